@@ -1,0 +1,35 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "Brackwold needs clang 19 or later: GCC 12 destroys temporaries inside a co_await expression twice. "
+        "Configure with one of the presets, or run ./play.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+option(BRACKWOLD_DEBUG "Make a debug build of the game: cheats, plain savegames, verbose log" OFF)
+option(BRACKWOLD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+    # A seed must give the same run whatever the optimiser would like to fuse.
+    -ffp-contract=off
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+    # Lets ccache reuse what was compiled against an identical precompiled header.
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(BRACKWOLD_DEBUG=$<BOOL:${BRACKWOLD_DEBUG}>)
+add_link_options(-fuse-ld=mold)
+
+if(BRACKWOLD_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+endif()

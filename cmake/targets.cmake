@@ -1,0 +1,33 @@
+# The one precompiled header. Every other target reuses it.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_include_directories(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(precompiled PRIVATE fmt::fmt)
+target_precompile_headers(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/src/base/precompiled.h)
+
+# Gives a target every source file below a folder, except main.cpp. Nobody lists sources by hand.
+function(brackwold_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
+endfunction()
+
+# A layer is a static library that is always linked whole, because components register themselves.
+function(brackwold_layer name folder)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} STATIC ${CMAKE_BINARY_DIR}/${name}.cpp)
+    brackwold_sources(${name} ${folder})
+endfunction()
+
+function(brackwold_link_layers target)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARGN}>")
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+endfunction()
+
+# Thin archives hold paths and not copies, which keeps the edit-and-run loop short.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")

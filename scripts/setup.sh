@@ -1,0 +1,53 @@
+# Sourced by ./play and ./test: installs whatever the build needs and this machine lacks.
+
+packages=(
+    # Building
+    ccache clang-19 clang-format-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build pkg-config
+    # The game
+    libbox2d-dev libegl-dev libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libopenal-dev
+    libpng-dev libpugixml-dev libsdl2-dev libssl-dev nlohmann-json3-dev zlib1g-dev
+    # Baking art and sound
+    abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
+    # Tests
+    libgmock-dev libgtest-dev
+)
+command -v npm >/dev/null || packages+=(npm)
+
+is_debian_12() {
+    grep -qx 'ID=debian' /etc/os-release 2>/dev/null && grep -qx 'VERSION_ID="12"' /etc/os-release
+}
+
+install_system_packages() {
+    if ! is_debian_12; then
+        echo "This is not Debian 12, so nothing is installed for you. The build needs your system's form of:"
+        echo "${packages[*]}" | fold -sw 100 | sed 's/^/    /'
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install_fonts_and_icons() {
+    cmp -s package-lock.json node_modules/.installed-lock && return
+    echo "Installing the fonts and icons"
+    npm ci --ignore-scripts --no-audit --no-fund
+    cp package-lock.json node_modules/.installed-lock
+}
+
+# Usage: build PRESET
+build() {
+    install_system_packages
+    install_fonts_and_icons
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    ln -sfn "build/$1/compile_commands.json" compile_commands.json
+    cmake --build --preset "$1"
+}

@@ -24,6 +24,18 @@ struct Paint {
     bool Additive = false;
 };
 
+/// Both at once: tints and brightness multiply, and of the other effects the stronger one holds.
+inline Paint Combine(const Paint& a, const Paint& b) {
+    return {.Tint = a.Tint * b.Tint,
+            .FillColor = a.FillPhase > b.FillPhase ? a.FillColor : b.FillColor,
+            .FillPhase = std::max(a.FillPhase, b.FillPhase),
+            .Dissolve = std::max(a.Dissolve, b.Dissolve),
+            .Grey = std::max(a.Grey, b.Grey),
+            .Shine = std::max(a.Shine, b.Shine),
+            .Brightness = a.Brightness * b.Brightness,
+            .Additive = a.Additive || b.Additive};
+}
+
 /// How a distance-field glyph is coloured. The texture holds 0.5 on the glyph's edge and more inside, and all widths
 /// are differences of that value, so `Weight + OutlineWidth + Softness` must stay below 0.5. A drop shadow is the
 /// same glyph drawn first, moved, with both colours dark.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     /// Replaces a block of a picture in memory. Rows run from the top and are tightly packed.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    /// Runs whenever a renderer is about to use the picture, so that writing can be put off until somebody looks.
+    void SetPainter(std::function<void()> painter) { _painter = std::move(painter); }
+    void RunPainter() const;
+
     /// Never the same for two textures of one process, so that a renderer's copy cannot be taken for another's.
     std::uint32_t Id() const { return _id; }
     std::uint32_t Revision() const { return _revision; }
@@ -37,6 +42,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::filesystem::path& File() const { return _file; }
+
+    /// Empty until something is written.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
 
 private:
@@ -47,6 +54,7 @@ private:
     int _height;
     std::filesystem::path _file;
     std::vector<std::uint8_t> _pixels;
+    std::function<void()> _painter;
 };
 
 } // namespace brackwold

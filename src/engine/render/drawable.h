@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/math/rect.h"
+#include "engine/render/paint.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <optional>
+
+namespace brackwold {
+
+class DrawList;
+class RenderSystem;
+
+/// A component that shows something. In the world, drawables are painted by sorting layer, then by order, then in
+/// tree order, and skipped while out of sight. Inside a canvas they are painted in tree order like any widget, and
+/// fade and clip with it. A subclass only supplies `Draw` and `LocalBounds`.
+class Drawable : public Component {
+public:
+    COMPONENT(Drawable, _sortingLayer, _order, SetColor, SetAlpha, SetAdditive, SetGrey, SetBrightness);
+
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _order; }
+    void SetSortingOrder(int order) { _order = order; }
+
+    Color GetColor() const { return _paint.Tint; }
+    void SetColor(Color color) { _paint.Tint = color; }
+    float Alpha() const { return _paint.Tint.A; }
+    void SetAlpha(float alpha) { _paint.Tint.A = alpha; }
+
+    /// These do what the fields of `Paint` say.
+    void SetFill(Color color, float phase);
+    void SetDissolve(float amount) { _paint.Dissolve = amount; }
+    void SetGrey(float amount) { _paint.Grey = amount; }
+    void SetShine(float location) { _paint.Shine = location; }
+    void SetBrightness(float factor) { _paint.Brightness = factor; }
+    void SetAdditive(bool additive) { _paint.Additive = additive; }
+
+    /// A material is a paint laid over the drawable's own. Many drawables can share one, and so gleam or pulse in
+    /// step; taking it away (null) restores the look as it was.
+    const std::shared_ptr<const Paint>& Material() const { return _material; }
+    void SetMaterial(std::shared_ptr<const Paint> material) { _material = std::move(material); }
+
+    /// The drawable's own paint with its material.
+    Paint CurrentPaint() const { return _material ? Combine(_paint, *_material) : _paint; }
+
+    /// The upright box round what is drawn; only the node's position, for what has no bounds.
+    Rect WorldBounds() const;
+
+    /// Whether it is active and its bounds meet the camera's view. This is game state: it needs no renderer.
+    bool IsOnScreen() const;
+
+    /// Adds quads. It must not change the game or the tree, since a frame may be drawn never or twice.
+    virtual void Draw(DrawList& list, const Affine& transform) = 0;
+
+    /// What `Draw` stays within, in the node's units. Without bounds a drawable is never skipped.
+    virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
+
+    /// True for a drawable that paints everything below its node itself, as a canvas or a sorting group does.
+    virtual bool DrawsChildren() const { return false; }
+
+    Drawable* AsDrawable() final { return this; }
+
+private:
+    RenderSystem& _renderSystem = Inject();
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int _order = 0;
+    Paint _paint;
+    std::shared_ptr<const Paint> _material;
+};
+
+} // namespace brackwold

@@ -1,0 +1,23 @@
+#include "base/files/i_file_system.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+void IFileSystem::Write(std::string_view path, std::string_view content) {
+    // A draft that a failure leaves behind is harmless, and the next write replaces it.
+    const std::string draft = fmt::format("{}.tmp", path);
+    WriteInPlace(draft, content);
+    Move(draft, path);
+}
+
+std::string IFileSystem::Normalize(std::string_view path) {
+    const std::filesystem::path normal = std::filesystem::path(path).relative_path().lexically_normal();
+    if (path.find('\0') != std::string_view::npos || (!normal.empty() && *normal.begin() == ".."))
+        throw FileError(fmt::format("The path {} leads out of its folder", path));
+    return normal == "." ? "" : normal.generic_string();
+}
+
+} // namespace brackwold

@@ -1,0 +1,68 @@
+#include "base/files/memory_file_system.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+bool MemoryFileSystem::Exists(std::string_view path) {
+    return _files.contains(Begin(path));
+}
+
+std::optional<std::string> MemoryFileSystem::Read(std::string_view path) {
+    const auto file = _files.find(Begin(path));
+    return file == _files.end() ? std::nullopt : std::optional(file->second);
+}
+
+void MemoryFileSystem::Delete(std::string_view path) {
+    _files.erase(Begin(path));
+}
+
+void MemoryFileSystem::Move(std::string_view from, std::string_view to) {
+    const std::string target = Normalize(to);
+    auto file = _files.extract(Begin(from));
+    if (!file)
+        throw FileError(fmt::format("Cannot move {}: there is no such file", from));
+    _files[target] = std::move(file.mapped());
+}
+
+std::vector<std::string> MemoryFileSystem::List(std::string_view folder) {
+    std::string prefix = Begin(folder);
+    if (!prefix.empty() && !prefix.ends_with('/'))
+        prefix += '/';
+    std::vector<std::string> paths;
+    for (const auto& [path, content] : _files)
+        if (path.starts_with(prefix))
+            paths.push_back(path);
+    return paths;
+}
+
+void MemoryFileSystem::WriteInPlace(std::string_view path, std::string_view content) {
+    std::string& file = _files[Normalize(path)];
+    file = content.substr(0, content.size() / 2);
+    Begin(path);
+    file = content;
+}
+
+void MemoryFileSystem::FailFromOperation(int number) {
+    FailOperations(number, std::numeric_limits<int>::max());
+}
+
+void MemoryFileSystem::FailOperations(int first, int last) {
+    _operations = 0;
+    _firstFailing = first;
+    _lastFailing = last;
+    _hasFailed = false;
+}
+
+std::string MemoryFileSystem::Begin(std::string_view path) {
+    ++_operations;
+    if (_operations >= _firstFailing && _operations <= _lastFailing) {
+        _hasFailed = true;
+        throw FileError(fmt::format("Operation {} on {} was made to fail", _operations, path));
+    }
+    return Normalize(path);
+}
+
+} // namespace brackwold

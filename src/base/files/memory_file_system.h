@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/files/i_file_system.h"
+
+#include <map>
+
+namespace brackwold {
+
+/// Files that live in memory, and fail on request. To prove that data survives, fail operation N for every N:
+///
+///     for (int n = 1;; ++n) {
+///         MemoryFileSystem files = before;
+///         files.FailOperation(n);
+///         ... save, then load from `files` and check ...
+///         if (!files.HasFailed()) break;
+///     }
+class MemoryFileSystem final : public IFileSystem {
+public:
+    bool Exists(std::string_view path) override;
+    std::optional<std::string> Read(std::string_view path) override;
+    void Delete(std::string_view path) override;
+    void Move(std::string_view from, std::string_view to) override;
+    std::vector<std::string> List(std::string_view folder) override;
+
+    /// Makes one operation fail, counted from now and from 1. A write that fails leaves half of its content behind.
+    void FailOperation(int number) { FailOperations(number, number); }
+
+    /// Makes that operation and all later ones fail, as when the process dies or the disk is gone.
+    void FailFromOperation(int number);
+    void StopFailing() { _lastFailing = 0; }
+
+    /// Whether a failure has happened since it was asked for.
+    bool HasFailed() const { return _hasFailed; }
+
+private:
+    void WriteInPlace(std::string_view path, std::string_view content) override;
+    void FailOperations(int first, int last);
+
+    /// Counts an operation on a path, and gives the path's key.
+    std::string Begin(std::string_view path);
+
+    std::map<std::string, std::string> _files;
+    int _operations = 0;
+    int _firstFailing = 0;
+    int _lastFailing = 0;
+    bool _hasFailed = false;
+};
+
+} // namespace brackwold

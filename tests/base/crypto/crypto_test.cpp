@@ -1,0 +1,53 @@
+#include "base/crypto/aes.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/crypto/gzip.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+TEST(Crypto, MatchesPublishedValues) {
+    EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
+    const std::string zeros(AesBlockSize, '\0');
+    EXPECT_THAT(ToHex(AesEncrypt(zeros, zeros + zeros, zeros)),
+                testing::StartsWith("dc95c078a2408989ad48a21492842087"));
+}
+
+TEST(Crypto, Base64HandlesEveryPaddingAndRefusesOtherText) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(std::string(text) + "\n"), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "Z=g=", "{\"Id\":1}"})
+        EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Crypto, CutOrOversizedDataIsRefused) {
+    SeededEntropy entropy(1);
+    const std::string plain = entropy.NextBytes(100'000);
+    const std::string key = entropy.NextBytes(AesKeySize);
+    const std::string vector = entropy.NextBytes(AesBlockSize);
+    const std::string cipher = AesEncrypt(plain, key, vector);
+    EXPECT_EQ(AesDecrypt(cipher, key, vector), plain);
+    EXPECT_FALSE(AesDecrypt(cipher.substr(1), key, vector));
+
+    const std::string packed = Gzip(plain);
+    EXPECT_EQ(Gunzip(packed), plain);
+    EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
+    EXPECT_FALSE(Gunzip(packed, plain.size() - 1));
+}
+
+TEST(Crypto, GuidsAreWellFormedAndDiffer) {
+    SecureEntropy entropy;
+    EXPECT_THAT(entropy.NextGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(entropy.NextGuid(), entropy.NextGuid());
+}
+
+} // namespace
+} // namespace brackwold

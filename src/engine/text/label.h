@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/canvas/widget.h"
+#include "engine/text/text_block.h"
+
+namespace brackwold {
+
+/// A text on the canvas. It asks for the room that its text takes; given less, it wraps, then shrinks.
+///
+///     <Label name="title" style="title" term="level_up"/>
+///     <Label name="effect" style="body" align="top-left"/>
+///
+/// Code calls `SetText`, `SetTerm`, `SetColor` and `SetFontSize`.
+class Label : public Widget, public TextBlock {
+public:
+    COMPONENT(Label, SetText, SetTerm, SetFont, SetFontSize, SetMinFontSize, SetLineHeight, SetWrap, SetOutline,
+              SetShadow, SetOutlineColor);
+
+    std::string ShownText() const override;
+    bool IsOverflowing() const override;
+
+protected:
+    Vec2 MeasureContent(float maxWidth) override;
+    void DrawContent(DrawList& list, const Affine& transform) override;
+    void OnTextChanged() override;
+
+private:
+    const TextLayout& Arrange() const;
+};
+
+} // namespace brackwold

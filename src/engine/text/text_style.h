@@ -1,0 +1,22 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+namespace brackwold {
+
+/// What decides how much room a text takes. Sizes are canvas pixels an em.
+struct TextStyle {
+    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+
+    /// A name from assets/fonts/fonts.json.
+    std::string Font = "title";
+    float Size = 40;
+    /// Text that has to shrink below this size to fit is reported as overflowing.
+    float MinSize = 26;
+    /// From one baseline to the next, in ems.
+    float LineHeight = 1.2f;
+    bool Wrap = true;
+};
+
+} // namespace brackwold

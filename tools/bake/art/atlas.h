@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bake/art/bitmap.h"
+
+#include <span>
+#include <vector>
+
+namespace brackwold {
+
+/// Pages with pictures laid out on them. Each picture's edge texels are repeated outwards, so that filtering at a
+/// tile's edge never picks up a neighbour.
+struct Atlas {
+    static constexpr int PageSize = 2048;
+    static constexpr int Padding = 4;
+
+    struct Spot {
+        int Page = 0;
+        int X = 0;
+        int Y = 0;
+    };
+
+    std::vector<Bitmap> Pages;
+    /// The top-left corner of each picture, in the order given.
+    std::vector<Spot> Spots;
+};
+
+Atlas PackAtlas(std::span<const Bitmap* const> pictures);
+
+} // namespace brackwold

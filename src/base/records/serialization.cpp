@@ -1,0 +1,30 @@
+#include "base/records/serialization.h"
+
+#include "base/json/json.h"
+#include "base/records/json_reader.h"
+
+namespace brackwold {
+
+void ReadValue(const ValueType& type, void* value, const Json& json, JsonFormat format, std::string_view source) {
+    JsonReader reader(format);
+    try {
+        type.Read(value, json, reader);
+    } catch (const std::exception& error) {
+        throw DataError(source, reader.Path(), error.what());
+    }
+}
+
+void ParseValue(const ValueType& type, void* value, std::string_view text, JsonFormat format, std::string_view source) {
+    const DuplicateKeys duplicates = format.Strict ? DuplicateKeys::Refuse : DuplicateKeys::LastWins;
+    ReadValue(type, value, ParseJson(text, source, duplicates), format, source);
+}
+
+Json WriteValue(const ValueType& type, const void* value, JsonFormat format) {
+    return type.Write(value, format);
+}
+
+std::string SerializeValue(const ValueType& type, const void* value, JsonFormat format) {
+    return JsonText(type.Write(value, format), format.Indented);
+}
+
+} // namespace brackwold

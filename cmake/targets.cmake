@@ -1,9 +1,14 @@
-# The one precompiled header. Every other target reuses it.
+# The one precompiled header. It has to be compiled as its users are, so there is a second copy for the layers that
+# debug builds optimise too: they do most of a frame's work and change least.
+set(BRACKWOLD_OPTIMISED_TARGETS base engine bake)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_include_directories(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(precompiled PRIVATE fmt::fmt)
-target_precompile_headers(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/src/base/precompiled.h)
+foreach(target precompiled precompiled_optimised)
+    add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/base/precompiled.h)
+endforeach()
+target_compile_options(precompiled_optimised PRIVATE -O2)
 
 # Gives a target every source file below a folder, except main.cpp. Nobody lists sources by hand.
 function(brackwold_sources target folder)
@@ -11,7 +16,12 @@ function(brackwold_sources target folder)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    if(target IN_LIST BRACKWOLD_OPTIMISED_TARGETS)
+        target_compile_options(${target} PRIVATE -O2)
+        target_precompile_headers(${target} REUSE_FROM precompiled_optimised)
+    else()
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    endif()
     target_link_libraries(${target} PRIVATE fmt::fmt)
 endfunction()
 

@@ -1,0 +1,58 @@
+#include "base/log/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace brackwold {
+namespace {
+
+const LogRedirect::Writer* currentWriter = nullptr;
+std::int64_t errorCount = 0;
+
+std::string_view PrefixOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
+} // namespace
+
+void WriteLog(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error)
+        ++errorCount;
+    if (currentWriter)
+        (*currentWriter)(level, line);
+    else
+        std::fputs(fmt::format("{}{}\n", PrefixOf(level), line).c_str(), stderr);
+}
+
+std::string DescribeException(const std::exception_ptr& exception) {
+    if (!exception)
+        return "no exception";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void LogException(std::string_view where, const std::exception_ptr& exception) {
+    LogError("{}: {}", where, DescribeException(exception));
+}
+
+std::int64_t LoggedErrorCount() {
+    return errorCount;
+}
+
+LogRedirect::LogRedirect(Writer writer) : _writer(std::move(writer)), _outer(std::exchange(currentWriter, &_writer)) {}
+
+LogRedirect::~LogRedirect() {
+    currentWriter = _outer;
+}
+
+} // namespace brackwold

@@ -56,6 +56,7 @@ private:
         const std::vector<std::string> variants = SplitWords(variables.Text(element, "variants"));
         if (variants.empty())
             AddSprite(IdOf(element), element, element, variables);
+        const std::string family = variables.Text(element, "from");
         for (const std::string& variant : variants) {
             const std::size_t sign = variant.find('=');
             const std::string name = variant.substr(0, sign);
@@ -63,6 +64,8 @@ private:
             own.Set("variant", name);
             if (sign != std::string::npos)
                 own.Set("c", variant.substr(sign + 1));
+            else if (!family.empty())
+                own.Define(_library.Find("palette", family + "/" + name, element));
             else if (const pugi::xml_node palette = _library.TryFind("palette", name, element))
                 own.Define(palette);
             else
@@ -111,7 +114,8 @@ private:
             sprite.Box = {{}, {size.front(), size.back()}};
             sprite.Pivot = sprite.Box->Size / 2;
         }
-        if (const std::vector<float> box = variables.Numbers(drawing, "box", {1, 2, 4}); box.size() == 4)
+        const pugi::xml_node framed = sprite.Box || drawing.attribute("box") ? drawing : place.parent();
+        if (const std::vector<float> box = variables.Numbers(framed, "box", {1, 2, 4}); box.size() == 4)
             sprite.Box = {{box[0], box[1]}, {box[2], box[3]}};
         else if (!box.empty())
             sprite.Box = {Vec2{box.front(), box.back()} / -2, {box.front(), box.back()}};

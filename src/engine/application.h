@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/reactive/subject.h"
+
+namespace brackwold {
+
+/// The program as its surroundings see it: in front or in the background, running or about to end.
+class Application {
+public:
+    bool HasFocus() const { return _hasFocus; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
+    Observable<bool> OnFocusChanged() const { return _focusChanged; }
+    /// True on going to the background, after the loss of focus; false on coming back, before focus returns.
+    Observable<bool> OnPauseChanged() const { return _pauseChanged; }
+    /// Once, while everything still exists: the last chance to save.
+    Observable<Unit> OnQuitting() const { return _quitting; }
+
+    /// Asks the host to end after this frame.
+    void Quit() { _isQuitRequested = true; }
+
+    /// For the host. Losing focus is going to the background.
+    void SetFocus(bool hasFocus);
+    /// For the host, before it ends the game's scopes. Repeats are ignored.
+    void NotifyQuitting();
+
+private:
+    Subject<bool> _focusChanged;
+    Subject<bool> _pauseChanged;
+    Subject<Unit> _quitting;
+    bool _hasFocus = true;
+    bool _isQuitRequested = false;
+    bool _hasQuit = false;
+};
+
+} // namespace brackwold

@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+#include "base/log/log.h"
+#include "base/math/scalar.h"
+#include "engine/application.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+
+namespace brackwold {
+
+Engine::Engine(const EngineOptions& options) {
+    Assets& assets = options.Files ? *options.Files : Assets::Installed();
+    _tree = std::make_unique<SceneTree>(_services, assets);
+    _services.BindInterfacesToInstance(*this);
+    _services.BindInterfacesToInstance(_loop);
+    _services.BindInterfacesToInstance(assets);
+    _services.BindInterfacesToInstance(*_tree);
+    InstallServices(options);
+    _services.Start();
+    // Opened last, so that its nodes end before the services do.
+    Scene::Open(_services, "Persistent");
+}
+
+Engine::~Engine() {
+    _services.Resolve<Application>().NotifyQuitting();
+    _services.Dispose();
+    _tree.reset();
+    _loop.EndFrame();
+}
+
+void Engine::InstallServices([[maybe_unused]] const EngineOptions& options) {
+    _services.BindInterfacesAsSingleTo<Application>();
+}
+
+Scene& Engine::PersistentScene() {
+    return Scene::Of(_services);
+}
+
+template <class... Args>
+void Engine::RunSystems(void (EngineSystem::*step)(Args...), Args... args) {
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        RunGuarded("Engine system", [&] { (_systems[i]->*step)(args...); });
+}
+
+void Engine::RunFrame(float seconds) {
+    _loop.BeginFrame(seconds);
+    RunSystems(&EngineSystem::ReadInput);
+
+    while (_loop.NextFixedStep()) {
+        _loop.RunPhase(FramePhase::FixedUpdate);
+        _tree->FixedUpdate();
+        RunSystems(&EngineSystem::FixedStep, FrameLoop::FixedDeltaTime);
+    }
+    RunSystems(&EngineSystem::Interpolate, _loop.FixedStepFraction());
+
+    _loop.RunPhase(FramePhase::Update);
+    _tree->Update();
+    RunSystems(&EngineSystem::Animate);
+    _loop.RunPhase(FramePhase::LateUpdate);
+    _tree->LateUpdate();
+    RunSystems(&EngineSystem::Layout);
+    RunSystems(&EngineSystem::Draw);
+
+    _loop.RunPhase(FramePhase::EndOfFrame);
+    RunSystems(&EngineSystem::EndFrame);
+    _tree->EndDoomedNodes();
+    _loop.EndFrame();
+}
+
+void Engine::Advance(float seconds) {
+    for (int frames = RoundToInt(seconds / FrameLoop::FixedDeltaTime); frames > 0; --frames)
+        RunFrame();
+}
+
+} // namespace brackwold

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/device/device_services.h"
+
+namespace brackwold {
+
+class Container;
+class IClock;
+class IEntropy;
+class IFileSystem;
+
+/// Everything of the machine that the game may touch. It outlives the engines that run on it, as a phone outlives a
+/// launch of the game.
+struct Device {
+    IClock& Clock;
+    IEntropy& Entropy;
+    IFileSystem& Files;
+    IClipboard& Clipboard;
+    ILinkOpener& Links;
+    IVibrator& Vibrator;
+    IAppWindow& AppWindow;
+    DeviceFacts& Facts;
+
+    /// Binds each of them under its type above, and a PreferenceStore on the files.
+    void Install(Container& container) const;
+};
+
+} // namespace brackwold

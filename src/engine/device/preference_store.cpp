@@ -1,0 +1,88 @@
+#include "engine/device/preference_store.h"
+
+#include "base/files/i_file_system.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr std::string_view FileName = "preferences.json";
+
+template <typename T>
+T ValueOr(const std::map<std::string, T>& values, const std::string& key, const T& fallback) {
+    const auto entry = values.find(key);
+    return entry == values.end() ? fallback : entry->second;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(IFileSystem& files) : _files(files) {
+    try {
+        if (const std::optional<std::string> text = _files.Read(FileName))
+            _values = ParseRecord<Values>(*text);
+    } catch (const std::exception& error) {
+        LogWarning("The preferences are back at their defaults: {}", error.what());
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    Save();
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    return ValueOr(_values.Integers, key, fallback);
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    return ValueOr(_values.Floats, key, fallback);
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    return ValueOr(_values.Strings, key, fallback);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    DeleteKey(key);
+    _values.Integers[key] = value;
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    DeleteKey(key);
+    _values.Floats[key] = value;
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+    DeleteKey(key);
+    _values.Strings[key] = std::move(value);
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return _values.Integers.contains(key) || _values.Floats.contains(key) || _values.Strings.contains(key);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    _values.Integers.erase(key);
+    _values.Floats.erase(key);
+    _values.Strings.erase(key);
+    _isChanged = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    _values = {};
+    _isChanged = true;
+}
+
+void PreferenceStore::Save() {
+    if (!_isChanged)
+        return;
+    try {
+        _files.Write(FileName, Serialize(_values));
+        _isChanged = false;
+    } catch (const std::exception& error) {
+        LogError("The preferences were not saved: {}", error.what());
+    }
+}
+
+} // namespace brackwold

@@ -1,0 +1,65 @@
+#include "base/files/temporary_folder.h"
+#include "engine/device/command_line.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/headless_device.h"
+#include "engine/device/letterbox.h"
+#include "engine/device/preference_store.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+TEST(Letterbox, MapsPointsOfAWideDenseWindowOntoTheScreen) {
+    const Letterbox letterbox({1000, 480}, {2000, 960});
+    EXPECT_EQ(letterbox.Viewport(), (Rect{{730, 0}, {1270, 960}}));
+    EXPECT_LT(Distance(letterbox.FromWindowPoint({365, 0}), {0, 960}), 0.01f);
+    EXPECT_LT(Distance(letterbox.FromWindowPoint({635, 360}), {540, 240}), 0.01f);
+    EXPECT_EQ(Letterbox({540, 1200}, {540, 1200}).Viewport(), (Rect{{0, 120}, {540, 1080}}));
+}
+
+TEST(DataFolder, ServesOneCopyAtATime) {
+    const TemporaryFolder home;
+    std::optional<DataFolder> first(home.Path() / "new");
+    EXPECT_THROW(DataFolder(home.Path() / "new"), FileError);
+    first.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder(home.Path() / "new").Path()));
+}
+
+TEST(PreferenceStore, KeepsValuesAcrossLaunchesAndShrugsOffADamagedFile) {
+    MemoryFileSystem files;
+    {
+        PreferenceStore store(files);
+        store.SetInt("volume", 3);
+        store.SetFloat("volume", 0.1f);
+        store.SetString("name", "Åse \"the\"\nBold");
+    }
+    const PreferenceStore store(files);
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store.GetInt("volume", -1), -1);
+    EXPECT_EQ(store.GetString("name"), "Åse \"the\"\nBold");
+
+    files.Write("preferences.json", "{\"Floats\": {\"volume\": 0.");
+    EXPECT_FALSE(PreferenceStore(files).HasKey("volume"));
+}
+
+TEST(LinkOpener, OpensOnlyWebAndMailLinks) {
+    HeadlessDevice device;
+    for (const char* url : {"file:///bin/sh", "--help", "/usr/bin/env", "", "mailto:a@example.com"})
+        device.Open(url);
+    EXPECT_EQ(device.OpenedLinks, std::vector<std::string>{"mailto:a@example.com"});
+}
+
+TEST(CommandLine, TakesOptionsFromAnywhereAndReportsTheRest) {
+    CommandLine line("tap --seed 7 \"Play #1\" 1x extra # a comment");
+    EXPECT_EQ(line.TakeOption("--seed", 1), 7);
+    EXPECT_EQ(line.Take("STEP"), "tap");
+    EXPECT_EQ(line.Take("NODE"), "Play #1");
+    EXPECT_THROW(line.TakeNumber<float>("SECONDS"), UsageError);
+    EXPECT_THROW(line.RequireEnd(), UsageError);
+    EXPECT_EQ(line.TakeRest("TEXT"), "extra");
+    EXPECT_THROW(line.Take("MORE"), UsageError);
+}
+
+} // namespace
+} // namespace brackwold

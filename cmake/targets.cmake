@@ -1,6 +1,6 @@
 # The one precompiled header. It has to be compiled as its users are, so there is a second copy for the layers that
-# debug builds optimise too: they do most of a frame's work and change least.
-set(BRACKWOLD_OPTIMISED_TARGETS base engine bake)
+# debug builds optimise too: they do most of the work and change least.
+set(BRACKWOLD_OPTIMISED_TARGETS base engine baker)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 foreach(target precompiled precompiled_optimised)
     add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)

@@ -69,6 +69,17 @@ Observable<Unit> CombineLatestNonAlloc(const std::vector<Observable<T>>& streams
     return Observable<Unit>(detail::AsSignal(detail::CombineLatest(std::move(inputs))));
 }
 
+/// The same over the stream that a selector gives for each element. With no elements it signals once.
+template <typename Elements, typename Selector>
+Observable<Unit> CombineEachNonAlloc(const Elements& elements, const Selector& select) {
+    std::vector<detail::CombinedInput> inputs;
+    for (const auto& element : elements)
+        inputs.push_back({select(element).Core()});
+    if (inputs.empty())
+        return Observable<Unit>::Return({});
+    return Observable<Unit>(detail::AsSignal(detail::CombineLatest(std::move(inputs))));
+}
+
 /// Publishes on every value of any stream, also when the answer repeats.
 Observable<bool> CombineLatestValuesIsAnyTrue(const std::vector<Observable<bool>>& streams);
 Observable<bool> CombineLatestValuesAreAllTrue(const std::vector<Observable<bool>>& streams);

@@ -17,6 +17,8 @@ add_compile_options(
     -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
     # A seed must give the same run whatever the optimiser would like to fuse.
     -ffp-contract=off
+    # Some libraries ask for this, and the precompiled header has to agree with them.
+    -pthread
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
     # Lets ccache reuse what was compiled against an identical precompiled header.
     "SHELL:-Xclang -fno-pch-timestamp")

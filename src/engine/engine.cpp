@@ -4,6 +4,8 @@
 #include "base/math/scalar.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/input/screen.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
 
@@ -31,6 +33,9 @@ Engine::~Engine() {
 
 void Engine::InstallServices([[maybe_unused]] const EngineOptions& options) {
     _services.BindInterfacesAsSingleTo<Application>();
+    _services.BindInterfacesAsSingleTo<Screen>();
+    _services.BindInterfacesToInstance(_tree->Files().Shared<SpriteCatalog>());
+    _services.BindInterfacesAsSingleTo<RenderSystem>();
 }
 
 Scene& Engine::PersistentScene() {

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/rect_mapping.h"
+
 namespace brackwold {
 
 namespace {
@@ -24,17 +26,17 @@ std::array<std::uint8_t, 4> Pack(Color color, float opacity) {
     return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A * opacity)};
 }
 
+Color Unpack(std::array<std::uint8_t, 4> bytes) {
+    return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+}
+
 std::uint8_t AlongGleam(Vec2 fraction) {
     return ToByte(Dot({fraction.X, 1 - fraction.Y}, GleamDirection));
 }
 
-Vec2 FractionOf(const Rect& area, Vec2 point) {
-    return {(point.X - area.Min.X) / area.Width(), (point.Y - area.Min.Y) / area.Height()};
-}
-
 /// The texture coordinates that show in `part`, when `uv` is stretched over `whole`.
 Rect UvOfPart(const Rect& uv, const Rect& whole, const Rect& part) {
-    return {uv.Min + uv.Size() * FractionOf(whole, part.Min), uv.Min + uv.Size() * FractionOf(whole, part.Max)};
+    return {PointAt(uv, FractionOf(whole, part.Min)), PointAt(uv, FractionOf(whole, part.Max))};
 }
 
 /// The four lines that cut one axis of a sliced sprite. Borders that would overlap share the room.
@@ -137,9 +139,7 @@ void DrawList::AddTiled(const Affine& transform, const Sprite& sprite, const Rec
 
 void DrawList::AddRadial(const Affine& transform, const Sprite& sprite, const Rect& area, const Paint& paint,
                          float fromDegrees, float sweepDegrees) {
-    const auto pointAt = [&](Vec2 fraction) {
-        return MeshPoint{area.Min + area.Size() * fraction, sprite.UvAt(fraction)};
-    };
+    const auto pointAt = [&](Vec2 fraction) { return MeshPoint{PointAt(area, fraction), sprite.UvAt(fraction)}; };
     const auto edgeAt = [&](float degrees) {
         const Vec2 ray = Vec2::FromAngle(degrees);
         return pointAt((ray / std::max(std::abs(ray.X), std::abs(ray.Y)) + Vec2::One()) / 2);
@@ -209,6 +209,20 @@ void DrawList::AddDisc(const Affine& transform, float radius, const ShapePaint& 
                           ToWord(innerRadius / radius), ToWord(arcDegrees / 360)};
     const Rect uv = Rect{}.Expanded(1 + ShapeMargin);
     Append(pattern, transform, {uv.Min * radius, uv.Max * radius}, uv);
+}
+
+void DrawList::AddCopy(const DrawList& source, const Paint& paint) {
+    for (const DrawBatch& batch : source._batches) {
+        for (const DrawQuad& quad : source.Quads().subspan(batch.FirstQuad, batch.QuadCount)) {
+            if (quad[0].Kind > Shading::SpriteWithEffects)
+                continue;
+            std::array<MeshPoint, 4> corners;
+            std::ranges::transform(quad, corners.begin(), [](const DrawVertex& vertex) {
+                return MeshPoint{vertex.Position, vertex.Uv, Unpack(vertex.Tint)};
+            });
+            AddQuad({}, quad[0].Slot == DrawVertex::NoTexture ? nullptr : batch.Textures[quad[0].Slot], corners, paint);
+        }
+    }
 }
 
 DrawVertex DrawList::SpriteVertex(const Texture* texture, const Paint& paint) {

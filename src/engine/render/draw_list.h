@@ -82,6 +82,9 @@ public:
     void AddDisc(const Affine& transform, float radius, const ShapePaint& paint, float innerRadius = 0,
                  float arcDegrees = 360);
 
+    /// The sprites of another list, where they stand there, with another paint.
+    void AddCopy(const DrawList& source, const Paint& paint);
+
     Color Background() const { return _background; }
     std::span<const DrawQuad> Quads() const { return _quads; }
 

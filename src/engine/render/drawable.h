@@ -55,13 +55,16 @@ public:
     /// Adds quads. It must not change the game or the tree, since a frame may be drawn never or twice.
     virtual void Draw(DrawList& list, const Affine& transform) = 0;
 
-    /// What `Draw` stays within, in the node's units. Without bounds a drawable is never skipped.
+    /// What `Draw` stays within, in the node's units. With empty bounds it is always skipped, with none never.
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
 
     /// True for a drawable that paints everything below its node itself, as a canvas or a sorting group does.
     virtual bool DrawsChildren() const { return false; }
 
     Drawable* AsDrawable() final { return this; }
+
+protected:
+    RenderSystem& Rendering() const { return _renderSystem; }
 
 private:
     RenderSystem& _renderSystem = Inject();

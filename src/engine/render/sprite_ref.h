@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace brackwold {
 
@@ -16,6 +15,10 @@ struct SpriteRef {
     /// False for "no sprite".
     explicit operator bool() const { return !Name.empty(); }
     bool operator==(const SpriteRef&) const = default;
+
+    std::string ToStored() const { return Name; }
+    /// While assets are being loaded, throws for a name that they lack.
+    static SpriteRef FromStored(const std::string& name);
 };
 
 } // namespace brackwold

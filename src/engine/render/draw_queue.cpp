@@ -1,0 +1,63 @@
+#include "engine/render/draw_queue.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr int ArrivalBits = 24;
+constexpr int LayerShift = ArrivalBits + 32;
+
+std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
+    const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
+    return static_cast<std::uint64_t>(drawable.GetSortingLayer()) << LayerShift | order << ArrivalBits | arrival;
+}
+
+} // namespace
+
+void DrawQueue::Gather(const Node& parent, const Sight& sight) {
+    _entries.clear();
+    for (const Node* child : parent.Children())
+        Visit(*child, sight);
+    std::ranges::sort(_entries, {}, &Entry::Key);
+}
+
+void DrawQueue::Visit(const Node& node, const Sight& sight) {
+    if (!node.IsActiveSelf())
+        return;
+    bool childrenAreTaken = false;
+    for (Component* component : node.Components()) {
+        Drawable* drawable = component->AsDrawable();
+        if (!drawable)
+            continue;
+        childrenAreTaken |= drawable->DrawsChildren();
+        if (drawable->IsEnabled())
+            Offer(*drawable, sight);
+    }
+    if (childrenAreTaken)
+        return;
+    for (const Node* child : node.Children())
+        Visit(*child, sight);
+}
+
+void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
+    if (drawable.Alpha() <= 0)
+        return;
+    if (const std::optional<Rect> bounds = drawable.LocalBounds()) {
+        const Rect& area = IsInCanvasSpace(drawable.GetSortingLayer()) ? sight.Canvas : sight.World;
+        if (bounds->IsEmpty() || !area.Overlaps(TransformedBounds(drawable.GetNode().WorldTransform(), *bounds)))
+            return;
+    }
+    _entries.push_back({KeyOf(drawable, _entries.size()), &drawable});
+}
+
+void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
+    for (const Entry& entry : _entries) {
+        if (IsInCanvasSpace(entry.Item->GetSortingLayer()) == inCanvasSpace)
+            entry.Item->Draw(list, entry.Item->GetNode().WorldTransform());
+    }
+}
+
+} // namespace brackwold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/math/rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brackwold {
+
+class Drawable;
+class DrawList;
+class Node;
+
+/// Gathers the drawables of a tree that are in sight, and paints them by layer, then order, then place in the tree.
+class DrawQueue {
+public:
+    /// What the layers of each space can show.
+    struct Sight {
+        Rect World;
+        Rect Canvas;
+    };
+
+    /// Takes everything active below the node, in place of what the queue held.
+    void Gather(const Node& parent, const Sight& sight);
+
+    void DrawWorldLayers(DrawList& list) const { Draw(list, false); }
+    void DrawCanvasLayers(DrawList& list) const { Draw(list, true); }
+
+private:
+    struct Entry {
+        /// Layer, order and arrival, from the highest bits down.
+        std::uint64_t Key;
+        Drawable* Item;
+    };
+
+    void Visit(const Node& node, const Sight& sight);
+    void Offer(Drawable& drawable, const Sight& sight);
+    void Draw(DrawList& list, bool inCanvasSpace) const;
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace brackwold

@@ -1,0 +1,140 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_textures.h"
+
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+namespace brackwold {
+
+namespace {
+
+constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// OpenGL takes offsets into a bound buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeVertex() {
+    GLuint location = 0;
+    const auto add = [&](std::size_t offset, GLenum type, bool normalized) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, 4, type, normalized, sizeof(DrawVertex), BufferOffset(offset));
+    };
+    add(offsetof(DrawVertex, Position), GL_FLOAT, false);
+    add(offsetof(DrawVertex, Tint), GL_UNSIGNED_BYTE, true);
+    add(offsetof(DrawVertex, Accent), GL_UNSIGNED_BYTE, true);
+    add(offsetof(DrawVertex, Parameters), GL_UNSIGNED_SHORT, true);
+    add(offsetof(DrawVertex, Slot), GL_UNSIGNED_BYTE, false);
+}
+
+void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
+    const int left = RoundToInt(pixels.Min.X);
+    const int bottom = RoundToInt(pixels.Min.Y);
+    set(left, bottom, std::max(RoundToInt(pixels.Max.X) - left, 0), std::max(RoundToInt(pixels.Max.Y) - bottom, 0));
+}
+
+void Clear(Color color) {
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() : _program(std::make_unique<GlProgram>()), _textures(std::make_unique<GlTextures>()) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeVertex();
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(Color::Black());
+    glEnable(GL_SCISSOR_TEST);
+    SetPixelBox(glViewport, viewport);
+    SetPixelBox(glScissor, viewport);
+    Clear(list.Background());
+
+    // Colours are premultiplied, so a quad with no alpha adds light: one blend function serves all.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Upload(list);
+    for (const DrawBatch& batch : list.Batches())
+        DrawBatchOf(batch, viewport);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Picture GlRenderer::Capture(const DrawList& list, int width, int height) {
+    GLuint framebuffer = 0;
+    GLuint storage = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+    Render(list, {{}, {static_cast<float>(width), static_cast<float>(height)}});
+
+    const std::size_t rowLength = static_cast<std::size_t>(width) * 4;
+    Picture picture{width, height, std::vector<std::uint8_t>(rowLength * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    const auto row = [&](int index) { return picture.Pixels.data() + index * rowLength; };
+    for (int top = 0; top < height / 2; ++top)
+        std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+    return picture;
+}
+
+void GlRenderer::Upload(const DrawList& list) {
+    const std::span<const DrawQuad> quads = list.Quads();
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= _indexedQuads)
+        return;
+
+    _indexedQuads = std::bit_ceil(quads.size());
+    std::vector<GLuint> indices;
+    indices.reserve(_indexedQuads * QuadIndices.size());
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
+        for (const GLuint corner : QuadIndices)
+            indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlRenderer::DrawBatchOf(const DrawBatch& batch, const Rect& viewport) {
+    const DrawState& state = batch.State;
+    if (state.Clip.IsEmpty())
+        return;
+    const Vec2 pixelsPerUnit{viewport.Width() / state.View.Width(), viewport.Height() / state.View.Height()};
+    const auto toPixels = [&](Vec2 point) { return viewport.Min + (point - state.View.Min) * pixelsPerUnit; };
+    SetPixelBox(glScissor, {toPixels(state.Clip.Min), toPixels(state.Clip.Max)});
+
+    for (int slot = 0; slot < batch.TextureCount; ++slot)
+        _textures->Bind(slot, *batch.Textures[slot]);
+    if (state.Mask.Shape)
+        _textures->Bind(GlProgram::MaskSlot, *state.Mask.Shape->Page);
+    _program->Use(batch);
+    glDrawElements(GL_TRIANGLES, batch.QuadCount * QuadIndices.size(), GL_UNSIGNED_INT,
+                   BufferOffset(batch.FirstQuad * sizeof(QuadIndices)));
+}
+
+} // namespace brackwold

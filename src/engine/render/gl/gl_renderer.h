@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/math/rect.h"
+#include "engine/render/picture.h"
+
+#include <memory>
+
+namespace brackwold {
+
+class DrawList;
+class GlProgram;
+class GlTextures;
+struct DrawBatch;
+
+/// Paints draw lists with OpenGL ES 3. A context must be current for as long as the renderer lives.
+class GlRenderer {
+public:
+    /// Throws `std::runtime_error` when the driver refuses the shader.
+    GlRenderer();
+    ~GlRenderer();
+
+    /// Paints into the bound framebuffer. The viewport is in pixels from its bottom-left corner; the rest turns black.
+    void Render(const DrawList& list, const Rect& viewport);
+
+    /// Paints into a picture of any size, leaving the window alone.
+    Picture Capture(const DrawList& list, int width, int height);
+
+private:
+    void Upload(const DrawList& list);
+    void DrawBatchOf(const DrawBatch& batch, const Rect& viewport);
+
+    std::unique_ptr<GlProgram> _program;
+    std::unique_ptr<GlTextures> _textures;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    std::size_t _indexedQuads = 0;
+};
+
+} // namespace brackwold

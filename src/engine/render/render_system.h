@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/effect_random.h"
+#include "engine/render/sprite_catalog.h"
+
+namespace brackwold {
+
+class Camera;
+class SceneTree;
+class Screen;
+
+/// Knows what the cameras see, and turns the scene tree into a draw list for whoever wants a picture.
+class RenderSystem {
+public:
+    /// Shows the tree as it stands now. The list is valid until the next call.
+    const DrawList& BuildFrame();
+
+    /// What the world camera that was enabled last sees; with none, a camera of the default size at the origin.
+    Rect WorldView() const;
+    Rect CanvasView() const;
+
+    const SpriteCatalog& Sprites() const { return _sprites; }
+
+    /// Another generator each time, in the same order in every run.
+    EffectRandom NewRandom() { return EffectRandom(static_cast<std::uint32_t>(_seeds.Value() * 0x1p24f)); }
+
+private:
+    friend class Camera;
+
+    SceneTree& _tree = Inject();
+    Screen& _screen = Inject();
+    SpriteCatalog& _sprites = Inject();
+    std::vector<const Camera*> _worldCameras;
+    EffectRandom _seeds{0};
+    DrawQueue _queue;
+    DrawList _list;
+};
+
+} // namespace brackwold

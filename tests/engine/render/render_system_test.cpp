@@ -1,0 +1,84 @@
+#include "engine/render/camera.h"
+#include "engine/render/lightning_bolt.h"
+#include "engine/render/motion_trail.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/drawing_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> RoundedXs(const DrawList& list) {
+    std::vector<int> xs;
+    for (const DrawQuad& quad : list.Quads())
+        xs.push_back(RoundToInt((quad[0].Position.X + quad[2].Position.X) / 2));
+    return xs;
+}
+
+TEST(RenderSystem, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
+    DrawingStage stage(R"(<Node>
+        <Disc position="500,0" sortingLayer="hud"/>
+        <Disc position="7,0" sortingLayer="effects" order="-9"/>
+        <SortingGroup order="1"><Disc position="5,0" order="99"/><Disc position="4,0" sortingLayer="shadow"/></SortingGroup>
+        <Disc position="6,0" order="2"/>
+        <Disc position="2,0"/><Disc position="3,0"/><Disc position="1,0" order="-1"/>
+        <Disc position="50,0"/><Node active="false"><Disc/></Node>
+    </Node>)");
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 500));
+}
+
+TEST(RenderSystem, WhatIsOnScreenFollowsTheCameraWithoutDrawing) {
+    DrawingStage stage(R"(<Node>
+        <Camera name="camera" size="16"/><SpriteRenderer name="dot" sprite="effects/dot" size="2" position="10.5,0"/>
+    </Node>)");
+    Camera& camera = stage.Get<Camera>("camera");
+    EXPECT_FALSE(stage.Get<SpriteRenderer>("dot").IsOnScreen());
+    camera.SetPosition({1, 0});
+    EXPECT_TRUE(stage.Get<SpriteRenderer>("dot").IsOnScreen());
+    EXPECT_EQ(camera.WorldToCanvas({10, 8}), (Vec2{540, 480}));
+    EXPECT_EQ(camera.ScreenToWorld({0, 0}), (Vec2{-8, -16}));
+}
+
+TEST(RenderSystem, ADanglingSpriteIsAnErrorWithItsPlace) {
+    EXPECT_THAT([] { DrawingStage("<Node>\n<SpriteRenderer sprite='effects/nothing'/></Node>"); },
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("stage.xml:2.*effects/nothing")));
+}
+
+TEST(RenderSystem, TrailsAndAfterimagesStayBehindRunOutAndForgetWhenPooled) {
+    DrawingStage stage(
+        R"(<SpriteRenderer sprite="effects/dot"><MotionTrail time="0.2"/><Afterimage trailTime="0.2"/></SpriteRenderer>)");
+    const auto fly = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            stage.Root.Translate({0.2f, 0});
+            stage.Host.RunFrame();
+        }
+    };
+    fly();
+    EXPECT_EQ(std::ranges::min(RoundedXs(stage.Draw())), 4);
+
+    stage.Root.SetActive(false);
+    stage.Root.SetPosition({-6, 0});
+    stage.Root.SetActive(true);
+    stage.Host.RunFrame();
+    EXPECT_THAT(RoundedXs(stage.Draw()), testing::Each(-6));
+
+    fly();
+    stage.Host.Advance(0.3f);
+    EXPECT_THAT(RoundedXs(stage.Draw()), testing::Each(0));
+}
+
+TEST(RenderSystem, ABoltKeepsItsEndWhenTheFollowedNodeIsGone) {
+    DrawingStage stage(R"(<Node><LightningBolt name="bolt"/><Node name="target"/></Node>)");
+    Node& target = *stage.Root.Find("target");
+    stage.Get<LightningBolt>("bolt").SetEndNode(target);
+    target.SetPosition({8, 0});
+    target.Destroy();
+    stage.Host.Advance(0.1f);
+    EXPECT_EQ(RoundedXs(stage.Draw()).back(), 8);
+}
+
+} // namespace
+} // namespace brackwold

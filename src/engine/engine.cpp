@@ -4,6 +4,8 @@
 #include "base/math/scalar.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
@@ -36,6 +38,10 @@ void Engine::InstallServices([[maybe_unused]] const EngineOptions& options) {
     _services.BindInterfacesAsSingleTo<Screen>();
     _services.BindInterfacesToInstance(_tree->Files().Shared<SpriteCatalog>());
     _services.BindInterfacesAsSingleTo<RenderSystem>();
+    _services.BindInterfacesAsSingleTo<Input>();
+    _services.BindInterfacesAsSingleTo<CanvasSystem>();
+    AddSystem(_services.Resolve<Input>());
+    AddSystem(_services.Resolve<CanvasSystem>());
 }
 
 Scene& Engine::PersistentScene() {

@@ -51,7 +51,7 @@ void Input::CancelAll() {
     _queued.push_back({.Type = Kind::PointerCancel});
 }
 
-void Input::BeginFrame() {
+void Input::ReadInput() {
     _events.clear();
     std::swap(_events, _queued);
     _pressed.reset();

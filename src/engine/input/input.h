@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/vec2.h"
+#include "engine/engine_system.h"
 
 #include <bitset>
 #include <optional>
@@ -39,7 +40,7 @@ struct Touch {
 
 /// The state of pointers and keys, and what happened to them since the frame before. The window or a test feeds it
 /// at any time; all that was fed takes effect together when the next frame begins.
-class Input {
+class Input : public EngineSystem {
 public:
     static constexpr int MouseId = 0;
 
@@ -54,7 +55,7 @@ public:
     /// Lets go of every pointer and key without making a click, as when the window loses focus.
     void CancelAll();
 
-    void BeginFrame();
+    void ReadInput() override;
 
     std::span<const InputEvent> Events() const { return _events; }
 

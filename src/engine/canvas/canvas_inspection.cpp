@@ -1,0 +1,94 @@
+#include "engine/canvas/canvas_inspection.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+
+namespace brackwold {
+
+namespace {
+
+/// Shares of a widget's width and height at which taps are tried, the likeliest first.
+constexpr std::array Probes{0.5f, 0.25f, 0.75f, 0.1f, 0.9f, 0.02f, 0.98f};
+
+Rect ToScreen(const Screen& screen, const Rect& area) {
+    return {screen.FromCanvas(area.Min), screen.FromCanvas(area.Max)};
+}
+
+void Collect(const Screen& screen, const Node& node, Rect clip, int depth, std::vector<VisibleWidget>& visible) {
+    Widget* widget = node.Get<Widget>();
+    if (!node.IsActiveSelf() || (widget && widget->Alpha() <= 0))
+        return;
+
+    if (widget) {
+        const Rect shown = widget->WorldRect().Intersection(clip);
+        if (!shown.IsEmpty())
+            visible.push_back({widget, depth, ToScreen(screen, shown), widget->IsEnabled() ? widget->ShownText() : "",
+                               EnabledOn<IPointerHandler>(node) != nullptr, widget->IsInteractableInHierarchy(),
+                               widget->IsOverflowing()});
+        if (widget->Clips())
+            clip = shown;
+    }
+    for (const Node* child : node.Children())
+        Collect(screen, *child, clip, depth + 1, visible);
+}
+
+Rect ShownPart(const Screen& screen, const Widget& widget) {
+    Rect shown = widget.WorldRect().Intersection(screen.CanvasBounds());
+    for (const Widget* above = widget.ParentWidget(); above; above = above->ParentWidget())
+        if (above->Clips())
+            shown = shown.Intersection(above->WorldRect());
+    return shown;
+}
+
+/// Looks over a widget for a point whose taps go to the control.
+std::optional<Vec2> Probe(const CanvasSystem& canvases, const Widget& widget, const Component& control) {
+    const Rect shown = ShownPart(canvases.GetScreen(), widget);
+    if (!widget.IsActive() || shown.IsEmpty())
+        return std::nullopt;
+    for (const float y : Probes) {
+        for (const float x : Probes) {
+            const Vec2 point = shown.Min + shown.Size() * Vec2{x, y};
+            if (ControlOf(canvases.HitTest(point)) == &control)
+                return canvases.GetScreen().FromCanvas(point);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<VisibleWidget> ListVisibleWidgets(const CanvasSystem& canvases) {
+    std::vector<VisibleWidget> visible;
+    for (const Canvas* canvas : canvases.ScreenCanvases())
+        Collect(canvases.GetScreen(), canvas->GetNode(), canvases.GetScreen().CanvasBounds(), 0, visible);
+    return visible;
+}
+
+std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node) {
+    bool holdsControl = false;
+    for (const Widget* widget : node.GetAllInChildren<Widget>()) {
+        const Component* control = widget->IsActive() ? EnabledOn<IPointerHandler>(widget->GetNode()) : nullptr;
+        if (!control)
+            continue;
+        const std::optional<Vec2> point = Probe(canvases, *widget, *control);
+        if (point || &widget->GetNode() == &node)
+            return point;
+        holdsControl = true;
+    }
+
+    const Widget* widget = node.Get<Widget>();
+    const Component* around = holdsControl ? nullptr : ControlOf(widget);
+    return around ? Probe(canvases, *widget, *around) : std::nullopt;
+}
+
+std::vector<TapTarget> ListTapTargets(const CanvasSystem& canvases) {
+    std::vector<TapTarget> targets;
+    for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
+        Node& node = widget.Source->GetNode();
+        if (const std::optional<Vec2> point = widget.IsControl ? FindTapPoint(canvases, node) : std::nullopt)
+            targets.push_back({&node, *point, widget.IsInteractable});
+    }
+    return targets;
+}
+
+} // namespace brackwold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/math/rect.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+class CanvasSystem;
+class Node;
+class Widget;
+
+/// A widget of which a player can see something, unless another covers it.
+struct VisibleWidget {
+    Widget* Source = nullptr;
+    /// 0 for a canvas.
+    int Depth = 0;
+    /// In screen pixels, cut to the screen and to the clips above it.
+    Rect Bounds;
+    std::string Text;
+    bool IsControl = false;
+    bool IsInteractable = true;
+    bool IsOverflowing = false;
+};
+
+/// A control, and a screen point at which a tap reaches it.
+struct TapTarget {
+    Node* Control = nullptr;
+    Vec2 ScreenPoint;
+    bool IsInteractable = true;
+};
+
+/// In painting order.
+std::vector<VisibleWidget> ListVisibleWidgets(const CanvasSystem& canvases);
+
+/// A screen point at which a tap really reaches the node: the control on it, else one inside it, else the one that it
+/// is a part of. Nothing if it is hidden, covered or scrolled away. The middle is preferred.
+std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node);
+
+/// Every control that a tap can reach now, in painting order.
+std::vector<TapTarget> ListTapTargets(const CanvasSystem& canvases);
+
+} // namespace brackwold

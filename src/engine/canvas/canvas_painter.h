@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace brackwold {
+
+class Widget;
+
+/// A canvas's place among all that is drawn. It paints the widgets and drawables below it in tree order.
+class CanvasPainter : public Drawable {
+public:
+    COMPONENT(CanvasPainter);
+
+    CanvasPainter() { SetSortingLayer(SortingLayer::Panels); }
+
+    void Draw(DrawList& list, const Affine& transform) override;
+    bool DrawsChildren() const override { return true; }
+
+private:
+    /// `squeeze` is what the picture scales of the widgets above do to this node, in world space.
+    void DrawNode(DrawList& list, Node& node, Affine squeeze);
+    /// Returns false if one of them has drawn the children too.
+    bool DrawDrawables(DrawList& list, Node& node, const Affine& transform);
+};
+
+} // namespace brackwold

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+
+namespace brackwold {
+
+/// The way from a gradient's first colour to its second: downwards, rightwards, or from the middle to the corners.
+NAMED_ENUM(GradientKind, Vertical, Horizontal, Radial);
+
+/// An image of plain colour, which needs no sprite: `<Solid color="#231b3b" radius="24"/>`. With `colorTo` it is a
+/// gradient, which has square corners and no border.
+class Solid : public Image {
+public:
+    void SetColorTo(std::optional<Color> color) { _colorTo = color; }
+    void SetBorderColor(Color color) { _borderColor = color; }
+
+protected:
+    void DrawContent(DrawList& list, const Affine& transform) override;
+    bool BlocksByDefault() const override { return true; }
+
+private:
+    void DrawGradient(DrawList& list, const Affine& transform, const Rect& area) const;
+    /// For a point from (0, 0) at the bottom left to (1, 1).
+    Color GradientAt(Vec2 fraction) const;
+
+    std::optional<Color> _colorTo;
+    GradientKind _gradient = GradientKind::Vertical;
+    float _radius = 0;
+    float _border = 0;
+    Color _borderColor = Color::Black();
+
+    COMPONENT(Solid, _colorTo, _gradient, _radius, _border, _borderColor);
+};
+
+} // namespace brackwold

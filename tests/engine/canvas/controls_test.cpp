@@ -1,0 +1,145 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/cut_out.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/toggle.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
+#include "tests/engine/canvas/canvas_fixture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr Vec2 ScreenMiddle = ReferenceResolution / 2;
+
+TEST(Button, ClicksOnlyWhenPressedAndReleasedOnIt) {
+    CanvasStage stage(R"(<Widget name="group"><Button name="it" size="200"><Solid size="50"/></Button></Widget>
+                         <Solid name="blocker" anchor="fill" active="false"/>)");
+    Button& button = stage.Get<Button>("it");
+    stage.Listen(button.OnClicked(), "click");
+    stage.Listen(button.OnClickedWhileDisabled(), "refused");
+
+    stage.Tap(ScreenMiddle);
+    stage.Drag(ScreenMiddle, {99, 0}, 5, 1);
+    EXPECT_EQ(stage.TakeHeard(), "click, click");
+
+    stage.Drag(ScreenMiddle, {300, 0}, 5);
+    stage.Drag(ScreenMiddle + Vec2{300, 0}, {-300, 0}, 5);
+    stage.Controls.PressPointer(ScreenMiddle);
+    stage.Controls.CancelAll();
+    stage.Controls.ReleasePointer(ScreenMiddle);
+    stage.Controls.PressPointer(ScreenMiddle);
+    stage.Host.RunFrame();
+    EXPECT_TRUE(button.IsPressed());
+    stage.Get("blocker").SetActive(true);
+    stage.Controls.ReleasePointer(ScreenMiddle);
+    stage.Host.RunFrame();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(stage.TakeHeard(), "");
+
+    stage.Get("blocker").SetPassesThrough(true);
+    stage.Get("group").SetInteractable(false);
+    stage.Tap(ScreenMiddle);
+    EXPECT_EQ(stage.TakeHeard(), "refused");
+}
+
+TEST(Button, LongPressTakesThePlaceOfTheClickAndMayDestroyIt) {
+    CanvasStage stage(R"(<Button name="it" size="200"/>)");
+    Button& button = stage.Get<Button>("it");
+    stage.Listen(button.OnClicked(), "click");
+    stage.Listen(button.OnLongPressed(), "long");
+    stage.Drag(ScreenMiddle, {}, 1, 0.4f);
+    stage.Drag(ScreenMiddle, {}, 1, 2);
+    EXPECT_EQ(stage.TakeHeard(), "click, long");
+
+    button.OnLongPressed().Subscribe([&] { button.GetNode().DestroyNow(); }).AddTo(button.Lifetime());
+    stage.Drag(ScreenMiddle, {}, 1, 1);
+    EXPECT_EQ(stage.TakeHeard(), "long");
+}
+
+TEST(Toggle, GroupKeepsOneChoice) {
+    CanvasStage stage(R"(<ToggleGroup>
+                           <Toggle name="a" size="100" isOn="true"/>
+                           <Toggle name="b" size="100"><Widget name="on"/></Toggle>
+                         </ToggleGroup>)");
+    stage.Listen(stage.Get<Toggle>("a").OnValueChanged(), "a");
+    stage.Listen(stage.Get<Toggle>("b").OnValueChanged(), "b");
+    EXPECT_FALSE(stage.Get("on").IsActive());
+
+    stage.Tap(stage.Middle("b"));
+    stage.Tap(stage.Middle("b"));
+    EXPECT_EQ(stage.TakeHeard(), "a false, b true");
+    EXPECT_TRUE(stage.Get("on").IsActive());
+
+    stage.Get<Toggle>("a").SetIsOnWithoutNotify(true);
+    EXPECT_FALSE(stage.Get<Toggle>("b").IsOn());
+    EXPECT_EQ(stage.TakeHeard(), "");
+}
+
+TEST(Slider, FollowsThePointerWithinItsRange) {
+    CanvasStage stage(R"(<Slider name="it" size="440,100" padding="20,0" maxValue="4" wholeNumbers="true">
+                           <Widget name="handle" size="40"/>
+                         </Slider>)");
+    stage.Listen(stage.Get<Slider>("it").OnValueChanged(), "value");
+    stage.Drag(ScreenMiddle + Vec2{-90, 0}, {600, 300}, 3);
+    EXPECT_EQ(stage.TakeHeard(), "value 1, value 3, value 4");
+    EXPECT_EQ(stage.Place("handle"), "720,940 40x40");
+
+    stage.Get<Slider>("it").SetValue(std::nanf(""));
+    EXPECT_EQ(stage.TakeHeard(), "value 0");
+}
+
+TEST(Inspection, FindsOnlyWhatCanReallyBeTapped) {
+    CanvasStage stage(R"(<Button name="outside" anchor="fill"/>
+                         <Solid size="600" clip="true">
+                           <Button name="ok" size="200"><Widget name="caption" size="50"/></Button>
+                           <Button name="clipped" size="200" offset="0,500"/>
+                         </Solid>
+                         <Widget name="faded" size="10" alpha="0"/>
+                         <CutOut name="sheet" anchor="fill" active="false"><Widget name="hole"/></CutOut>)");
+    const auto tappable = [&] {
+        std::vector<std::string> names;
+        for (const TapTarget& target : ListTapTargets(stage.Canvases))
+            names.push_back(target.Control->Name());
+        return names;
+    };
+    EXPECT_THAT(tappable(), testing::ElementsAre("outside", "ok"));
+    EXPECT_EQ(FindTapPoint(stage.Canvases, stage.Get("caption").GetNode()), ScreenMiddle);
+    for (const VisibleWidget& widget : ListVisibleWidgets(stage.Canvases))
+        EXPECT_THAT(widget.Source->GetNode().Name(), testing::Not(testing::AnyOf("clipped", "faded", "sheet")));
+
+    stage.Listen(stage.Get<Button>("outside").OnClicked(), "outside");
+    stage.Tap(*FindTapPoint(stage.Canvases, stage.Get("outside").GetNode()));
+    EXPECT_EQ(stage.TakeHeard(), "outside");
+
+    stage.Get("sheet").SetActive(true);
+    stage.Get<CutOut>("sheet").PlaceOver(stage.Get("ok"));
+    EXPECT_THAT(tappable(), testing::ElementsAre("ok"));
+}
+
+TEST(Canvas, TakesPointersInTheOrderInWhichItIsDrawn) {
+    CanvasStage stage(R"(<Button name="it" size="200"/>)");
+    Node& later = stage.Host.PersistentScene().Instantiate("stage");
+    stage.Display.Resize({540, 960});
+    EXPECT_TRUE(stage.Canvases.HitTest(stage.Display.ToCanvas({315, 480}))->GetNode().IsInside(later));
+    EXPECT_EQ(stage.Canvases.HitTest(stage.Display.ToCanvas({325, 480})), nullptr);
+
+    stage.Root.Require<Canvas>().SetSortingOrder(1);
+    EXPECT_EQ(stage.Canvases.HitTest({}), &stage.Get("it"));
+}
+
+TEST(Canvas, DrawsWithGroupAlphaAndSkipsWhatIsClippedAway) {
+    CanvasStage stage(R"(<Widget size="200" alpha="0.5" clip="true">
+                           <Solid size="100" alpha="0.5"/> <Solid size="100" offset="0,600"/>
+                         </Widget>
+                         <Solid size="100" fillAmount="0.25"/>)");
+    const DrawList& list = stage.Host.Services().Resolve<RenderSystem>().BuildFrame();
+    ASSERT_EQ(list.Quads().size(), 2u);
+    EXPECT_NEAR(list.Quads()[0][0].Tint[3], 64, 1);
+    EXPECT_EQ(list.Quads()[1][0].Tint[3], 255);
+    EXPECT_EQ(list.Quads()[1][2].Position, (Vec2{-25, 50}));
+    EXPECT_EQ(list.Batches().front().State.Clip, Rect::FromCenter({}, {200, 200}));
+}
+
+} // namespace
+} // namespace brackwold

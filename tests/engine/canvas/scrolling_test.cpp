@@ -1,0 +1,107 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/page_scroller.h"
+#include "tests/engine/canvas/canvas_fixture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr Vec2 ScreenMiddle = ReferenceResolution / 2;
+constexpr const char* List = R"(<ScrollView name="view" size="600,1000">
+                                  <Column>
+                                    <Button name="top" height="2000"/> <Widget name="middle" height="200"/>
+                                    <Widget name="end" height="1800"/>
+                                  </Column>
+                                </ScrollView>)";
+
+TEST(ScrollView, TakesADragFromAButtonAndCoasts) {
+    CanvasStage stage(List);
+    ScrollView& view = stage.Get<ScrollView>("view");
+    stage.Listen(stage.Get<Button>("top").OnClicked(), "click");
+
+    stage.Drag(ScreenMiddle, {0, 10}, 2);
+    EXPECT_EQ(stage.TakeHeard(), "click");
+    stage.Drag(ScreenMiddle, {0, 200}, 10, 0.5f);
+    stage.Host.Advance(1);
+    EXPECT_NEAR(view.Scrolled(), 200, 1) << "a finger that rested leaves no momentum";
+
+    stage.Drag(ScreenMiddle, {0, 200}, 5);
+    stage.Host.Advance(0.1f);
+    stage.Tap(ScreenMiddle);
+    const float caughtAt = view.Scrolled();
+    stage.Host.Advance(1);
+    EXPECT_GT(caughtAt, 500);
+    EXPECT_EQ(view.Scrolled(), caughtAt);
+    EXPECT_EQ(stage.TakeHeard(), "");
+}
+
+TEST(ScrollView, ResistsBeyondItsEndsAndSpringsBack) {
+    CanvasStage stage(List);
+    ScrollView& view = stage.Get<ScrollView>("view");
+    stage.Drag(ScreenMiddle, {0, -400}, 10, 0.5f);
+    EXPECT_THAT(view.Scrolled(), testing::AllOf(testing::Lt(-100), testing::Gt(-250)));
+    stage.Host.Advance(1);
+    EXPECT_EQ(view.Scrolled(), 0);
+
+    view.SetNormalizedPosition(0);
+    EXPECT_EQ(view.Scrolled(), 3000);
+    stage.Get("end").SetActive(false);
+    stage.Host.Advance(1);
+    EXPECT_EQ(view.Scrolled(), 1200);
+}
+
+TEST(ScrollView, ObeysTheWheelAndCodeAndReportsOnceAFrame) {
+    CanvasStage stage(List);
+    ScrollView& view = stage.Get<ScrollView>("view");
+    stage.Controls.TurnWheel(ScreenMiddle, {0, -1});
+    stage.Controls.TurnWheel(ScreenMiddle, {0, -1});
+    stage.Host.Advance(1);
+    EXPECT_EQ(view.Scrolled(), 440);
+
+    stage.Root.SetLocalScale(0);
+    view.ScrollTo(stage.Get("middle"));
+    stage.Root.SetLocalScale(1);
+    EXPECT_EQ(stage.Middle("middle"), ScreenMiddle);
+
+    stage.Listen(view.OnScrolled(), "at");
+    view.Content().SetOffset({0, 750});
+    stage.Host.Advance(1);
+    EXPECT_EQ(stage.TakeHeard(), "at 0.75");
+}
+
+TEST(PageScroller, RestsOnAPageInsideAVerticalList) {
+    CanvasStage stage(R"(<ScrollView name="list" anchor="fill">
+                           <Column height="4000">
+                             <PageScroller name="pages" height="1500">
+                               <Row gap="100">
+                                 <Widget name="a" size="400"/><Widget name="b" size="400"/><Widget name="c" size="400"/>
+                               </Row>
+                             </PageScroller>
+                           </Column>
+                         </ScrollView>)");
+    PageScroller& pages = stage.Get<PageScroller>("pages");
+    stage.Listen(pages.OnPageSelecting(), "select");
+    stage.Listen(pages.OnPageCentered().Map([](PageChange change) { return change.Centered * 10 + change.Previous; }),
+                 "centre");
+    const auto swipe = [&](Vec2 by, int frames, float restSeconds) {
+        stage.Drag(ScreenMiddle, by, frames, restSeconds);
+        stage.Host.Advance(1);
+        return stage.TakeHeard();
+    };
+    EXPECT_EQ(stage.Middle("a").X, ScreenMiddle.X);
+    EXPECT_EQ(swipe({-200, 0}, 10, 0.5f), "select 0");
+    EXPECT_EQ(swipe({-200, 0}, 2, 0), "select 1, centre 10");
+    EXPECT_EQ(stage.Middle("b").X, ScreenMiddle.X);
+    EXPECT_EQ(pages.PageDistance(0), -1);
+
+    EXPECT_EQ(swipe({0, 100}, 10, 0.5f), "");
+    EXPECT_NEAR(stage.Get<ScrollView>("list").Scrolled(), 100, 1);
+
+    pages.GoToPage(9, false);
+    stage.Get("c").SetActive(false);
+    stage.Host.Advance(1);
+    EXPECT_EQ(stage.TakeHeard(), "select 2, centre 21, centre 12");
+    EXPECT_EQ(stage.Middle("b").X, ScreenMiddle.X);
+}
+
+} // namespace
+} // namespace brackwold

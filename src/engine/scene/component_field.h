@@ -53,8 +53,9 @@ struct ComponentField {
 
     template <class M>
     static ComponentField OfMember(M Component::* member);
-    template <class R, class A>
-    static ComponentField OfSetter(R (Component::*setter)(A));
+    /// C is `Component`, or a polymorphic base that the component has beside it.
+    template <class R, class C, class A>
+    static ComponentField OfSetter(R (C::*setter)(A));
 
 private:
     template <class M>
@@ -143,14 +144,14 @@ ComponentField ComponentField::OfMember(M Component::* member) {
     return field;
 }
 
-template <class R, class A>
-ComponentField ComponentField::OfSetter(R (Component::*setter)(A)) {
+template <class R, class C, class A>
+ComponentField ComponentField::OfSetter(R (C::*setter)(A)) {
     using Plain = std::remove_cvref_t<A>;
     using M = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
     return {.Setter = reinterpret_cast<ErasedSetter>(setter),
             .Parse = &ParseAs<M>,
             .Write = [](const ComponentField& self, Component& owner, const void* value) {
-                (owner.*reinterpret_cast<R (Component::*)(A)>(self.Setter))(*static_cast<const M*>(value));
+                (dynamic_cast<C&>(owner).*reinterpret_cast<R (C::*)(A)>(self.Setter))(*static_cast<const M*>(value));
             }};
 }
 

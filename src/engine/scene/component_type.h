@@ -86,7 +86,8 @@ struct ComponentType {
     }
     template <class R, class C, class A>
     void AddField(std::string_view listedName, R (C::*setter)(A)) {
-        AddField(listedName, ComponentField::OfSetter(static_cast<R (Component::*)(A)>(setter)));
+        using Owner = std::conditional_t<std::is_base_of_v<Component, C>, Component, C>;
+        AddField(listedName, ComponentField::OfSetter(static_cast<R (Owner::*)(A)>(setter)));
     }
 };
 

@@ -1,0 +1,103 @@
+#include "base/text/utf8.h"
+#include "engine/assets/assets.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+TextLayout Measured(std::string_view markup, const TextStyle& style = {}) {
+    TextLayout layout;
+    layout.SetText(markup, style, Assets::Installed().Shared<FontLibrary>());
+    return layout;
+}
+
+float WidthOf(std::string_view markup, const TextStyle& style = {}) {
+    return Measured(markup, style).Measure().X;
+}
+
+TextLayout Arranged(std::string_view markup, Vec2 room, const TextStyle& style = {}) {
+    TextLayout layout = Measured(markup, style);
+    layout.Arrange({{}, room}, {0, 1});
+    return layout;
+}
+
+/// The visible characters, with a slash between lines.
+std::string LinesOf(const TextLayout& layout) {
+    std::string lines;
+    float baseline = layout.Elements().front().Position.Y;
+    for (const PlacedElement& placed : layout.Elements()) {
+        if (std::exchange(baseline, placed.Position.Y) != placed.Position.Y)
+            lines += '/';
+        AppendUtf8(lines, placed.Element.Character);
+    }
+    return lines;
+}
+
+TEST(TextLayout, WrapsAtSpacesAndHyphensOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one one one", "oneone/one"}, {"one <nobr>one one</nobr>", "one/oneone"},
+        {"one a-one", "onea-/one"},    {"one -1000", "one/-1000"},
+        {"one<br>one", "one/one"},
+    };
+    for (const auto& [markup, lines] : cases)
+        EXPECT_EQ(LinesOf(Arranged(markup, {WidthOf("one one"), 0})), lines);
+}
+
+TEST(TextLayout, FitsABoxOfItsOwnMeasureUnchanged) {
+    const char* markup = "Hurls <size=+20>one</size> more <sprite=0> fireball at the nearest enemy.";
+    const TextLayout layout = Arranged(markup, Measured(markup).Measure(300));
+    EXPECT_GT(layout.LineCount(), 2);
+    EXPECT_EQ(layout.Scale(), 1);
+}
+
+TEST(TextLayout, ShrinksBeforeItSplitsAWordAndSplitsBeforeItOverflows) {
+    const float width = WidthOf("Whispering");
+    const TextLayout shrunk = Arranged("Whispering", {width * 0.8f, 500});
+    EXPECT_EQ(shrunk.LineCount(), 1);
+    EXPECT_NEAR(shrunk.Scale(), 0.8f, 0.01f);
+    EXPECT_FALSE(shrunk.IsOverflowing());
+
+    const TextLayout split = Arranged("Whispering", {width * 0.5f, 500});
+    EXPECT_GT(split.LineCount(), 1);
+    EXPECT_FALSE(split.IsOverflowing());
+}
+
+TEST(TextLayout, ReportsTextThatIsTooSmallButStillShowsAllOfIt) {
+    const float width = WidthOf("Whispering") * 0.4f;
+    const TextLayout layout = Arranged("Whispering", {width, 500}, {.Wrap = false});
+    EXPECT_TRUE(layout.IsOverflowing());
+    EXPECT_EQ(LinesOf(layout), "Whispering");
+    EXPECT_LE(layout.Bounds().Max.X, width + 0.5f);
+
+    EXPECT_TRUE(Arranged("Whispering Woods", {1, 1}).IsOverflowing());
+}
+
+TEST(TextLayout, CentresCapitalsAndLetsATagAlignItsOwnLine) {
+    TextLayout layout = Measured("H");
+    layout.Arrange(Rect::FromCenter({}, {200, 100}), {0.5f, 0.5f});
+    const PlacedElement letter = layout.Elements().front();
+    EXPECT_LT((letter.Position + letter.Shape->Bounds.Center() * letter.Size).Length(), 0.5f);
+
+    layout = Arranged("H\n<align=right>H", {200, 0});
+    EXPECT_EQ(layout.Elements()[0].Position.X, 0);
+    EXPECT_NEAR(layout.Elements()[1].Position.X, 200 - WidthOf("H"), 0.01f);
+}
+
+TEST(TextLayout, KernsPairsInEveryFont) {
+    for (const char* font : {"title", "body", "bold"}) {
+        const TextStyle style{.Font = font};
+        EXPECT_LT(WidthOf("AV", style), WidthOf("A", style) + WidthOf("V", style) - 0.5f) << font;
+    }
+}
+
+TEST(TextLayout, TakesMissingCharactersFromLaterFontsOrShowsAQuestionMark) {
+    const TextLayout layout = Arranged("?Ж漢", {});
+    EXPECT_NE(layout.Elements()[1].Shape->Face, layout.Elements()[0].Shape->Face);
+    EXPECT_EQ(layout.Elements()[2].Shape->Index, layout.Elements()[0].Shape->Index);
+}
+
+} // namespace
+} // namespace brackwold

@@ -2,7 +2,12 @@
 
 // Compiled once and given to every source file. Files still include what they use.
 
+// The stable_sort of libstdc++ 12 calls a function that the library itself has deprecated, and clang 19 reports that.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <cassert>
 #include <cmath>

@@ -78,11 +78,15 @@ void MapType::Read(void* value, const Json& json, JsonReader& reader) const {
 }
 
 void MapType::ReadKey(void* key, const std::string& text, JsonReader& reader) const {
-    // Strict reading takes no text for a number, but a key cannot be anything else.
-    if (dynamic_cast<const EnumType*>(&_key()))
-        _key().Read(key, text, reader);
-    else
-        _key().Parse(key, text);
+    try {
+        // Strict reading takes no text for a number, but a key cannot be anything else.
+        if (dynamic_cast<const EnumType*>(&_key()))
+            _key().Read(key, text, reader);
+        else
+            _key().Parse(key, text);
+    } catch (const std::exception& error) {
+        reader.RefuseMember(text, error.what());
+    }
 }
 
 Json MapType::Write(const void* value, JsonFormat format) const {

@@ -5,8 +5,7 @@
 namespace brackwold {
 
 void JsonReader::ReadMember(std::string_view key, const ValueType& type, void* value, const Json& json) {
-    const std::size_t length = _path.size();
-    _path.append(_path.empty() ? "" : ".").append(key);
+    const std::size_t length = Enter(key);
     type.Read(value, json, *this);
     _path.resize(length);
 }
@@ -16,6 +15,17 @@ void JsonReader::ReadElement(std::size_t index, const ValueType& type, void* val
     _path.append("[").append(std::to_string(index)).append("]");
     type.Read(value, json, *this);
     _path.resize(length);
+}
+
+void JsonReader::RefuseMember(std::string_view key, std::string_view problem) {
+    Enter(key);
+    throw std::invalid_argument(std::string(problem));
+}
+
+std::size_t JsonReader::Enter(std::string_view key) {
+    const std::size_t length = _path.size();
+    _path.append(_path.empty() ? "" : ".").append(key);
+    return length;
 }
 
 bool JsonReader::AllowsAsEmpty(const Json& json) const {

@@ -18,6 +18,9 @@ public:
     void ReadMember(std::string_view key, const ValueType& type, void* value, const Json& json);
     void ReadElement(std::size_t index, const ValueType& type, void* value, const Json& json);
 
+    /// Throws, with the key as the last step of the path.
+    [[noreturn]] void RefuseMember(std::string_view key, std::string_view problem);
+
     /// True for a null that the format lets stand for "nothing here".
     bool AllowsAsEmpty(const Json& json) const;
 
@@ -25,6 +28,9 @@ public:
     const std::string& Path() const { return _path; }
 
 private:
+    /// Gives the length of the path before the step.
+    std::size_t Enter(std::string_view key);
+
     JsonFormat _format;
     std::string _path;
 };

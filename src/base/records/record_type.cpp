@@ -63,9 +63,7 @@ public:
             ReadRow(json, reader);
         else if (!reader.AllowsAsEmpty(json))
             ThrowExpected(fmt::format("an object ({})", _typeName), json);
-        for (const Field& field : _fields)
-            if (field.Options.Required && !field.WasRead)
-                throw std::invalid_argument(fmt::format("{} needs the field \"{}\"", _typeName, field.Key));
+        CheckRequired();
     }
 
     Json Write(JsonFormat format) const {
@@ -83,11 +81,14 @@ public:
         return object;
     }
 
-    void Parse(std::string_view text) const {
+    void Parse(std::string_view text) {
         const std::vector<std::string_view> pieces = SplitTrimmed(text, ",");
-        RequireAtMostAllFields(pieces.size());
-        for (std::size_t index = 0; index < pieces.size(); ++index)
+        CheckRowLength(pieces.size());
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
             _fields[index].Type().Parse(_fields[index].Value, pieces[index]);
+            _fields[index].WasRead = true;
+        }
+        CheckRequired();
     }
 
 private:
@@ -101,12 +102,12 @@ private:
             if (Field* field = Find(key, reader.Format().IgnoreCase))
                 ReadField(*field, key, member, reader);
             else if (reader.Format().Strict)
-                throw std::invalid_argument(fmt::format("{} has no field \"{}\"", _typeName, key));
+                reader.RefuseMember(key, fmt::format("{} has no such field", _typeName));
         }
     }
 
     void ReadRow(const Json& row, JsonReader& reader) {
-        RequireAtMostAllFields(row.size());
+        CheckRowLength(row.size());
         for (std::size_t index = 0; index < row.size(); ++index)
             ReadField(_fields[index], _fields[index].Key, row[index], reader);
     }
@@ -123,7 +124,13 @@ private:
         return found == _fields.end() ? nullptr : &*found;
     }
 
-    void RequireAtMostAllFields(std::size_t count) const {
+    void CheckRequired() const {
+        for (const Field& field : _fields)
+            if (field.Options.Required && !field.WasRead)
+                throw std::invalid_argument(fmt::format("{} needs the field \"{}\"", _typeName, field.Key));
+    }
+
+    void CheckRowLength(std::size_t count) const {
         if (count > _fields.size())
             throw std::invalid_argument(fmt::format("{} has {} fields, not {}", _typeName, _fields.size(), count));
     }

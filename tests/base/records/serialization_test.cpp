@@ -112,13 +112,14 @@ TEST(Serialization, TuningMayWriteARecordAsARow) {
 
 TEST(Serialization, ErrorsNameTheFileAndThePlace) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"Master":{"Apprentices":[{},{"level":1}]}})", R"(: Master.Apprentices[1]: Worker has no field "level")"},
+        {R"({"Master":{"Apprentices":[{},{"level":1}]}})",
+         R"(: Master.Apprentices[1].level: Worker has no such field)"},
         {R"({"Master":{"Level":2147483648}})", ": Master.Level: expected a whole number of 32 bits, found 2147483648"},
         {R"({"Debt":1.5})", ": Debt: expected a whole number of 64 bits, found 1.5"},
         {R"({"Debt":"1"})", R"(: Debt: expected a whole number of 64 bits, found "1")"},
         {R"({"Serial":-1})", ": Serial: expected an unsigned whole number of 64 bits, found -1"},
         {R"({"Known":[0]})", R"(: Known[0]: Tool has no member "0")"},
-        {R"({"Stock":{"Adze":1}})", R"(: Stock: Tool has no member "Adze")"},
+        {R"({"Stock":{"Adze":1}})", R"(: Stock.Adze: Tool has no member "Adze")"},
         {R"({"Scales":[1]})", ": Scales: expected 2 elements, found 1"},
         {R"({"Doors":null})", ": Doors: expected a list, found null"},
         {R"({"Master":[1,1,"",[],5]})", ": Master: Worker has 4 fields, not 5"},

@@ -6,8 +6,8 @@
 
 namespace brackwold {
 
-/// The game's one shader, in variants that leave out what a batch doesn't use. A software rasteriser pays for every
-/// branch in every pixel, taken or not, so the variants matter there.
+/// The game's one shader, in variants that leave out what a batch doesn't use. A software rasteriser pays something
+/// for every branch in every pixel, taken or not, so the variants matter there.
 class GlProgram {
 public:
     static constexpr int MaskSlot = DrawBatch::MaxTextures;

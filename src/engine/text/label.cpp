@@ -1,0 +1,31 @@
+#include "engine/text/label.h"
+
+namespace brackwold {
+
+std::string Label::ShownText() const {
+    return StripRichText(Text());
+}
+
+bool Label::IsOverflowing() const {
+    return Arrange().IsOverflowing();
+}
+
+Vec2 Label::MeasureContent(float maxWidth) {
+    const Vec2 size = MeasureText(maxWidth);
+    return {std::min(size.X, maxWidth), size.Y};
+}
+
+void Label::DrawContent(DrawList& list, const Affine& transform) {
+    Arrange();
+    DrawText(list, transform, GetColor());
+}
+
+void Label::OnTextChanged() {
+    InvalidateLayout();
+}
+
+const TextLayout& Label::Arrange() const {
+    return ArrangeText(ContentRect(), FractionOf(Align()));
+}
+
+} // namespace brackwold

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brackwold {
+
+class Container;
+
+void InstallLocalisation(Container& container);
+
+} // namespace brackwold

@@ -10,7 +10,8 @@ find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
 
-pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+# Only linked: its compiler flags define macros that clash with the precompiled header.
+pkg_check_modules(FluidSynth REQUIRED fluidsynth)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -7,6 +7,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
 
+    virtual void BeginFrame() {}
     virtual void ReadInput() {}
     /// After the components' `FixedUpdate`: none to several times a frame, and never at time scale 0.
     virtual void FixedStep(float /*seconds*/) {}

@@ -1,6 +1,7 @@
 #include "bake/art/bake_art.h"
 #include "bake/core/bake_error.h"
 #include "bake/sheet/sheets.h"
+#include "bake/sound/bake_sounds.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -48,6 +49,7 @@ bool Run(const std::vector<std::string>& arguments) {
     const BakeContext context = FindContext();
     if (command == "build") {
         BakeArt(context);
+        BakeSounds(context);
     } else if (command == "sheet" && arguments.size() == 3) {
         Save(SpriteSheet(context, arguments[1]), arguments[2]);
     } else if (command == "icons") {

@@ -1,0 +1,121 @@
+#include "base/log/log.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/i_audio_output.h"
+#include "engine/audio/sound_catalog.h"
+
+#include <cstring>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+namespace brackwold {
+namespace {
+
+/// A longer clip gives its memory back when it stops.
+constexpr float LongestKeptSeconds = 15;
+
+/// The start of a 16-bit WAV file as the baker writes it.
+struct WaveHeader {
+    std::array<char, 22> Preamble;
+    std::uint16_t Channels;
+    std::uint32_t Rate;
+    std::array<char, 12> Format;
+    std::uint32_t DataBytes;
+};
+
+class SilentOutput final : public IAudioOutput {
+public:
+    void Start(int, const SoundClip&, bool) override {}
+    void Tune(int, float, float) override {}
+    void SetPaused(int, bool) override {}
+    void Stop(int) override {}
+};
+
+class DeviceOutput final : public IAudioOutput {
+public:
+    DeviceOutput(Assets& assets, ALCcontext& context) : _assets(assets), _context(context) {
+        alcMakeContextCurrent(&_context);
+        alGenSources(ChannelCount, _sources.data());
+    }
+
+    ~DeviceOutput() override {
+        alDeleteSources(ChannelCount, _sources.data());
+        for (const auto& [name, buffer] : _buffers)
+            alDeleteBuffers(1, &buffer);
+        ALCdevice* device = alcGetContextsDevice(&_context);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(&_context);
+        alcCloseDevice(device);
+    }
+
+    void Start(int channel, const SoundClip& clip, bool loop) override {
+        Stop(channel);
+        alSourcei(_sources[channel], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcei(_sources[channel], AL_LOOPING, loop);
+        alSourcePlay(_sources[channel]);
+        _clips[channel] = &clip;
+    }
+
+    void Tune(int channel, float gain, float pitch) override {
+        alSourcef(_sources[channel], AL_GAIN, gain);
+        alSourcef(_sources[channel], AL_PITCH, pitch);
+    }
+
+    void SetPaused(int channel, bool paused) override {
+        ALint state = 0;
+        alGetSourcei(_sources[channel], AL_SOURCE_STATE, &state);
+        if (paused)
+            alSourcePause(_sources[channel]);
+        else if (state == AL_PAUSED)
+            alSourcePlay(_sources[channel]);
+    }
+
+    void Stop(int channel) override {
+        alSourceStop(_sources[channel]);
+        alSourcei(_sources[channel], AL_BUFFER, AL_NONE);
+        const SoundClip* clip = std::exchange(_clips[channel], nullptr);
+        if (clip && clip->Seconds > LongestKeptSeconds && std::ranges::count(_clips, clip) == 0)
+            alDeleteBuffers(1, &_buffers.extract(clip->Name).mapped());
+    }
+
+private:
+    ALuint BufferOf(const SoundClip& clip) {
+        if (const auto found = _buffers.find(clip.Name); found != _buffers.end())
+            return found->second;
+
+        const std::string bytes = _assets.Read(clip.File());
+        WaveHeader header{};
+        std::memcpy(&header, bytes.data(), std::min(sizeof header, bytes.size()));
+        if (!bytes.starts_with("RIFF") || bytes.size() != sizeof header + header.DataBytes)
+            throw ContentError(clip.File(), "is not a baked sound");
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, header.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.data() + sizeof header,
+                     static_cast<ALsizei>(header.DataBytes), static_cast<ALsizei>(header.Rate));
+        return _buffers[clip.Name] = buffer;
+    }
+
+    Assets& _assets;
+    ALCcontext& _context;
+    std::array<ALuint, ChannelCount> _sources{};
+    std::array<const SoundClip*, ChannelCount> _clips{};
+    std::map<std::string, ALuint> _buffers;
+};
+
+} // namespace
+
+std::unique_ptr<IAudioOutput> MakeSilentOutput() {
+    return std::make_unique<SilentOutput>();
+}
+
+std::unique_ptr<IAudioOutput> OpenAudioDevice(Assets& assets) {
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+        if (ALCcontext* context = alcCreateContext(device, nullptr))
+            return std::make_unique<DeviceOutput>(assets, *context);
+        alcCloseDevice(device);
+    }
+    LogInfo("There is no sound device, so the game runs silent.");
+    return MakeSilentOutput();
+}
+
+} // namespace brackwold

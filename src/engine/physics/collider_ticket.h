@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace brackwold {
+
+/// One unbroken stay of a collider in the world. The world's lists hold tickets and drop those that have lapsed as
+/// they go, so leaving costs nothing, and a pooled collider that comes back within a step counts as a new one.
+struct ColliderTicket {
+    Handle<Collider> Holder;
+    /// Grows with every stay, and so gives contacts an order that does not depend on addresses.
+    std::uint32_t Serial = 0;
+
+    explicit ColliderTicket(Collider& collider) : Holder(&collider), Serial(collider._serial) {}
+
+    /// Null once the stay is over.
+    Collider* Present() const {
+        Collider* collider = Holder.Get();
+        return collider && collider->_serial == Serial ? collider : nullptr;
+    }
+};
+
+/// Two colliders in contact, the one that came first into the world first.
+struct ColliderPair {
+    ColliderTicket First;
+    ColliderTicket Second;
+
+    static ColliderPair Of(const ColliderTicket& a, const ColliderTicket& b) {
+        return a.Serial < b.Serial ? ColliderPair{a, b} : ColliderPair{b, a};
+    }
+    std::uint64_t Order() const { return std::uint64_t{First.Serial} << 32 | Second.Serial; }
+    bool IsPresent() const { return First.Present() && Second.Present(); }
+};
+
+/// Two solid colliders that began to touch. The normal points from the first to the second.
+struct Bump {
+    ColliderPair Pair;
+    Vec2 Point;
+    Vec2 Normal;
+};
+
+} // namespace brackwold

@@ -1,0 +1,94 @@
+#include "engine/physics/overlap_finder.h"
+
+namespace brackwold {
+namespace {
+
+bool AreInContact(const Collider& a, const Collider& b) {
+    const bool shareBody = a.AttachedBody() && a.AttachedBody() == b.AttachedBody();
+    return (a.IsTrigger() || b.IsTrigger()) && !shareBody && a.WorldShape().Overlaps(b.WorldShape());
+}
+
+} // namespace
+
+void OverlapFinder::Add(Collider& collider) {
+    _layers.at(static_cast<std::size_t>(collider.Layer())).Entries.push_back({{}, nullptr, ColliderTicket(collider)});
+}
+
+std::span<const ColliderPair> OverlapFinder::Find() {
+    _found.clear();
+    for (Layer& layer : _layers)
+        Refresh(layer);
+
+    for (int first = 0; first < LayerCount; ++first) {
+        const LayerMask met = _matrix.MetBy(static_cast<LayerHash>(first));
+        for (int second = first; second < LayerCount; ++second) {
+            if (!met.Contains(static_cast<LayerHash>(second)) ||
+                !(_layers[first].HasTriggers || _layers[second].HasTriggers))
+                continue;
+            if (first == second)
+                SweepWithin(_layers[first].Entries);
+            else
+                SweepBetween(_layers[first].Entries, _layers[second].Entries);
+        }
+    }
+    std::ranges::sort(_found, {}, &ColliderPair::Order);
+    return _found;
+}
+
+void OverlapFinder::ForEach(LayerMask layers, const std::function<void(Collider&)>& visit) const {
+    for (int layer = 0; layer < LayerCount; ++layer)
+        if (layers.Contains(static_cast<LayerHash>(layer)))
+            for (const Entry& entry : _layers[layer].Entries)
+                if (Collider* collider = entry.Ticket.Present())
+                    visit(*collider);
+}
+
+void OverlapFinder::Refresh(Layer& layer) {
+    // An insertion sort that drops lapsed entries on its way.
+    std::vector<Entry>& entries = layer.Entries;
+    layer.HasTriggers = false;
+    std::size_t kept = 0;
+    for (Entry entry : entries) {
+        entry.Current = entry.Ticket.Present();
+        if (!entry.Current)
+            continue;
+        entry.Bounds = entry.Current->Bounds();
+        // A NaN would break the order for the whole layer.
+        if (std::isnan(entry.Bounds.Min.X))
+            entry.Bounds.Min.X = std::numeric_limits<float>::infinity();
+        layer.HasTriggers |= entry.Current->IsTrigger();
+        std::size_t place = kept++;
+        for (; place > 0 && entries[place - 1].Bounds.Min.X > entry.Bounds.Min.X; --place)
+            entries[place] = entries[place - 1];
+        entries[place] = entry;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+}
+
+void OverlapFinder::SweepWithin(std::span<const Entry> entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        Test(entries[i], entries.subspan(i + 1));
+}
+
+void OverlapFinder::SweepBetween(std::span<const Entry> first, std::span<const Entry> second) {
+    while (!first.empty() && !second.empty()) {
+        if (second.front().Bounds.Min.X < first.front().Bounds.Min.X)
+            std::swap(first, second);
+        Test(first.front(), second);
+        first = first.subspan(1);
+    }
+}
+
+void OverlapFinder::Test(const Entry& entry, std::span<const Entry> later) {
+    const Rect bounds = entry.Bounds;
+    for (const Entry& other : later) {
+        if (other.Bounds.Min.X > bounds.Max.X)
+            return;
+        // One comparison in place of two, since this branch is the step's hottest and hardest to predict.
+        if (std::max(bounds.Min.Y, other.Bounds.Min.Y) <= std::min(bounds.Max.Y, other.Bounds.Max.Y) &&
+            AreInContact(*entry.Current, *other.Current))
+            _found.push_back(ColliderPair::Of(entry.Ticket, other.Ticket));
+    }
+}
+
+} // namespace brackwold

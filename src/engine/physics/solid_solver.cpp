@@ -1,0 +1,196 @@
+#include "engine/physics/solid_solver.h"
+
+#include <box2d/box2d.h>
+
+namespace brackwold {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+/// Smaller differences, in units, are rounding: they neither rebuild a shape nor count as a teleport.
+constexpr float Tolerance = 0.002f;
+constexpr float LeastMass = 0.001f;
+/// Box2D cannot make a hull of anything thinner.
+constexpr float LeastThickness = 0.02f;
+
+b2Vec2 ToBox(Vec2 vector) {
+    return {vector.X, vector.Y};
+}
+
+Vec2 FromBox(b2Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+bool IsNear(Vec2 a, Vec2 b) {
+    return DistanceSquared(a, b) < Tolerance * Tolerance;
+}
+
+bool Matches(const Shape& built, const Shape& world, Vec2 origin) {
+    const auto isSamePoint = [&](Vec2 local, Vec2 point) { return IsNear(local + origin, point); };
+    return isSamePoint(built.Center, world.Center) && std::abs(built.Radius - world.Radius) < Tolerance &&
+           std::ranges::equal(built.Points, world.Points, isSamePoint);
+}
+
+Shape RelativeTo(Shape shape, Vec2 origin) {
+    shape.Center -= origin;
+    for (Vec2& point : shape.Points)
+        point -= origin;
+    return shape;
+}
+
+bool HasArea(std::span<const Vec2> points) {
+    float doubleArea = 0;
+    float reach = LeastThickness;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        doubleArea += Cross(points[i - 1] - points[0], points[i] - points[0]);
+        reach = std::max(reach, Distance(points[i], points[0]));
+    }
+    return std::abs(doubleArea) > reach * LeastThickness;
+}
+
+/// A polygon that was scaled flat becomes a point.
+b2Fixture* CreateFixture(b2Body& body, const Shape& shape, b2FixtureDef definition) {
+    const auto points =
+        std::span(shape.Points).first(std::min<std::size_t>(shape.Points.size(), b2_maxPolygonVertices));
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    if (HasArea(points)) {
+        std::array<b2Vec2, b2_maxPolygonVertices> corners;
+        std::ranges::transform(points, corners.begin(), ToBox);
+        polygon.Set(corners.data(), static_cast<int>(points.size()));
+        definition.shape = &polygon;
+    } else {
+        circle.m_p = ToBox(shape.Center);
+        circle.m_radius = shape.Radius;
+        definition.shape = &circle;
+    }
+    return body.CreateFixture(&definition);
+}
+
+ColliderTicket TicketOf(b2Fixture& fixture) {
+    return ColliderTicket(*reinterpret_cast<Collider*>(fixture.GetUserData().pointer));
+}
+
+} // namespace
+
+class SolidSolver::BumpRecorder final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        const ColliderTicket from = TicketOf(*contact->GetFixtureA());
+        const ColliderPair pair = ColliderPair::Of(from, TicketOf(*contact->GetFixtureB()));
+        const Vec2 normal = FromBox(manifold.normal);
+        Bumps.push_back({pair, FromBox(manifold.points[0]), pair.First.Serial == from.Serial ? normal : -normal});
+    }
+
+    std::vector<Bump> Bumps;
+};
+
+SolidSolver::SolidSolver(const LayerMatrix& matrix)
+    : _matrix(matrix), _recorder(std::make_unique<BumpRecorder>()), _world(std::make_unique<b2World>(b2Vec2_zero)) {
+    _world->SetAllowSleeping(false);
+    _world->SetContactListener(_recorder.get());
+    const b2BodyDef ground;
+    _ground = _world->CreateBody(&ground);
+}
+
+SolidSolver::~SolidSolver() = default;
+
+std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float seconds) {
+    std::erase_if(_parts, [this](const Part& part) {
+        if (part.Ticket.Present())
+            return false;
+        Retire(part);
+        return true;
+    });
+    for (Part& part : _parts)
+        Refresh(part);
+    for (const Body* body : bodies)
+        if (body->_solid)
+            Launch(*body, seconds);
+
+    _recorder->Bumps.clear();
+    _world->Step(seconds, VelocityIterations, PositionIterations);
+
+    for (Body* body : bodies)
+        if (body->_solid)
+            body->_travel = FromBox(body->_solid->GetPosition()) - body->GetNode().Position();
+    return _recorder->Bumps;
+}
+
+void SolidSolver::Retire(const Part& part) {
+    if (!part.Fixture)
+        return;
+    b2Body* solid = part.Fixture->GetBody();
+    solid->DestroyFixture(part.Fixture);
+    if (solid == _ground || solid->GetFixtureList())
+        return;
+    _world->DestroyBody(solid);
+    if (part.Owner)
+        part.Owner->_solid = nullptr;
+}
+
+void SolidSolver::Refresh(Part& part) {
+    Collider& collider = *part.Ticket.Holder;
+    Body* body = collider.AttachedBody();
+    const Vec2 origin = body ? body->GetNode().Position() : Vec2{};
+    if (part.Fixture && Matches(part.Built, collider.WorldShape(), origin))
+        return;
+
+    b2Body& solid = SolidOf(body);
+    if (part.Fixture)
+        solid.DestroyFixture(part.Fixture);
+    b2FixtureDef definition;
+    definition.friction = 0;
+    definition.filter.categoryBits = LayerMask(collider.Layer()).Bits();
+    definition.filter.maskBits = _matrix.MetBy(collider.Layer()).Bits();
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    part.Built = RelativeTo(collider.WorldShape(), origin);
+    part.Fixture = CreateFixture(solid, part.Built, definition);
+}
+
+b2Body& SolidSolver::SolidOf(Body* body) {
+    if (!body)
+        return *_ground;
+    if (!body->_solid) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.fixedRotation = true;
+        definition.position = ToBox(body->GetNode().Position());
+        body->_solid = _world->CreateBody(&definition);
+    }
+    return *body->_solid;
+}
+
+void SolidSolver::Launch(const Body& body, float seconds) {
+    b2Body& solid = *body._solid;
+    const bool givesWay = !body.IsKinematic() && !body.IsFrozen();
+    solid.SetType(givesWay ? b2_dynamicBody : b2_kinematicBody);
+    if (const float mass = std::max(body.Mass(), LeastMass); givesWay && solid.GetMass() != mass) {
+        const b2MassData massData{mass, b2Vec2_zero, 0};
+        solid.SetMassData(&massData);
+    }
+
+    // Box2D limits the travel of one step. A longer one begins with a jump, which ends well short of any wall.
+    Vec2 start = body.GetNode().Position();
+    const Vec2 travel = body._travel.ClampedTo(b2_maxTranslation);
+    if (travel != body._travel) {
+        const float share = givesWay ? FreeShare(start, start + body._travel, solid) : 1;
+        start = MoveTowards(start + body._travel * share, start, b2_maxTranslation);
+    }
+    if (!IsNear(start, FromBox(solid.GetPosition())))
+        solid.SetTransform(ToBox(start), 0);
+    solid.SetLinearVelocity(ToBox(travel / seconds));
+}
+
+float SolidSolver::FreeShare(Vec2 from, Vec2 to, const b2Body& traveller) const {
+    const std::uint16_t met = traveller.GetFixtureList()->GetFilterData().maskBits;
+    b2RayCastInput ray{ToBox(from), ToBox(to), 1};
+    for (const b2Fixture* wall = _ground->GetFixtureList(); wall; wall = wall->GetNext())
+        if (b2RayCastOutput hit; (wall->GetFilterData().categoryBits & met) != 0 && wall->RayCast(&hit, ray, 0))
+            ray.maxFraction = hit.fraction;
+    return ray.maxFraction;
+}
+
+} // namespace brackwold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider_ticket.h"
+#include "engine/physics/layer_matrix.h"
+
+class b2Fixture;
+class b2World;
+
+namespace brackwold {
+
+/// Keeps solid colliders out of each other, with Box2D. The scene is the truth: at each step Box2D's world is brought
+/// in line with it, so nothing that game code does ever calls into Box2D.
+class SolidSolver {
+public:
+    explicit SolidSolver(const LayerMatrix& matrix);
+    ~SolidSolver();
+
+    void Add(Collider& collider) { _parts.push_back({ColliderTicket(collider), collider.AttachedBody()}); }
+
+    /// Changes each body's wanted travel into what is possible. The bumps are valid until the next call.
+    std::span<const Bump> Step(std::span<Body* const> bodies, float seconds);
+
+private:
+    class BumpRecorder;
+
+    struct Part {
+        ColliderTicket Ticket;
+        Handle<Body> Owner;
+        b2Fixture* Fixture = nullptr;
+        /// What the fixture was made from, relative to its body.
+        Shape Built;
+    };
+
+    void Retire(const Part& part);
+    void Refresh(Part& part);
+    b2Body& SolidOf(Body* body);
+    void Launch(const Body& body, float seconds);
+    /// How much of a straight path is free of walls, from 0 to 1.
+    float FreeShare(Vec2 from, Vec2 to, const b2Body& traveller) const;
+
+    const LayerMatrix& _matrix;
+    std::unique_ptr<BumpRecorder> _recorder;
+    std::unique_ptr<b2World> _world;
+    /// Carries the colliders that have no body.
+    b2Body* _ground = nullptr;
+    std::vector<Part> _parts;
+};
+
+} // namespace brackwold

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/decor/shine_animation.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics_world.h"
@@ -40,6 +41,7 @@ void Engine::InstallServices([[maybe_unused]] const EngineOptions& options) {
     _services.BindInterfacesAsSingleTo<Screen>();
     _services.BindInterfacesToInstance(_tree->Files().Shared<SpriteCatalog>());
     _services.BindInterfacesAsSingleTo<RenderSystem>();
+    _services.BindInterfacesAsSingleTo<ShineAnimation>();
     _services.BindInterfacesAsSingleTo<Input>();
     _services.BindInterfacesAsSingleTo<CanvasSystem>();
     AddSystem(_services.Resolve<Input>());

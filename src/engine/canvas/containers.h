@@ -12,7 +12,8 @@ public:
     COMPONENT(Row);
 };
 
-/// Children from top to bottom, as wide as the column unless they have a width or an anchor.
+/// Children from top to bottom, as wide as the column unless they have a width or an anchor. They grow and give
+/// way as in a row, so a scroll view in a column that is too short shrinks by itself.
 class Column : public Widget {
 public:
     Column() : Widget(LayoutKind::Column) {}

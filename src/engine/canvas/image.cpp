@@ -44,6 +44,11 @@ void Image::SetFill(Color color, float phase) {
     _effects.FillPhase = phase;
 }
 
+void Image::Awake() {
+    Widget::Awake();
+    GetSprite();
+}
+
 Vec2 Image::MeasureContent(float maxWidth) {
     const Sprite* sprite = GetSprite();
     const bool keepsAspect = _mode == ImageMode::Auto && !IsSliced();

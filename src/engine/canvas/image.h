@@ -53,7 +53,7 @@ public:
     void SetMaterial(std::shared_ptr<const Paint> material) { _material = std::move(material); }
 
 protected:
-    void Awake() override { GetSprite(); }
+    void Awake() override;
     Vec2 MeasureContent(float maxWidth) override;
     void DrawContent(DrawList& list, const Affine& transform) override;
     bool MaskChildren(DrawList& list, const Affine& transform) override;

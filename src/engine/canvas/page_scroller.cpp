@@ -35,14 +35,14 @@ std::vector<Widget*> PageScroller::Pages() const {
 }
 
 void PageScroller::GoToPage(int page, bool glides) {
-    const std::vector<float> stops = Stops();
+    const std::vector<float>& stops = Stops();
     if (stops.empty())
         return;
     _selected = std::clamp(page, 0, static_cast<int>(stops.size()) - 1);
     const bool hadPlaced = std::exchange(_hasPlaced, true);
     ScrollTo(stops[_selected], glides && hadPlaced);
     _pageSelecting.OnNext(_selected);
-    ShowPages(Stops());
+    ShowPages();
 }
 
 float PageScroller::PageDistance(int page) const {
@@ -51,7 +51,7 @@ float PageScroller::PageDistance(int page) const {
 
 void PageScroller::OnDragEnd(const PointerEvent& pointer) {
     ScrollView::OnDragEnd(pointer);
-    const std::vector<float> stops = Stops();
+    const std::vector<float>& stops = Stops();
     if (!_snaps || stops.empty())
         return;
     // However hard the flick, it carries no further than the next stop.
@@ -70,32 +70,35 @@ bool PageScroller::OnWheel(Vec2 notches) {
 
 void PageScroller::Update() {
     // Pages may have come, gone or changed their size under a scroller at rest.
-    if (const std::vector<float> stops = Stops(); !stops.empty()) {
+    if (const std::vector<float>& stops = Stops(); !stops.empty()) {
         _selected = std::min(_snaps ? _selected : _centered, static_cast<int>(stops.size()) - 1);
         const bool isAstray = std::abs(Motion().Target().value_or(Scrolled()) - stops[_selected]) > StopTolerance;
         if (const bool hadPlaced = std::exchange(_hasPlaced, true); !hadPlaced || (_snaps && isAstray && !IsDragged()))
             ScrollTo(stops[_selected], hadPlaced);
     }
     ScrollView::Update();
-    ShowPages(Stops());
+    ShowPages();
 }
 
 ScrollRange PageScroller::Range() const {
-    const std::vector<Widget*> pages = Pages();
-    if (pages.empty())
-        return ScrollView::Range();
-    return {DistanceFor(*pages.front(), Middle), DistanceFor(*pages.back(), Middle), ScrollView::Range().Window};
+    const ScrollRange whole = ScrollView::Range();
+    return Stops().empty() ? whole : ScrollRange{Stops().front(), Stops().back(), whole.Window};
 }
 
-std::vector<float> PageScroller::Stops() const {
-    std::vector<float> stops;
-    for (const Widget* page : Pages())
-        stops.push_back(DistanceFor(*page, Middle));
-    return stops;
+const std::vector<float>& PageScroller::Stops() const {
+    RebuildLayout();
+    if (std::exchange(_stopsStamp, LayoutStamp()) != LayoutStamp()) {
+        _stops.clear();
+        for (const Widget* page : Pages())
+            _stops.push_back(DistanceFor(*page, Middle));
+    }
+    return _stops;
 }
 
-void PageScroller::ShowPages(std::span<const float> stops) {
-    if (stops.empty())
+void PageScroller::ShowPages() {
+    const std::vector<float>& stops = Stops();
+    const std::pair state{Scrolled(), LayoutStamp()};
+    if (stops.empty() || std::exchange(_shown, state) == state)
         return;
     if (_sideScale != 1) {
         float pagesAway = -PositionAmong(stops, Scrolled());

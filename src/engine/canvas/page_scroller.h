@@ -44,13 +44,17 @@ protected:
 
 private:
     /// The distance scrolled at which each page is in the middle.
-    std::vector<float> Stops() const;
-    void ShowPages(std::span<const float> stops);
+    const std::vector<float>& Stops() const;
+    void ShowPages();
 
     bool _snaps = true;
     /// The scale of pages that are a page or more from the middle.
     float _sideScale = 1;
 
+    mutable std::vector<float> _stops;
+    mutable std::uint32_t _stopsStamp = 0;
+    /// The distance and the layout for which the pages were last shown.
+    std::pair<float, std::uint32_t> _shown;
     bool _hasPlaced = false;
     int _centered = 0;
     int _selected = 0;

@@ -10,8 +10,7 @@ namespace brackwold {
 NAMED_ENUM(ScrollDirection, Vertical, Horizontal);
 
 /// A window onto its first child, the content: `<ScrollView grow="1"><Column name="rows" gap="16"/></ScrollView>`.
-/// The widget itself is the viewport. It asks for all the room that its content takes, so it needs a size, a maximum
-/// size, a share to grow by or an anchor that fills.
+/// The widget itself is the viewport. It asks for all the room that its content takes, and scrolls when it gets less.
 ///
 /// The distance scrolled is the content's offset (Y, or minus X), and setting either is the same.
 class ScrollView : public Widget, public IDragHandler {

@@ -1,5 +1,6 @@
 #include "engine/canvas/widget.h"
 
+#include "base/log/log.h"
 #include "engine/canvas/widget_layout.h"
 #include "engine/render/draw_list.h"
 
@@ -137,6 +138,7 @@ void Widget::Resize(Vec2 size) {
     if (!_dirty && size == _placedSize)
         return;
     _dirty = false;
+    ++_layoutStamp;
     _placedSize = size;
     WidgetLayout::Arrange(*this, PlacedRect());
 }
@@ -150,6 +152,11 @@ void Widget::MoveHome(Vec2 home) {
     const Vec2 offset = Offset();
     _offset = -home;
     SetOffset(offset);
+}
+
+void Widget::Awake() {
+    if (const Widget* first = GetNode().Get<Widget>(); first != this)
+        LogError("{} has two widgets, {} and {}: make one a child", GetNode().Path(), first->Type().Name, Type().Name);
 }
 
 void Widget::OnParentChanged() {

@@ -101,7 +101,7 @@ public:
     /// Whether it stops pointers though it is no control. Unless set, only solid and nine-slice images do.
     bool Blocks() const { return _blocks.value_or(BlocksByDefault()); }
     void SetBlocks(bool blocks) { _blocks = blocks; }
-    /// Children show, and can be tapped, only inside the rectangle.
+    /// Children show, and can be tapped, only inside the rectangle. They are then not made to fit its height.
     bool Clips() const { return _clip; }
     void SetClips(bool clips) { _clip = clips; }
 
@@ -135,6 +135,10 @@ protected:
     /// A widget that answers is not placed by its parent, and has this size.
     virtual std::optional<Vec2> IndependentSize() const { return std::nullopt; }
 
+    /// Changes whenever the children have been placed anew.
+    std::uint32_t LayoutStamp() const { return _layoutStamp; }
+
+    void Awake() override;
     void OnParentChanged() override;
     void OnChildrenChanged() override { InvalidateLayout(); }
 
@@ -197,6 +201,7 @@ private:
     Vec2 _lastPosition;
     Vec2 _placedSize;
     bool _dirty = true;
+    std::uint32_t _layoutStamp = 0;
     std::array<Measurement, 3> _measurements;
     mutable Node* _parentNode = nullptr;
     mutable Widget* _parent = nullptr;

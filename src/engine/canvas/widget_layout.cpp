@@ -4,6 +4,7 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace brackwold {
 
@@ -50,13 +51,13 @@ void WidgetLayout::Arrange(Widget& widget, const Rect& bounds) {
         }
         const Rect area = widget._padding.Shrink(bounds);
         child->MoveHome(area.Min + area.Size() * *child->_at);
-        child->Resize(SizeIn(*child, area.Size(), anchor, UnlimitedWidth));
+        child->Resize(SizeIn(*child, area.Size(), anchor, layout.LimitFor(*child, {})));
     }
 }
 
 Vec2 WidgetLayout::SizeWhileHidden(Widget& child, const Widget& parent) {
     const Vec2 room = parent._placedSize - parent._padding.Size() - child._margin.Size();
-    return SizeIn(child, room, child._anchor.value_or(parent.Align()), room.X);
+    return SizeIn(child, room, child._anchor.value_or(parent.Align()), {room.X, UnlimitedWidth});
 }
 
 Vec2 WidgetLayout::MeasureChildren(float maxWidth) const {
@@ -96,22 +97,14 @@ void WidgetLayout::ArrangeChildren(const Rect& area) const {
 }
 
 void WidgetLayout::ArrangeColumn(const Rect& area) const {
-    std::vector<float> heights;
-    float spare = area.Height() - Gaps(_children.size(), _owner._gap.Y);
-    float shares = 0;
-    for (Widget* child : _children) {
-        heights.push_back(child->_grow > 0 ? child->_margin.Size().Y : OuterSize(*child, area.Width()).Y);
-        spare -= heights.back();
-        shares += child->_grow;
-    }
-
-    const float perShare = shares > 0 ? std::max(spare, 0.0f) / shares : 0;
-    spare -= perShare * shares;
+    const std::vector<float> heights = ColumnHeights(area.Size());
+    const float spare =
+        area.Height() - std::accumulate(heights.begin(), heights.end(), Gaps(heights.size(), _owner._gap.Y));
     const bool spreads = FillsHeight(_owner.Align()) && _children.size() > 1 && spare > 0;
     const float gap = _owner._gap.Y + (spreads ? spare / static_cast<float>(_children.size() - 1) : 0);
     float top = area.Max.Y - (spreads ? 0 : spare * (1 - FractionOf(_owner.Align()).Y));
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        const float bottom = top - heights[i] - _children[i]->_grow * perShare;
+        const float bottom = top - heights[i];
         Place(*_children[i], {{area.Min.X, bottom}, {area.Max.X, top}}, AnchorOf(*_children[i]));
         top = bottom - gap;
     }
@@ -150,6 +143,12 @@ Anchor WidgetLayout::AnchorOf(const Widget& child) const {
     }
 }
 
+Vec2 WidgetLayout::LimitFor(const Widget& child, Vec2 room) const {
+    const bool floats = child._ignoreLayout || child._at;
+    return {floats || _owner.LetsChildrenOverflow() ? UnlimitedWidth : room.X,
+            floats || _owner._clip ? UnlimitedWidth : room.Y};
+}
+
 Vec2 WidgetLayout::OuterSize(Widget& child, float slotWidth) const {
     const float maxWidth = _owner.LetsChildrenOverflow() ? UnlimitedWidth : slotWidth - child._margin.Size().X;
     return child.PreferredSize(maxWidth) + child._margin.Size();
@@ -162,15 +161,15 @@ void WidgetLayout::Place(Widget& child, const Rect& slot, Anchor anchor) const {
     const bool spansHeight = FillsHeight(anchor) || _owner._layout == LayoutKind::Column;
     const Anchor spanning =
         spansWidth ? (spansHeight ? Anchor::Fill : Anchor::FillX) : (spansHeight ? Anchor::FillY : Anchor::Center);
-    const float maxWidth = _owner.LetsChildrenOverflow() ? UnlimitedWidth : room.Width();
-    const Vec2 size = SizeIn(child, room.Size(), child._ignoreLayout ? anchor : spanning, maxWidth);
+    const Vec2 size = SizeIn(child, room.Size(), child._ignoreLayout ? anchor : spanning, LimitFor(child, room.Size()));
     child.MoveHome(AlignedIn(room, size, anchor).Min + size * child._pivot);
     child.Resize(size);
 }
 
-Vec2 WidgetLayout::SizeIn(Widget& child, Vec2 room, Anchor anchor, float maxWidth) {
-    const float width = FillsWidth(anchor) ? room.X : child.PreferredSize(maxWidth).X;
-    const float height = FillsHeight(anchor) ? room.Y : child.PreferredSize(FillsWidth(anchor) ? room.X : maxWidth).Y;
+Vec2 WidgetLayout::SizeIn(Widget& child, Vec2 room, Anchor anchor, Vec2 limit) {
+    const float offered = FillsWidth(anchor) ? room.X : limit.X;
+    const float width = FillsWidth(anchor) ? room.X : child.PreferredSize(offered).X;
+    const float height = FillsHeight(anchor) ? room.Y : std::min(child.PreferredSize(offered).Y, limit.Y);
     return Limited(child, {width, height});
 }
 

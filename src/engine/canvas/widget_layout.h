@@ -38,6 +38,7 @@ private:
     void ArrangeLine(const Line& line, const Rect& area) const;
     void ArrangeLines(const Rect& area) const;
 
+    std::vector<float> ColumnHeights(Vec2 room) const;
     Line RowLine(float width, bool letsGrow) const;
     std::vector<Line> GridLines(float width, bool letsGrow) const;
     std::vector<Line> FlowLines(float width) const;
@@ -47,9 +48,11 @@ private:
     static float Gaps(std::size_t count, float gap);
 
     Anchor AnchorOf(const Widget& child) const;
+    /// The most that a child gets of a room without asking for a size.
+    Vec2 LimitFor(const Widget& child, Vec2 room) const;
     Vec2 OuterSize(Widget& child, float slotWidth) const;
     void Place(Widget& child, const Rect& slot, Anchor anchor) const;
-    static Vec2 SizeIn(Widget& child, Vec2 room, Anchor anchor, float maxWidth);
+    static Vec2 SizeIn(Widget& child, Vec2 room, Anchor anchor, Vec2 limit);
     static Vec2 Limited(const Widget& widget, Vec2 size);
 
     Widget& _owner;

@@ -11,46 +11,70 @@ namespace {
 /// Sums of widths differ in their last bits from the width that was measured for them, which must not wrap a line.
 constexpr float FitTolerance = 0.01f;
 
-/// The greatest width such that, with none wider than it, the given widths add up to no more than `total`.
-float LevelWidth(std::vector<float> widths, float total) {
-    std::ranges::sort(widths);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        const float level = total / static_cast<float>(widths.size() - i);
-        if (widths[i] > level + FitTolerance)
-            return std::max(level, 0.0f);
-        total -= widths[i];
+/// What one child of a row or a column asks of its length.
+struct Claim {
+    float Length = 0;
+    /// Of what is left once all have their lengths.
+    float Share = 0;
+    bool Yields = false;
+};
+
+/// The greatest length such that, with no yielding claim longer than it, all claims add up to no more than `total`.
+float YieldLevel(std::span<const Claim> claims, float total) {
+    std::vector<float> yielding;
+    for (const Claim& claim : claims) {
+        if (claim.Yields)
+            yielding.push_back(claim.Length);
+        else
+            total -= claim.Length;
     }
-    return UnlimitedWidth;
+    std::ranges::sort(yielding);
+    for (std::size_t i = 0; i < yielding.size(); ++i) {
+        const float level = total / static_cast<float>(yielding.size() - i);
+        if (yielding[i] > level + FitTolerance)
+            return std::max(level, 0.0f);
+        total -= yielding[i];
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+std::vector<float> ShareOut(std::span<const Claim> claims, float total) {
+    const float level = YieldLevel(claims, total);
+    std::vector<float> lengths;
+    float shares = 0;
+    for (const Claim& claim : claims) {
+        lengths.push_back(claim.Yields ? std::min(claim.Length, level) : claim.Length);
+        total -= lengths.back();
+        shares += claim.Share;
+    }
+    if (shares > 0 && total > 0)
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            lengths[i] += total * claims[i].Share / shares;
+    return lengths;
 }
 
 } // namespace
 
-WidgetLayout::Line WidgetLayout::RowLine(float width, bool letsGrow) const {
-    const auto grows = [&](const Widget& child) { return letsGrow && child._grow > 0; };
-    float spare = width - Gaps(_children.size(), _owner._gap.X);
-    float shares = 0;
-    std::vector<float> widths;
-    std::vector<float> yielding;
+std::vector<float> WidgetLayout::ColumnHeights(Vec2 room) const {
+    std::vector<Claim> claims;
     for (Widget* child : _children) {
-        widths.push_back(grows(*child) ? child->_margin.Size().X : OuterSize(*child, UnlimitedWidth).X);
-        shares += grows(*child) ? child->_grow : 0;
-        if (grows(*child) || child->FixedWidth())
-            spare -= widths.back();
+        if (child->_grow > 0)
+            claims.push_back({child->_margin.Size().Y, child->_grow});
         else
-            yielding.push_back(widths.back());
+            claims.push_back({OuterSize(*child, room.X).Y, 0, !child->FixedHeight() && !_owner._clip});
     }
+    return ShareOut(claims, room.Y - Gaps(claims.size(), _owner._gap.Y));
+}
 
-    const float level = LevelWidth(yielding, spare);
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (!grows(*_children[i]) && !_children[i]->FixedWidth()) {
-            widths[i] = std::min(widths[i], level);
-            spare -= widths[i];
-        }
+WidgetLayout::Line WidgetLayout::RowLine(float width, bool letsGrow) const {
+    std::vector<Claim> claims;
+    for (Widget* child : _children) {
+        if (letsGrow && child->_grow > 0)
+            claims.push_back({child->_margin.Size().X, child->_grow});
+        else
+            claims.push_back({OuterSize(*child, UnlimitedWidth).X, 0, !child->FixedWidth()});
     }
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        if (grows(*_children[i]))
-            widths[i] += std::max(spare, 0.0f) * _children[i]->_grow / shares;
-    return MakeLine(_children, std::move(widths));
+    return MakeLine(_children, ShareOut(claims, width - Gaps(claims.size(), _owner._gap.X)));
 }
 
 std::vector<WidgetLayout::Line> WidgetLayout::WrappedLines(float width, bool letsGrow) const {

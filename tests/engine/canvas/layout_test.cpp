@@ -52,6 +52,12 @@ TEST(Layout, PlacesWidgets) {
             </Flow>)",
          "105,50 50x20"},
         {R"(<Row anchor="top-left"><Node><Widget size="70"/></Node><Widget name="it" size="70"/></Row>)", "70,0 70x70"},
+        {R"(<Row size="100,60"><Wrapping name="it" length="300"/></Row>)", "490,930 100x60"},
+        {R"(<Widget size="100"><Wrapping name="it" length="300" ignoreLayout="true"/></Widget>)", "390,935 300x50"},
+        {R"(<Column anchor="top-left" width="100" maxSize="0,500">
+              <Wrapping length="100"/><ScrollView name="it"><Widget height="9000"/></ScrollView><Widget height="30"/>
+            </Column>)",
+         "0,50 100x420"},
     };
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(CanvasStage(content).Place("it"), expected) << content;

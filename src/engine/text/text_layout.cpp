@@ -7,8 +7,10 @@ namespace brackwold {
 namespace {
 
 // In ems.
-constexpr float SpriteSide = 1.2f;
-constexpr float SpriteAdvance = 1.26f;
+constexpr float SpriteSide = 1.28f;
+constexpr float SpriteAdvance = 1.34f;
+/// The title font's own space is so narrow that outlines would close it.
+constexpr float NarrowestSpace = 0.26f;
 /// The blank above the first line and below the last one, which may stick out of the box.
 constexpr float SpareLeading = 0.3f;
 
@@ -69,7 +71,7 @@ void TextLayout::MeasureCells(const FontLibrary& fonts) {
                   .CanBreakAfter = CanBreakAfter(i)};
         if (!element.IsSprite()) {
             cell.Shape = &font->GetGlyph(cell.IsSpace ? U' ' : element.Character);
-            cell.Advance = cell.Shape->Advance * format.Size;
+            cell.Advance = std::max(cell.Shape->Advance, cell.IsSpace ? NarrowestSpace : 0) * format.Size;
             if (i > 0 && _cells.back().Shape)
                 cell.Kerning = Font::Kerning(*_cells.back().Shape, *cell.Shape) * format.Size;
         }

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Usage = R"(Usage:
   bake build                    bakes what has changed; every build runs this
   bake sheet PREFIX OUT.png     a contact sheet of the sprites, or of the art files, that begin with PREFIX
+  bake figures PREFIX OUT.png [CLIP...]
+                                the same for figures: one pose of each, or four of each CLIP ("all" for every clip)
   bake icons WORD...            lists the icons with one of these words in their name
 )";
 
@@ -52,6 +54,8 @@ bool Run(const std::vector<std::string>& arguments) {
         BakeSounds(context);
     } else if (command == "sheet" && arguments.size() == 3) {
         Save(SpriteSheet(context, arguments[1]), arguments[2]);
+    } else if (command == "figures" && arguments.size() >= 3) {
+        Save(FigureSheet(context, arguments[1], std::span(arguments).subspan(3)), arguments[2]);
     } else if (command == "icons") {
         ListIcons(context, std::span(arguments).subspan(1));
     } else {

@@ -4,12 +4,15 @@
 #include "bake/core/bake_error.h"
 #include "bake/core/parallel.h"
 #include "bake/sheet/contact_sheet.h"
+#include "engine/animation/data/rig_reader.h"
 
 namespace brackwold {
 namespace {
 
 constexpr int SheetWidth = 1600;
 constexpr std::uint32_t PanelGround = 0x57508a;
+constexpr std::uint32_t FieldGround = 0x5f9e55;
+constexpr int PosesPerClip = 4;
 
 ArtPlan Plan(const BakeContext& context) {
     return PlanArt(ArtLibrary(context.ReadSources(ArtFolder, ".svg"), context.Root / IconSetFile));
@@ -22,6 +25,81 @@ bool Matches(const std::string& name, const std::string& place, const std::strin
 int ColumnsFor(std::size_t cells) {
     return std::clamp(CeilToInt(std::sqrt(cells * 1.5)), 4, 14);
 }
+
+/// Draws one figure in any pose.
+class FigureModel {
+public:
+    FigureModel(const FigureRecipe& figure, const ArtPlan& plan, const BakeContext& context)
+        : _name(figure.Name), _rig(ReadRig(figure.Rig, [&](const std::string& path) {
+              const std::optional<std::string> text = ReadIfPresent(context.Root / "assets" / path);
+              return text ? *text : throw BakeError(figure.Place, "there is no " + path);
+          })) {
+        for (const std::string& piece : figure.Pieces)
+            _pieces[piece] =
+                Rasterise(*std::ranges::find(plan.Sprites, figure.Prefix + piece, &SpriteRecipe::Name), context);
+    }
+
+    void AddCells(std::span<const std::string> clips, std::vector<SheetCell>& cells) {
+        const std::size_t first = cells.size();
+        if (clips.empty())
+            cells.push_back(Pose(_name, _rig.FindClip("walk"), 1.0f / PosesPerClip));
+        for (const Clip& clip : _rig.Clips) {
+            if (std::ranges::count(clips, clip.Name) == 0 && std::ranges::count(clips, "all") == 0)
+                continue;
+            for (int moment = 0; moment < PosesPerClip; ++moment) {
+                const float time = (moment + (clip.Loops ? 0.0f : 1.0f)) / (PosesPerClip + (clip.Loops ? 0 : 1));
+                cells.push_back(Pose(fmt::format("{} {} {}", _name, clip.Name, time), &clip, time));
+            }
+        }
+        Frame(std::span(cells).subspan(first));
+    }
+
+private:
+    SheetCell Pose(std::string label, const Clip* clip, float time) {
+        std::vector<TargetPose> pose = _rig.Rest;
+        if (clip)
+            clip->Apply(time, pose);
+        std::vector<Affine> placements;
+        _rig.PlaceBones(pose, {}, placements);
+
+        SheetCell cell{.Label = std::move(label)};
+        const TargetPose* slotPose = pose.data() + _rig.Bones.size();
+        for (const SlotData& slot : _rig.Slots) {
+            const TargetPose& own = *slotPose++;
+            const std::string& usual = _pieces.contains(slot.Name) ? slot.Name : slot.Piece;
+            const auto piece =
+                _pieces.find(own.Show == TargetPose::Unkeyed ? usual : _rig.ShownNames[static_cast<int>(own.Show)]);
+            if (piece == _pieces.end())
+                continue;
+            // Bones work with Y up, and drawings with Y down.
+            const Affine placement = Affine::From({}, 0, {1, -1}) * placements[slot.Bone] *
+                                     Affine::From({}, 0, {slot.IsMirrored(piece->first) ? -1.0f : 1.0f, -1});
+            cell.Layers.push_back({&piece->second, placement, own.Alpha});
+        }
+        return cell;
+    }
+
+    // All poses share one view, so that they can be compared.
+    static void Frame(std::span<SheetCell> cells) {
+        Vec2 min, max;
+        for (const SheetCell& cell : cells) {
+            for (const SheetCell::Layer& layer : cell.Layers) {
+                for (const Vec2 corner : {Vec2::Zero(), Vec2::Right(), Vec2::Up(), Vec2::One()}) {
+                    const ArtBox& box = layer.Picture->Box;
+                    const Vec2 point = layer.Placement.ApplyToPoint(box.Corner + box.Size * corner);
+                    min = {std::min(min.X, point.X), std::min(min.Y, point.Y)};
+                    max = {std::max(max.X, point.X), std::max(max.Y, point.Y)};
+                }
+            }
+        }
+        for (SheetCell& cell : cells)
+            cell.View = {min, max - min};
+    }
+
+    std::string _name;
+    RigData _rig;
+    std::map<std::string, Raster> _pieces;
+};
 
 } // namespace
 
@@ -40,6 +118,23 @@ Bitmap SpriteSheet(const BakeContext& context, const std::string& prefix) {
     });
     const int columns = ColumnsFor(cells.size());
     return DrawContactSheet(cells, columns, SheetWidth / columns, PanelGround);
+}
+
+Bitmap FigureSheet(const BakeContext& context, const std::string& prefix, std::span<const std::string> clips) {
+    ArtPlan plan = Plan(context);
+    std::erase_if(plan.Figures,
+                  [&](const FigureRecipe& figure) { return !Matches(figure.Name, figure.Place, prefix); });
+    std::vector<std::optional<FigureModel>> models(plan.Figures.size());
+    ParallelFor(models.size(), [&](std::size_t index) { models[index].emplace(plan.Figures[index], plan, context); });
+
+    std::vector<SheetCell> cells;
+    for (std::optional<FigureModel>& model : models)
+        model->AddCells(clips, cells);
+    if (cells.empty())
+        throw BakeError(prefix, "no figure or art file that begins with this has such clips");
+    const int step = clips.empty() ? 1 : PosesPerClip;
+    const int columns = ColumnsFor(cells.size()) / step * step;
+    return DrawContactSheet(cells, columns, SheetWidth / columns, FieldGround);
 }
 
 } // namespace brackwold

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/reactive/subject.h"
+#include "engine/animation/track_entry.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+struct RigData;
+struct TargetPose;
+
+/// What a rig is playing: a clip on each of four tracks, with those queued behind it. A higher track wins for what its
+/// clip keys. Time and events run here, with no posing, so they cost little and need no renderer.
+///
+/// A clip that the rig lacks is logged as an error, and plays as nothing.
+class AnimationState {
+public:
+    static constexpr int TrackCount = 4;
+
+    /// Clears every track. The rig, which may be null, must outlive the state and its entries.
+    void SetRig(const RigData* rig);
+
+    /// Replaces what the track plays and has queued. A clip that does not loop holds its last pose.
+    TrackEntryPtr Play(std::string_view clip, bool loop = false, int track = 0);
+    /// Plays after the track's last entry: `delay` seconds after that one's start, or with no delay when it reaches
+    /// the end of its pass. On an empty track it plays at once.
+    TrackEntryPtr Queue(std::string_view clip, bool loop = false, int track = 0, float delay = 0);
+    /// Lets the track fade out after its last entry, so that the tracks below show again.
+    void QueueEmpty(int track, float mixSeconds = 0, float delay = 0);
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    /// Null while the track plays nothing.
+    TrackEntryPtr Current(int track = 0) const;
+
+    /// The names of keyed events, as their times go by. Handlers may play and clear freely.
+    Observable<std::string> OnEvent() { return _events; }
+
+    void Advance(float seconds);
+
+    /// One for each target of the rig.
+    void Pose(std::vector<TargetPose>& pose) const;
+    /// Changes whenever the pose may have.
+    std::uint32_t Revision() const { return _revision; }
+
+private:
+    struct Track {
+        TrackEntryPtr Current;
+        TrackEntryPtr Fading;
+        /// Seconds since `Current` began.
+        float Mixed = 0;
+        std::vector<TrackEntryPtr> Queued;
+    };
+
+    TrackEntryPtr MakeEntry(std::string_view clip, bool loop) const;
+    void Enqueue(Track& track, TrackEntryPtr entry, float delay);
+    void Begin(Track& track, TrackEntryPtr entry);
+    static void DropQueue(Track& track);
+    void AdvanceTrack(Track& track, float seconds, std::vector<std::string>& fired);
+    static void AdvanceEntry(TrackEntry& entry, double time, std::vector<std::string>& fired);
+    static void Apply(const TrackEntryPtr& entry, std::vector<TargetPose>& pose);
+
+    const RigData* _rig = nullptr;
+    std::array<Track, TrackCount> _tracks;
+    std::uint32_t _revision = 1;
+    Subject<std::string> _events;
+};
+
+} // namespace brackwold

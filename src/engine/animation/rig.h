@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/animation/animation_state.h"
+#include "engine/animation/data/clip.h"
+#include "engine/animation/figure_ref.h"
+#include "engine/render/drawable.h"
+
+#include <optional>
+
+namespace brackwold {
+
+class Assets;
+class RigBone;
+struct Attachment;
+struct Figure;
+
+/// Shows a figure and plays its clips, on the field or in a panel.
+///
+///     <Rig figure="goblin" clip="walk" sortingLayer="enemies"/>     <Rig figure="goblin" fit="300"/>
+///
+/// Clips and their events run every frame. The bones are worked out only when the figure is drawn or one is asked for.
+/// The name of a figure, bone or slot that does not exist throws `ContentError`.
+class Rig final : public Drawable {
+public:
+    COMPONENT(Rig, _figure, _clip, _flipX, _fit, _speed, _unscaled);
+
+    Rig();
+    ~Rig() override;
+
+    /// Starts afresh, looping the clip of the attribute `clip` ("idle") if the figure has it. None shows nothing.
+    void SetFigure(const FigureRef& figure);
+    /// Changes to another figure of the same rig, and plays on.
+    void SetSkin(const FigureRef& figure);
+    const FigureRef& GetFigure() const { return _figure; }
+
+    /// The short form of `State().Play`.
+    TrackEntryPtr Play(std::string_view clip, bool loop = false, int track = 0) {
+        return _state.Play(clip, loop, track);
+    }
+    AnimationState& State() { return _state; }
+    Observable<std::string> OnEvent() { return _state.OnEvent(); }
+    bool HasClip(std::string_view clip) const;
+
+    /// At 0 the figure holds still and raises no events.
+    void SetSpeed(float speed) { _speed = speed; }
+    float Speed() const { return _speed; }
+    void SetFlipX(bool flip);
+    /// Centres the figure on the node and scales its longer side to this size; 0 is its own size on the field.
+    void SetFit(float size);
+
+    /// Shows another of the figure's pieces in a slot; nothing, if it has no such piece.
+    void SetAttachment(std::string_view slot, std::string_view piece);
+    void SetSlotColor(std::string_view slot, Color color);
+    bool HasSlot(std::string_view slot) const;
+
+    bool HasBone(std::string_view bone) const;
+    /// In the world, as posed now.
+    Vec2 BonePosition(std::string_view bone) const;
+    float BoneRotation(std::string_view bone) const;
+    /// Holds a bone at a point of the world, as the node stands now, so that the bones that aim at it turn there.
+    /// Nothing lets it go.
+    void PinBone(std::string_view bone, std::optional<Vec2> position);
+    /// The child that follows or drives a bone, which is made if the template has none.
+    RigBone& Bone(std::string_view bone);
+
+    /// The figure at rest, in the node's units.
+    Rect RestBounds() const;
+
+    void Draw(DrawList& list, const Affine& transform) override;
+    std::optional<Rect> LocalBounds() const override;
+
+private:
+    friend class Animator;
+
+    struct SlotState {
+        std::optional<std::string> Piece;
+        Color Tint;
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void Dress();
+    void Frame();
+    void RefreshPose() const;
+    int BoneIndex(std::string_view bone) const;
+    int SlotIndex(std::string_view slot) const;
+
+    Assets& _assets = Inject();
+    FigureRef _figure;
+    std::string _clip = "idle";
+    bool _flipX = false;
+    float _fit = 0;
+    float _speed = 1;
+    /// Unless this is given, a rig in a panel runs while the game is paused and one on the field does not.
+    std::optional<bool> _unscaled;
+    bool _usesUnscaledTime = false;
+    /// Set while an `Animator` keeps the time.
+    bool _isDriven = false;
+
+    const Figure* _shown = nullptr;
+    /// From drawing pixels to the node.
+    Affine _frame;
+    AnimationState _state;
+    std::vector<SlotState> _slots;
+    std::vector<Attachment> _attachments;
+    std::vector<std::optional<Vec2>> _pins;
+    mutable std::vector<TargetPose> _pose;
+    mutable std::vector<Affine> _placements;
+    mutable std::uint32_t _posedRevision = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,123 @@
+#include "bake/art/atlas.h"
+#include "bake/art/bake_art.h"
+#include "bake/art/rasteriser.h"
+#include "base/files/disk_file_system.h"
+#include "base/files/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class BakeArtTest : public testing::Test {
+protected:
+    BakeArtTest() {
+        Write("shared/house", R"(<palette id="house" unit="1" detail="0" ink="#000" outline="4" red="#f00"/>)");
+    }
+
+    void Write(const std::string& name, const std::string& body) {
+        files.Write("assets/art/" + name + ".svg", "<svg>\n" + body + "</svg>");
+    }
+
+    std::string Bake() {
+        BakeArt(context);
+        return files.Read("baked/atlas/index.txt").value();
+    }
+
+    ArtPlan Plan() const { return PlanArt(ArtLibrary(context.ReadSources(ArtFolder, ".svg"), {})); }
+
+    TemporaryFolder folder;
+    DiskFileSystem files{folder.Path()};
+    BakeContext context{folder.Path(), folder.Path() / "baked", folder.Path() / "cache"};
+};
+
+TEST_F(BakeArtTest, TheIndexGivesSizePivotAndBorderInUnits) {
+    Write("a/trimmed",
+          R"(<sprite id="bar" unit="10" detail="1"><rect x="1" y="-19" width="38" height="18"/></sprite>)");
+    Write("b/framed", R"(<sprite id="panel" size="60 40" slice="1 2 3 4" detail="2"><circle r="5"/></sprite>)");
+    EXPECT_THAT(Bake(), AllOf(HasSubstr("sprite a/bar 4 4 40 20 4 2 0 0 0 0 0 0\n"),
+                              HasSubstr("sprite b/panel 4 4 120 80 60 40 0.5 0.5 1 4 3 2\n")));
+}
+
+TEST_F(BakeArtTest, PartsTakeVariablesFromTheirUser) {
+    Write("a/art", R"(<part id="dot" tone="#0f0"><rect x="1" y="-2" width="4" height="4" fill="$tone"/></part>
+        <sprite id="dots" box="10" variants="red blue=#00f"><use part="dot" tone="$c" mirror="x"/></sprite>
+        <sprite id="usual" box="10"><use part="dot" mirror="x"/></sprite>)");
+    std::vector<std::pair<std::string, std::uint32_t>> leftEdges;
+    for (const SpriteRecipe& sprite : Plan().Sprites)
+        leftEdges.emplace_back(sprite.Name, Rasterise(sprite, context).Image.At(0, 5));
+    EXPECT_THAT(leftEdges, ElementsAre(std::pair("a/dots_red", 0xffff0000), std::pair("a/dots_blue", 0xff0000ff),
+                                       std::pair("a/usual", 0xff00ff00)));
+}
+
+TEST_F(BakeArtTest, AFigureHasThePiecesOfItsPlansThatDrawSomething) {
+    Write("a/art", R"(<part id="hat/cap"><circle r="5"/></part>
+        <plan id="man" rig="men" across="80" size="1" hat="">
+          <piece id="hat"><use from="hat" part="$hat"/></piece><piece id="body"><circle r="9"/></piece>
+        </plan>
+        <figure id="bare" plan="man" size="2"/>
+        <figure id="dressed" plan="man" hat="cap"><piece id="cane"><circle r="1"/></piece></figure>)");
+    const std::vector<FigureRecipe> figures = Plan().Figures;
+    EXPECT_THAT(figures.at(0).Pieces, ElementsAre("body"));
+    EXPECT_FLOAT_EQ(figures.at(0).Scale, 0.025f);
+    EXPECT_THAT(figures.at(1).Pieces, ElementsAre("body", "cane", "hat"));
+}
+
+TEST_F(BakeArtTest, OnlyAChangedFolderIsBakedAgainAndOldPagesGo) {
+    Write("kept/art", R"(<sprite id="dot"><circle r="5"/></sprite>)");
+    Write("other/art", R"(<sprite id="old"><circle r="6"/></sprite>)");
+    Bake();
+    const std::vector<std::string> before = files.List("baked/atlas");
+    const std::string keptPage = *std::ranges::find_if(before, [](auto& name) { return name.ends_with(".png"); });
+    files.Write(keptPage, "untouched");
+
+    Write("other/art", R"(<sprite id="new"><circle r="7"/></sprite>)");
+    EXPECT_THAT(Bake(), AllOf(HasSubstr("kept/dot"), HasSubstr("other/new"), Not(HasSubstr("other/old"))));
+    EXPECT_EQ(files.Read(keptPage), "untouched");
+    EXPECT_EQ(files.List("baked/atlas").size(), before.size());
+}
+
+TEST_F(BakeArtTest, ErrorsNameTheFileAndTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<sprite id="a"><circle r="5"></sprite>)", "mismatch"},
+        {R"(<sprite id="a"><circle radius="5"/></sprite>)", "no attribute 'radius'"},
+        {R"(<sprite id="a"><circle r="5" fill="$rde"/></sprite>)", "$rde has no value"},
+        {R"(<sprite id="a"><circle r="5" fill="#12345"/></sprite>)", "not a colour"},
+        {R"(<sprite id="a"><circle r="5" at="1"/></sprite>)", "at takes 2 numbers"},
+        {R"(<sprite id="a"><use part="nose"/></sprite>)", "no part 'nose'"},
+        {R"(<part id="p"><use part="p"/></part><sprite id="a"><use part="p"/></sprite>)", "holds itself"},
+        {R"(<sprite id="a"><circle r="1"/></sprite><sprite id="a"><circle r="2"/></sprite>)", "already defined"},
+        {R"(<sprite id="a"/>)", "draws nothing"},
+        {R"(<sprite id="a" size="3000"/>)", "lower its detail"}};
+    for (const auto& [body, message] : cases) {
+        Write("a/bad", body);
+        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::exception>(
+                                         AllOf(HasSubstr("assets/art/a/bad.svg:2"), HasSubstr(message))));
+    }
+}
+
+TEST(Atlas, PicturesSpillOntoFurtherPagesAndKeepTheirPadding) {
+    std::vector<Bitmap> pictures;
+    for (int index = 1; index <= 40; ++index)
+        std::ranges::fill(pictures.emplace_back(100 + index * 37 % 700, 100 + index * 91 % 600).Pixels, index);
+    std::vector<const Bitmap*> list;
+    for (const Bitmap& picture : pictures)
+        list.push_back(&picture);
+
+    const Atlas atlas = PackAtlas(list);
+    EXPECT_GT(atlas.Pages.size(), 1u);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const Bitmap& page = atlas.Pages[atlas.Spots[index].Page];
+        EXPECT_LE(std::max(page.Width, page.Height), Atlas::PageSize);
+        EXPECT_EQ(std::ranges::count(page.Pixels, index + 1),
+                  (pictures[index].Width + 2 * Atlas::Padding) * (pictures[index].Height + 2 * Atlas::Padding));
+    }
+}
+
+} // namespace
+} // namespace brackwold

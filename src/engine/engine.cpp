@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/decor/shine_animation.h"
+#include "engine/device/headless_device.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics_world.h"
@@ -36,8 +37,11 @@ Engine::~Engine() {
     _loop.EndFrame();
 }
 
-void Engine::InstallServices([[maybe_unused]] const EngineOptions& options) {
+void Engine::InstallServices(const EngineOptions& options) {
     _services.BindInterfacesAsSingleTo<Application>();
+    if (!options.Host)
+        _ownDevice = std::make_unique<HeadlessDevice>();
+    (options.Host ? *options.Host : _ownDevice->Services()).Install(_services);
     _services.BindInterfacesAsSingleTo<Screen>();
     _services.BindInterfacesToInstance(_tree->Files().Shared<SpriteCatalog>());
     _services.BindInterfacesAsSingleTo<RenderSystem>();

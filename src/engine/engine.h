@@ -10,13 +10,18 @@
 namespace brackwold {
 
 class Assets;
+class HeadlessDevice;
 class Scene;
 class SceneTree;
+struct Device;
 
 /// What a host may choose about an engine. The defaults need no window and no sound device.
 struct EngineOptions {
     /// Null for the installed files. They must outlive the engine.
     Assets* Files = nullptr;
+
+    /// Null for a HeadlessDevice of the engine's own. What it refers to must outlive the engine.
+    const Device* Host = nullptr;
 };
 
 /// The host of everything below the game: it owns the frame loop and the root container with the engine's services,
@@ -44,6 +49,7 @@ private:
     template <class... Args>
     void RunSystems(void (EngineSystem::*step)(Args...), Args... args);
 
+    std::unique_ptr<HeadlessDevice> _ownDevice;
     FrameLoop _loop;
     Container _services;
     std::unique_ptr<SceneTree> _tree;

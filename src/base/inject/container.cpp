@@ -105,6 +105,12 @@ void Container::Start() {
     }
 }
 
+std::vector<Container*> Container::LiveChildren() const {
+    std::vector<Container*> children = _registry->Children;
+    std::erase_if(children, [](const Container* child) { return child->_registry->HasEnded; });
+    return children;
+}
+
 void Container::Dispose() {
     if (std::exchange(_registry->HasEnded, true))
         return;

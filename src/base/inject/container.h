@@ -99,6 +99,9 @@ public:
     IDisposer& Lifetime() { return _lifetime; }
     Container* Parent() const { return _parent; }
 
+    /// The scopes directly below that have not ended, oldest first.
+    std::vector<Container*> LiveChildren() const;
+
     template <typename T>
     T& Resolve() {
         return *static_cast<T*>(Resolve(TypeIdOf<T>));

@@ -46,6 +46,11 @@ public:
         return ToNumber<T>(Take(what), what);
     }
 
+    template <typename T>
+    T TakeNumberOr(std::string_view what, T fallback) {
+        return IsEmpty() ? fallback : TakeNumber<T>(what);
+    }
+
     /// All that is left, joined by spaces: one word at least.
     std::string TakeRest(std::string_view what);
 

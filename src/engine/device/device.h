@@ -21,7 +21,7 @@ struct Device {
     IAppWindow& AppWindow;
     DeviceFacts& Facts;
 
-    /// Binds each of them under its type above, and a PreferenceStore on the files.
+    /// Binds each of them under its type above, a PreferenceStore on the files, and the shared IRandom.
     void Install(Container& container) const;
 };
 

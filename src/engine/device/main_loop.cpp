@@ -1,0 +1,43 @@
+#include "engine/device/main_loop.h"
+
+#include "base/log/log.h"
+#include "engine/application.h"
+#include "engine/device/window.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+
+#include <chrono>
+#include <thread>
+
+namespace brackwold {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The display normally sets the pace. These spare the battery where it does not, and while nobody is playing.
+constexpr auto ShortestFrame = 4ms;
+constexpr auto ShortestBackgroundFrame = 50ms;
+
+} // namespace
+
+void RunMainLoop(Engine& engine, Window& window) {
+    auto& application = engine.Services().Resolve<Application>();
+    auto& input = engine.Services().Resolve<Input>();
+    auto& screen = engine.Services().Resolve<Screen>();
+    auto& rendering = engine.Services().Resolve<RenderSystem>();
+
+    auto previousStart = std::chrono::steady_clock::now();
+    while (!window.IsCloseRequested() && !application.IsQuitRequested()) {
+        const auto start = std::chrono::steady_clock::now();
+        window.ReadEvents(input, screen);
+        application.SetFocus(window.IsInForeground());
+        engine.RunFrame(std::chrono::duration<float>(start - std::exchange(previousStart, start)).count());
+        if (!window.IsMinimised())
+            RunGuarded("Drawing", [&] { window.Present(rendering.BuildFrame()); });
+        std::this_thread::sleep_until(start + (application.HasFocus() ? ShortestFrame : ShortestBackgroundFrame));
+    }
+}
+
+} // namespace brackwold

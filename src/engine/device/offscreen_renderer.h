@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace brackwold {
+
+class DrawList;
+
+/// Paints a draw list with no window and no display. The graphics driver is started by the first call, so a process
+/// that takes no pictures never loads it. Not for a process that has a Window.
+Picture RenderOffscreen(const DrawList& list, int width, int height);
+
+} // namespace brackwold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/device/device_services.h"
+#include "engine/device/gl_surface.h"
+#include "engine/device/letterbox.h"
+#include "engine/render/gl/gl_renderer.h"
+
+union SDL_Event;
+
+namespace brackwold {
+
+class DrawList;
+class Input;
+
+/// The game's portrait window. It turns what the player does into Input, and shows draw lists.
+class Window final : public IAppWindow {
+public:
+    /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.
+    Window();
+
+    /// Takes in all that happened since the last call, and keeps the screen's size true.
+    void ReadEvents(Input& input, Screen& screen);
+
+    /// Waits for the display's next refresh, where the driver can.
+    void Present(const DrawList& list);
+
+    bool IsCloseRequested() const { return _isCloseRequested; }
+    bool IsMinimised() const;
+
+    /// False while another window has the focus, or this one is minimised.
+    bool IsInForeground() const { return _hasFocus && !IsMinimised(); }
+
+    void MoveToBackground() override;
+
+private:
+    Letterbox MeasureLetterbox() const;
+    void ReadWindowEvent(const SDL_Event& event, Input& input);
+
+    GlSurface _surface{GlSurface::Kind::Window};
+    GlRenderer _renderer;
+    bool _hasFocus = true;
+    bool _isCloseRequested = false;
+};
+
+} // namespace brackwold

@@ -1,0 +1,59 @@
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/i_audio_output.h"
+#include "engine/device/command_line.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/desktop_device.h"
+#include "engine/device/main_loop.h"
+#include "engine/device/window.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "game/app/game.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR]
+
+  --data-dir DIR  where progress and settings are kept (default: $XDG_DATA_HOME/brackwold)
+
+Drag with the mouse or use the arrow keys to steer. Escape goes back.
+)";
+
+void Play(CommandLine arguments) {
+    if (arguments.TakeFlag("--help")) {
+        fmt::print("{}", Usage);
+        return;
+    }
+    const std::optional<std::string> dataPath = arguments.TakeOption("--data-dir");
+    arguments.RequireEnd();
+
+    const DataFolder dataFolder(dataPath ? std::filesystem::path(*dataPath) : DataFolder::DefaultPath());
+    Window window;
+    DesktopDevice desktop(dataFolder.Path(), window);
+    const Device device = desktop.Services();
+    Engine engine({.Host = &device});
+    engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
+    engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
+    const Game game(engine);
+    RunMainLoop(engine, window);
+}
+
+} // namespace
+} // namespace brackwold
+
+int main(int count, char** arguments) {
+    try {
+        brackwold::Play({count, arguments});
+        return EXIT_SUCCESS;
+    } catch (const brackwold::UsageError& error) {
+        fmt::print(stderr, "brackwold: {}; see --help\n", error.what());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brackwold: {}\n", error.what());
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/log/log.h"
+#include "playtest/core/harness.h"
+#include "playtest/core/script.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+
+/// A test of the real game, newly launched with no savegame. It has all of Harness at hand, and fails if the game logs
+/// an error that the test did not announce.
+class GameTest : public testing::Test, private LogCapture, protected Harness {
+protected:
+    explicit GameTest(HarnessOptions options = {}) : Harness(std::move(options)) {}
+
+    ~GameTest() override {
+        Quit();
+        for (const std::string& error : Errors)
+            ADD_FAILURE() << "The game logged: " << error;
+    }
+
+    /// Steps as in a .play file, one a line.
+    void Play(std::string_view script) { RunScript(*this, script); }
+
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> TakeErrors() { return std::exchange(Errors, {}); }
+};
+
+} // namespace brackwold

@@ -1,0 +1,88 @@
+#include "engine/assets/assets.h"
+#include "engine/canvas/button.h"
+#include "engine/device/preference_store.h"
+#include "engine/scene/scene.h"
+#include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Assets& Content() {
+    static Assets assets({{"templates/two_buttons.xml", R"(
+        <Canvas>
+            <Widget name="left" anchor="left" size="300,200">
+                <Button name="ok" size="300,200"><Label text="Go west"/></Button>
+            </Widget>
+            <Widget name="right" anchor="right" size="300,200"><Button name="ok" size="300,200"/></Widget>
+            <Widget name="cover" anchor="fill" blocks="true" active="false"/>
+        </Canvas>)"}});
+    return assets;
+}
+
+class HarnessTest : public GameTest {
+protected:
+    HarnessTest() : GameTest({.Content = &Content(), .StartsGame = false}) {}
+
+    Node& ShowButtons() {
+        Node& screen = GetEngine().PersistentScene().Instantiate("two_buttons");
+        for (const std::string side : {"left", "right"}) {
+            const auto& button = screen.Find(side + "/ok")->Require<Button>();
+            button.OnClicked().Subscribe([this, side](Unit) { _clicks += side + ' '; }).AddTo(_lifetime);
+        }
+        return screen;
+    }
+
+    Disposer _lifetime;
+    std::string _clicks;
+};
+
+TEST_F(HarnessTest, TapsByPathTextAndPointButNotThroughACover) {
+    Node& screen = ShowButtons();
+    Play("tap right/ok \n tap Go west \n expect west \n tap-at 1000 960");
+    screen.Find("cover")->SetActive(true);
+    EXPECT_THROW(Tap("ok"), PlaytestFailure);
+    EXPECT_EQ(_clicks, "right left right ");
+}
+
+TEST_F(HarnessTest, AFailingStepNamesItsLineAndShowsTheScreen) {
+    ShowButtons();
+    EXPECT_THAT([&] { Play("# first\n\nexpect east"); },
+                ThrowsMessage<PlaytestFailure>(AllOf(HasSubstr("script:3"), HasSubstr("Go west"))));
+    for (const char* broken : {"dance", "wait soon", "wait 1 2", "clock +1y", "until-gone ok 1", "type a"})
+        EXPECT_THROW(Play(broken), PlaytestFailure) << broken;
+
+    FrameLoop::Current().Post([] { LogError("broken"); });
+    EXPECT_THROW(Play("wait 1"), PlaytestFailure);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(HarnessTest, FilesAndTheClockOutlastARestart) {
+    Resolve<PreferenceStore>().SetInt("launches", 1);
+    Play("background");
+    EXPECT_EQ(PreferenceStore(Files()).GetInt("launches"), 1);
+    Resolve<PreferenceStore>().SetInt("launches", 2);
+    Play("clock 2030-01-01T10:00 \n restart +1d \n wait 61");
+    EXPECT_EQ(Resolve<PreferenceStore>().GetInt("launches"), 2);
+    EXPECT_THAT(Resolve<IClock>().UtcNow().ToString(), HasSubstr("2030-01-02T10:01:01"));
+}
+
+TEST_F(HarnessTest, ResolvesFromTheInnermostScopeThatIsAlive) {
+    int outerValue = 1;
+    int innerValue = 2;
+    Container outer(&GetEngine().Services());
+    Container inner(&outer);
+    outer.BindInterfacesToInstance(outerValue);
+    inner.BindInterfacesToInstance(innerValue);
+    EXPECT_EQ(Resolve<int>(), 2);
+    inner.Dispose();
+    EXPECT_EQ(Resolve<int>(), 1);
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,46 @@
+#include "playtest/core/command.h"
+
+#include "base/log/log.h"
+#include "playtest/core/script.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+template <typename Entry>
+void PrintAll(std::string_view heading) {
+    fmt::print("\n{}\n", heading);
+    for (const Entry& entry : Registered<Entry>::All())
+        fmt::print("  {:<44} {}\n", fmt::format("{} {}", entry.Name, entry.Arguments), entry.Purpose);
+}
+
+void Dispatch(CommandLine& arguments) {
+    if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR]\n");
+        PrintAll<Command>("Commands:");
+        PrintAll<ScriptStep>("Steps of a script:");
+        return;
+    }
+    HarnessOptions options;
+    options.Seed = arguments.TakeOption("--seed", options.Seed);
+    options.DataPath = arguments.TakeOption("--data-dir");
+    const std::string name = arguments.Take("COMMAND");
+    const Command* command = Registered<Command>::Find(name);
+    if (!command)
+        throw UsageError(fmt::format("there is no command '{}'; see --help", name));
+    command->Run(arguments, options);
+}
+
+} // namespace
+
+int RunPlaytest(CommandLine arguments) {
+    const std::int64_t errorsBefore = LoggedErrorCount();
+    RunGuarded("playtest", [&] { Dispatch(arguments); });
+    return LoggedErrorCount() == errorsBefore ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace brackwold

@@ -1,0 +1,117 @@
+#include "playtest/core/gallery.h"
+
+#include "base/log/log.h"
+#include "engine/assets/assets.h"
+#include "engine/input/screen.h"
+#include "engine/text/label.h"
+#include "playtest/core/script.h"
+#include "playtest/core/studio.h"
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+/// In canvas units, which on a contact sheet are pixels too.
+constexpr Vec2 PageSize{1920, 1920};
+constexpr float CaptionHeight = 40;
+constexpr float CaptionGap = 12;
+constexpr float CaptionFontSize = 22;
+
+float CellWidth(const SheetLayout& layout) {
+    return PageSize.X / static_cast<float>(layout.Columns);
+}
+
+std::size_t CellsOnAPage(const SheetLayout& layout) {
+    return static_cast<std::size_t>(layout.Columns * layout.Columns);
+}
+
+void AddCaption(Studio& studio, const std::string& text, Vec2 cellMiddle, float cellWidth) {
+    Label& caption = studio.Interface().CreateChild("caption").Add<Label>();
+    caption.SetText(text);
+    caption.SetFontSize(CaptionFontSize);
+    caption.SetSize({cellWidth - CaptionGap, CaptionHeight});
+    caption.SetAt((cellMiddle + Vec2::Down() * (cellWidth - CaptionHeight) / 2) / PageSize.X + Vec2::Uniform(0.5f));
+}
+
+void LayOutPage(Studio& studio, std::span<const SheetCell> cells, const SheetLayout& layout) {
+    const float width = CellWidth(layout);
+    const float unitsPerPixel = layout.CellUnits / width;
+    studio.SetViewHeight(PageSize.Y * unitsPerPixel);
+    for (int i = 0; i < std::ssize(cells); ++i) {
+        const int row = i / layout.Columns;
+        const Vec2 slot{static_cast<float>(i % layout.Columns) + 0.5f, -static_cast<float>(row) - 0.5f};
+        const Vec2 middle = Vec2{-PageSize.X, PageSize.Y} / 2 + slot * width;
+        Node& place = studio.Field().CreateChild(cells[i].Caption);
+        place.SetPosition((middle + Vec2::Up() * CaptionHeight / 2) * unitsPerPixel);
+        RunGuarded(cells[i].Caption, [&] { cells[i].Build(place); });
+        AddCaption(studio, cells[i].Caption, middle, width);
+    }
+}
+
+} // namespace
+
+void PhotographTemplate(Harness& game, const std::string& name, const std::filesystem::path& file,
+                        const TemplatePose& pose) {
+    if (const TemplateHome* home = HomeOf(name))
+        home->Enter(game);
+    Studio studio(game);
+    studio.SetViewHeight(pose.ViewHeight);
+    studio.Show(name);
+    game.Wait(pose.Seconds);
+    game.SavePicture(file, pose.PictureHeight);
+}
+
+Gallery::Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options)
+    : _folder(std::move(folder)), _filter(std::move(filter)), _options(std::move(options)) {}
+
+Assets& Gallery::Content() const {
+    return _options.Content ? *_options.Content : Assets::Installed();
+}
+
+void Gallery::Add(const std::string& name, const std::function<void(Harness&, const std::filesystem::path&)>& take) {
+    if (name.find(_filter) == std::string::npos)
+        return;
+    _isEmpty = false;
+    RunGuarded(name, [&] {
+        const std::filesystem::path file = _folder / (name + ".png");
+        Harness game(_options);
+        take(game, file);
+        fmt::print("{}\n", file.string());
+    });
+}
+
+void Gallery::AddScreen(const std::string& name, const std::function<void(Harness&)>& play) {
+    Add(name, [&](Harness& game, const std::filesystem::path& file) {
+        play(game);
+        game.SavePicture(file);
+    });
+}
+
+void Gallery::AddScript(const std::string& name, std::string_view script) {
+    AddScreen(name, [&](Harness& game) { RunScript(game, script); });
+}
+
+void Gallery::AddTemplate(const std::string& name, const std::string& templateName, const TemplatePose& pose) {
+    Add(name,
+        [&](Harness& game, const std::filesystem::path& file) { PhotographTemplate(game, templateName, file, pose); });
+}
+
+void Gallery::AddSheet(const std::string& name, std::span<const SheetCell> cells, const SheetLayout& layout) {
+    for (int page = 1; !cells.empty(); ++page) {
+        const std::span<const SheetCell> onPage = cells.first(std::min(cells.size(), CellsOnAPage(layout)));
+        cells = cells.subspan(onPage.size());
+        Add(page == 1 ? name : fmt::format("{}-{}", name, page), [&](Harness& game, const std::filesystem::path& file) {
+            if (layout.Enter)
+                layout.Enter(game);
+            Studio studio(game);
+            game.Resolve<Screen>().Resize(PageSize);
+            LayOutPage(studio, onPage, layout);
+            game.Wait(std::max(layout.Seconds, FrameLoop::FixedDeltaTime));
+            game.SavePicture(file, RoundToInt(PageSize.Y));
+        });
+    }
+}
+
+} // namespace brackwold

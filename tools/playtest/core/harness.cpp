@@ -1,0 +1,109 @@
+#include "playtest/core/harness.h"
+
+#include "base/files/disk_file_system.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/offscreen_renderer.h"
+#include "engine/input/screen.h"
+#include "engine/render/render_system.h"
+#include "game/app/game.h"
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+void CollectInnermostFirst(Container& scope, std::vector<Container*>& scopes) {
+    const std::vector<Container*> children = scope.LiveChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        CollectInnermostFirst(**child, scopes);
+    scopes.push_back(&scope);
+}
+
+} // namespace
+
+struct Harness::Disk {
+    explicit Disk(const std::filesystem::path& path) : Folder(path), Files(path) {}
+
+    DataFolder Folder;
+    DiskFileSystem Files;
+};
+
+Harness::Harness(HarnessOptions options)
+    : _options(std::move(options)),
+      _phone(_options.Seed),
+      _disk(_options.DataPath ? std::make_unique<Disk>(*_options.DataPath) : nullptr),
+      _device(_phone.Services(_disk ? &_disk->Files : nullptr)) {
+    Launch();
+}
+
+Harness::~Harness() {
+    Quit();
+}
+
+void Harness::Launch() {
+    Quit();
+    _engine = std::make_unique<Engine>(EngineOptions{.Files = _options.Content, .Host = &_device});
+    if (_options.StartsGame)
+        _game = std::make_unique<Game>(*_engine);
+    Step();
+}
+
+void Harness::Quit() {
+    _game.reset();
+    _engine.reset();
+}
+
+void Harness::Restart(TimeSpan timeAway) {
+    Quit();
+    _phone.Clock.Advance(timeAway);
+    Launch();
+}
+
+Engine& Harness::GetEngine() const {
+    if (!_engine)
+        throw PlaytestFailure("the game is not running");
+    return *_engine;
+}
+
+std::vector<Container*> Harness::Scopes() const {
+    std::vector<Container*> scopes;
+    CollectInnermostFirst(GetEngine().Services(), scopes);
+    return scopes;
+}
+
+void* Harness::TryResolve(TypeId type) const {
+    for (Container* scope : Scopes())
+        if (void* found = scope->TryResolve(type))
+            return found;
+    return nullptr;
+}
+
+void Harness::Step(int frames) {
+    for (; frames > 0; --frames) {
+        _frames.OnNext({});
+        _phone.Clock.Advance(TimeSpan::FromSeconds(FrameLoop::FixedDeltaTime));
+        GetEngine().RunFrame();
+    }
+}
+
+void Harness::Wait(float seconds) {
+    Step(RoundToInt(seconds / FrameLoop::FixedDeltaTime));
+}
+
+void Harness::WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    for (int frames = RoundToInt(seconds / FrameLoop::FixedDeltaTime); !condition(); --frames) {
+        if (frames <= 0)
+            throw PlaytestFailure(fmt::format("waited {} s for {}. The screen shows:\n{}", seconds, what, Tree()));
+        Step();
+    }
+}
+
+void Harness::SavePicture(const std::filesystem::path& file, int height) const {
+    const Vec2 screen = Resolve<Screen>().Size();
+    const int width = RoundToInt(static_cast<float>(height) * screen.X / screen.Y);
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), width, height).SavePng(file);
+}
+
+} // namespace brackwold

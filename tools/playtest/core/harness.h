@@ -1,0 +1,132 @@
+#pragma once
+
+#include "base/inject/container.h"
+#include "engine/device/headless_device.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace brackwold {
+
+class Game;
+class Node;
+
+/// The game did not do what a script or a test expected of it.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct HarnessOptions {
+    std::uint64_t Seed = 1;
+
+    /// With none, the player's files start empty and stay in memory.
+    std::optional<std::filesystem::path> DataPath;
+
+    /// Null for the installed content.
+    Assets* Content = nullptr;
+
+    /// Off for the engine alone, as in its benchmarks.
+    bool StartsGame = true;
+};
+
+/// The real game on a headless device, played from outside: time passes only when asked to, and taps go through the
+/// same input and hit-testing as a player's. Nothing is drawn unless a picture is taken. One exists at a time.
+///
+///     Harness game;
+///     game.Tap("shopButton");
+///     game.Restart(TimeSpan::FromDays(1));
+///     EXPECT_EQ(game.Resolve<IWallet>().Gold(), 100);
+///
+/// A node is named by its own name, by a path whose steps may skip levels ("ShopPanel/closeButton"), or by the text
+/// that it shows. Points are screen points (see Screen). What cannot be done throws PlaytestFailure.
+class Harness {
+public:
+    /// How much game time a wait may take unless it says otherwise.
+    static constexpr float PatienceSeconds = 30;
+    static constexpr int PictureHeight = 1280;
+
+    /// Launches the game and runs its first frame.
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+
+    /// These two last across restarts.
+    HeadlessDevice& Phone() { return _phone; }
+    IFileSystem& Files() const { return _device.Files; }
+
+    Engine& GetEngine() const;
+
+    /// The newest of the deepest scopes: that of the screen which the player is on.
+    Container& InnermostScope() const { return *Scopes().front(); }
+
+    /// Asks the innermost scope first, and then every other.
+    template <typename T>
+    T* TryResolve() const {
+        return static_cast<T*>(TryResolve(TypeIdOf<T>));
+    }
+
+    template <typename T>
+    T& Resolve() const {
+        T* found = TryResolve<T>();
+        return found ? *found : InnermostScope().Resolve<T>();
+    }
+
+    /// Frames are a sixtieth of a second, and move the device's clock along.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = PatienceSeconds);
+
+    /// Runs before each frame, until the result is disposed, and also after a restart. This is how a bot plays along.
+    Observable<Unit> OnFrame() const { return _frames; }
+
+    /// Quits as a player would. While the game is closed, its files and the clock can be tampered with.
+    void Quit();
+    void Launch();
+    void Restart(TimeSpan timeAway = {});
+
+    /// Waits until a tap can reach the node, as it can once a panel has opened, and taps it.
+    void Tap(std::string_view node);
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+
+    /// Holds the key for at least one frame.
+    void Press(Key key, float seconds = 0);
+    void Type(std::string_view text);
+
+    /// Where a tap would reach the node, waiting for that as Tap does.
+    Vec2 Reach(std::string_view node);
+
+    /// The foremost such node that is on the screen, covered or not, or active on the field. Null if there is none.
+    Node* Find(std::string_view node) const;
+
+    /// Whether any text on the screen contains this one.
+    bool Shows(std::string_view text) const;
+
+    /// What is on the screen, one widget a line.
+    std::string Tree() const;
+
+    /// Writes a PNG of the screen, creating its folder.
+    void SavePicture(const std::filesystem::path& file, int height = PictureHeight) const;
+
+private:
+    struct Disk;
+
+    /// Innermost first.
+    std::vector<Container*> Scopes() const;
+    void* TryResolve(TypeId type) const;
+
+    HarnessOptions _options;
+    HeadlessDevice _phone;
+    std::unique_ptr<Disk> _disk;
+    Device _device;
+    Subject<Unit> _frames;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<Game> _game;
+};
+
+} // namespace brackwold

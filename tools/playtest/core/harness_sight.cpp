@@ -1,0 +1,97 @@
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/widget.h"
+#include "engine/input/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
+#include "playtest/core/harness.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+constexpr float TapPatienceSeconds = 10;
+
+/// The last step is the node's own name; each step before it is that of some node further up.
+bool HasPath(const Node& node, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (node.Name() != path.substr(slash + 1))
+        return false;
+    if (slash == std::string_view::npos)
+        return true;
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (HasPath(*above, path.substr(0, slash)))
+            return true;
+    return false;
+}
+
+/// Foremost first.
+std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view name) {
+    std::vector<Node*> nodes;
+    for (const VisibleWidget& widget : ListVisibleWidgets(canvases))
+        if (Node& node = widget.Source->GetNode(); widget.Text == name || HasPath(node, name))
+            nodes.push_back(&node);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+Node* FindOnField(Node& node, std::string_view path) {
+    if (!node.IsActive() || node.Get<Widget>())
+        return nullptr;
+    if (HasPath(node, path))
+        return &node;
+    for (Node* child : node.Children())
+        if (Node* found = FindOnField(*child, path))
+            return found;
+    return nullptr;
+}
+
+std::string Describe(const VisibleWidget& widget, const Screen& screen) {
+    std::string line = std::string(static_cast<std::size_t>(widget.Depth) * 2, ' ') + widget.Source->GetNode().Name();
+    if (!widget.Text.empty())
+        line += fmt::format(" {:?}", widget.Text);
+    if (widget.IsControl) {
+        const Vec2 middle = widget.Bounds.Center();
+        line += fmt::format(" [{} at {:.0f} {:.0f}]", widget.IsInteractable ? "control" : "disabled", middle.X,
+                            screen.Size().Y - middle.Y);
+    }
+    return widget.IsOverflowing ? line + " [does not fit]" : line;
+}
+
+} // namespace
+
+Vec2 Harness::Reach(std::string_view node) {
+    std::optional<Vec2> point;
+    const auto isReachable = [&] {
+        const CanvasSystem& canvases = Resolve<CanvasSystem>();
+        return std::ranges::any_of(WidgetsCalled(canvases, node), [&](const Node* candidate) {
+            point = FindTapPoint(canvases, *candidate);
+            return point.has_value();
+        });
+    };
+    WaitUntil(isReachable, fmt::format("'{}' to come within reach", node), TapPatienceSeconds);
+    return *point;
+}
+
+Node* Harness::Find(std::string_view node) const {
+    const std::vector<Node*> widgets = WidgetsCalled(Resolve<CanvasSystem>(), node);
+    return widgets.empty() ? FindOnField(Resolve<SceneTree>().Root(), node) : widgets.front();
+}
+
+bool Harness::Shows(std::string_view text) const {
+    return std::ranges::any_of(ListVisibleWidgets(Resolve<CanvasSystem>()),
+                               [&](const VisibleWidget& widget) { return widget.Text.find(text) != text.npos; });
+}
+
+std::string Harness::Tree() const {
+    std::string tree;
+    for (const VisibleWidget& widget : ListVisibleWidgets(Resolve<CanvasSystem>()))
+        tree += Describe(widget, Resolve<Screen>()) + '\n';
+    return tree;
+}
+
+} // namespace brackwold

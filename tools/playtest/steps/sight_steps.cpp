@@ -1,0 +1,46 @@
+#include "playtest/core/script.h"
+
+#include <fmt/format.h>
+
+namespace brackwold {
+namespace {
+
+/// Long enough for a panel to open or close.
+constexpr float ExpectPatienceSeconds = 2;
+
+template <bool IsThere>
+void Until(Harness& game, CommandLine& words) {
+    const std::string node = words.Take("NODE");
+    game.WaitUntil([&] { return (game.Find(node) != nullptr) == IsThere; },
+                   fmt::format("'{}' to {}", node, IsThere ? "appear" : "go"),
+                   words.TakeNumberOr("SECONDS", Harness::PatienceSeconds));
+}
+
+template <bool IsShown>
+void Expect(Harness& game, CommandLine& words) {
+    const std::string text = words.TakeRest("TEXT");
+    game.WaitUntil([&] { return game.Shows(text) == IsShown; },
+                   fmt::format("the text '{}' to {}", text, IsShown ? "appear" : "go"), ExpectPatienceSeconds);
+}
+
+void PrintTree(Harness& game, CommandLine&) {
+    fmt::print("{}", game.Tree());
+}
+
+void Shot(Harness& game, CommandLine& words) {
+    const std::string file = words.Take("FILE");
+    game.SavePicture(file, words.TakeNumberOr("HEIGHT", Harness::PictureHeight));
+}
+
+using Step = Registered<ScriptStep>;
+const Step Steps[] = {
+    Step({"until", "NODE [SECONDS]", "waits for a node to appear", Until<true>}),
+    Step({"until-gone", "NODE [SECONDS]", "waits for a node to go", Until<false>}),
+    Step({"expect", "TEXT", "fails unless a text on the screen contains this", Expect<true>}),
+    Step({"expect-no", "TEXT", "fails if one does", Expect<false>}),
+    Step({"tree", "", "prints what is on the screen", PrintTree}),
+    Step({"shot", "FILE.png [HEIGHT]", "takes a picture", Shot}),
+};
+
+} // namespace
+} // namespace brackwold

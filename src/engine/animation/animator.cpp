@@ -129,4 +129,6 @@ void Animator::Show() {
         _puppet.Show(_ownTracks);
 }
 
+template const ComponentType& ComponentTypeOf<Animator>();
+
 } // namespace brackwold

@@ -79,4 +79,6 @@ private:
     TransientDisposer _relay;
 };
 
+extern template const ComponentType& ComponentTypeOf<Animator>();
+
 } // namespace brackwold

@@ -187,4 +187,6 @@ void Rig::Draw(DrawList& list, const Affine& transform) {
     }
 }
 
+template const ComponentType& ComponentTypeOf<Rig>();
+
 } // namespace brackwold

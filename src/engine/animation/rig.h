@@ -111,4 +111,6 @@ private:
     mutable std::uint32_t _posedRevision = 0;
 };
 
+extern template const ComponentType& ComponentTypeOf<Rig>();
+
 } // namespace brackwold

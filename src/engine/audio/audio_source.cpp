@@ -39,4 +39,6 @@ void AudioSource::OnEnable() {
         Play();
 }
 
+template const ComponentType& ComponentTypeOf<AudioSource>();
+
 } // namespace brackwold

@@ -51,4 +51,6 @@ private:
     VoiceId _voice = VoiceId::None;
 };
 
+extern template const ComponentType& ComponentTypeOf<AudioSource>();
+
 } // namespace brackwold

@@ -17,4 +17,6 @@ void AssetImage::SubscribeOnSpriteLoad(std::function<void(const Sprite*)> onLoad
     _onSpriteUnloaded.Subscribe(std::move(onUnloaded)).AddTo(owner);
 }
 
+template const ComponentType& ComponentTypeOf<AssetImage>();
+
 } // namespace brackwold

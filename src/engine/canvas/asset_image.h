@@ -26,4 +26,6 @@ private:
     Subject<Unit> _onSpriteUnloaded;
 };
 
+extern template const ComponentType& ComponentTypeOf<AssetImage>();
+
 } // namespace brackwold

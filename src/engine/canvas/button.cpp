@@ -73,4 +73,6 @@ float Button::Depression() const {
     return Clamp01(_depressionAtChange + (IsPressed() ? elapsed / PressSeconds : -elapsed / ReleaseSeconds));
 }
 
+template const ComponentType& ComponentTypeOf<Button>();
+
 } // namespace brackwold

@@ -51,4 +51,6 @@ private:
     COMPONENT(Button, _pressScale, _greyWhenDisabled);
 };
 
+extern template const ComponentType& ComponentTypeOf<Button>();
+
 } // namespace brackwold

@@ -133,4 +133,6 @@ Affine Image::Mirrored(const Affine& transform) const {
     return transform * Affine::From(middle - middle * scale, 0, scale);
 }
 
+template const ComponentType& ComponentTypeOf<Image>();
+
 } // namespace brackwold

@@ -93,4 +93,6 @@ private:
               _additive, _mask, _showMask);
 };
 
+extern template const ComponentType& ComponentTypeOf<Image>();
+
 } // namespace brackwold

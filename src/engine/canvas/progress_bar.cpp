@@ -48,4 +48,6 @@ void ProgressBar::DrawContent(DrawList& list, const Affine& transform) {
     list.AddSliced(transform, *_resolvedFill, area, paint, SpriteScale(), &filled);
 }
 
+template const ComponentType& ComponentTypeOf<ProgressBar>();
+
 } // namespace brackwold

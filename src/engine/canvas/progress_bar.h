@@ -42,4 +42,6 @@ private:
     COMPONENT(ProgressBar, _value, _minValue, _maxValue, _wholeNumbers, _fillSprite, _fillColor);
 };
 
+extern template const ComponentType& ComponentTypeOf<ProgressBar>();
+
 } // namespace brackwold

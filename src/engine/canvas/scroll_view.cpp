@@ -107,4 +107,6 @@ void ScrollView::Place(float distance) {
         Content().SetOffset(IsVertical() ? Vec2{0, distance} : Vec2{-distance, 0});
 }
 
+template const ComponentType& ComponentTypeOf<ScrollView>();
+
 } // namespace brackwold

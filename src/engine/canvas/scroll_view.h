@@ -78,4 +78,6 @@ private:
     COMPONENT(ScrollView, _direction, _elastic, _inertia);
 };
 
+extern template const ComponentType& ComponentTypeOf<ScrollView>();
+
 } // namespace brackwold

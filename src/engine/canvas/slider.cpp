@@ -27,4 +27,6 @@ void Slider::Follow(const PointerEvent& pointer) {
     SetFraction(InverseLerp(track.Min.X, track.Max.X, GetNode().ToLocal(pointer.Position).X));
 }
 
+template const ComponentType& ComponentTypeOf<Slider>();
+
 } // namespace brackwold

@@ -31,4 +31,6 @@ private:
     COMPONENT(Slider, _handle);
 };
 
+extern template const ComponentType& ComponentTypeOf<Slider>();
+
 } // namespace brackwold

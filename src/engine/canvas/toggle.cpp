@@ -57,4 +57,6 @@ void ToggleGroup::SetAllTogglesOff(bool notifies) {
         notifies ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
 }
 
+template const ComponentType& ComponentTypeOf<Toggle>();
+
 } // namespace brackwold

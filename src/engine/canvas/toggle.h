@@ -58,4 +58,6 @@ private:
     COMPONENT(ToggleGroup, _allowSwitchOff);
 };
 
+extern template const ComponentType& ComponentTypeOf<Toggle>();
+
 } // namespace brackwold

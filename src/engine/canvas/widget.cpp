@@ -180,4 +180,6 @@ bool Widget::MaskChildren(DrawList& list, const Affine& transform) {
     return _clip;
 }
 
+template const ComponentType& ComponentTypeOf<Widget>();
+
 } // namespace brackwold

@@ -211,4 +211,6 @@ private:
               _blocks, _reach, _clip, _clipSoftness, _offset);
 };
 
+extern template const ComponentType& ComponentTypeOf<Widget>();
+
 } // namespace brackwold

@@ -228,4 +228,6 @@ Affine ParticleEmitter::PoseOf(const Particle& particle) const {
     return Orbit == 0 ? pose : Affine::From({}, Orbit * age, Vec2::One()) * pose;
 }
 
+template const ComponentType& ComponentTypeOf<ParticleEmitter>();
+
 } // namespace brackwold

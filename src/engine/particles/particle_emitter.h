@@ -156,4 +156,6 @@ private:
     bool _awaitsEnd = false;
 };
 
+extern template const ComponentType& ComponentTypeOf<ParticleEmitter>();
+
 } // namespace brackwold

@@ -69,4 +69,6 @@ void Body::Show(float fraction) {
     SetLocalPosition(_stride->Shown);
 }
 
+template const ComponentType& ComponentTypeOf<Body>();
+
 } // namespace brackwold

@@ -83,4 +83,6 @@ private:
     b2Body* _solid = nullptr;
 };
 
+extern template const ComponentType& ComponentTypeOf<Body>();
+
 } // namespace brackwold

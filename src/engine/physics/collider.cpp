@@ -97,4 +97,9 @@ void PolygonCollider::BuildShape(const Affine& transform, Shape& shape) const {
         shape.Points.push_back(transform.ApplyToPoint(point));
 }
 
+template const ComponentType& ComponentTypeOf<Collider>();
+template const ComponentType& ComponentTypeOf<CircleCollider>();
+template const ComponentType& ComponentTypeOf<BoxCollider>();
+template const ComponentType& ComponentTypeOf<PolygonCollider>();
+
 } // namespace brackwold

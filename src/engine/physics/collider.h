@@ -117,4 +117,9 @@ private:
     std::vector<Vec2> _points;
 };
 
+extern template const ComponentType& ComponentTypeOf<Collider>();
+extern template const ComponentType& ComponentTypeOf<CircleCollider>();
+extern template const ComponentType& ComponentTypeOf<BoxCollider>();
+extern template const ComponentType& ComponentTypeOf<PolygonCollider>();
+
 } // namespace brackwold

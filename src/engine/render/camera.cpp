@@ -47,4 +47,6 @@ void Camera::OnDisable() {
     std::erase(_renderSystem._worldCameras, this);
 }
 
+template const ComponentType& ComponentTypeOf<Camera>();
+
 } // namespace brackwold

@@ -51,4 +51,6 @@ private:
     bool _canvas = false;
 };
 
+extern template const ComponentType& ComponentTypeOf<Camera>();
+
 } // namespace brackwold

@@ -18,4 +18,6 @@ bool Drawable::IsOnScreen() const {
     return IsActiveAndEnabled() && view.Overlaps(WorldBounds());
 }
 
+template const ComponentType& ComponentTypeOf<Drawable>();
+
 } // namespace brackwold

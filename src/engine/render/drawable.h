@@ -74,4 +74,6 @@ private:
     std::shared_ptr<const Paint> _material;
 };
 
+extern template const ComponentType& ComponentTypeOf<Drawable>();
+
 } // namespace brackwold

@@ -12,4 +12,6 @@ void LineStrip::Draw(DrawList& list, const Affine& transform) {
     DrawPath(list, _local ? transform : Affine{}, _points, _closed);
 }
 
+template const ComponentType& ComponentTypeOf<LineStrip>();
+
 } // namespace brackwold

@@ -27,4 +27,6 @@ private:
     bool _closed = false;
 };
 
+extern template const ComponentType& ComponentTypeOf<LineStrip>();
+
 } // namespace brackwold

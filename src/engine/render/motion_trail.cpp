@@ -52,4 +52,6 @@ void MotionTrail::Expire() {
     _ages.back() = _time;
 }
 
+template const ComponentType& ComponentTypeOf<MotionTrail>();
+
 } // namespace brackwold

@@ -40,4 +40,6 @@ private:
     std::vector<float> _ages;
 };
 
+extern template const ComponentType& ComponentTypeOf<MotionTrail>();
+
 } // namespace brackwold

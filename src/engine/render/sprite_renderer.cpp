@@ -29,4 +29,6 @@ std::optional<Rect> SpriteRenderer::LocalBounds() const {
     return _sprite ? TransformedBounds(Flip(), _sprite->BoundsAt(Size())) : Rect{};
 }
 
+template const ComponentType& ComponentTypeOf<SpriteRenderer>();
+
 } // namespace brackwold

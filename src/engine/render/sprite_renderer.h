@@ -48,4 +48,6 @@ private:
     bool _tiled = false;
 };
 
+extern template const ComponentType& ComponentTypeOf<SpriteRenderer>();
+
 } // namespace brackwold

@@ -28,4 +28,6 @@ const TextLayout& Label::Arrange() const {
     return ArrangeText(ContentRect(), FractionOf(Align()));
 }
 
+template const ComponentType& ComponentTypeOf<Label>();
+
 } // namespace brackwold

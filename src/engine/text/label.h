@@ -28,4 +28,6 @@ private:
     const TextLayout& Arrange() const;
 };
 
+extern template const ComponentType& ComponentTypeOf<Label>();
+
 } // namespace brackwold

@@ -25,4 +25,6 @@ const TextLayout& WorldLabel::Arrange() const {
     return ArrangeText(Rect::FromCenter({}, {_width / UnitsPerPixel, 0}), Vec2::Uniform(0.5f));
 }
 
+template const ComponentType& ComponentTypeOf<WorldLabel>();
+
 } // namespace brackwold

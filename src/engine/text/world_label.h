@@ -25,4 +25,6 @@ private:
     float _width = 0;
 };
 
+extern template const ComponentType& ComponentTypeOf<WorldLabel>();
+
 } // namespace brackwold

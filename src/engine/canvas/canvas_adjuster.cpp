@@ -19,7 +19,7 @@ Widget& SafeAreaRectSettings::RectTransform() const {
 }
 
 Widget* CanvasAdjuster::ContentRectTransform() const {
-    return _content ? &Widget::Of(*_content) : nullptr;
+    return _panel ? &Widget::Of(*_panel) : nullptr;
 }
 
 void CanvasAdjuster::Awake() {
@@ -35,7 +35,7 @@ bool CanvasAdjuster::AdjustCanvasReferenceResolution(bool force) {
         return false;
 
     const float aspect = AspectRatioUtility::AspectRatio(_screen);
-    const std::optional<float> panelWidth = _content ? ContentRectTransform()->FixedWidth() : std::nullopt;
+    const std::optional<float> panelWidth = _panel ? ContentRectTransform()->FixedWidth() : std::nullopt;
     const float factor = panelWidth ? (*panelWidth + PanelClearance) / _originalSize.Y / aspect : screenFactor;
     _previousHeightIncreaseFactor = factor;
     _increaseFactor = std::max(factor, 1.0f);

@@ -32,7 +32,7 @@ public:
     float IncreaseFactor() const { return _increaseFactor; }
     float WidthIncreaseFactor() const { return _widthIncreaseFactor; }
     Canvas& GetCanvas() const { return *_canvas; }
-    /// The node named "content", if there is one. When it has a set width, the canvas is made to hold that.
+    /// The node named "panel", if there is one. When it has a set width, the canvas is made to hold that.
     Widget* ContentRectTransform() const;
 
     void Update(bool force) { ResizeContent(AdjustCanvasReferenceResolution(force) || force); }
@@ -50,7 +50,7 @@ protected:
 private:
     Screen& _screen = Inject();
     Canvas* _canvas = nullptr;
-    IfPresent<Node> _content;
+    IfPresent<Node> _panel;
     bool _adjustScale = true;
 
     std::vector<Handle<SafeAreaRectSettings>> _safeAreaAdjustableRects;
@@ -61,7 +61,7 @@ private:
     float _increaseFactor = 1;
     float _widthIncreaseFactor = 1;
 
-    COMPONENT(CanvasAdjuster, _canvas, _content, _adjustScale);
+    COMPONENT(CanvasAdjuster, _canvas, _panel, _adjustScale);
 };
 
 } // namespace brackwold

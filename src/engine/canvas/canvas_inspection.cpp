@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/page_scroller.h"
 
 namespace brackwold {
 
@@ -79,6 +80,18 @@ std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node)
     const Widget* widget = node.Get<Widget>();
     const Component* around = holdsControl ? nullptr : ControlOf(widget);
     return around ? Probe(canvases, *widget, *around) : std::nullopt;
+}
+
+void ScrollIntoView(const Widget& widget) {
+    for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+        if (auto* view = dynamic_cast<ScrollView*>(above))
+            view->ScrollTo(widget);
+        // A page scroller would glide back to the page that it has selected.
+        if (auto* pager = dynamic_cast<PageScroller*>(above))
+            for (int page = 0; page < pager->PageCount(); ++page)
+                if (widget.GetNode().IsInside(pager->Pages()[page]->GetNode()))
+                    pager->GoToPage(page, false);
+    }
 }
 
 std::vector<TapTarget> ListTapTargets(const CanvasSystem& canvases) {

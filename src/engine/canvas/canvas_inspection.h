@@ -39,6 +39,9 @@ std::vector<VisibleWidget> ListVisibleWidgets(const CanvasSystem& canvases);
 /// is a part of. Nothing if it is hidden, covered or scrolled away. The middle is preferred.
 std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node);
 
+/// Scrolls each scroll view above a widget until the widget is in its middle, as a player looking for it would.
+void ScrollIntoView(const Widget& widget);
+
 /// Every control that a tap can reach now, in painting order.
 std::vector<TapTarget> ListTapTargets(const CanvasSystem& canvases);
 

@@ -63,7 +63,7 @@ private:
 
     /// Interfaces are known by their names, as in IButton, since the class may not be complete here.
     template <class T>
-    static consteval bool IsInterface() {
+    static constexpr bool IsInterface() {
         std::string_view name = __PRETTY_FUNCTION__;
         name = name.substr(name.find("T = "));
         name = name.substr(0, name.find('<'));

@@ -16,6 +16,9 @@ public:
     COMPONENT(Label, SetText, SetTerm, SetFont, SetFontSize, SetMinFontSize, SetLineHeight, SetWrap, SetOutline,
               SetShadow, SetOutlineColor);
 
+    /// See `TextLayout`. In the node's coordinates.
+    Rect CaretBefore(int index) const { return Arrange().CaretBefore(static_cast<std::size_t>(index)); }
+
     std::string ShownText() const override;
     bool IsOverflowing() const override;
 

@@ -147,6 +147,20 @@ bool TextLayout::Shrink(float least, Vec2 room, bool splitWords) {
     return TryScale(fitting, room, splitWords);
 }
 
+Rect TextLayout::CaretBefore(std::size_t index) const {
+    Vec2 top{_bounds.Min.X, _bounds.Max.Y};
+    for (const Line& line : _lines) {
+        const float height = (line.Ascent + line.Descent) * _scale;
+        if (index < line.End) {
+            for (std::size_t i = line.Begin; i < index; ++i)
+                top.X += (_cells[i].Advance + (i > line.Begin ? _cells[i].Kerning : 0)) * _scale;
+            return {{top.X, top.Y - height}, top};
+        }
+        top.Y -= height;
+    }
+    return {top, top};
+}
+
 void TextLayout::PlaceLine(const Line& line, const Rect& box, float alignment, float baseline) {
     const float width = line.Width * _scale;
     float pen = box.Min.X + (box.Width() - width) * FormatAt(line.Begin).Align.value_or(alignment);

@@ -43,6 +43,8 @@ public:
     const RichText& Text() const { return _text; }
     /// Round the lines as they were arranged.
     const Rect& Bounds() const { return _bounds; }
+    /// The upright line, of no width, in front of an element of a text that is aligned to the left.
+    Rect CaretBefore(std::size_t index) const;
     int LineCount() const { return static_cast<int>(_lines.size()); }
     /// How far the text had to shrink; 1 when it did not.
     float Scale() const { return _scale; }

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/cut_out.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
@@ -87,6 +88,35 @@ TEST(Slider, FollowsThePointerWithinItsRange) {
 
     stage.Get<Slider>("it").SetValue(std::nanf(""));
     EXPECT_EQ(stage.TakeHeard(), "value 0");
+}
+
+TEST(TextField, EditsWholeCharactersThroughItsValidatorAndLimit) {
+    CanvasStage stage(R"(<TextField name="it" size="600,100" characterLimit="6">
+                           <Label name="label"/> <Widget name="placeholder"/>
+                         </TextField>)");
+    TextField& field = stage.Get<TextField>("it");
+    field.SetValidator([](std::u32string_view, int, char32_t typed) { return typed == U'!' ? 0 : typed; });
+    stage.Listen(field.OnValueChanged(), "changed");
+    stage.Listen(field.OnEndEdit(), "ended");
+    stage.Listen(field.OnSubmitted(), "sent");
+
+    stage.Controls.TypeText("unheard");
+    stage.Tap(ScreenMiddle);
+    EXPECT_TRUE(stage.Controls.WantsText());
+    stage.Controls.TypeText("<br>!\néöx");
+    for (const Key key : {Key::Left, Key::Backspace, Key::Enter})
+        stage.Controls.PressKey(key);
+    stage.Host.RunFrame();
+    EXPECT_EQ(stage.TakeHeard(), "changed <br>éö, changed <br>ö, ended <br>ö, sent <br>ö");
+    EXPECT_THAT(stage.Get("label").ShownText(), testing::StartsWith("<br>ö"));
+    EXPECT_FALSE(stage.Get("placeholder").IsActive());
+
+    field.Focus();
+    stage.Tap({});
+    field.Focus();
+    field.DestroyNode();
+    EXPECT_EQ(stage.TakeHeard(), "ended <br>ö, ended <br>ö");
+    EXPECT_FALSE(stage.Controls.WantsText());
 }
 
 TEST(Inspection, FindsOnlyWhatCanReallyBeTapped) {

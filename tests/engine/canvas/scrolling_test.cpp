@@ -96,10 +96,14 @@ TEST(PageScroller, RestsOnAPageInsideAVerticalList) {
     EXPECT_EQ(swipe({0, 100}, 10, 0.5f), "");
     EXPECT_NEAR(stage.Get<ScrollView>("list").Scrolled(), 100, 1);
 
+    ScrollIntoView(stage.Get("a"));
+    stage.Host.Advance(1);
+    EXPECT_EQ(stage.TakeHeard(), "select 0, centre 1");
+
     pages.GoToPage(9, false);
     stage.Get("c").SetActive(false);
     stage.Host.Advance(1);
-    EXPECT_EQ(stage.TakeHeard(), "select 2, centre 21, centre 12");
+    EXPECT_EQ(stage.TakeHeard(), "select 2, centre 20, centre 12");
     EXPECT_EQ(stage.Middle("b").X, ScreenMiddle.X);
 }
 

@@ -16,7 +16,7 @@ struct Figure;
 
 /// Shows a figure and plays its clips, on the field or in a panel.
 ///
-///     <Rig figure="goblin" clip="walk" sortingLayer="enemies"/>     <Rig figure="goblin" fit="300"/>
+///     <Rig figure="goblin" clip="walk" order="2"/>     <Rig figure="goblin" fit="300"/>
 ///
 /// Clips and their events run every frame. The bones are worked out only when the figure is drawn or one is asked for.
 /// The name of a figure, bone or slot that does not exist throws `ContentError`.

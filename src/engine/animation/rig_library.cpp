@@ -24,6 +24,14 @@ Rect BoundsOf(const std::vector<Attachment>& attachments) {
     return bounds;
 }
 
+// Only node clips show sprites by name. Those of a rig show pieces, which a figure may lack.
+void CheckSprites(const RigData& rig, const SpriteCatalog& sprites) {
+    for (const std::string& name : rig.ShownNames) {
+        if (rig.Bones.empty() && name != RigData::Nothing && !sprites.Find(name))
+            throw ContentError(RigFilePath(rig.Name), fmt::format("there is no sprite '{}'", name));
+    }
+}
+
 } // namespace
 
 Attachment Figure::Attach(int slot, std::string_view piece) const {
@@ -83,7 +91,7 @@ std::vector<std::string> RigLibrary::Check() {
         }
     };
     for (const std::string& name : _assets.Names("rigs", ".json"))
-        attempt([&] { GetRig(name); });
+        attempt([&] { CheckSprites(GetRig(name), _assets.Shared<SpriteCatalog>()); });
     for (const std::string& name : FigureNames())
         attempt([&] { GetFigure(name); });
     return problems;

@@ -7,13 +7,16 @@
 namespace brackwold {
 
 std::string Bitmap::ToPng() const {
-    std::vector<std::uint8_t> straight;
-    straight.reserve(Pixels.size() * 4);
+    std::vector<std::uint8_t> straight(Pixels.size() * 4);
+    std::uint8_t* out = straight.data();
     for (const std::uint32_t pixel : Pixels) {
         const std::uint32_t alpha = pixel >> 24;
-        for (const int shift : {16, 8, 0})
-            straight.push_back(alpha == 0 ? 0 : ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha);
-        straight.push_back(alpha);
+        const bool isPartial = alpha != 0 && alpha != 255;
+        for (const int shift : {16, 8, 0}) {
+            const std::uint32_t channel = pixel >> shift & 0xff;
+            *out++ = isPartial ? (channel * 255 + alpha / 2) / alpha : channel;
+        }
+        *out++ = alpha;
     }
 
     png_image image{.version = PNG_IMAGE_VERSION,

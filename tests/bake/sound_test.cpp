@@ -1,11 +1,11 @@
-#include "bake/sound/bake_sounds.h"
-
 #include "bake/core/bake_context.h"
+#include "bake/sound/bake_sounds.h"
 #include "bake/sound/score.h"
 #include "bake/sound/synthesiser.h"
 #include "base/files/temporary_folder.h"
 
 #include <fstream>
+
 #include <gmock/gmock.h>
 
 namespace brackwold {

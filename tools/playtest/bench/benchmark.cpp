@@ -3,6 +3,7 @@
 #include "engine/render/render_system.h"
 
 #include <ctime>
+
 #include <sys/resource.h>
 
 namespace brackwold {

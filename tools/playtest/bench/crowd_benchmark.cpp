@@ -68,7 +68,8 @@ void Run(CommandLine& arguments, const HarnessOptions& options) {
     }
     std::vector<CrowdOrbiter*> orbiters;
     for (int i = 0; i < CrowdScene::Orbiters; ++i) {
-        Node& node = AddFigure(scene, CrowdScene::OrbiterPosition(i, 0), LayerHash::PlayerWeapon, CrowdScene::OrbiterRadius);
+        Node& node =
+            AddFigure(scene, CrowdScene::OrbiterPosition(i, 0), LayerHash::PlayerWeapon, CrowdScene::OrbiterRadius);
         orbiters.emplace_back(&node.Add<CrowdOrbiter>())->Index = i;
     }
 
@@ -77,7 +78,8 @@ void Run(CommandLine& arguments, const HarnessOptions& options) {
         for (const CrowdOrbiter* orbiter : orbiters)
             enters += orbiter->Enters;
         const CrowdFloor floor = MeasureCrowdFloor();
-        return fmt::format(R"("enters": {}, "floor_enters": {}, "floor_ms": {:.3f})", enters, floor.Enters, floor.Milliseconds);
+        return fmt::format(R"("enters": {}, "floor_enters": {}, "floor_ms": {:.3f})", enters, floor.Enters,
+                           floor.Milliseconds);
     });
 }
 

@@ -155,6 +155,8 @@ void Widget::MoveHome(Vec2 home) {
 }
 
 void Widget::Awake() {
+    _homeParent = GetNode().Parent();
+    _lastPosition = LocalPosition();
     if (const Widget* first = GetNode().Get<Widget>(); first != this)
         LogError("{} has two widgets, {} and {}: make one a child", GetNode().Path(), first->Type().Name, Type().Name);
 }
@@ -169,7 +171,7 @@ void Widget::OnParentChanged() {
     const bool isLinedUp = parent && parent->_layout != LayoutKind::Overlay && !_ignoreLayout;
     const Vec2 offset = !wasMoved ? Offset() : isLinedUp ? Vec2{} : LocalPosition();
     _offset = {};
-    _homeParent = nullptr;
+    _homeParent = GetNode().Parent();
     SetOffset(offset);
     InvalidateLayout();
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/node_tweens.h"
 
+#include "engine/canvas/widget.h"
+
 namespace brackwold {
 
 namespace {
@@ -10,12 +12,32 @@ TweenProperty PropertyOf(Node& node, T (Node::*get)() const, void (Node::*set)(T
     return {[target, get] { return (*target.*get)(); }, [target, set](T value) { (*target.*set)(value); }};
 }
 
+/// A widget that has only just appeared is given its place before a tween takes its position as the start.
+TweenProperty AfterLayout(Node& node, TweenProperty position) {
+    const Handle<Widget> widget(node.Get<Widget>());
+    if (!widget)
+        return position;
+    return {[widget, position] {
+                widget->RebuildLayout();
+                return position.Get().As<Vec2>();
+            },
+            [position](Vec2 value) { position.Set(value); }};
+}
+
 TweenProperty Position(Node& node) {
-    return PropertyOf(node, &Node::Position, &Node::SetPosition);
+    return AfterLayout(node, PropertyOf(node, &Node::Position, &Node::SetPosition));
 }
 
 TweenProperty LocalPosition(Node& node) {
-    return PropertyOf(node, &Node::LocalPosition, &Node::SetLocalPosition);
+    return AfterLayout(node, PropertyOf(node, &Node::LocalPosition, &Node::SetLocalPosition));
+}
+
+/// What a passing jolt moves. For a widget that is its offset, so that it ends at home even if home moves meanwhile.
+TweenProperty Displacement(Node& node) {
+    const Handle<Widget> widget(node.Get<Widget>());
+    if (!widget)
+        return LocalPosition(node);
+    return {[widget] { return widget->Offset(); }, [widget](Vec2 offset) { widget->SetOffset(offset); }};
 }
 
 TweenProperty Scale(Node& node) {
@@ -87,7 +109,7 @@ Tween PunchScale(Node& node, TweenValue amount, float seconds, Punch punch) {
 }
 
 Tween PunchPosition(Node& node, Vec2 amount, float seconds, Punch punch) {
-    return Tween::PunchBy(LocalPosition(node), amount, seconds, punch).SetLink(node);
+    return Tween::PunchBy(Displacement(node), amount, seconds, punch).SetLink(node);
 }
 
 Tween PunchRotation(Node& node, float degrees, float seconds, Punch punch) {
@@ -95,7 +117,7 @@ Tween PunchRotation(Node& node, float degrees, float seconds, Punch punch) {
 }
 
 Tween ShakePosition(Node& node, float strength, float seconds, Shake shake) {
-    return Tween::ShakeBy(LocalPosition(node), strength, seconds, shake).SetLink(node);
+    return Tween::ShakeBy(Displacement(node), strength, seconds, shake).SetLink(node);
 }
 
 Tween ShakeRotation(Node& node, float degrees, float seconds, Shake shake) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_adjuster.h"
+#include "engine/scene/node_tweens.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
 namespace brackwold {
@@ -106,6 +107,25 @@ TEST(Layout, KeepsOffsetsThroughRelayoutCloningAndReparenting) {
     EXPECT_EQ(stage.Place("it"), "0,1820 100x100");
     it.GetNode().SetParent(&stage.Get("list").GetNode());
     EXPECT_EQ(stage.Place("it"), "0,300 100x100");
+}
+
+TEST(Layout, IsNotFoughtByTweens) {
+    CanvasStage stage(R"(<Column name="list" anchor="top-left" width="100">
+                           <Widget name="first" height="100"/> <Widget name="it" height="100"/>
+                         </Column>)");
+    FrameLoop::Current().SetTimeScale(1);
+    PunchPosition(stage.Get("it").GetNode(), {40, 0}, 0.5f);
+    stage.Host.Advance(0.2f);
+    stage.Get("first").SetHeight(300);
+    stage.Host.Advance(1);
+    EXPECT_EQ(stage.Place("it"), "0,300 100x100");
+
+    Node& late = stage.Host.PersistentScene().CreateNode("late");
+    late.Add<Widget>().SetHeight(50);
+    late.SetParent(&stage.Get("list").GetNode(), true);
+    TweenLocalMoveX(late, 200, 0.5f);
+    stage.Host.Advance(1);
+    EXPECT_EQ(stage.Place("late"), "200,400 100x50");
 }
 
 TEST(CanvasAdjuster, KeepsTheWidthOnTallScreensAndAvoidsNotches) {

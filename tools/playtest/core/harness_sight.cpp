@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/widget.h"
@@ -39,6 +40,15 @@ std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view 
     return nodes;
 }
 
+/// Brings the first widget of that name into view, on the foremost canvas that has one.
+void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
+    const std::vector<Canvas*> screens = canvases.ScreenCanvases();
+    for (auto canvas = screens.rbegin(); canvas != screens.rend(); ++canvas)
+        for (const Widget* widget : (*canvas)->GetNode().GetAllInChildren<Widget>())
+            if (widget->IsActive() && (HasPath(widget->GetNode(), name) || widget->ShownText() == name))
+                return ScrollIntoView(*widget);
+}
+
 Node* FindOnField(Node& node, std::string_view path) {
     if (!node.IsActive() || node.Get<Widget>())
         return nullptr;
@@ -68,6 +78,8 @@ Vec2 Harness::Reach(std::string_view node) {
     std::optional<Vec2> point;
     const auto isReachable = [&] {
         const CanvasSystem& canvases = Resolve<CanvasSystem>();
+        if (WidgetsCalled(canvases, node).empty())
+            ScrollToWidgetCalled(canvases, node);
         return std::ranges::any_of(WidgetsCalled(canvases, node), [&](const Node* candidate) {
             point = FindTapPoint(canvases, *candidate);
             return point.has_value();

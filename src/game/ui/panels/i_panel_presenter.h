@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/inject/type_id.h"
+#include "base/tasks/task.h"
+
+namespace brackwold {
+
+/// What the panel service needs of a panel.
+class IPanelPresenter {
+public:
+    virtual ~IPanelPresenter() = default;
+
+    virtual TypeId ViewType() const = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    /// Ends when the panel has closed, or at once when it refuses.
+    virtual Task<> CloseAsync() = 0;
+    virtual bool IsAnimating() const = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/lifetime/handle.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "game/ui/panels/i_panel_presenter.h"
+
+namespace brackwold {
+
+class IRaycastBlockerService;
+
+/// All of PanelPresenter that does not depend on the class of its view.
+///
+/// Input is blocked during both animations, and a request that arrives during one is dropped.
+class PanelPresenterBase : public IPanelPresenter,
+                           public ISetup,
+                           public IInitializable,
+                           public IDisposable,
+                           public TaskOwner {
+public:
+    void Open() override { OpenAsync().Forget(); }
+    void Close() override { CloseAsync().Forget(); }
+    virtual Task<> OpenAsync();
+    Task<> CloseAsync() override;
+    bool IsAnimating() const final { return _isAnimating; }
+    bool IsOpen() const { return _panelService.OpenPanels().ContainsKey(ViewType()); }
+
+    void Setup() final;
+    /// When the scope starts: listen to triggers and models here, and leave the view unbuilt.
+    void Initialize() override {}
+    void Dispose() override;
+
+protected:
+    /// Once, when the view has been built: wire its buttons here.
+    virtual void InitializeView() {}
+    /// Before each opening: fill the view here.
+    virtual void OnBeforeOpen() {}
+    /// After each hiding animation, just before the panel counts as closed.
+    virtual void OnBeforeClose() {}
+
+    IDisposer& Lifetime() const { return _presenterLifetime; }
+    /// Ends when the panel has closed.
+    ITransientDisposer& OpenDisposer() { return _openCycle; }
+    IPanelManagementService& Panels() const { return _panelService; }
+    IRaycastBlockerService& Blocker() const { return _inputBlocker; }
+    /// Builds the view on first use.
+    PanelView& BaseView();
+
+private:
+    virtual PanelView& ResolveView() = 0;
+
+    /// Marks the panel as animating and blocks input, until the result is disposed.
+    Disposable BeginAnimation();
+
+    IDisposer& _presenterLifetime = Inject();
+    IPanelManagementService& _panelService = Inject();
+    IRaycastBlockerService& _inputBlocker = Inject();
+    TransientDisposer _openCycle{_presenterLifetime};
+    Handle<PanelView> _builtView;
+    bool _isAnimating = false;
+};
+
+/// The base of every panel's presenter. Bind it with BindPanel.
+template <class TView>
+class PanelPresenter : public PanelPresenterBase {
+public:
+    using ViewClass = TView;
+
+    TypeId ViewType() const final { return TypeIdOf<TView>; }
+
+protected:
+    TView& View() { return static_cast<TView&>(BaseView()); }
+
+private:
+    PanelView& ResolveView() final { return *_lazyView; }
+
+    Lazy<TView> _lazyView;
+};
+
+} // namespace brackwold

@@ -49,9 +49,10 @@ public:
 
     Tween() = default;
 
-    /// Hands `set` the values between two numbers, vectors or colours.
-    template <typename T, typename Setter>
-    static Tween Value(T from, std::type_identity_t<T> to, float seconds, Setter set) {
+    /// Hands `set` the values between two numbers, vectors or colours. The type of its parameter decides, so a tween
+    /// from 0 to 1 is smooth for a float and rounded for an int.
+    template <typename Setter>
+    static Tween Value(SetterValue<Setter> from, SetterValue<Setter> to, float seconds, Setter set) {
         return To({[from] { return from; }, std::move(set)}, to, seconds);
     }
 

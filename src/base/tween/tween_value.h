@@ -47,6 +47,13 @@ struct TweenValue {
     std::array<double, 4> Parts{};
 };
 
+template <typename Result, typename Parameter>
+std::decay_t<Parameter> OnlyParameterOf(std::function<Result(Parameter)>);
+
+/// What a setter takes. It has to name the type, and not say `auto`.
+template <typename Setter>
+using SetterValue = decltype(OnlyParameterOf(std::function(std::declval<Setter>())));
+
 /// The thing that a tween changes: how to read it when the tween starts, and how to write it.
 struct TweenProperty {
     template <typename Getter, typename Setter, typename T = std::decay_t<std::invoke_result_t<Getter>>>

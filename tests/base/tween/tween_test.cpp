@@ -59,6 +59,14 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndYoyos) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, TheSetterDecidesWhetherValuesAreRounded) {
+    std::int64_t gold = 0;
+    Tween::Value(0, 1, 1, [this](float value) { _x = value; });
+    Tween::Value(0, 5'000'000'001, 0.25f, [&](std::int64_t value) { gold = value; });
+    EXPECT_EQ(XAfter(0.5f), 0.75f);
+    EXPECT_EQ(gold, 5'000'000'001);
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensPlayWhileTheGameIsPaused) {
     _loop.SetTimeScale(0);
     const Tween tween = MoveTo(8, 4).SetSpeedBased();

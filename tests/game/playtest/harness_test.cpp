@@ -2,6 +2,7 @@
 #include "engine/canvas/button.h"
 #include "engine/device/preference_store.h"
 #include "engine/scene/scene.h"
+#include "playtest/core/check.h"
 #include "tests/game/game_fixture.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +83,16 @@ TEST_F(HarnessTest, ResolvesFromTheInnermostScopeThatIsAlive) {
     EXPECT_EQ(Resolve<int>(), 2);
     inner.Dispose();
     EXPECT_EQ(Resolve<int>(), 1);
+}
+
+TEST(TemplateCheck, ReportsEveryBrokenTemplateByName) {
+    const std::map<std::string, std::string> files{{"templates/no_such_sprite.xml", R"(<Image sprite="ui/nothing"/>)"},
+                                                   {"templates/no_such_key.xml", R"(<Label colour="red"/>)"}};
+    Assets assets(files);
+    const LogCapture log;
+    Harness game({.Content = &assets});
+    Registered<ContentCheck>::Find("templates")->Run(game);
+    EXPECT_THAT(log.Errors, testing::IsSupersetOf({HasSubstr("no_such_key.xml:1"), HasSubstr("no_such_sprite.xml:1")}));
 }
 
 } // namespace

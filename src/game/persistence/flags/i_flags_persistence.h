@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/reactive/reactive_ordered_dictionary.h"
+#include "base/reactive/reactive_property.h"
+#include "base/time/date_only.h"
+
+#include <string>
+
+namespace brackwold {
+
+/// Remembers what has happened at least once in this savegame.
+class IFlagsPersistence {
+public:
+    virtual ~IFlagsPersistence() = default;
+
+    virtual bool RateUsTriggered() const = 0;
+    virtual void SetRateUsTriggered(bool value) = 0;
+    virtual bool RateUsReviewTriggered() const = 0;
+    virtual void SetRateUsReviewTriggered(bool value) = 0;
+    virtual bool JoinCommunityRewardReceived() const = 0;
+    virtual void SetJoinCommunityRewardReceived(bool value) = 0;
+    virtual bool UpdateNotification() const = 0;
+    virtual void SetUpdateNotification(bool value) = 0;
+    virtual bool ChapterOneScoreBiggerThanZero() const = 0;
+    virtual void SetChapterOneScoreBiggerThanZero(bool value) = 0;
+
+    virtual const ReactiveProperty<int>& AdsWatchedCount() const = 0;
+    virtual void IncrementAdsWatched() = 0;
+    virtual const ReactiveProperty<bool>& EquipmentsBoughtOnce() const = 0;
+    virtual void SetEquipmentBought() = 0;
+    virtual const ReactiveProperty<bool>& EquipmentsEquippedOnce() const = 0;
+    virtual void SetEquipmentEquippedOnce() = 0;
+    virtual const ReactiveProperty<bool>& JewelsEquippedOnce() const = 0;
+    virtual void SetJewelsEquippedOnce() = 0;
+
+    /// The account that the savegame belongs to. Empty until the first save after a sign-in.
+    virtual const std::string& LinkedBackendUserId() const = 0;
+    /// The latest local day of any server time received. It never moves back.
+    virtual DateOnly LastServerTimeToLocalDate() const = 0;
+    /// By the number of the game mode, the day on which its notification was last dismissed.
+    virtual ReactiveOrderedDictionary<int, DateOnly>& EventHubLastNotificationShown() = 0;
+};
+
+} // namespace brackwold

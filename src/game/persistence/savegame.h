@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/json/raw_json.h"
+#include "base/records/record.h"
+#include "base/time/date_time_offset.h"
+
+#include <memory>
+#include <string>
+
+namespace brackwold {
+
+struct SavegameSectionType;
+
+namespace SavegameConstants {
+inline constexpr int SavegameVersion = 84;
+inline constexpr const char* SavegameFilePath = "savegame.json";
+inline constexpr const char* SavegameBackupPath = "savegame_backup.json";
+} // namespace SavegameConstants
+
+/// The features' sections, by key. One that no feature uses is written back as it was read.
+class SavegameData {
+public:
+    /// An absent section is created with its defaults.
+    std::shared_ptr<void> Section(const SavegameSectionType& type);
+
+    OrderedDictionary<std::string, RawJson> ToStored() const;
+    /// Throws when a section does not fit its record.
+    static SavegameData FromStored(const OrderedDictionary<std::string, RawJson>& stored);
+
+private:
+    struct Entry {
+        const SavegameSectionType* Type = nullptr;
+        std::shared_ptr<void> Record;
+        RawJson Unclaimed;
+    };
+
+    OrderedDictionary<std::string, Entry> _sections;
+};
+
+struct SavegameMetadata {
+    DateTimeOffset CreatedUtc;
+    DateTimeOffset UpdatedUtc;
+    /// The device that last opened the savegame.
+    std::string DeviceId;
+    /// In game time, so pauses do not count.
+    TimeSpan TotalPlayTime;
+    int AppStartCount = 0;
+    RECORD(SavegameMetadata, CreatedUtc, UpdatedUtc, DeviceId, TotalPlayTime, AppStartCount);
+};
+
+/// The player's whole state. It is shared, because a scope goes on using it after it has been replaced.
+struct Savegame : std::enable_shared_from_this<Savegame> {
+    /// A GUID that never changes.
+    std::string Id;
+    int Version = SavegameConstants::SavegameVersion;
+    SavegameData Data;
+    SavegameMetadata Metadata;
+    RECORD(Savegame, Required(Id), Version, Data, Metadata);
+};
+
+} // namespace brackwold

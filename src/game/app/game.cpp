@@ -1,16 +1,48 @@
 #include "game/app/game.h"
 
+#include "base/tasks/waits.h"
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "game/app/app_config.h"
+#include "game/app/platform/preferences_manager.h"
+#include "game/app/scenes/scene_management_service.h"
+#include "game/app/scopes/context_installers.h"
+#include "game/app/startup/boot_screen_view.h"
+#include "game/app/startup/gdpr_panel_view.h"
 
 namespace brackwold {
 
-Game::Game(Engine& engine) : _scope(&engine.Services()) {
-    _scope.Start();
+Game::Game(Engine& engine, GameOptions options) : _options(options), _scope(&engine.Services()) {
+    Scene::Open(_scope, "Root");
+    _scope.BindInterfacesToInstance(_options);
+    InstallRootContext(_scope);
+    if (_options.QuickStart)
+        _scope.Resolve<PreferencesManager>().SetGdprAccepted(true);
+    _start = LoadNormal();
+    _start.Forget();
 }
 
 Game::~Game() {
     _scope.Resolve<Application>().NotifyQuitting();
+    EndTasks();
+    _scope.Dispose();
+    // What has ended is released with the frame, and may refer to the scope until then.
+    FrameLoop::Current().EndFrame();
+}
+
+Task<> Game::LoadNormal() {
+    auto& boot = Scene::Of(_scope).Instantiate<BootScreenView>("app/boot_screen");
+    boot.IdText->SetText(_scope.Resolve<AppConfig>().GetVersion() + " " +
+                         _scope.Resolve<PreferencesManager>().UserId());
+
+    // No service is started before the player has agreed.
+    co_await boot.GdprPanel->Initialize();
+    // The boot screen gets drawn before the slow part.
+    co_await AwaitFrames(2);
+    _scope.Start();
+    co_await _scope.Resolve<SceneManagementService>().LoadInitialScene(boot.Cover);
 }
 
 } // namespace brackwold

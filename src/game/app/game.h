@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/inject/container.h"
+#include "base/tasks/task.h"
+#include "game/app/game_options.h"
 
 namespace brackwold {
 
@@ -8,13 +10,20 @@ class Engine;
 
 /// The whole game, as its hosts see it: making one starts it on the engine, and destroying it quits. The host runs the
 /// engine's frames in between.
-class Game {
+class Game final : public TaskOwner {
 public:
-    explicit Game(Engine& engine);
+    explicit Game(Engine& engine, GameOptions options = {});
     ~Game();
 
+    /// True until the first scene is uncovered, or the start has failed.
+    bool IsStarting() const { return !_start.IsCompleted(); }
+
 private:
+    Task<> LoadNormal();
+
+    const GameOptions _options;
     Container _scope;
+    Task<> _start = CompletedTask();
 };
 
 } // namespace brackwold

@@ -20,7 +20,7 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR]\n");
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -28,6 +28,7 @@ void Dispatch(CommandLine& arguments) {
     HarnessOptions options;
     options.Seed = arguments.TakeOption("--seed", options.Seed);
     options.DataPath = arguments.TakeOption("--data-dir");
+    options.QuickStart = !arguments.TakeFlag("--real-start");
     const std::string name = arguments.Take("COMMAND");
     const Command* command = Registered<Command>::Find(name);
     if (!command)

@@ -45,8 +45,10 @@ void Harness::Launch() {
     Quit();
     _engine = std::make_unique<Engine>(EngineOptions{.Files = _options.Content, .Host = &_device});
     if (_options.StartsGame)
-        _game = std::make_unique<Game>(*_engine);
+        _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart});
     Step();
+    if (_game && _options.QuickStart)
+        WaitUntil([this] { return !_game->IsStarting(); }, "the first scene");
 }
 
 void Harness::Quit() {

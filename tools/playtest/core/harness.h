@@ -33,6 +33,9 @@ struct HarnessOptions {
 
     /// Off for the engine alone, as in its benchmarks.
     bool StartsGame = true;
+
+    /// A launch skips the consent panel and ends on the first scene, and scenes switch without fades.
+    bool QuickStart = true;
 };
 
 /// The real game on a headless device, played from outside: time passes only when asked to, and taps go through the
@@ -51,7 +54,7 @@ public:
     static constexpr float PatienceSeconds = 30;
     static constexpr int PictureHeight = 1280;
 
-    /// Launches the game and runs its first frame.
+    /// Launches the game and runs at least one frame.
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 

@@ -1,5 +1,7 @@
+#include "game/app/app_installer.h"
 #include "game/app/logging/transient_logger.h"
 #include "game/app/scopes/context_installers.h"
+#include "game/app/time/time_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/pending/pending_installer.h"
 
@@ -7,6 +9,10 @@ namespace brackwold {
 
 void InstallRootContext(Container& container) {
     InstallLogging(container);
+    InstallPlatform(container);
+    InstallTime(container);
+    InstallCoreServices(container);
+    InstallDeviceServices(container);
     InstallLocalisation(container);
     InstallPending(container, PendingScope::Root);
 }

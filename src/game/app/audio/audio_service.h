@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "engine/audio/audio_mixer.h"
+#include "game/app/audio/audio_config.h"
+#include "game/app/audio/i_audio_service.h"
+
+#include <unordered_map>
+
+namespace brackwold {
+
+class IRandom;
+class PreferencesManager;
+
+/// The game's sound, played through the engine's mixer.
+class AudioService final : public IAudioService {
+public:
+    AudioService();
+
+    float MusicVolume() const override { return _musicVolume; }
+    void SetMusicVolume(float volume) override;
+    float SfxVolume() const override { return _sfxVolume; }
+    void SetSfxVolume(float volume) override;
+    void SetMuteAll(bool isMuted) override;
+
+    void PlaySfx(SfxClipType type, int index, float pitch, float volume) override;
+    void PlaySfxRandom(SfxClipType type) override;
+    void PlaySfx(const SoundRef& clip, float volume, float pitch) override;
+    void PlaySfxOneShot(const SoundRef& clip, float volume) override;
+    void StopSfx(SfxClipType type, int index) override;
+
+    void PlayMusic(MusicType type) override { PlayMusic(_config.GetMusicSettings(type)); }
+    void PlayMusic(const MusicClipSettings& settings) override;
+    void StopMusic() override;
+    void PauseMusic(bool isPaused) override;
+    void UnloadAudio() override;
+
+private:
+    const std::vector<SoundRef>& VariantsOf(SfxClipType type);
+
+    AudioMixer& _mixer = Inject();
+    PreferencesManager& _preferences = Inject();
+    IRandom& _random = Inject();
+    const AudioConfig& _config = Inject();
+    float _musicVolume = 1;
+    float _sfxVolume = 1;
+    MusicClipSettings _music;
+    VoiceId _musicVoice = VoiceId::None;
+    std::unordered_map<SfxClipType, std::vector<SoundRef>> _variants;
+    /// The latest playing of each clip, by its name.
+    std::unordered_map<std::string, VoiceId> _sfxVoices;
+};
+
+} // namespace brackwold

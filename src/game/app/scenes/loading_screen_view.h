@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/tasks/task.h"
+#include "engine/scene/component.h"
+
+namespace brackwold {
+
+class Image;
+class PreferencesManager;
+class Widget;
+struct GameOptions;
+struct LoadingScreenConfig;
+
+/// The logo over a picture, which covers the game while it starts and while scenes are switched.
+class LoadingScreenView final : public Component {
+public:
+    /// Covers the screen at once, and lets the logo grow into view.
+    Task<> Show();
+    Task<> Hide();
+
+private:
+    void Awake() override;
+
+    PreferencesManager& _preferences = Inject();
+    const LoadingScreenConfig& _config = Inject();
+    const GameOptions& _options = Inject();
+    Widget* _canvas = nullptr;
+    Image* _background = nullptr;
+    Image* _logo = nullptr;
+    float _fromScale = 1;
+
+    COMPONENT(LoadingScreenView, _canvas, _background, _logo, _fromScale);
+};
+
+} // namespace brackwold

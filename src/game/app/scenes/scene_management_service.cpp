@@ -1,0 +1,110 @@
+#include "game/app/scenes/scene_management_service.h"
+
+#include "base/frame/frame_loop.h"
+#include "base/inject/container.h"
+#include "base/log/log.h"
+#include "base/tasks/waits.h"
+#include "engine/scene/scene.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/pause/i_pause_service.h"
+#include "game/app/scenes/i_screen_transition_service.h"
+#include "game/app/scenes/loading_screen_view.h"
+#include "game/app/scopes/context_installers.h"
+
+namespace brackwold {
+
+namespace {
+
+void EndScope(std::shared_ptr<Container>& scope) {
+    if (!scope)
+        return;
+    scope->Dispose();
+    ReleaseAtEndOfFrame(std::exchange(scope, nullptr));
+}
+
+void BeginScope(std::shared_ptr<Container>& scope, Container& parent, SceneIndex scene, void (*install)(Container&)) {
+    scope = std::make_shared<Container>(&parent);
+    try {
+        Scene::Open(*scope, std::string(EnumName(scene)));
+        install(*scope);
+        scope->Start();
+    } catch (...) {
+        EndScope(scope);
+        throw;
+    }
+}
+
+} // namespace
+
+Task<> SceneManagementService::LoadInitialScene(LoadingScreenView* bootScreen) {
+    _isLoading = true;
+    return Load(SceneIndex::Savegame, bootScreen);
+}
+
+Task<> SceneManagementService::Switch(SceneIndex target) {
+    if (_isLoading)
+        co_return;
+    auto& cover = Scene::Of(_root).Instantiate<LoadingScreenView>("app/loading_screen");
+    _isLoading = true;
+    _switchStarted.OnNext();
+
+    // Whoever asked is most likely part of the scope that is about to end, so let their call return first.
+    co_await NextFrame();
+    co_await cover.Show();
+    RunGuarded("Leaving the scene", [&] { Unload(target); });
+    co_await NextFrame();
+    RunGuarded("Resetting the services", [&] { ResetServices(); });
+    co_await Load(target, &cover);
+}
+
+void SceneManagementService::Unload(SceneIndex target) {
+    EndScope(_playableScope);
+    if (target == SceneIndex::Savegame)
+        EndScope(_savegameScope);
+}
+
+void SceneManagementService::ResetServices() {
+    _transition.Reset();
+    _audio.UnloadAudio();
+}
+
+Task<> SceneManagementService::Load(SceneIndex target, LoadingScreenView* cover) {
+    std::optional<SceneIndex> opened = TryOpen(target);
+    if (!opened && target == SceneIndex::Gameplay)
+        opened = TryOpen(SceneIndex::Main);
+
+    co_await NextFrame();
+    co_await cover->Hide();
+    cover->DestroyNode();
+    _isLoading = false;
+
+    // The first scene has no predecessor whose pause could linger.
+    if (_current.Value() != SceneIndex::Root)
+        _pause.Unpause();
+    if (opened) {
+        _initialized.OnNext(*opened);
+        _current.Set(*opened);
+    }
+}
+
+std::optional<SceneIndex> SceneManagementService::TryOpen(SceneIndex target) {
+    try {
+        return Open(target);
+    } catch (...) {
+        _logger.Exception();
+        return std::nullopt;
+    }
+}
+
+SceneIndex SceneManagementService::Open(SceneIndex target) {
+    if (!_savegameScope)
+        BeginScope(_savegameScope, _root, SceneIndex::Savegame, InstallSavegameContext);
+    if (target == SceneIndex::Savegame)
+        target = SceneIndex::Main;
+    BeginScope(_playableScope, *_savegameScope, target,
+               target == SceneIndex::Gameplay ? InstallGameplayContext : InstallMainScreenContext);
+    return target;
+}
+
+} // namespace brackwold

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace brackwold {
+
+class GdprPanelView;
+class Label;
+class LoadingScreenView;
+
+/// The loading screen of the first load, with the version and the privacy notice on it.
+class BootScreenView final : public Component {
+public:
+    LoadingScreenView* Cover = nullptr;
+    GdprPanelView* GdprPanel = nullptr;
+    Label* IdText = nullptr;
+
+    COMPONENT(BootScreenView, Cover, GdprPanel, IdText);
+};
+
+} // namespace brackwold

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/tasks/task.h"
+#include "engine/scene/component.h"
+
+namespace brackwold {
+
+class Button;
+class ILinkOpener;
+class PreferencesManager;
+struct AppConfig;
+
+/// The privacy notice on the boot screen, which a player accepts once.
+class GdprPanelView final : public Component {
+public:
+    /// Ends once consent is given, and at once if it was given before.
+    Task<> Initialize();
+
+private:
+    PreferencesManager& _preferences = Inject();
+    ILinkOpener& _links = Inject();
+    const AppConfig& _config = Inject();
+    Button* _moreInfoButton = nullptr;
+    Button* _acceptButton = nullptr;
+
+    COMPONENT(GdprPanelView, _moreInfoButton, _acceptButton);
+};
+
+} // namespace brackwold

@@ -1,0 +1,52 @@
+#include "game/app/time/countdown_timer.h"
+
+#include "game/app/time/i_time_provider.h"
+
+namespace brackwold {
+
+CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) {
+    _time.OnUpdate()
+        .Changes()
+        .Subscribe([this, timeType](const TimeData& time) {
+            if (_isRunning.Value() && !_isPaused)
+                Advance(time.GetDeltaTime(timeType));
+        })
+        .AddTo(disposer);
+    disposer.OnDisposal([this] {
+        _secondsLeft.Dispose();
+        _progress.Dispose();
+        _isRunning.Dispose();
+        _expired.OnCompleted();
+    });
+}
+
+void CountdownTimer::StartFromNow(double seconds) {
+    _duration = seconds;
+    _elapsed = 0;
+    _isRunning.Set(true);
+    Advance(0);
+}
+
+void CountdownTimer::Cancel() {
+    _isRunning.Set(false);
+    _duration = 0;
+    _elapsed = 0;
+    ShowProgress();
+}
+
+void CountdownTimer::Advance(double seconds) {
+    const bool expires = _elapsed + seconds >= _duration;
+    _elapsed = expires ? _duration : _elapsed + seconds;
+    ShowProgress();
+    if (expires) {
+        _isRunning.Set(false);
+        _expired.OnNext();
+    }
+}
+
+void CountdownTimer::ShowProgress() {
+    _secondsLeft.Set(_duration - _elapsed);
+    _progress.Set(_duration == 0 ? 0 : static_cast<float>(_elapsed / _duration));
+}
+
+} // namespace brackwold

@@ -11,6 +11,9 @@
 #include "game/app/scenes/i_screen_transition_service.h"
 #include "game/app/scenes/loading_screen_view.h"
 #include "game/app/scopes/context_installers.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
+#include "game/ui/blockers/i_raycast_mask_blocker_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
 
@@ -59,12 +62,17 @@ Task<> SceneManagementService::Switch(SceneIndex target) {
 }
 
 void SceneManagementService::Unload(SceneIndex target) {
+    // An open question is answered while whoever asked it still exists.
+    _panels.CloseAllPanels();
     EndScope(_playableScope);
     if (target == SceneIndex::Savegame)
         EndScope(_savegameScope);
 }
 
 void SceneManagementService::ResetServices() {
+    _blocker.ClearAll();
+    _maskBlocker.RemoveAll();
+    _panels.CloseAllPanels();
     _transition.Reset();
     _audio.UnloadAudio();
 }

@@ -10,7 +10,10 @@ namespace brackwold {
 
 class IAudioService;
 class ILogger;
+class IPanelManagementService;
 class IPauseService;
+class IRaycastBlockerService;
+class IRaycastMaskBlockerService;
 class IScreenTransitionService;
 class LoadingScreenView;
 
@@ -45,6 +48,9 @@ private:
     Container& _root = Inject();
     ILogger& _logger = Inject();
     IAudioService& _audio = Inject();
+    IRaycastBlockerService& _blocker = Inject();
+    IRaycastMaskBlockerService& _maskBlocker = Inject();
+    IPanelManagementService& _panels = Inject();
     IPauseService& _pause = Inject();
     IScreenTransitionService& _transition = Inject();
     Subject<Unit> _switchStarted;

@@ -4,6 +4,7 @@
 #include "game/app/time/time_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/pending/pending_installer.h"
+#include "game/ui/ui_installer.h"
 
 namespace brackwold {
 
@@ -12,6 +13,9 @@ void InstallRootContext(Container& container) {
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);
+    InstallPanels(container);
+    InstallGenericMessages(container);
+    InstallRaycastBlockers(container);
     InstallDeviceServices(container);
     InstallLocalisation(container);
     InstallPending(container, PendingScope::Root);

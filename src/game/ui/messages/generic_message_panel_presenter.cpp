@@ -1,0 +1,116 @@
+#include "game/ui/messages/generic_message_panel_presenter.h"
+
+#include "base/log/log.h"
+#include "base/reactive/frame_streams.h"
+#include "engine/canvas/text_field.h"
+#include "engine/text/label.h"
+#include "game/ui/messages/i_generic_message_service.h"
+
+namespace brackwold {
+
+namespace {
+
+ButtonTheme ThemeOf(ButtonColor color) {
+    switch (color) {
+    case ButtonColor::Red: return ButtonTheme::Red;
+    case ButtonColor::Grey: return ButtonTheme::Gray;
+    case ButtonColor::Purple: return ButtonTheme::Purple;
+    default: return ButtonTheme::Green;
+    }
+}
+
+void Respond(const GenericMessageData& request, bool response, const std::string& input) {
+    RunGuarded("Answering a message", [&] {
+        if (request.OnResponse)
+            request.OnResponse(response);
+        if (request.OnInputResponse)
+            request.OnInputResponse(input);
+    });
+}
+
+} // namespace
+
+void GenericMessagePanelPresenter::Initialize() {
+    _messages.OnShow().Subscribe([this](const GenericMessageData& data) { Show(data); }).AddTo(Lifetime());
+    // When all panels close, the askers' scope may be about to end, so no answer waits for an animation.
+    Panels()
+        .OpenPanels()
+        .ObserveReset()
+        .Subscribe([this] {
+            DismissReplaced();
+            TrySendResponse(false, {});
+        })
+        .AddTo(Lifetime());
+}
+
+void GenericMessagePanelPresenter::InitializeView() {
+    View().MainButton->OnButtonClicked().Subscribe([this] { OnButton(true); }).AddTo(Lifetime());
+    View().NoButton->OnButtonClicked().Subscribe([this] { OnButton(false); }).AddTo(Lifetime());
+    View().InputField->OnSubmitted().Subscribe([this] { OnButton(true); }).AddTo(Lifetime());
+}
+
+Task<> GenericMessagePanelPresenter::CloseAsync() {
+    if (IsAnimating() || _isClosing)
+        co_return;
+    {
+        const Finally closed([this] { _isClosing = false; });
+        _isClosing = true;
+        TrySendResponse(false, {});
+        co_await PanelPresenter::CloseAsync();
+    }
+    if (_pending)
+        Open();
+}
+
+void GenericMessagePanelPresenter::Show(const GenericMessageData& data) {
+    // Answering a frame later keeps a caller that asks again from doing so inside this call.
+    if (const std::optional<GenericMessageData> replaced = std::exchange(_pending, data)) {
+        _replaced.push_back(*replaced);
+        FrameTimer(1).Subscribe([this] { DismissReplaced(); }).AddTo(Lifetime());
+    }
+
+    if (_isClosing)
+        return;
+    if (View().Visible())
+        Fill();
+    else
+        Open();
+}
+
+void GenericMessagePanelPresenter::Fill() {
+    const GenericMessageData data = _pending.value_or(GenericMessageData());
+    GenericMessagePanelView& view = View();
+    view.Title->SetText(data.Title);
+    view.Message->SetText(data.Body);
+    view.Message->SetAlign(data.TextAlign);
+    view.Picture->SetActive(static_cast<bool>(data.Icon));
+    view.Picture->SetSprite(data.Icon);
+    view.Picture->SetLocalScale(data.IconScale);
+    view.InputField->SetActive(data.IsInputMsg);
+    view.InputField->SetText(data.DefaultInputText);
+    view.MainButton->SetText(data.ButtonLabel);
+    view.MainButton->SetTheme(ThemeOf(data.MainButtonColor));
+    view.NoButton->SetVisible(data.IsYesOrNoMsg);
+    view.NoButton->SetText(data.ButtonNoLabel);
+    view.NoButton->SetTheme(ThemeOf(data.SecondButtonColor));
+    view.SetCloseButtonVisible(!data.IsYesOrNoMsg && !data.HideCloseButton);
+}
+
+void GenericMessagePanelPresenter::OnButton(bool isYes) {
+    TrySendResponse(isYes, View().InputField->Text());
+    // The answer may have brought a further request, which then has the panel.
+    if (!_pending)
+        Close();
+}
+
+void GenericMessagePanelPresenter::TrySendResponse(bool response, const std::string& input) {
+    if (const std::optional<GenericMessageData> request = std::exchange(_pending, std::nullopt))
+        Respond(*request, response, input);
+}
+
+void GenericMessagePanelPresenter::DismissReplaced() {
+    for (const GenericMessageData& request : std::exchange(_replaced, {}))
+        Respond(request, false, {});
+}
+
+} // namespace brackwold

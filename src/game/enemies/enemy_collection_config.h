@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/math/color.h"
+#include "base/math/rect.h"
+#include "engine/animation/figure_ref.h"
+#include "engine/render/sprite_ref.h"
+#include "engine/scene/template_ref.h"
+#include "game/enemies/enemy_boss_type.h"
+#include "game/enemies/enemy_settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// A kind of normal enemy, whole: how it fights, how it looks and what the bestiary says of it.
+struct CollectionEnemyData : EnemySettings {
+    bool IsElite = false;
+    float ColliderRadius = 0.3f;
+    /// Flies through the crowd and over obstacles.
+    bool IgnoreObstacles = false;
+    std::optional<Color> BloodColor;
+    /// Kill counts.
+    std::vector<int> BountyTiers;
+    /// The kind's name in snake case, unless given. A `Rig` with `fit` shows it in a panel.
+    FigureRef Figure;
+    /// What the terms of its name and description begin with: "enemy_" and the kind in snake case, unless given.
+    std::string Term;
+    std::string CustomEliteAppearTerm;
+    DERIVED_RECORD(CollectionEnemyData, EnemySettings, IsElite, ColliderRadius, IgnoreObstacles, BloodColor,
+                   BountyTiers, Figure, Term, CustomEliteAppearTerm);
+
+    std::string Name() const;
+    std::string Description() const;
+    std::string EliteAppearText() const;
+
+    /// The box about the enemy's position that holds its figure however it is turned.
+    Rect VisualBounds() const;
+};
+
+struct CollectionBossData {
+    EnemyBossType Type = EnemyBossType::Spider;
+    /// "boss_" and the type in snake case, unless given.
+    FigureRef Figure;
+    std::string Term;
+    /// The clip that previews loop.
+    std::string AnimationName = "idle";
+    /// Its root is an `EnemyView`.
+    TemplateRef PrefabReference;
+    std::vector<EnemyNormalType> EnemiesSpawned;
+    std::vector<int> BountyTiers;
+    RECORD(CollectionBossData, Figure, Term, AnimationName, Required(PrefabReference), EnemiesSpawned, BountyTiers);
+
+    std::string Name() const;
+    std::string Description() const;
+};
+
+struct EnemyCollectionData {
+    /// The one view that every normal enemy uses.
+    TemplateRef EnemyPrefab;
+    SpriteRef UndiscoveredEnemy;
+    /// Both in the bestiary's order.
+    OrderedDictionary<EnemyNormalType, CollectionEnemyData> EnemiesById;
+    OrderedDictionary<EnemyBossType, CollectionBossData> BossesByType;
+    RECORD(EnemyCollectionData, EnemyPrefab, UndiscoveredEnemy, Renamed(EnemiesById, "Enemies"),
+           Renamed(BossesByType, "Bosses"));
+};
+
+/// The catalogue of enemies, from config/enemies/catalogue. Waves name its entries by their kind.
+struct EnemyCollectionConfig : EnemyCollectionData {
+    /// These throw for a type without an entry.
+    const CollectionEnemyData& Enemy(EnemyNormalType type) const;
+    const CollectionBossData& Boss(EnemyBossType type) const;
+
+    EnemyCollectionData ToStored() const { return *this; }
+    /// Fills in what an entry's key implies.
+    static EnemyCollectionConfig FromStored(const EnemyCollectionData& data);
+};
+
+using IEnemyCollectionConfig = EnemyCollectionConfig;
+
+} // namespace brackwold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/enemies/damageable_type.h"
+
+namespace brackwold {
+
+class BreakableItemView;
+class CustomDamageableView;
+class EnemyView;
+
+/// Stands on the node of a hittable collider, and says what was hit. The owner introduces itself when it wakes.
+class DamageableView final : public Component {
+public:
+    COMPONENT(DamageableView);
+
+    void SetOwner(EnemyView& enemy) { _enemyView = &enemy; }
+    void SetOwner(BreakableItemView& item) { _breakableItemView = &item; }
+    void SetOwner(CustomDamageableView& custom) { _customDamageableView = &custom; }
+
+    DamageableType GetDamageableType() const {
+        if (_enemyView)
+            return DamageableType::Enemy;
+        return _breakableItemView ? DamageableType::BreakableItem : DamageableType::CustomDamageable;
+    }
+
+    /// Null for the other types.
+    EnemyView* GetEnemyView() const { return _enemyView; }
+    BreakableItemView* GetBreakableItemView() const { return _breakableItemView; }
+    CustomDamageableView* GetCustomDamageableView() const { return _customDamageableView; }
+
+private:
+    EnemyView* _enemyView = nullptr;
+    BreakableItemView* _breakableItemView = nullptr;
+    CustomDamageableView* _customDamageableView = nullptr;
+};
+
+} // namespace brackwold

@@ -4,12 +4,14 @@
 #include "game/app/time/time_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/pending/pending_installer.h"
+#include "game/run/hud/camera/camera_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
 
 void InstallRootContext(Container& container) {
     InstallLogging(container);
+    InstallCameras(container);
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);

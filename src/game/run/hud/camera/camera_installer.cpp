@@ -1,0 +1,13 @@
+#include "game/run/hud/camera/camera_installer.h"
+
+#include "engine/assets/config.h"
+#include "engine/scene/scene_bindings.h"
+#include "game/run/hud/camera/game_camera_view.h"
+
+namespace brackwold {
+
+void InstallCameras(Container& container) {
+    BindTemplate<GameCameraView>(container, "app/game_camera").NonLazy();
+}
+
+} // namespace brackwold

@@ -1,0 +1,44 @@
+#include "game/run/hud/floating_text/floating_text_view.h"
+
+#include "base/tween/ease.h"
+#include "engine/text/world_label.h"
+
+namespace brackwold {
+namespace {
+
+constexpr float Rise = 0.5f;
+
+} // namespace
+
+void FloatingTextView::Awake() {
+    _fontSize = _text->FontSize();
+}
+
+void FloatingTextView::Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime) {
+    _text->SetFontSize(_fontSize + addSize);
+    _text->SetText(text);
+    _text->SetColor(color);
+    _showTime = showTime;
+    _age = 0;
+    SetPosition(position);
+    SetActive(true);
+    Pose();
+}
+
+void FloatingTextView::Update() {
+    _age += DeltaTime();
+    Pose();
+    if (_age >= AppearDuration + _showTime + DisappearDuration)
+        SetActive(false);
+}
+
+// A formula of the age and not a tween, because a horde shows hundreds of these a second.
+void FloatingTextView::Pose() {
+    const float appeared = Eased(Ease::OutBack, _age / AppearDuration);
+    const float gone = Eased(Ease::OutQuad, (_age - AppearDuration - _showTime) / DisappearDuration);
+    SetLocalScale(appeared * (1 - gone));
+    _text->SetLocalPosition({0, Rise * appeared});
+    _text->SetAlpha(1 - gone);
+}
+
+} // namespace brackwold

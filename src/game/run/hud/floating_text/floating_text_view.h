@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/math/color.h"
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace brackwold {
+
+class WorldLabel;
+
+/// A text that swells and rises, stays, then shrinks and fades, and deactivates itself.
+class FloatingTextView final : public Component {
+public:
+    COMPONENT(FloatingTextView, _text);
+
+    static constexpr float AppearDuration = 0.2f;
+    static constexpr float DisappearDuration = 0.2f;
+
+    void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void Pose();
+
+    WorldLabel* _text = nullptr;
+    float _fontSize = 0;
+    float _showTime = 0;
+    float _age = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/math/color.h"
+#include "base/math/vec2.h"
+
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+struct EnemyDamagedEvent;
+
+/// Short texts that pop up on the field. The supply is fixed, and a text that finds none left is not shown.
+class IFloatingTextSpawner {
+public:
+    virtual ~IFloatingTextSpawner() = default;
+
+    /// The text stays for so many seconds of game time, between appearing and fading.
+    virtual void Spawn(Vec2 position, const std::string& text, Color color, float showTime) = 0;
+
+    /// Puts the number into the source text's "{0}", and adds to the font size for this once.
+    virtual void SpawnFormatted(Vec2 position, std::string_view sourceText, int number, Color color, float addSize,
+                                float showTime) = 0;
+
+    /// Shows the damage number of one hit on an enemy at that position.
+    virtual void OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/reactive/reactive_property.h"
+#include "engine/assets/config_ref.h"
+#include "game/meta/chapters/backgrounds/level_background_config.h"
+#include "game/meta/chapters/chapter_data.h"
+#include "game/modes/entry_price.h"
+
+namespace brackwold {
+
+struct LeagueSettings {
+    brackwold::ChapterData ChapterData;
+    ConfigRef<LevelBackgroundConfig> Background;
+};
+
+struct TimeLimitedEventConfig : EntryPrice {
+    bool IncreasedPricesResetDaily = false;
+    brackwold::EventScalingSettings EventScalingSettings;
+    std::vector<LeagueSettings> Leagues;
+
+    /// Leagues count from 1, and are clamped.
+    const LeagueSettings& GetLeagueSettings(int league) const {
+        return Leagues.at(std::max(1, std::min(league, static_cast<int>(Leagues.size()))) - 1);
+    }
+};
+
+using ITimeLimitedEventConfig = TimeLimitedEventConfig;
+
+/// The league dungeon event.
+class ITimeLimitedEventModel {
+public:
+    virtual ~ITimeLimitedEventModel() = default;
+
+    virtual const ReactiveProperty<bool>& IsActive() const = 0;
+    virtual int EventID() const = 0;
+    virtual int CurrentLeague() const = 0;
+    virtual ReactiveProperty<int>& TicketEventsBoughtWithGems() = 0;
+    /// The event experience that the claimed rewards of a league have cost.
+    virtual std::int64_t SpentEventXp(int league) const = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/reactive/reactive_property.h"
+
+namespace brackwold {
+
+class IGuildPersistence {
+public:
+    virtual ~IGuildPersistence() = default;
+
+    virtual ReactiveProperty<int>& EventTicketsBoughtWithGems() = 0;
+};
+
+} // namespace brackwold

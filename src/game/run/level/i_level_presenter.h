@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/tasks/task.h"
+
+namespace brackwold {
+
+/// Drives the run from wave to wave.
+class ILevelPresenter {
+public:
+    virtual ~ILevelPresenter() = default;
+
+    /// Shows the wave's banner, then starts it.
+    virtual Task<> StartWave() = 0;
+    virtual void QuitLevel() = 0;
+};
+
+} // namespace brackwold

@@ -3,7 +3,9 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/time/time_installer.h"
 #include "game/localisation/localisation_installer.h"
+#include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
+#include "game/persistence/persistence_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -16,6 +18,8 @@ void InstallRootContext(Container& container) {
     InstallTime(container);
     InstallCoreServices(container);
     InstallPanels(container);
+    InstallBackend(container);
+    InstallSavegameService(container);
     InstallGenericMessages(container);
     InstallRaycastBlockers(container);
     InstallDeviceServices(container);

@@ -1,0 +1,76 @@
+#include "game/online/backend/backend_caller.h"
+
+#include "backend/protocol/backend_paths.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/gzip.h"
+#include "base/tasks/waits.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/app/platform/i_platform_provider.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+
+namespace brackwold {
+
+BackendCaller::BackendCaller() {
+    _logger.SetTag("BackendService").SetEnabled(true);
+}
+
+Task<BackendResult<std::string>>
+BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string> content, CancellationToken token) {
+    const std::string request = GenerateRequestData(operation, std::move(content));
+    const auto deadline = CancellationTokenSource::CreateLinked({token});
+    CancelAfter(deadline, operation.TimeoutSeconds);
+    try {
+        IFunctionsClient* client = _cloud.Functions();
+        if (!client)
+            throw std::runtime_error("There is no functions client");
+        std::string answer = co_await WithCancellation(client->Call(operation.Function, request), deadline.Token());
+        token.ThrowIfCancellationRequested();
+        co_return BackendResult<std::string>::CreateSuccess(std::move(answer));
+    } catch (const OperationCanceled&) {
+        token.ThrowIfCancellationRequested();
+        co_return BackendStatus::CreateTimeout();
+    } catch (const FunctionsError& error) {
+        token.ThrowIfCancellationRequested();
+        _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
+        co_return BackendStatus::CreateFunctionsError(error.Code);
+    } catch (const std::exception& error) {
+        token.ThrowIfCancellationRequested();
+        _logger.Error("Function {} | Unhandled Exception: {}", operation.Function, error.what());
+        co_return BackendStatus::CreateException(error.what());
+    }
+}
+
+std::string BackendCaller::GenerateRequestData(const BackendOperation& operation,
+                                               std::optional<std::string> content) const {
+    const bool isDevelopment = _environment.IsDebugBuild() && !operation.UseProduction;
+    const char* platform = _platform.IsAndroid() ? "android" : _platform.IsIos() ? "ios" : "editor";
+    return Serialize(
+        BackendRequest{operation.Version, RealtimeDbKeys::GetEnvironment(isDevelopment), platform, std::move(content)});
+}
+
+std::string BackendCaller::Unpack(const BackendOperation& operation, const std::string& answer) {
+    if (!operation.IsCompressed)
+        return answer;
+    std::optional<std::string> text = Gunzip(FromBase64(answer).value_or(""));
+    if (!text)
+        throw DataError({}, {}, "the answer is not the base64 of gzipped text");
+    return *std::move(text);
+}
+
+BackendStatus BackendCaller::Refusal(const BackendOperation& operation, const std::string& error, int code) const {
+    if (code == 0) {
+        const std::string message = fmt::format("Function {} | Backend Error: {}", operation.Function, error);
+        _logger.Error("{}", message);
+        return BackendStatus::CreateException(message);
+    }
+    const std::string reason = error.empty() ? fmt::format("Backend Error Code: {}", code) : error;
+    return BackendStatus::CreateBackendErrorCode(fmt::format("Function {} | {}", operation.Function, reason), code);
+}
+
+BackendStatus BackendCaller::Unreadable(const BackendOperation& operation, const std::string& problem) const {
+    _logger.Error("Function {} | Deserialization Error: {}", operation.Function, problem);
+    return BackendStatus::CreateDeserializationError(problem);
+}
+
+} // namespace brackwold

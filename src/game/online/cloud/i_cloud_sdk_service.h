@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/tasks/task.h"
+
+#include <string>
+
+namespace brackwold {
+
+/// Carries calls to the backend's functions. An answer never arrives in the frame of its call.
+class IFunctionsClient {
+public:
+    virtual ~IFunctionsClient() = default;
+
+    /// Fails with FunctionsError. The call takes effect even if nobody waits for it any more.
+    virtual Task<std::string> Call(std::string name, std::string request) = 0;
+};
+
+/// Fetches the values that the operators have set.
+class IRemoteConfigClient {
+public:
+    using Values = OrderedDictionary<std::string, std::string>;
+
+    virtual ~IRemoteConfigClient() = default;
+
+    virtual Task<Values> Fetch() = 0;
+};
+
+/// The game's one way to the backend. Its clients are null unless it is initialised.
+class ICloudSdkService {
+public:
+    virtual ~ICloudSdkService() = default;
+
+    virtual bool IsInitialized() const = 0;
+    virtual IFunctionsClient* Functions() = 0;
+    virtual IRemoteConfigClient* RemoteConfig() = 0;
+};
+
+} // namespace brackwold

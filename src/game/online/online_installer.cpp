@@ -1,0 +1,29 @@
+#include "game/online/online_installer.h"
+
+#include "engine/assets/config.h"
+#include "game/online/backend/backend_caller.h"
+#include "game/online/backend/backend_service.h"
+#include "game/online/backend_model.h"
+#include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/remote_config/remote_config_defaults.h"
+#include "game/online/remote_config/remote_config_service.h"
+#include "game/online/server_time_provider.h"
+#include "game/online/user/ab_test_service.h"
+#include "game/online/user/user_info_service.h"
+
+namespace brackwold {
+
+void InstallBackend(Container& container) {
+    BindConfig<ServerConfig>(container, "online/server");
+    BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
+    container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+    container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
+    container.BindInterfacesAsSingleTo<RemoteConfigService, IRemoteConfigService>();
+    container.BindInterfacesAsSingleTo<AbTestService, IAbTestService, IAbTestCheatService>();
+    container.BindInterfacesAsSingleTo<BackendCaller>();
+    container.BindInterfacesAsSingleTo<BackendModel, IBackendModel, ICheatBackendModel>();
+    container.BindInterfacesAsSingleTo<BackendService, IBackendService>();
+    container.BindInterfacesAsSingleTo<ServerTimeProvider, IServerTimeProvider>();
+}
+
+} // namespace brackwold

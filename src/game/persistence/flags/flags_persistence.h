@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/app/platform/i_preferences_manager.h"
+#include "game/persistence/flags/flags_savegame.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+
+namespace brackwold {
+
+class IClock;
+class IDispatcher;
+class ISavegameService;
+class ITimeProvider;
+
+/// Serves the flags, and by itself keeps the latest start, the latest server day and the linked account up to date.
+class FlagsPersistence final : public IFlagsPersistence, public IInitializable {
+public:
+    FlagsPersistence();
+
+    void Initialize() override;
+
+    bool RateUsTriggered() const override { return _savegame.RateUsTriggered; }
+    void SetRateUsTriggered(bool value) override { _savegame.RateUsTriggered = value; }
+    bool RateUsReviewTriggered() const override { return _savegame.RateUsReviewTriggered; }
+    void SetRateUsReviewTriggered(bool value) override { _savegame.RateUsReviewTriggered = value; }
+    bool JoinCommunityRewardReceived() const override { return _savegame.JoinCommunityRewardReceived; }
+    void SetJoinCommunityRewardReceived(bool value) override { _savegame.JoinCommunityRewardReceived = value; }
+    bool UpdateNotification() const override { return _savegame.UpdateNotification; }
+    void SetUpdateNotification(bool value) override { _savegame.UpdateNotification = value; }
+    bool ChapterOneScoreBiggerThanZero() const override { return _savegame.ChapterOneScoreBiggerThanZero; }
+    void SetChapterOneScoreBiggerThanZero(bool value) override { _savegame.ChapterOneScoreBiggerThanZero = value; }
+
+    const ReactiveProperty<int>& AdsWatchedCount() const override { return _adsWatched; }
+    void IncrementAdsWatched() override { _adsWatched.Set(_adsWatched.Value() + 1); }
+    const ReactiveProperty<bool>& EquipmentsBoughtOnce() const override { return _equipmentBought; }
+    void SetEquipmentBought() override { _equipmentBought.Set(true); }
+    const ReactiveProperty<bool>& EquipmentsEquippedOnce() const override { return _equipmentEquipped; }
+    void SetEquipmentEquippedOnce() override { _equipmentEquipped.Set(true); }
+    const ReactiveProperty<bool>& JewelsEquippedOnce() const override { return _jewelsEquipped; }
+    void SetJewelsEquippedOnce() override { _jewelsEquipped.Set(true); }
+
+    const std::string& LinkedBackendUserId() const override { return _savegame.LinkedBackendUserId; }
+    DateOnly LastServerTimeToLocalDate() const override { return _savegame.LastServerTimeToLocalDate; }
+    ReactiveOrderedDictionary<int, DateOnly>& EventHubLastNotificationShown() override { return _notificationDays; }
+
+private:
+    void LogVisit();
+    void LogServerDay(DateTimeOffset serverTime);
+    void LinkAccountAtNextSave();
+
+    IDisposer& _disposer = Inject();
+    FlagsSavegame& _savegame = Inject();
+    IDispatcher& _dispatcher = Inject();
+    ITimeProvider& _time = Inject();
+    const IClock& _clock = Inject();
+    IPreferencesManager& _preferences = Inject();
+    ISavegameService& _savegameService = Inject();
+    ReactivePropertyWrapper<int> _adsWatched{_savegame.AdsWatchedCount};
+    ReactivePropertyWrapper<bool> _equipmentBought{_savegame.EquipmentsBoughtOnce};
+    ReactivePropertyWrapper<bool> _equipmentEquipped{_savegame.EquipmentsEquippedOnce};
+    ReactivePropertyWrapper<bool> _jewelsEquipped{_savegame.JewelsEquippedOnce};
+    ReactiveOrderedDictionary<int, DateOnly> _notificationDays;
+};
+
+} // namespace brackwold

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brackwold {
+
+class Container;
+
+/// For the root scope: the document and its files.
+void InstallSavegameService(Container& container);
+
+/// For the savegame scope: the metadata, and the moments at which the game saves.
+void InstallSaving(Container& container);
+
+} // namespace brackwold

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/app/time/i_countdown_timer.h"
+
+namespace brackwold {
+
+class IDispatcher;
+class IGameEventsModel;
+class ISavegameService;
+class ITransactionProcessor;
+
+/// Decides when the savegame is written, so that features need not. A run is saved between its waves and never by the
+/// clock, which would cost a frame in mid-fight.
+class SavegameSaveScheduler final : public IInitializable {
+public:
+    static constexpr double SaveIntervalInSeconds = 60;
+
+    void Initialize() override;
+
+private:
+    void FollowScene(SceneIndex scene);
+
+    IDisposer& _disposer = Inject();
+    ISavegameService& _savegame = Inject();
+    ISceneManagementService& _scenes = Inject();
+    IDispatcher& _dispatcher = Inject();
+    IGameEventsModel* _events = InjectOptional();
+    ITransactionProcessor* _transactions = InjectOptional();
+    ICountdownTimerFactory& _timers = Inject();
+    ICountdownTimer& _timer = _timers.Create(TimeType::Unscaled, _disposer);
+};
+
+} // namespace brackwold

@@ -17,9 +17,10 @@
 namespace brackwold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR]
+constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL]
 
   --data-dir DIR  where progress and settings are kept (default: $XDG_DATA_HOME/brackwold)
+  --link URL      opens the game at a link, such as brk://brackwold?shop
 
 Drag with the mouse or use the arrow keys to steer. Escape goes back.
 )";
@@ -30,6 +31,7 @@ void Play(CommandLine arguments) {
         return;
     }
     const std::optional<std::string> dataPath = arguments.TakeOption("--data-dir");
+    const std::string link = arguments.TakeOption("--link").value_or("");
     arguments.RequireEnd();
 
     const DataFolder dataFolder(dataPath ? std::filesystem::path(*dataPath) : DataFolder::DefaultPath());
@@ -39,7 +41,7 @@ void Play(CommandLine arguments) {
     Engine engine({.Host = &device});
     engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
     engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
-    const Game game(engine);
+    const Game game(engine, {.LaunchUrl = link});
     RunMainLoop(engine, window);
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/assets/config.h"
 #include "game/app/audio/audio_service.h"
+#include "game/app/links/deep_link_service.h"
 #include "game/app/pause/pause_service.h"
 #include "game/app/platform/desktop_platform.h"
 #include "game/app/platform/preferences_manager.h"
+#include "game/app/probes/fps_provider.h"
+#include "game/app/review/dummy_in_app_review.h"
 #include "game/app/scenes/loading_screen_config.h"
 #include "game/app/scenes/scene_management_service.h"
 #include "game/app/scenes/screen_transition_service.h"
@@ -29,7 +32,10 @@ void InstallCoreServices(Container& container) {
 }
 
 void InstallDeviceServices(Container& container) {
+    container.BindInterfacesAsSingleTo<FPSProvider, IFPSProvider>();
+    container.BindInterfacesAsSingleTo<DummyInAppReview, IInAppReviewService>();
     container.BindInterfacesAsSingleTo<VibrationService, IVibrationService>();
+    container.BindInterfacesAsSingleTo<DeepLinkService, IDeepLinkService>();
 }
 
 } // namespace brackwold

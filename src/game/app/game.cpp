@@ -11,10 +11,12 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/startup/boot_screen_view.h"
 #include "game/app/startup/gdpr_panel_view.h"
+#include "game/online/user/i_user_info_service.h"
+#include "game/services/analytics/i_analytics_service.h"
 
 namespace brackwold {
 
-Game::Game(Engine& engine, GameOptions options) : _options(options), _scope(&engine.Services()) {
+Game::Game(Engine& engine, GameOptions options) : _options(std::move(options)), _scope(&engine.Services()) {
     Scene::Open(_scope, "Root");
     _scope.BindInterfacesToInstance(_options);
     InstallRootContext(_scope);
@@ -35,14 +37,20 @@ Game::~Game() {
 Task<> Game::LoadNormal() {
     auto& boot = Scene::Of(_scope).Instantiate<BootScreenView>("app/boot_screen");
     boot.IdText->SetText(_scope.Resolve<AppConfig>().GetVersion() + " " +
-                         _scope.Resolve<PreferencesManager>().UserId());
+                         _scope.Resolve<IUserInfoService>().GetUserId());
 
     // No service is started before the player has agreed.
     co_await boot.GdprPanel->Initialize();
+    const auto& time = _scope.Resolve<FrameLoop>();
+    const double loadingBegan = time.Time(TimeType::Real);
+
     // The boot screen gets drawn before the slow part.
     co_await AwaitFrames(2);
     _scope.Start();
-    co_await _scope.Resolve<SceneManagementService>().LoadInitialScene(boot.Cover);
+    auto& scenes = _scope.Resolve<SceneManagementService>();
+    co_await scenes.LoadInitialScene(boot.Cover);
+    if (auto* analytics = scenes.SavegameScope() ? scenes.SavegameScope()->TryResolve<IAnalyticsService>() : nullptr)
+        analytics->StartUpLoadingTime(static_cast<float>(time.Time(TimeType::Real) - loadingBegan));
 }
 
 } // namespace brackwold

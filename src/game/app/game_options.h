@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace brackwold {
 
 /// What a host may choose about a game.
 struct GameOptions {
     /// Takes consent as given and leaves out the fades of the boot and loading screens, so that tests start quickly.
     bool QuickStart = false;
+
+    /// The link that opened the game, if one did.
+    std::string LaunchUrl;
 };
 
 } // namespace brackwold

@@ -28,6 +28,7 @@ public:
     std::string Translate(std::string_view language, std::string_view term);
 
     const std::set<std::string>& MissingTerms() const { return _missingTerms; }
+    void ForgetMissingTerms() { _missingTerms.clear(); }
 
     /// Terms that have two texts, and texts whose placeholders are broken, each with its file.
     const std::vector<std::string>& Problems() const { return _problems; }

@@ -1,11 +1,14 @@
 #include "playtest/core/harness.h"
 
 #include "base/files/disk_file_system.h"
+#include "base/log/log.h"
+#include "engine/assets/assets.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/offscreen_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_system.h"
 #include "game/app/game.h"
+#include "game/localisation/text_catalog.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +21,12 @@ void CollectInnermostFirst(Container& scope, std::vector<Container*>& scopes) {
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         CollectInnermostFirst(**child, scopes);
     scopes.push_back(&scope);
+}
+
+void ReportMissingTerms(TextCatalog& texts) {
+    for (const std::string& term : texts.MissingTerms())
+        LogError("The term '{}' was shown, but has no text", term);
+    texts.ForgetMissingTerms();
 }
 
 } // namespace
@@ -52,6 +61,8 @@ void Harness::Launch() {
 }
 
 void Harness::Quit() {
+    if (_game)
+        ReportMissingTerms(_engine->Services().Resolve<Assets>().Shared<TextCatalog>());
     _game.reset();
     _engine.reset();
 }

@@ -11,6 +11,8 @@
 #include "game/app/scenes/i_screen_transition_service.h"
 #include "game/app/scenes/loading_screen_view.h"
 #include "game/app/scopes/context_installers.h"
+#include "game/meta/tutorial/i_tutorial_persistence.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -36,6 +38,12 @@ void BeginScope(std::shared_ptr<Container>& scope, Container& parent, SceneIndex
         EndScope(scope);
         throw;
     }
+}
+
+/// A new player starts in the tutorial's run.
+SceneIndex FirstSceneOf(Container& savegameScope) {
+    const auto* tutorial = savegameScope.TryResolve<ITutorialPersistence>();
+    return tutorial && !tutorial->IntroTutorialCompleted() ? SceneIndex::Gameplay : SceneIndex::Main;
 }
 
 } // namespace
@@ -64,6 +72,8 @@ Task<> SceneManagementService::Switch(SceneIndex target) {
 void SceneManagementService::Unload(SceneIndex target) {
     // An open question is answered while whoever asked it still exists.
     _panels.CloseAllPanels();
+    if (target != SceneIndex::Savegame)
+        RunGuarded("Saving", [&] { _savegames->Save(); });
     EndScope(_playableScope);
     if (target == SceneIndex::Savegame)
         EndScope(_savegameScope);
@@ -79,7 +89,7 @@ void SceneManagementService::ResetServices() {
 
 Task<> SceneManagementService::Load(SceneIndex target, LoadingScreenView* cover) {
     std::optional<SceneIndex> opened = TryOpen(target);
-    if (!opened && target == SceneIndex::Gameplay)
+    if (!opened && target != SceneIndex::Main && _savegameScope)
         opened = TryOpen(SceneIndex::Main);
 
     co_await NextFrame();
@@ -109,7 +119,7 @@ SceneIndex SceneManagementService::Open(SceneIndex target) {
     if (!_savegameScope)
         BeginScope(_savegameScope, _root, SceneIndex::Savegame, InstallSavegameContext);
     if (target == SceneIndex::Savegame)
-        target = SceneIndex::Main;
+        target = FirstSceneOf(*_savegameScope);
     BeginScope(_playableScope, *_savegameScope, target,
                target == SceneIndex::Gameplay ? InstallGameplayContext : InstallMainScreenContext);
     return target;

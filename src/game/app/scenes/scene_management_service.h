@@ -14,6 +14,7 @@ class IPanelManagementService;
 class IPauseService;
 class IRaycastBlockerService;
 class IRaycastMaskBlockerService;
+class ISavegameService;
 class IScreenTransitionService;
 class LoadingScreenView;
 
@@ -25,6 +26,9 @@ class SceneManagementService final : public ISceneManagementService, public Task
 public:
     /// The first load, behind the boot screen, which it takes away.
     Task<> LoadInitialScene(LoadingScreenView* bootScreen);
+
+    /// Null when it could not be started.
+    Container* SavegameScope() const { return _savegameScope.get(); }
 
     void SwitchToGameplayScene() override { Switch(SceneIndex::Gameplay).Forget(); }
     void SwitchToMainScene() override { Switch(SceneIndex::Main).Forget(); }
@@ -53,6 +57,7 @@ private:
     IPanelManagementService& _panels = Inject();
     IPauseService& _pause = Inject();
     IScreenTransitionService& _transition = Inject();
+    Lazy<ISavegameService> _savegames;
     Subject<Unit> _switchStarted;
     Subject<SceneIndex> _initialized;
     ReactiveProperty<SceneIndex> _current{SceneIndex::Root};

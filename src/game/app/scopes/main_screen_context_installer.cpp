@@ -1,9 +1,11 @@
 #include "game/app/scopes/context_installers.h"
+#include "game/app/update/update_installer.h"
 #include "game/pending/pending_installer.h"
 
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
+    InstallUpdatePanels(container);
 
     InstallPending(container, PendingScope::MainScreen);
 }

@@ -2,6 +2,7 @@
 #include "game/app/logging/transient_logger.h"
 #include "game/app/scopes/context_installers.h"
 #include "game/app/time/time_installer.h"
+#include "game/app/update/update_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
@@ -19,6 +20,7 @@ void InstallRootContext(Container& container) {
     InstallCoreServices(container);
     InstallPanels(container);
     InstallBackend(container);
+    InstallUpdateService(container);
     InstallSavegameService(container);
     InstallGenericMessages(container);
     InstallRaycastBlockers(container);

@@ -1,4 +1,6 @@
+#include "game/app/resets/reset_strategy_installer.h"
 #include "game/app/scopes/context_installers.h"
+#include "game/app/update/update_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
@@ -7,6 +9,8 @@ namespace brackwold {
 
 void InstallSavegameContext(Container& container) {
     InstallSaving(container);
+    InstallVersionSupport(container);
+    InstallResetStrategies(container);
     InstallFlags(container);
 
     InstallPending(container, PendingScope::Savegame);

@@ -1,0 +1,64 @@
+#include "game/app/pause/i_pause_service.h"
+#include "game/online/inbox/i_inbox_model.h"
+#include "game/persistence/i_savegame_service.h"
+#include "playtest/core/scenes.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class RealStartTest : public GameTest {
+protected:
+    RealStartTest() : GameTest({.QuickStart = false}) {}
+
+    ISceneManagementService& Scenes() const { return Resolve<ISceneManagementService>(); }
+    bool HasStarted() const { return Scenes().CurrentSceneIndex().Value() != SceneIndex::Root; }
+};
+
+TEST_F(RealStartTest, AsksForConsentOnce) {
+    Tap("moreInfoButton");
+    Wait(1);
+    EXPECT_FALSE(HasStarted());
+    Tap("acceptButton");
+    WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+    EXPECT_FALSE(Find("idText"));
+    Restart();
+    WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+}
+
+using ScenesTest = GameTest;
+
+TEST_F(ScenesTest, ASwitchSavesAndUnpausesAndDropsFurtherRequests) {
+    auto& scenes = Resolve<ISceneManagementService>();
+    Disposer watching;
+    int saves = 0;
+    Resolve<ISavegameService>().OnBeforeSave().Subscribe([&] { ++saves; }).AddTo(watching);
+    Resolve<IPauseService>().Pause();
+    scenes.SwitchToMainScene();
+    scenes.SwitchToGameplayScene();
+    WaitUntil([&] { return !scenes.Loading(); }, "the switch");
+    EXPECT_EQ(scenes.CurrentSceneIndex().Value(), SceneIndex::Main);
+    EXPECT_FALSE(Resolve<IPauseService>().IsPaused());
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ScenesTest, AFailedLoadUncoversTheScreenAndAllowsAnother) {
+    // The main screen's presenters ask for this as their scope starts.
+    auto& links = Resolve<ILinkOpener>();
+    const auto isBroken = std::make_shared<bool>(true);
+    InnermostScope().Parent()->BindTransient<ILinkOpener>([isBroken, &links](const InjectionContext&) -> ILinkOpener& {
+        return *isBroken ? throw InjectionError("broken") : links;
+    });
+    EnterScene(*this, SceneIndex::Main);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(Find("LoadingScreenView") || Shows("Loading"));
+
+    *isBroken = false;
+    EnterScene(*this, SceneIndex::Main);
+    EXPECT_TRUE(TryResolve<IInboxModel>());
+}
+
+} // namespace
+
+} // namespace brackwold

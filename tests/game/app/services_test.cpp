@@ -1,0 +1,78 @@
+#include "base/text/strings.h"
+#include "base/text/url.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_mixer.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/app/links/i_deep_link_service.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+#include "playtest/core/scenes.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+using ServicesTest = GameTest;
+
+TEST_F(ServicesTest, EveryEffectHasASoundThatNeverStacks) {
+    auto& audio = Resolve<IAudioService>();
+    auto& mixer = Resolve<AudioMixer>();
+    for (const SfxClipType type : EnumValues<SfxClipType>()) {
+        const std::vector<SoundRef> variants = mixer.Catalog().VariantsOf(ToSnakeCase(EnumName(type)));
+        ASSERT_EQ(variants.empty(), type == SfxClipType::None) << EnumName(type);
+    }
+    const SoundRef last = mixer.Catalog().VariantsOf("level_up").back();
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        audio.PlaySfx(SfxClipType::LevelUp, 99);
+        Step(4);
+        EXPECT_EQ(mixer.CountPlaying(last), 1);
+    }
+}
+
+TEST_F(ServicesTest, MusicWaitsForItsVolumeWhichIsRemembered) {
+    Resolve<IAudioService>().SetMusicVolume(0);
+    Restart();
+    auto& audio = Resolve<IAudioService>();
+    auto& mixer = Resolve<AudioMixer>();
+    audio.PlayMusic(MusicType::GameplayMenu);
+    audio.PauseMusic(false);
+    EXPECT_EQ(mixer.CountPlaying("music/gameplay_menu"), 0);
+    audio.SetMusicVolume(0.5f);
+    audio.PlayMusic(MusicType::GameplayMenu);
+    EXPECT_EQ(mixer.CountPlaying("music/gameplay_menu"), 1);
+    EXPECT_FLOAT_EQ(mixer.Decibels(MixerGroup::Music), -2.5f);
+}
+
+TEST_F(ServicesTest, LinksAreSplitIntoTheirCommands) {
+    auto& links = Resolve<IDeepLinkService>();
+    for (const char* link : {"brk://brackwold", " ", "brk://brackwold?one#42", "brk://x?two#?three"})
+        links.ActivateDeepLink(link);
+    EXPECT_EQ(links.DeeplinkUrls().Items(), (std::vector<DeepLink>{{"one", "42"}, {"two", ""}}));
+}
+
+TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {
+    Resolve<IFlagsPersistence>().SetUpdateNotification(true);
+    EnterScene(*this, SceneIndex::Main);
+    Tap("communityButton");
+    Restart();
+    EXPECT_FALSE(Find("communityButton"));
+}
+
+TEST(OutdatedBuild, IsToldToUpdateAndCannotDecline) {
+    Assets content(std::map<std::string, std::string>{
+        {"config/online/server.json", R"({"Release": {"MinimumVersionRequired": 999999}})"}});
+    Harness game({.Content = &content});
+    game.Reach("updateButton");
+    game.Press(Key::Escape);
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("updateButton"));
+    EXPECT_FALSE(game.Find("closeButton"));
+}
+
+TEST(EscapeUrl, LeavesNothingThatCouldCutALinkShort) {
+    EXPECT_EQ(EscapeUrl("#1 a+b/é\n&(x)~"), "%231%20a%2bb%2f%c3%a9%0a%26(x)~");
+}
+
+} // namespace
+
+} // namespace brackwold

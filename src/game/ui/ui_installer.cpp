@@ -1,11 +1,14 @@
 #include "game/ui/ui_installer.h"
 
 #include "engine/assets/config.h"
+#include "game/ui/animation_progress_model.h"
 #include "game/ui/blockers/raycast_blocker_service.h"
 #include "game/ui/blockers/raycast_mask_blocker_service.h"
+#include "game/ui/controls/rewarded_ad_button_presenter.h"
 #include "game/ui/messages/generic_message_panel_presenter.h"
 #include "game/ui/messages/generic_message_service.h"
 #include "game/ui/messages/toaster.h"
+#include "game/ui/pages/probabilities_panel.h"
 #include "game/ui/panels/back_button_service.h"
 #include "game/ui/panels/panel_background_fade.h"
 #include "game/ui/panels/panel_bindings.h"
@@ -37,6 +40,19 @@ void InstallRaycastBlockers(Container& container) {
     BindTemplate<RaycastMaskBlockerView>(container, "panels/mask_blocker");
     container.BindInterfacesAsSingleTo<RaycastBlockerService, IRaycastBlockerService>();
     container.BindInterfacesAsSingleTo<RaycastMaskBlockerService, IRaycastMaskBlockerService>();
+}
+
+void InstallProbabilitiesPanel(Container& container) {
+    container.BindInterfacesAsSingleTo<ProbabilitiesPanelTrigger>();
+    BindPanel<ProbabilitiesPanelPresenter>(container, "panels/probabilities");
+}
+
+void InstallRewardedAdButtons(Container& container) {
+    container.BindFactory<IRewardedAdButtonPresenterFactory, RewardedAdButtonPresenter>();
+}
+
+void InstallAnimationProgress(Container& container) {
+    container.BindInterfacesAsSingleTo<AnimationProgressModel>();
 }
 
 } // namespace brackwold

@@ -13,4 +13,13 @@ void InstallGenericMessages(Container& container);
 /// For the root scope: both input blockers.
 void InstallRaycastBlockers(Container& container);
 
+/// For the main screen: the page of drop rates.
+void InstallProbabilitiesPanel(Container& container);
+
+/// For the savegame scope.
+void InstallRewardedAdButtons(Container& container);
+
+/// For a run.
+void InstallAnimationProgress(Container& container);
+
 } // namespace brackwold

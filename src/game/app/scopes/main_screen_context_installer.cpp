@@ -1,12 +1,14 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/pending/pending_installer.h"
+#include "game/ui/ui_installer.h"
 
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
     InstallUpdatePanels(container);
 
+    InstallProbabilitiesPanel(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

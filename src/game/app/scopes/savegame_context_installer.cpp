@@ -4,6 +4,7 @@
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
+#include "game/ui/ui_installer.h"
 
 namespace brackwold {
 
@@ -13,6 +14,7 @@ void InstallSavegameContext(Container& container) {
     InstallResetStrategies(container);
     InstallFlags(container);
 
+    InstallRewardedAdButtons(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

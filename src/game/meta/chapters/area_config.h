@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/collections/ordered_dictionary.h"
 #include "base/math/color.h"
 #include "engine/assets/config_ref.h"
 #include "engine/render/sprite_ref.h"

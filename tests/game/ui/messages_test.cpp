@@ -1,0 +1,97 @@
+#include "base/frame/frame_loop.h"
+#include "game/ui/messages/i_generic_message_service.h"
+#include "game/ui/pages/i_probabilities_panel_trigger.h"
+#include "game/ui/panels/i_back_button_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class MessagesTest : public GameTest {
+protected:
+    bool IsAnyOpenAtRest() {
+        Wait(0.6f);
+        return Resolve<IPanelManagementService>().AnyPanelsOpen().Value();
+    }
+
+    IGenericMessageService& Messages = Resolve<IGenericMessageService>();
+};
+
+TEST_F(MessagesTest, ButtonsAnswerAndBackDeclines) {
+    const Task<bool> confirmed = Messages.AskForConfirmationAsync("Sell it?");
+    Tap("Confirm");
+    EXPECT_TRUE(confirmed.Result());
+
+    // Asked while the panel is still closing.
+    const Task<std::string> name = Messages.AskForInputAsync("Name", "Who are you?", "Save", "Wren");
+    Tap("Save");
+    EXPECT_EQ(name.Result(), "Wren");
+
+    const Task<ButtonClickResult> side = Messages.AskForConfirmation2Buttons("Door", "Which?", "Left", "Right");
+    Reach("Left");
+    EXPECT_FALSE(Find("closeButton"));
+    Press(Key::Escape);
+    EXPECT_EQ(side.Result(), ButtonClickResult::LeftButtonClick);
+    EXPECT_FALSE(IsAnyOpenAtRest());
+}
+
+TEST_F(MessagesTest, ReplacedNestedAndCancelledRequestsAllEnd) {
+    const Task<bool> replaced = Messages.AskToRetry();
+    const CancellationTokenSource source;
+    std::optional<Task<bool>> nested;
+    Messages.AskForConfirmation("First", [&](bool) { nested = Messages.AskToRetry("Second", source.Token()); });
+    Tap("Confirm");
+    EXPECT_FALSE(replaced.Result());
+    EXPECT_TRUE(IsAnyOpenAtRest());
+    EXPECT_TRUE(Shows("Second"));
+
+    source.Cancel();
+    Tap("Retry");
+    EXPECT_TRUE(nested->IsCanceled());
+    EXPECT_FALSE(IsAnyOpenAtRest());
+}
+
+TEST_F(MessagesTest, ClosingAllAnswersAtOnceEvenWhileOpening) {
+    const Task<bool> question = Messages.AskToRetry();
+    Resolve<IPanelManagementService>().CloseAllPanels();
+    EXPECT_FALSE(question.Result());
+    EXPECT_FALSE(IsAnyOpenAtRest());
+    EXPECT_FALSE(Shows("Retry"));
+}
+
+TEST_F(MessagesTest, BackUnstacksPanelsAndThenLeavesTheGame) {
+    Resolve<IProbabilitiesPanelTrigger>().Open("https://example.com/drop rates");
+    EXPECT_EQ(Phone().OpenedLinks, std::vector<std::string>{"https://example.com/drop%20rates"});
+    Resolve<IProbabilitiesPanelTrigger>().Open("rewards");
+    Messages.ShowError();
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Oops!"));
+
+    Press(Key::Escape);
+    EXPECT_TRUE(IsAnyOpenAtRest());
+    EXPECT_FALSE(Shows("Oops!"));
+    Press(Key::Escape);
+    EXPECT_FALSE(IsAnyOpenAtRest());
+    EXPECT_EQ(Phone().MovesToBackground, 0);
+    Press(Key::Escape);
+    EXPECT_EQ(Phone().MovesToBackground, 1);
+}
+
+TEST_F(MessagesTest, ANewToastTakesOverAndKeepsItsOwnTimeWhilePaused) {
+    FrameLoop::Current().SetTimeScale(0);
+    Messages.ShowToaster("Early", 0.2f);
+    Wait(0.6f);
+    Messages.ShowToaster("Skipped");
+    Messages.ShowToaster("Late", 0.5f);
+    Wait(0.7f);
+    EXPECT_TRUE(Shows("Late"));
+    Wait(0.6f);
+    EXPECT_FALSE(Shows("Late"));
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -1,0 +1,176 @@
+#include "game/ui/blockers/i_raycast_mask_blocker_service.h"
+#include "game/ui/panels/panel_bindings.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "tests/game/ui/panel_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class AView final : public PanelView {
+    COMPONENT(AView);
+};
+class BView final : public PanelView {
+    COMPONENT(BView);
+};
+class CView final : public PanelView {
+    COMPONENT(CView);
+};
+
+template <class TView>
+struct TestPresenter final : PanelPresenter<TView> {
+    using PanelPresenter<TView>::View;
+
+    void OnBeforeOpen() override { OnBeforeClose(); }
+    void OnBeforeClose() override {
+        if (Fails)
+            throw std::runtime_error("broken hook");
+    }
+
+    bool Fails = false;
+};
+
+class PanelsTest : public testing::Test, protected InterfaceStage {
+protected:
+    PanelsTest()
+        : InterfaceStage(
+              {{"templates/a.xml", R"(<ui.panel with="AView"><ui.dialog/></ui.panel>)"},
+               {"templates/b.xml", R"(<ui.screen with="BView"><ui.close_button/></ui.screen>)"},
+               {"templates/c.xml", R"(<ui.panel with="CView" closesOnBack="false"><ui.dialog/></ui.panel>)"},
+               {"templates/hud.xml",
+                R"(<Canvas sortingLayer="hud"><ui.button name="a" anchor="top"/><ui.button name="b"/></Canvas>)"}}) {
+        BindPanel<TestPresenter<AView>>(Inner, "a");
+        BindPanel<TestPresenter<BView>>(Inner, "b");
+        BindPanel<TestPresenter<CView>>(Inner, "c");
+        Inner.Start();
+    }
+
+    /// The letters of the panels that count as open once all is at rest, from the bottom up.
+    std::string Settle() {
+        Host.Advance(1);
+        EXPECT_FALSE(Blocker.IsBlocking());
+        std::string open;
+        for (const auto& [type, view] : Panels.OpenPanels())
+            open += view->Type().Name.front();
+        const auto views = Root().GetAllInChildren<PanelView>();
+        EXPECT_EQ(std::ranges::count_if(views, &PanelView::Visible), std::ssize(open));
+        return open;
+    }
+
+    Container Inner{&Services};
+    IPanelManagementService& Panels = Services.Resolve<IPanelManagementService>();
+    IRaycastBlockerService& Blocker = Services.Resolve<IRaycastBlockerService>();
+};
+
+TEST_F(PanelsTest, NestedReturnsUnwindOneLevelForEachClose) {
+    Panels.OpenAndReturn<AView>();
+    EXPECT_TRUE(Blocker.IsBlocking());
+    EXPECT_EQ(Settle(), "A");
+    Panels.OpenAndReturn<BView>();
+    EXPECT_EQ(Settle(), "B");
+    EXPECT_TRUE(Panels.AnyFullScreenPanelsOpen().Value());
+    EXPECT_TRUE((Panels.IsLastPanelToReturnToOfType<AView, BView>()));
+    Panels.OpenAndReturn<CView>();
+    EXPECT_EQ(Settle(), "C");
+    EXPECT_FALSE(Panels.AnyFullScreenPanelsOpen().Value());
+
+    EXPECT_FALSE(Panels.CloseTopMostPanel());
+    Panels.Close<CView>();
+    EXPECT_EQ(Settle(), "B");
+    EXPECT_TRUE(Panels.CloseTopMostPanel());
+    EXPECT_EQ(Settle(), "A");
+    EXPECT_TRUE(Panels.CloseTopMostPanel());
+    EXPECT_EQ(Settle(), "");
+}
+
+TEST_F(PanelsTest, TheLastOpenedTakesTheTapsWhicheverWasBuiltFirst) {
+    AView& first = Inner.Resolve<TestPresenter<AView>>().View();
+    Panels.Open<CView>();
+    Panels.Open<AView>();
+    Panels.Close<AView>();
+    EXPECT_EQ(Settle(), "CA");
+
+    const Vec2 outside{10, 10};
+    Press(outside);
+    EXPECT_EQ(Settle(), "CA");
+    Press(Middle(*first.CloseButton()));
+    EXPECT_EQ(Settle(), "C");
+
+    first.SetRaycastBlockerAlsoClosePanel(true);
+    Panels.Open<AView>();
+    Settle();
+    Press(outside);
+    EXPECT_EQ(Settle(), "C");
+}
+
+TEST_F(PanelsTest, ClosingAllCatchesAPanelThatIsStillOpening) {
+    Panels.Open<AView>();
+    Settle();
+    Panels.OpenAndReturn<CView>();
+    Settle();
+    Panels.Open<BView>();
+    Panels.CloseAllPanels();
+    EXPECT_FALSE(Panels.AnyPanelsOpen().Value());
+    EXPECT_EQ(Settle(), "");
+
+    Panels.Open<AView>();
+    Panels.Open<BView>();
+    Panels.CloseAllPanelsAndOpen<AView>();
+    EXPECT_EQ(Settle(), "A");
+}
+
+TEST_F(PanelsTest, AFailingHookLeavesNothingBlockedOrStuck) {
+    bool& fails = Inner.Resolve<TestPresenter<AView>>().Fails;
+    fails = true;
+    Panels.Open<AView>();
+    EXPECT_EQ(Settle(), "");
+    fails = false;
+    Panels.Open<AView>();
+    EXPECT_EQ(Settle(), "A");
+    fails = true;
+    Panels.OpenAndReturn<BView>();
+    EXPECT_EQ(Settle(), "B");
+    EXPECT_THAT(std::exchange(Log.Errors, {}), testing::SizeIs(2));
+}
+
+TEST_F(PanelsTest, AScopeThatEndsInMidAnimationReleasesInputAndItsCallers) {
+    Panels.Open<BView>();
+    Settle();
+    const Task<> switching = Panels.OpenAndReturnAsync<AView>();
+    Inner.Dispose();
+    EXPECT_EQ(Settle(), "");
+    EXPECT_TRUE(switching.IsCompleted());
+    EXPECT_EQ(Panels.NextOpenAndReturnPanel(), nullptr);
+}
+
+TEST_F(PanelsTest, BlocksNestAndEndWithAFailedTask) {
+    const TaskCompletionSource<int> request;
+    const Task<int> answer = Blocker.BlockWhile(request.GetTask());
+    Blocker.Remove(Blocker.Block(false));
+    EXPECT_TRUE(Blocker.IsBlocking());
+    request.TrySetException(std::make_exception_ptr(std::runtime_error("offline")));
+    EXPECT_FALSE(Blocker.IsBlocking());
+    EXPECT_THROW(answer.Result(), std::runtime_error);
+}
+
+TEST_F(PanelsTest, TheMaskLetsOnlyItsTargetBeTappedAndStepsAsideForPanels) {
+    const std::vector<ReactiveButton*> buttons = Show("hud").GetAllInChildren<ReactiveButton>();
+    std::string clicks;
+    for (ReactiveButton* button : buttons)
+        button->OnButtonClicked()
+            .Subscribe([&clicks, button] { clicks += button->GetNode().Name(); })
+            .AddTo(Inner.Lifetime());
+
+    Services.Resolve<IRaycastMaskBlockerService>().Block(*buttons[0], "step");
+    Panels.Open<AView>();
+    Settle();
+    Press(Middle(*Inner.Resolve<AView>().CloseButton()));
+    EXPECT_EQ(Settle(), "");
+    for (const ReactiveButton* button : buttons)
+        Press(Middle(*button));
+    EXPECT_EQ(clicks, "a");
+}
+
+} // namespace
+
+} // namespace brackwold

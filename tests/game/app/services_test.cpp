@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/links/i_deep_link_service.h"
+#include "game/app/support/i_email_utility.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "playtest/core/scenes.h"
 #include "tests/game/game_fixture.h"
@@ -67,6 +68,15 @@ TEST(OutdatedBuild, IsToldToUpdateAndCannotDecline) {
     game.Wait(1);
     EXPECT_TRUE(game.Find("updateButton"));
     EXPECT_FALSE(game.Find("closeButton"));
+}
+
+TEST_F(ServicesTest, ASupportMailCarriesTheAccountTag) {
+    Resolve<IFlagsPersistence>().IncrementAdsWatched();
+    Resolve<IEmailUtility>().SendSupportEmail();
+    ASSERT_EQ(Phone().OpenedLinks.size(), 1u);
+    const std::string& link = Phone().OpenedLinks.front();
+    EXPECT_NE(link.find("?subject=Brackwold%20Support%20ticket%20%23"), std::string::npos) << link;
+    EXPECT_TRUE(link.ends_with("%0aN0%3a1")) << link;
 }
 
 TEST(EscapeUrl, LeavesNothingThatCouldCutALinkShort) {

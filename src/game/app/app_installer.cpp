@@ -12,6 +12,7 @@
 #include "game/app/scenes/scene_management_service.h"
 #include "game/app/scenes/screen_transition_service.h"
 #include "game/app/vibration/vibration_service.h"
+#include "game/localisation/localization_service.h"
 
 namespace brackwold {
 
@@ -35,6 +36,7 @@ void InstallDeviceServices(Container& container) {
     container.BindInterfacesAsSingleTo<FPSProvider, IFPSProvider>();
     container.BindInterfacesAsSingleTo<DummyInAppReview, IInAppReviewService>();
     container.BindInterfacesAsSingleTo<VibrationService, IVibrationService>();
+    container.BindInterfacesAsSingleTo<LocalizationService, ILocalizationService>();
     container.BindInterfacesAsSingleTo<DeepLinkService, IDeepLinkService>();
 }
 

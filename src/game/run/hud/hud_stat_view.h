@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/tween/tween.h"
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace brackwold {
+
+class Image;
+class Label;
+
+/// One figure of the HUD, with its icon and header: `<run.hud_stat icon="items/skull"/>`. It jumps when it changes.
+class HudStatView final : public Component {
+public:
+    /// A quick series of animated texts costs one jump, and ends on the latest.
+    void UpdateText(const std::string& text, bool animate);
+    void UpdateTime(float seconds);
+    void SetHeader(const std::string& text);
+
+    bool Visible() const { return GetNode().IsActiveSelf(); }
+    void SetVisible(bool visible) { SetActive(visible); }
+    Node& IconCenter() const;
+
+private:
+    void BuildPunch();
+
+    Label* _header = nullptr;
+    Label* _text = nullptr;
+    Image* _icon = nullptr;
+    bool _pulseIcon = false;
+    float _punch = 0.3f;
+    float _durationPunch = 0.3f;
+
+    std::string _latestText;
+    std::string _shownText;
+    Tween _sequence;
+
+    COMPONENT(HudStatView, _header, _text, _icon, _pulseIcon, _punch, _durationPunch);
+};
+
+} // namespace brackwold

@@ -7,6 +7,7 @@
 #include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/persistence_installer.h"
+#include "game/powerups/power_ups_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -14,6 +15,7 @@ namespace brackwold {
 
 void InstallRootContext(Container& container) {
     InstallLogging(container);
+    InstallPowerUpConfigs(container);
     InstallCameras(container);
     InstallPlatform(container);
     InstallTime(container);

@@ -9,6 +9,8 @@ namespace brackwold {
 
 class CircleCollider;
 class IAudioService;
+class IDamageableSpawner;
+class SortingGroup;
 
 /// A ring that grows from its node and hits every enemy that it reaches; the template is `powerups/shock_wave`.
 /// Unless it is loaded with a shot, it kills all but the elite.
@@ -29,9 +31,10 @@ private:
     Vec2 GetPushBackVector(const EnemyView& enemy) const;
 
     IAudioService& _audioService = Inject();
+    Lazy<IDamageableSpawner> _damageables;
     CircleCollider* _collider = nullptr;
     /// Drawn at radius 1.
-    Node* _ring = nullptr;
+    SortingGroup* _ring = nullptr;
     float _duration = 0;
     /// The final radius.
     float _maxSize = 0;

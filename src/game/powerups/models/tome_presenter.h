@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/inject/inject.h"
+
+namespace brackwold {
+
+class IPowerUpsPool;
+class PlayerHeroView;
+
+/// Shows the tome of speed as a trail behind the hero.
+class TomePresenter final : public IInitializable {
+public:
+    void Initialize() override;
+
+private:
+    IDisposer& _disposer = Inject();
+    IPowerUpsPool& _pool = Inject();
+    PlayerHeroView& _heroView = Inject();
+};
+
+} // namespace brackwold

@@ -17,6 +17,9 @@ struct Cost {
     Color TextColor;
 };
 
+/// White, or red for a price that the player cannot pay.
+Color PriceColor(bool canBuy);
+
 /// A whole number in groups of three: 1 234 567.
 std::string Amount(double amount);
 /// Grouped by spaces when asked to, and otherwise by commas.

@@ -59,22 +59,31 @@ Task<> GenericMessagePanelPresenter::CloseAsync() {
         co_await PanelPresenter::CloseAsync();
     }
     if (_pending)
-        Open();
+        OpenOrDismiss();
 }
 
 void GenericMessagePanelPresenter::Show(const GenericMessageData& data) {
-    // Answering a frame later keeps a caller that asks again from doing so inside this call.
-    if (const std::optional<GenericMessageData> replaced = std::exchange(_pending, data)) {
-        _replaced.push_back(*replaced);
-        FrameTimer(1).Subscribe([this] { DismissReplaced(); }).AddTo(Lifetime());
-    }
-
+    DismissPendingSoon();
+    _pending = data;
     if (_isClosing)
         return;
     if (View().Visible())
         Fill();
     else
-        Open();
+        OpenOrDismiss();
+}
+
+void GenericMessagePanelPresenter::OpenOrDismiss() {
+    Open();
+    if (!IsOpen())
+        DismissPendingSoon();
+}
+
+void GenericMessagePanelPresenter::DismissPendingSoon() {
+    if (!_pending)
+        return;
+    _replaced.push_back(*std::exchange(_pending, std::nullopt));
+    FrameTimer(1).Subscribe([this] { DismissReplaced(); }).AddTo(Lifetime());
 }
 
 void GenericMessagePanelPresenter::Fill() {

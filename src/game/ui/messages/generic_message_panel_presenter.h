@@ -22,9 +22,12 @@ private:
     void OnBeforeOpen() override { Fill(); }
 
     void Show(const GenericMessageData& data);
+    void OpenOrDismiss();
     void Fill();
     void OnButton(bool isYes);
     void TrySendResponse(bool response, const std::string& input);
+    /// A frame later, which keeps a caller that asks again from doing so inside the call that dismissed it.
+    void DismissPendingSoon();
     void DismissReplaced();
 
     IGenericMessageService& _messages = Inject();

@@ -1,0 +1,115 @@
+#include "game/ui/format/number_formatter.h"
+
+#include "base/format/format_text.h"
+#include "base/math/rounding.h"
+#include "base/text/decoration.h"
+#include "base/text/short_number.h"
+#include "base/text/strings.h"
+#include "game/localisation/script_localization.h"
+#include "game/ui/format/colors.h"
+#include "game/ui/format/inline_sprites.h"
+
+namespace brackwold::Formatter {
+
+namespace {
+
+using Text = ScriptLocalization;
+
+constexpr NumberStyle SpaceSeparator{.GroupSeparator = " "};
+constexpr Color PureRed{1, 0, 0, 1};
+
+} // namespace
+
+Color PriceColor(bool canBuy) {
+    return canBuy ? Color::White() : Colors::RedNoMoney;
+}
+
+std::string Amount(double amount) {
+    return FormatNumber(amount, "N0", SpaceSeparator);
+}
+
+std::string FormattedNumber(double amount, bool separateThousands) {
+    return separateThousands ? Amount(amount) : FormatNumber(amount, "N0");
+}
+
+std::string FormattedNumberCanBuy(double amount, bool canBuy, bool separateThousands) {
+    return Colorize(FormattedNumber(amount, separateThousands), PriceColor(canBuy));
+}
+
+std::string Coins(double amount, bool separateThousands, bool useIcon) {
+    return (useIcon ? InlineSprites::Gold : "") + (separateThousands ? Amount(amount) : FormatNumber(amount));
+}
+
+std::string Gems(double amount, bool separateThousands, bool useIcon) {
+    return (useIcon ? InlineSprites::Gem : "") + (separateThousands ? Amount(amount) : FormatNumber(amount));
+}
+
+std::string Minified(double amount) {
+    return Minify(amount);
+}
+
+std::string Damage(float weaponDamage) {
+    return ToShortString(weaponDamage);
+}
+
+std::string XAmount(int amount) {
+    return "x" + FormatNumber(amount);
+}
+
+std::string XAmount(float amount) {
+    return "x" + FormatNumber(amount);
+}
+
+std::string XAmount(std::int64_t amount) {
+    return "x" + FormatNumber(amount);
+}
+
+std::string XoutY(std::int64_t current, std::int64_t target) {
+    return FormatText("{0}/{1}", current, target);
+}
+
+std::string PlusAmount(int value) {
+    return "+" + FormatNumber(value);
+}
+
+std::string Percent(float fraction) {
+    return FormatText("{0}%", RoundToInt(fraction * 100));
+}
+
+std::string PlusPercent(float fraction) {
+    return "+" + Percent(fraction);
+}
+
+std::string PercentOff(float discount) {
+    return FormatText("-{0}%", discount * 100);
+}
+
+std::string OfferValue(int value) {
+    return FormatText("<size=200%>{0}x</size>\n {1}", value, Text::value());
+}
+
+std::string OfferValueSameLine(int value) {
+    return FormatText("{0}x {1}", value, Text::value());
+}
+
+std::string OfferValuePercentOff(int value) {
+    return "-" + Percent(1 - 1 / static_cast<float>(std::max(value, 1)));
+}
+
+std::string Reshuffle(int cost, bool canAfford) {
+    return Text::reshuffle() + "\n" + Colorize(Gems(cost, true, true), canAfford ? Color::White() : PureRed);
+}
+
+std::string RevivePrice(double amount) {
+    return ToUpper(Text::revive()) + "\n" + Gems(amount, false, true);
+}
+
+std::string ReviveFree(int amount, int totalAmount) {
+    return ToUpper(Text::revive()) + "\n" + XoutY(amount, totalAmount);
+}
+
+std::string InternalPlayText(std::string_view priceText) {
+    return ToUpper(Text::play()) + "\n" + std::string(priceText);
+}
+
+} // namespace brackwold::Formatter

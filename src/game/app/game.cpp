@@ -12,6 +12,7 @@
 #include "game/app/startup/boot_screen_view.h"
 #include "game/app/startup/gdpr_panel_view.h"
 #include "game/online/user/i_user_info_service.h"
+#include "game/online/user/user_consent_service.h"
 #include "game/services/analytics/i_analytics_service.h"
 
 namespace brackwold {
@@ -41,6 +42,9 @@ Task<> Game::LoadNormal() {
 
     // No service is started before the player has agreed.
     co_await boot.GdprPanel->Initialize();
+    const CancellationTokenSource patience;
+    CancelAfter(patience, UserConsentService::PatienceSeconds);
+    co_await _scope.Resolve<UserConsentService>().RequestConsent(patience.Token());
     const auto& time = _scope.Resolve<FrameLoop>();
     const double loadingBegan = time.Time(TimeType::Real);
 

@@ -9,6 +9,8 @@
 #include "game/online/remote_config/remote_config_service.h"
 #include "game/online/server_time_provider.h"
 #include "game/online/user/ab_test_service.h"
+#include "game/online/user/i_ad_consent_platform.h"
+#include "game/online/user/user_consent_service.h"
 #include "game/online/user/user_info_service.h"
 
 namespace brackwold {
@@ -18,6 +20,8 @@ void InstallBackend(Container& container) {
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
     container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
+    container.BindInterfacesAsSingleTo<LocalAdConsentPlatform, IAdConsentPlatform>();
+    container.BindInterfacesAsSingleTo<UserConsentService>();
     container.BindInterfacesAsSingleTo<RemoteConfigService, IRemoteConfigService>();
     container.BindInterfacesAsSingleTo<AbTestService, IAbTestService, IAbTestCheatService>();
     container.BindInterfacesAsSingleTo<BackendCaller>();

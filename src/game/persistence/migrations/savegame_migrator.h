@@ -16,9 +16,9 @@ public:
     void Migrate(Json& document) const;
 
 private:
-    [[maybe_unused]] ILogger& _logger = Inject();
-    [[maybe_unused]] const IClock& _clock = Inject();
-    [[maybe_unused]] IRandom& _random = Inject();
+    ILogger& _logger = Inject();
+    const IClock& _clock = Inject();
+    IRandom& _random = Inject();
 };
 
 } // namespace brackwold

@@ -1,0 +1,129 @@
+#include "base/files/temporary_folder.h"
+#include "base/json/json.h"
+#include "base/random/random.h"
+#include "engine/application.h"
+#include "game/app/platform/i_preferences_manager.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/persistence/version_one.h"
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brackwold {
+namespace {
+
+class SavingTest : public GameTest {
+protected:
+    explicit SavingTest(HarnessOptions options = {}) : GameTest(std::move(options)) { Settle(); }
+
+    void Settle() {
+        WaitUntil([this] { return !Resolve<ISceneManagementService>().Loading(); }, "the scene");
+        Step(5);
+    }
+
+    ISavegameService& Service() { return Resolve<ISavegameService>(); }
+    IFlagsPersistence& Flags() { return Resolve<IFlagsPersistence>(); }
+
+    int SavesDuring(const std::function<void()>& action) {
+        int saves = 0;
+        const SerialDisposable counting(Service().OnBeforeSave().Subscribe([&] { ++saves; }));
+        action();
+        Step(5);
+        return saves;
+    }
+};
+
+TEST_F(SavingTest, SavesEachMinuteAndOnLeaving) {
+    EXPECT_EQ(SavesDuring([this] { Phone().Clock.Advance(TimeSpan::FromSeconds(50)); }), 0);
+    EXPECT_EQ(SavesDuring([this] { Phone().Clock.Advance(TimeSpan::FromSeconds(10)); }), 1);
+    EXPECT_EQ(SavesDuring([this] { Resolve<Application>().SetFocus(false); }), 1);
+}
+
+TEST_F(SavingTest, KeepsFlagsAndMetadataAcrossARestart) {
+    const DateOnly day(2026, 6, 1);
+    Flags().IncrementAdsWatched();
+    Flags().EventHubLastNotificationShown().Set(5, day);
+    for (const char* account : {"first", "second"}) {
+        Resolve<IPreferencesManager>().SetBackendUserId(account);
+        Service().Save();
+    }
+    const SavegameMetadata before = Service().Savegame().Metadata;
+
+    Restart(TimeSpan::FromDays(-2));
+    Settle();
+    EXPECT_EQ(Flags().AdsWatchedCount().Value(), 1);
+    EXPECT_EQ(*Flags().EventHubLastNotificationShown().Find(5), day);
+    EXPECT_EQ(Flags().LinkedBackendUserId(), "first");
+    EXPECT_EQ(Flags().LastServerTimeToLocalDate(), DateOnly(2026, 6, 10));
+    const SavegameMetadata& after = Service().Savegame().Metadata;
+    EXPECT_EQ(after.AppStartCount, 2);
+    EXPECT_EQ(after.DeviceId, before.DeviceId);
+    EXPECT_GT(after.TotalPlayTime, before.TotalPlayTime);
+}
+
+TEST_F(SavingTest, PlaysOnASavegameOfTheFirstRelease) {
+    ASSERT_TRUE(Service().Overwrite(VersionOneSavegame));
+    Resolve<ISceneManagementService>().ReloadSavegameScene();
+    Settle();
+    EXPECT_TRUE(Flags().RateUsTriggered());
+    EXPECT_EQ(Service().Savegame().Metadata.AppStartCount, 10);
+}
+
+class SavingToDiskTest : private TemporaryFolder, public SavingTest {
+protected:
+    SavingToDiskTest() : SavingTest({.DataPath = Path()}) {}
+
+    /// A copy of this process counts and saves until it is killed. Gives the last count whose save it finished.
+    int SaveUntilKilled(int microseconds) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw std::runtime_error("No pipe");
+        const pid_t child = fork();
+        if (child < 0)
+            throw std::runtime_error("No process");
+        if (child == 0)
+            CountAndSave(ends[1]);
+        close(ends[1]);
+        int saved = 0;
+        EXPECT_GT(read(ends[0], &saved, sizeof saved), 0);
+        usleep(microseconds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &saved, sizeof saved) > 0) {
+        }
+        close(ends[0]);
+        return saved;
+    }
+
+private:
+    [[noreturn]] void CountAndSave(int report) {
+        for (;;) {
+            Flags().IncrementAdsWatched();
+            Service().Save();
+            if (write(report, &Flags().AdsWatchedCount().Value(), sizeof(int)) < 0)
+                _exit(1);
+        }
+    }
+};
+
+TEST_F(SavingToDiskTest, KillingTheProcessWhileItSavesLeavesTheOldStateOrTheNew) {
+    Random random(1);
+    for (int round = 0; round < 25; ++round) {
+        const int saved = SaveUntilKilled(random.Next(0, 10'000));
+        for (const char* path : {SavegameConstants::SavegameFilePath, SavegameConstants::SavegameBackupPath}) {
+            const LoadSavegameEvent loaded = Service().Load(*Files().Read(path));
+            ASSERT_TRUE(loaded.IsSuccess()) << loaded.ErrorMessage;
+            const int found = ToJson(*loaded.Savegame)["Data"]["Flags"]["AdsWatchedCount"];
+            EXPECT_TRUE(found == saved || found == saved + 1) << found << " after " << saved;
+        }
+    }
+}
+
+} // namespace
+} // namespace brackwold

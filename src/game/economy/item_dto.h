@@ -4,6 +4,7 @@
 #include "base/records/record.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,5 +47,7 @@ using ItemList = std::vector<ItemDto>;
 
 /// One entry for each id, at the place of its first, with the total amount.
 ItemList SumById(const ItemList& items);
+/// The same for those ids that stack. The other entries stay as they are.
+ItemList MergeDuplicates(const ItemList& items, const std::function<bool(int id)>& stacks);
 
 } // namespace brackwold

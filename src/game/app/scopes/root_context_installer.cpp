@@ -3,6 +3,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/time/time_installer.h"
 #include "game/app/update/update_installer.h"
+#include "game/economy/economy_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
@@ -17,6 +18,7 @@ void InstallRootContext(Container& container) {
     InstallLogging(container);
     InstallPowerUpConfigs(container);
     InstallCameras(container);
+    InstallEconomyConfigs(container);
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);

@@ -1,6 +1,8 @@
 #include "game/app/resets/reset_strategy_installer.h"
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
+#include "game/economy/economy_installer.h"
+#include "game/meta/energy/energy_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
@@ -12,7 +14,10 @@ void InstallSavegameContext(Container& container) {
     InstallSaving(container);
     InstallVersionSupport(container);
     InstallResetStrategies(container);
+    InstallCurrencies(container);
+    InstallEnergy(container);
     InstallFlags(container);
+    InstallItems(container);
 
     InstallRewardedAdButtons(container);
     InstallPending(container, PendingScope::Savegame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/currency_type.h"
 #include "game/powerups/stat_effect_data.h"
 
 #include <vector>
@@ -10,7 +11,12 @@ namespace brackwold {
 struct BattlePassConfig {
     /// What the hero gains while the premium pass is owned.
     std::vector<StatEffectData> BpBonusStatEffects;
-    RECORD(BattlePassConfig, BpBonusStatEffects);
+    int BpBonusToMaxEnergy = 0;
+    /// Raises the maximum of each of these currencies while the premium pass is owned.
+    int BpBonusToCurrencyRefillAmount = 0;
+    std::vector<CurrencyType> CurrenciesWithRefillAmountBonus;
+    RECORD(BattlePassConfig, BpBonusStatEffects, BpBonusToMaxEnergy, BpBonusToCurrencyRefillAmount,
+           CurrenciesWithRefillAmountBonus);
 };
 
 using IBattlePassConfig = BattlePassConfig;

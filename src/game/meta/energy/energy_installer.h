@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brackwold {
+
+class Container;
+
+/// For the savegame scope.
+void InstallEnergy(Container& container);
+
+} // namespace brackwold

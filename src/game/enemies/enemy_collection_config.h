@@ -19,6 +19,8 @@ namespace brackwold {
 struct CollectionEnemyData : EnemySettings {
     bool IsElite = false;
     float ColliderRadius = 0.3f;
+    /// Decides who gives way in the crowd.
+    float Mass = 1;
     /// Flies through the crowd and over obstacles.
     bool IgnoreObstacles = false;
     std::optional<Color> BloodColor;
@@ -29,7 +31,7 @@ struct CollectionEnemyData : EnemySettings {
     /// What the terms of its name and description begin with: "enemy_" and the kind in snake case, unless given.
     std::string Term;
     std::string CustomEliteAppearTerm;
-    DERIVED_RECORD(CollectionEnemyData, EnemySettings, IsElite, ColliderRadius, IgnoreObstacles, BloodColor,
+    DERIVED_RECORD(CollectionEnemyData, EnemySettings, IsElite, ColliderRadius, Mass, IgnoreObstacles, BloodColor,
                    BountyTiers, Figure, Term, CustomEliteAppearTerm);
 
     std::string Name() const;

@@ -27,6 +27,8 @@ struct EnemyConfig {
     float EnragedMovementSpeedMultiplier = 1;
     float VulnerableDamageMultiplier = 1;
     float RunAwaySpeedCoefficient = 1;
+    /// Seconds for which the frost queen slows an enemy that thaws.
+    float ThawSlowDuration = 0;
 
     float SelfDestructionTime = 2;
     float SelfDestructionRadius = 2.5f;
@@ -36,8 +38,8 @@ struct EnemyConfig {
     RECORD(EnemyConfig, AttackRate, SecondsInvisibleThreshold, SecondsInvisibleThresholdArena, MaxSpawnEnemiesPerSecond,
            FloatingTextSpread, BloodColor, DefaultColor, HitColor, FrozenColor, EnragedColor, EnragedDamageMultiplier,
            EnragedDamagePercentageMultiplier, EnragedMovementSpeedMultiplier, VulnerableDamageMultiplier,
-           RunAwaySpeedCoefficient, SelfDestructionTime, SelfDestructionRadius, SelfDestructionHealthPercentageDamage,
-           SelfDestructionDistanceSqr);
+           RunAwaySpeedCoefficient, ThawSlowDuration, SelfDestructionTime, SelfDestructionRadius,
+           SelfDestructionHealthPercentageDamage, SelfDestructionDistanceSqr);
 };
 
 using IEnemyConfig = EnemyConfig;

@@ -35,14 +35,6 @@ struct EnemyStatsData {
            HitPointsPerChapter, MovementSpeedIsPercentageFromPlayerSpeed, DmgIsPercentage, DamagePercentage);
 };
 
-/// How much harder a mode makes the enemies of one chapter.
-struct EnemyStatMultiplierData {
-    float HealthFactor = 1;
-    float DamageFactor = 1;
-    float SpeedFactor = 1;
-    RECORD(EnemyStatMultiplierData, HealthFactor, DamageFactor, SpeedFactor);
-};
-
 /// How a normal enemy fights. The catalogue has one for each kind, and bosses have their own for their minions.
 struct EnemySettings {
     EnemyNormalType Type{};

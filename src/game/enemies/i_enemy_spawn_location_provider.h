@@ -2,7 +2,7 @@
 
 #include "base/math/rect.h"
 #include "game/enemies/enemy_sub_wave_type.h"
-#include "game/run/hud/screen_edge_type.h"
+#include "game/run/hud/camera/screen_edge_type.h"
 
 namespace brackwold {
 

@@ -31,7 +31,7 @@ public:
     virtual ~IEnemyTargetProvider() = default;
 
     virtual EnemyViews& GetEnemiesOrderedBySqrMagnitudeFromPlayer(EnemyViews& result, int amount) = 0;
-    /// The cone opens by that many degrees in all, about the way that the hero faces.
+    /// The cone opens by that many degrees in all, behind the hero.
     virtual EnemyViews& GetEnemiesInPlayerConeOrderedBySqrMagnitudeFromPlayer(EnemyViews& result, int amount,
                                                                               float coneAngle) = 0;
     virtual EnemyViews& GetHighestHpEnemiesViews(EnemyViews& result, int amount) = 0;

@@ -4,6 +4,7 @@
 #include "game/app/time/time_installer.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/enemies/enemy_installer.h"
 #include "game/localisation/localisation_installer.h"
 #include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
@@ -17,6 +18,7 @@ namespace brackwold {
 void InstallRootContext(Container& container) {
     InstallLogging(container);
     InstallPowerUpConfigs(container);
+    InstallEnemyConfigs(container);
     InstallCameras(container);
     InstallEconomyConfigs(container);
     InstallPlatform(container);

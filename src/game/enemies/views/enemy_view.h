@@ -22,7 +22,7 @@ struct ShootDto;
 /// One enemy on the field. It moves, faces where it goes, mirrors its model and hands hits on to it.
 ///
 /// Normal enemies share one pooled template; a boss's view derives from this, and its template builds on
-/// `enemies.body`. The node itself never turns: `Facing` turns the pivot below it.
+/// `enemies.body`. The node itself never turns: `SetFacing` turns the pivot below it.
 class EnemyView : public Component, public ICollisionListener {
 public:
     COMPONENT(EnemyView, _rigidbody, _pivot, _animation, _status, _healthBar, _mainCollider, _obstacleCollider);
@@ -55,6 +55,7 @@ public:
     float Facing() const;
     void SetFacing(float degrees);
     Vec2 Direction() const;
+    /// A zero vector changes nothing.
     void SetDirection(Vec2 direction);
 
     /// What the enemy walks to in place of the hero.
@@ -86,6 +87,7 @@ protected:
 private:
     void OnCollisionEnter(const Collision& collision) final { _onCollision.OnNext(collision); }
     void SetImmobile(bool isImmobile);
+    void SetRadius(float radius);
 
     Body* _rigidbody = nullptr;
     Node* _pivot = nullptr;
@@ -102,6 +104,8 @@ private:
     Vec2 _pushBackDelta;
     bool _isVisible = false;
     bool _isImmobile = false;
+    /// The template makes its body kinematic.
+    bool _isUnshovable = false;
     Subject<Collision> _onCollision;
 };
 

@@ -15,6 +15,7 @@ struct PlaygroundPresetConfig {
     SerializedModifierSettings Modifiers;
     bool ForceSelectHero = false;
     brackwold::HeroId HeroId{};
+    EnemyDropRateSettings DropRateSettings;
 };
 
 } // namespace brackwold

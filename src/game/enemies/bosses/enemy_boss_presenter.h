@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/math/vec2.h"
+#include "engine/animation/track_entry.h"
+#include "game/enemies/bosses/enemy_boss_presenter_factory.h"
+#include "game/enemies/presenters/enemy_presenter_base.h"
+
+namespace brackwold {
+
+class IBossHealthModel;
+class IRandom;
+struct EnemyBossSettings;
+
+/// The life of a boss. It waits for its wave, then repeats its `Cycle` until it dies, which destroys every coroutine
+/// of the presenter where it waits. So a family writes its steps one after the other, with no states and no tokens.
+class EnemyBossPresenter : public EnemyPresenterBase {
+protected:
+    EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings);
+
+    /// One round of the boss's steps.
+    virtual Task<> Cycle() = 0;
+
+    void OnDamaged(const EnemyDamagedEvent& event) override;
+    void OnDeath() override;
+
+    TrackEntryPtr Play(std::string_view clip, bool loop = true);
+
+    /// Steps that families share. All of them stand still while the boss is frozen or stunned.
+    Task<> WalkTo(Vec2 target);
+    /// Any of the room's points but the one that it came from.
+    Task<> WalkToNextCheckpoint();
+    Task<> RotateTowards(Vec2 target, float degreesPerSecond);
+    /// Waits for the time to pass, and then for the boss to be free.
+    Task<> Pause(float seconds);
+
+    IRandom& _random = Inject();
+    SingleRoomBackgroundView& _room;
+
+private:
+    Task<> Fight();
+
+    IBossHealthModel& _health = Inject();
+    int _checkpoint = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,176 @@
+#include "game/enemies/views/enemy_view.h"
+
+#include "engine/animation/rig.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/world_bar.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/views/damageable_view.h"
+#include "game/enemies/views/enemy_animation.h"
+#include "game/enemies/views/enemy_status_view.h"
+
+namespace brackwold {
+
+template const ComponentType& ComponentTypeOf<EnemyView>();
+
+namespace {
+
+/// The angle of the way that a figure faces at rest.
+constexpr float RestingAngle = -90;
+constexpr float HealthBarHeightPerRadius = 1.8f;
+
+/// Within the default sorting layer.
+constexpr int WalkerOrder = 0;
+constexpr int FlyerOrder = 1;
+constexpr int EliteOrder = 2;
+
+} // namespace
+
+void EnemyView::Awake() {
+    _damageable = &_mainCollider->GetNode().Require<DamageableView>();
+    _damageable->SetOwner(*this);
+    _isUnshovable = _rigidbody->IsKinematic();
+    _visualBounds = _animation->GetRig().RestBounds();
+    _animation->GetRig().SetSortingOrder(EliteOrder);
+    SetRadius(_mainCollider->Radius());
+}
+
+void EnemyView::Setup(IEnemyModel& model) {
+    StopTasks();
+    _model = &model;
+    _isVisible = false;
+    _pushBackDelta = {};
+    _tauntTransform = nullptr;
+
+    _animation->Reset();
+    _status->HideAll();
+    _pivot->SetLocalScale(1);
+    SetHealth(1);
+    SetCanvasVisible(model.ShowHealthBar());
+
+    SetImmobile(false);
+    UnfreezePosition();
+    _rigidbody->SetSimulated(true);
+    _mainCollider->SetEnabled(true);
+}
+
+void EnemyView::ApplyPrefabSettings(const CollectionEnemyData& kind) {
+    Rig& rig = _animation->GetRig();
+    if (rig.GetFigure() != kind.Figure)
+        rig.SetFigure(kind.Figure);
+    rig.SetSortingOrder(kind.IsElite ? EliteOrder : kind.IgnoreObstacles ? FlyerOrder : WalkerOrder);
+    GetNode().GetInChildren<EnemySpriteAnimation>()->SetAnimation(EnemyAnimationType::Walk);
+
+    _visualBounds = kind.VisualBounds();
+    _obstacleCollider->SetEnabled(!kind.IgnoreObstacles);
+    _rigidbody->SetMass(kind.Mass);
+    SetRadius(kind.ColliderRadius);
+}
+
+void EnemyView::SetRadius(float radius) {
+    _mainCollider->SetRadius(radius);
+    _obstacleCollider->SetRadius(radius);
+    _status->SetLocalScale(radius);
+    _healthBar->SetLocalPosition({0, radius * HealthBarHeightPerRadius});
+}
+
+void EnemyView::LateTick() {
+    _isVisible = _animation->GetRig().IsOnScreen();
+    if (_model->IsDead())
+        return;
+    _animation->LateTick();
+    _animation->SetFrozen(_model->IsFrozen());
+    _animation->SetEnraged(_model->IsEnraged().Value());
+    _status->ShowEffectsOf(*_model);
+    if (_isImmobile != _model->IsImmobilized())
+        SetImmobile(!_isImmobile);
+}
+
+void EnemyView::SetImmobile(bool isImmobile) {
+    _isImmobile = isImmobile;
+    _rigidbody->SetKinematic(isImmobile || _isUnshovable);
+    _rigidbody->SetVelocity({});
+    SetEnemyToEnemyCollisionEnable(!isImmobile);
+}
+
+void EnemyView::ApplyDamage(const ShootDto& shot) {
+    ApplyDamage(EnemyHitDto::FromShootDto(shot));
+}
+
+void EnemyView::ApplyDamage(const EnemyHitDto& hit) {
+    if (_model)
+        _model->Hit(hit);
+}
+
+void EnemyView::ApplyPushBack(Vec2 delta) {
+    if (_model && !_model->IsDead())
+        _pushBackDelta += delta * (1 - _model->PushbackResistance());
+}
+
+void EnemyView::Move(Vec2 delta) {
+    _rigidbody->MoveBy(delta + std::exchange(_pushBackDelta, {}));
+    SetDirection(delta);
+}
+
+void EnemyView::FreezePosition() {
+    _rigidbody->SetFrozen(true);
+    _rigidbody->SetVelocity({});
+}
+
+void EnemyView::UnfreezePosition() {
+    _rigidbody->SetFrozen(false);
+}
+
+float EnemyView::Facing() const {
+    return Repeat(_pivot->LocalRotation(), 360);
+}
+
+void EnemyView::SetFacing(float degrees) {
+    _pivot->SetLocalRotation(degrees);
+}
+
+Vec2 EnemyView::Direction() const {
+    return Vec2::FromAngle(_pivot->LocalRotation() + RestingAngle);
+}
+
+void EnemyView::SetDirection(Vec2 direction) {
+    if (!direction.IsZero())
+        SetFacing(direction.Angle() - RestingAngle);
+}
+
+void EnemyView::SetHealth(float fraction) {
+    _healthBar->SetValue(fraction);
+}
+
+void EnemyView::SetCanvasVisible(bool isVisible) {
+    _healthBar->SetActive(isVisible);
+}
+
+void EnemyView::SetWarningCircleVisible(bool isVisible) {
+    _status->Show(EnemyStatusView::Mark::WarningCircle, isVisible);
+}
+
+void EnemyView::SetDirectionArrowVisible(bool isVisible) {
+    _status->Show(EnemyStatusView::Mark::Arrow, isVisible);
+}
+
+void EnemyView::SetEnemyToEnemyCollisionEnable(bool isEnabled) {
+    _obstacleCollider->SetActive(isEnabled);
+}
+
+void EnemyView::AnimateCurseEffect() {
+    _status->AnimateCurseEffect();
+}
+
+Task<> EnemyView::Die() {
+    _rigidbody->SetSimulated(false);
+    _status->HideAll();
+    const int life = _model->ActivationId();
+    co_await _animation->AnimateDie();
+    if (_model->ActivationId() == life)
+        _model->Deactivate();
+}
+
+} // namespace brackwold

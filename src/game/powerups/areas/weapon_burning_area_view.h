@@ -26,7 +26,7 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
 
-    IDamageableSpawner& _damageables = Inject();
+    Lazy<IDamageableSpawner> _damageables;
     CircleCollider* _collider = nullptr;
     /// Drawn at radius 1, and holds the two looks.
     SortingGroup* _fire = nullptr;

@@ -3,9 +3,11 @@
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/meta/energy/energy_installer.h"
+#include "game/meta/progress/progress_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
+#include "game/run/level/level_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -13,9 +15,11 @@ namespace brackwold {
 void InstallSavegameContext(Container& container) {
     InstallSaving(container);
     InstallVersionSupport(container);
+    InstallLevelState(container);
     InstallResetStrategies(container);
     InstallCurrencies(container);
     InstallEnergy(container);
+    InstallProgress(container);
     InstallFlags(container);
     InstallItems(container);
 

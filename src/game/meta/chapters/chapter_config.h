@@ -33,7 +33,6 @@ public:
     const ChapterData& TutorialChapter() const { return GetChapterData(0, GameMode::Normal); }
 
 private:
-    Container& _container = Inject();
     const AreaConfig& _areas = Inject();
     const CampaignRules& _rules = Inject();
     mutable std::map<std::pair<int, bool>, ChapterData> _generated;

@@ -12,7 +12,6 @@
 namespace brackwold {
 
 class IEnemyModel;
-class IPlayerStatistics;
 class IPowerUpsPool;
 
 /// The model is pooled: read it inside the handler only.
@@ -42,7 +41,6 @@ struct WaveCompleteEvent {
     int ChapterNumber = 0;
     brackwold::WaveType WaveType{};
     bool IsLastWave = false;
-    IPlayerStatistics* PlayerStatistics = nullptr;
     brackwold::HeroId HeroId{};
 };
 

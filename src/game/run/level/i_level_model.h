@@ -9,6 +9,8 @@
 
 namespace brackwold {
 
+struct WaveReport;
+
 /// In FinishThem a normal wave's time is up: nothing more spawns, and the wave ends with its last enemy.
 NAMED_ENUM(WavePhaseType, Default, FinishThem);
 
@@ -26,6 +28,8 @@ public:
     virtual std::optional<AreaType> TryGetCurrentArea() const = 0;
     /// An event run was resumed in the middle of its wave.
     virtual bool IsResumingDungeonRun() const = 0;
+    /// Where the run stands, for analytics.
+    virtual WaveReport Report() const = 0;
 
     virtual const ReactiveProperty<float>& RunTime() const = 0;
     virtual const ReactiveProperty<float>& WaveTime() const = 0;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/tasks/task.h"
+
+namespace brackwold {
+
+/// Sends a player who is short of something to the shop.
+class IShopPanelTrigger {
+public:
+    virtual ~IShopPanelTrigger() = default;
+
+    /// Ends when the shop has closed again.
+    virtual Task<> ShowGems() = 0;
+    /// These two bring back the panel that was open.
+    virtual void ShowGemsAndReturn() = 0;
+    virtual void ShowEnergyAndReturn() = 0;
+};
+
+} // namespace brackwold

@@ -1,3 +1,5 @@
+#include "game/meta/chapters/area_config.h"
+#include "game/ui/format/achievement_medal_data.h"
 #include "game/ui/format/formatter.h"
 #include "tests/game/ui/panel_fixture.h"
 
@@ -56,6 +58,17 @@ TEST(FormatterTest, Times) {
         {TimeAgo(TimeSpan::FromDays(400)), "1y ago"},
         {PlayingFor(TimeSpan::FromHours(2)), "1 day"},
     });
+}
+
+TEST(FormatterTest, AMedalNamesItsLeagueAndABrokenOneShowsNothing) {
+    InterfaceStage stage;
+    const auto textOf = [](std::string_view json) {
+        return AchievementMedalData::Create(json).GetLocalizedAchievement({}, [](int league) { return DayX(league); });
+    };
+    EXPECT_THAT(textOf(R"({"Mode":"Event","Chapter":305,"Season":"x"})"), testing::HasSubstr(" - Day 5<"));
+    EXPECT_EQ(textOf(R"({"Mode":"Other"})"), "");
+    EXPECT_EQ(textOf("no JSON"), "");
+    EXPECT_THAT(std::exchange(stage.Log.Errors, {}), testing::SizeIs(1));
 }
 
 } // namespace

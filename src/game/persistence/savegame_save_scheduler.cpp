@@ -13,8 +13,7 @@ void SavegameSaveScheduler::Initialize() {
     save();
     Merge(_dispatcher.OnApplicationPauseEnter(), _dispatcher.OnApplicationQuit()).Subscribe(save).AddTo(_disposer);
     // A wave and all that it pays out cost one save.
-    Merge(_events ? _events->OnWaveComplete().AsUnit() : Observable<>(),
-          _transactions ? _transactions->OnTransactionCompleted().AsUnit() : Observable<>())
+    Merge(_events.OnWaveComplete().AsUnit(), _transactions.OnTransactionCompleted().AsUnit())
         .DebounceFrames(1)
         .Subscribe(save)
         .AddTo(_disposer);

@@ -26,8 +26,8 @@ private:
     ISavegameService& _savegame = Inject();
     ISceneManagementService& _scenes = Inject();
     IDispatcher& _dispatcher = Inject();
-    IGameEventsModel* _events = InjectOptional();
-    ITransactionProcessor* _transactions = InjectOptional();
+    IGameEventsModel& _events = Inject();
+    ITransactionProcessor& _transactions = Inject();
     ICountdownTimerFactory& _timers = Inject();
     ICountdownTimer& _timer = _timers.Create(TimeType::Unscaled, _disposer);
 };

@@ -7,6 +7,7 @@
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
+#include "game/run/events/i_game_events_model.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/persistence/version_one.h"
 
@@ -43,6 +44,14 @@ TEST_F(SavingTest, SavesEachMinuteAndOnLeaving) {
     EXPECT_EQ(SavesDuring([this] { Phone().Clock.Advance(TimeSpan::FromSeconds(50)); }), 0);
     EXPECT_EQ(SavesDuring([this] { Phone().Clock.Advance(TimeSpan::FromSeconds(10)); }), 1);
     EXPECT_EQ(SavesDuring([this] { Resolve<Application>().SetFocus(false); }), 1);
+}
+
+TEST_F(SavingTest, ABurstOfWavesCostsOneSave) {
+    const auto completeWaves = [this] {
+        for (int wave = 0; wave < 3; ++wave)
+            Resolve<IGameEventsModel>().OnWaveComplete().OnNext({});
+    };
+    EXPECT_EQ(SavesDuring(completeWaves), 1);
 }
 
 TEST_F(SavingTest, KeepsFlagsAndMetadataAcrossARestart) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/run/player/hero_faction_type.h"
 #include "game/run/player/hero_id.h"
 
 namespace brackwold {
@@ -11,7 +10,9 @@ bool SoldInRotatingHeroOffer(HeroId heroId);
 bool SoldInLuckyWheel(HeroId heroId);
 bool SoldInGuildShop(HeroId heroId);
 
+/// These have the terms "hero_dark_ranger_name" and "hero_dark_ranger_description", and so on.
 std::string ToLocalizedName(HeroId heroId);
+std::string ToLocalizedDescription(HeroId heroId);
 std::string ToLoadingScreenKey(HeroId heroId);
 std::string ToHeroShardInlineSprite(HeroId heroId);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/stats/i_stat.h"
+#include "game/economy/item_dto.h"
 #include "game/run/player/heroes/hero_promotion_config.h"
 #include "game/run/player/heroes/i_hero_core_skill_model.h"
 
@@ -80,6 +81,8 @@ public:
 
     virtual HeroUpgradeCostData GetUpgradeCost(int currentLevel) const = 0;
     virtual int GetPromotionShardsCost(int currentPromotionLevel) const = 0;
+    virtual ItemList GetUpgradePayment() const = 0;
+    virtual ItemList GetPromotionPayment() const = 0;
     /// The books that went into the unlocked skills.
     virtual SkillBookRefund GetSkillBookRefundAmount() const = 0;
 

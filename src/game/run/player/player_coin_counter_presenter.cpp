@@ -1,0 +1,44 @@
+#include "game/run/player/player_coin_counter_presenter.h"
+
+#include "game/run/events/i_game_events_model.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/i_player_health_model.h"
+#include "game/run/player/player_config.h"
+#include "game/run/player/player_hero_view.h"
+#include "game/run/player/views/player_coin_counter_view.h"
+
+namespace brackwold {
+
+void PlayerCoinCounterPresenter::Initialize() {
+    Hide();
+    _events.OnPickedUpCoinWithBonus()
+        .Filter([this] { return !_level.IsBonusWave(); })
+        .Subscribe([this](std::int64_t coins) { AddToCounter(coins); })
+        .AddTo(_disposer);
+    _timer.OnExpire().Subscribe([this] { EndSeries(); }).AddTo(_disposer);
+    _health.IsDead().IfTrue().Subscribe([this] { Hide(); }).AddTo(_disposer);
+}
+
+PlayerCoinCounterView& PlayerCoinCounterPresenter::View() const {
+    return _hero.CoinCounterView();
+}
+
+void PlayerCoinCounterPresenter::AddToCounter(std::int64_t coins) {
+    _counterValue += coins;
+    View().DoTransition(true);
+    View().UpdateText(std::to_string(_counterValue));
+    _timer.StartFromNow(_config.CoinCounterVisibleDurationSeconds);
+}
+
+void PlayerCoinCounterPresenter::EndSeries() {
+    View().DoTransition(false);
+    _counterValue = 0;
+}
+
+void PlayerCoinCounterPresenter::Hide() {
+    View().Hide();
+    _timer.Cancel();
+    _counterValue = 0;
+}
+
+} // namespace brackwold

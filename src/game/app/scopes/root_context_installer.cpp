@@ -11,6 +11,7 @@
 #include "game/persistence/persistence_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
+#include "game/run/player/heroes/hero_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -18,6 +19,7 @@ namespace brackwold {
 void InstallRootContext(Container& container) {
     InstallLogging(container);
     InstallPowerUpConfigs(container);
+    InstallHeroConfigs(container);
     InstallEnemyConfigs(container);
     InstallCameras(container);
     InstallEconomyConfigs(container);

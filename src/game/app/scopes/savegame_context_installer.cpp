@@ -8,6 +8,8 @@
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
 #include "game/run/level/level_installer.h"
+#include "game/run/player/heroes/hero_installer.h"
+#include "game/run/player/player_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -16,12 +18,14 @@ void InstallSavegameContext(Container& container) {
     InstallSaving(container);
     InstallVersionSupport(container);
     InstallLevelState(container);
+    InstallPlayerStats(container);
     InstallResetStrategies(container);
     InstallCurrencies(container);
     InstallEnergy(container);
     InstallProgress(container);
     InstallFlags(container);
     InstallItems(container);
+    InstallHeroes(container);
 
     InstallRewardedAdButtons(container);
     InstallPending(container, PendingScope::Savegame);

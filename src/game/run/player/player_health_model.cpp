@@ -3,7 +3,7 @@
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/run/events/i_game_events_model.h"
-#include "game/run/hud/statistics/i_player_statistics_updater.h"
+#include "game/run/hud/statistics/i_player_statistics.h"
 #include "game/run/level/i_level_revive_model.h"
 #include "game/run/pickups/enemy_drop_config.h"
 

@@ -12,7 +12,7 @@
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/game_over/i_game_over_panel_trigger_model.h"
-#include "game/run/hud/statistics/i_player_statistics_updater.h"
+#include "game/run/hud/statistics/i_player_statistics.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/pickups/i_pick_up_item_handler.h"
 #include "game/run/player/heroes/i_hero_model.h"

@@ -19,7 +19,8 @@ std::string DescribeChange(StatType type, double before, const IStat& stat) {
                                    stat.Base().Value());
     for (const StatModType kind : EnumValues<StatModType>()) {
         for (const StatModifierPtr& modifier : stat.Modifiers(kind))
-            text += fmt::format("    {:.3f} {} Modifier from {}\n", modifier->Current().Value(), kind, modifier->Source());
+            text +=
+                fmt::format("    {:.3f} {} Modifier from {}\n", modifier->Current().Value(), kind, modifier->Source());
     }
     return text;
 }

@@ -85,14 +85,10 @@ void HumanoidAnimation::StopAttack() {
 
 const std::string& HumanoidAnimation::AttackClip(Side side) const {
     switch (side) {
-    case Side::Default:
-        return _data->AttackAnim;
-    case Side::Left:
-        return _data->AttackLeftAnim;
-    case Side::Right:
-        return _data->AttackRightAnim;
-    case Side::Ultimate:
-        return _data->AttackUltimate;
+    case Side::Default: return _data->AttackAnim;
+    case Side::Left: return _data->AttackLeftAnim;
+    case Side::Right: return _data->AttackRightAnim;
+    case Side::Ultimate: return _data->AttackUltimate;
     }
     throw std::out_of_range(fmt::format("side: {} is not supported", side));
 }
@@ -120,14 +116,10 @@ Task<> HumanoidAnimation::AwaitAttackEnd(Side side, CancellationToken token) {
 
 Vec2 HumanoidAnimation::ShotPosition(Side side) const {
     switch (side) {
-    case Side::Default:
-        return _rig->BonePosition("attack_origin");
-    case Side::Left:
-        return _rig->BonePosition("attack_origin_left");
-    case Side::Right:
-        return _rig->BonePosition("attack_origin_right");
-    default:
-        throw std::out_of_range(fmt::format("side: {} is not supported", side));
+    case Side::Default: return _rig->BonePosition("attack_origin");
+    case Side::Left: return _rig->BonePosition("attack_origin_left");
+    case Side::Right: return _rig->BonePosition("attack_origin_right");
+    default: throw std::out_of_range(fmt::format("side: {} is not supported", side));
     }
 }
 

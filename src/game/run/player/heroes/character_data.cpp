@@ -12,12 +12,9 @@ namespace brackwold {
 
 std::string ToLocalizedColored(DifficultType type) {
     switch (type) {
-    case DifficultType::Easy:
-        return Colorize(ScriptLocalization::difficult_easy(), Colors::Easy);
-    case DifficultType::Medium:
-        return Colorize(ScriptLocalization::difficult_medium(), Colors::Medium);
-    case DifficultType::Hard:
-        return Colorize(ScriptLocalization::difficult_hard(), Colors::Hard);
+    case DifficultType::Easy: return Colorize(ScriptLocalization::difficult_easy(), Colors::Easy);
+    case DifficultType::Medium: return Colorize(ScriptLocalization::difficult_medium(), Colors::Medium);
+    case DifficultType::Hard: return Colorize(ScriptLocalization::difficult_hard(), Colors::Hard);
     }
     throw std::out_of_range(fmt::format("type: {} is no play style", type));
 }

@@ -52,7 +52,6 @@ struct CharacterData {
     OffsetMapping ShardUIOffset;
     OffsetMapping LuckyWheelOffset;
 
-    /// From the terms "hero_dark_ranger_name" and "hero_dark_ranger_description", and so on.
     std::string Name() const;
     std::string DescriptionWithoutDifficulty() const;
     std::string Description() const;

@@ -20,11 +20,14 @@ UpgradeableStat TimesLevel(IHeroPersistence& hero) {
 
 HeroBonuses::HeroBonuses(IHeroPersistence& hero, const HeroConfig& config, const HeroPromotionConfig& promotion,
                          IDisposer& disposer)
-    : _hero(hero), _disposer(disposer), _specificData(promotion.PromotionSpecificStatsByHero.GetValue(hero.Id())),
+    : _hero(hero),
+      _disposer(disposer),
+      _specificData(promotion.PromotionSpecificStatsByHero.GetValue(hero.Id())),
       _damagePerLevel(OverRank(hero, promotion, &HeroRankData::BonusDamagePerHeroLevel)),
       _hpPerLevel(OverRank(hero, promotion, &HeroRankData::BonusHpPerHeroLevel)),
       _maxLevel(OverRank(hero, promotion, &HeroRankData::MaxHeroLevel)),
-      _maxSkillLevel(OverRank(hero, promotion, &HeroRankData::MaxSkillLevel)), _hpFromLevel(TimesLevel(hero)),
+      _maxSkillLevel(OverRank(hero, promotion, &HeroRankData::MaxSkillLevel)),
+      _hpFromLevel(TimesLevel(hero)),
       _damageFromLevel(TimesLevel(hero)),
       _hpFromPromotion(hero.PromotionLevel(), [&promotion](int level) { return promotion.GetPromotionHpBonus(level); }),
       _damageFromPromotion(hero.PromotionLevel(),
@@ -34,7 +37,8 @@ HeroBonuses::HeroBonuses(IHeroPersistence& hero, const HeroConfig& config, const
                         const int steps = std::max(0, level - HeroPromotionConfig::PromotionsPerRank);
                         return _specificData.ModifierPerPromotionLevel * static_cast<float>(steps);
                     }),
-      _hp(StatType::CharacterHealth, config), _damage(StatType::WeaponDamage, config) {
+      _hp(StatType::CharacterHealth, config),
+      _damage(StatType::WeaponDamage, config) {
     _hpFromLevel.AddModifier(ToStatModifier(_hpPerLevel, StatModType::Flat), _disposer);
     _damageFromLevel.AddModifier(ToStatModifier(_damagePerLevel, StatModType::Flat), _disposer);
 

@@ -75,11 +75,11 @@ HeroSavegame HeroFeatureModel::ProgressForRun() const {
     const bool isMaxedOut = _levelState->GameMode() == GameMode::HeroPlayground;
 
     // A mode may lend a hero who is still locked, and who then plays at the first level.
-    HeroSavegame progress{
-        .Id = hero.Id(),
-        .Level = isMaxedOut ? _promotion.MaxFinalHeroLevel() : std::max(hero.Level().Value(), 1),
-        .PromotionLevel = isMaxedOut ? _promotion.MaxFinalPromotionLevel() : hero.PromotionLevel().Value(),
-        .Rank = isMaxedOut ? _promotion.MaxFinalRank() : hero.Rank().Value()};
+    HeroSavegame progress{.Id = hero.Id(),
+                          .Level = isMaxedOut ? _promotion.MaxFinalHeroLevel() : std::max(hero.Level().Value(), 1),
+                          .PromotionLevel =
+                              isMaxedOut ? _promotion.MaxFinalPromotionLevel() : hero.PromotionLevel().Value(),
+                          .Rank = isMaxedOut ? _promotion.MaxFinalRank() : hero.Rank().Value()};
     for (const IHeroCoreSkillModel* skill : hero.CoreSkills())
         progress.SkillLevels.Add(skill->UnlockLevel(), isMaxedOut ? skill->MaxLevel() : skill->Level().Value());
     return progress;

@@ -49,11 +49,14 @@ std::string ToLoadingScreenKey(HeroId heroId) {
 }
 
 std::string ToHeroShardInlineSprite(HeroId heroId) {
-    if (heroId == HeroId::BladeMaster)
-        return InlineSprites::HeroShardBlademaster;
-    if (heroId == HeroId::PirateGirlGunslinger)
-        return InlineSprites::HeroShardPirate;
-    return InlineSprites::GetSprite(fmt::format("HeroShard{}", Checked(heroId)));
+    using namespace InlineSprites;
+    static constexpr std::array ByHero{
+        &HeroShardKnight,      &HeroShardDarkRanger,    &HeroShardCrazyTinkerer, &HeroShardFireWizard,
+        &HeroShardFrostWizard, &HeroShardBlademaster,   &HeroShardSpiritShaman,  &HeroShardArcaneMage,
+        &HeroShardPaladin,     &HeroShardReaper,        &HeroShardPirate,        &HeroShardWarlock,
+        &HeroShardBarbarian,   &HeroShardBigGameHunter, &HeroShardClockworkMage, &HeroShardMonk,
+        &HeroShardTideWarden,  &HeroShardSanta,         &HeroShardAssassin,      &HeroShardFrostQueen};
+    return *ByHero.at(static_cast<std::size_t>(Checked(heroId)) - 1);
 }
 
 } // namespace brackwold

@@ -7,6 +7,7 @@
 #include "game/run/player/heroes/hero_feature_model.h"
 #include "game/run/player/heroes/hero_pool_persistence.h"
 #include "game/run/player/heroes/hero_unlock_and_promotion_reward_model.h"
+#include "game/run/player/input/touch_control_presenter.h"
 #include "game/run/player/player_config.h"
 
 namespace brackwold {
@@ -16,6 +17,7 @@ void InstallHeroConfigs(Container& container) {
     BindConfig<HeroPromotionConfig>(container, "heroes/promotion");
     BindConfig<HeroFactionConfig>(container, "heroes/factions");
     BindConfig<PlayerConfig>(container, "run/player");
+    BindConfig<InputControlConfig>(container, "run/input_control");
 }
 
 void InstallHeroes(Container& container) {

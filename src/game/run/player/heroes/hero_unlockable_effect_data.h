@@ -7,6 +7,8 @@
 
 namespace brackwold {
 
+struct EffectsConfig;
+
 /// How a core skill's value is used: read by the hero's own code, put in place of a stat of the weapon status effects
 /// that the same unique effect enables, or put in place of a stat of that unique effect's toggleable effect.
 NAMED_ENUM(HeroCoreEffectUsageType, CustomUsage, ReplaceStatusEffectStat, ReplaceToggleableEffectStat);
@@ -34,11 +36,11 @@ struct HeroUnlockableEffectData {
     float GetCoreEffectValue(int level) const {
         return CoreEffectBaseValue + CoreEffectIncreasePerLevel * static_cast<float>(level - 1);
     }
-    std::string GetCoreEffectValueString(int level) const;
+    std::string GetCoreEffectValueString(const EffectsConfig& effects, int level) const;
     std::string GetEffectName() const;
-    std::string GetEffectDescription(int level) const;
+    std::string GetEffectDescription(const EffectsConfig& effects, int level) const;
     /// For a core skill, with its name on a line above.
-    std::string GetDescription(int level = 1) const;
+    std::string GetDescription(const EffectsConfig& effects, int level = 1) const;
 
     RECORD(HeroUnlockableEffectData, Required(UnlockLevel), IsGlobalEffect, EffectData, CoreEffectBaseValue,
            CoreEffectIncreasePerLevel, CoreEffectUsageType, CoreEffectStatType, CoreEffectShowSign, EffectIcon);

@@ -1,6 +1,5 @@
 #include "game/run/player/input/input_control_installer.h"
 
-#include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/run/player/input/touch_control_model.h"
 #include "game/run/player/input/touch_control_presenter.h"
@@ -9,7 +8,6 @@
 namespace brackwold {
 
 void InstallInputControl(Container& container) {
-    BindConfig<InputControlConfig>(container, "run/input_control");
     BindTemplate<TouchControlView>(container, "run/player/joystick");
     container.BindInterfacesAsSingleTo<TouchControlModel, ITouchControlProvider>();
     container.BindInterfacesAsSingleTo<TouchControlPresenter>();

@@ -8,7 +8,8 @@ namespace brackwold {
 
 class Input;
 
-/// Steers from where a drag began to where the finger is now; with no drag, by the arrow keys. Points are screen points.
+/// Steers from where a drag began to where the finger is now; with no drag, by the arrow keys. Points are screen
+/// points.
 class TouchControlModel final : public ITouchControlProvider, public ITickable {
 public:
     void Tick() override;

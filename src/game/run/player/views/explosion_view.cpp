@@ -4,7 +4,9 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/run/pickups/breakable_item_view.h"
 #include "game/run/player/views/enemy_contacts.h"
 
 namespace brackwold {
@@ -28,6 +30,9 @@ void ExplosionView::OnTriggerEnter(Collider& other) {
         hit.Source = DamageSourceType::PlayerExplosion;
         hit.Damage = 1;
         enemy->ApplyDamage(hit);
+    } else if (const DamageableView* damageable = other.GetNode().Get<DamageableView>()) {
+        if (BreakableItemView* item = damageable->GetBreakableItemView())
+            item->Hit();
     }
 }
 

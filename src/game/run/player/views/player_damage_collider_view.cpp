@@ -58,9 +58,7 @@ void PlayerDamageColliderView::EnterHazard(PlayerEnvironmentEffectView& hazard) 
         _damageOverTimeEffects.Enter(hazard, hazard.ActivationId());
         break;
     case EnvironmentEffectType::InstantDamage:
-    case EnvironmentEffectType::InstantDamagePercentage:
-        HitBy(hazard);
-        break;
+    case EnvironmentEffectType::InstantDamagePercentage: HitBy(hazard); break;
     }
     hazard.SetHitPlayer(true);
 }

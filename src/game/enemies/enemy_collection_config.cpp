@@ -54,6 +54,14 @@ const CollectionBossData& EnemyCollectionConfig::Boss(EnemyBossType type) const 
     throw std::out_of_range(fmt::format("{} not setup in config.", type));
 }
 
+std::string EnemyCollectionConfig::SingleResistances() const {
+    return Translate("enemy_resistance_single");
+}
+
+std::string EnemyCollectionConfig::MultipleResistances() const {
+    return Translate("enemy_resistance_multiple");
+}
+
 EnemyCollectionConfig EnemyCollectionConfig::FromStored(const EnemyCollectionData& data) {
     EnemyCollectionConfig config{data};
     for (auto& [type, enemy] : config.EnemiesById) {

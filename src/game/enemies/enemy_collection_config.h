@@ -76,6 +76,10 @@ struct EnemyCollectionConfig : EnemyCollectionData {
     const CollectionEnemyData& Enemy(EnemyNormalType type) const;
     const CollectionBossData& Boss(EnemyBossType type) const;
 
+    /// The bestiary's headings over one resistance and over several.
+    std::string SingleResistances() const;
+    std::string MultipleResistances() const;
+
     EnemyCollectionData ToStored() const { return *this; }
     /// Fills in what an entry's key implies.
     static EnemyCollectionConfig FromStored(const EnemyCollectionData& data);

@@ -1,0 +1,94 @@
+#include "game/enemies/presenters/enemy_presenter_base.h"
+
+#include "base/frame/frame_loop.h"
+#include "base/tasks/waits.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/enemies/enemy_config.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/views/enemy_animation.h"
+#include "game/enemies/views/enemy_hit_effects_view.h"
+#include "game/enemies/views/enemy_view.h"
+#include "game/run/events/i_game_events_model.h"
+#include "game/run/hud/floating_text/i_floating_text_spawner.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/player_hero_view.h"
+#include "game/services/performance/i_performance_service.h"
+
+namespace brackwold {
+
+EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
+    Tickables& tickables = Inject();
+    tickables.AddLate(*this).AddTo(model);
+    tickables.AddFixed(*this).AddTo(model);
+    model.OnEnemyDamaged().Subscribe([this](const EnemyDamagedEvent& event) { OnDamaged(event); }).AddTo(model);
+}
+
+void EnemyPresenterBase::LateTick() {
+    if (!_model.IsActive())
+        return;
+    _view->LateTick();
+    OnFrame(FrameLoop::Current().DeltaTime());
+}
+
+void EnemyPresenterBase::FixedTick() {
+    if (!_model.IsActive())
+        return;
+    OnPhysicsStep(FrameLoop::FixedDeltaTime);
+    _model.SetPosition(_view->Rigidbody().Position());
+}
+
+void EnemyPresenterBase::OnDamaged(const EnemyDamagedEvent& event) {
+    if (!_model.IsActive())
+        return;
+    _view->SetHealth(_model.HealthFraction());
+    _floatingTexts.OnEnemyDamaged(event, _view->Position());
+    if (event.Damage > 0 && event.DamageType == DamageType::Default) {
+        AnimateBlood(false);
+        _audio.PlaySfx(SfxClipType::EnemyHit);
+    }
+    _view->ApplyPushBack(event.PushbackVector);
+
+    if (!_model.IsDead()) {
+        if (event.Damage > 0)
+            _view->Animation().AnimateHit();
+    } else if (std::exchange(_mournedLife, _model.ActivationId()) != _model.ActivationId()) {
+        AnimateBlood(true);
+        _view->SetCanvasVisible(false);
+        OnDeath();
+        _events.OnEnemyDied().OnNext({.Position = _view->Position(),
+                                      .EnemyModel = &_model,
+                                      .DamagedEvent = event,
+                                      .GameMode = _level.GameMode()});
+    }
+}
+
+Task<> EnemyPresenterBase::WaitIfImmobilized() {
+    const int life = _model.ActivationId();
+    while (_model.IsImmobilized()) {
+        co_await NextFrame();
+        if (_model.ActivationId() != life)
+            throw OperationCanceled();
+    }
+}
+
+void EnemyPresenterBase::AnimateBlood(bool isFatal) {
+    if (_performance.PerformanceModeEnabled())
+        return;
+    const Color color = _bloodColor.value_or(_config.BloodColor);
+    if (isFatal)
+        _effects.PlayDeath(_view->Position(), _view->MainCollider().Radius(), color);
+    else
+        _effects.PlayBlood(_view->Position(), AngleAwayFromHero(), color);
+}
+
+void EnemyPresenterBase::AnimateGoldDrop() {
+    _effects.PlayGold(_view->Position(), AngleAwayFromHero());
+}
+
+float EnemyPresenterBase::AngleAwayFromHero() const {
+    return (_view->Position() - _hero.Position()).Angle();
+}
+
+} // namespace brackwold

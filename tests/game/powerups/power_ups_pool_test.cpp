@@ -1,0 +1,158 @@
+#include "base/records/serialization.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/powerups/models/power_ups_pool.h"
+#include "game/powerups/modifiers/stat_modifier_pool.h"
+#include "game/powerups/power_ups_config.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/i_player_stats_model.h"
+#include "playtest/core/scenes.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr std::string_view Tuning = R"({
+    "Sword": {"Icon": "", "Evolution": "EvolutionSword", "EvolutionRequirement": "WeaponArea",
+              "Stats": {"WeaponDamage": 20, "WeaponCooldown": 2, "ProjectileAmount": 1.2},
+              "Upgrades": [{"WeaponDamage": 10}],
+              "StatusEffects": [{"Type": "Bleed", "Multiplier": 0.5, "EnabledByUniqueEffectType": "SwordSharpEdge"}],
+              "WeaponsmithUpgradeLevels": [
+                  [{"StatEffect": ["WeaponDamage", "Flat", 100], "WeaponModificationType": "Normal"},
+                   {"StatEffect": ["WeaponCooldown", "PercentMultiply", -0.99]}],
+                  [{"UniqueEffectType": "SwordSharpEdge"}]]},
+    "EvolutionSword": {"Icon": "", "WeaponType": "Evolution", "Stats": {"WeaponDamage": 200, "WeaponCooldown": 1},
+                       "Upgrades": [{"WeaponDamage": 50}]}})";
+
+/// A real run in its first wave, with a second pair of pools over the tuning above whose clocks only the test runs.
+class PowerUpsPoolTest : public GameTest {
+protected:
+    PowerUpsPoolTest() {
+        EnterScene(*this, SceneIndex::Gameplay);
+        WaitUntil([this] { return Resolve<ILevelModel>().WaveInProgress(); }, "the first wave");
+    }
+
+    void Start() {
+        _scope.emplace(&InnermostScope());
+        _scope->BindInterfacesToInstance(_config);
+        _scope->BindInterfacesAsSingleTo<PowerUpsPool, IPowerUpsPool>();
+        _scope->BindInterfacesAsSingleTo<StatModifierPool, IStatModifierPool>();
+        _scope->Start();
+        Sword().OnShoot().Subscribe([this] { ++Shots; }).AddTo(_scope->Lifetime());
+    }
+
+    void Forge(std::initializer_list<int> options) {
+        for (int level = 1; const int option : options)
+            Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Sword).SetWeaponsmithOption(level++, option);
+    }
+
+    IPowerUpsPool& Pool() { return _scope->Resolve<IPowerUpsPool>(); }
+    IWeaponModel& Sword() { return Pool().Weapon(WeaponId::Sword); }
+    IWeaponModel& Evolution() { return Pool().Weapon(WeaponId::EvolutionSword); }
+
+    int Shots = 0;
+
+private:
+    const PowerUpsConfig _config{
+        {}, ParseRecord<OrderedDictionary<WeaponId, WeaponData>>(Tuning, JsonFormat::Tuning()), {}};
+    std::optional<Container> _scope;
+};
+
+TEST_F(PowerUpsPoolTest, APickedWeaponFiresOnceAndThenWaitsForItsPresenterAndItsCooldown) {
+    Start();
+    Pool().TryShoot(10);
+    EXPECT_EQ(Shots, 0);
+
+    Sword().Upgrade();
+    Pool().TryShoot(0.01f);
+    Pool().TryShoot(10);
+    EXPECT_EQ(Shots, 1);
+
+    Sword().StartCooldown();
+    Pool().TryShoot(1.9f);
+    EXPECT_EQ(Shots, 1);
+    Pool().TryShoot(0.2f);
+    EXPECT_EQ(Shots, 2);
+
+    Sword().Upgrade();
+    EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Sword).TimesPicked().Value(), 1);
+}
+
+TEST_F(PowerUpsPoolTest, AShotFollowsTheLevelTheTomesAndRage) {
+    Start();
+    Sword().Upgrade();
+    const ShootDto first = Sword().CreateShotDto();
+    EXPECT_EQ(first.ProjectileAmount, 2);
+    EXPECT_EQ(first.StatusEffects.Count(), 0);
+
+    Sword().Upgrade();
+    EXPECT_FLOAT_EQ(Sword().CreateShotDto().ProjectileDamage, first.ProjectileDamage * 1.5f);
+    Pool().Tome(TomeId::WeaponDamage).Upgrade();
+    EXPECT_GT(Sword().CreateShotDto().ProjectileDamage, first.ProjectileDamage * 1.51f);
+
+    auto& modifiers = Resolve<StatModifierPool>();
+    modifiers.PickUpRageEffect().SetEnabled(true);
+    EXPECT_TRUE(modifiers.AnyRageEffectsActive().Value());
+    EXPECT_LT(Sword().CreateShotDto().WeaponCooldown, first.WeaponCooldown);
+    modifiers.PickUpRageEffect().SetEnabled(false);
+    EXPECT_EQ(Sword().CreateShotDto().WeaponCooldown, first.WeaponCooldown);
+}
+
+TEST_F(PowerUpsPoolTest, AWeaponEvolvesAtItsLastLevelWithItsTomeAndThenFallsSilent) {
+    Start();
+    Sword().MaxOut();
+    EXPECT_FALSE(Pool().IsWeaponReadyToEvolve(WeaponId::Sword));
+    Pool().Tome(TomeId::WeaponArea).Upgrade();
+    EXPECT_TRUE(Pool().IsWeaponReadyToEvolve(WeaponId::Sword));
+
+    Evolution().Upgrade();
+    Pool().TryShoot(10);
+    EXPECT_FALSE(Pool().IsWeaponReadyToEvolve(WeaponId::Sword));
+    EXPECT_EQ(Shots, 0);
+}
+
+TEST_F(PowerUpsPoolTest, ARunResumedWithALevelledEvolutionKeepsItsBaseWeaponSilent) {
+    RunSavegame run;
+    run.Weapons.Add(static_cast<int>(WeaponId::Sword), {.Level = 7});
+    run.Weapons.Add(static_cast<int>(WeaponId::EvolutionSword), {.Level = 1});
+    Resolve<IProgressPersistence>().PersistRun(run);
+    Start();
+
+    EXPECT_EQ(Sword().Level().Value(), 1);
+    EXPECT_TRUE(Sword().IsEvolved().Value());
+}
+
+TEST_F(PowerUpsPoolTest, ForgeOptionsReachTheirTargetsAndNoCooldownFallsBelowATenth) {
+    Forge({1, 0});
+    Start();
+    Sword().Upgrade();
+    Evolution().Upgrade();
+
+    const ShootDto shot = Sword().CreateShotDto();
+    EXPECT_FLOAT_EQ(shot.WeaponCooldown, 0.2f);
+    EXPECT_FLOAT_EQ(Evolution().CreateShotDto().WeaponCooldown, 0.1f);
+    EXPECT_FLOAT_EQ(shot.StatusEffects[StatusEffectType::Bleed].value().Damage, shot.ProjectileDamage / 2);
+}
+
+TEST_F(PowerUpsPoolTest, ASavedForgeOptionThatIsGoneFallsBackToTheFirstAndStaysSaved) {
+    Forge({5, 0, 0});
+    Start();
+    Sword().Upgrade();
+    Evolution().Upgrade();
+
+    EXPECT_FLOAT_EQ(Sword().CreateShotDto().ProjectileDamage / Evolution().CreateShotDto().ProjectileDamage, 0.6f);
+    EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Sword).WeaponsmithLevels()[0], 5);
+}
+
+TEST_F(PowerUpsPoolTest, TomesReachThePlayerAndLeaveWithTheRun) {
+    const IStat& coins = Resolve<IPlayerStatsModel>().Get(StatType::CoinsBonus);
+    const double before = coins.Value();
+    Resolve<IPowerUpsPool>().Tome(TomeId::GoldBonus).MaxOut();
+    EXPECT_GT(coins.Value(), before);
+
+    EnterScene(*this, SceneIndex::Main);
+    EXPECT_LE(coins.Value(), before);
+}
+
+} // namespace
+} // namespace brackwold

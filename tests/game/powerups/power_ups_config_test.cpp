@@ -1,7 +1,9 @@
 #include "base/records/serialization.h"
+#include "game/powerups/effects_config.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/powerups/weapon_persistence.h"
 #include "game/powerups/weapon_settings.h"
+#include "game/powerups/weaponsmith_option_display.h"
 #include "tests/game/game_fixture.h"
 
 #include <regex>
@@ -68,6 +70,16 @@ TEST_F(PowerUpsConfigTest, DescribesAWeaponsChangesAndATomesTotal) {
     haste.Stats = {{StatType::WeaponCooldown, StatModType::PercentMultiply, -0.08f}};
     haste.Complete(TomeId::WeaponCooldown);
     EXPECT_EQ(WithoutTags(haste.LocalizedDescription(2)), "Cooldowns are 24% shorter.");
+}
+
+TEST_F(PowerUpsConfigTest, AForgeOptionIsShownAsItsStatUnlessItHasTextsOfItsOwn) {
+    WeaponsmithUpgradeOption option{.StatEffect = {StatType::WeaponArea, StatModType::PercentAdd, 0.1f}};
+    const auto display = [&] { return DisplayOf(option, ConfigOf(Bombs), Resolve<const EffectsConfig>()); };
+    EXPECT_EQ(display().Name, "Area");
+    EXPECT_EQ(display().Description, "+10% area of effect");
+
+    option.CustomDescriptionKey = "weaponpushbackforce_shortDescription";
+    EXPECT_EQ(display().Description, "Knockback +10% area of effect");
 }
 
 TEST(WeaponPersistence, BuysTheNextForgeLevelOrSwapsABoughtOne) {

@@ -19,6 +19,7 @@ void InstallSavegameContext(Container& container) {
     InstallVersionSupport(container);
     InstallLevelState(container);
     InstallPlayerStats(container);
+    InstallLevelPayment(container);
     InstallResetStrategies(container);
     InstallCurrencies(container);
     InstallEnergy(container);

@@ -1,0 +1,176 @@
+#include "playtest/run/bot.h"
+
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/device/command_line.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
+#include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
+#include "game/meta/chapters/backgrounds/level_background_views.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/i_player_health_model.h"
+#include "game/run/player/player_hero_view.h"
+#include "game/ui/controls/ad_reactive_button.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "game/ui/panels/panel_view.h"
+#include "playtest/core/script.h"
+
+#include <cmath>
+
+namespace brackwold {
+namespace {
+
+/// About as often as a person changes course.
+constexpr int FramesPerDecision = 8;
+constexpr float FramesPerSecond = 60;
+constexpr int Directions = 16;
+/// In field units: how far ahead a course is judged, and how far the bot looks.
+constexpr float LookAhead = 2;
+constexpr float DangerRange = 8;
+constexpr float LootRange = 14;
+constexpr float WallMargin = 2;
+/// It closes in on an enemy that is further away than this, so that its weapons reach.
+constexpr float FightingDistance = 6;
+
+// What each consideration is worth. Danger is worth 1 at touching distance, and halves about every 0.7 units.
+constexpr float DangerWeight = 14;
+constexpr float LootWeight = 0.5f;
+constexpr float PursuitWeight = 0.25f;
+constexpr float WallWeight = 3;
+constexpr float SteadinessWeight = 0.1f;
+
+/// Parts of the screen's size.
+constexpr Vec2 ThumbRest{0.5f, 0.25f};
+constexpr float ThumbReach = 0.08f;
+
+/// What the bot sees about the hero.
+struct Surroundings {
+    std::vector<Rect> Dangers;
+    std::optional<Vec2> Loot;
+    std::optional<Vec2> DistantEnemy;
+    std::optional<Rect> Floor;
+
+    float Appeal(Vec2 place) const {
+        float appeal = 0;
+        for (const Rect& danger : Dangers)
+            appeal -= DangerWeight * std::exp(-Distance(place, danger.ClosestPoint(place)));
+        if (Loot)
+            appeal -= LootWeight * Distance(place, *Loot);
+        if (DistantEnemy)
+            appeal -= PursuitWeight * Distance(place, *DistantEnemy);
+        if (Floor)
+            appeal -= WallWeight * Distance(place, Floor->ClosestPoint(place));
+        return appeal;
+    }
+};
+
+Surroundings LookAround(Harness& game, Vec2 hero) {
+    Surroundings seen;
+    const auto& physics = game.Resolve<PhysicsWorld>();
+    for (const Collider* danger :
+         physics.OverlapCircle(hero, DangerRange, {LayerHash::EnemyDamageable, LayerHash::PlayerEnvironmentEffects}))
+        seen.Dangers.push_back(danger->Bounds());
+    if (const auto loot = physics.OverlapCircle(hero, LootRange, LayerHash::PickUpItem); !loot.empty())
+        seen.Loot = loot.front()->Position();
+
+    const auto& enemies = game.Resolve<IEnemySpawner>().SpawnedEnemies();
+    const auto distanceTo = [hero](const SpawnedEnemy& enemy) { return Distance(hero, enemy.Model->Position()); };
+    if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo);
+        nearest != enemies.end() && distanceTo(*nearest) > FightingDistance)
+        seen.DistantEnemy = nearest->Model->Position();
+
+    if (const SingleRoomBackgroundView* room = game.Resolve<ILevelBackgroundPresenter>().GetSingleRoom())
+        seen.Floor =
+            Rect::FromCenter(room->Position() + room->Bounds().Center(), room->Bounds().Size()).Expanded(-WallMargin);
+    return seen;
+}
+
+/// Ads, reshuffles and explanations lead nowhere.
+bool LeadsOn(const Button& button) {
+    static const std::vector<std::string_view> detours{"shuffle", "nfo", "toolTip", "stats", "Blocker"};
+    const std::string& name = button.GetNode().Name();
+    return button.IsActive() && !dynamic_cast<const AdReactiveButton*>(&button) &&
+           std::ranges::none_of(detours, [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
+
+const Registered<ScriptStep>
+    Autoplay({"autoplay", "SECONDS", "lets the bot play the run",
+              [](Harness& game, CommandLine& words) { Bot(game).Play(words.TakeNumber<float>("SECONDS")); }});
+
+} // namespace
+
+void Bot::Play(float seconds) {
+    for (int frame = 0; frame < seconds * FramesPerSecond && !HasWon() && !HasLost(); frame += FramesPerDecision) {
+        const bool isFighting = _game.Resolve<ILevelModel>().WaveInProgress();
+        if (_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
+            AnswerPanel();
+        else if (isFighting)
+            Steer(ChooseDirection());
+        else // Lifting the finger again and again also dismisses a lesson that waits for a tap.
+            Steer(_direction.IsZero() ? Vec2::Up() : Vec2{});
+        _game.Step(FramesPerDecision);
+    }
+    Steer({});
+}
+
+bool Bot::HasWon() const {
+    return _game.Resolve<ILevelModel>().IsLevelCompleted();
+}
+
+bool Bot::HasLost() const {
+    return !HasWon() && _game.Resolve<IPlayerHealthModel>().IsDead().Value();
+}
+
+void Bot::AnswerPanel() {
+    Steer({});
+    _game.Step();
+    PanelView* topmost = nullptr;
+    for (const auto& [type, view] : _game.Resolve<IPanelManagementService>().OpenPanels())
+        topmost = view;
+    if (!topmost)
+        return;
+    for (Button* button : topmost->GetNode().GetAllInChildren<Button>()) {
+        if (!LeadsOn(*button))
+            continue;
+        if (const std::optional<Vec2> point = FindTapPoint(_game.Resolve<CanvasSystem>(), button->GetNode()))
+            return _game.TapAt(*point);
+    }
+}
+
+Vec2 Bot::ChooseDirection() const {
+    const Vec2 hero = _game.Resolve<PlayerHeroView>().Position();
+    const Surroundings seen = LookAround(_game, hero);
+    Vec2 best;
+    float bestAppeal = seen.Appeal(hero);
+    for (int index = 0; index < Directions; ++index) {
+        const Vec2 direction = Vec2::FromAngle(360.0f * index / Directions);
+        const float appeal =
+            (seen.Appeal(hero + direction * LookAhead) + seen.Appeal(hero + direction * LookAhead / 2)) / 2 +
+            SteadinessWeight * Dot(direction, _direction);
+        if (appeal > bestAppeal) {
+            best = direction;
+            bestAppeal = appeal;
+        }
+    }
+    return best;
+}
+
+void Bot::Steer(Vec2 direction) {
+    auto& input = _game.Resolve<Input>();
+    const Vec2 screen = _game.Resolve<Screen>().Size();
+    const Vec2 rest = screen * ThumbRest;
+    if (_direction.IsZero() && !direction.IsZero()) {
+        input.PressPointer(rest);
+        _game.Step();
+    }
+    if (!direction.IsZero())
+        input.MovePointer(rest + direction * screen.X * ThumbReach);
+    else if (!_direction.IsZero())
+        input.ReleasePointer(rest);
+    _direction = direction;
+}
+
+} // namespace brackwold

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/math/vec2.h"
+#include "playtest/core/harness.h"
+
+#include <string>
+
+namespace brackwold {
+
+/// Plays a run as a careful player would, with one finger: it keeps clear of danger, gathers what lies about, and
+/// answers the panels.
+class Bot {
+public:
+    explicit Bot(Harness& game) : _game(game) {}
+
+    /// Plays for so many seconds, or until the run is over.
+    void Play(float seconds);
+
+    bool HasWon() const;
+    bool HasLost() const;
+
+private:
+    void AnswerPanel();
+    Vec2 ChooseDirection() const;
+    void Steer(Vec2 direction);
+
+    Harness& _game;
+    Vec2 _direction;
+};
+
+} // namespace brackwold

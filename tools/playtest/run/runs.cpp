@@ -1,0 +1,91 @@
+#include "playtest/run/runs.h"
+
+#include "base/inject/container.h"
+#include "base/records/serialization.h"
+#include "engine/device/command_line.h"
+#include "game/app/stats/stat_modifier.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/level/i_level_state_model.h"
+#include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_stats_model.h"
+#include "playtest/core/scenes.h"
+#include "playtest/core/script.h"
+
+namespace brackwold {
+namespace {
+
+void SelectHero(Harness& game, HeroId hero) {
+    auto& pool = game.Resolve<IHeroPoolPersistence>();
+    ReactiveProperty<int>& level = pool.Heroes().GetValue(hero)->Level();
+    level.Set(std::max(level.Value(), 1));
+    pool.SelectedHeroId().Set(hero);
+}
+
+RunSavegame RunAtWave(const RunOptions& options) {
+    RunSavegame run;
+    run.GameMode = options.Mode;
+    run.CurrentChapter = options.Chapter;
+    run.HighestWave = options.Wave - 1;
+    run.PlayerHealth = 1;
+    run.PlayerLevel = 1;
+    return run;
+}
+
+const Registered<ScriptStep>
+    RunStep({"run", "[--chapter N] [--hero NAME] [--hard] [--wave N]", "starts a run for free",
+             [](Harness& game, CommandLine& words) { StartRun(game, TakeRunOptions(words)); }});
+
+const Registered<ScriptStep>
+    StrengthStep({"strength", "FACTOR", "multiplies the hero's damage and health",
+                  [](Harness& game, CommandLine& words) { StrengthenHero(game, words.TakeNumber<float>("FACTOR")); }});
+
+const Registered<ScriptStep>
+    ChapterStep({"chapter", "N", "sets the first chapter that is not completed", [](Harness& game, CommandLine& words) {
+                     game.Resolve<IProgressPersistence>().Normal().SetChapter(words.TakeNumber<int>("N"));
+                 }});
+
+} // namespace
+
+void StartRun(Harness& game, const RunOptions& options) {
+    auto& progress = game.Resolve<IProgressPersistence>();
+    for (IChapterProgressPersistence* mode : {&progress.Normal(), progress.TryGetChapterProgress(options.Mode)}) {
+        if (mode->CurrentChapter().Value() < options.Chapter)
+            mode->SetChapter(options.Chapter);
+    }
+    if (options.Hero)
+        SelectHero(game, *options.Hero);
+    progress.ClearRun();
+    if (options.Wave > 1)
+        progress.PersistRun(RunAtWave(options));
+    game.Resolve<ILevelStateModel>().SetNormalOrHardLevel(options.Mode, options.Chapter);
+    EnterScene(game, SceneIndex::Gameplay);
+
+    // The lesson before the first coin rush waits for a tap, which the caller may want to see.
+    const auto& level = game.Resolve<ILevelModel>();
+    game.WaitUntil([&] { return level.WaveInProgress() || level.IsBonusWave(); }, "the wave to start");
+}
+
+RunOptions TakeRunOptions(CommandLine& words) {
+    RunOptions options;
+    options.Chapter = words.TakeOption("--chapter", options.Chapter);
+    options.Wave = words.TakeOption("--wave", options.Wave);
+    options.Mode = words.TakeFlag("--hard") ? GameMode::Hard : GameMode::Normal;
+    if (const std::optional<std::string> hero = words.TakeOption("--hero"))
+        options.Hero = FromText<HeroId>(*hero);
+    return options;
+}
+
+void StrengthenHero(Harness& game, float factor) {
+    for (const StatType type :
+         {StatType::CharacterHealth, StatType::PlayerDamageFactorPhysical, StatType::PlayerDamageFactorMagical}) {
+        game.Resolve<IPlayerStatsModel>().Get(type).AddModifier(
+            std::make_shared<StatModifier>(factor - 1, StatModType::PercentMultiply, "Playtest"),
+            game.InnermostScope().Lifetime());
+    }
+    auto& health = game.Resolve<IPlayerHealthModel>();
+    health.ApplyHeal(PlayerHealSource::WaveCompletePanel, health.MaxHealth(), false);
+}
+
+} // namespace brackwold

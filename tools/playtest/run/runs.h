@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/run/game_mode.h"
+#include "game/run/player/hero_id.h"
+#include "playtest/core/harness.h"
+
+#include <optional>
+
+namespace brackwold {
+
+class CommandLine;
+
+struct RunOptions {
+    int Chapter = 1;
+    GameMode Mode = GameMode::Normal;
+    /// It is unlocked if need be. Without one, the selected hero plays.
+    std::optional<HeroId> Hero = std::nullopt;
+    /// From 1. A later wave is entered as a resumed run is, with the hero's first weapon alone.
+    int Wave = 1;
+};
+
+/// Gives the player the progress that the chapter needs, enters it for free, and waits until its wave has begun.
+void StartRun(Harness& game, const RunOptions& options = {});
+
+/// Takes `--chapter N`, `--hero NAME`, `--hard` and `--wave N`.
+RunOptions TakeRunOptions(CommandLine& words);
+
+/// Multiplies the hero's damage and health for this run.
+void StrengthenHero(Harness& game, float factor);
+
+} // namespace brackwold

@@ -9,9 +9,13 @@
 #include "game/economy/items/holding_processors.h"
 #include "game/economy/items/item_catalog_loader.h"
 #include "game/economy/items/items_processor.h"
+#include "game/economy/scaling/scalable_rewards_calculator.h"
+#include "game/economy/shortfall/not_enough_currency_model.h"
+#include "game/economy/shortfall/not_enough_currency_panel_presenter.h"
 #include "game/economy/transactions/transaction_processor.h"
 #include "game/meta/energy/energy_config.h"
 #include "game/persistence/bind_savegame.h"
+#include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
 
@@ -26,7 +30,7 @@ void InstallEconomyConfigs(Container& container) {
 void InstallCurrencies(Container& container) {
     BindSavegame<CurrenciesSavegame>(container);
     container.BindInterfacesAsSingleTo<CurrenciesPersistence, ICurrenciesPersistence>();
-    container.BindInterfacesAsSingleTo<RefillableCurrencyModelPool, IRefillableCurrencyModelPool>();
+    container.BindInterfacesAsSingleTo<RefillableCurrencyModelPool, IRefillableCurrencyModelPool>().NonLazy();
 }
 
 void InstallItems(Container& container) {
@@ -36,6 +40,13 @@ void InstallItems(Container& container) {
     container.BindInterfacesAsSingleTo<DiscountedEnergyProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<CustomItemProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<HeroesProcessor, IProcessor>();
+    container.BindInterfacesAsSingleTo<WeaponTokenProcessor, IProcessor>();
+    container.BindInterfacesAsSingleTo<ScalableRewardsCalculator, IScalableRewardsCalculator>();
+}
+
+void InstallNotEnoughCurrency(Container& container) {
+    container.BindInterfacesAsSingleTo<NotEnoughCurrencyModel, INotEnoughCurrencyModel>();
+    BindPanel<NotEnoughCurrencyPanelPresenter>(container, "economy/not_enough_currency_panel");
 }
 
 } // namespace brackwold

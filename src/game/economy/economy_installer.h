@@ -11,4 +11,7 @@ void InstallEconomyConfigs(Container& container);
 void InstallCurrencies(Container& container);
 void InstallItems(Container& container);
 
+/// For the main screen.
+void InstallNotEnoughCurrency(Container& container);
+
 } // namespace brackwold

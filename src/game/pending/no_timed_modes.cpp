@@ -27,7 +27,9 @@ class NoAdventureProgress final : public IAdventurePersistence {
 public:
     const ReactiveProperty<std::string>& AdventureId() const override { return _id; }
     ReactiveProperty<int>& TicketsBoughtWithGems() override { return _tickets; }
-    bool IsAnyAdventurePassActive() const override { return false; }
+    const ReactiveProperty<AdventurePassType>& AdventurePassState() const override {
+        return ConstantProperty<AdventurePassType::None>();
+    }
     void AddCollectedLoot(const ItemDto&) override {}
 
 private:

@@ -12,6 +12,7 @@
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
+#include "game/services/ads/ads_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -33,6 +34,7 @@ void InstallRootContext(Container& container) {
     InstallGenericMessages(container);
     InstallRaycastBlockers(container);
     InstallDeviceServices(container);
+    InstallAds(container);
     InstallLocalisation(container);
     InstallPending(container, PendingScope::Root);
 }

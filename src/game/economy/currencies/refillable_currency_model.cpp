@@ -18,7 +18,7 @@ namespace brackwold {
 RefillableCurrencyModel::RefillableCurrencyModel(brackwold::CurrencyType currency,
                                                  const AutoRefillableCurrencySettings& settings)
     : _currency(currency), _settings(settings) {
-    const auto passes = CombineLatestNonAlloc(_battlePass.IsPremiumActive());
+    const auto passes = CombineLatestNonAlloc(_battlePass.IsPremiumActive(), _adventure.AdventurePassState());
     _maxAmount.Follow(passes.Map([this] { return GetMaxRefillAmount(); })).AddTo(_disposer);
     _isFull.Follow(CombineLatest(std::greater_equal<>(), CurrentAmount(), _maxAmount)).AddTo(_disposer);
 

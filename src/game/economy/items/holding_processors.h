@@ -5,9 +5,11 @@
 
 namespace brackwold {
 
+class ICollectionPersistence;
 class ICurrenciesPersistence;
 class IDiscountedEnergyModel;
 class IHeroPoolPersistence;
+class ILogger;
 
 /// A grant leaves the shown amount behind, for the reward effects to count up.
 class CurrenciesProcessor final : public IProcessor {
@@ -39,6 +41,19 @@ public:
 
 private:
     Lazy<IHeroPoolPersistence> _heroes;
+};
+
+/// Keeps the cards in the collection's record of their weapon.
+class WeaponTokenProcessor final : public IProcessor {
+public:
+    bool Handles(const Item& item) const override { return item.ItemType == ItemType::WeaponCards; }
+    ItemList ProcessPayout(const ItemData& entry, const ItemDto& item) override;
+    Observable<std::int64_t> HeldAmount(const Item& item) const override;
+    void ProcessPayment(const Item& item, std::int64_t amount) override;
+
+private:
+    ILogger& _logger = Inject();
+    Lazy<ICollectionPersistence> _collection;
 };
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 NAMED_ENUM(AdventureStateType, NotAvailable, StartsIn, Active, Ended);
+NAMED_ENUM(AdventurePassType, None, Gold, Diamond);
 
 /// The current adventure.
 class IAdventureModel {
@@ -30,7 +31,8 @@ public:
 
     virtual const ReactiveProperty<std::string>& AdventureId() const = 0;
     virtual ReactiveProperty<int>& TicketsBoughtWithGems() = 0;
-    virtual bool IsAnyAdventurePassActive() const = 0;
+    virtual const ReactiveProperty<AdventurePassType>& AdventurePassState() const = 0;
+    bool IsAnyAdventurePassActive() const { return AdventurePassState().Value() != AdventurePassType::None; }
     virtual void AddCollectedLoot(const ItemDto& item) = 0;
 };
 

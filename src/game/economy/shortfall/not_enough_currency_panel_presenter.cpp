@@ -1,0 +1,74 @@
+#include "game/economy/shortfall/not_enough_currency_panel_presenter.h"
+
+#include "base/collections/sequences.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/localisation/script_localization.h"
+#include "game/run/level/i_level_starter_model.h"
+#include "game/ui/format/number_formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
+
+namespace brackwold {
+
+void NotEnoughCurrencyPanelPresenter::Initialize() {
+    _model.OnOpenPanel()
+        .Subscribe([this](const NotEnoughCurrencyDto& request) { OpenPanel(request); })
+        .AddTo(Lifetime());
+}
+
+void NotEnoughCurrencyPanelPresenter::InitializeView() {
+    View()
+        .PlayBtn->OnButtonClicked()
+        .Subscribe([this] { _levelStarter->TryPlayLastNormalChapter(); })
+        .AddTo(Lifetime());
+    View().BuyBtn->OnButtonClicked().Subscribe([this] { Buy(); }).AddTo(Lifetime());
+}
+
+void NotEnoughCurrencyPanelPresenter::OpenPanel(const NotEnoughCurrencyDto& request) {
+    if (IsOpen())
+        return;
+    _missing = _model.GetMissingItems(request.Payment);
+    _gemPrice = _model.TryGetGemPrice(_missing);
+    if (!_missing.empty())
+        Open();
+}
+
+void NotEnoughCurrencyPanelPresenter::OnBeforeOpen() {
+    NotEnoughCurrencyPanelView& view = View();
+    view.Header->SetText(_gemPrice ? ScriptLocalization::buy_missing_currency()
+                                   : ScriptLocalization::you_are_missing());
+    view.PlayBtn->SetVisible(!_gemPrice);
+    view.BuyBtn->SetVisible(_gemPrice.has_value());
+    if (_gemPrice) {
+        const bool canBuy = _transactions.CanProcessPayment(CurrencyType::Gems, *_gemPrice);
+        view.BuyBtn->SetText(
+            Formatter::CanBuyWithCurrencyMinified(static_cast<double>(*_gemPrice), CurrencyType::Gems, canBuy, true));
+    }
+    ShowMissingItems();
+}
+
+void NotEnoughCurrencyPanelPresenter::ShowMissingItems() {
+    int index = 0;
+    for (MissingItemView* row : View().Items) {
+        const ItemDto* item = FindAt(_missing, index++);
+        row->SetActive(item != nullptr);
+        if (!item)
+            continue;
+        const ItemData& entry = _catalog.GetItem(item->Id);
+        row->Icon->SetSprite(entry.Icon);
+        row->ItemName->SetText(entry.LocalizedName());
+        row->Amount->SetText(Formatter::Minified(static_cast<double>(item->Amount)));
+    }
+}
+
+void NotEnoughCurrencyPanelPresenter::Buy() {
+    const ItemDto payment = _catalog.Currency(CurrencyType::Gems, _gemPrice.value());
+    if (!_transactions.CanProcessPayment(payment)) {
+        _messages.ShowToaster(ScriptLocalization::not_enough_gems());
+        return;
+    }
+    _transactions.Process(TransactionData::BuyMissingResources(payment, _missing));
+    Close();
+}
+
+} // namespace brackwold

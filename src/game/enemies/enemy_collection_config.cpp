@@ -55,11 +55,11 @@ const CollectionBossData& EnemyCollectionConfig::Boss(EnemyBossType type) const 
 }
 
 std::string EnemyCollectionConfig::SingleResistances() const {
-    return Translate("enemy_resistance_single");
+    return ScriptLocalization::singleResistances();
 }
 
 std::string EnemyCollectionConfig::MultipleResistances() const {
-    return Translate("enemy_resistance_multiple");
+    return ScriptLocalization::multipleResistances();
 }
 
 EnemyCollectionConfig EnemyCollectionConfig::FromStored(const EnemyCollectionData& data) {

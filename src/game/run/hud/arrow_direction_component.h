@@ -12,6 +12,12 @@ class ArrowDirectionComponent final : public Component {
 public:
     COMPONENT(ArrowDirectionComponent, _arrow, _disableIfVisible);
 
+    /// While hidden, it does not show even for a node that is out of sight.
+    void SetVisible(bool visible) {
+        SetEnabled(visible);
+        _arrow->SetActive(visible);
+    }
+
 private:
     void Awake() override { _originalArrowPosition = _arrow->LocalPosition(); }
     void LateUpdate() override;

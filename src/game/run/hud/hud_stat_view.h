@@ -10,7 +10,7 @@ namespace brackwold {
 class Image;
 class Label;
 
-/// One figure of the HUD, with its icon and header: `<run.hud_stat icon="items/skull"/>`. It jumps when it changes.
+/// One figure of the HUD, with its icon and header: `<run.hud.stat icon="items/skull"/>`. It jumps when it changes.
 class HudStatView final : public Component {
 public:
     /// A quick series of animated texts costs one jump, and ends on the latest.

@@ -13,8 +13,10 @@ struct EnemyDropItemSettings {
     TemplateRef Template;
     /// Of experience or guild points. The other kinds have no use for it.
     int Amount = 0;
+    /// How many are made before the run begins.
+    int PoolSize = 0;
 
-    RECORD(EnemyDropItemSettings, Required(Template), Amount);
+    RECORD(EnemyDropItemSettings, Required(Template), Amount, PoolSize);
 };
 
 struct ChestPickUpMapping {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/inject/lifecycle.h"
+#include "base/random/random.h"
+#include "engine/scene/i_view_pool.h"
+#include "game/run/hud/floating_text/i_floating_text_spawner.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class FloatingTextView;
+class IPerformanceService;
+struct EnemyConfig;
+
+/// Shows texts with a fixed number of views, each of which is free again once it has faded.
+class FloatingTextSpawner final : public IFloatingTextSpawner, public IInitializable {
+public:
+    void Initialize() override;
+
+    void Spawn(Vec2 position, const std::string& text, Color color, float showTime) override;
+    void SpawnFormatted(Vec2 position, std::string_view sourceText, int number, Color color, float addSize,
+                        float showTime) override;
+    void OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) override;
+
+private:
+    void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+
+    IDisposer& _disposer = Inject();
+    const EnemyConfig& _enemyConfig = Inject();
+    IPerformanceService& _performance = Inject();
+    IViewPool<FloatingTextView>& _pool = Inject();
+
+    /// Its own, so that the run is the same however many numbers are shown.
+    Random _scatter{0};
+    std::vector<FloatingTextView*> _freeViews;
+};
+
+} // namespace brackwold

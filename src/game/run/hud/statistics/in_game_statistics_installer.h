@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brackwold {
+
+class Container;
+
+void InstallInGameStatistics(Container& container);
+
+} // namespace brackwold

@@ -1,0 +1,83 @@
+#include "base/inject/container.h"
+#include "engine/render/world_bar.h"
+#include "engine/scene/template_ref.h"
+#include "game/enemies/damage_source_type.h"
+#include "game/run/player/animation/humanoid_animation.h"
+#include "game/run/player/heroes/hero_config.h"
+#include "game/run/player/player_hero_view.h"
+#include "game/run/player/views/invincibility_aura_view.h"
+#include "game/run/player/views/player_coin_counter_view.h"
+#include "game/run/player/views/player_level_up_view.h"
+#include "game/run/player/views/slow_aura_view.h"
+#include "playtest/core/gallery.h"
+
+namespace brackwold {
+
+namespace {
+
+using Hero = PlayerHeroView;
+
+SheetCell HeroCell(std::string caption, void (*pose)(Hero&), HeroId id = HeroId::ArcaneMage) {
+    return {std::move(caption), [pose, id](Node& place) {
+                Hero& hero = place.Instantiate("run/player/hero").Require<Hero>();
+                hero.HumanoidAnimation().SetHero(
+                    place.Scope().Resolve<HeroConfig>().HeroesById.GetValue(id).SkeletalHeroData);
+                hero.CoinCounterView().Hide();
+                pose(hero);
+            }};
+}
+
+void Evolve(Hero& hero) {
+    hero.HumanoidAnimation().IsHeroEvolved(true);
+}
+
+void Charge(Hero& hero) {
+    hero.HealthSlider().SetValue(0.6f);
+    hero.SecondarySlider().SetActive(true);
+    hero.SecondarySlider().SetFillColor(Color::FromRgb(0xffeb04));
+    hero.SecondarySlider().SetValue(0.8f);
+    hero.SecondarySliderGlow().SetActive(true);
+}
+
+void Aim(Hero& hero) {
+    hero.SetAimArrowVisible(true);
+    hero.SetCharacterMovementAngle(-90);
+}
+
+void CountCoins(Hero& hero) {
+    hero.CoinCounterView().DoTransition(true);
+    hero.CoinCounterView().UpdateText("128");
+}
+
+void SlowOthers(Hero& hero) {
+    hero.WizardSetSlowAura().Setup(3.5f, 0, DamageSourceType::WizardSet);
+    hero.WizardSetSlowAura().SetState(true);
+}
+
+void AddStates(Gallery& gallery) {
+    const SheetCell cells[] = {
+        HeroCell("evolved mage", Evolve),
+        HeroCell("evolved knight", Evolve, HeroId::Knight),
+        HeroCell("aim arrow", Aim, HeroId::Knight),
+        HeroCell("ultimate", Charge),
+        HeroCell("coins", CountCoins),
+        HeroCell("slow aura", SlowOthers),
+        HeroCell("hit", [](Hero& hero) { hero.HumanoidAnimation().SetMaterial(PlayerMaterialType::Hit); }),
+        HeroCell("invincible", [](Hero& hero) { hero.InvincibilityAura().SetState(true); }),
+        HeroCell("level up", [](Hero& hero) { hero.LevelUpView().Play(); }),
+        HeroCell("revive", [](Hero& hero) { hero.Revive().Forget(); }),
+        HeroCell("rage", [](Hero& hero) { hero.SetRageAuraVisible(true); }),
+        HeroCell("overheat", [](Hero& hero) { hero.SetOverheatAuraVisible(true); }),
+        HeroCell("barrier", [](Hero& hero) { hero.SetDeflectiveBarrierVisible(true); }),
+        HeroCell("air shield", [](Hero& hero) { hero.SetShowAirShield(true); }),
+        HeroCell("slowed", [](Hero& hero) { hero.SetSlowedFxVisible(true); }),
+        HeroCell("death", [](Hero& hero) { hero.SetState(PlayerState::Dead); }),
+    };
+    gallery.AddSheet("heroes/states", cells, {.Columns = 4, .CellUnits = 8, .Seconds = 0.35f, .Enter = nullptr});
+}
+
+const Registered<GallerySection> States({"heroes", AddStates});
+
+} // namespace
+
+} // namespace brackwold

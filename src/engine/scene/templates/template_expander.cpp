@@ -1,5 +1,6 @@
 #include "engine/scene/templates/template_expander.h"
 
+#include "base/text/strings.h"
 #include "engine/assets/assets.h"
 
 #include <algorithm>
@@ -85,6 +86,12 @@ void Override(TemplateElement& element, TemplateAttribute attribute) {
     Override(*target, std::move(attribute));
 }
 
+/// Only spaces part them, so that an item may be a point.
+std::vector<std::string> ListedItems(std::string_view list) {
+    const std::vector<std::string_view> items = SplitTrimmed(list);
+    return {items.begin(), items.end()};
+}
+
 } // namespace
 
 TemplateElement TemplateExpander::Expand(const std::string& name) {
@@ -129,7 +136,7 @@ void TemplateExpander::ExpandChild(const TemplateElement& source, Use& use, std:
         return;
     }
     const std::vector<std::string> items =
-        each ? SplitWords(Substitute(*each, use.Values)) : CountedItems(Substitute(*repeat, use.Values), source.Place);
+        each ? ListedItems(Substitute(*each, use.Values)) : CountedItems(Substitute(*repeat, use.Values), source.Place);
     const Variables outer = use.Values;
     for (std::size_t i = 0; i < items.size(); ++i) {
         use.Values["i"] = std::to_string(i);

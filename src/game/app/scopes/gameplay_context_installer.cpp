@@ -1,4 +1,14 @@
 #include "game/app/scopes/context_installers.h"
+#include "game/run/hud/hud_installer.h"
+#include "game/run/hud/camera/camera_installer.h"
+#include "game/run/player/input/input_control_installer.h"
+#include "game/run/level/level_installer.h"
+#include "game/run/player/player_installer.h"
+#include "game/powerups/power_ups_installer.h"
+#include "game/enemies/enemy_installer.h"
+#include "game/run/pickups/level_up/level_up_installer.h"
+#include "game/run/hud/statistics/in_game_statistics_installer.h"
+#include "game/run/pickups/pick_up_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -7,6 +17,18 @@ namespace brackwold {
 void InstallGameplayContext(Container& container) {
 
     InstallAnimationProgress(container);
+    InstallGameplayHud(container);
+    InstallGameplayCamera(container);
+    InstallFloatingText(container);
+    InstallInputControl(container);
+    InstallLevel(container);
+    InstallPlayer(container);
+    InstallPowerUps(container);
+    InstallEnemies(container);
+    InstallLevelUp(container);
+    InstallUniqueEffects(container);
+    InstallInGameStatistics(container);
+    InstallPickUps(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/game/game_fixture.h"
 #include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
 
 namespace brackwold {
 

@@ -1,15 +1,16 @@
 #include "base/random/random.h"
 #include "game/economy/item_catalog.h"
-#include "tests/game/game_fixture.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/chapter_config.h"
+#include "tests/game/game_fixture.h"
 
 namespace brackwold {
 namespace {
 
 AreaConfig ThreeAreasAndAnEmptyOne() {
     AreaConfig config;
-    for (const auto& [type, chapters] : {std::pair{AreaType::Forest, 10}, {AreaType::Farm, 0}, {AreaType::Desert, 10}, {AreaType::Ice, 5}}) {
+    for (const auto& [type, chapters] :
+         {std::pair{AreaType::Forest, 10}, {AreaType::Farm, 0}, {AreaType::Desert, 10}, {AreaType::Ice, 5}}) {
         config.AreaList.emplace_back().Type = type;
         config.AreaList.back().ChaptersInArea = chapters;
     }
@@ -24,8 +25,11 @@ TEST(AreaConfigTest, NumbersChaptersAcrossAreas) {
         int NumberInArea;
         bool IsLast;
         int NextGoal;
-    } cases[] = {{0, AreaType::Forest, 0, false, 11}, {10, AreaType::Forest, 10, true, 11}, {11, AreaType::Desert, 1, false, 21},
-                 {25, AreaType::Ice, 5, true, 25}, {30, AreaType::Ice, 30, false, 25}};
+    } cases[] = {{0, AreaType::Forest, 0, false, 11},
+                 {10, AreaType::Forest, 10, true, 11},
+                 {11, AreaType::Desert, 1, false, 21},
+                 {25, AreaType::Ice, 5, true, 25},
+                 {30, AreaType::Ice, 30, false, 25}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Chapter);
         EXPECT_EQ(areas.GetAreaType(each.Chapter), each.Area);
@@ -45,7 +49,8 @@ TEST(AreaConfigTest, NeighboursSkipEmptyAreasAndStopAtTheEnds) {
 }
 
 TEST(DropRatesTest, DrawsInProportionToTheWeights) {
-    const EnemyDropRateSettings drops{{{EnemyDropItemType::Chest, 0}, {EnemyDropItemType::XpSmall, 3}, {EnemyDropItemType::CoinOne, 1}}, {}};
+    const EnemyDropRateSettings drops{
+        {{EnemyDropItemType::Chest, 0}, {EnemyDropItemType::XpSmall, 3}, {EnemyDropItemType::CoinOne, 1}}, {}};
     Random random(1);
     std::map<EnemyDropItemType, int> counts;
     for (int draw = 0; draw < 4000; ++draw)

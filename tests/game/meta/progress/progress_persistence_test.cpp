@@ -1,6 +1,6 @@
-#include "tests/game/game_fixture.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "tests/game/game_fixture.h"
 
 namespace brackwold {
 namespace {

@@ -27,10 +27,13 @@ class LevelTest : public GameTest {
 protected:
     ILevelModel& Level() const { return Resolve<ILevelModel>(); }
     ILevelRewardModel& Rewards() const { return Resolve<ILevelRewardModel>(); }
-    std::int64_t Holding(CurrencyType currency) const { return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value(); }
+    std::int64_t Holding(CurrencyType currency) const {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
+    }
 
     void Raise(StatType type, double amount) {
-        Resolve<IPlayerStatsModel>().Get(type).AddModifier(std::make_shared<StatModifier>(amount, StatModType::Flat), InnermostScope().Lifetime());
+        Resolve<IPlayerStatsModel>().Get(type).AddModifier(std::make_shared<StatModifier>(amount, StatModType::Flat),
+                                                           InnermostScope().Lifetime());
     }
 
     void ClearTheField() {

@@ -1,0 +1,44 @@
+#include "game/powerups/enemy_damaged_event.h"
+#include "game/run/hud/floating_text/damage_number.h"
+#include "game/ui/format/colors.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+
+TEST(DamageNumberTest, ReadsByTheKindOfHit) {
+    struct Case {
+        EnemyDamagedEvent Hit;
+        std::string Text;
+        Color TextColor;
+        bool ShowsInPerformanceMode = true;
+    };
+    const auto hit = [](float damage, auto... changes) {
+        EnemyDamagedEvent event;
+        event.Damage = damage;
+        ((event.*changes.first = changes.second), ...);
+        return event;
+    };
+    using Event = EnemyDamagedEvent;
+    using std::pair;
+    const Case cases[] = {
+        {hit(12.5f), "12", Color::FromRgb(0xffffff), false},
+        {hit(13.5f, pair(&Event::Source, DamageSourceType::PlayerReflect)), "14", Colors::ReflectDamage, false},
+        {hit(12.9f, pair(&Event::DamageType, DamageType::Fire)), "12", Colors::BurnDamage},
+        {hit(7, pair(&Event::Source, DamageSourceType::CurseSpread)), "7", Color::FromRgb(0x00ff00)},
+        {hit(12.9f, pair(&Event::CriticalHitMultiplier, 2.0f)), "12!", Colors::CriticalHitDamage},
+        {hit(30, pair(&Event::CriticalHitMultiplier, 2.5f)), "30!", Colors::RedText},
+        {hit(1, pair(&Event::IsInstantKill, true)), "9999+", Colors::RedText},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Text);
+        const auto number = DescribeDamage(each.Hit, false);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->Text, each.Text);
+        EXPECT_EQ(number->TextColor, each.TextColor);
+        EXPECT_EQ(DescribeDamage(each.Hit, true).has_value(), each.ShowsInPerformanceMode);
+    }
+    EXPECT_FALSE(DescribeDamage(hit(0, pair(&Event::IsInstantKill, true)), false));
+}
+
+} // namespace brackwold

@@ -1,0 +1,68 @@
+#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_gameplay_camera_presenter.h"
+#include "game/run/hud/floating_text/floating_text_view.h"
+#include "game/run/hud/floating_text/i_floating_text_spawner.h"
+#include "game/run/hud/gameplay_hud_view.h"
+#include "game/run/hud/hud_stat_view.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/player_hero_view.h"
+#include "game/run_fixture.h"
+
+namespace brackwold {
+
+using HudTest = RunTest;
+
+TEST_F(HudTest, TheClockFlipsToTheEnemiesWhenTimeIsUp) {
+    GameplayHudView& hud = Resolve<GameplayHudView>();
+    EXPECT_TRUE(hud.TimeStatView->Visible());
+    EXPECT_FALSE(hud.EnemiesStatView->Visible());
+
+    Play("spawn ogre 1");
+    Resolve<ILevelModel>().FastForwardSurvivalTime();
+    Wait(1.7f);
+    EXPECT_FALSE(hud.TimeStatView->Visible());
+    EXPECT_TRUE(hud.EnemiesStatView->Visible());
+    EXPECT_EQ(hud.EnemiesStatView->LocalScale(), Vec2::One());
+}
+
+TEST_F(HudTest, AStatEndsOnItsLatestText) {
+    HudStatView& stat = *Resolve<GameplayHudView>().CoinsStatView;
+    stat.SetVisible(true);
+    for (const char* text : {"701", "702", "703"}) {
+        stat.UpdateText(text, true);
+        Wait(0.1f);
+    }
+    Wait(0.5f);
+    Play("expect 703");
+}
+
+TEST_F(HudTest, TheCameraKeepsInsideARoomAndSettlesAfterAShake) {
+    IGameplayCameraPresenter& presenter = Resolve<IGameplayCameraPresenter>();
+    const GameCameraView& camera = Resolve<GameCameraView>();
+    presenter.SetWorldBounds({{2, -3}, {8, 100}});
+    Wait(0.05f);
+    const Vec2 rest = camera.Position();
+    EXPECT_FLOAT_EQ(rest.X, 5);
+    EXPECT_FLOAT_EQ(camera.Bounds().Min.Y, -3);
+
+    presenter.Shake(5, 1);
+    presenter.Shake(0.3f, 1);
+    Wait(0.05f);
+    EXPECT_GT(Distance(camera.Position(), rest), 0.01f);
+    Wait(1);
+    EXPECT_LT(Distance(camera.Position(), rest), 0.01f);
+}
+
+TEST_F(HudTest, FloatingTextsAreLimitedAndComeBack) {
+    const auto flood = [this] {
+        for (int count = 0; count < 250; ++count)
+            Resolve<IFloatingTextSpawner>().Spawn({}, "1", {}, 0.1f);
+        const auto views = Resolve<PlayerHeroView>().GetNode().Parent()->GetAllInChildren<FloatingTextView>();
+        return std::ranges::count_if(views, &FloatingTextView::IsActive);
+    };
+    EXPECT_EQ(flood(), 200);
+    Wait(0.6f);
+    EXPECT_EQ(flood(), 200);
+}
+
+} // namespace brackwold

@@ -6,7 +6,7 @@
 #include "game/run/hud/hud_stat_view.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 

@@ -6,7 +6,7 @@
 #include "game/run/hud/statistics/i_gameplay_statistics_model.h"
 #include "game/run/hud/statistics/i_high_score_statistics_model.h"
 #include "game/run/hud/statistics/i_player_statistics.h"
-#include "game/run_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 

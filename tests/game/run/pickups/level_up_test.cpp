@@ -8,7 +8,7 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/pickups/level_up/i_reshuffle_level_up_model.h"
-#include "game/run_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 

@@ -9,7 +9,7 @@
 #include "game/run/pickups/i_magnet_item_effect.h"
 #include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 

@@ -6,24 +6,18 @@
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/run/events/i_game_events_model.h"
-#include "game/run/level/i_level_model.h"
+#include "game/run/level/level_wave_data.h"
 #include "game/run/player/player_hero_view.h"
-#include "playtest/core/scenes.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 
 /// A run whose first wave has just begun.
-class EnemyTest : public GameTest {
+class EnemyTest : public RunTest {
 protected:
     /// Stands still, does no harm, and outlasts the hero's weapon.
     static inline const EnemySettings Dummy{.Type = EnemyNormalType::Goblin1,
                                             .Stats = {.HitPoints = 100'000, .PushbackResistance = 1}};
-
-    EnemyTest() {
-        EnterScene(*this, SceneIndex::Gameplay);
-        WaitUntil([this] { return Resolve<ILevelModel>().WaveInProgress(); }, "the first wave");
-    }
 
     IEnemySpawner& Spawner() const { return Resolve<IEnemySpawner>(); }
     IGameEventsModel& Events() const { return Resolve<IGameEventsModel>(); }

@@ -4,10 +4,9 @@
 #include "game/powerups/models/power_ups_pool.h"
 #include "game/powerups/modifiers/stat_modifier_pool.h"
 #include "game/powerups/power_ups_config.h"
-#include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "playtest/core/scenes.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 namespace {
@@ -25,13 +24,8 @@ constexpr std::string_view Tuning = R"({
                        "Upgrades": [{"WeaponDamage": 50}]}})";
 
 /// A real run in its first wave, with a second pair of pools over the tuning above whose clocks only the test runs.
-class PowerUpsPoolTest : public GameTest {
+class PowerUpsPoolTest : public RunTest {
 protected:
-    PowerUpsPoolTest() {
-        EnterScene(*this, SceneIndex::Gameplay);
-        WaitUntil([this] { return Resolve<ILevelModel>().WaveInProgress(); }, "the first wave");
-    }
-
     void Start() {
         _scope.emplace(&InnermostScope());
         _scope->BindInterfacesToInstance(_config);

@@ -9,10 +9,10 @@
 #include "game/powerups/areas/shock_wave_view.h"
 #include "game/powerups/areas/weapon_burning_area_view.h"
 #include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/models/shot_aim_strategy.h"
 #include "game/powerups/views/projectile_view.h"
 #include "game/run/level/level_wave_data.h"
-#include "playtest/core/scenes.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 namespace {
@@ -28,12 +28,11 @@ private:
 };
 
 /// A run whose hero is unarmed.
-class WeaponViewTest : public GameTest {
+class WeaponViewTest : public RunTest {
 protected:
     static constexpr int Health = 1000;
 
     WeaponViewTest() {
-        EnterScene(*this, SceneIndex::Gameplay);
         for (IPowerUpModel* powerUp : Resolve<IPowerUpsPool>().PowerUpModels())
             powerUp->Disable();
     }
@@ -74,6 +73,21 @@ TEST_F(WeaponViewTest, AProjectileReportsItsLastPenetrationOnceAndThenTheEndOfIt
         EXPECT_LT(enemy->HealthFraction(), 1);
     Wait(0.2f);
     EXPECT_GT(view.Ends, 1);
+}
+
+TEST_F(WeaponViewTest, ARingOfShotsIsEvenAndTurnsWhileAWandAimsAtTheNearestEnemy) {
+    const IEnemyModel& nearest = SpawnDummy({0, 3});
+    IShotAimStrategy& ring = CreateAimStrategy(InnermostScope(), WeaponId::Boomerang);
+    ShootDto first{.ProjectileAmount = 4};
+    ring.ApplyAimStrategy(first);
+    Step(10);
+    ShootDto later = first;
+    ring.ApplyAimStrategy(later);
+    CreateAimStrategy(InnermostScope(), WeaponId::IceWand).ApplyAimStrategy(later);
+
+    EXPECT_NEAR(Distance(first.ProjectileTargetsDirection[1], Vec2::Right()), 0, 1e-5f);
+    EXPECT_LT(SignedAngle(first.ProjectileTargetsDirection[0], later.ProjectileTargetsDirection[0]), 0);
+    EXPECT_EQ(&later.EnemyTargets[0]->Model(), &nearest);
 }
 
 TEST_F(WeaponViewTest, AFireBurnsWhatIsInItAndASecondOneRenewsIt) {

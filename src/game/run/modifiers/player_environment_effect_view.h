@@ -16,6 +16,7 @@ public:
     float Damage() const { return _damage; }
     void SetDamage(float damage) { _damage = damage; }
     EnvironmentEffectType EffectType() const { return _effectType; }
+    void SetEffectType(EnvironmentEffectType type) { _effectType = type; }
 
     bool HitPlayer() const { return _hitPlayer; }
     void SetHitPlayer(bool hasHit) { _hitPlayer = hasHit; }

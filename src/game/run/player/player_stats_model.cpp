@@ -18,9 +18,10 @@ std::string DescribeChange(StatType type, double before, const IStat& stat) {
     std::string text = fmt::format("\n{} Changed from {:.3f} to  {:.3f}\n    {:.3f} Base\n", type, before, stat.Value(),
                                    stat.Base().Value());
     for (const StatModType kind : EnumValues<StatModType>()) {
-        for (const StatModifierPtr& modifier : stat.Modifiers(kind))
-            text +=
-                fmt::format("    {:.3f} {} Modifier from {}\n", modifier->Current().Value(), kind, modifier->Source());
+        for (const StatModifierPtr& modifier : stat.Modifiers(kind)) {
+            if (const double value = modifier->Current().Value(); value != 0)
+                text += fmt::format("    {:.3f} {} Modifier from {}\n", value, kind, modifier->Source());
+        }
     }
     return text;
 }

@@ -6,10 +6,13 @@
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/text/label.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
+#include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/i_weapon_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_hero_view.h"
@@ -89,11 +92,29 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
 }
 
 /// Ads, reshuffles and explanations lead nowhere.
-bool LeadsOn(const Button& button) {
-    static const std::vector<std::string_view> detours{"shuffle", "nfo", "toolTip", "stats", "Blocker"};
-    const std::string& name = button.GetNode().Name();
-    return button.IsActive() && !dynamic_cast<const AdReactiveButton*>(&button) &&
+bool LeadsOn(const TapTarget& target) {
+    static const std::vector<std::string_view> detours{"shuffle", "info",      "toolTip", "inUse",
+                                                       "stats",   "modifiers", "noAds",   "Blocker"};
+    const std::string& name = target.Control->Name();
+    return target.IsInteractable && !target.Control->Get<AdReactiveButton>() &&
            std::ranges::none_of(detours, [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
+
+enum class Worth { Plain, OwnedTome, Weapon, Evolution };
+
+/// Judges a card by the name on it.
+Worth WorthOf(const Node& card, const IPowerUpsPool& pool) {
+    const std::vector<Label*> labels = card.GetAllInChildren<Label>();
+    const auto names = [&](const IPowerUpModel& powerUp) {
+        return std::ranges::any_of(labels,
+                                   [&](const Widget* label) { return label->ShownText() == powerUp.Data().Name(); });
+    };
+    for (const auto& [id, weapon] : pool.Weapons()) {
+        if (names(*weapon))
+            return weapon->WeaponData().CanEvolve() ? Worth::Weapon : Worth::Evolution;
+    }
+    const auto isOwnedAndNamed = [&](const IPowerUpModel* powerUp) { return powerUp->IsActive() && names(*powerUp); };
+    return std::ranges::any_of(pool.PowerUpModels(), isOwnedAndNamed) ? Worth::OwnedTome : Worth::Plain;
 }
 
 const Registered<ScriptStep>
@@ -132,12 +153,15 @@ void Bot::AnswerPanel() {
         topmost = view;
     if (!topmost)
         return;
-    for (Button* button : topmost->GetNode().GetAllInChildren<Button>()) {
-        if (!LeadsOn(*button))
-            continue;
-        if (const std::optional<Vec2> point = FindTapPoint(_game.Resolve<CanvasSystem>(), button->GetNode()))
-            return _game.TapAt(*point);
-    }
+    std::vector<TapTarget> choices = ListTapTargets(_game.Resolve<CanvasSystem>());
+    std::erase_if(choices, [&](const TapTarget& target) {
+        return !target.Control->IsInside(topmost->GetNode()) || !LeadsOn(target);
+    });
+    const auto worth = [this](const TapTarget& target) {
+        return WorthOf(*target.Control, _game.Resolve<IPowerUpsPool>());
+    };
+    if (!choices.empty())
+        _game.TapAt(std::ranges::max(choices, {}, worth).ScreenPoint);
 }
 
 Vec2 Bot::ChooseDirection() const {

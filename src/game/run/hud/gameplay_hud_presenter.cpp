@@ -148,7 +148,7 @@ void GameplayHudPresenter::LayOutForWave() {
     _view.CancelStatSwitch();
     _view.WaveText->SetActive(HasSurvivalWaves(mode));
     _view.WaveText->SetText(Formatter::WaveType(wave, _level.CurrentWaveIndex().Value() + 1));
-    _view.XpBarRoot->SetActive(mode != GameMode::BossEvent);
+    _view.XpBarRoot->SetActive(mode != GameMode::BossEvent && !(IsCampaign(mode) && _level.IsBonusWave()));
     _view.CoinsStatView->SetVisible(wave == WaveType::CoinRush);
     _view.BossStatView->SetVisible(wave == WaveType::Boss);
     _view.TimeStatView->SetVisible(HasSurvivalWaves(mode) && wave == WaveType::Normal);

@@ -16,7 +16,7 @@ void InstallPickUps(Container& container) {
     container.BindInterfacesAsSingleTo<PickUpItemHandler, IPickUpItemHandler>();
     container.BindInterfacesAsSingleTo<MagnetItemEffect, IMagnetItemEffect>();
     container.BindInterfacesAsSingleTo<EnemyDropItemSpawner, IEnemyDropItemSpawner, IDebugDropItemSpawner>();
-    container.BindInterfacesAsSingleTo<EnemyDropItemHandler>();
+    container.BindInterfacesAsSingleTo<EnemyDropItemHandler, ICheatEnemyItemHandler>();
     container.BindInterfacesAsSingleTo<ChestPickupModel, IChestPickupModel>();
 }
 

@@ -1,8 +1,10 @@
 #include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/powerups/weapon_persistence.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/hud/statistics/gameplay_statistics_model.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_model.h"
 #include "game/run/hud/statistics/i_high_score_statistics_model.h"
 #include "game/run/hud/statistics/i_player_statistics.h"
@@ -35,6 +37,13 @@ TEST_F(StatisticsTest, AnEvolutionTakesOverTheHitsOfItsBase) {
 
     events.OnRunCompleted().OnNext({});
     EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Crossbow).MaxTotalDamagePerRun(), 20);
+}
+
+TEST_F(StatisticsTest, AResumedRunKeepsItsKills) {
+    RunSavegame run;
+    run.TotalKillsDone = 321;
+    Resolve<IProgressPersistence>().PersistRun(run);
+    EXPECT_EQ(Resolve<Container>().Create<GameplayStatisticsModel>().TotalEnemiesKilled(), 321);
 }
 
 TEST_F(StatisticsTest, ARestOrANewWaveEndsAStretchOfWalking) {

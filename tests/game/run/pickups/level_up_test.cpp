@@ -8,13 +8,24 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/pickups/level_up/i_reshuffle_level_up_model.h"
+#include "playtest/run/power_up_unlocks.h"
 #include "tests/game/run_fixture.h"
 
 namespace brackwold {
 
 namespace {
 
-class LevelUpTest : public RunTest {
+/// A run in which everything can be offered, and reshuffled.
+class UnlockedRunTest : public GameTest {
+protected:
+    UnlockedRunTest() {
+        Resolve<IProgressPersistence>().Normal().SetChapter(Resolve<PowerUpsConfig>().ReshuffleChapterUnlock);
+        UnlockAllPowerUps(*this);
+        StartRun(*this);
+    }
+};
+
+class LevelUpTest : public UnlockedRunTest {
 protected:
     /// Takes the first option of every offer, until there is none.
     void LearnEverything() {
@@ -52,7 +63,7 @@ TEST_F(LevelUpTest, TheFirstOfferIsOfWeaponsAndAReadyEvolutionComesFirst) {
 TEST_F(LevelUpTest, NoMoreThanFiveOfEachAreEverOwned) {
     LearnEverything();
     const auto takesSlot = [](IWeaponModel* weapon) { return weapon->IsActive() && !weapon->IsEvolved().Value(); };
-    EXPECT_LE(std::ranges::count_if(Pool.Weapons().Values(), takesSlot), 5);
+    EXPECT_EQ(std::ranges::count_if(Pool.Weapons().Values(), takesSlot), 5);
     EXPECT_EQ(std::ranges::count_if(Pool.Tomes().Values(), &ITomeModel::IsActive), 5);
 }
 
@@ -78,23 +89,18 @@ TEST_F(LevelUpTest, TheSmartChoiceResolvesEveryLaterEmptyOffer) {
     EXPECT_GT(coins.Value(), before);
 }
 
-using ReshuffleTest = GameTest;
-
-TEST_F(ReshuffleTest, TheFirstIsForAnAdAndLaterOnesCostEverMoreGems) {
-    Resolve<IProgressPersistence>().Normal().SetChapter(Resolve<PowerUpsConfig>().ReshuffleChapterUnlock);
-    StartRun(*this);
+TEST_F(LevelUpTest, TheFirstReshuffleIsForAnAdAndLaterOnesCostEverMoreGems) {
     const int price = Resolve<PowerUpsConfig>().ReshuffleGemCost;
     ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
     currencies.SetAmount(4 * price, CurrencyType::Gems);
-    IPowerUpSelectionModel& selection = Resolve<IPowerUpSelectionModel>();
     IReshuffleLevelUpModel& model = Resolve<IReshuffleLevelUpModel>();
 
-    const LevelUpSelectionData offer = selection.GenerateLevelUpOptions(3, false);
+    const LevelUpSelectionData offer = Selection.GenerateLevelUpOptions(3, false);
     EXPECT_EQ(model.ReshuffleType().Value(), ReshuffleLevelUpType::AvailableForAds);
-    EXPECT_FALSE(Contains(offer.GeneratedOptions, selection.Reshuffle(offer).GeneratedOptions.front()));
+    EXPECT_FALSE(Contains(offer.GeneratedOptions, Selection.Reshuffle(offer).GeneratedOptions.front()));
     EXPECT_EQ(model.ReshuffleType().Value(), ReshuffleLevelUpType::AvailableForGems);
 
-    selection.Reshuffle(selection.Reshuffle(offer));
+    Selection.Reshuffle(Selection.Reshuffle(offer));
     EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems).Value(), price);
     EXPECT_EQ(model.ReshuffleCost().Value(), 3 * price);
     EXPECT_FALSE(model.CanAffordForGems().Value());

@@ -26,6 +26,14 @@ void EnemyDropItemHandler::PickUpItem(EnemyDropItemView& view) {
     _events.OnPickedUpItem().OnNext(type);
 }
 
+void EnemyDropItemHandler::PickUpChest(int amount) {
+    _chests.PickUpChest(EnemyDropItemType::Chest, amount);
+}
+
+void EnemyDropItemHandler::PickUpLootGoblinChest(int amount) {
+    _chests.PickUpChest(EnemyDropItemType::LootGoblinChest, amount);
+}
+
 void EnemyDropItemHandler::Apply(EnemyDropItemType type) {
     switch (type) {
     case EnemyDropItemType::XpSmall:

@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "game/run/pickups/enemy_drop_item_type.h"
+#include "game/run/pickups/i_cheat_enemy_item_handler.h"
 
 namespace brackwold {
 
@@ -18,10 +19,13 @@ class PlayerHeroView;
 struct EnemyDropConfig;
 
 /// Gives the hero what a drop is worth, once it has arrived.
-class EnemyDropItemHandler final {
+class EnemyDropItemHandler final : public ICheatEnemyItemHandler {
 public:
     /// A dead hero leaves it lying, except on a guild mission.
     void PickUpItem(EnemyDropItemView& view);
+
+    void PickUpChest(int amount) override;
+    void PickUpLootGoblinChest(int amount) override;
 
 private:
     void Apply(EnemyDropItemType type);

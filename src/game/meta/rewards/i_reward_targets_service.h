@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/meta/rewards/reward_target_type.h"
+
+namespace brackwold {
+
+class Node;
+
+/// Knows the widget that each kind of reward flies to. A screen sets its targets once. A panel that covers it
+/// overrides some while it is open.
+class IRewardTargetsService {
+public:
+    virtual ~IRewardTargetsService() = default;
+
+    /// The canvas above all panels on which rewards fly.
+    virtual Node& SpawnParent() const = 0;
+    virtual void SetTarget(RewardTargetType type, Node& target) = 0;
+    /// Null when there is none, or it has been destroyed.
+    virtual Node* GetTarget(RewardTargetType type) const = 0;
+    virtual void OverrideTarget(RewardTargetType type, Node& target) = 0;
+    /// Also those of other panels.
+    virtual void CancelOverrides() = 0;
+};
+
+} // namespace brackwold

@@ -2,6 +2,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/pending/pending_installer.h"
@@ -27,6 +28,7 @@ void InstallSavegameContext(Container& container) {
     InstallFlags(container);
     InstallItems(container);
     InstallHeroes(container);
+    InstallCollection(container);
 
     InstallRewardedAdButtons(container);
     InstallPending(container, PendingScope::Savegame);

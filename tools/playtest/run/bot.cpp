@@ -34,12 +34,12 @@ constexpr int Directions = 16;
 constexpr float LookAhead = 2;
 constexpr float DangerRange = 8;
 constexpr float LootRange = 14;
-constexpr float WallMargin = 2;
+constexpr float WallMargin = 3;
 /// It closes in on an enemy that is further away than this, so that its weapons reach.
 constexpr float FightingDistance = 6;
 
 // What each consideration is worth. Danger is worth 1 at touching distance, and halves about every 0.7 units.
-constexpr float DangerWeight = 14;
+constexpr float DangerWeight = 9;
 constexpr float LootWeight = 0.5f;
 constexpr float PursuitWeight = 0.25f;
 constexpr float WallWeight = 3;
@@ -64,8 +64,9 @@ struct Surroundings {
             appeal -= LootWeight * Distance(place, *Loot);
         if (DistantEnemy)
             appeal -= PursuitWeight * Distance(place, *DistantEnemy);
+        // A round floor has no corners to be trapped in.
         if (Floor)
-            appeal -= WallWeight * Distance(place, Floor->ClosestPoint(place));
+            appeal -= WallWeight * std::max(0.0f, Distance(place, Floor->Center()) - Floor->Width() / 2);
         return appeal;
     }
 };

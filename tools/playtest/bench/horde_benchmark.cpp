@@ -40,7 +40,7 @@ int EvolveWeapons(IPowerUpsPool& pool) {
     for (const auto& [id, weapon] : pool.Weapons()) {
         if (evolved < EvolvedWeapons && weapon->WeaponData().WeaponType == WeaponType::Normal) {
             weapon->MaxOut();
-            weapon->Evolve();
+            pool.Weapon(weapon->WeaponData().Evolution).MaxOut();
             ++evolved;
         }
     }

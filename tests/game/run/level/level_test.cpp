@@ -13,6 +13,7 @@
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "tests/game/run_fixture.h"
@@ -94,6 +95,15 @@ TEST_F(LevelTest, TheBossRoomGivesWayToACoinRushThatPaysAtItsEnd) {
     EXPECT_TRUE(Level().IsLevelCompleted());
     EXPECT_GT(Rewards().CoinRewardPerWave().GetValue(BonusWave - 1), 0);
     EXPECT_EQ(Holding(CurrencyType::Coins), coins + Rewards().CoinRewardPerWave().GetValue(BonusWave - 1));
+}
+
+TEST_F(LevelTest, AHeroWhoStandsStillDiesAndTheClocksStop) {
+    StartRun(*this, {.Wave = 4});
+    Resolve<IDebugPlayerLevelModel>().SetIgnoreExperienceGain(true);
+    WaitUntil([&] { return Resolve<IPlayerHealthModel>().IsDead().Value(); }, "the hero's death");
+    const float runTime = Level().RunTime().Value();
+    Wait(0.5f);
+    EXPECT_EQ(Level().RunTime().Value(), runTime);
 }
 
 TEST_F(LevelTest, TheFloorFollowsTheHero) {

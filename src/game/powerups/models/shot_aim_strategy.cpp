@@ -102,6 +102,7 @@ public:
 private:
     const EnemyViews& Find(int amount) {
         constexpr int Everybody = -1;
+        _found.clear();
         if (_choice == Choice::BiggestHp)
             return _targets->GetHighestHpEnemiesViews(_found, std::min(amount, _spawner->EnemyCount()));
         if (_choice == Choice::ClosestToFirstEnemy)

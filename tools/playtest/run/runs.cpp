@@ -42,17 +42,26 @@ const Registered<ScriptStep>
                   [](Harness& game, CommandLine& words) { StrengthenHero(game, words.TakeNumber<float>("FACTOR")); }});
 
 const Registered<ScriptStep>
-    ChapterStep({"chapter", "N", "sets the first chapter that is not completed", [](Harness& game, CommandLine& words) {
-                     game.Resolve<IProgressPersistence>().Normal().SetChapter(words.TakeNumber<int>("N"));
-                 }});
+    ChapterStep({"chapter", "N", "sets the first chapter that is not completed",
+                 [](Harness& game, CommandLine& words) { SkipToChapter(game, words.TakeNumber<int>("N")); }});
 
 } // namespace
 
+void SkipToChapter(Harness& game, int chapter, GameMode mode) {
+    auto& progress = game.Resolve<IProgressPersistence>();
+    IChapterProgressPersistence& chapters = *progress.TryGetChapterProgress(mode);
+    for (int passed = 1; passed < chapter; ++passed) {
+        chapters.SetOneTimeRewardCollectedInChapter(passed);
+        progress.MarkNewFeatureAsSeen(passed + 1);
+    }
+    chapters.SetChapter(chapter);
+}
+
 void StartRun(Harness& game, const RunOptions& options) {
     auto& progress = game.Resolve<IProgressPersistence>();
-    for (IChapterProgressPersistence* mode : {&progress.Normal(), progress.TryGetChapterProgress(options.Mode)}) {
-        if (mode->CurrentChapter().Value() < options.Chapter)
-            mode->SetChapter(options.Chapter);
+    for (const GameMode mode : {GameMode::Normal, options.Mode}) {
+        if (progress.GetHighestUnlockedChapter(mode) < options.Chapter)
+            SkipToChapter(game, options.Chapter, mode);
     }
     if (options.Hero)
         SelectHero(game, *options.Hero);

@@ -19,6 +19,9 @@ struct RunOptions {
     int Wave = 1;
 };
 
+/// As if the chapters before it had been played long ago: no reward is owed for them, and no feature is announced.
+void SkipToChapter(Harness& game, int chapter, GameMode mode = GameMode::Normal);
+
 /// Gives the player the progress that the chapter needs, enters it for free, and waits until its wave has begun.
 void StartRun(Harness& game, const RunOptions& options = {});
 

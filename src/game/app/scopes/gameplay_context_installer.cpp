@@ -1,5 +1,6 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/enemies/enemy_installer.h"
+#include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
@@ -29,6 +30,7 @@ void InstallGameplayContext(Container& container) {
     InstallUniqueEffects(container);
     InstallInGameStatistics(container);
     InstallPickUps(container);
+    InstallLevelTutorial(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

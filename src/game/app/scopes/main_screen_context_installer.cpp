@@ -1,6 +1,8 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/meta/main_screen/main_screen_installer.h"
+#include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/ui/ui_installer.h"
@@ -8,9 +10,11 @@
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
+    InstallMainScreen(container);
     InstallLevelStarter(container);
     InstallNotEnoughCurrency(container);
     InstallUpdatePanels(container);
+    InstallFeatureUnlockedPanel(container);
 
     InstallProbabilitiesPanel(container);
     InstallPending(container, PendingScope::MainScreen);

@@ -5,6 +5,8 @@
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/progress/progress_installer.h"
+#include "game/meta/progress/unlocks/feature_unlocks_installer.h"
+#include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
@@ -30,7 +32,9 @@ void InstallSavegameContext(Container& container) {
     InstallHeroes(container);
     InstallCollection(container);
 
+    InstallTutorial(container);
     InstallRewardedAdButtons(container);
+    InstallFeatureUnlocks(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

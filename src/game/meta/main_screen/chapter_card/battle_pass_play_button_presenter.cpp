@@ -1,0 +1,36 @@
+#include "game/meta/main_screen/chapter_card/battle_pass_play_button_presenter.h"
+
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/main_screen/chapter_card/battle_pass_play_button_view.h"
+#include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
+#include "game/run/level/i_level_starter_model.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/messages/i_toaster_message_model.h"
+
+namespace brackwold {
+
+void BattlePassPlayButtonPresenter::Initialize() {
+    _view.PlayButton->OnButtonClicked().Subscribe([this] { PlaySelectedChapter(); }).AddTo(_disposer);
+    _view.PlayButton->OnButtonClickedNonInteractable()
+        .Subscribe([this] { _toaster.Show(ScriptLocalization::finish_previous_chapters_first()); })
+        .AddTo(_disposer);
+    _chapters.ShowHardIndication()
+        .Subscribe([this](bool isHard) {
+            _view.PlayButton->SetTheme(isHard ? ButtonTheme::Red : ButtonTheme::Yellow);
+            _view.HardTag->SetActive(isHard);
+        })
+        .AddTo(_disposer);
+}
+
+void BattlePassPlayButtonPresenter::PlaySelectedChapter() {
+    const auto [mode, selected] = _chapters.SelectedChapter().Value();
+    const int chapter = std::max(1, std::min(selected, _chapters.HighestUnlockedChapter()));
+    if (mode == GameMode::Hard && _chapters.GetHighestCompletedChapter(GameMode::Normal) < chapter)
+        _toaster.Show(ScriptLocalization::hardmode_chapter_locked());
+    else
+        _starter.TryPlayChapter(chapter, mode);
+}
+
+} // namespace brackwold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/meta/main_screen/i_main_screen_buttons.h"
+
+namespace brackwold {
+
+class IPanelManagementService;
+class IProgressPersistence;
+class IRaycastMaskBlockerService;
+class IToasterMessageModel;
+class MainScreenView;
+
+/// Gives each feature's button its lock, its badge and its part in the tutorial.
+class MainScreenButtons final : public IMainScreenButtons {
+public:
+    MainScreenButton& Add(MainScreenButtonId id, TypeId panel, const MainScreenFeature& feature) override;
+    MainScreenButton& Add(MainScreenButtonId id, std::function<void()> open, const MainScreenFeature& feature) override;
+
+private:
+    void SetupBadge(MainScreenButton& button, const MainScreenFeature& feature, const Observable<bool>& isUnlocked);
+    void SetupTutorial(MainScreenButton& button, const std::vector<TutorialStepId>& steps);
+
+    IDisposer& _disposer = Inject();
+    MainScreenView& _view = Inject();
+    IProgressPersistence& _progress = Inject();
+    ITutorialModel& _tutorial = Inject();
+    IPanelManagementService& _panels = Inject();
+    IRaycastMaskBlockerService& _mask = Inject();
+    IToasterMessageModel& _toaster = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,30 @@
+#include "game/meta/main_screen/main_screen_installer.h"
+
+#include "engine/scene/scene_bindings.h"
+#include "game/meta/main_screen/chapter_card/battle_pass_play_button_presenter.h"
+#include "game/meta/main_screen/chapter_card/battle_pass_play_button_view.h"
+#include "game/meta/main_screen/chapter_card/main_screen_chapter_model.h"
+#include "game/meta/main_screen/chapter_card/main_screen_chapter_presenter.h"
+#include "game/meta/main_screen/chapter_card/main_screen_chapter_view.h"
+#include "game/meta/main_screen/main_screen_buttons.h"
+#include "game/meta/main_screen/main_screen_presenter.h"
+#include "game/meta/main_screen/main_screen_view.h"
+
+namespace brackwold {
+
+void InstallMainScreen(Container& container) {
+    BindTemplate<MainScreenView>(container, "main_screen/main_screen");
+    container.BindToMethod<MainScreenChapterView>(
+        [](Container& scope) -> auto& { return *scope.Resolve<MainScreenView>().ChapterCard; });
+    container.BindToMethod<BattlePassPlayButtonView>(
+        [](Container& scope) -> auto& { return *scope.Resolve<MainScreenChapterView>().PlayButton; });
+
+    container.BindFactory<IHudResourcesPresenterFactory, HudResourcesPresenter>();
+    container.BindInterfacesAsSingleTo<MainScreenButtons, IMainScreenButtons>();
+    container.BindInterfacesAsSingleTo<MainScreenPresenter>();
+    container.BindInterfacesAsSingleTo<MainScreenChapterModel, IMainScreenChapterModel>();
+    container.BindInterfacesAsSingleTo<MainScreenChapterPresenter>();
+    container.BindInterfacesAsSingleTo<BattlePassPlayButtonPresenter>();
+}
+
+} // namespace brackwold

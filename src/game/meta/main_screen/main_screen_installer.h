@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brackwold {
+
+class Container;
+
+void InstallMainScreen(Container& container);
+
+} // namespace brackwold

@@ -1,0 +1,50 @@
+#include "game/meta/main_screen/main_screen_presenter.h"
+
+#include "base/reactive/combine.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
+#include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
+#include "game/ui/controls/reactive_toggle.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float RewardsDelaySeconds = 0.5f;
+
+} // namespace
+
+void MainScreenPresenter::Initialize() {
+    _resourceBars.Create(*_view.Resources, _disposer);
+    CombineLatestNonAlloc(_announcements.ShowPanelRequested().IfFalse(), _scenes.OnSceneInitialized())
+        .Delay(RewardsDelaySeconds)
+        .Subscribe([this] { AnimateLevelRewards(); })
+        .AddTo(_disposer);
+    _panels.AnyFullScreenPanelsOpen().Subscribe([this](bool covered) { _view.SetActive(!covered); }).AddTo(_disposer);
+    SetupGameMode();
+    _audio.PlayMusic(MusicType::Menu);
+}
+
+void MainScreenPresenter::SetupGameMode() {
+    ReactiveToggle& toggle = *_view.DifficultToggle;
+    _chapters.SelectedChapter()
+        .Subscribe([this, &toggle](const ChapterSelection& selected) {
+            _view.SetHardMode(selected.Mode == GameMode::Hard);
+            toggle.SetIsOnWithoutNotify(selected.Mode == GameMode::Hard);
+        })
+        .AddTo(_disposer);
+    toggle.OnValueChanged().Subscribe([this] { _chapters.SwitchMode(); }).AddTo(_disposer);
+    toggle.SetActive(_progress.GetHighestUnlockedChapter(GameMode::Normal) >= _unlocks.HardModeUnlockChapter);
+}
+
+void MainScreenPresenter::AnimateLevelRewards() {
+    _currencies.UpdateAllDelayed();
+}
+
+} // namespace brackwold

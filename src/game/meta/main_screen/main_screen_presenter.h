@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+
+namespace brackwold {
+
+class IAudioService;
+class IFeatureUnlockedModel;
+class IMainScreenChapterModel;
+class IPanelManagementService;
+class IProgressPersistence;
+class ISceneManagementService;
+class MainScreenView;
+struct FeatureUnlockConfig;
+
+/// What the main screen does apart from its chapter card and its feature buttons: counters, mode and music.
+class MainScreenPresenter final : public IInitializable {
+public:
+    void Initialize() override;
+
+private:
+    void SetupGameMode();
+    void AnimateLevelRewards();
+
+    IDisposer& _disposer = Inject();
+    MainScreenView& _view = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
+    IAudioService& _audio = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    IFeatureUnlockedModel& _announcements = Inject();
+    IHudResourcesPresenterFactory& _resourceBars = Inject();
+    IMainScreenChapterModel& _chapters = Inject();
+    IPanelManagementService& _panels = Inject();
+    IProgressPersistence& _progress = Inject();
+    ISceneManagementService& _scenes = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,87 @@
+#include "game/meta/tutorial/level_tutorial_presenter.h"
+
+#include "base/format/format_text.h"
+#include "base/tasks/waits.h"
+#include "engine/input/input.h"
+#include "engine/scene/node_tweens.h"
+#include "engine/scene/template_ref.h"
+#include "engine/text/label.h"
+#include "game/app/pause/i_pause_service.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/tutorial/i_tutorial_persistence.h"
+#include "game/run/hud/gameplay_hud_view.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/pickups/level_up/power_up_selection_panel_view.h"
+#include "game/run/player/i_player_level_model.h"
+#include "game/run/player/input/touch_control_view.h"
+#include "game/ui/format/inline_sprites.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float BeatSeconds = 1;
+constexpr float ReadingSeconds = 3;
+constexpr float PopSeconds = 0.25f;
+
+} // namespace
+
+void LevelTutorialPresenter::Initialize() {
+    const bool isNewPlayer = !_tutorial.IntroTutorialCompleted();
+    _joystick.SetTutorialBubbleVisible(isNewPlayer);
+    if (!isNewPlayer)
+        return;
+
+    _bubble = &_hud.OverlayHost().Instantiate("run/hud/tutorial_bubble");
+    ForPanel<PowerUpSelectionPanelView>(_panels.OnClosed())
+        .Subscribe(
+            [](PanelView* panel) { static_cast<PowerUpSelectionPanelView*>(panel)->TutorialBubble->SetActive(false); })
+        .AddTo(_disposer);
+    Teach().Forget();
+}
+
+Task<> LevelTutorialPresenter::Teach() {
+    co_await TeachMoving();
+    co_await AwaitSeconds(BeatSeconds);
+    co_await SayBriefly(ScriptLocalization::tutorial_survive());
+    co_await AwaitSeconds(ReadingSeconds);
+
+    Say(FormatText(ScriptLocalization::collect_xp_to_level_up(), InlineSprites::Xp));
+    co_await AwaitUntil([this] { return _playerLevel.Level().Value() > 1; });
+    _bubble->SetActive(false);
+
+    co_await AwaitUntil([this] { return _level.HasReachedTheEndOfWave(); });
+    co_await AwaitSeconds(BeatSeconds);
+    co_await SayBriefly(ScriptLocalization::tutorial_finish_them());
+}
+
+Task<> LevelTutorialPresenter::TeachMoving() {
+    co_await FirstValue(_scenes.OnSceneInitialized());
+    _pause.Pause();
+    co_await AwaitUntil([this] { return _joystick.TouchInProgress() || IsSteeringByKeys(); });
+    if (!_panels.AnyPanelsOpen().Value())
+        _pause.Unpause();
+    co_await AwaitSeconds(BeatSeconds);
+    _joystick.SetTutorialBubbleVisible(false);
+}
+
+bool LevelTutorialPresenter::IsSteeringByKeys() const {
+    return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down},
+                               [this](Key key) { return _input.IsHeld(key); });
+}
+
+Task<> LevelTutorialPresenter::SayBriefly(std::string text) {
+    Say(text);
+    co_await AwaitSeconds(ReadingSeconds);
+    _bubble->SetActive(false);
+}
+
+void LevelTutorialPresenter::Say(const std::string& text) {
+    _bubble->GetInChildren<Label>()->SetText(text);
+    _bubble->SetActive(true);
+    TweenScale(*_bubble, 1, PopSeconds).From(0).SetEase(Ease::OutBack);
+}
+
+} // namespace brackwold

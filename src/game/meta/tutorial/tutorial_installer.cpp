@@ -1,0 +1,42 @@
+#include "game/meta/tutorial/tutorial_installer.h"
+
+#include "base/inject/container.h"
+#include "game/app/game_options.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/level_tutorial_presenter.h"
+#include "game/meta/tutorial/tutorial_model.h"
+#include "game/meta/tutorial/tutorial_persistence.h"
+#include "game/persistence/bind_savegame.h"
+
+namespace brackwold {
+
+namespace {
+
+/// A quick start puts a new player straight past the tutorial's run.
+class TutorialShortcut final : public ISetup {
+public:
+    void Setup() override {
+        if (_options.QuickStart && !_tutorial.IntroTutorialCompleted())
+            _progress.Normal().SetChapter(1);
+    }
+
+private:
+    const GameOptions& _options = Inject();
+    IProgressPersistence& _progress = Inject();
+    ITutorialPersistence& _tutorial = Inject();
+};
+
+} // namespace
+
+void InstallTutorial(Container& container) {
+    BindSavegame<TutorialSavegame>(container);
+    container.BindInterfacesAsSingleTo<TutorialPersistence, ITutorialPersistence>();
+    container.BindInterfacesAsSingleTo<TutorialShortcut>().NonLazy();
+    container.BindInterfacesAsSingleTo<TutorialModel, ITutorialModel>();
+}
+
+void InstallLevelTutorial(Container& container) {
+    container.BindInterfacesAsSingleTo<LevelTutorialPresenter>();
+}
+
+} // namespace brackwold

@@ -16,11 +16,11 @@ using StatisticsTest = RunTest;
 
 TEST_F(StatisticsTest, AnEvolutionTakesOverTheHitsOfItsBase) {
     IGameEventsModel& events = Resolve<IGameEventsModel>();
-    IWeaponModel& base = Resolve<IPowerUpsPool>().Weapon(WeaponId::Crossbow);
+    IWeaponModel& base = Resolve<IPowerUpsPool>().Weapon(WeaponId::IceWand);
     const auto& stats = Resolve<IGameplayStatisticsModel>().StatsPerWeapon();
     const double damageBefore = Resolve<IHighScoreStatisticsModel>().TotalDamageDone();
     EnemyDamagedEvent hit;
-    hit.WeaponId = WeaponId::Crossbow;
+    hit.WeaponId = WeaponId::IceWand;
     hit.Damage = 50;
     hit.ActualDamageDealt = 20;
 
@@ -31,12 +31,12 @@ TEST_F(StatisticsTest, AnEvolutionTakesOverTheHitsOfItsBase) {
     hit.Source = DamageSourceType::WeaponSecondary;
     events.OnEnemyDamaged().OnNext(hit);
 
-    EXPECT_EQ(stats.GetValue(WeaponId::Crossbow)->TotalDamage(), 20);
+    EXPECT_EQ(stats.GetValue(WeaponId::IceWand)->TotalDamage(), 20);
     EXPECT_EQ(stats.GetValue(base.WeaponData().Evolution)->TotalSecondaryDamage(), 20);
     EXPECT_EQ(Resolve<IHighScoreStatisticsModel>().TotalDamageDone(), damageBefore + 150);
 
     events.OnRunCompleted().OnNext({});
-    EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Crossbow).MaxTotalDamagePerRun(), 20);
+    EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::IceWand).MaxTotalDamagePerRun(), 20);
 }
 
 TEST_F(StatisticsTest, AResumedRunKeepsItsKills) {

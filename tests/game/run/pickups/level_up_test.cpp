@@ -48,15 +48,15 @@ TEST_F(LevelUpTest, TheFirstOfferIsOfWeaponsAndAReadyEvolutionComesFirst) {
     for (IPowerUpModel* option : first)
         EXPECT_TRUE(dynamic_cast<IWeaponModel*>(option)) << option->Data().Name();
 
-    IWeaponModel& crossbow = Pool.Weapon(WeaponId::Crossbow);
-    crossbow.MaxOut();
-    Pool.Tome(crossbow.WeaponData().EvolutionRequirement).Upgrade();
+    IWeaponModel& wand = Pool.Weapon(WeaponId::IceWand);
+    wand.MaxOut();
+    Pool.Tome(wand.WeaponData().EvolutionRequirement).Upgrade();
     EXPECT_EQ(Selection.GenerateLevelUpOptions(1, false).GeneratedOptions.size(), 2u);
     for (int round = 0; round < 5; ++round) {
         const auto offer = Offer();
-        EXPECT_EQ(offer.front(), &Pool.Weapon(crossbow.WeaponData().Evolution));
+        EXPECT_EQ(offer.front(), &Pool.Weapon(wand.WeaponData().Evolution));
         EXPECT_EQ(DistinctBy(offer).size(), 3u);
-        EXPECT_FALSE(Contains(offer, &crossbow));
+        EXPECT_FALSE(Contains(offer, &wand));
     }
 }
 

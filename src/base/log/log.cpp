@@ -1,5 +1,7 @@
 #include "base/log/log.h"
 
+#include "base/log/log_filter.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +10,7 @@ namespace {
 
 const LogRedirect::Writer* currentWriter = nullptr;
 std::int64_t errorCount = 0;
+LogLevel leastLevelPrinted = LogLevel::Info;
 
 std::string_view PrefixOf(LogLevel level) {
     switch (level) {
@@ -25,8 +28,12 @@ void WriteLog(LogLevel level, std::string_view line) {
         ++errorCount;
     if (currentWriter)
         (*currentWriter)(level, line);
-    else
+    else if (level >= leastLevelPrinted)
         std::fputs(fmt::format("{}{}\n", PrefixOf(level), line).c_str(), stderr);
+}
+
+void SetLeastLevelPrinted(LogLevel level) {
+    leastLevelPrinted = level;
 }
 
 std::string DescribeException(const std::exception_ptr& exception) {

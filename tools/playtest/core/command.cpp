@@ -1,6 +1,7 @@
 #include "playtest/core/command.h"
 
 #include "base/log/log.h"
+#include "base/log/log_filter.h"
 #include "playtest/core/script.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start]\n");
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--verbose]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -29,6 +30,8 @@ void Dispatch(CommandLine& arguments) {
     options.Seed = arguments.TakeOption("--seed", options.Seed);
     options.DataPath = arguments.TakeOption("--data-dir");
     options.QuickStart = !arguments.TakeFlag("--real-start");
+    if (!arguments.TakeFlag("--verbose"))
+        SetLeastLevelPrinted(LogLevel::Warning);
     const std::string name = arguments.Take("COMMAND");
     const Command* command = Registered<Command>::Find(name);
     if (!command)

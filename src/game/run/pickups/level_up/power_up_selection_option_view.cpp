@@ -32,12 +32,12 @@ constexpr float PassedOverScale = 0.9f;
 
 SpriteRef TileFor(LevelUpCardKind kind) {
     switch (kind) {
-    case LevelUpCardKind::Weapon: return "ui/tile_orange";
+    case LevelUpCardKind::Weapon: return "ui/tile_teal";
     case LevelUpCardKind::Evolution: return "ui/tile_pink";
     case LevelUpCardKind::Tome: return "ui/tile_violet";
     case LevelUpCardKind::Bonus: break;
     }
-    return "ui/tile_teal";
+    return "ui/tile_light_blue";
 }
 
 } // namespace

@@ -1,16 +1,11 @@
 #include "base/random/i_random.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/enemies/i_enemy_spawner.h"
-#include "game/meta/chapters/area_config.h"
-#include "game/meta/chapters/chapter_config.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/level/i_level_state_model.h"
-#include "game/run/player/i_player_health_model.h"
-#include "game/run/player/i_player_level_model.h"
 #include "playtest/bench/benchmark.h"
-#include "playtest/core/scenes.h"
+#include "playtest/run/runs.h"
 
 namespace brackwold {
 namespace {
@@ -21,19 +16,6 @@ constexpr float WarmUpSeconds = 8;
 constexpr int TimedFrames = 1800;
 /// Tough enough to reach the hero and crowd it.
 constexpr float EnemyHealthFactor = 25;
-
-/// The playground's wave never ends, and nothing comes by itself.
-void EnterPlayground(Harness& game) {
-    PlaygroundPresetConfig preset;
-    preset.ChapterData = game.Resolve<const ChapterConfig>().GetChapterData(1, GameMode::Normal);
-    preset.ChapterData.EnemyHealthFactor = EnemyHealthFactor;
-    preset.Background = game.Resolve<const AreaConfig>().GetAreaData(1).LevelBackgroundConfig;
-    game.Resolve<ILevelStateModel>().SetTestPlayground(preset);
-    EnterScene(game, SceneIndex::Gameplay);
-    game.WaitUntil([&] { return game.Resolve<ILevelModel>().WaveInProgress(); }, "the wave to start");
-    game.Resolve<ICheatPlayerHealthModel>().SetGodModeEnabled(true);
-    game.Resolve<IDebugPlayerLevelModel>().SetIgnoreExperienceGain(true);
-}
 
 int EvolveWeapons(IPowerUpsPool& pool) {
     int evolved = 0;
@@ -52,7 +34,7 @@ void RunHorde(CommandLine& arguments, const HarnessOptions& options) {
     arguments.RequireEnd();
 
     Harness game(options);
-    EnterPlayground(game);
+    EnterPlayground(game, EnemyHealthFactor);
     const int evolved = EvolveWeapons(game.Resolve<IPowerUpsPool>());
     auto& spawner = game.Resolve<IEnemySpawner>();
     const auto& level = game.Resolve<ILevelModel>();

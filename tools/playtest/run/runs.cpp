@@ -4,24 +4,20 @@
 #include "base/records/serialization.h"
 #include "engine/device/command_line.h"
 #include "game/app/stats/stat_modifier.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/chapters/chapter_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/heroes/i_hero_pool_persistence.h"
 #include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "playtest/core/scenes.h"
 #include "playtest/core/script.h"
 
 namespace brackwold {
 namespace {
-
-void SelectHero(Harness& game, HeroId hero) {
-    auto& pool = game.Resolve<IHeroPoolPersistence>();
-    ReactiveProperty<int>& level = pool.Heroes().GetValue(hero)->Level();
-    level.Set(std::max(level.Value(), 1));
-    pool.SelectedHeroId().Set(hero);
-}
 
 RunSavegame RunAtWave(const RunOptions& options) {
     RunSavegame run;
@@ -74,6 +70,25 @@ void StartRun(Harness& game, const RunOptions& options) {
     // The lesson before the first coin rush waits for a tap, which the caller may want to see.
     const auto& level = game.Resolve<ILevelModel>();
     game.WaitUntil([&] { return level.WaveInProgress() || level.IsBonusWave(); }, "the wave to start");
+}
+
+void SelectHero(Harness& game, HeroId hero, int leastLevel) {
+    auto& pool = game.Resolve<IHeroPoolPersistence>();
+    ReactiveProperty<int>& level = pool.Heroes().GetValue(hero)->Level();
+    level.Set(std::max(level.Value(), leastLevel));
+    pool.SelectedHeroId().Set(hero);
+}
+
+void EnterPlayground(Harness& game, float enemyHealthFactor) {
+    PlaygroundPresetConfig preset;
+    preset.ChapterData = game.Resolve<const ChapterConfig>().GetChapterData(1, GameMode::Normal);
+    preset.ChapterData.EnemyHealthFactor = enemyHealthFactor;
+    preset.Background = game.Resolve<const AreaConfig>().GetAreaData(1).LevelBackgroundConfig;
+    game.Resolve<ILevelStateModel>().SetTestPlayground(preset);
+    EnterScene(game, SceneIndex::Gameplay);
+    game.WaitUntil([&] { return game.Resolve<ILevelModel>().WaveInProgress(); }, "the wave to start");
+    game.Resolve<ICheatPlayerHealthModel>().SetGodModeEnabled(true);
+    game.Resolve<IDebugPlayerLevelModel>().SetIgnoreExperienceGain(true);
 }
 
 RunOptions TakeRunOptions(CommandLine& words) {

@@ -25,6 +25,12 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode = GameMode::Normal)
 /// Gives the player the progress that the chapter needs, enters it for free, and waits until its wave has begun.
 void StartRun(Harness& game, const RunOptions& options = {});
 
+/// Unlocks the hero if need be.
+void SelectHero(Harness& game, HeroId hero, int leastLevel = 1);
+
+/// Enters a wave that never ends and in which nothing comes by itself, with a hero who neither dies nor levels up.
+void EnterPlayground(Harness& game, float enemyHealthFactor = 1);
+
 /// Takes `--chapter N`, `--hero NAME`, `--hard` and `--wave N`.
 RunOptions TakeRunOptions(CommandLine& words);
 

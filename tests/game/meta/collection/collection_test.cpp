@@ -1,0 +1,108 @@
+#include "game/economy/i_transaction_processor.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
+#include "game/enemies/views/enemy_view.h"
+#include "game/meta/collection/collection_enemy_item_persistence.h"
+#include "game/meta/collection/enemy_appearance_config.h"
+#include "game/meta/collection/i_collection_model.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/powerups/power_ups_config.h"
+#include "game/run/level/enemy_drop_rate_settings.h"
+#include "game/run/pickups/breakable_item_type.h"
+#include "playtest/core/scenes.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr EnemyNormalType Goblin = EnemyNormalType::Goblin1;
+
+class CollectionTest : public GameTest {
+protected:
+    ICollectionModel& Model() { return Resolve<ICollectionModel>(); }
+    ICollectionPersistence& Records() { return Resolve<ICollectionPersistence>(); }
+    bool IsDiscovered(WeaponId weaponId) { return Model().IsDiscoveredByWeaponId().GetValue(weaponId)->Value(); }
+
+    void KillGoblin(DamageSourceType source) {
+        const EnemySettings& kind = Resolve<const EnemyCollectionConfig>().Enemy(Goblin);
+        Resolve<IEnemySpawner>()
+            .SpawnEnemy({5, 0}, kind, EnemyDropRateSettings::Empty())
+            .Model()
+            .Hit({.Source = source, .WeaponId = WeaponId::IceWand, .Damage = 1e6f});
+        Step();
+    }
+};
+
+TEST_F(CollectionTest, UnlocksByChapterAndByHeroAndDiscoversEvolutionsByPicking) {
+    const int chapter = Resolve<const PowerUpsConfig>().TomeToUnlockChapter.GetValue(TomeId::Evasion);
+    Resolve<IProgressPersistence>().Normal().SetChapter(chapter);
+    EXPECT_FALSE(Records().GetTome(TomeId::Evasion).Unlocked().Value());
+    Resolve<IProgressPersistence>().Normal().IncrementCurrentChapter();
+    EXPECT_TRUE(Records().GetTome(TomeId::Evasion).Unlocked().Value());
+
+    EXPECT_TRUE(IsDiscovered(WeaponId::IceWand));
+    EXPECT_TRUE(Records().GetWeapon(WeaponId::ArcaneWand).Unlocked().Value());
+    EXPECT_FALSE(IsDiscovered(WeaponId::EvolutionIceWand));
+    Records().GetWeapon(WeaponId::EvolutionIceWand).TimesPicked().Set(1);
+    EXPECT_TRUE(IsDiscovered(WeaponId::EvolutionIceWand));
+}
+
+TEST_F(CollectionTest, CountsKillsOutsidePlaygroundsAndKeepsThem) {
+    EnterPlayground(*this);
+    KillGoblin(DamageSourceType::WeaponPrimary);
+    EnterScene(*this, SceneIndex::Main);
+    StartRun(*this);
+    KillGoblin(DamageSourceType::WeaponPrimary);
+    KillGoblin(DamageSourceType::Shockwave);
+    Restart();
+
+    EXPECT_EQ(Records().GetEnemy(Goblin).Count(), 2);
+    EXPECT_EQ(Records().GetWeapon(WeaponId::IceWand).TotalKills(), 1);
+    EXPECT_TRUE(Model().BestiaryNotificationVisible().Value());
+}
+
+TEST_F(CollectionTest, PaysEachDiscoveryAndEachReachedTierOnce) {
+    int payouts = 0;
+    const SerialDisposable counter(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&] { ++payouts; }));
+    const CollectionEnemyItemPersistence& goblins = Records().GetEnemy(Goblin);
+    while (goblins.Count() < goblins.GetBountyTargetAtLevel(1))
+        Model().RegisterEnemyKill(EnemyId::Normal(Goblin));
+    EXPECT_FLOAT_EQ(Model().GetBonusDamageAgainstEnemy(EnemyId::Normal(Goblin)), 0.04f);
+
+    Model().CollectBounty(Goblin);
+    Model().CollectBounty(Goblin);
+    EXPECT_THROW(Model().CollectBounty(Goblin), std::logic_error);
+    EXPECT_TRUE(Model().BestiaryNotificationVisible().Value());
+    Model().Collect(Goblin);
+    EXPECT_THROW(Model().Collect(Goblin), std::logic_error);
+
+    EXPECT_EQ(payouts, 3);
+    EXPECT_FALSE(Model().BestiaryNotificationVisible().Value());
+    EXPECT_EQ(Model().BountyProgress().Value().RegularAndEliteEnemiesBountiesCompleted(), 2);
+}
+
+TEST_F(CollectionTest, APickUpNotifiesFromItsDiscoveryUntilItIsCollected) {
+    EXPECT_FALSE(Records().ShowArmoryNotification());
+    Records().IncrementCount(BreakableItemType::Shield);
+    EXPECT_TRUE(Records().ShowArmoryNotification());
+    Model().Collect(BreakableItemType::Shield);
+    EXPECT_FALSE(Records().ShowArmoryNotification());
+}
+
+TEST_F(CollectionTest, FindsWhereEnemiesAppearInTheCampaign) {
+    const auto& appearances = Resolve<EnemyAppearanceConfig>();
+    EXPECT_EQ(appearances.GetEnemiesInChapter(1, GameMode::Normal).Bosses, std::vector{EnemyBossType::Spider});
+    EXPECT_TRUE(appearances.GetAppearanceText(EnemyId::Boss(EnemyBossType::Spider)).starts_with("Appears in"));
+    EXPECT_EQ(appearances.AppendAppearances("Hot.", EnemyId::Custom()), "Hot.");
+    EXPECT_THROW(appearances.GetEnemiesInChapter(1, GameMode::Arena), std::out_of_range);
+}
+
+} // namespace
+
+} // namespace brackwold

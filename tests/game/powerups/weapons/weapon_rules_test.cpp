@@ -1,0 +1,86 @@
+#include "engine/scene/scene.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/views/enemy_view.h"
+#include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/weapons/arcane_staff/arcane_staff_projectile_view.h"
+#include "game/powerups/weapons/shared/damage_aura_view.h"
+#include "game/powerups/weapons/shared/pooled_projectile_view.h"
+#include "game/run/player/player_hero_view.h"
+#include "playtest/run/weapon_range.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class WeaponRulesTest : public GameTest {
+protected:
+    template <typename View>
+    std::vector<View*> InPlay() {
+        std::vector<View*> views = Resolve<Scene>().Root().GetAllInChildren<View>();
+        std::erase_if(views, [](const View* view) { return !view->IsActive(); });
+        return views;
+    }
+};
+
+TEST_F(WeaponRulesTest, AnAuraTimesEachTargetAndGivesNoHitForSteppingOutAndIn) {
+    WeaponRange range(*this, WeaponId::DivineAura);
+    range.Weapon().Shoot();
+    const float cooldown = range.Weapon().GetCurrentEffectValue(StatType::WeaponCooldown);
+    EnemyView& dummy = range.SpawnDummy({2, 0});
+    int hits = 0;
+    const SerialDisposable counter(dummy.Model().OnEnemyDamaged().Subscribe([&] { ++hits; }));
+    const auto stayAt = [&, hero = Resolve<PlayerHeroView>().Position()](float distance, float cooldowns) {
+        dummy.SetPosition(hero + Vec2{distance, 0});
+        Wait(cooldown * cooldowns);
+        return hits;
+    };
+
+    EXPECT_EQ(stayAt(2, 0.2f), 1);
+    EXPECT_EQ(stayAt(8, 0.2f), 1);
+    EXPECT_EQ(stayAt(2, 0.4f), 1);
+    EXPECT_EQ(stayAt(2, 0.4f), 2);
+    EXPECT_EQ(stayAt(8, 1.5f), 2);
+    EXPECT_EQ(stayAt(2, 0.2f), 3);
+}
+
+TEST_F(WeaponRulesTest, AnAuraMakesWayForItsEvolution) {
+    WeaponRange range(*this, WeaponId::DivineAura);
+    range.Weapon().MaxOut();
+    Wait(1);
+    Resolve<IPowerUpsPool>().Weapon(WeaponId::EvolutionDivineAura).Upgrade();
+    Wait(1);
+
+    const auto auras = InPlay<DamageAuraView>();
+    ASSERT_EQ(auras.size(), 1);
+    EXPECT_EQ(auras[0]->Dto().WeaponId, WeaponId::EvolutionDivineAura);
+}
+
+TEST_F(WeaponRulesTest, EvolvedBeamsStayOnAnEnemyUpToTheirCapAndEndWithIt) {
+    WeaponRange range(*this, WeaponId::EvolutionArcaneStaff);
+    range.SpawnDummy({5, 0});
+    WaitUntil([&] { return range.Shots() > 6; }, "several volleys");
+    EXPECT_EQ(InPlay<ArcaneStaffProjectileView>().size(), range.Weapon().CreateShotDto().ProjectileAmount);
+
+    range.ClearField();
+    Step(2);
+    EXPECT_TRUE(InPlay<ArcaneStaffProjectileView>().empty());
+}
+
+TEST_F(WeaponRulesTest, DartsLeaveOneByOneInPairsThatFanOut) {
+    WeaponRange range(*this, WeaponId::PoisonDarts);
+    range.Weapon().MaxOut();
+    const Vec2 ahead = Resolve<PlayerHeroView>().Direction();
+    range.Weapon().Shoot();
+    EXPECT_EQ(InPlay<PooledProjectileView>().size(), 1);
+    Wait(0.4f);
+
+    std::vector<long> headings;
+    for (const PooledProjectileView* dart : InPlay<PooledProjectileView>())
+        headings.push_back(std::lround(SignedAngle(dart->GetNode().Right(), ahead) + 360) % 360);
+    EXPECT_EQ(headings, (std::vector<long>{0, 180, 8, 188, 344, 164}));
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -5,6 +5,7 @@
 #include "game/powerups/weapons/arcane_staff/arcane_staff_projectile_view.h"
 #include "game/powerups/weapons/shared/damage_aura_view.h"
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
+#include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/weapon_range.h"
 #include "tests/game/game_fixture.h"
@@ -65,6 +66,35 @@ TEST_F(WeaponRulesTest, EvolvedBeamsStayOnAnEnemyUpToTheirCapAndEndWithIt) {
     range.ClearField();
     Step(2);
     EXPECT_TRUE(InPlay<ArcaneStaffProjectileView>().empty());
+}
+
+TEST_F(WeaponRulesTest, EvolvedBoltsComeTwiceAndStayOnTheScreen) {
+    WeaponRange range(*this, WeaponId::EvolutionArcaneWand);
+    range.SpawnDummy({8, 0});
+    Step(2);
+    const int targets = range.Weapon().CreateShotDto().EnemyTargets.Count();
+    range.Weapon().Shoot();
+    range.Disarm();
+    range.ClearField();
+    Wait(2);
+
+    const auto bolts = InPlay<PooledProjectileView>();
+    ASSERT_GT(targets, 0);
+    EXPECT_EQ(bolts.size(), 2 * targets);
+    for (const PooledProjectileView* bolt : bolts)
+        EXPECT_LT(std::abs(bolt->Position().X), Resolve<GameCameraView>().Bounds().Max.X + 1);
+}
+
+TEST_F(WeaponRulesTest, AnEvolvedIceBoltBurstsOnThoseBesideItsLastTarget) {
+    WeaponRange range(*this, WeaponId::EvolutionIceWand);
+    range.SpawnDummy({5, 0});
+    Step(2);
+    range.Weapon().Shoot();
+    range.Disarm();
+    range.SpawnDummy({7, 0});
+    const IEnemyModel& bystander = range.SpawnDummy({6.5f, 1.9f}).Model();
+    Wait(1);
+    EXPECT_LT(bystander.CurrentHp(), bystander.MaxHp());
 }
 
 TEST_F(WeaponRulesTest, DartsLeaveOneByOneInPairsThatFanOut) {

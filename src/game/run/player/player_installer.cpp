@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_bindings.h"
 #include "game/run/player/animation/humanoid_animation.h"
+#include "game/run/player/companions/companion_health_model.h"
 #include "game/run/player/extra_damage_missing_health_percent_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/player_charged_effect_model.h"
@@ -40,6 +41,7 @@ void InstallPlayerStats(Container& container) {
 }
 
 void InstallPlayer(Container& container) {
+    container.BindFactory<ICompanionHealthModelFactory, CompanionHealthModel>();
     container.BindToMethod<IHeroModel>(CreateHeroOfRun);
     container.BindToMethod<PlayerHeroView>(CreateHeroView);
     BindViewPool<PlayerFloatingTextView>(container, "run/player/floating_text");

@@ -12,6 +12,10 @@ EnemyView* EnemyOf(const Collider& collider) {
     return damageable ? damageable->GetEnemyView() : nullptr;
 }
 
+bool IsLivingEnemy(const Handle<EnemyView>& enemy) {
+    return enemy && enemy->IsActive() && !enemy->Model().IsDead();
+}
+
 void EnemyContactView::OnTriggerEnter(Collider& other) {
     if (EnemyView* enemy = EnemyOf(other))
         _enemies.Enter(*enemy, enemy->Model().ActivationId());

@@ -10,6 +10,8 @@ class EnemyView;
 
 /// The enemy that a hittable collider belongs to; null for anything else.
 EnemyView* EnemyOf(const Collider& collider);
+/// False for one that is dying, or has left the field.
+bool IsLivingEnemy(const Handle<EnemyView>& enemy);
 
 /// The base of the triggers that keep track of the enemies inside them.
 class EnemyContactView : public Component, public ITriggerListener {

@@ -90,6 +90,8 @@ public:
     /// Quits as a player would. While the game is closed, its files and the clock can be tampered with.
     void Quit();
     void Launch();
+    /// From the next launch on.
+    void SetQuickStart(bool isQuick) { _options.QuickStart = isQuick; }
     void Restart(TimeSpan timeAway = {});
 
     /// Waits until a tap can reach the node, as it can once a panel has opened, and taps it.

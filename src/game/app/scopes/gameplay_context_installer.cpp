@@ -7,10 +7,12 @@
 #include "game/run/hud/hud_installer.h"
 #include "game/run/hud/statistics/in_game_statistics_installer.h"
 #include "game/run/level/level_installer.h"
+#include "game/run/level/resume/run_resume_installer.h"
 #include "game/run/pickups/level_up/level_up_installer.h"
 #include "game/run/pickups/pick_up_installer.h"
 #include "game/run/player/input/input_control_installer.h"
 #include "game/run/player/player_installer.h"
+#include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -23,6 +25,7 @@ void InstallGameplayContext(Container& container) {
     InstallFloatingText(container);
     InstallInputControl(container);
     InstallLevel(container);
+    InstallBattlePassLevelRewards(container);
     InstallPlayer(container);
     InstallPowerUps(container);
     InstallEnemies(container);
@@ -30,6 +33,7 @@ void InstallGameplayContext(Container& container) {
     InstallUniqueEffects(container);
     InstallInGameStatistics(container);
     InstallPickUps(container);
+    InstallRunResume(container);
     InstallLevelTutorial(container);
     InstallPending(container, PendingScope::Gameplay);
 }

@@ -5,6 +5,7 @@
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
+#include "game/run/level/resume/run_resume_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -14,6 +15,7 @@ void InstallMainScreenContext(Container& container) {
     InstallLevelStarter(container);
     InstallNotEnoughCurrency(container);
     InstallUpdatePanels(container);
+    InstallRunResumePanel(container);
     InstallFeatureUnlockedPanel(container);
 
     InstallProbabilitiesPanel(container);

@@ -13,6 +13,7 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/run/player/player_installer.h"
+#include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -32,6 +33,7 @@ void InstallSavegameContext(Container& container) {
     InstallHeroes(container);
     InstallCollection(container);
 
+    InstallBattlePass(container);
     InstallTutorial(container);
     InstallRewardedAdButtons(container);
     InstallFeatureUnlocks(container);

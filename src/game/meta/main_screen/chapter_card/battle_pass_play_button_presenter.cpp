@@ -1,12 +1,16 @@
 #include "game/meta/main_screen/chapter_card/battle_pass_play_button_presenter.h"
 
+#include "base/text/decoration.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/economy/i_refillable_currency_model.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/chapter_card/battle_pass_play_button_view.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/run/level/i_level_starter_model.h"
+#include "game/shop/battle_pass/i_battle_pass_model.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
 namespace brackwold {
@@ -22,6 +26,24 @@ void BattlePassPlayButtonPresenter::Initialize() {
             _view.HardTag->SetActive(isHard);
         })
         .AddTo(_disposer);
+    ShowBattlePoints();
+}
+
+void BattlePassPlayButtonPresenter::ShowBattlePoints() {
+    const IRefillableCurrencyModel& pot = *_refillables.Models().GetValue(CurrencyType::BattlePointsPot);
+    pot.SecondsLeftToRefill()
+        .Subscribe([this, &pot](double seconds) {
+            _view.TimeLeft->SetActive(seconds > 0);
+            _view.TimeLeft->SetText(Formatter::MoreBattlePointsIn(pot.RefillAmount(), seconds));
+        })
+        .AddTo(_disposer);
+    pot.CurrentAmount()
+        .Subscribe([this, &pot](std::int64_t amount) {
+            const std::string left = Colorize(std::to_string(amount), Colors::HighLightCloudSave);
+            _view.BattlePointsAmount->SetText(fmt::format("{}/{}", left, pot.MaxAmount().Value()));
+        })
+        .AddTo(_disposer);
+    _battlePass.Unlocked().Subscribe([this](bool unlocked) { _view.BattlePass->SetActive(unlocked); }).AddTo(_disposer);
 }
 
 void BattlePassPlayButtonPresenter::PlaySelectedChapter() {

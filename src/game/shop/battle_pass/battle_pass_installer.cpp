@@ -1,0 +1,23 @@
+#include "game/shop/battle_pass/battle_pass_installer.h"
+
+#include "engine/assets/config.h"
+#include "game/persistence/bind_savegame.h"
+#include "game/shop/battle_pass/battle_pass_config.h"
+#include "game/shop/battle_pass/battle_pass_level_reward_model.h"
+#include "game/shop/battle_pass/battle_pass_model.h"
+#include "game/shop/battle_pass/battle_pass_persistence.h"
+
+namespace brackwold {
+
+void InstallBattlePass(Container& container) {
+    BindConfig<BattlePassConfig>(container, "shop/battle_pass");
+    BindSavegame<BattlePassSavegame>(container);
+    container.BindInterfacesAsSingleTo<BattlePassPersistence, IBattlePassPersistence>();
+    container.BindInterfacesAsSingleTo<BattlePassModel, IBattlePassModel>();
+}
+
+void InstallBattlePassLevelRewards(Container& container) {
+    container.BindInterfacesAsSingleTo<BattlePassLevelRewardModel, IBattlePassLevelRewardModel>();
+}
+
+} // namespace brackwold

@@ -1,0 +1,99 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
+#include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/tutorial_model.h"
+#include "game/ui/blockers/i_raycast_mask_blocker_service.h"
+#include "playtest/core/scenes.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class MainScreenTest : public GameTest {
+protected:
+    IProgressPersistence& Progress() const { return Resolve<IProgressPersistence>(); }
+    IMainScreenChapterModel& Chapters() const { return Resolve<IMainScreenChapterModel>(); }
+    ChapterSelection Selected() const { return Chapters().SelectedChapter().Value(); }
+    std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+};
+
+TEST_F(MainScreenTest, EachModeKeepsItsPlaceAndHardNeverRunsAhead) {
+    SkipToChapter(*this, 3);
+    SkipToChapter(*this, 6, GameMode::Hard);
+    Restart();
+    Chapters().SetLevel(50);
+    EXPECT_EQ(Selected().Chapter, 3);
+    Chapters().Prev();
+    Chapters().SwitchMode();
+    EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Hard, 3}));
+    EXPECT_FALSE(Chapters().NextEnabled().Value());
+    Play("tap playButton \n expect on normal first");
+    Chapters().SwitchMode();
+    EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Normal, 2}));
+}
+
+TEST_F(MainScreenTest, PaysAnUnclaimedChapterRewardOnce) {
+    Progress().Normal().SetChapter(2);
+    Restart();
+    const std::int64_t paid = Gems();
+    EXPECT_GT(paid, 0);
+    Restart();
+    EXPECT_EQ(Gems(), paid);
+}
+
+TEST_F(MainScreenTest, ComingSoonFollowsTheLastChapter) {
+    const int last = Resolve<const AreaConfig>().LastChapter();
+    SkipToChapter(*this, last + 1);
+    Restart();
+    Play("tap nextButton \n expect Coming soon \n tap prevButton \n until playButton");
+    EXPECT_EQ(Selected().Chapter, last);
+}
+
+TEST_F(MainScreenTest, AnnouncesANewFeatureOnce) {
+    Progress().Normal().SetChapter(4);
+    Restart();
+    Play("expect New features! \n until continueHint \n tap-at 540 200 \n wait 1");
+    EXPECT_FALSE(Shows("New features!"));
+    Play("restart \n wait 2");
+    EXPECT_FALSE(Shows("New features!"));
+}
+
+TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {
+    EXPECT_FALSE(Find("guildButton"));
+    int opened = 0;
+    Resolve<IMainScreenButtons>().Add(MainScreenButtonId::Guild, [&] { ++opened; },
+                                      {.UnlockChapter = 2, .NotificationCount = ConstantProperty<101>()});
+    Play("tap guildButton \n expect Reach chapter 2");
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(Shows("99+"));
+    Progress().Normal().SetChapter(2);
+    Play("tap guildButton \n expect 99+");
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainScreenTest, ATutorialStepMasksAllButItsButtonUntilCompletedForGood) {
+    const auto step = [this]() -> TutorialStep& {
+        return static_cast<TutorialStep&>(Resolve<ITutorialModel>()[TutorialStepId::ClaimChest]);
+    };
+    Resolve<IMainScreenButtons>().Add(MainScreenButtonId::Shop, [&] { step().Complete(); },
+                                      {.TutorialSteps = {TutorialStepId::ClaimChest}});
+    const auto& isMasked = Resolve<IRaycastMaskBlockerService>().IsBlocked();
+    step().SetEnabled(true);
+    Play("expect Tap here!");
+    EXPECT_TRUE(isMasked.Value());
+    Play("tap shopButton \n wait 0.1");
+    EXPECT_FALSE(isMasked.Value());
+
+    Restart();
+    step().SetEnabled(true);
+    EXPECT_EQ(step().State().Value(), TutorialState::Completed);
+    EXPECT_FALSE(Resolve<ITutorialModel>().AnyTutorialActive().Value());
+}
+
+} // namespace
+
+} // namespace brackwold

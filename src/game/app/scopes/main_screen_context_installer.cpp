@@ -3,6 +3,7 @@
 #include "game/economy/economy_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
+#include "game/meta/rewards/reward_animation_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
@@ -14,6 +15,7 @@ void InstallMainScreenContext(Container& container) {
     InstallMainScreen(container);
     InstallLevelStarter(container);
     InstallNotEnoughCurrency(container);
+    InstallRewardListPanels(container);
     InstallUpdatePanels(container);
     InstallRunResumePanel(container);
     InstallFeatureUnlockedPanel(container);

@@ -6,6 +6,7 @@
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
+#include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
@@ -30,6 +31,7 @@ void InstallSavegameContext(Container& container) {
     InstallProgress(container);
     InstallFlags(container);
     InstallItems(container);
+    InstallRewardAnimation(container);
     InstallHeroes(container);
     InstallCollection(container);
 

@@ -6,8 +6,13 @@
 namespace brackwold {
 
 class Image;
+class ItemCatalog;
 class Label;
 struct HeroConfig;
+struct Item;
+
+/// True for the shards of one hero. A pack whose heroes are yet to be drawn has only its icon.
+bool IsHeroCard(const Item& item);
 
 /// The card of some shards of one hero: `<meta.heroes.shard_card/>`. More shards make a rarer card.
 class HeroShardView final : public RewardView {
@@ -19,12 +24,13 @@ public:
 
 private:
     const HeroConfig& _heroes = Inject();
+    const ItemCatalog& _catalog = Inject();
 
     Image* _face = nullptr;
     Image* _portrait = nullptr;
     Image* _shard = nullptr;
     Label* _amount = nullptr;
-    /// The most shards on a card of each rarity, from the lowest.
+    /// The most shards on a card of each rarity, from the lowest. More than the last make the next rarity.
     std::vector<int> _packSizes;
     GeneralRarity _rarity{};
 

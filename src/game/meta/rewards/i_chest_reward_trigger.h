@@ -1,20 +1,11 @@
 #pragma once
 
-#include "game/economy/item_dto.h"
-#include "game/powerups/weapon_id.h"
-#include "game/services/ads/ad_placement.h"
-
-#include <functional>
+#include "game/meta/rewards/chests/chest_reward_dto.h"
 
 namespace brackwold {
 
-struct PowerUpAnimationChestDto {
-    /// Nothing could be upgraded, so the chest holds coins at most.
-    bool IsPlayerMaxedOut = true;
-    std::vector<WeaponId> PossibleEvolutionWeapons;
-};
-
-/// Shows a chest being opened. What it holds has been granted already.
+/// Shows a chest being opened. What it holds has been granted already. Chests wait their turn, and the displayed
+/// currencies catch up as each one closes.
 class IChestRewardTrigger {
 public:
     virtual ~IChestRewardTrigger() = default;
@@ -24,6 +15,13 @@ public:
     virtual void DisplayReceivedItems(const ItemList& items) = 0;
     virtual void DisplayReceivedItemsWithAd(const ItemList& items, AdPlacement placement,
                                             std::function<void()> onAdWatched, int multiplier) = 0;
+    /// Then offers more of the same chest. With no items, that is all it does.
+    virtual void DisplayGachaChestRewards(const ItemList& items, IGachaRewardModel& gacha) = 0;
+    virtual void DisplayAdventureChestRewards(const ItemList& items) = 0;
+    /// Each talent's icon, with the levels that it has gained.
+    virtual void DisplayTalentOfferRewards(const std::vector<SpriteReward>& talents) = 0;
+    virtual void DisplayReceivedNoAdsTrial(const ItemList& items) = 0;
+    /// Closes the chest on show.
     virtual void Close() = 0;
 };
 

@@ -57,6 +57,7 @@ private:
     Widget* _rotunda = nullptr;
     Widget* _radiance = nullptr;
     ParticleEmitter* _burst = nullptr;
+    Tween _hop;
     bool _isChestOpen = false;
 
     COMPONENT(ChestViewAbstract, _chestRect, _closedChest, _openChest, _leak, _mouth, _rotunda, _radiance, _burst);

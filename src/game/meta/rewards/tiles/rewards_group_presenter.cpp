@@ -1,0 +1,67 @@
+#include "game/meta/rewards/tiles/rewards_group_presenter.h"
+
+#include "engine/scene/node_tweens.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/heroes/hero_shard_view.h"
+#include "game/meta/rewards/tiles/reward_group_view.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
+#include "game/ui/format/inline_sprites.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+constexpr float PopSeconds = 0.5f;
+constexpr float FirstPopDelay = 0.5f;
+constexpr float PopInterval = 0.1f;
+
+bool IsGear(const Item& item) {
+    return item.ItemType == ItemType::Equipment || item.ItemType == ItemType::Jewels;
+}
+
+void MarkClaimed(RewardItemView& tile, const Item& item, ItemClaimedDisplayType claimed) {
+    tile.SetBlackAndWhite(claimed == ItemClaimedDisplayType::BlackAndWhite);
+    if (claimed == ItemClaimedDisplayType::Checkmark && !IsHeroCard(item))
+        tile.SetTitle(InlineSprites::Checkmark);
+}
+
+} // namespace
+
+void RewardsGroupPresenter::SetupClaimableRewards(const ItemList& rewards, ItemClaimedDisplayType claimed,
+                                                  bool animate) {
+    _filling.Clear();
+    _view.Clear();
+    float delay = FirstPopDelay;
+    for (const ItemDto& reward : InDisplayOrder(rewards)) {
+        const ItemData& data = _catalog.GetItem(reward.Id);
+        RewardItemView& tile = _view.AddReward();
+        tile.ShowItem(data, reward.Amount);
+        if (!IsGear(data.Item))
+            MarkClaimed(tile, data.Item, claimed);
+        if (animate && rewards.size() > 1) {
+            const Tween pop = TweenScale(tile.GetNode(), 1, PopSeconds).From(0).SetEase(Ease::OutBack);
+            pop.SetDelay(delay).SetUnscaled().AddTo(_filling);
+        }
+        delay += PopInterval;
+    }
+}
+
+ItemList RewardsGroupPresenter::InDisplayOrder(const ItemList& rewards) const {
+    ItemList ordered;
+    ItemList shards;
+    ItemList others;
+    for (const ItemDto& reward : rewards) {
+        const Item& item = _catalog.GetItem(reward.Id).Item;
+        (IsGear(item) ? ordered : item.ItemType == ItemType::HeroShards ? shards : others).push_back(reward);
+    }
+    std::ranges::stable_sort(ordered, std::greater(),
+                             [this](const ItemDto& gear) { return _catalog.GetItem(gear.Id).Item.EquipmentRarity; });
+    std::ranges::copy(shards, std::back_inserter(ordered));
+    std::ranges::copy(SumById(others), std::back_inserter(ordered));
+    ordered.resize(std::min(ordered.size(), MaxRewardDisplayAmount));
+    return ordered;
+}
+
+} // namespace brackwold

@@ -4,6 +4,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
@@ -19,6 +20,18 @@ std::string HintOf(TutorialStepId step) {
     case TutorialStepId::EnterPortal: return ScriptLocalization::hero_shards_enter_portal_title();
     case TutorialStepId::PromoteHero: return ScriptLocalization::promote_hero();
     default: return Translate("tutorial_tap_here");
+    }
+}
+
+std::vector<RewardTargetType> RewardsCollectedBy(MainScreenButtonId button) {
+    using enum RewardTargetType;
+    switch (button) {
+    case MainScreenButtonId::Equipment: return {Equipment, Scrolls, Dust};
+    case MainScreenButtonId::Shop: return {Shop, ChestKeySilver, ChestKeyGolden};
+    case MainScreenButtonId::Collection: return {Collection};
+    case MainScreenButtonId::EventHub: return {Event, EventTicket};
+    case MainScreenButtonId::Heroes: return {Heroes};
+    default: return {};
     }
 }
 
@@ -45,6 +58,8 @@ MainScreenButton& MainScreenButtons::Add(MainScreenButtonId id, std::function<vo
                 _toaster.Show(Formatter::ReachChapter(unlockChapter));
         })
         .AddTo(_disposer);
+    for (const RewardTargetType reward : RewardsCollectedBy(id))
+        _rewardTargets.SetTarget(reward, button.IconTransform());
     SetupBadge(button, feature, isUnlocked);
     SetupTutorial(button, feature.TutorialSteps);
     return button;

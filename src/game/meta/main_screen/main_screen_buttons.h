@@ -8,6 +8,7 @@ namespace brackwold {
 class IPanelManagementService;
 class IProgressPersistence;
 class IRaycastMaskBlockerService;
+class IRewardTargetsService;
 class IToasterMessageModel;
 class MainScreenView;
 
@@ -27,6 +28,7 @@ private:
     ITutorialModel& _tutorial = Inject();
     IPanelManagementService& _panels = Inject();
     IRaycastMaskBlockerService& _mask = Inject();
+    IRewardTargetsService& _rewardTargets = Inject();
     IToasterMessageModel& _toaster = Inject();
 };
 

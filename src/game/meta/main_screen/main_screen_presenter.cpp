@@ -5,10 +5,13 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
+#include "game/meta/main_screen/chapter_card/main_screen_chapter_view.h"
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
+#include "game/meta/rewards/i_particles_service.h"
+#include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/ui/controls/reactive_toggle.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
@@ -21,6 +24,7 @@ constexpr float RewardsDelaySeconds = 0.5f;
 } // namespace
 
 void MainScreenPresenter::Initialize() {
+    SetupRewardTargets();
     _resourceBars.Create(*_view.Resources, _disposer);
     CombineLatestNonAlloc(_announcements.ShowPanelRequested().IfFalse(), _scenes.OnSceneInitialized())
         .Delay(RewardsDelaySeconds)
@@ -29,6 +33,15 @@ void MainScreenPresenter::Initialize() {
     _panels.AnyFullScreenPanelsOpen().Subscribe([this](bool covered) { _view.SetActive(!covered); }).AddTo(_disposer);
     SetupGameMode();
     _audio.PlayMusic(MusicType::Menu);
+}
+
+void MainScreenPresenter::SetupRewardTargets() {
+    // The hero takes whatever has no counter or button of its own.
+    for (const RewardTargetType type : EnumValues<RewardTargetType>())
+        _rewardTargets.SetTarget(type, _view.ChapterCard->Hero->GetNode());
+    _rewardTargets.SetTarget(RewardTargetType::Coins, _view.Resources->Item(CurrencyType::Coins).Icon->GetNode());
+    _rewardTargets.SetTarget(RewardTargetType::Gems, _view.Resources->Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargets.SetTarget(RewardTargetType::Energy, _view.Resources->Item(CurrencyType::Energy).Icon->GetNode());
 }
 
 void MainScreenPresenter::SetupGameMode() {
@@ -44,7 +57,15 @@ void MainScreenPresenter::SetupGameMode() {
 }
 
 void MainScreenPresenter::AnimateLevelRewards() {
-    _currencies.UpdateAllDelayed();
+    for (const CurrencyType currency : _currencies.Currencies()) {
+        const LongDelayedReactive& held = _currencies.GetDelayed(currency);
+        if (const std::int64_t gained = held.Amount().Value() - held.DelayedAmount().Value(); gained > 0) {
+            _particles
+                .AnimateCurrencyGained(gained, currency, ParticleAnimationCallbackType::WaitForCompleteAnimation,
+                                       _disposer)
+                .Forget();
+        }
+    }
 }
 
 } // namespace brackwold

@@ -9,6 +9,8 @@ class IAudioService;
 class IFeatureUnlockedModel;
 class IMainScreenChapterModel;
 class IPanelManagementService;
+class IParticlesService;
+class IRewardTargetsService;
 class IProgressPersistence;
 class ISceneManagementService;
 class MainScreenView;
@@ -20,6 +22,7 @@ public:
     void Initialize() override;
 
 private:
+    void SetupRewardTargets();
     void SetupGameMode();
     void AnimateLevelRewards();
 
@@ -32,6 +35,8 @@ private:
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     IMainScreenChapterModel& _chapters = Inject();
     IPanelManagementService& _panels = Inject();
+    IParticlesService& _particles = Inject();
+    IRewardTargetsService& _rewardTargets = Inject();
     IProgressPersistence& _progress = Inject();
     ISceneManagementService& _scenes = Inject();
 };

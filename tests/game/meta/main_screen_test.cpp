@@ -83,7 +83,7 @@ TEST_F(MainScreenTest, ATutorialStepMasksAllButItsButtonUntilCompletedForGood) {
                                       {.TutorialSteps = {TutorialStepId::ClaimChest}});
     const auto& isMasked = Resolve<IRaycastMaskBlockerService>().IsBlocked();
     step().SetEnabled(true);
-    Play("expect Tap here!");
+    Play("wait 0.2 \n expect Tap here!");
     EXPECT_TRUE(isMasked.Value());
     Play("tap shopButton \n wait 0.1");
     EXPECT_FALSE(isMasked.Value());

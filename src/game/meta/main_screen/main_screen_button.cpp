@@ -35,14 +35,4 @@ void MainScreenButton::SetNotificationAmount(std::int64_t amount) {
     _notificationText->SetText(amount > LargestCountShown ? "99+" : std::to_string(amount));
 }
 
-void MainScreenButton::SetTutorialText(const std::string& text) {
-    if (_tutorialText)
-        _tutorialText->SetText(text);
-}
-
-void MainScreenButton::SetTutorialVisible(bool visible) {
-    if (_grpTutorial)
-        _grpTutorial->SetActive(visible);
-}
-
 } // namespace brackwold

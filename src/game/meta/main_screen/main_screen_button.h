@@ -23,8 +23,6 @@ public:
     void SetNotificationVisible(bool visible);
     void SetFreeIndicatorVisible(bool visible);
     void SetNotificationAmount(std::int64_t amount);
-    void SetTutorialText(const std::string& text);
-    void SetTutorialVisible(bool visible);
 
 private:
     MainScreenButtonId _feature{};
@@ -32,13 +30,9 @@ private:
     Label* _notificationText = nullptr;
     Node* _freeIndicator = nullptr;
     Node* _lock = nullptr;
-    /// Only the buttons of the bottom bar have these two.
-    IfPresent<Node> _grpTutorial;
-    IfPresent<Label> _tutorialText;
     bool _showNotification = false;
 
-    COMPONENT(MainScreenButton, _feature, _notification, _notificationText, _freeIndicator, _lock, _grpTutorial,
-              _tutorialText);
+    COMPONENT(MainScreenButton, _feature, _notification, _notificationText, _freeIndicator, _lock);
 };
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/main_screen/tutorial_hint_view.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
@@ -36,6 +37,10 @@ std::vector<RewardTargetType> RewardsCollectedBy(MainScreenButtonId button) {
 }
 
 } // namespace
+
+void MainScreenButtons::Initialize() {
+    _panels.AnyPanelsOpen().Subscribe([this] { RefreshHint(); }).AddTo(_disposer);
+}
 
 MainScreenButton& MainScreenButtons::Add(MainScreenButtonId id, TypeId panel, const MainScreenFeature& feature) {
     return Add(id, [this, panel] { _panels.Open(panel); }, feature);
@@ -85,13 +90,20 @@ void MainScreenButtons::SetupTutorial(MainScreenButton& button, const std::vecto
         .Subscribe([this, &button](std::optional<TutorialStepId> step) {
             const std::string maskId = fmt::format("{}Button", button.Feature());
             _mask.Remove(maskId);
-            button.SetTutorialVisible(step.has_value());
+            std::erase_if(_awaited, [&](const auto& awaited) { return awaited.first == &button; });
             if (step) {
-                button.SetTutorialText(HintOf(*step));
+                _awaited.emplace_back(&button, HintOf(*step));
                 _mask.Block(button, maskId);
             }
+            RefreshHint();
         })
         .AddTo(_disposer);
+}
+
+void MainScreenButtons::RefreshHint() {
+    _hint.SetActive(!_awaited.empty() && !_panels.AnyPanelsOpen().Value());
+    if (!_awaited.empty())
+        _hint.PointAt(*_awaited.back().first, _awaited.back().second);
 }
 
 } // namespace brackwold

@@ -9,11 +9,13 @@
 #include "game/meta/main_screen/main_screen_buttons.h"
 #include "game/meta/main_screen/main_screen_presenter.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/main_screen/tutorial_hint_view.h"
 
 namespace brackwold {
 
 void InstallMainScreen(Container& container) {
     BindTemplate<MainScreenView>(container, "main_screen/main_screen");
+    BindTemplate<TutorialHintView>(container, "main_screen/tutorial_hint");
     container.BindToMethod<MainScreenChapterView>(
         [](Container& scope) -> auto& { return *scope.Resolve<MainScreenView>().ChapterCard; });
     container.BindToMethod<BattlePassPlayButtonView>(

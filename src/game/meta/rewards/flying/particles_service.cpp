@@ -139,6 +139,7 @@ void ParticlesService::PunchTarget(RewardTargetType type) const {
     Node* target = _targets.GetTarget(type);
     if (!target)
         return;
+    KillTweens(*target);
     target->SetLocalScale(1);
     PunchScale(*target, _config.RewardParticlesPunchScale, _config.RewardParticlesPunchDuration,
                {_config.RewardParticlesPunchVibrato, _config.RewardParticlesPunchElasticity})

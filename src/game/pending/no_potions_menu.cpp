@@ -1,4 +1,5 @@
 #include "base/inject/container.h"
+#include "base/reactive/reactive_property.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/pickups/potions/i_potions_hud_presenter.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class NoPotionsMenu final : public IPotionsHudPresenter {
 public:
-    bool PotionsMenuIsOpened() const override { return false; }
+    const ReactiveProperty<bool>& PotionsMenuIsOpened() const override { return AlwaysFalseProperty(); }
 };
 
 const Pending potionsMenu(PendingScope::Gameplay, [](Container& container) {

@@ -30,6 +30,9 @@ public:
     const ReactiveProperty<AdventurePassType>& AdventurePassState() const override {
         return ConstantProperty<AdventurePassType::None>();
     }
+    bool IsAdventureCompleted() const override { return false; }
+    bool IsHeroReached() const override { return false; }
+    void UpdateProgress(AdventureTileId, int, const std::string&, bool) override {}
     void AddCollectedLoot(const ItemDto&) override {}
 
 private:
@@ -87,6 +90,7 @@ public:
 class NoGuildProgress final : public IGuildPersistence {
 public:
     ReactiveProperty<int>& EventTicketsBoughtWithGems() override { return _tickets; }
+    void PersistRun(int, int) override {}
 
 private:
     ReactiveProperty<int> _tickets;

@@ -52,12 +52,14 @@ void PlayRun(CommandLine& arguments, const HarnessOptions& options) {
     }
 
     const auto& level = game.Resolve<ILevelModel>();
-    fmt::print(
-        R"({{"result": "{}", "wave": {}, "level": {}, "kills": {}, "seconds": {:.1f}, "errors": {}, "hash": "{}"}})"
-        "\n",
-        bot.HasWon() ? "won" : "lost", level.CurrentWaveIndex().Value() + 1,
-        game.Resolve<IPlayerLevelModel>().Level().Value(), level.EnemiesDefeatedCount(), level.RunTime().Value(),
-        LoggedErrorCount(), ToHex(Md5(history)));
+    const std::string figures = fmt::format(
+        R"("result": "{}", "wave": {}, "level": {}, "kills": {}, "seconds": {:.1f})", bot.HasWon() ? "won" : "lost",
+        level.CurrentWaveIndex().Value() + 1, game.Resolve<IPlayerLevelModel>().Level().Value(),
+        level.EnemiesDefeatedCount(), level.RunTime().Value());
+    bot.LeaveRun();
+    fmt::print(R"({{{}, "errors": {}, "hash": "{}"}})"
+               "\n",
+               figures, LoggedErrorCount(), ToHex(Md5(history)));
 }
 
 const Registered<Command>

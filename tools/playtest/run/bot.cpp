@@ -1,5 +1,6 @@
 #include "playtest/run/bot.h"
 
+#include "base/tasks/waits.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/device/command_line.h"
 #include "engine/input/input.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/text/label.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
@@ -29,6 +31,7 @@ namespace {
 /// About as often as a person changes course.
 constexpr int FramesPerDecision = 8;
 constexpr float FramesPerSecond = 60;
+constexpr float ResultsPatienceSeconds = 60;
 constexpr int Directions = 16;
 /// In field units: how far ahead a course is judged, and how far the bot looks.
 constexpr float LookAhead = 2;
@@ -92,10 +95,10 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
     return seen;
 }
 
-/// Ads, reshuffles and explanations lead nowhere.
+/// Ads, reshuffles, revives and explanations lead nowhere.
 bool LeadsOn(const TapTarget& target) {
-    static const std::vector<std::string_view> detours{"shuffle", "info",      "toolTip", "inUse",
-                                                       "stats",   "modifiers", "noAds",   "Blocker"};
+    static const std::vector<std::string_view> detours{"shuffle",   "info",  "toolTip", "inUse",  "stats",
+                                                       "modifiers", "noAds", "Blocker", "Revive", "button"};
     const std::string& name = target.Control->Name();
     return target.IsInteractable && !target.Control->Get<AdReactiveButton>() &&
            std::ranges::none_of(detours, [&](std::string_view part) { return name.find(part) != std::string::npos; });
@@ -136,6 +139,18 @@ void Bot::Play(float seconds) {
         _game.Step(FramesPerDecision);
     }
     Steer({});
+}
+
+void Bot::LeaveRun() {
+    const auto& scenes = _game.Resolve<ISceneManagementService>();
+    const Task<Unit> leaving = FirstValue(scenes.OnSceneSwitchStarted());
+    for (int frame = 0; !leaving.IsCompleted(); frame += FramesPerDecision) {
+        if (frame > ResultsPatienceSeconds * FramesPerSecond)
+            throw PlaytestFailure("The results have no way out:\n" + _game.Tree());
+        AnswerPanel();
+        _game.Step(FramesPerDecision);
+    }
+    _game.WaitUntil([&] { return !scenes.Loading(); }, "the next scene");
 }
 
 bool Bot::HasWon() const {

@@ -16,6 +16,8 @@ public:
     /// Plays for so many seconds, or until the run is over.
     void Play(float seconds);
 
+    /// Taps through the results of a run that is won or lost, and waits for the next scene.
+    void LeaveRun();
     bool HasWon() const;
     bool HasLost() const;
 

@@ -8,10 +8,13 @@
 #include "game/run/hud/statistics/in_game_statistics_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
+#include "game/run/pause/pause_installer.h"
 #include "game/run/pickups/level_up/level_up_installer.h"
 #include "game/run/pickups/pick_up_installer.h"
 #include "game/run/player/input/input_control_installer.h"
 #include "game/run/player/player_installer.h"
+#include "game/run/results/results_installer.h"
+#include "game/run/statistics/statistics_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -35,6 +38,9 @@ void InstallGameplayContext(Container& container) {
     InstallPickUps(container);
     InstallRunResume(container);
     InstallLevelTutorial(container);
+    InstallPauseMenu(container);
+    InstallRunResults(container);
+    InstallRunStatistics(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

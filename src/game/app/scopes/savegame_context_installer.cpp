@@ -14,6 +14,8 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/run/player/player_installer.h"
+#include "game/run/results/results_installer.h"
+#include "game/run/statistics/statistics_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -39,6 +41,9 @@ void InstallSavegameContext(Container& container) {
     InstallTutorial(container);
     InstallRewardedAdButtons(container);
     InstallFeatureUnlocks(container);
+    InstallLifetimeStatistics(container);
+    InstallRunStatisticsPanel(container);
+    InstallGameOverHints(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

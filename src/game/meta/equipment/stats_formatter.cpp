@@ -1,6 +1,7 @@
 #include "game/meta/equipment/stats_formatter.h"
 
 #include "base/format/format_text.h"
+#include "base/text/decoration.h"
 #include "game/localisation/script_localization.h"
 #include "game/powerups/effects_config.h"
 
@@ -114,14 +115,15 @@ std::string StatsFormatter::ParseValue(const EffectsConfig& effects, StatType st
     return ParseValue(effects.StatLoca(stat).ValueType, ShownValue(stat, value), showSign);
 }
 
-std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change) {
+std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change,
+                                                    std::optional<Color> valueColor) {
     const StatLocalizationData& stat = effects.StatLoca(change.StatType);
     const bool isFlat = change.OperationType == StatModType::Flat;
     std::string value = ParseValue(isFlat ? stat.ValueType : StatValueType::Percentage,
                                    ShownValue(change.StatType, change.Value), true);
     if (isFlat && stat.HasCustomSuffix())
         value += stat.CustomSuffix();
-    return FormatText(stat.DescriptionLong(), value);
+    return FormatText(stat.DescriptionLong(), valueColor ? Colorize(value, *valueColor) : value);
 }
 
 std::string StatsFormatter::ToUniqueEffectName(UniqueEffectType type) {

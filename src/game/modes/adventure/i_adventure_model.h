@@ -33,6 +33,9 @@ public:
     virtual ReactiveProperty<int>& TicketsBoughtWithGems() = 0;
     virtual const ReactiveProperty<AdventurePassType>& AdventurePassState() const = 0;
     bool IsAnyAdventurePassActive() const { return AdventurePassState().Value() != AdventurePassType::None; }
+    virtual bool IsAdventureCompleted() const = 0;
+    virtual bool IsHeroReached() const = 0;
+    virtual void UpdateProgress(AdventureTileId tile, int stage, const std::string& adventureId, bool skipping) = 0;
     virtual void AddCollectedLoot(const ItemDto& item) = 0;
 };
 

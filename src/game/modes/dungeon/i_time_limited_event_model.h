@@ -9,6 +9,7 @@
 namespace brackwold {
 
 struct LeagueSettings {
+    std::string NameTerm;
     brackwold::ChapterData ChapterData;
     ConfigRef<LevelBackgroundConfig> Background;
 };

@@ -9,6 +9,7 @@ namespace brackwold {
 
 /// One scheduled guild mission.
 struct GuildMissionSettings {
+    int Id = 0;
     brackwold::AreaType AreaType{};
     SerializedModifierSettings Modifiers;
 };

@@ -9,6 +9,7 @@ public:
     virtual ~IGuildPersistence() = default;
 
     virtual ReactiveProperty<int>& EventTicketsBoughtWithGems() = 0;
+    virtual void PersistRun(int missionId, int guildPoints) = 0;
 };
 
 } // namespace brackwold

@@ -5,7 +5,6 @@
 #include "game/run/hud/floating_text/floating_text_view.h"
 #include "game/run/hud/gameplay_hud_presenter.h"
 #include "game/run/hud/gameplay_hud_view.h"
-#include "game/run/hud/gameplay_pause_presenter.h"
 #include "game/run/hud/power_ups_strip/power_ups_in_game_presenter.h"
 
 namespace brackwold {
@@ -13,7 +12,6 @@ namespace brackwold {
 void InstallGameplayHud(Container& container) {
     BindTemplate<GameplayHudView>(container, "run/hud/gameplay_hud");
     container.BindInterfacesAsSingleTo<GameplayHudPresenter>();
-    container.BindInterfacesAsSingleTo<GameplayPausePresenter>();
     container.BindFactory<IPowerUpsInGamePresenterFactory, PowerUpsInGamePresenter>();
 }
 

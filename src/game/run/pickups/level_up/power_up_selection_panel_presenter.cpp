@@ -65,7 +65,7 @@ void PowerUpSelectionPanelPresenter::InitializeView() {
 
 Task<> PowerUpSelectionPanelPresenter::PrepareToOpen() {
     while (Queued() > 0 &&
-           (Panels().AnyPanelsOpen().Value() || _health.IsDead().Value() || _potions.PotionsMenuIsOpened()))
+           (Panels().AnyPanelsOpen().Value() || _health.IsDead().Value() || _potions.PotionsMenuIsOpened().Value()))
         co_await NextFrame();
     if (IsOpen())
         co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/reactive/reactive_property.h"
+
 namespace brackwold {
 
 /// The menu of potions in the HUD.
@@ -7,7 +9,7 @@ class IPotionsHudPresenter {
 public:
     virtual ~IPotionsHudPresenter() = default;
 
-    virtual bool PotionsMenuIsOpened() const = 0;
+    virtual const ReactiveProperty<bool>& PotionsMenuIsOpened() const = 0;
 };
 
 } // namespace brackwold

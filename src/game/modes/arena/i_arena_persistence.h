@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/reactive/reactive_property.h"
+
+#include <string>
+
+namespace brackwold {
+
+/// How far the player has come in the current arena.
+class IArenaPersistence {
+public:
+    virtual ~IArenaPersistence() = default;
+
+    virtual const ReactiveProperty<int>& Progress() const = 0;
+    virtual void UpdateProgress(const std::string& arenaId, int stage) = 0;
+};
+
+} // namespace brackwold

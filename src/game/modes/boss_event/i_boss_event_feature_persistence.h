@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/run/player/hero_id.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace brackwold {
+
+/// The player's results in each boss event.
+class IBossEventFeaturePersistence {
+public:
+    virtual ~IBossEventFeaturePersistence() = default;
+
+    /// Empty when the savegame has no record of that event.
+    virtual std::optional<std::int64_t> BestScore(int eventId) const = 0;
+    virtual void IncrementRunsCompleted(int eventId) = 0;
+    virtual void TryUpdateScore(int eventId, std::int64_t score, int bossLevel, HeroId hero) = 0;
+};
+
+} // namespace brackwold

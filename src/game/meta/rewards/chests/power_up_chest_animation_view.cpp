@@ -32,7 +32,7 @@ constexpr float RevealPitchStep = 0.05f;
 constexpr float MaxRewardSpacing = 330;
 /// In a row of more than three, every other reward stands this much higher, to leave room for the names.
 constexpr int MaxLevelRow = 3;
-constexpr float Stagger = 340;
+constexpr float Stagger = 380;
 
 constexpr float MinFireworkPause = 0.2f;
 constexpr float MaxFireworkPause = 0.5f;

@@ -16,6 +16,7 @@ constexpr float DarkBackground = 0.98f;
 /// The room that a reward takes with its text, at its natural size.
 constexpr Vec2 Cell{240, 310};
 constexpr float MaxRewardScale = 1.35f;
+constexpr float PresetScale = 1.15f;
 
 void SetDiscount(Label& label, const std::string& text) {
     label.SetText(text);
@@ -41,7 +42,7 @@ void RewardPanelView::SetupChestView(const ChestRewardDto& dto) {
 
 RewardPlaces RewardPanelView::GetPositionsFor(int count) const {
     std::vector<Vec2> preset = _selectedChest->ParticlePositions(count);
-    return preset.empty() ? CalculatePositionsInGrid(count) : RewardPlaces{std::move(preset)};
+    return preset.empty() ? CalculatePositionsInGrid(count) : RewardPlaces{std::move(preset), PresetScale};
 }
 
 /// The number of columns that lets the rewards be largest; of several, the one with the fewest rows. Rows are centred.

@@ -1,0 +1,150 @@
+#include "base/reactive/long_delayed_reactive.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/gacha/i_gacha_reward_model.h"
+#include "game/meta/rewards/chests/reward_panel_view.h"
+#include "game/meta/rewards/i_chest_reward_trigger.h"
+#include "game/run/pickups/i_chest_pickup_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/core/scenes.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class CardGacha final : public IGachaRewardModel {
+public:
+    ChestVisualType GetChestVisualType(bool) const override { return ChestVisualType::Golden; }
+    CurrencyType CostCurrency() const override { return CurrencyType::Gems; }
+    bool EnableItemRewardViewFlipBehaviour() const override { return true; }
+    GachaModelOpenMoreButtonDto GenerateOpenMoreButtonDto(bool useDiscount) const override {
+        return {"One more", "Ten more", useDiscount ? "-20%" : "", "", true};
+    }
+    bool BuyMore(bool, bool) override { return CanPay; }
+
+    bool CanPay = false;
+};
+
+class ChestPanelTest : public GameTest {
+protected:
+    IChestRewardTrigger& Chests() { return Resolve<IChestRewardTrigger>(); }
+    ItemDto Gems(int amount) { return Resolve<ItemCatalog>().Currency(CurrencyType::Gems, amount); }
+    bool IsOpen() { return Resolve<IPanelManagementService>().IsOpen<RewardPanelView>(); }
+
+    void WaitFor(const std::string& text, float seconds = 3) {
+        WaitUntil([&] { return Shows(text); }, text, seconds);
+    }
+    void TapScreen() { Tap("tapToContinueButton"); }
+    void OpenChest() {
+        WaitFor("Tap to open");
+        Wait(0.3f);
+        TapScreen();
+    }
+    void Dismiss() {
+        WaitFor("Tap to continue");
+        TapScreen();
+        Wait(0.3f);
+    }
+};
+
+TEST_F(ChestPanelTest, PurchasesWaitTheirTurnAndTheCounterCatchesUp) {
+    const LongDelayedReactive& gems = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Gems);
+    const std::int64_t before = gems.DelayedAmount().Value();
+    for (const int amount : {111, 222})
+        Resolve<ITransactionProcessor>().Process(TransactionData::Iap(Gems(amount), {}));
+
+    OpenChest();
+    WaitFor("111");
+    EXPECT_FALSE(Shows("222"));
+    EXPECT_EQ(gems.DelayedAmount().Value(), before);
+    Dismiss();
+    OpenChest();
+    WaitFor("222");
+    Dismiss();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(gems.DelayedAmount().Value(), before + 333);
+    Wait(1);
+    EXPECT_EQ(Find("ItemRewardView"), nullptr);
+}
+
+TEST_F(ChestPanelTest, ACloseRequestWhileOpeningIsNotLost) {
+    Chests().DisplayReceivedItems({Gems(111)});
+    Chests().Close();
+    Chests().DisplayTalentOfferRewards({{"items/heart", 77}});
+    Wait(0.6f);
+    OpenChest();
+    WaitFor("77");
+    Dismiss();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ChestPanelTest, AnAdOfferOutlastsStrayTapsAndRewardsOnce) {
+    int rewards = 0;
+    Chests().DisplayReceivedItemsWithAd({Gems(5)}, AdPlacement::LootGoblinChest, [&] { ++rewards; }, 2);
+    OpenChest();
+    WaitFor("Double it!");
+    TapScreen();
+    Tap("doubleRewardsAdBtn");
+    Wait(4);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(Shows("Double it!"));
+    Tap("chest_panel/closeButton");
+    Wait(0.3f);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ChestPanelTest, MoreChestsAreOfferedOnceEveryCardIsFaceUp) {
+    CardGacha gacha;
+    const int shards = Resolve<ItemCatalog>().GetHeroShardId(HeroId::Knight);
+    Chests().DisplayGachaChestRewards({{shards, 50}, {shards, 20}, {shards, 3}}, gacha);
+    OpenChest();
+    WaitFor("Flip them all");
+    EXPECT_FALSE(Shows("x3"));
+    Tap("cardButton");
+    Wait(1.1f);
+    EXPECT_TRUE(Shows("x3"));
+    EXPECT_FALSE(Shows("x50") || Shows("One more"));
+
+    Tap("flipAllButton");
+
+    WaitFor("One more", 4);
+    EXPECT_TRUE(Shows("x20") && Shows("x50") && Shows("-20%"));
+    Tap("openOneButton");
+    WaitFor("Not enough gems");
+    EXPECT_TRUE(IsOpen());
+    gacha.CanPay = true;
+    Tap("openOneButton");
+    Wait(0.3f);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ChestPanelTest, ASecondTapCutsTheShowOfARunsChestShort) {
+    StartRun(*this);
+    Resolve<IChestPickupModel>().PickUpChest(EnemyDropItemType::Chest, 3);
+    OpenChest();
+    Wait(0.2f);
+    TapScreen();
+    WaitFor("Tap to continue", 2);
+    EXPECT_TRUE(Shows("Lv. 2"));
+    Dismiss();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ChestPanelTest, LeavingTheSceneInMidShowLeavesThePanelUsable) {
+    StartRun(*this);
+    Resolve<IChestPickupModel>().PickUpChest(EnemyDropItemType::Chest, 3);
+    OpenChest();
+    Wait(1.5f);
+    EnterScene(*this, SceneIndex::Main);
+    EXPECT_FALSE(IsOpen());
+    Chests().DisplayReceivedItems({Gems(111)});
+    OpenChest();
+    WaitFor("111");
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -5,6 +5,7 @@
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/rewards/i_particles_service.h"
 #include "tests/game/game_fixture.h"
 
 #include <map>
@@ -27,6 +28,8 @@ protected:
 TEST_F(TransactionsTest, BalancesEqualWhatWasPaidInAndOutAcrossARestart) {
     const std::vector currencies{CurrencyType::Coins, CurrencyType::Gems, CurrencyType::HeroOrb, CurrencyType::Dust};
     const ItemCatalog& catalog = Resolve<ItemCatalog>();
+    // Some payouts are of nothing, which the flying rewards would report.
+    Resolve<IParticlesService>().DisableParticles();
     std::map<int, std::int64_t> ledger;
     Random random(7);
     const auto someItems = [&] {

@@ -98,7 +98,7 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
 /// Ads, reshuffles, revives and explanations lead nowhere.
 bool LeadsOn(const TapTarget& target) {
     static const std::vector<std::string_view> detours{"shuffle",   "info",  "toolTip", "inUse",  "stats",
-                                                       "modifiers", "noAds", "Blocker", "Revive", "button"};
+                                                       "modifiers", "noAds", "Blocker", "Revive", "tile"};
     const std::string& name = target.Control->Name();
     return target.IsInteractable && !target.Control->Get<AdReactiveButton>() &&
            std::ranges::none_of(detours, [&](std::string_view part) { return name.find(part) != std::string::npos; });

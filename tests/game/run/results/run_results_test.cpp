@@ -27,11 +27,11 @@ TEST_F(RunResultsTest, AFirstWinIsRecordedBeforeAnyTapAndShowsTwoChests) {
     EXPECT_EQ(Resolve<IProgressPersistence>().Normal().CurrentChapter().Value(), 2);
     EXPECT_TRUE(Resolve<IProgressPersistence>().Normal().IsOneTimeRewardCollectedInChapter(1));
 
-    Play("tap openChestButton \n tap openChestButton \n expect First victory prizes \n expect-no Double rewards");
+    Play("tap openChestButton \n tap openChestButton \n expect First victory prizes \n expect-no Double it!");
     Play("tap openChestButton \n tap openChestButton \n expect Your loot");
     const std::int64_t coins = RunCoins();
     ASSERT_GT(coins, 0);
-    Play("tap doubleRewards \n wait 4 \n tap AdCard/closeButton \n until collectButton \n expect-no Double rewards");
+    Play("tap doubleRewards \n until collectButton \n expect-no Double it!");
     EXPECT_EQ(RunCoins(), 2 * coins);
 
     Play("tap collectButton \n until playButton");

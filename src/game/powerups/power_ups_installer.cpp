@@ -1,5 +1,6 @@
 #include "game/powerups/power_ups_installer.h"
 
+#include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/areas/burning_area_spawner.h"
@@ -11,6 +12,8 @@
 #include "game/powerups/modifiers/unique_effect_rage_presenter.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/powerups/weapons/weapons_installer.h"
+#include "game/run/player/ultimates/tinkerer/unique_effect_overheat_presenter.h"
+#include "game/run/player/ultimates/ultimates_installer.h"
 
 namespace brackwold {
 namespace {
@@ -26,6 +29,7 @@ ITomeModel& CreateTome(Container& container, const TomeData& data) {
 
 void InstallPowerUps(Container& container) {
     InstallWeapons(container);
+    InstallUltimates(container);
     BindViewPool<WeaponBurningAreaView>(container, "powerups/burning_area", 0, false);
     container.BindInterfacesAsSingleTo<BurningAreaSpawner, IBurningAreaSpawner>();
     for (const TomeData& tome : container.Resolve<const PowerUpsConfig>().Tomes)
@@ -38,6 +42,8 @@ void InstallPowerUps(Container& container) {
 
 void InstallUniqueEffects(Container& container) {
     container.BindInterfacesAsSingleTo<UniqueEffectRagePresenter>();
+    BindConfig<OverheatEffectSettings>(container, "heroes/overheat");
+    container.BindInterfacesAsSingleTo<UniqueEffectOverheatPresenter>();
 }
 
 } // namespace brackwold

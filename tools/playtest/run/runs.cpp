@@ -30,7 +30,7 @@ RunSavegame RunAtWave(const RunOptions& options) {
 }
 
 const Registered<ScriptStep>
-    RunStep({"run", "[--chapter N] [--hero NAME] [--hard] [--wave N]", "starts a run for free",
+    RunStep({"run", "[--chapter N] [--hero NAME] [--hero-level N] [--hard] [--wave N]", "starts a run for free",
              [](Harness& game, CommandLine& words) { StartRun(game, TakeRunOptions(words)); }});
 
 const Registered<ScriptStep>
@@ -60,7 +60,7 @@ void StartRun(Harness& game, const RunOptions& options) {
             SkipToChapter(game, options.Chapter, mode);
     }
     if (options.Hero)
-        SelectHero(game, *options.Hero);
+        SelectHero(game, *options.Hero, options.HeroLevel);
     progress.ClearRun();
     if (options.Wave > 1)
         progress.PersistRun(RunAtWave(options));
@@ -95,6 +95,7 @@ RunOptions TakeRunOptions(CommandLine& words) {
     RunOptions options;
     options.Chapter = words.TakeOption("--chapter", options.Chapter);
     options.Wave = words.TakeOption("--wave", options.Wave);
+    options.HeroLevel = words.TakeOption("--hero-level", options.HeroLevel);
     options.Mode = words.TakeFlag("--hard") ? GameMode::Hard : GameMode::Normal;
     if (const std::optional<std::string> hero = words.TakeOption("--hero"))
         options.Hero = FromText<HeroId>(*hero);

@@ -17,6 +17,8 @@ struct RunOptions {
     std::optional<HeroId> Hero = std::nullopt;
     /// From 1. A later wave is entered as a resumed run is, with the hero's first weapon alone.
     int Wave = 1;
+    /// The least level of `Hero`. Its ultimate unlocks at 80.
+    int HeroLevel = 1;
 };
 
 /// As if the chapters before it had been played long ago: no reward is owed for them, and no feature is announced.
@@ -31,7 +33,7 @@ void SelectHero(Harness& game, HeroId hero, int leastLevel = 1);
 /// Enters a wave that never ends and in which nothing comes by itself, with a hero who neither dies nor levels up.
 void EnterPlayground(Harness& game, float enemyHealthFactor = 1);
 
-/// Takes `--chapter N`, `--hero NAME`, `--hard` and `--wave N`.
+/// Takes `--chapter N`, `--hero NAME`, `--hero-level N`, `--hard` and `--wave N`.
 RunOptions TakeRunOptions(CommandLine& words);
 
 /// Multiplies the hero's damage and health for this run.

@@ -1,0 +1,30 @@
+#include "game/run/player/ultimates/ultimates_installer.h"
+
+#include "base/inject/container.h"
+#include "game/run/player/ultimates/arcane_mage/arcane_mage_ultimate.h"
+#include "game/run/player/ultimates/blademaster/blademaster_ultimate.h"
+#include "game/run/player/ultimates/fire_wizard/fire_wizard_ultimate.h"
+#include "game/run/player/ultimates/hero_evolution_presenter.h"
+#include "game/run/player/ultimates/knight/knight_ultimate.h"
+#include "game/run/player/ultimates/reaper/reaper_ultimate.h"
+#include "game/run/player/ultimates/shaman/spirit_shaman_ultimate.h"
+#include "game/run/player/ultimates/storms/dark_ranger_ultimate.h"
+#include "game/run/player/ultimates/storms/frost_wizard_ultimate.h"
+#include "game/run/player/ultimates/tinkerer/crazy_tinkerer_ultimate.h"
+
+namespace brackwold {
+
+void InstallUltimates(Container& container) {
+    container.BindInterfacesAsSingleTo<HeroEvolutionPresenter>();
+    InstallArcaneMageUltimate(container);
+    InstallBlademasterUltimate(container);
+    InstallFireWizardUltimate(container);
+    InstallDarkRangerUltimate(container);
+    InstallSpiritShamanUltimate(container);
+    InstallKnightUltimate(container);
+    InstallCrazyTinkererUltimate(container);
+    InstallFrostWizardUltimate(container);
+    InstallReaperUltimate(container);
+}
+
+} // namespace brackwold

@@ -1,0 +1,172 @@
+#include "engine/assets/assets.h"
+#include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/enemy_settings.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
+#include "game/enemies/views/enemy_view.h"
+#include "game/run/level/level_wave_data.h"
+#include "game/run/player/player_hero_view.h"
+#include "tests/game/run_fixture.h"
+#include "game/app/time/i_countdown_timer.h"
+#include "game/powerups/i_stat_modifier_pool.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/run/player/i_player_charged_effect_model.h"
+#include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_model.h"
+#include "game/run/player/ultimates/rate_counter.h"
+#include "playtest/run/ultimates.h"
+
+namespace brackwold {
+namespace {
+
+/// What can happen to an enemy. The hits and the first two kills are those of the hero's first weapon.
+NAMED_ENUM(Deed, PrimaryHit, CriticalHit, SecondaryHit, OtherHit, Push, Burn, Freeze, Slow, PrimaryKill, SecondaryKill,
+           OtherKill);
+using enum Deed;
+
+const std::set<Deed> PrimaryHits{PrimaryHit, CriticalHit, PrimaryKill};
+const std::set<Deed> WeaponHits{PrimaryHit, CriticalHit, PrimaryKill, SecondaryHit, SecondaryKill};
+const std::set<Deed> Kills{PrimaryKill, SecondaryKill, OtherKill};
+
+struct UltimateCase {
+    HeroId Hero;
+    std::set<Deed> ChargedBy;
+    /// Otherwise it switches on the modifiers of its own effect, or acts through companions.
+    bool DealsDamage = true;
+};
+
+const UltimateCase Cases[] = {
+    {HeroId::Knight, PrimaryHits, false},
+    {HeroId::DarkRanger, PrimaryHits},
+    {HeroId::CrazyTinkerer, PrimaryHits},
+    {HeroId::FireWizard, {Burn}},
+    {HeroId::FrostWizard, {Freeze}},
+    {HeroId::BladeMaster, {CriticalHit}},
+    {HeroId::SpiritShaman, {}, false},
+    {HeroId::ArcaneMage, Kills},
+    {HeroId::Paladin, {Push}},
+    {HeroId::Reaper, WeaponHits, false},
+    {HeroId::PirateGirlGunslinger, {PrimaryKill, SecondaryKill}},
+    {HeroId::Warlock, WeaponHits},
+    {HeroId::Barbarian, Kills, false},
+    {HeroId::BigGameHunter, {PrimaryKill}, false},
+    {HeroId::ClockworkMage, {Slow}, false},
+    {HeroId::Monk, PrimaryHits},
+    {HeroId::TideWarden, Kills},
+    {HeroId::Santa, Kills, false},
+    {HeroId::Assassin, Kills},
+    {HeroId::FrostQueen, {Freeze}},
+};
+
+class UltimateTest : public GameTest, public testing::WithParamInterface<UltimateCase> {
+protected:
+    void SetUp() override {
+        if (std::ranges::count(HeroesWithUltimates(Resolve<Assets>()), GetParam().Hero) == 0)
+            GTEST_SKIP() << "The hero has no ultimate";
+    }
+
+    void Begin(int wave = 1) {
+        StartRun(*this, {.Hero = GetParam().Hero, .Wave = wave, .HeroLevel = HeroUnlockableEffectData::UltimateLevel});
+    }
+
+    IPlayerChargedEffectModel& Ultimate() const { return Resolve<IPlayerChargedEffectModel>(); }
+    bool IsActive() const { return Ultimate().IsActive().Value(); }
+    void FillTheBar() const { Ultimate().Charge(static_cast<float>(Ultimate().Target())); }
+
+    /// Null for an ultimate without modifiers.
+    const IToggleableEffect* Modifiers() const {
+        const UniqueEffectType effect = Resolve<IHeroModel>().CoreSkills().back()->EffectData().EffectData.UniqueEffectType;
+        return Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValueOrDefault(effect);
+    }
+
+    IEnemyModel& SpawnDummy(Vec2 offset) const {
+        static const EnemySettings dummy{.Type = EnemyNormalType::Goblin1, .Stats = {.HitPoints = 1'000'000}};
+        const Vec2 place = Resolve<PlayerHeroView>().Position() + offset;
+        return Resolve<IEnemySpawner>().SpawnEnemy(place, dummy, EnemyDropRateSettings::Empty()).Model();
+    }
+
+    EnemyHitDto HitOf(Deed deed) const {
+        constexpr float Deadly = 1e9;
+        const WeaponId own = Resolve<IHeroModel>().InitialWeapon();
+        const WeaponId other = own == WeaponId::ArcaneWand ? WeaponId::FireOrb : WeaponId::ArcaneWand;
+        switch (deed) {
+        case PrimaryHit: return {.WeaponId = own, .Damage = 1};
+        case CriticalHit: return {.WeaponId = own, .Damage = 1, .CriticalHitChance = 1};
+        case SecondaryHit: return EnemyHitDto::WeaponSecondary(own, 1);
+        case OtherHit: return {.WeaponId = other, .Damage = 1, .CriticalHitChance = 1};
+        case Push: return {.WeaponId = other, .Damage = 1, .PushbackVector = {1, 0}};
+        case Burn: return EnemyHitDto::WeaponSecondary(other, 0, StatusEffectDto::Burn(1, 1, 1, 1));
+        case Freeze: return EnemyHitDto::WeaponSecondary(other, 0, StatusEffectDto::Freeze(1, 1));
+        case Slow: return EnemyHitDto::WeaponSecondary(other, 0, StatusEffectDto::Slow(1, 0.5f));
+        case PrimaryKill: return {.WeaponId = own, .Damage = Deadly};
+        case SecondaryKill: return EnemyHitDto::WeaponSecondary(own, Deadly);
+        case OtherKill: return {.WeaponId = other, .Damage = Deadly};
+        }
+        return {};
+    }
+
+    /// The health that a ring of enemies loses in two seconds.
+    float DamageToARing() {
+        std::vector<IEnemyModel*> ring;
+        for (int index = 0; index < 12; ++index)
+            ring.push_back(&SpawnDummy(Vec2{index % 2 == 0 ? 2.5f : 5.0f, 0}.Rotated(30.0f * static_cast<float>(index))));
+        Wait(2);
+        float damage = 0;
+        for (IEnemyModel* enemy : ring) {
+            damage += enemy->MaxHp() - enemy->CurrentHp();
+            enemy->Deactivate();
+        }
+        return damage;
+    }
+};
+
+TEST_P(UltimateTest, ChargesByItsOwnRuleAlone) {
+    Begin();
+    for (const Deed deed : EnumValues<Deed>()) {
+        IEnemyModel& enemy = SpawnDummy({6, 0});
+        const float before = Ultimate().Progress().Value();
+        enemy.Hit(HitOf(deed));
+        EXPECT_EQ(Ultimate().Progress().Value() > before, GetParam().ChargedBy.contains(deed)) << EnumName(deed);
+    }
+}
+
+TEST_P(UltimateTest, ActsAndEndsInAResumedRunAndAcrossDeath) {
+    Begin(2);
+    const float damageWithout = GetParam().DealsDamage ? DamageToARing() : 0;
+    FillTheBar();
+    ASSERT_TRUE(IsActive());
+    EXPECT_TRUE(!Modifiers() || Modifiers()->Enabled().Value());
+    if (GetParam().DealsDamage)
+        EXPECT_GT(DamageToARing(), 1.25f * damageWithout);
+
+    auto& health = Resolve<IPlayerHealthModel>();
+    health.KillPlayer();
+    EXPECT_FALSE(IsActive());
+    EXPECT_TRUE(!Modifiers() || !Modifiers()->Enabled().Value());
+    EXPECT_FALSE(Resolve<IPlayerModel>().IsAutoControlled());
+
+    health.Revive();
+    Ultimate().Charge(1);
+    EXPECT_TRUE(IsActive()) << "The full bar outlasts a death";
+    Step(2);
+    Ultimate().ActiveTimer().StartFromNow(0);
+    EXPECT_FALSE(IsActive());
+    EXPECT_TRUE(!Modifiers() || !Modifiers()->Enabled().Value());
+    EXPECT_FALSE(Resolve<IPlayerModel>().IsAutoControlled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, UltimateTest, testing::ValuesIn(Cases),
+                         [](const auto& each) { return std::string(EnumName(each.param.Hero)); });
+
+TEST(RateCounterTest, GivesTheSameTotalAtAnyFrameRate) {
+    for (const int framesPerSecond : {16, 64, 256}) {
+        RateCounter counter;
+        int total = 0;
+        for (int frame = 0; frame < framesPerSecond; ++frame)
+            total += counter.Advance(1.0f / static_cast<float>(framesPerSecond), 30);
+        EXPECT_EQ(total, 30) << framesPerSecond;
+    }
+}
+
+} // namespace
+} // namespace brackwold

@@ -9,6 +9,7 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_pool_persistence.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
@@ -19,8 +20,9 @@
 namespace brackwold {
 namespace {
 
-RunSavegame RunAtWave(const RunOptions& options) {
+RunSavegame RunAtWave(const RunOptions& options, WeaponId firstWeapon) {
     RunSavegame run;
+    run.Weapons[static_cast<int>(firstWeapon)].Level = 0;
     run.GameMode = options.Mode;
     run.CurrentChapter = options.Chapter;
     run.HighestWave = options.Wave - 1;
@@ -63,7 +65,7 @@ void StartRun(Harness& game, const RunOptions& options) {
         SelectHero(game, *options.Hero, options.HeroLevel);
     progress.ClearRun();
     if (options.Wave > 1)
-        progress.PersistRun(RunAtWave(options));
+        progress.PersistRun(RunAtWave(options, game.Resolve<IHeroFeatureModel>().GetSelectedHero().InitialWeapon()));
     game.Resolve<ILevelStateModel>().SetNormalOrHardLevel(options.Mode, options.Chapter);
     EnterScene(game, SceneIndex::Gameplay);
 

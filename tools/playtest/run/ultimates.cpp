@@ -15,14 +15,17 @@ namespace {
 
 void AddPictures(Gallery& gallery) {
     for (const HeroId hero : HeroesWithUltimates(gallery.Content())) {
-        gallery.AddScript(fmt::format("ultimates/{}", hero),
-                          fmt::format("run --hero {} \n spawn ogre 3 \n spawn DarkGoblin3 30 \n wait 0.5 \n ultimate \n wait 1.2", hero));
+        gallery.AddScript(
+            fmt::format("ultimates/{}", hero),
+            fmt::format("run --hero {} \n spawn ogre 3 \n spawn DarkGoblin3 30 \n wait 0.5 \n ultimate \n wait 1.2",
+                        hero));
     }
 }
 
 const Registered<GallerySection> Pictures({"ultimates", AddPictures});
-const Registered<ScriptStep> UltimateStep({"ultimate", "", "sets the hero's ultimate off, as its pick-up does",
-    [](Harness& game, CommandLine&) { game.Resolve<IPlayerChargedEffectModel>().FullCharge(); }});
+const Registered<ScriptStep>
+    UltimateStep({"ultimate", "", "sets the hero's ultimate off, as its pick-up does",
+                  [](Harness& game, CommandLine&) { game.Resolve<IPlayerChargedEffectModel>().FullCharge(); }});
 
 } // namespace
 

@@ -1,20 +1,20 @@
 #include "engine/assets/assets.h"
+#include "game/app/time/i_countdown_timer.h"
 #include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/enemy_settings.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/level/level_wave_data.h"
-#include "game/run/player/player_hero_view.h"
-#include "tests/game/run_fixture.h"
-#include "game/app/time/i_countdown_timer.h"
 #include "game/powerups/i_stat_modifier_pool.h"
+#include "game/run/level/level_wave_data.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_model.h"
+#include "game/run/player/player_hero_view.h"
 #include "game/run/player/ultimates/rate_counter.h"
 #include "playtest/run/ultimates.h"
+#include "tests/game/run_fixture.h"
 
 namespace brackwold {
 namespace {
@@ -75,7 +75,8 @@ protected:
 
     /// Null for an ultimate without modifiers.
     const IToggleableEffect* Modifiers() const {
-        const UniqueEffectType effect = Resolve<IHeroModel>().CoreSkills().back()->EffectData().EffectData.UniqueEffectType;
+        const UniqueEffectType effect =
+            Resolve<IHeroModel>().CoreSkills().back()->EffectData().EffectData.UniqueEffectType;
         return Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValueOrDefault(effect);
     }
 
@@ -109,7 +110,8 @@ protected:
     float DamageToARing() {
         std::vector<IEnemyModel*> ring;
         for (int index = 0; index < 12; ++index)
-            ring.push_back(&SpawnDummy(Vec2{index % 2 == 0 ? 2.5f : 5.0f, 0}.Rotated(30.0f * static_cast<float>(index))));
+            ring.push_back(
+                &SpawnDummy(Vec2{index % 2 == 0 ? 2.5f : 5.0f, 0}.Rotated(30.0f * static_cast<float>(index))));
         Wait(2);
         float damage = 0;
         for (IEnemyModel* enemy : ring) {

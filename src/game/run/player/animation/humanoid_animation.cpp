@@ -169,6 +169,7 @@ void HumanoidAnimation::Update() {
 }
 
 void HumanoidAnimation::IsHeroEvolved(bool isEvolution) {
+    _rig->SetAttachment("back", isEvolution ? "back_evo" : "back");
     if (_data->EvolutionIsSlots) {
         for (const std::string& slot : _data->EvoSlots)
             _rig->SetSlotColor(slot, isEvolution ? Color::White() : Color::Clear());

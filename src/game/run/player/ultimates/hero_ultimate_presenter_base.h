@@ -86,7 +86,8 @@ void BindUltimate(Container& container, HeroId hero, UltimateFactory create);
 
 template <typename Presenter>
 void BindUltimate(Container& container, HeroId hero) {
-    BindUltimate(container, hero, [](Container& scope) -> HeroUltimatePresenterBase& { return scope.Create<Presenter>(); });
+    BindUltimate(container, hero,
+                 [](Container& scope) -> HeroUltimatePresenterBase& { return scope.Create<Presenter>(); });
 }
 
 } // namespace brackwold

@@ -32,7 +32,8 @@ public:
     bool IsUltimateActive() const override { return _isReaper && _chargedEffectModel.IsActive().Value(); }
 
     float GetAttractionForce(const IEnemyModel& enemy) const override {
-        const float falloff = (enemy.Position() - _playerHeroView.Position()).LengthSquared() * _settings.ExponentialPullForce;
+        const float falloff =
+            (enemy.Position() - _playerHeroView.Position()).LengthSquared() * _settings.ExponentialPullForce;
         return _settings.PullForce / std::max(falloff, 1.0f);
     }
 
@@ -62,9 +63,9 @@ class ReaperUltimatePresenter final : public HeroUltimatePresenterBase {
 
     void ShowUltimatePieces() {
         Rig& rig = _playerHeroView.HumanoidAnimation().SkeletonAnimation();
-        for (const char* slot : {"eyes_ultimate", "hand_ultimate"})
-            rig.SetSlotColor(slot, IsActive() ? Color::White() : Color::Clear());
-        rig.SetAttachment("hand_ultimate", _weaponModel.IsEvolved().Value() ? "evo_ultimate" : "weapon_ultimate");
+        const char* scythe = _weaponModel.IsEvolved().Value() ? "evo_ultimate" : "weapon_ultimate";
+        rig.SetAttachment("hand_glow", IsActive() ? scythe : "");
+        rig.SetAttachment("face_glow", IsActive() ? "eyes_ultimate" : "");
     }
 
     const ReaperUltimateSettings& _settings = Inject();

@@ -23,7 +23,8 @@ struct CrazyTinkererTurretSettings {
     /// The mines' own duration and penetration mean nothing to a bullet.
     float BulletSeconds = 1;
     int BulletPenetration = 1;
-    RECORD(CrazyTinkererTurretSettings, BulletsPerSecond, BulletSpeed, DamageMultiplier, BulletSeconds, BulletPenetration);
+    RECORD(CrazyTinkererTurretSettings, BulletsPerSecond, BulletSpeed, DamageMultiplier, BulletSeconds,
+           BulletPenetration);
 };
 
 /// A bullet is as strong on a slow frame as on a fast one. Bullets for which there is no target are not saved up.

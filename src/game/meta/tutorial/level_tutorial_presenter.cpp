@@ -12,6 +12,7 @@
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/run/hud/gameplay_hud_view.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/pause/gameplay_pause_menu_view.h"
 #include "game/run/pickups/level_up/power_up_selection_panel_view.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/input/touch_control_view.h"
@@ -61,13 +62,14 @@ Task<> LevelTutorialPresenter::TeachMoving() {
     co_await FirstValue(_scenes.OnSceneInitialized());
     _pause.Pause();
     co_await AwaitUntil([this] { return _joystick.TouchInProgress() || IsSteeringByKeys(); });
-    if (!_panels.AnyPanelsOpen().Value())
-        _pause.Unpause();
+    _pause.Unpause();
     co_await AwaitSeconds(BeatSeconds);
     _joystick.SetTutorialBubbleVisible(false);
 }
 
 bool LevelTutorialPresenter::IsSteeringByKeys() const {
+    if (_pauseMenu.IsVisible().Value())
+        return false;
     return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down},
                                [this](Key key) { return _input.IsHeld(key); });
 }

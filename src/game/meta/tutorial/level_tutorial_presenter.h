@@ -6,6 +6,7 @@
 namespace brackwold {
 
 class GameplayHudView;
+class GameplayPauseMenuView;
 class ILevelModel;
 class IPanelManagementService;
 class IPauseService;
@@ -30,6 +31,7 @@ private:
 
     IDisposer& _disposer = Inject();
     GameplayHudView& _hud = Inject();
+    GameplayPauseMenuView& _pauseMenu = Inject();
     TouchControlView& _joystick = Inject();
     Input& _input = Inject();
     ILevelModel& _level = Inject();

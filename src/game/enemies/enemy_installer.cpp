@@ -1,10 +1,14 @@
 #include "game/enemies/enemy_installer.h"
 
+#include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
-#include "game/enemies/attacks/enemy_attack_strategy_factory.h"
+#include "game/enemies/attacks/enemy_attacks_installer.h"
 #include "game/enemies/bosses/bind_boss_family.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
 #include "game/enemies/bosses/spider/enemy_boss_spider_presenter.h"
+#include "game/enemies/deaths/enemy_death_explosion_presenter.h"
+#include "game/enemies/deaths/on_death_enemy_effect_presenter.h"
+#include "game/enemies/model/enemy_color_override_model.h"
 #include "game/enemies/model/enemy_model.h"
 #include "game/enemies/presenters/enemy_presenter_pool.h"
 #include "game/enemies/spawning/damageable_spawner.h"
@@ -13,7 +17,7 @@
 #include "game/enemies/spawning/enemy_target_provider.h"
 #include "game/enemies/spawning/enemy_wave_runner.h"
 #include "game/enemies/views/enemy_hit_effects_view.h"
-#include "game/enemies/views/enemy_self_destruct_explosion_view.h"
+#include "game/run/loot_goblin/loot_goblin_spawn_model.h"
 
 namespace brackwold {
 
@@ -27,9 +31,10 @@ void InstallBosses(Container& container) {
                                                                       "enemies/bosses/spider");
 }
 
-void InstallAttacks(Container& container) {
-    container.BindInterfacesAsSingleTo<EnemyAttackStrategyFactory>();
-    BindViewPool<EnemySelfDestructExplosionView>(container, "enemies/self_destruct_explosion");
+void InstallDeaths(Container& container) {
+    BindConfig<OnDeathEffectConfig>(container, "enemies/death_areas");
+    container.BindInterfacesAsSingleTo<EnemyDeathExplosionPresenter, IEnemyDeathExplosionPresenter>();
+    container.BindInterfacesAsSingleTo<OnDeathEnemyEffectPresenter>();
 }
 
 } // namespace
@@ -48,7 +53,10 @@ void InstallEnemies(Container& container) {
     container.BindInterfacesAsSingleTo<EnemyWaveRunner>();
 
     InstallBosses(container);
-    InstallAttacks(container);
+    InstallEnemyAttacks(container);
+    InstallDeaths(container);
+    container.BindInterfacesAsSingleTo<EnemyColorOverrideModel, IEnemyColorOverrideModel>();
+    container.BindInterfacesAsSingleTo<LootGoblinSpawnModel>();
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemies/enemy_normal_type.h"
+#include "game/meta/chapters/area_type.h"
 
 namespace brackwold {
 
@@ -10,6 +11,7 @@ public:
     virtual ~IEnemyArchetypeMappingModel() = default;
 
     virtual EnemyNormalType GetVisualMapping(EnemyNormalType type) const = 0;
+    virtual EnemyNormalType Remap(EnemyNormalType type, AreaType area) const = 0;
 };
 
 } // namespace brackwold

@@ -3,9 +3,11 @@
 #include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
+#include "game/run/hazards/hazard_spawner.h"
 #include "game/run/level/enemy_drop_rate_settings.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/core/script.h"
+#include "playtest/run/hazards.h"
 
 namespace brackwold {
 
@@ -41,9 +43,16 @@ void Strike(Harness& game, CommandLine& words) {
         enemy.Model->Hit(hit);
 }
 
+void Hazard(Harness& game, CommandLine& words) {
+    const auto type = TakeName<LevelDynamicHazardType>(words, "KIND");
+    for (int left = words.TakeNumber<int>("COUNT"); left > 0; --left)
+        FindHazardSpawner(game, type).SpawnOne().Forget();
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"spawn", "KIND COUNT", "puts enemies round the hero", Spawn}),
+    Step({"hazard", "KIND COUNT", "starts meteors, snowballs and the like", Hazard}),
     Step({"strike", "DAMAGE EFFECT", "hits every enemy, with a status effect or with none", Strike}),
 };
 

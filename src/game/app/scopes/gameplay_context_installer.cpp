@@ -3,6 +3,7 @@
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
+#include "game/run/hazards/hazards_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/hud/hud_installer.h"
 #include "game/run/hud/statistics/in_game_statistics_installer.h"
@@ -26,6 +27,7 @@ void InstallGameplayContext(Container& container) {
     InstallGameplayHud(container);
     InstallGameplayCamera(container);
     InstallFloatingText(container);
+    InstallHazards(container);
     InstallInputControl(container);
     InstallLevel(container);
     InstallBattlePassLevelRewards(container);

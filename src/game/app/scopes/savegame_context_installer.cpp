@@ -2,6 +2,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/enemies/enemy_installer.h"
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/progress/progress_installer.h"
@@ -39,6 +40,7 @@ void InstallSavegameContext(Container& container) {
 
     InstallBattlePass(container);
     InstallTutorial(container);
+    InstallEnemyMeta(container);
     InstallRewardedAdButtons(container);
     InstallFeatureUnlocks(container);
     InstallLifetimeStatistics(container);

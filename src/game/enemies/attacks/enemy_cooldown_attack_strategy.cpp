@@ -1,6 +1,8 @@
 #include "game/enemies/attacks/enemy_cooldown_attack_strategy.h"
 
 #include "base/frame/frame_loop.h"
+#include "base/tasks/waits.h"
+#include "game/enemies/attacks/enemy_attack_config.h"
 #include "game/enemies/presenters/i_enemy_presenter.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/run/player/player_hero_view.h"
@@ -22,6 +24,20 @@ void EnemyCooldownAttackStrategy::Cancel(EnemyStateType) {
 
 void EnemyCooldownAttackStrategy::LateTick() {
     _cooldownLeft -= FrameLoop::Current().DeltaTime();
+}
+
+const EnemyAttackConfig& EnemyCooldownAttackStrategy::AttackConfig() {
+    const EnemyAttackConfig& config = Inject();
+    return config;
+}
+
+Task<> EnemyCooldownAttackStrategy::Animate(float seconds, std::function<void(float)> show) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += FrameLoop::Current().DeltaTime()) {
+        show(elapsed / seconds);
+        co_await NextFrame();
+        co_await _presenter.WaitIfImmobilized();
+    }
+    show(1);
 }
 
 Task<> EnemyCooldownAttackStrategy::Run() {

@@ -4,11 +4,14 @@
 #include "base/tasks/task.h"
 #include "game/enemies/attacks/i_enemy_attack_strategy.h"
 
+#include <functional>
+
 namespace brackwold {
 
 class EnemyView;
 class IEnemyPresenter;
 class PlayerHeroView;
+struct EnemyAttackConfig;
 
 /// An attack that starts when the hero is near and a cooldown has passed. A subclass writes it as one coroutine, which
 /// is destroyed where it waits when the attack is cancelled; the enemy chases again when it returns.
@@ -27,6 +30,12 @@ protected:
     virtual Task<> Attack() = 0;
     /// Undoes what the attack did to the enemy, however far it got.
     virtual void Restore() = 0;
+
+    /// Calls the function once a frame with the share of the time that has passed, and last with 1. The time stands
+    /// still while the enemy is frozen or stunned.
+    Task<> Animate(float seconds, std::function<void(float)> show);
+    /// For constructors, which need their tuning before their fields are injected.
+    static const EnemyAttackConfig& AttackConfig();
 
     PlayerHeroView& _hero = Inject();
     IEnemyPresenter& _presenter;

@@ -32,7 +32,7 @@ EnemyPresenter::EnemyPresenter(IEnemyModel& model, EnemyPresenterPool& pool) : E
     model.OnDeactivate().Subscribe([this] { Release(); }).AddTo(model);
 }
 
-void EnemyPresenter::Setup(const EnemyRole& role, EnemyView& view, IViewPool<EnemyView>& viewPool) {
+void EnemyPresenter::Setup(const EnemyCasting& role, EnemyView& view, IViewPool<EnemyView>& viewPool) {
     const EnemySettings& settings = role.Settings;
     Model().Setup(EnemyId::Normal(role.Look.Type), role.Look.IsElite, settings.Stats, &role.Drops, settings.Effects);
     Model().SetPosition(view.Position());

@@ -19,7 +19,7 @@ struct EnemyDropRateSettings;
 struct EnemySettings;
 
 /// What a normal enemy is in one life. It may look like another kind than it fights as.
-struct EnemyRole {
+struct EnemyCasting {
     const CollectionEnemyData& Look;
     const EnemySettings& Settings;
     const EnemyDropRateSettings& Drops;
@@ -31,7 +31,7 @@ class EnemyPresenter final : public EnemyPresenterBase, public IEnemyPresenter {
 public:
     EnemyPresenter(IEnemyModel& model, EnemyPresenterPool& pool);
 
-    void Setup(const EnemyRole& role, EnemyView& view, IViewPool<EnemyView>& viewPool);
+    void Setup(const EnemyCasting& role, EnemyView& view, IViewPool<EnemyView>& viewPool);
 
     IEnemyModel& Model() const override { return EnemyPresenterBase::Model(); }
     EnemyStateType State() const override { return _state; }

@@ -99,12 +99,12 @@ EnemyView& EnemySpawner::SpawnEnemy(IViewPool<EnemyView>& views, Vec2 position, 
     return Spawn(views, position, {_catalogue.Enemy(settings.Type), settings, drops}, nullptr);
 }
 
-EnemyView& EnemySpawner::SpawnForSubWave(Vec2 position, const EnemyRole& role,
+EnemyView& EnemySpawner::SpawnForSubWave(Vec2 position, const EnemyCasting& role,
                                          std::shared_ptr<EnemySubWaveModel> subWave) {
     return Spawn(Views(), position, role, std::move(subWave));
 }
 
-EnemyView& EnemySpawner::Spawn(IViewPool<EnemyView>& views, Vec2 position, const EnemyRole& role,
+EnemyView& EnemySpawner::Spawn(IViewPool<EnemyView>& views, Vec2 position, const EnemyCasting& role,
                                std::shared_ptr<EnemySubWaveModel> subWave) {
     EnemyPresenter& presenter = _presenters.Spawn();
     IEnemyModel& model = presenter.Model();

@@ -18,7 +18,7 @@ class IEnemySpawnLocationProvider;
 class IGameEventsModel;
 class ILevelModel;
 struct EnemyCollectionConfig;
-struct EnemyRole;
+struct EnemyCasting;
 
 /// Puts enemies on the field and keeps the list of them. `EnemyWaveRunner` decides when.
 class EnemySpawner final : public IEnemySpawner, public IInitializable {
@@ -42,11 +42,11 @@ public:
     void RegisterSpawnedEnemy(EnemyView& view, IEnemyModel& model) override;
 
     /// The enemy counts against its sub-wave until it leaves the field, even if the wave is over by then.
-    EnemyView& SpawnForSubWave(Vec2 position, const EnemyRole& role, std::shared_ptr<EnemySubWaveModel> subWave);
+    EnemyView& SpawnForSubWave(Vec2 position, const EnemyCasting& role, std::shared_ptr<EnemySubWaveModel> subWave);
 
 private:
     IViewPool<EnemyView>& Views(int initialSize = 0);
-    EnemyView& Spawn(IViewPool<EnemyView>& views, Vec2 position, const EnemyRole& role,
+    EnemyView& Spawn(IViewPool<EnemyView>& views, Vec2 position, const EnemyCasting& role,
                      std::shared_ptr<EnemySubWaveModel> subWave);
     void Despawn(const IEnemyModel* model);
 

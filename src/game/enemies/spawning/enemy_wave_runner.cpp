@@ -67,7 +67,7 @@ void EnemyWaveRunner::SpawnSubWave(const SubWave& subWave, float seconds) {
     const int count = TakeBudget(*subWave, seconds);
     if (count <= 0)
         return;
-    const EnemyRole role = DrawRole(*subWave);
+    const EnemyCasting role = DrawRole(*subWave);
     for (int spawned = 0; spawned < count; ++spawned) {
         const auto [position, edge] = _locations.GetPosition(type, role.Look.VisualBounds());
         EnemyView& view = _spawner.SpawnForSubWave(position, role, subWave);
@@ -88,7 +88,7 @@ int EnemyWaveRunner::TakeBudget(const EnemySubWaveModel& subWave, float seconds)
     return data.Type == EnemySubWaveType::Refill ? std::min(count, MaxRefillEnemies - _spawner.EnemyCount()) : count;
 }
 
-EnemyRole EnemyWaveRunner::DrawRole(const EnemySubWaveModel& subWave) {
+EnemyCasting EnemyWaveRunner::DrawRole(const EnemySubWaveModel& subWave) {
     const EnemyNormalType type = subWave.Data().GetRandomEnemyId(_random);
     return {.Look = _catalogue.Enemy(_archetypes.GetVisualMapping(type)),
             .Settings = _catalogue.Enemy(type),
@@ -97,7 +97,7 @@ EnemyRole EnemyWaveRunner::DrawRole(const EnemySubWaveModel& subWave) {
 }
 
 Task<> EnemyWaveRunner::SpawnSwarm(SubWave subWave) {
-    const EnemyRole role = DrawRole(*subWave);
+    const EnemyCasting role = DrawRole(*subWave);
     const EnemySpawnLocation tip = _locations.GetPosition(EnemySubWaveType::Swarm, role.Look.VisualBounds());
     for (int index = 0; index < subWave->Data().MaxCount && _level.WaveInProgress(); ++index) {
         _spawner.SpawnForSubWave(tip.Position + PlaceInSwarm(index, ToVectorDirection(tip.Edge)), role, subWave);

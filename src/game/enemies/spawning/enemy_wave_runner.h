@@ -19,7 +19,7 @@ class ILevelStateModel;
 class IRandom;
 struct EnemyCollectionConfig;
 struct EnemyConfig;
-struct EnemyRole;
+struct EnemyCasting;
 struct LevelWaveData;
 
 /// Runs the sub-waves of the current wave on the wave's clock.
@@ -37,7 +37,7 @@ private:
     void Advance(float time);
     void SpawnSubWave(const SubWave& subWave, float seconds);
     int TakeBudget(const EnemySubWaveModel& subWave, float seconds);
-    EnemyRole DrawRole(const EnemySubWaveModel& subWave);
+    EnemyCasting DrawRole(const EnemySubWaveModel& subWave);
     Task<> SpawnSwarm(SubWave subWave);
     void FillPlayground();
 

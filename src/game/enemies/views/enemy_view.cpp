@@ -45,6 +45,7 @@ void EnemyView::Setup(IEnemyModel& model) {
     _tauntTransform = nullptr;
 
     _animation->Reset();
+    _animation->SetColorOverride(std::nullopt);
     _status->HideAll();
     _pivot->SetLocalScale(1);
     SetHealth(1);
@@ -61,7 +62,7 @@ void EnemyView::ApplyPrefabSettings(const CollectionEnemyData& kind) {
     if (rig.GetFigure() != kind.Figure)
         rig.SetFigure(kind.Figure);
     rig.SetSortingOrder(kind.IsElite ? EliteOrder : kind.IgnoreObstacles ? FlyerOrder : WalkerOrder);
-    GetNode().GetInChildren<EnemySpriteAnimation>()->SetAnimation(EnemyAnimationType::Walk);
+    SetAnimation(EnemyAnimationType::Walk);
 
     _visualBounds = kind.VisualBounds();
     _obstacleCollider->SetEnabled(!kind.IgnoreObstacles);
@@ -121,6 +122,15 @@ void EnemyView::FreezePosition() {
 
 void EnemyView::UnfreezePosition() {
     _rigidbody->SetFrozen(false);
+}
+
+void EnemyView::SetPinned(bool isPinned) {
+    isPinned ? FreezePosition() : UnfreezePosition();
+    SetEnemyToEnemyCollisionEnable(!isPinned && !_isImmobile);
+}
+
+void EnemyView::SetAnimation(EnemyAnimationType type) {
+    _animation->GetNode().Require<EnemySpriteAnimation>().SetAnimation(type);
 }
 
 float EnemyView::Facing() const {

@@ -5,6 +5,7 @@
 #include "base/tasks/task.h"
 #include "engine/physics/contact_listeners.h"
 #include "engine/scene/component.h"
+#include "game/enemies/enemy_animation_type.h"
 
 namespace brackwold {
 
@@ -50,6 +51,8 @@ public:
     void Move(Vec2 delta);
     void FreezePosition();
     void UnfreezePosition();
+    /// A pinned enemy cannot be moved, and the crowd walks through it.
+    void SetPinned(bool isPinned);
 
     /// Degrees from 0, which faces down, to 360.
     float Facing() const;
@@ -62,6 +65,8 @@ public:
     Node* TauntTransform() const { return _tauntTransform.Get(); }
     void SetTauntTransform(Node* target) { _tauntTransform = target; }
 
+    /// For normal enemies only.
+    void SetAnimation(EnemyAnimationType type);
     void SetHealth(float fraction);
     void SetCanvasVisible(bool isVisible);
     void SetWarningCircleVisible(bool isVisible);

@@ -1,0 +1,63 @@
+#include "game/enemies/i_enemy_model.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/run/events/i_game_events_model.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/loot_goblin/global_enemies_savegame.h"
+#include "game/run/loot_goblin/loot_goblin_config.h"
+#include "tests/game/changed_tuning.h"
+#include "tests/game/run_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class LootGoblinTest : public GameTest {
+protected:
+    LootGoblinSavegame& Goblin() const { return Resolve<GlobalEnemiesSavegame>().LootGoblin; }
+
+    bool Grants(GameMode mode) const {
+        Resolve<IGameEventsModel>().OnRunStarted().OnNext(mode);
+        return Goblin().IsNeedToSpawnLootGoblin;
+    }
+
+    ChangedTuning<LootGoblinConfig> Config{Resolve<LootGoblinConfig>()};
+    ChangedTuning<FeatureUnlockConfig> Unlocks{Resolve<FeatureUnlockConfig>()};
+};
+
+TEST_F(LootGoblinTest, ADayHasOnlySoManyAndOnlyInUnlockedCampaignRuns) {
+    Config->SpawnChances = {1, 1, 1};
+    EXPECT_FALSE(Grants(GameMode::Normal));
+    Unlocks->JewelsUnlockChapter = 0;
+    EXPECT_FALSE(Grants(GameMode::HeroPlayground));
+    EXPECT_TRUE(Grants(GameMode::Normal));
+    EXPECT_TRUE(Grants(GameMode::Hard));
+    EXPECT_FALSE(Grants(GameMode::Normal));
+
+    Restart();
+    EXPECT_EQ(Goblin().SpawnCountToday, 2);
+    Restart(TimeSpan::FromDays(1));
+    WaitUntil([this] { return Goblin().SpawnCountToday == 0; }, "the new day", 3);
+}
+
+TEST_F(LootGoblinTest, AResumedRunBringsTheGoblinThatItIsOwed) {
+    constexpr int LastWaveBeforeTheBoss = 8;
+    Goblin().IsNeedToSpawnLootGoblin = true;
+    Config->SpawnTimeWaveBeginOffset = 1;
+    Config->SpawnTimeWaveEndOffset = 1000;
+    Disposer watching;
+    int goblins = 0;
+    Resolve<IGameEventsModel>()
+        .OnEnemySpawned()
+        .Subscribe(
+            [&](IEnemyModel* enemy) { goblins += enemy->EnemyId() == EnemyId::Normal(EnemyNormalType::LootGoblin); })
+        .AddTo(watching);
+
+    StartRun(*this, {.Wave = LastWaveBeforeTheBoss});
+    Wait(1.1f);
+    EXPECT_EQ(goblins, 1);
+    EXPECT_FALSE(Goblin().IsNeedToSpawnLootGoblin);
+}
+
+} // namespace
+
+} // namespace brackwold

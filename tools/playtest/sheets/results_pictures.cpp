@@ -1,8 +1,12 @@
 #include "playtest/core/gallery.h"
+#include "playtest/core/script.h"
 #include "playtest/core/studio.h"
 #include "playtest/run/runs.h"
+#include "playtest/sheets/panel_picture.h"
 
 namespace brackwold {
+
+class InGameModifiersPanelView;
 
 namespace {
 
@@ -13,10 +17,15 @@ void EnterRun(Harness& game) {
 const Registered<TemplateHome> PauseHome({"run/pause", EnterRun});
 const Registered<TemplateHome> ResultsHome({"run/results", EnterRun});
 
+void ShowModifiers(Harness& game) {
+    RunScript(game, "playground");
+    OpenPanel<InGameModifiersPanelView>(game);
+}
+
+const Registered<PanelPicture> Modifiers({"modifiers", ShowModifiers});
 const Registered<GallerySection>
     Pictures({"results", [](Gallery& gallery) {
-                  const std::string paused =
-                      "run --chapter 4 --wave 3 \n strength 3 \n autoplay 25 \n tap pauseButton \n";
+                  const std::string paused = "run --chapter 4 \n strength 3 \n autoplay 100 \n tap pauseButton \n";
                   gallery.AddScript("results/pause", paused + "wait 1");
                   gallery.AddScript("results/quit", paused + "tap quitBtn \n wait 1");
                   gallery.AddScript("results/evolutions", paused + "tap evolutionsButton \n wait 1");

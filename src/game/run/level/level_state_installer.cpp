@@ -10,6 +10,7 @@
 namespace brackwold {
 
 void InstallLevelState(Container& container) {
+    BindConfig<PlaygroundConfig>(container, "run/playground");
     BindConfig<GameModeConfig>(container, "run/game_modes");
     BindConfig<ModifiersPresetConfig>(container, "run/modifier_presets");
     container.BindInterfacesAsSingleTo<IGameEventsModel>();

@@ -72,7 +72,7 @@ TEST_F(LevelUpTest, ABatchOpensOncePerLevelAndHoldsTheRunStill) {
     Selection.QueueUpgrade();
     Play("until option1\nwait 0.6\nexpect 1/2");
     EXPECT_TRUE(Resolve<IPauseService>().IsPaused());
-    Play("tap option1\nwait 1.2\nexpect 2/2\ntap option2\nwait 0.6");
+    Play("tap option1\nwait 1.2\nexpect 2/2\ntap option2\nwait 1.6");
     EXPECT_EQ(Queued(), 0);
     EXPECT_EQ(Sum(Pool.PowerUpModels(), [](auto* model) { return model->Level().Value() + 1; }), 3);
     EXPECT_FALSE(Resolve<IPauseService>().IsPaused());

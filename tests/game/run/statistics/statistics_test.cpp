@@ -10,9 +10,9 @@ namespace brackwold {
 
 namespace {
 
-using StatisticsTest = GameTest;
+using RunStatisticsTest = GameTest;
 
-TEST_F(StatisticsTest, RecordsBelongToTheirModeAndSurviveARestart) {
+TEST_F(RunStatisticsTest, RecordsBelongToTheirModeAndSurviveARestart) {
     auto& statistics = Resolve<IStatisticsPersistence>();
     statistics.Track({.Mode = GameMode::Hard, .IsWin = true, .Coins = 50, .EnemiesKilled = 10, .Level = 4});
     statistics.Track({.Mode = GameMode::Dungeon, .EnemiesKilled = 200, .Level = 9});
@@ -28,7 +28,7 @@ TEST_F(StatisticsTest, RecordsBelongToTheirModeAndSurviveARestart) {
     EXPECT_EQ(std::pair(figures.MatchesWon, figures.MatchesLost), std::pair(1, 2));
 }
 
-TEST_F(StatisticsTest, FavouritesComeFromTheLastTenRuns) {
+TEST_F(RunStatisticsTest, FavouritesComeFromTheLastTenRuns) {
     auto& statistics = Resolve<IStatisticsPersistence>();
     statistics.Track({.Weapons = {{9, 50}}});
     statistics.Track({.Weapons = {{5, 6}, {2, 6}}});
@@ -39,7 +39,7 @@ TEST_F(StatisticsTest, FavouritesComeFromTheLastTenRuns) {
     EXPECT_EQ(statistics.FavoriteWeapon(), "7,5,2,");
 }
 
-TEST_F(StatisticsTest, OnlyASharedRunThatCanBeShownIsDecoded) {
+TEST_F(RunStatisticsTest, OnlyASharedRunThatCanBeShownIsDecoded) {
     const auto& powerUps = Resolve<const PowerUpsConfig>();
     const auto decode = [&](const std::string& message) {
         return DecodeSharedRun(message, {1, 3, 0}, powerUps, Resolve<const HeroConfig>());
@@ -65,7 +65,7 @@ TEST_F(StatisticsTest, OnlyASharedRunThatCanBeShownIsDecoded) {
     }
 }
 
-TEST_F(StatisticsTest, ModifiersAreSortedIntoBlessingsAndCurses) {
+TEST_F(RunStatisticsTest, ModifiersAreSortedIntoBlessingsAndCurses) {
     SerializedModifierSettings modifiers;
     modifiers.StatModifiers = {
         {.IsPositive = true,

@@ -1,4 +1,5 @@
 #include "base/inject/container.h"
+#include "engine/assets/config.h"
 #include "engine/render/world_bar.h"
 #include "engine/scene/template_ref.h"
 #include "game/enemies/damage_source_type.h"
@@ -76,6 +77,23 @@ void AddStates(Gallery& gallery) {
     gallery.AddSheet("heroes/states", cells, {.Columns = 4, .CellUnits = 8, .Seconds = 0.35f, .Enter = nullptr});
 }
 
+/// Each hero as it starts a run, and next to it with its weapon evolved.
+void AddFigures(Gallery& gallery) {
+    std::vector<SheetCell> cells;
+    for (const HeroId id : LoadConfig<HeroConfig>(gallery.Content(), "heroes/roster").HeroSorting) {
+        cells.push_back(HeroCell(std::string(EnumName(id)), [](Hero& hero) { hero.SetUiVisible(false); }, id));
+        cells.push_back(HeroCell(
+            "evolved",
+            [](Hero& hero) {
+                hero.SetUiVisible(false);
+                Evolve(hero);
+            },
+            id));
+    }
+    gallery.AddSheet("heroes/figures", cells, {.Columns = 6, .CellUnits = 5.5f, .Seconds = 0.1f, .Enter = nullptr});
+}
+
+const Registered<GallerySection> Figures({"hero figures", AddFigures});
 const Registered<GallerySection> States({"heroes", AddStates});
 
 } // namespace

@@ -59,6 +59,7 @@ HeroUltimatePresenterBase::HeroUltimatePresenterBase()
 void HeroUltimatePresenterBase::Start() {
     _chargedEffectModel.Setup(_effectsConfig.ChargedEffects.GetValue(EffectOf(_skill)), IsUnlocked());
     Initialize();
+    _tickables.Add(*this).AddTo(_disposer);
     const auto follow = [this](bool isActive) {
         _whileActive.Clear();
         SetUltimateActive(isActive);

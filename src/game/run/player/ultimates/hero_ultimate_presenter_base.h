@@ -76,6 +76,7 @@ private:
 
     const EffectsConfig& _effectsConfig = Inject();
     const FrameLoop& _frames = Inject();
+    Tickables& _tickables = Inject();
     const IHeroCoreSkillModel& _skill;
     TransientDisposer _whileActive;
     float _spinAngle = 0;

@@ -8,6 +8,7 @@
 #include "game/enemies/deaths/on_death_enemy_effect_view.h"
 #include "game/enemies/enemy_archetype_mapping_config.h"
 #include "game/enemies/i_enemy_color_override_model.h"
+#include "game/enemies/i_enemy_death_explosion_presenter.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "tests/game/enemies/quiet_field_fixture.h"
 
@@ -138,6 +139,17 @@ TEST_F(QuietFieldTest, AnExplodingKillTakesHalfItsHealthFromNeighboursAndDoesNot
         EXPECT_NEAR(neighbour.HealthFraction(), left, 0.02f);
     }
     EXPECT_GT(bystander.HealthFraction(), 0.98f);
+}
+
+TEST_F(QuietFieldTest, AWeaponsExplosionReachesAsFarAsItsSizeSaysAndHitsOnce) {
+    IEnemyModel& enemy = SpawnAttacker({4, 12}, Default).Model();
+    Wait(0.1f);
+    for (const auto& [size, left] : {std::pair{1.0f, 1.0f}, {2.0f, 0.75f}}) {
+        Resolve<IEnemyDeathExplosionPresenter>().SpawnSnowCannonExplosion(Hero() + Vec2{0, 12}, enemy.MaxHp() / 4, size,
+                                                                          WeaponId::Bomb);
+        Wait(0.8f);
+        EXPECT_NEAR(enemy.HealthFraction(), left, 0.02f);
+    }
 }
 
 TEST_F(QuietFieldTest, AColourOverrideReachesPresentAndLaterEnemiesUntilItIsCleared) {

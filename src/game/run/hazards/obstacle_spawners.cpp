@@ -31,7 +31,7 @@ float ObstacleSpawner::DrawAcross(float length) {
     return _random.Range(-length / 2, length / 2);
 }
 
-ObstacleSpawner::Path SnowballSpawner::DrawPath(const Rect& view) {
+ObstacleSpawner::Path ObstacleSpawner::DrawPath(const Rect& view) {
     const SingleRoomBackgroundView* room = _background.GetSingleRoom();
     const Vec2 size = room ? room->Bounds().Size() : view.Size();
     return {view.Center() + Vec2{DrawAcross(size.X), size.Y / 2}, Vec2::Down()};
@@ -43,8 +43,7 @@ ObstacleSpawner::Path RollingStoneSpawner::DrawPath(const Rect& view) {
     // On a walled road they keep to the road, wherever the camera is.
     if (!room && _ground.AllowedSpawnDirections().size() < AllSides && std::isfinite(_ground.SpawningBounds().Width()))
         return {{DrawAcross(_ground.SpawningBounds().Width()), view.Max.Y}, Vec2::Down()};
-    const Vec2 size = room ? room->Bounds().Size() : view.Size();
-    return {view.Center() + Vec2{DrawAcross(size.X), size.Y / 2}, Vec2::Down()};
+    return ObstacleSpawner::DrawPath(view);
 }
 
 void WeatherSpawner::Initialize() {

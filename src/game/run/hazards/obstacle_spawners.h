@@ -25,7 +25,8 @@ protected:
 
     explicit ObstacleSpawner(LevelDynamicHazardType type);
 
-    virtual Path DrawPath(const Rect& view) = 0;
+    /// Straight down from the top of the view or the room, unless overridden.
+    virtual Path DrawPath(const Rect& view);
     /// From minus half the length to plus half.
     float DrawAcross(float length);
     void RemoveAll() { _underWay.Clear(); }
@@ -39,9 +40,6 @@ private:
 class SnowballSpawner final : public ObstacleSpawner {
 public:
     SnowballSpawner() : ObstacleSpawner(LevelDynamicHazardType::Snowball) {}
-
-private:
-    Path DrawPath(const Rect& view) override;
 };
 
 class RollingStoneSpawner final : public ObstacleSpawner {

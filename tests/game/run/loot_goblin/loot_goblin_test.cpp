@@ -1,3 +1,6 @@
+#include "game/economy/i_scalable_rewards_calculator.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/run/events/i_game_events_model.h"
@@ -56,6 +59,20 @@ TEST_F(LootGoblinTest, AResumedRunBringsTheGoblinThatItIsOwed) {
     Wait(1.1f);
     EXPECT_EQ(goblins, 1);
     EXPECT_FALSE(Goblin().IsNeedToSpawnLootGoblin);
+}
+
+TEST_F(LootGoblinTest, EveryItemOfItsChestPaysSomething) {
+    StartRun(*this);
+    for (const LootGoblinRewardDto& reward : Config->Rewards) {
+        if (reward.Type != LootGoblinRewardType::Item)
+            continue;
+        const ItemDto item =
+            Resolve<IScalableRewardsCalculator>().ReplaceDTOs(reward.Item.value(), ScalableMethod::GameRewards, true);
+        const ItemList payout =
+            Resolve<ITransactionProcessor>().Process(TransactionData::Receive(item, TransactionSource::LevelReward));
+        ASSERT_EQ(payout.size(), 1u);
+        EXPECT_GT(payout[0].Amount, 0);
+    }
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void DamageAuraView::LateUpdate() {
             continue;
         target.SecondsSinceHit = 0;
         if (DamageableView* damageable = HitAnDamageable(*target.Hitbox))
-            HitDamageable(*damageable);
+            Strike(*damageable);
     }
     std::erase_if(_targets, [this](const Target& target) {
         return !target.Hitbox || (!target.IsInside && target.SecondsSinceHit >= _dto.WeaponCooldown);

@@ -22,6 +22,7 @@ public:
 protected:
     void OnDisable() override { _targets.clear(); }
     void LateUpdate() override;
+    virtual void Strike(DamageableView& damageable) { HitDamageable(damageable); }
 
 private:
     struct Target {

@@ -25,6 +25,16 @@ class WeaponPresenter : public IInitializable, public TaskOwner {
 public:
     void Initialize() override;
 
+    /// Shows a view that carries the shot and knows its way back to the pool.
+    template <typename View>
+    static View& Release(IViewPool<View>& pool, Vec2 origin, const ShootDto& shot) {
+        View& view = pool.Spawn(origin);
+        view.Initialize(shot);
+        WeaponView::SetViewPool(view, pool);
+        view.SetActive(true);
+        return view;
+    }
+
 protected:
     explicit WeaponPresenter(WeaponId weaponId);
 
@@ -43,15 +53,6 @@ protected:
     template <typename View>
     IViewPool<View>& CreatePool(TemplateRef source) {
         return InstantiateViewPool<View>(_scope, std::move(source), 0, false);
-    }
-    /// Shows a view that carries the shot and knows its way back to the pool.
-    template <typename View>
-    static View& Release(IViewPool<View>& pool, Vec2 origin, const ShootDto& shot) {
-        View& view = pool.Spawn(origin);
-        view.Initialize(shot);
-        WeaponView::SetViewPool(view, pool);
-        view.SetActive(true);
-        return view;
     }
     /// Builds a view that follows the hero without turning.
     Node& AttachToHero(const TemplateRef& source);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace brackwold {
+
+/// The circle round the hero in which the spirit animals are boosted. It deals no damage.
+class SpiritStaffView final : public Component {
+public:
+    COMPONENT(SpiritStaffView, _fxGroup, _heroGlow);
+
+    void Initialize(float radius) {
+        _fxGroup->SetLocalScale(radius);
+        SetActive(true);
+    }
+    void Deactivate() { SetActive(false); }
+    bool Contains(Vec2 point) const { return IsActive() && Distance(point, Position()) <= _fxGroup->LocalScale().X; }
+    void SetHeroGlowing(bool isGlowing) { _heroGlow->SetActive(isGlowing); }
+
+private:
+    /// Drawn at a radius of 1.
+    Node* _fxGroup = nullptr;
+    Node* _heroGlow = nullptr;
+};
+
+} // namespace brackwold

@@ -40,6 +40,8 @@ constexpr float LootRange = 14;
 constexpr float WallMargin = 3;
 /// It closes in on an enemy that is further away than this, so that its weapons reach.
 constexpr float FightingDistance = 6;
+/// It walks at a wave's last enemies until they are this near, as some weapons fire only the way it faces.
+constexpr float FinishingDistance = 3.5f;
 
 // What each consideration is worth. Danger is worth 1 at touching distance, and halves about every 0.7 units.
 constexpr float DangerWeight = 9;
@@ -57,6 +59,7 @@ struct Surroundings {
     std::vector<Rect> Dangers;
     std::optional<Vec2> Loot;
     std::optional<Vec2> DistantEnemy;
+    std::optional<Vec2> Straggler;
     std::optional<Rect> Floor;
 
     float Appeal(Vec2 place) const {
@@ -85,9 +88,13 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
 
     const auto& enemies = game.Resolve<IEnemySpawner>().SpawnedEnemies();
     const auto distanceTo = [hero](const SpawnedEnemy& enemy) { return Distance(hero, enemy.Model->Position()); };
-    if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo);
-        nearest != enemies.end() && distanceTo(*nearest) > FightingDistance)
-        seen.DistantEnemy = nearest->Model->Position();
+    if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo); nearest != enemies.end()) {
+        const bool isFinishing = game.Resolve<ILevelModel>().WavePhase() == WavePhaseType::FinishThem;
+        if (distanceTo(*nearest) > FightingDistance)
+            seen.DistantEnemy = nearest->Model->Position();
+        if (isFinishing && distanceTo(*nearest) > FinishingDistance)
+            seen.Straggler = nearest->Model->Position();
+    }
 
     if (const SingleRoomBackgroundView* room = game.Resolve<ILevelBackgroundPresenter>().GetSingleRoom())
         seen.Floor =
@@ -183,6 +190,8 @@ void Bot::AnswerPanel() {
 Vec2 Bot::ChooseDirection() const {
     const Vec2 hero = _game.Resolve<PlayerHeroView>().Position();
     const Surroundings seen = LookAround(_game, hero);
+    if (seen.Straggler)
+        return (*seen.Straggler - hero).Normalized();
     Vec2 best;
     float bestAppeal = seen.Appeal(hero);
     for (int index = 0; index < Directions; ++index) {

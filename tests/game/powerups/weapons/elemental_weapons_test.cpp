@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "game/app/pause/i_pause_service.h"
+#include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/areas/weapon_burning_area_view.h"
@@ -73,6 +74,20 @@ TEST_F(ElementalWeaponsTest, AFireballHitsAndThenBlastsTheEnemyThatStoppedIt) {
 
     ASSERT_EQ(shares.size(), 2);
     EXPECT_GT(shares[1], shares[0]);
+}
+
+TEST_F(ElementalWeaponsTest, OnlyTheBurningLeaveScorchedEarth) {
+    WeaponRange range(*this, WeaponId::FireStaff, WeaponKit::FirstForgeOptions);
+    const auto firesAfterKill = [&](const StatusEffectDtoList& effects) {
+        IEnemyModel& enemy = range.SpawnDummy({5, 0}).Model();
+        enemy.Hit({.Damage = 1, .StatusEffectDtos = effects});
+        enemy.Hit({.Damage = 2 * enemy.MaxHp()});
+        Step(2);
+        return ActiveViews<WeaponBurningAreaView>(*this).size();
+    };
+
+    EXPECT_EQ(firesAfterKill({}), 0);
+    EXPECT_EQ(firesAfterKill(StatusEffectDto::Burn(1, 3, 1, 1)), 1);
 }
 
 TEST_F(ElementalWeaponsTest, FrostBlastsAlternateAndMoveOutPairByPair) {

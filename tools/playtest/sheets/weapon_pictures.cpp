@@ -2,6 +2,8 @@
 #include "engine/assets/config.h"
 #include "game/powerups/power_ups_config.h"
 #include "playtest/core/gallery.h"
+#include "playtest/core/studio.h"
+#include "playtest/run/runs.h"
 #include "playtest/run/weapon_range.h"
 
 namespace brackwold {
@@ -29,6 +31,7 @@ void AddWeapons(Gallery& gallery) {
 }
 
 const Registered<GallerySection> WeaponPictures({"weapons", AddWeapons});
+const Registered<TemplateHome> Home({"powerups/weapons", [](Harness& game) { StartRun(game); }});
 
 } // namespace
 

@@ -12,7 +12,6 @@ class ArcaneWandProjectileView final : public SweptProjectileView {
     COMPONENT(ArcaneWandProjectileView, _accelerationTime, _accelerationEase, _bounces);
 
     void Fly() override;
-    void Bounce();
 
     GameCameraView& _gameCameraView = Inject();
     /// Seconds to full speed.

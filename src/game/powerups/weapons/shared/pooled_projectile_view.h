@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/rect.h"
 #include "game/powerups/views/projectile_view.h"
 
 namespace brackwold {
@@ -19,6 +20,8 @@ public:
 
 protected:
     void OnMaxPenetrationReached() override { Despawn(); }
+    /// Turns round, audibly, at any edge that it is crossing outwards.
+    void BounceWithin(const Rect& bounds);
 };
 
 } // namespace brackwold

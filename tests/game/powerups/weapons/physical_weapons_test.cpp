@@ -42,7 +42,9 @@ TEST_F(PhysicalWeaponsTest, TheSwordSparesWhoStandsBehindUntilTheKnightsThirdSho
 
 TEST_F(PhysicalWeaponsTest, TheKatanaCutsLeftThenRightAndRestsDuringTheUltimate) {
     WeaponRange range(*this, WeaponId::Katana, WeaponKit::FirstForgeOptions);
-    const auto sideOfLastCut = [&] { return Dot(InPlay<SlashView>().back()->Position() - Hero().Position(), Hero().Right()); };
+    const auto sideOfLastCut = [&] {
+        return Dot(InPlay<SlashView>().back()->Position() - Hero().Position(), Hero().Right());
+    };
     range.Weapon().Shoot();
     EXPECT_LT(sideOfLastCut(), 0);
     Wait(0.15f);
@@ -56,7 +58,8 @@ TEST_F(PhysicalWeaponsTest, TheKatanaCutsLeftThenRightAndRestsDuringTheUltimate)
 
 TEST_F(PhysicalWeaponsTest, AShadowStepBeginsWithASweepAndRunsOut) {
     WeaponRange range(*this, WeaponId::Scythe, WeaponKit::FirstForgeOptions);
-    const auto& step = *Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValue(UniqueEffectType::ReaperShadowStep);
+    const auto& step =
+        *Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValue(UniqueEffectType::ReaperShadowStep);
     for (int shot = 0; shot < 200 && !step.Enabled().Value(); ++shot)
         range.Weapon().Shoot();
     range.Disarm();
@@ -120,7 +123,8 @@ TEST_F(PhysicalWeaponsTest, TwinWingsCarryTheWholeShotAndAreNotDoubledByAnother)
     const ShootDto shot = range.Weapon().CreateShotDto();
     const auto bolts = InPlay<CrossbowEvolutionProjectileView>();
     ASSERT_EQ(bolts.size(), 2);
-    EXPECT_FLOAT_EQ(bolts[0]->Dto().ProjectileDamage, shot.ProjectileDamage * static_cast<float>(shot.ProjectileAmount));
+    EXPECT_FLOAT_EQ(bolts[0]->Dto().ProjectileDamage,
+                    shot.ProjectileDamage * static_cast<float>(shot.ProjectileAmount));
 }
 
 TEST_F(PhysicalWeaponsTest, EachRocketBurstsIntoThreeBombsThatDoNotBurn) {

@@ -24,8 +24,10 @@ BombPresenter::BombPresenter(WeaponId weaponId, const TemplateRef& missile)
 
 Task<> BombPresenter::Volley(ShootDto shot) {
     const int amount = shot.ProjectileTargetsDirection.Count();
-    const std::vector<Vec2> targets = Targets(shot, _shrapnel ? (amount + BombsPerRocket - 1) / BombsPerRocket : amount);
-    co_await PacedVolley(static_cast<int>(targets.size()), UsualStep(), [&](int index) { Throw(shot, targets[index]).Forget(); });
+    const std::vector<Vec2> targets =
+        Targets(shot, _shrapnel ? (amount + BombsPerRocket - 1) / BombsPerRocket : amount);
+    co_await PacedVolley(static_cast<int>(targets.size()), UsualStep(),
+                         [&](int index) { Throw(shot, targets[index]).Forget(); });
     _model.StartCooldown();
 }
 

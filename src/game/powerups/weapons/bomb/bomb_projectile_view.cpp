@@ -25,7 +25,9 @@ Task<> BombProjectileView::ThrowAt(Vec2 target) {
 Task<> BombProjectileView::Fly(Vec2 start) {
     const float duration = start.Length() / _dto.Speed;
     const Vec2 bulge = Vec2::Up() * _lift + start.Perpendicular() * (_swerve * _random.RandomSign());
-    const auto pointAt = [&](float time) { return start * (1 - time / duration) + bulge * _curve.Evaluate(time / duration); };
+    const auto pointAt = [&](float time) {
+        return start * (1 - time / duration) + bulge * _curve.Evaluate(time / duration);
+    };
     for (float time = 0; time < duration; time += DeltaTime()) {
         constexpr float LookAheadSeconds = 0.01f;
         _bomb->SetLocalPosition(pointAt(time));

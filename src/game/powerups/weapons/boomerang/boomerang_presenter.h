@@ -14,7 +14,8 @@ struct BoomerangSettings {
     StatusEffectData FieryWhirlwindStatusEffect;
     /// Of each fire of the ring; there is no ring without it.
     float FieryWhirlwindBurnRadius = 0;
-    RECORD(BoomerangSettings, Flight, EvolutionFlight, WhirlingBladesScale, FieryWhirlwindStatusEffect, FieryWhirlwindBurnRadius);
+    RECORD(BoomerangSettings, Flight, EvolutionFlight, WhirlingBladesScale, FieryWhirlwindStatusEffect,
+           FieryWhirlwindBurnRadius);
 };
 
 /// Throws boomerangs evenly round the hero. Those of the evolution circle before they return.

@@ -21,7 +21,8 @@ bool IsAprilFoolsDay(const DateTimeOffset& date) {
 } // namespace
 
 CrossbowPresenter::CrossbowPresenter()
-    : WeaponPresenter(WeaponId::Crossbow), _bolts(CreatePool<CrossbowProjectileView>("powerups/weapons/crossbow_bolt")) {}
+    : WeaponPresenter(WeaponId::Crossbow),
+      _bolts(CreatePool<CrossbowProjectileView>("powerups/weapons/crossbow_bolt")) {}
 
 void CrossbowPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();

@@ -52,7 +52,8 @@ void ExplosiveMinesPresenter::StopLaying() {
 void InstallExplosiveMines(Container& container) {
     BindWeaponSettings<ExplosiveMinesSettings>(container, WeaponId::ExplosiveMines);
     BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::ExplosiveMines, "powerups/weapons/mine");
-    BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::EvolutionExplosiveMines, "powerups/weapons/mine_evolution");
+    BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::EvolutionExplosiveMines,
+                                        "powerups/weapons/mine_evolution");
 }
 
 } // namespace brackwold

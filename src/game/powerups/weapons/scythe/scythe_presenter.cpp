@@ -43,7 +43,8 @@ Task<> ScythePresenter::Attack(ShootDto shot) {
 Task<> ScythePresenter::ShotProjectiles(ShootDto shot, Vec2 origin) {
     const float usualStep = _settings.ProjectileDelay / (shot.ProjectileAmountWasDoubled ? 2.0f : 1.0f);
     const float step = _chargedEffectModel.IsActive().Value() ? _settings.ProjectileDelayUltimate : usualStep;
-    return PacedVolley(shot.ProjectileAmount, step, [this, shot, origin](int index) { Sweep(shot, origin, index == 0); });
+    return PacedVolley(shot.ProjectileAmount, step,
+                       [this, shot, origin](int index) { Sweep(shot, origin, index == 0); });
 }
 
 void ScythePresenter::Sweep(const ShootDto& shot, Vec2 origin, bool isFirst) {
@@ -59,7 +60,8 @@ void ScythePresenter::TryToProcShadowStep() {
         return;
     SetShadowStepActive(true);
     _shadowStepRemainingTime += _settings.ShadowStepDuration;
-    _floatingTexts.Spawn(&_playerHeroView.GroupHub()).Show(ScriptLocalization::reaper_shadow_step_name(), _floatingTexts);
+    _floatingTexts.Spawn(&_playerHeroView.GroupHub())
+        .Show(ScriptLocalization::reaper_shadow_step_name(), _floatingTexts);
 }
 
 void ScythePresenter::Tick() {

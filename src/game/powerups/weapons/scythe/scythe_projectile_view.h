@@ -11,7 +11,8 @@ class SpriteRenderer;
 /// One pooled sweep: a blade along its X axis that turns once clockwise, and then fades without hitting.
 class ScytheProjectileView final : public WeaponView {
 public:
-    COMPONENT(ScytheProjectileView, _collider, _look, _wake, _initialAngle, _rotationTime, _attackDuration, _defaultColor, _ultimateColor);
+    COMPONENT(ScytheProjectileView, _collider, _look, _wake, _initialAngle, _rotationTime, _attackDuration,
+              _defaultColor, _ultimateColor);
 
     void Initialize(const ShootDto& dto) override;
     /// The wake's size is a share of the blade's reach, so that the sweeps of a volley can be told apart.

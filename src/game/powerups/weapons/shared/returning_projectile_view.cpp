@@ -13,7 +13,8 @@ Task<> ReturningProjectileView::AnimateShoot(Vec2 direction, ReturningFlight fli
 
     co_await ArcPath(node, Position() + direction * _dto.Radius, flight.ArcSize, leg, flight.EaseStart, life);
     if (flight.SweepAngle != 0 && !life.IsCancellationRequested())
-        co_await RotateAroundPivotFromInitialPosition(node, pivot, _dto.Radius, flight.SweepAngle, leg, flight.EaseStart, life);
+        co_await RotateAroundPivotFromInitialPosition(node, pivot, _dto.Radius, flight.SweepAngle, leg,
+                                                      flight.EaseStart, life);
     if (!life.IsCancellationRequested())
         co_await ArcPathFollowEnd(node, _playerHeroView->GetNode(), flight.ArcSize, leg, flight.EaseReturn, life);
     if (!life.IsCancellationRequested())

@@ -3,9 +3,7 @@
 #include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/enemies/attacks/enemy_attacks_installer.h"
-#include "game/enemies/bosses/bind_boss_family.h"
-#include "game/enemies/bosses/i_boss_health_model.h"
-#include "game/enemies/bosses/spider/enemy_boss_spider_presenter.h"
+#include "game/enemies/bosses/bosses_installer.h"
 #include "game/enemies/deaths/enemy_death_explosion_presenter.h"
 #include "game/enemies/deaths/on_death_enemy_effect_presenter.h"
 #include "game/enemies/model/enemy_color_override_model.h"
@@ -22,14 +20,6 @@
 namespace brackwold {
 
 namespace {
-
-void InstallBosses(Container& container) {
-    container.BindInterfacesAsSingleTo<IBossHealthModel>();
-    container.BindInterfacesAsSingleTo<EnemyBossPresenterFactory>();
-
-    BindBossFamily<EnemyBossSpiderPresenter, EnemyBossSpiderSettings>(container, EnemyBossType::Spider,
-                                                                      "enemies/bosses/spider");
-}
 
 void InstallDeaths(Container& container) {
     BindConfig<OnDeathEffectConfig>(container, "enemies/death_areas");

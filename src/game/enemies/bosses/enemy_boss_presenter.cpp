@@ -3,6 +3,7 @@
 #include "base/frame/frame_loop.h"
 #include "base/random/i_random.h"
 #include "base/tasks/waits.h"
+#include "engine/animation/animation_tasks.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
@@ -21,7 +22,7 @@ constexpr float ArrivalDistance = 0.1f;
 
 } // namespace
 
-EnemyBossPresenter::EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings)
+EnemyBossPresenter::EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings, float startDelay)
     : EnemyPresenterBase(boss.Model), _room(boss.Room) {
     IEnemyModel& model = boss.Model;
     model.Setup(EnemyId::Boss(boss.Type), true, settings.BossStats, &settings.BossDropSettings);
@@ -32,10 +33,11 @@ EnemyBossPresenter::EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBo
     View().Setup(model);
     View().SetCanvasVisible(false);
     _health.Fraction().Set(1);
-    _events.OnWaveStarted().First().Subscribe([this] { Fight().Forget(); }).AddTo(model);
+    _events.OnWaveStarted().First().Subscribe([this, startDelay] { Fight(startDelay).Forget(); }).AddTo(model);
 }
 
-Task<> EnemyBossPresenter::Fight() {
+Task<> EnemyBossPresenter::Fight(float startDelay) {
+    co_await AwaitSeconds(startDelay);
     while (!Model().IsDead()) {
         co_await Cycle();
         co_await NextFrame();
@@ -54,6 +56,10 @@ void EnemyBossPresenter::OnDeath() {
 
 TrackEntryPtr EnemyBossPresenter::Play(std::string_view clip, bool loop) {
     return View().Animation().GetRig().Play(clip, loop);
+}
+
+Task<> EnemyBossPresenter::PlayOnce(std::string_view clip) {
+    return AnimationEndAsTask(Play(clip, false));
 }
 
 Task<> EnemyBossPresenter::WalkTo(Vec2 target) {

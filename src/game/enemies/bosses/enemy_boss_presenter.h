@@ -15,7 +15,8 @@ struct EnemyBossSettings;
 /// of the presenter where it waits. So a family writes its steps one after the other, with no states and no tokens.
 class EnemyBossPresenter : public EnemyPresenterBase {
 protected:
-    EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings);
+    /// The first round begins so many seconds after the wave.
+    EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings, float startDelay = 0);
 
     /// One round of the boss's steps.
     virtual Task<> Cycle() = 0;
@@ -24,6 +25,8 @@ protected:
     void OnDeath() override;
 
     TrackEntryPtr Play(std::string_view clip, bool loop = true);
+    /// Completes at the clip's end.
+    Task<> PlayOnce(std::string_view clip);
 
     /// Steps that families share. All of them stand still while the boss is frozen or stunned.
     Task<> WalkTo(Vec2 target);
@@ -37,7 +40,7 @@ protected:
     SingleRoomBackgroundView& _room;
 
 private:
-    Task<> Fight();
+    Task<> Fight(float startDelay);
 
     IBossHealthModel& _health = Inject();
     int _checkpoint = 0;

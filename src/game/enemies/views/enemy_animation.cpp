@@ -75,7 +75,7 @@ void EnemyAnimation::UpdateState() {
     if (_isFrozen)
         fill = _config.FrozenColor;
     else if (_flashLeft > 0)
-        fill = _config.HitColor;
+        fill = _config.HitColor.WithAlpha(_config.HitColor.A * FlashStrength());
     else if (_isEnraged)
         fill = _config.EnragedColor;
     _rig->SetFill(fill.WithAlpha(1), fill.A);

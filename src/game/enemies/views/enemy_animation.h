@@ -39,6 +39,8 @@ public:
 protected:
     /// How much the figure stretches and squashes when it is hit.
     virtual Vec2 Flinch() const = 0;
+    /// A factor on the strength of a hit's flash.
+    virtual float FlashStrength() const { return 1; }
     /// Calls the function with the share of the death that has passed. `Reset` ends it.
     Task<> PlayDeath(float seconds, std::function<void(float)> show);
 
@@ -83,6 +85,8 @@ public:
 
 private:
     Vec2 Flinch() const override { return {0.04f, -0.07f}; }
+    /// A boss is hit all the time, and its wind-ups must still show.
+    float FlashStrength() const override { return 0.35f; }
 
     TemplateRef _deathEffect = "enemies/boss_death";
 };

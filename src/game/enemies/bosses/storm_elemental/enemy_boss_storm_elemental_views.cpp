@@ -1,0 +1,48 @@
+#include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
+
+#include "base/tasks/waits.h"
+#include "engine/animation/rig.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/node_tweens.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/enemies/views/enemy_animation.h"
+#include "game/run/modifiers/player_environment_effect_view.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float StrikeSeconds = 0.2f;
+constexpr float AfterglowSeconds = 0.2f;
+
+} // namespace
+
+void EnemyBossStormElementalView::ArriveAt(Vec2 position) {
+    SetPosition(position);
+    _puff->Play();
+}
+
+Task<> EnemyBossStormElementalView::Die() {
+    SetShield(false);
+    SetStunned(false);
+    Animation().GetRig().Play(Animations::Knockout, true);
+    return EnemyView::Die();
+}
+
+Task<> EnemyBossStormElementalLightningStrikeView::Strike(float damage, float warningTime) {
+    _effectView->SetDamage(damage);
+    _warningCircle->SetActive(true);
+    _fill->SetLocalScale(0);
+    TweenScale(*_fill, 1, warningTime).SetEase(Ease::Linear);
+    co_await AwaitSeconds(warningTime);
+
+    _warningCircle->SetActive(false);
+    _particles->Play();
+    _audio.PlaySfx(_sfx);
+    _bolt->SetActive(true);
+    co_await AwaitSeconds(StrikeSeconds);
+    _bolt->SetActive(false);
+    co_await AwaitSeconds(AfterglowSeconds);
+}
+
+} // namespace brackwold

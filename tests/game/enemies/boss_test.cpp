@@ -1,0 +1,202 @@
+#include "engine/animation/rig.h"
+#include "engine/physics/collider.h"
+#include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
+#include "game/enemies/bosses/storm_elemental/storm_attack_picker.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/views/custom_damageable_view.h"
+#include "game/enemies/views/enemy_animation.h"
+#include "game/enemies/views/enemy_view.h"
+#include "game/run/events/i_game_events_model.h"
+#include "game/run/modifiers/player_environment_effect_view.h"
+#include "game/run/player/player_hero_view.h"
+#include "playtest/core/scenes.h"
+#include "playtest/run/boss_fights.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+/// The clips by which a boss's round is known, in order, up to the first of the next round.
+struct BossRound {
+    EnemyBossType Type;
+    std::vector<std::string_view> Clips;
+};
+
+const std::vector<std::string_view> WormClips{"disappearing", "ice cube",      "disappearing",
+                                              "beam",         "beam rotation", "ice cube"};
+
+const BossRound Rounds[] = {
+    {EnemyBossType::Spider, {"walking", "eggs", "spit", "walking"}},
+    {EnemyBossType::FrostWorm, WormClips},
+    {EnemyBossType::EarthWorm, WormClips},
+    {EnemyBossType::Kraken, {"idle", "spawn", "hide", "appear", "idle"}},
+    {EnemyBossType::GoblinMachine,
+     {"walk", "aim_gatling_gun", "attack_gatling_gun", "aim_rocket_launcher", "attack_rocket_launcher",
+      "reinforcements", "walk"}},
+    {EnemyBossType::StormElemental, {"whirlwind summon", "lightning summon", "whirlwind summon"}},
+    {EnemyBossType::KingOfTheApes, {"walk", "throw", "Idle", "jump", "slapping", "walk"}},
+};
+
+/// A hero who stands still in the boss room, and neither dies nor levels up.
+class BossTest : public GameTest {
+protected:
+    BossTest() {
+        EnterBossRoom(*this);
+        KeepHeroAlive(*this).AddTo(Watching);
+        OnFrame().Subscribe([this] { DismissMinions(); }).AddTo(Watching);
+    }
+
+    void Stage(EnemyBossType type) { Boss = StageBoss(*this, type); }
+    IEnemySpawner& Spawner() const { return Resolve<IEnemySpawner>(); }
+
+    void WaitForClip(std::string_view clip) {
+        const auto plays = [&](int track) {
+            const TrackEntryPtr entry = Boss.View->Animation().GetRig().State().Current(track);
+            return entry && entry->Name() == clip;
+        };
+        WaitUntil([&] { return plays(0) || plays(1); }, clip);
+    }
+
+    /// A moment into the last of these steps, in a new run.
+    void PlayUpTo(std::span<const std::string_view> clips, EnemyBossType type) {
+        if (Boss.View) {
+            Restart();
+            EnterBossRoom(*this);
+        }
+        Stage(type);
+        for (const std::string_view clip : clips)
+            WaitForClip(clip);
+        Wait(0.3f);
+    }
+
+    void Strike(float shareOfHealth) const {
+        Boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = shareOfHealth * Boss.Model->MaxHp()});
+    }
+
+    Node& Field() const { return *Resolve<PlayerHeroView>().GetNode().Parent(); }
+
+    bool HasHazards() const {
+        return std::ranges::any_of(Field().GetAllInChildren<PlayerEnvironmentEffectView>(), &Component::IsActive);
+    }
+
+    SpawnedEnemy Boss;
+    bool DismissesMinions = true;
+    Disposer Watching;
+
+private:
+    void DismissMinions() {
+        constexpr int FramesToLive = 20;
+        if (!DismissesMinions || ++_frame % FramesToLive != 0 || !TryResolve<IEnemySpawner>())
+            return;
+        for (const SpawnedEnemy& enemy : std::vector(Spawner().SpawnedEnemies())) {
+            if (enemy.Model->EnemyId().IsNormal())
+                enemy.Model->Deactivate();
+        }
+    }
+
+    int _frame = 0;
+};
+
+class EveryBossTest : public BossTest, public testing::WithParamInterface<BossRound> {};
+
+TEST_P(EveryBossTest, GoesThroughItsRoundAndHurtsAHeroWhoStandsStill) {
+    int hits = 0;
+    Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; }).AddTo(Watching);
+    Stage(GetParam().Type);
+    for (const std::string_view clip : GetParam().Clips)
+        WaitForClip(clip);
+    // The spider hurts only through her brood, which this hero is spared.
+    if (GetParam().Type != EnemyBossType::Spider)
+        EXPECT_GT(hits, 0);
+}
+
+TEST_P(EveryBossTest, DiesInAnyStepAndLeavesNothing) {
+    const std::span clips = GetParam().Clips;
+    for (std::size_t steps = 1; steps < clips.size(); ++steps) {
+        SCOPED_TRACE(clips[steps - 1]);
+        PlayUpTo(clips.first(steps), GetParam().Type);
+        const Handle<EnemyView> view = Boss.View;
+        Boss.Model->SetInvulnerable(false);
+        Strike(100);
+        // Its loot may bring a level-up, which stops the clock.
+        for (int frame = 0; view && frame < 600; ++frame) {
+            if (Find("option1")) {
+                Tap("option1");
+                Wait(1);
+            }
+            Step();
+        }
+        Step(2);
+        EXPECT_FALSE(view);
+        EXPECT_EQ(Spawner().EnemyCount(), 0);
+        EXPECT_FALSE(HasHazards());
+    }
+}
+
+TEST_P(EveryBossTest, CanBeLeftInAnyStep) {
+    const std::span clips = GetParam().Clips;
+    for (std::size_t steps = 1; steps < clips.size(); ++steps) {
+        PlayUpTo(clips.first(steps), GetParam().Type);
+        const Handle<EnemyView> view = Boss.View;
+        EnterScene(*this, SceneIndex::Savegame);
+        EXPECT_FALSE(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBossTest, testing::ValuesIn(Rounds),
+                         [](const auto& row) { return fmt::format("{}", row.param.Type); });
+
+TEST_F(BossTest, EveryBossOfTheCatalogueHasARound) {
+    for (const EnemyBossType type : Resolve<EnemyCollectionConfig>().BossesByType.Keys())
+        EXPECT_NE(std::ranges::find(Rounds, type, &BossRound::Type), std::end(Rounds)) << fmt::format("{}", type);
+}
+
+TEST_F(BossTest, TheKrakenStaysOutOfReachWhileAMinionLivesAndItsTentaclesDieEvenIfTheyCannotBeHurt) {
+    Stage(EnemyBossType::Kraken);
+    DismissesMinions = false;
+    WaitForClip("hide");
+    Wait(2);
+    EXPECT_FALSE(Boss.View->IsVisible());
+    EXPECT_FALSE(Boss.View->MainCollider().IsEnabled());
+
+    IEnemyModel& tentacle = *Spawner().SpawnedEnemies().front().Model;
+    ASSERT_EQ(tentacle.EnemyId(), EnemyId::Custom());
+    tentacle.SetInvulnerable(true);
+    Strike(100);
+    EXPECT_TRUE(tentacle.IsDead());
+}
+
+TEST_F(BossTest, BreakingThePortalKnocksTheShieldedElementalOutWhereItStands) {
+    Stage(EnemyBossType::StormElemental);
+    const Vec2 start = Boss.View->Position();
+    WaitForClip("lightning summon");
+    Strike(100);
+    ASSERT_FALSE(Boss.Model->IsDead());
+
+    ShootDto shot;
+    shot.ProjectileDamage = Boss.Model->MaxHp();
+    Field().GetInChildren<EnemyBossStormElementalPortalView>()->Target->ApplyDamage(shot);
+    WaitForClip("knockout");
+    EXPECT_EQ(Boss.View->Position(), start);
+    Strike(100);
+    EXPECT_TRUE(Boss.Model->IsDead());
+}
+
+TEST(StormAttackPickerTest, TurnsTheThirdOfAKindIntoTheOther) {
+    using enum StormAttack;
+    StormAttackPicker picker;
+    for (const auto& [draw, attack] : {std::pair{50, LightningStrike},
+                                       {0, LightningStrike},
+                                       {7, Whirlwind},
+                                       {51, Whirlwind},
+                                       {99, Whirlwind},
+                                       {3, LightningStrike}})
+        EXPECT_EQ(picker.Pick(draw), attack) << draw;
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -1,0 +1,37 @@
+#include "engine/assets/config.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "playtest/core/gallery.h"
+#include "playtest/run/boss_fights.h"
+
+namespace brackwold {
+
+namespace {
+
+/// A moment at which the boss's first attack is in full swing.
+float SecondsToAttack(EnemyBossType type) {
+    switch (type) {
+    case EnemyBossType::Kraken: return 5.6f;
+    case EnemyBossType::FrostWorm: return 3.4f;
+    case EnemyBossType::EarthWorm: return 3.8f;
+    case EnemyBossType::KingOfTheApes: return 3.9f;
+    default: return 4.5f;
+    }
+}
+
+void AddBosses(Gallery& gallery) {
+    for (const EnemyBossType type :
+         LoadConfig<EnemyCollectionConfig>(gallery.Content(), "enemies/catalogue").BossesByType.Keys()) {
+        gallery.AddScreen(fmt::format("bosses/{}", type), [type](Harness& game) {
+            EnterBossRoom(game);
+            const SerialDisposable healing(KeepHeroAlive(game));
+            StageBoss(game, type);
+            game.Wait(SecondsToAttack(type));
+        });
+    }
+}
+
+const Registered<GallerySection> Bosses({"bosses", AddBosses});
+
+} // namespace
+
+} // namespace brackwold

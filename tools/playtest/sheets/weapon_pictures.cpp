@@ -12,7 +12,7 @@ namespace {
 
 constexpr float GatherSeconds = 1;
 /// Long enough after a shot for its volley to be in the air.
-constexpr float FlightSeconds = 0.35f;
+constexpr float FlightSeconds = 0.25f;
 
 void ShowInAction(Harness& game, WeaponId weaponId) {
     WeaponRange range(game, weaponId);

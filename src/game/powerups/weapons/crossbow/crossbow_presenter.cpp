@@ -63,7 +63,7 @@ void CrossbowEvolutionPresenter::Launch(const ShootDto& shot) {
     const Vec2 origin = _playerHeroView.Position() + _random.InsideUnitCircle() * SpawnRadius;
     for (int index = 0; index < _fixedProjectileCount; ++index) {
         CrossbowEvolutionProjectileView& bolt = Release(_bolts, origin, shot);
-        bolt.UseDiscVisual(IsAprilFoolsDay(_clock.LocalNow()));
+        bolt.UseDvdVisual(IsAprilFoolsDay(_clock.LocalNow()));
         bolt.SetMovementSpeed(_random.Direction() * shot.Speed);
         _projectiles.push_back(&bolt);
         PlayShootSound();

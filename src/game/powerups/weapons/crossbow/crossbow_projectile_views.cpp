@@ -17,16 +17,16 @@ void CrossbowEvolutionProjectileView::Initialize(const ShootDto& dto) {
     _dto.ProjectileDamage *= static_cast<float>(dto.ProjectileAmount);
 }
 
-void CrossbowEvolutionProjectileView::UseDiscVisual(bool isUsed) {
+void CrossbowEvolutionProjectileView::UseDvdVisual(bool isUsed) {
     _defaultVisual->SetActive(!isUsed);
-    _discVisual->SetActive(isUsed);
+    _dvdVisual->SetActive(isUsed);
 }
 
 void CrossbowEvolutionProjectileView::OnReflected(Vec2 position) {
     RicochetProjectileBaseView::OnReflected(position);
     _audioService.PlaySfx(SfxClipType::ArrowHit);
-    if (_discVisual->IsActive())
-        _discVisual->SetColor(Color::FromHsv(_random.Value(), 1, 1));
+    if (_dvdVisual->IsActive())
+        _dvdVisual->SetColor(Color::FromHsv(_random.Value(), 1, 1));
 }
 
 } // namespace brackwold

@@ -20,18 +20,18 @@ class CrossbowProjectileView final : public PooledProjectileView {
 /// The bolt that never lands. It carries the damage of all the projectiles of its shot.
 class CrossbowEvolutionProjectileView final : public RicochetProjectileBaseView {
 public:
-    COMPONENT(CrossbowEvolutionProjectileView, _defaultVisual, _discVisual);
+    COMPONENT(CrossbowEvolutionProjectileView, _defaultVisual, _dvdVisual);
 
     void Initialize(const ShootDto& dto) override;
     /// Swaps the bolt for a disc that changes colour at every bounce.
-    void UseDiscVisual(bool isUsed);
+    void UseDvdVisual(bool isUsed);
 
 private:
     void OnReflected(Vec2 position) override;
 
     IRandom& _random = Inject();
     Node* _defaultVisual = nullptr;
-    SpriteRenderer* _discVisual = nullptr;
+    SpriteRenderer* _dvdVisual = nullptr;
 };
 
 } // namespace brackwold

@@ -35,22 +35,22 @@ Task<> ScythePresenter::Attack(ShootDto shot) {
     shot.Radius += ExtraRadius;
     TryToProcShadowStep();
     co_await animation.AwaitAttackNow(Side::Default);
-    ShotProjectiles(shot, _playerHeroView.ShotPosition()).Forget();
+    ShotProjectiles(shot).Forget();
     co_await animation.AwaitAttackEnd(Side::Default);
     _model.StartCooldown();
 }
 
-Task<> ScythePresenter::ShotProjectiles(ShootDto shot, Vec2 origin) {
+Task<> ScythePresenter::ShotProjectiles(ShootDto shot) {
     const float usualStep = _settings.ProjectileDelay / (shot.ProjectileAmountWasDoubled ? 2.0f : 1.0f);
     const float step = _chargedEffectModel.IsActive().Value() ? _settings.ProjectileDelayUltimate : usualStep;
     return PacedVolley(shot.ProjectileAmount, step,
-                       [this, shot, origin](int index) { Sweep(shot, origin, index == 0); });
+                       [this, shot](int index) { Sweep(shot, index == 0); });
 }
 
-void ScythePresenter::Sweep(const ShootDto& shot, Vec2 origin, bool isFirst) {
-    ScytheProjectileView& sweep = Release(_sweeps, origin, shot);
+void ScythePresenter::Sweep(const ShootDto& shot, bool isFirst) {
+    ScytheProjectileView& sweep = Release(_sweeps, _playerHeroView.Position(), shot);
     sweep.SetLook(_chargedEffectModel.IsActive().Value(), isFirst ? 1 : _random.Range(SmallestWake, 1.0f));
-    sweep.GetNode().SetParent(&_playerHeroView.CharacterPivot(), true);
+    sweep.GetNode().SetParent(&_playerHeroView.GetNode(), true);
     _audioService.PlaySfxRandom(SfxClipType::ScytheShoot);
 }
 

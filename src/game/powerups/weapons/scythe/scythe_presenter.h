@@ -31,8 +31,8 @@ public:
 private:
     void Shoot(const ShootDto& shot) override { Attack(shot).Forget(); }
     Task<> Attack(ShootDto shot);
-    Task<> ShotProjectiles(ShootDto shot, Vec2 origin);
-    void Sweep(const ShootDto& shot, Vec2 origin, bool isFirst);
+    Task<> ShotProjectiles(ShootDto shot);
+    void Sweep(const ShootDto& shot, bool isFirst);
     void TryToProcShadowStep();
     void SetShadowStepActive(bool isActive);
 

@@ -43,8 +43,7 @@ Task<> ScythePresenter::Attack(ShootDto shot) {
 Task<> ScythePresenter::ShotProjectiles(ShootDto shot) {
     const float usualStep = _settings.ProjectileDelay / (shot.ProjectileAmountWasDoubled ? 2.0f : 1.0f);
     const float step = _chargedEffectModel.IsActive().Value() ? _settings.ProjectileDelayUltimate : usualStep;
-    return PacedVolley(shot.ProjectileAmount, step,
-                       [this, shot](int index) { Sweep(shot, index == 0); });
+    return PacedVolley(shot.ProjectileAmount, step, [this, shot](int index) { Sweep(shot, index == 0); });
 }
 
 void ScythePresenter::Sweep(const ShootDto& shot, bool isFirst) {

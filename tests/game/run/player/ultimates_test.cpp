@@ -6,6 +6,8 @@
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/i_stat_modifier_pool.h"
+#include "game/powerups/shoot_dto.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/level/level_wave_data.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/run/player/i_player_charged_effect_model.h"
@@ -159,6 +161,51 @@ TEST_P(UltimateTest, ActsAndEndsInAResumedRunAndAcrossDeath) {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, UltimateTest, testing::ValuesIn(Cases),
                          [](const auto& each) { return std::string(EnumName(each.param.Hero)); });
+
+using HeroKitTest = GameTest;
+
+TEST_F(HeroKitTest, ALockedUltimateAnswersToAPickUpAlone) {
+    StartRun(*this, {.Hero = HeroId::ArcaneMage});
+    auto& ultimate = Resolve<IPlayerChargedEffectModel>();
+    ultimate.Charge(static_cast<float>(ultimate.Target()));
+    EXPECT_FALSE(Find("ball"));
+    ultimate.FullCharge();
+    EXPECT_TRUE(Find("ball"));
+    ultimate.ActiveTimer().StartFromNow(0);
+    EXPECT_FALSE(Find("ball"));
+}
+
+TEST_F(HeroKitTest, TheReaperHurriesNearEnemiesMost) {
+    StartRun(*this, {.Hero = HeroId::Reaper});
+    static const EnemySettings still{.Type = EnemyNormalType::Goblin1, .Stats = {.HitPoints = 1'000'000}};
+    const auto spawnAt = [this](float distance) -> IEnemyModel& {
+        const Vec2 place = Resolve<PlayerHeroView>().Position() + Vec2{0, distance};
+        return Resolve<IEnemySpawner>().SpawnEnemy(place, still, EnemyDropRateSettings::Empty()).Model();
+    };
+    const IEnemyModel &onTop = spawnAt(0), &nearby = spawnAt(2), &distant = spawnAt(15);
+    const float usual = distant.MovementSpeed();
+    Resolve<IPlayerChargedEffectModel>().FullCharge();
+    EXPECT_GT(distant.MovementSpeed(), usual);
+    EXPECT_GT(nearby.MovementSpeed(), distant.MovementSpeed());
+    EXPECT_EQ(onTop.MovementSpeed(), nearby.MovementSpeed());
+}
+
+TEST_F(HeroKitTest, OnlyMinesOverheatAndDeathEndsIt) {
+    StartRun(*this, {.Hero = HeroId::CrazyTinkerer, .HeroLevel = 40});
+    const auto& overheated =
+        Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValue(UniqueEffectType::TinkererOverheat)->Enabled();
+    const auto shootOften = [this](WeaponId weapon) {
+        for (int shot = 0; shot < 200; ++shot)
+            Resolve<IGameEventsModel>().OnWeaponShot().OnNext({.WeaponId = weapon});
+    };
+    shootOften(WeaponId::ArcaneWand);
+    EXPECT_FALSE(overheated.Value());
+    shootOften(WeaponId::ExplosiveMines);
+    EXPECT_TRUE(overheated.Value());
+    Resolve<IPlayerHealthModel>().KillPlayer();
+    shootOften(WeaponId::ExplosiveMines);
+    EXPECT_FALSE(overheated.Value());
+}
 
 TEST(RateCounterTest, GivesTheSameTotalAtAnyFrameRate) {
     for (const int framesPerSecond : {16, 64, 256}) {

@@ -17,8 +17,7 @@ void AddPictures(Gallery& gallery) {
     for (const HeroId hero : HeroesWithUltimates(gallery.Content())) {
         gallery.AddScript(
             fmt::format("ultimates/{}", hero),
-            fmt::format("run --hero {} \n spawn DarkGoblin3 30 \n wait 0.5 \n ultimate \n wait 1.2",
-                        hero));
+            fmt::format("run --hero {} \n spawn DarkGoblin3 30 \n wait 0.5 \n ultimate \n wait 1.2", hero));
     }
 }
 

@@ -37,6 +37,10 @@ struct UltimateCase {
     bool DealsDamage = true;
 };
 
+void PrintTo(const UltimateCase& each, std::ostream* out) {
+    *out << EnumName(each.Hero);
+}
+
 const UltimateCase Cases[] = {
     {HeroId::Knight, PrimaryHits, false},
     {HeroId::DarkRanger, PrimaryHits},

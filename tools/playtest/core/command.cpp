@@ -21,7 +21,7 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--verbose]\n");
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -30,7 +30,7 @@ void Dispatch(CommandLine& arguments) {
     options.Seed = arguments.TakeOption("--seed", options.Seed);
     options.DataPath = arguments.TakeOption("--data-dir");
     options.QuickStart = !arguments.TakeFlag("--real-start");
-    if (!arguments.TakeFlag("--verbose"))
+    if (!arguments.TakeFlag("--log"))
         SetLeastLevelPrinted(LogLevel::Warning);
     const std::string name = arguments.Take("COMMAND");
     const Command* command = Registered<Command>::Find(name);

@@ -14,6 +14,7 @@
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/i_tome_model.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
@@ -111,9 +112,9 @@ bool LeadsOn(const TapTarget& target) {
            std::ranges::none_of(detours, [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }
 
-enum class Worth { Plain, OwnedTome, Weapon, Evolution };
+enum class Worth { Plain, OwnedTome, NewWeapon, OwnedWeapon, EvolvingTome, Evolution };
 
-/// Judges a card by the name on it.
+/// Judges a card by the name on it, as a player does who is working towards an evolution.
 Worth WorthOf(const Node& card, const IPowerUpsPool& pool) {
     const std::vector<Label*> labels = card.GetAllInChildren<Label>();
     const auto names = [&](const IPowerUpModel& powerUp) {
@@ -121,11 +122,23 @@ Worth WorthOf(const Node& card, const IPowerUpsPool& pool) {
                                    [&](const Widget* label) { return label->ShownText() == powerUp.Data().Name(); });
     };
     for (const auto& [id, weapon] : pool.Weapons()) {
+        const WeaponData& data = weapon->WeaponData();
         if (names(*weapon))
-            return weapon->WeaponData().CanEvolve() ? Worth::Weapon : Worth::Evolution;
+            return !data.CanEvolve() ? Worth::Evolution : weapon->IsActive() ? Worth::OwnedWeapon : Worth::NewWeapon;
     }
-    const auto isOwnedAndNamed = [&](const IPowerUpModel* powerUp) { return powerUp->IsActive() && names(*powerUp); };
-    return std::ranges::any_of(pool.PowerUpModels(), isOwnedAndNamed) ? Worth::OwnedTome : Worth::Plain;
+    for (const auto& [id, tome] : pool.Tomes()) {
+        if (!names(*tome))
+            continue;
+        if (tome->IsActive())
+            return Worth::OwnedTome;
+        const auto evolvesWithIt = [tomeId = id](const auto& weapon) {
+            const WeaponData& data = weapon->WeaponData();
+            return weapon->Level().Value() > 1 && data.CanEvolve() && data.EvolutionRequirement == tomeId;
+        };
+        if (std::ranges::any_of(pool.Weapons().Values(), evolvesWithIt))
+            return Worth::EvolvingTome;
+    }
+    return Worth::Plain;
 }
 
 const Registered<ScriptStep>

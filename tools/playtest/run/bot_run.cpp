@@ -1,0 +1,70 @@
+#include "playtest/run/bot_run.h"
+
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/log/log.h"
+#include "game/enemies/i_enemy_spawner.h"
+#include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/i_weapon_model.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_level_model.h"
+#include "game/run/player/player_hero_view.h"
+#include "playtest/run/bot.h"
+
+#include <cstdio>
+
+namespace brackwold {
+namespace {
+
+/// Seconds between two samples of the run, which are also its pictures.
+constexpr int SampleSeconds = 10;
+constexpr int PatienceSeconds = 30 * 60;
+
+/// Two runs that differ in anything soon differ in this.
+std::string Sample(Harness& game) {
+    const auto& level = game.Resolve<ILevelModel>();
+    const Vec2 hero = game.Resolve<PlayerHeroView>().Position();
+    return fmt::format("wave {} at {:.1f} s: level {}, {} kills, {} alive, health {:.0f}, at {:.2f} {:.2f}\n",
+                       level.CurrentWaveIndex().Value() + 1, level.WaveTime().Value(),
+                       game.Resolve<IPlayerLevelModel>().Level().Value(), level.EnemiesDefeatedCount(),
+                       game.Resolve<IEnemySpawner>().SpawnedEnemies().size(),
+                       game.Resolve<IPlayerHealthModel>().CurrentHealth().Value(), hero.X, hero.Y);
+}
+
+std::ptrdiff_t CountEvolutions(Harness& game) {
+    return std::ranges::count_if(game.Resolve<IPowerUpsPool>().Weapons().Values(),
+                                 [](const auto& weapon) { return weapon->IsEvolved().Value(); });
+}
+
+} // namespace
+
+bool PlayAndReportRun(Harness& game, const BotRunOptions& options) {
+    Bot bot(game);
+    std::string history;
+    for (int seconds = 0; !bot.HasWon() && !bot.HasLost(); seconds += SampleSeconds) {
+        if (seconds >= PatienceSeconds)
+            throw PlaytestFailure("The run does not end: " + Sample(game) + game.Tree());
+        bot.Play(SampleSeconds);
+        history += Sample(game);
+        if (options.IsVerbose)
+            fmt::print("{}", Sample(game));
+        if (options.Shots)
+            game.SavePicture(fmt::format("{}/{:04}.png", *options.Shots, seconds + SampleSeconds));
+    }
+
+    const bool hasWon = bot.HasWon();
+    const auto& level = game.Resolve<ILevelModel>();
+    const std::string figures = fmt::format(
+        R"("chapter": {}, "result": "{}", "wave": {}, "level": {}, "evolutions": {}, "kills": {}, "seconds": {:.1f})",
+        level.CurrentChapter(), hasWon ? "won" : "lost", level.CurrentWaveIndex().Value() + 1,
+        game.Resolve<IPlayerLevelModel>().Level().Value(), CountEvolutions(game), level.EnemiesDefeatedCount(),
+        level.RunTime().Value());
+    bot.LeaveRun();
+    fmt::print(R"({{{}, "errors": {}, "hash": "{}"}})"
+               "\n",
+               figures, LoggedErrorCount(), ToHex(Md5(history)));
+    return hasWon;
+}
+
+} // namespace brackwold

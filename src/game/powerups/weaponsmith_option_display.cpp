@@ -10,9 +10,10 @@
 namespace brackwold {
 namespace {
 
-WeaponsmithOptionDisplay DisplayOfUniqueEffect(const WeaponsmithUpgradeOption& option, const EffectsConfig& effects) {
+WeaponsmithOptionDisplay DisplayOfUniqueEffect(const WeaponsmithUpgradeOption& option, const PowerUpsConfig& powerUps,
+                                               const EffectsConfig& effects) {
     const UniqueEffectType type = *option.UniqueEffectType;
-    std::string description = StatsFormatter::ToUniqueEffectDescription(type);
+    std::string description = StatsFormatter::ToUniqueEffectDescription(effects, powerUps, type);
     if (description.empty())
         LogError("Unique effect {} has no description", type);
     return {option.Icon ? option.Icon : effects.UniqueEffects.GetValueOrDefault(type).Icon,
@@ -34,7 +35,7 @@ WeaponsmithOptionDisplay DisplayOf(const WeaponsmithUpgradeOption& option, const
         const WeaponData& evolution = powerUps.GetWeaponConfig(option.EvolutionId);
         return {evolution.Icon, evolution.Name(), evolution.Description()};
     }
-    return option.UniqueEffectType ? DisplayOfUniqueEffect(option, effects) : DisplayOfStat(option, effects);
+    return option.UniqueEffectType ? DisplayOfUniqueEffect(option, powerUps, effects) : DisplayOfStat(option, effects);
 }
 
 } // namespace brackwold

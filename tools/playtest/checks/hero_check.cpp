@@ -2,6 +2,7 @@
 #include "engine/animation/rig_library.h"
 #include "engine/assets/assets.h"
 #include "game/powerups/effects_config.h"
+#include "game/powerups/power_ups_config.h"
 #include "game/run/player/heroes/hero_faction_config.h"
 #include "game/run/player/heroes/hero_promotion_config.h"
 #include "playtest/core/check.h"
@@ -11,10 +12,10 @@ namespace brackwold {
 namespace {
 
 /// Asking for a text that is missing is an error in itself.
-void CheckEffects(const CharacterData& hero, const EffectsConfig& effects) {
+void CheckEffects(const CharacterData& hero, const EffectsConfig& effects, const PowerUpsConfig& powerUps) {
     std::vector<int> skillLevels;
     for (const HeroUnlockableEffectData& effect : hero.UnlockableEffects) {
-        effect.GetDescription(effects);
+        effect.GetDescription(effects, powerUps);
         if (effect.IsCoreEffect())
             skillLevels.push_back(effect.UnlockLevel);
     }
@@ -35,7 +36,7 @@ void CheckHeroes(Harness& game) {
             LogError("The faction of {} has no icon", id);
         hero.Name();
         hero.Description();
-        CheckEffects(hero, game.Resolve<EffectsConfig>());
+        CheckEffects(hero, game.Resolve<EffectsConfig>(), game.Resolve<const PowerUpsConfig>());
     }
     if (game.Resolve<HeroPromotionConfig>().MaxFinalHeroLevel() < HeroUnlockableEffectData::UltimateLevel)
         LogError("No rank lets a hero reach its ultimate");

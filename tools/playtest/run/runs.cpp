@@ -6,7 +6,9 @@
 #include "game/app/stats/stat_modifier.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/chapter_config.h"
+#include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -52,6 +54,8 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
         chapters.SetOneTimeRewardCollectedInChapter(passed);
         progress.MarkNewFeatureAsSeen(passed + 1);
     }
+    if (chapter >= game.Resolve<const FeatureUnlockConfig>().TalentsUnlockChapter)
+        game.Resolve<ITutorialModel>()[TutorialStepId::UpgradeTalent].Complete();
     chapters.SetChapter(chapter);
 }
 

@@ -4,6 +4,8 @@
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
+#include "game/meta/stats/stats_installer.h"
+#include "game/meta/talents/talents_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
@@ -14,6 +16,8 @@ namespace brackwold {
 void InstallMainScreenContext(Container& container) {
     InstallMainScreen(container);
     InstallLevelStarter(container);
+    InstallMainScreenStats(container);
+    InstallTalentsPanels(container);
     InstallNotEnoughCurrency(container);
     InstallRewardListPanels(container);
     InstallUpdatePanels(container);

@@ -8,6 +8,7 @@
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
+#include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
@@ -46,6 +47,7 @@ void InstallSavegameContext(Container& container) {
     InstallLifetimeStatistics(container);
     InstallRunStatisticsPanel(container);
     InstallGameOverHints(container);
+    InstallTalents(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

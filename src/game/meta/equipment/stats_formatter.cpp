@@ -3,100 +3,32 @@
 #include "base/format/format_text.h"
 #include "base/text/decoration.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/equipment/unique_effect_numbers.h"
+#include "game/meta/equipment/unique_effect_terms.h"
 #include "game/powerups/effects_config.h"
+#include "game/ui/format/colors.h"
 
 namespace brackwold {
 
 namespace {
 
 constexpr double Percent = 100;
-
-struct EffectTerms {
-    UniqueEffectType Type;
-    std::string_view Name;
-    std::string_view Description;
-};
-
-using enum UniqueEffectType;
-
-constexpr EffectTerms UniqueEffectTerms[] = {
-    {ArcaneMageMindControl, "mind_control", "ArcaneWandMindControl_definition"},
-    {ArcaneMageBarrage, "barrage_name", "ArcaneWandBarrage_definition"},
-    {ArcaneMageTrinity, "arcane_mage_ult_skill_name", "arcane_mage_ult_skill_description"},
-    {KnightWhirlwind, "swordwhirlwind_name", "swordwhirlwind_definition"},
-    {KnightExtraDamageToBosses, "giantslayer", "sworddoubledamagetobosses_definition"},
-    {KnightDeflectiveBarrier, "knight_ult_skill_name", "knight_ult_skill_description"},
-    {DarkRangerExplosiveArrows, "explosive_arrows", "huntingbowexplosivearrows_definition"},
-    {DarkRangerWildThorns, "wild_thorns", "huntingbowwildthorns_definition"},
-    {DarkRangerArrowStorm, "dark_ranger_ult_skill_name", "dark_ranger_ult_skill_description"},
-    {TinkererNapalmTrail, "napalm_trail", "explosiveminesnapalmtrail_definition"},
-    {TinkererOverheat, "ovearheat", "overheat_definition"},
-    {TinkererTurret, "tinkerer_ult_skill_name", "tinkerer_ult_skill_description"},
-    {FireWizardIgnite, "ignite", "firestaffignite_definition"},
-    {FireWizardScorchedEarth, "scorched_earth", "firestaffscorchedearth_definition"},
-    {FireWizardBurningAir, "fire_wizard_ult_skill_name", "fire_wizard_ult_skill_description"},
-    {FrostWizardColdHands, "cold_hands", "frost_wizard_cold_hands_description"},
-    {FrostMageShatter, "shatter", "icegauntletshatter_definition"},
-    {FrostMageBlizzard, "frost_mage_ult_skill_name", "frost_mage_ult_skill_description"},
-    {BlademasterDeepCuts, "deep_cuts", "blademaster_deep_cuts_description"},
-    {BlademasterSwordmaster, "swordmaster", "katanaswordmaster_definition"},
-    {BlademasterBladestorm, "blademaster_ult_skill_name", "katanabladestorm_definition"},
-    {ShamanSpiritLink, "spirit_link", "shamanspiritlink_definition"},
-    {ShamanThornSkin, "thorn_skin", "shamanthornskin_definition"},
-    {ShamanSpiritOrbs, "shaman_ult_skill_name", "shaman_ult_skill_description"},
-    {PaladinHolyShield, "holy_shield_name", "holyShield_definition"},
-    {PaladinHolyWrath, "holy_wrath_name", "holyWrath_definition"},
-    {PaladinJudgement, "paladin_ult_skill_name", "paladin_ult_skill_description"},
-    {ReaperShadowStep, "reaper_shadow_step_name", "reaper_shadow_step_description"},
-    {ReaperCripple, "reaper_cripple_name", "reaper_cripple_description"},
-    {ReaperUltimate, "reaper_ult_skill_name", "reaper_ult_skill_description"},
-    {GunslingerStunEffect, "gunslinger_stun_effect_name", "gunslinger_stun_effect_description"},
-    {GunslingerLvl40, "gunslinger_lvl_40_name", "gunslinger_lvl_40_description"},
-    {GunslingerUltimate, "gunslinger_ult_skill_name", "gunslinger_ult_skill_description"},
-    {WarlockDemonicCurse, "warlock_lvl_20_name", "warlock_lvl_20_description"},
-    {WarlockEntrappingHex, "warlock_lvl_40_name", "warlock_lvl_40_description"},
-    {WarlockUltimate, "warlock_ult_skill_name", "warlock_ult_skill_description"},
-    {BarbarianUnleashedFury, "unique_effect_barbarian_unleashed_fury_name",
-     "unique_effect_barbarian_unleashed_fury_description"},
-    {BarbarianMasterOfRage, "unique_effect_barbarian_master_of_rage_name",
-     "unique_effect_barbarian_master_of_rage_description"},
-    {BarbarianUltimate, "barbarian_ult_skill_name", "barbarian_ult_skill_description"},
-    {BigGameHunterDeadZone, "unique_effect_bigGameHunter_deadZone_name",
-     "unique_effect_bigGameHunter_deadZone_description"},
-    {BigGameHunterScattershot, "unique_effect_bigGameHunter_scattershot_name",
-     "unique_effect_bigGameHunter_scattershot_description"},
-    {BigGameHunterThrillOfTheHunt, "bigGameHunter_ult_skill_name", "bigGameHunter_ult_skill_description"},
-    {ClockworkMageTimeManipulation, "unique_effect_clockwork_mage_time_manipulation_name",
-     "unique_effect_clockwork_mage_time_manipulation_desc"},
-    {ClockworkMageTimeBomb, "unique_effect_clockwork_mage_time_bomb_name",
-     "unique_effect_clockwork_mage_time_bomb_desc"},
-    {ClockworkMageUltimate, "clockwork_mage_ultimate_name", "clockwork_mage_ultimate_description"},
-    {MonkPressureWave, "monk_pressure_wave_name", "monk_pressure_wave_description"},
-    {MonkAirShield, "monk_air_shield_name", "monk_air_shield_description"},
-    {MonkUltimate, "monk_ultimate_name", "monk_ultimate_description"},
-    {TideWardenWaterBarricade, "tide_warden_water_barricade_name", "tide_warden_water_barricade_description"},
-    {TideWardenWaves, "tide_warden_waves_name", "tide_warden_waves_description"},
-    {TideWardenTsunami, "tide_warden_tsunami_name", "tide_warden_tsunami_description"},
-    {SantaHolidayLooter, "santa_holiday_looter_name", "santa_holiday_looter_description"},
-    {SantaGiftMine, "santa_gift_mine_name", "santa_gift_mine_decription"},
-    {SantaHelpingElves, "santa_helping_elves_name", "santa_helping_elves_description"},
-    {AssassinPoisonCloud, "assassin_poison_cloud_name", "assassin_poison_cloud_description"},
-    {AssassinSlowDeath, "assassin_slow_death_name", "assassin_slow_death_description"},
-    {AssassinShurikenTornado, "assassin_shuriken_tornado_name", "assassin_shuriken_tornado_description"},
-    {FrostQueenFrostVulnerability, "frost_queen_frost_vulnerability_name",
-     "frost_queen_frost_vulnerability_description"},
-    {FrostQueenThaw, "frost_queen_thaw_name", "frost_queen_thaw_description"},
-    {FrostQueenLongWinter, "frost_queen_long_winter_name", "frost_queen_long_winter_description"},
-};
-
-std::string TranslateEffect(UniqueEffectType type, std::string_view EffectTerms::* term) {
-    const auto found = std::ranges::find(UniqueEffectTerms, type, &EffectTerms::Type);
-    return found == std::end(UniqueEffectTerms) ? std::string() : Translate(found->*term);
-}
+constexpr Color GainColor = Color::FromRgb(0x00ff00);
 
 /// This one stat is kept multiplied by a hundred.
 double ShownValue(StatType stat, double value) {
     return stat == StatType::ExtraDamageMissingHealthPercent ? value / Percent : value;
+}
+
+std::string MarkOf(StatModType type) {
+    if (type != StatModType::PercentAdd && type != StatModType::PercentMultiply)
+        return {};
+    return Colorize(type == StatModType::PercentAdd ? "<size=80%>[+]</size>" : "<size=80%>[x]</size>",
+                    Colors::DisableButton);
+}
+
+std::string Describe(const StatLocalizationData& stat, const std::string& value, bool isShort) {
+    return FormatText(isShort ? stat.DescriptionShort() : stat.DescriptionLong(), value);
 }
 
 } // namespace
@@ -115,23 +47,50 @@ std::string StatsFormatter::ParseValue(const EffectsConfig& effects, StatType st
     return ParseValue(effects.StatLoca(stat).ValueType, ShownValue(stat, value), showSign);
 }
 
+std::string StatsFormatter::ParseValue(StatValueType valueType, double value, double nextValue, bool showSign) {
+    std::string text = ParseValue(valueType, value, showSign);
+    if (nextValue != 0 && nextValue != value)
+        text += " (" + Colorize(ParseValue(valueType, nextValue - value, true), GainColor) + ")";
+    return text;
+}
+
+std::string StatsFormatter::ParseValue(const EffectsConfig& effects, StatType stat, StatModType type, double value,
+                                       bool showSign) {
+    return type == StatModType::Flat ? ParseValue(effects, stat, value, showSign)
+                                     : ParseValue(StatValueType::Percentage, ShownValue(stat, value), showSign);
+}
+
+std::string StatsFormatter::ToLocalizedName(const EffectsConfig& effects, StatType stat) {
+    return effects.StatLoca(stat).Name();
+}
+
 std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change,
-                                                    std::optional<Color> valueColor) {
+                                                    const StatLineStyle& style) {
     const StatLocalizationData& stat = effects.StatLoca(change.StatType);
-    const bool isFlat = change.OperationType == StatModType::Flat;
-    std::string value = ParseValue(isFlat ? stat.ValueType : StatValueType::Percentage,
-                                   ShownValue(change.StatType, change.Value), true);
-    if (isFlat && stat.HasCustomSuffix())
+    std::string value = ParseValue(effects, change.StatType, change.OperationType, change.Value, style.ShowSign);
+    if (change.OperationType == StatModType::Flat && stat.HasCustomSuffix())
         value += stat.CustomSuffix();
-    return FormatText(stat.DescriptionLong(), valueColor ? Colorize(value, *valueColor) : value);
+    if (style.ShowModifierType)
+        value += MarkOf(change.OperationType);
+    return Describe(stat, style.ValueColor ? Colorize(value, *style.ValueColor) : value, style.IsShort);
+}
+
+std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, StatType stat, double value,
+                                                    double nextValue, bool useShortDescription) {
+    const StatLocalizationData& loca = effects.StatLoca(stat);
+    return Describe(loca, ParseValue(loca.ValueType, ShownValue(stat, value), ShownValue(stat, nextValue), true),
+                    useShortDescription);
 }
 
 std::string StatsFormatter::ToUniqueEffectName(UniqueEffectType type) {
-    return TranslateEffect(type, &EffectTerms::Name);
+    const UniqueEffectTerms* terms = FindTerms(type);
+    return terms && !terms->Name.empty() ? Translate(terms->Name) : std::string();
 }
 
-std::string StatsFormatter::ToUniqueEffectDescription(UniqueEffectType type) {
-    return TranslateEffect(type, &EffectTerms::Description);
+std::string StatsFormatter::ToUniqueEffectDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps,
+                                                      UniqueEffectType type) {
+    const UniqueEffectTerms* terms = FindTerms(type);
+    return terms ? FillInNumbers(Translate(terms->Description), type, effects, powerUps) : std::string();
 }
 
 } // namespace brackwold

@@ -8,6 +8,17 @@
 namespace brackwold {
 
 struct EffectsConfig;
+struct PowerUpsConfig;
+
+/// How a change of a stat is written.
+struct StatLineStyle {
+    std::optional<Color> ValueColor{};
+    bool IsShort = false;
+    bool ShowSign = true;
+
+    /// Marks a percentage that adds with "[+]", and one that multiplies with "[x]".
+    bool ShowModifierType = false;
+};
 
 /// Writes stats and effects for players to read.
 namespace StatsFormatter {
@@ -16,13 +27,29 @@ namespace StatsFormatter {
 std::string ParseValue(StatValueType valueType, double value, bool showSign);
 std::string ParseValue(const EffectsConfig& effects, StatType stat, double value, bool showSign);
 
-/// The stat's long description with the signed change in it.
-std::string ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change,
-                                    std::optional<Color> valueColor = {});
+/// With the way to the next value in green, as in "10% (+2%)". A next value of 0 stands for none.
+std::string ParseValue(StatValueType valueType, double value, double nextValue, bool showSign);
 
-/// Empty for an effect that is no hero's skill. The description keeps a "{0}" for the skill's value.
+/// The value of a modifier. All but a flat one are percentages.
+std::string ParseValue(const EffectsConfig& effects, StatType stat, StatModType type, double value, bool showSign);
+
+std::string ToLocalizedName(const EffectsConfig& effects, StatType stat);
+
+/// The stat's description with the change in it.
+std::string ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change,
+                                    const StatLineStyle& style = {});
+
+/// The stat's description with a signed value and the way to the next one.
+std::string ToStatEffectDescription(const EffectsConfig& effects, StatType stat, double value, double nextValue,
+                                    bool useShortDescription);
+
+/// Empty for an effect that has none.
 std::string ToUniqueEffectName(UniqueEffectType type);
-std::string ToUniqueEffectDescription(UniqueEffectType type);
+
+/// With the numbers of the tuning filled in; throws when the text asks for one that the tuning lacks. A hero's skill
+/// keeps a "{0}" for its own value.
+std::string ToUniqueEffectDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps,
+                                      UniqueEffectType type);
 
 } // namespace StatsFormatter
 

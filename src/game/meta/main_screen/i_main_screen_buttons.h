@@ -11,6 +11,9 @@ namespace brackwold {
 struct MainScreenFeature {
     /// Until the normal chapters have come this far, the button is grey, has no badge, and a tap names the chapter.
     int UnlockChapter = 0;
+
+    /// While true, the feature is open whatever the chapter.
+    Observable<bool> UnlockedEarly{};
     /// A badge with an exclamation mark.
     Observable<bool> Notification{};
     /// A badge with a number, while that is above 0.

@@ -51,13 +51,16 @@ MainScreenButton& MainScreenButtons::Add(MainScreenButtonId id, std::function<vo
     MainScreenButton& button = _view.FeatureButton(id);
     const int unlockChapter = feature.UnlockChapter;
     const auto& chapter = _progress.Normal().CurrentChapter();
-    const Observable<bool> isUnlocked = chapter.Map([unlockChapter](int current) { return current >= unlockChapter; });
+    const Observable<bool> isUnlocked =
+        CombineLatest([unlockChapter](int current, bool isEarly) { return isEarly || current >= unlockChapter; },
+                      chapter, feature.UnlockedEarly.StartWith());
 
     button.SetVisible(true);
     isUnlocked.Subscribe([&button](bool unlocked) { button.SetIsLocked(!unlocked); }).AddTo(_disposer);
-    button.OnButtonClicked()
-        .Subscribe([this, &chapter, unlockChapter, open = std::move(open)] {
-            if (chapter.Value() >= unlockChapter)
+    isUnlocked
+        .SwitchMap([&button](bool unlocked) { return button.OnButtonClicked().Map([unlocked] { return unlocked; }); })
+        .Subscribe([this, unlockChapter, open = std::move(open)](bool unlocked) {
+            if (unlocked)
                 open();
             else
                 _toaster.Show(Formatter::ReachChapter(unlockChapter));

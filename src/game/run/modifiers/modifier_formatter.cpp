@@ -46,7 +46,7 @@ std::string GetShrineBlessingModifiers(const EffectsConfig& effects,
 
 std::string GetDescription(const EffectsConfig& effects, const StatModifierSettings& modifier, Color color) {
     return StatsFormatter::ToStatEffectDescription(effects, {modifier.StatType, modifier.OperationType, modifier.Value},
-                                                   color);
+                                                   {.ValueColor = color});
 }
 
 std::string GetLocalizedDescription(const EffectsConfig& effects, const StatModifierSettings& modifier, Color color) {

@@ -25,9 +25,10 @@ std::string HeroUnlockableEffectData::GetEffectName() const {
     return StatsFormatter::ToUniqueEffectName(EffectData.UniqueEffectType);
 }
 
-std::string HeroUnlockableEffectData::GetEffectDescription(const EffectsConfig& effects, int level) const {
+std::string HeroUnlockableEffectData::GetEffectDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps,
+                                                           int level) const {
     std::string text = EffectData.IsUniqueEffect()
-                           ? StatsFormatter::ToUniqueEffectDescription(EffectData.UniqueEffectType)
+                           ? StatsFormatter::ToUniqueEffectDescription(effects, powerUps, EffectData.UniqueEffectType)
                            : StatsFormatter::ToStatEffectDescription(effects, EffectData.StatEffect);
     if (EffectData.IsUniqueEffect() && IsCoreEffect())
         text = FormatText(text, Colorize(GetCoreEffectValueString(effects, level), ValueColor));
@@ -36,10 +37,11 @@ std::string HeroUnlockableEffectData::GetEffectDescription(const EffectsConfig& 
     return AddOutLine(Colorize(ScriptLocalization::all_heroes() + ":", Colors::AllHeroesHighlight)) + " " + text;
 }
 
-std::string HeroUnlockableEffectData::GetDescription(const EffectsConfig& effects, int level) const {
+std::string HeroUnlockableEffectData::GetDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps,
+                                                     int level) const {
     if (!IsCoreEffect())
-        return GetEffectDescription(effects, 1);
-    return Colorize(AddOutLine(ToUpper(GetEffectName())) + ":\n" + GetEffectDescription(effects, level),
+        return GetEffectDescription(effects, powerUps, 1);
+    return Colorize(AddOutLine(ToUpper(GetEffectName())) + ":\n" + GetEffectDescription(effects, powerUps, level),
                     IsUltimate() ? Colors::BattlePassYellow : Colors::HeroUniqueEffectHighlight);
 }
 

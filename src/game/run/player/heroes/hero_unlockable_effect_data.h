@@ -8,6 +8,7 @@
 namespace brackwold {
 
 struct EffectsConfig;
+struct PowerUpsConfig;
 
 /// How a core skill's value is used: read by the hero's own code, put in place of a stat of the weapon status effects
 /// that the same unique effect enables, or put in place of a stat of that unique effect's toggleable effect.
@@ -38,9 +39,9 @@ struct HeroUnlockableEffectData {
     }
     std::string GetCoreEffectValueString(const EffectsConfig& effects, int level) const;
     std::string GetEffectName() const;
-    std::string GetEffectDescription(const EffectsConfig& effects, int level) const;
+    std::string GetEffectDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps, int level) const;
     /// For a core skill, with its name on a line above.
-    std::string GetDescription(const EffectsConfig& effects, int level = 1) const;
+    std::string GetDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps, int level = 1) const;
 
     RECORD(HeroUnlockableEffectData, Required(UnlockLevel), IsGlobalEffect, EffectData, CoreEffectBaseValue,
            CoreEffectIncreasePerLevel, CoreEffectUsageType, CoreEffectStatType, CoreEffectShowSign, EffectIcon);

@@ -1,0 +1,166 @@
+#include "game/meta/equipment/unique_effect_numbers.h"
+
+#include "game/meta/equipment/stats_formatter.h"
+#include "game/powerups/effects_config.h"
+#include "game/powerups/power_ups_config.h"
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+namespace brackwold {
+
+namespace {
+
+struct Tuning {
+    UniqueEffectType Effect;
+    const EffectsConfig& Effects;
+    const PowerUpsConfig& PowerUps;
+};
+
+/// The text for one placeholder.
+using Number = std::function<std::string(const Tuning&)>;
+using Format = std::string (*)(float);
+
+std::string Plain(float value) {
+    return StatsFormatter::ParseValue(StatValueType::Flat, value, false);
+}
+
+std::string Share(float fraction) {
+    return StatsFormatter::ParseValue(StatValueType::Percentage, fraction, false);
+}
+
+std::string ShareWithoutUnit(float fraction) {
+    return Plain(fraction * 100);
+}
+
+std::string Seconds(float seconds) {
+    return StatsFormatter::ParseValue(StatValueType::Duration, seconds, false);
+}
+
+const StatusEffectData& GetWeaponStatusEffect(const Tuning& tuning, WeaponId weapon) {
+    for (const StatusEffectData& status : tuning.PowerUps.GetWeaponConfig(weapon).StatusEffects) {
+        if (status.EnabledByUniqueEffectType == tuning.Effect)
+            return status;
+    }
+    throw std::out_of_range(fmt::format("{} has no status effect that {} enables", weapon, tuning.Effect));
+}
+
+Number OfStatus(WeaponId weapon, float StatusEffectData::* field, Format format) {
+    return [=](const Tuning& tuning) { return format(GetWeaponStatusEffect(tuning, weapon).*field); };
+}
+
+Number Chance(WeaponId weapon, Format format = Share) {
+    return OfStatus(weapon, &StatusEffectData::EffectChance, format);
+}
+
+Number Duration(WeaponId weapon, Format format = Seconds) {
+    return OfStatus(weapon, &StatusEffectData::Duration, format);
+}
+
+Number Strength(WeaponId weapon) {
+    return OfStatus(weapon, &StatusEffectData::Multiplier, Share);
+}
+
+/// A fraction among the weapon's own settings.
+Number Setting(WeaponId weapon, const char* key) {
+    return [=](const Tuning& tuning) {
+        return Share(tuning.PowerUps.GetWeaponConfig(weapon).Settings.Get().at(key).get<float>());
+    };
+}
+
+Number OfShield(float ExplosiveShieldEffectSettings::* field) {
+    return [=](const Tuning& tuning) { return Seconds(tuning.Effects.RecurringShieldEffectSettings.*field); };
+}
+
+/// What the effect adds to a stat while it is switched on.
+Number Bonus(StatType stat) {
+    return [=](const Tuning& tuning) {
+        const auto& mappings = tuning.Effects.ToggleableUniqueEffects.GetValue(tuning.Effect).EffectsMappings;
+        for (const StatEffectData& effect : mappings.at(0).StatEffects) {
+            if (effect.StatType == stat)
+                return Share(effect.Value);
+        }
+        throw std::out_of_range(fmt::format("{} does not change {}", tuning.Effect, stat));
+    };
+}
+
+std::string UltimateDuration(const Tuning& tuning) {
+    return Seconds(tuning.Effects.ChargedEffects.GetValue(tuning.Effect).Duration);
+}
+
+/// Left for the hero's skill to fill.
+std::string SkillValue(const Tuning&) {
+    return "{0}";
+}
+
+/// In the order of the placeholders.
+std::vector<Number> NumbersOf(UniqueEffectType type) {
+    using enum UniqueEffectType;
+    using enum WeaponId;
+    switch (type) {
+    case DarkRangerWildThorns: return {SkillValue, Duration(HuntingBow)};
+    case FireWizardIgnite: return {SkillValue, Duration(FireStaff)};
+    case ArcaneMageMindControl: return {SkillValue, Duration(ArcaneWand)};
+    case BlademasterDeepCuts: return {SkillValue, Duration(Katana)};
+    case ReaperCripple: return {SkillValue, Duration(Scythe)};
+    case BlademasterBladestorm:
+    case FireWizardBurningAir:
+    case SantaHelpingElves: return {SkillValue, UltimateDuration};
+    case SantaHolidayLooter:
+        return {SkillValue, Bonus(StatType::ExtraOrbs), Bonus(StatType::ScrollsBonus), Bonus(StatType::CoinsBonus),
+                Bonus(StatType::SilverKeyOnChapterCompleteChance)};
+    case RecurringShield:
+        return {OfShield(&ExplosiveShieldEffectSettings::ShieldCooldown),
+                OfShield(&ExplosiveShieldEffectSettings::ShieldTimer)};
+    case SwordSharpEdge:
+    case SwordBluntEdge: return {Chance(Sword)};
+    case CrossbowFireArrows:
+    case CrossbowFrostArrows: return {Chance(Crossbow)};
+    case ArcaneWandParalyze:
+    case ArcaneWandArcaneBurn: return {Chance(ArcaneWand)};
+    case FireOrbsIncendiary: return {Chance(FireOrb)};
+    case FireOrbsPyroSpiral: return {Setting(EvolutionFireOrb, "InnerRingDamageMultiplier")};
+    case BombStunBomb: return {Chance(Bomb)};
+    case ChainLightningBlazeBolt: return {Chance(ChainLightning)};
+    case PoisonDartsVenomousStasis: return {Strength(EvolutionPoisonDarts)};
+    case DivineAuraStunRadiance:
+    case DivineAuraHolyFire: return {Chance(DivineAura)};
+    case DivineAuraVampiresGrasp: return {Strength(EvolutionDivineAura)};
+    case ScytheEvoCripplingSpiral:
+    case ScytheEvoBloodySpiral: return {Chance(EvolutionScythe)};
+    case ScytheDeepCuts: return {Chance(Scythe)};
+    case BoomerangStunningImpact: return {Chance(Boomerang, ShareWithoutUnit), Duration(Boomerang, Plain)};
+    case PaladinHammerTyrScorcher:
+    case PaladinHammerStunningShock: return {Chance(EvolutionPaladinHammer), Duration(EvolutionPaladinHammer)};
+    case ArcaneStaffFieryInferno: return {Chance(ArcaneStaff), Duration(ArcaneStaff)};
+    case ArcaneStaffArcaneSnare: return {Setting(EvolutionArcaneWand, "SnareSlowFactor")};
+    case HammerMassiveImpact: return {Chance(EvolutionHammer), Duration(EvolutionHammer)};
+    case DragonBreathDragonsIgnition: return {Chance(DragonBreath), Duration(DragonBreath)};
+    case BarbarianWolfsGrasp:
+        return {Chance(EvolutionBarbarianAxes), Strength(EvolutionBarbarianAxes), Duration(EvolutionBarbarianAxes)};
+    case BarbarianBloodyFangs: return {Chance(EvolutionBarbarianAxes)};
+    case SpiritShamanCompanionHeal: return {Setting(SpiritStaff, "CompanionHealIncrease")};
+    case SpiritShamanVenomousStrike:
+        return {Chance(EvolutionSpiritStaff), OfStatus(EvolutionSpiritStaff, &StatusEffectData::Cooldown, Plain),
+                Duration(EvolutionSpiritStaff, Plain)};
+    case BigGameHunterShotgunToxinBullets: return {Chance(Shotgun)};
+    case ChronoDiscsSharpEdges: return {Chance(EvolutionChronoDiscs)};
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::string FillInNumbers(std::string description, UniqueEffectType type, const EffectsConfig& effects,
+                          const PowerUpsConfig& powerUps) {
+    int index = 0;
+    for (const Number& number : NumbersOf(type)) {
+        const std::string placeholder = fmt::format("{{{}}}", index++);
+        if (const auto at = description.find(placeholder); at != std::string::npos)
+            description.replace(at, placeholder.size(), number({type, effects, powerUps}));
+    }
+    return description;
+}
+
+} // namespace brackwold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/reactive/reactive_property.h"
+#include "game/meta/talents/talents_savegame.h"
+
+#include <map>
+
+namespace brackwold {
+
+struct TalentConfig;
+struct TalentData;
+
+/// The talents' section of the savegame as live values. Stored levels of unknown talents are kept, and not counted.
+class TalentsPersistence {
+public:
+    TalentsPersistence();
+
+    const ReactiveProperty<int>& LevelOf(const TalentData& talent) const;
+    bool IsMaxed(const TalentData& talent) const;
+
+    /// The sum of all levels.
+    const ReactiveProperty<int>& Level() const { return _level; }
+    void SetLevel(const TalentData& talent, int level);
+    void Buy(const TalentData& talent) { SetLevel(talent, LevelOf(talent).Value() + 1); }
+    void ResetTalents();
+
+    int LegacyLevel() const { return _savegame.LegacyLevel; }
+    void ClearLegacyLevel() { _savegame.LegacyLevel = TalentsSavegame::NoLegacyLevel; }
+    ReactiveProperty<bool>& FreeReset() { return _freeReset; }
+    ReactiveProperty<bool>& LegacyReset() { return _legacyReset; }
+    bool ResetEnabled() const { return _savegame.ResetAvailable; }
+
+    const ReactiveProperty<int>& TalentRolls() const { return _rolls; }
+    void AddTalentRolls(int amount) { _rolls.Set(std::max(0, _rolls.Value() + amount)); }
+
+    /// Throws when there is none.
+    void UseTalentRoll();
+
+    /// Its draws are not saved until StoreRandomState.
+    IRandom& Random() { return _random; }
+    void StoreRandomState() { _savegame.Random = _random; }
+
+private:
+    void CountLevels();
+
+    const TalentConfig& _config = Inject();
+    TalentsSavegame& _savegame = Inject();
+    std::map<int, ReactiveProperty<int>> _levels;
+    ReactiveProperty<int> _level;
+    ReactivePropertyWrapper<bool> _freeReset{_savegame.FreeReset};
+    ReactivePropertyWrapper<bool> _legacyReset{_savegame.LegacyReset};
+    ReactivePropertyWrapper<int> _rolls{_savegame.TalentRolls};
+    brackwold::Random _random = _savegame.Random;
+};
+
+} // namespace brackwold

@@ -9,6 +9,7 @@ namespace {
 class NoQuests final : public IQuestsPoolModel {
 public:
     bool HasOpenQuestFor(WeaponId) const override { return false; }
+    Observable<std::string> OpenQuestForHero(HeroId) const override { return Observable<std::string>::Return({}); }
 };
 
 const Pending quests(PendingScope::Savegame,

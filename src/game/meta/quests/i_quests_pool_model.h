@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/reactive/observable.h"
 #include "game/powerups/weapon_id.h"
+#include "game/run/player/hero_id.h"
 
 namespace brackwold {
 
@@ -11,6 +13,10 @@ public:
 
     /// Whether an unfinished daily, weekly or lucky-wheel quest asks for that very weapon.
     virtual bool HasOpenQuestFor(WeaponId weaponId) const = 0;
+
+    /// The description of an unfinished quest that names this hero, or an empty text. It starts with that of the
+    /// moment.
+    virtual Observable<std::string> OpenQuestForHero(HeroId hero) const = 0;
 };
 
 } // namespace brackwold

@@ -131,6 +131,13 @@ TEST_F(TalentsTest, TheStatsPanelListsOnlyWhatHasChanged) {
     EXPECT_FALSE(Shows("Evasion"));
 }
 
+TEST_F(GameTest, AScoreInChapterOneOpensTalentsBeforeTheirChapter) {
+    Play("tap talentsButton \n wait 1");
+    EXPECT_FALSE(Find("buyButton"));
+    Resolve<IProgressPersistence>().TrySetBestScoreForChapter(1, GameMode::Normal, 10);
+    Play("restart \n tap talentsButton \n until buyButton");
+}
+
 TEST_F(GameTest, TheFirstTalentIsTaughtOnlyToAPlayerWhoCanPay) {
     Play("chapter 2 \n currency Coins 0");
     Resolve<IProgressPersistence>().MarkNewFeatureAsSeen(3);

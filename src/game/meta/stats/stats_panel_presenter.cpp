@@ -9,9 +9,7 @@
 namespace brackwold {
 
 void StatsPanelPresenter::OnBeforeOpen() {
-    const std::vector<StatType> listed = ListedStats();
-    View().Empty->SetActive(listed.empty());
-    for (const StatType type : listed) {
+    for (const StatType type : ListedStats()) {
         const StatLineView& line = _lines.Spawn(OpenDisposer(), View().Content);
         line.Icon->SetSprite(_effects.GetEffectIcon(type));
         line.Title->SetText(StatsFormatter::ToLocalizedName(_effects, type));

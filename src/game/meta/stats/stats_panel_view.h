@@ -20,9 +20,8 @@ public:
 class StatsPanelView final : public PanelView {
 public:
     Node* Content = nullptr;
-    Node* Empty = nullptr;
 
-    COMPONENT(StatsPanelView, Content, Empty);
+    COMPONENT(StatsPanelView, Content);
 };
 
 } // namespace brackwold

@@ -153,7 +153,7 @@ Task<> TalentsPanelPresenter::AskForReset() {
                                   : Formatter::Gems(_config.ResetTalentsPrice, false, true);
     const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
         ScriptLocalization::talent_reset_header(), RefundText(_talents.RefundAmount()),
-        ScriptLocalization::talent_keep_button(), Translate("talent_reset_button") + "\n" + price);
+        ScriptLocalization::talent_keep_button(), Translate("talent_reset_button") + " " + price);
     if (answer == ButtonClickResult::RightButtonClick)
         _talents.ResetTalents();
 }

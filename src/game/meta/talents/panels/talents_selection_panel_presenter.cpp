@@ -134,7 +134,7 @@ void TalentsSelectionPanelPresenter::RefreshControls() {
     view.TutorialText->SetText(_selection.RollNumber() == 0 ? ScriptLocalization::tutorial_reroll_text_1()
                                                             : ScriptLocalization::tutorial_reroll_text_2());
     view.ChanceBadge->SetVisible(false);
-    if (invites)
+    if (invites && !isTutorial)
         ShowChances();
 }
 

@@ -1,6 +1,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
@@ -15,6 +16,7 @@ namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
     InstallMainScreen(container);
+    InstallHeroesUI(container);
     InstallLevelStarter(container);
     InstallMainScreenStats(container);
     InstallTalentsPanels(container);

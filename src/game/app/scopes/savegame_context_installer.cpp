@@ -5,6 +5,7 @@
 #include "game/enemies/enemy_installer.h"
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
+#include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
@@ -37,6 +38,7 @@ void InstallSavegameContext(Container& container) {
     InstallItems(container);
     InstallRewardAnimation(container);
     InstallHeroes(container);
+    InstallHeroProgression(container);
     InstallCollection(container);
 
     InstallBattlePass(container);

@@ -4,10 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/heroes/shards/hero_shards_config.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/ui/format/number_formatter.h"
-
-#include <algorithm>
 
 namespace brackwold {
 
@@ -16,7 +15,7 @@ bool IsHeroCard(const Item& item) {
 }
 
 void HeroShardView::SetupView(std::int64_t amount, HeroId hero, FlipStateType flipState) {
-    _rarity = static_cast<GeneralRarity>(std::ranges::lower_bound(_packSizes, amount) - _packSizes.begin());
+    _rarity = ToRarity(_shards.GetPackTypeBasedOnAmount(amount));
     _face->SetSprite("rewards/card_" + ToSnakeCase(fmt::format("{}", _rarity)));
     _amount->SetText(Formatter::XAmount(amount));
 

@@ -9,6 +9,7 @@ class Image;
 class ItemCatalog;
 class Label;
 struct HeroConfig;
+struct HeroShardsConfig;
 struct Item;
 
 /// True for the shards of one hero. A pack whose heroes are yet to be drawn has only its icon.
@@ -24,17 +25,16 @@ public:
 
 private:
     const HeroConfig& _heroes = Inject();
+    const HeroShardsConfig& _shards = Inject();
     const ItemCatalog& _catalog = Inject();
 
     Image* _face = nullptr;
     Image* _portrait = nullptr;
     Image* _shard = nullptr;
     Label* _amount = nullptr;
-    /// The most shards on a card of each rarity, from the lowest. More than the last make the next rarity.
-    std::vector<int> _packSizes;
     GeneralRarity _rarity{};
 
-    COMPONENT(HeroShardView, _face, _portrait, _shard, _amount, _packSizes);
+    COMPONENT(HeroShardView, _face, _portrait, _shard, _amount);
 };
 
 } // namespace brackwold

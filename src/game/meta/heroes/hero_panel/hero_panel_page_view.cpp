@@ -1,0 +1,56 @@
+#include "game/meta/heroes/hero_panel/hero_panel_page_view.h"
+
+#include "engine/scene/node_tweens.h"
+#include "game/ui/controls/reactive_button.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float SlideSeconds = 0.4f;
+constexpr float HeroPositionXModulationFactor = 0.6f;
+
+} // namespace
+
+void HeroSidePanelView::SetExpanded(bool isExpanded) {
+    if (std::exchange(_isExpanded, isExpanded) == isExpanded)
+        return;
+    const float goal = isExpanded ? _opensTowards * _drawer->FixedWidth().value() : 0;
+    _sliding.Kill();
+    _sliding = TweenOffset(*_drawer, {goal, 0}, SlideSeconds).SetEase(Ease::OutBack);
+    _arrow->SetLocalScale({isExpanded ? -_opensTowards : _opensTowards, 1});
+}
+
+float HeroSidePanelView::Slide() const {
+    return _drawer->Offset().X;
+}
+
+void HeroPanelPageViewWithSidePanelBase::Awake() {
+    for (HeroSidePanelView* side : {Left, Right}) {
+        side->Grip()
+            .OnButtonClicked()
+            .Subscribe([this, side] {
+                side->SetExpanded(!side->IsExpanded());
+                _hasChangedManually = true;
+            })
+            .AddTo(Lifetime());
+    }
+}
+
+float HeroPanelPageViewWithSidePanelBase::HeroPositionX() const {
+    return std::midpoint(Left->Slide(), Right->Slide()) * HeroPositionXModulationFactor;
+}
+
+void HeroPanelPageViewWithSidePanelBase::ShowSidePanel(HeroSidePanelView& shown) {
+    shown.SetExpanded(true);
+    if (!_hasChangedManually)
+        (&shown == Left ? Right : Left)->SetExpanded(false);
+}
+
+void HeroPanelPageViewWithSidePanelBase::ResetManualSidePanelChanges(bool leftOpen, bool rightOpen) {
+    Left->SetExpanded(leftOpen);
+    Right->SetExpanded(rightOpen);
+    _hasChangedManually = false;
+}
+
+} // namespace brackwold

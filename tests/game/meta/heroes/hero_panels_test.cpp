@@ -1,0 +1,160 @@
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/heroes/hero_panel_triggers.h"
+#include "game/meta/heroes/shards/i_hero_shard_reward_selection_panel_model.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/i_player_stats_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class HeroPanelsTest : public GameTest {
+protected:
+    IHeroModel& Hero(HeroId id = HeroId::ArcaneMage) { return Resolve<IHeroFeatureModel>().GetHero(id); }
+
+    void OpenMage(std::string_view progress, std::string_view holdings = "") {
+        Play(fmt::format("hero ArcaneMage {} \n chapter 9 \n {} \n tap heroesButton \n tap detailsButton", progress,
+                         holdings));
+    }
+
+    ItemList Give(std::string_view key, std::int64_t amount) {
+        const ItemDto item{Resolve<ItemCatalog>().FindByKey(key)->Id, amount};
+        return Resolve<ITransactionProcessor>().Process(
+            TransactionData::Receive(item, TransactionSource::LocalInboxClaim));
+    }
+};
+
+TEST_F(HeroPanelsTest, ALevelRaisesTheDamageOfTheNextRun) {
+    OpenMage("1", "currency Coins 250 \n currency HeroOrb 2");
+    Play("tap upgradeButton \n holds Coins 50 \n holds HeroOrb 0 \n expect Level 2 \n expect +6% (+3%)");
+    Play("tap upgradeButton \n until not_enough_currency_panel");
+
+    StartRun(*this);
+    EXPECT_NEAR(Resolve<IPlayerStatsModel>().Get(StatType::WeaponDamage).Value(), 1.06, 1e-4);
+}
+
+TEST_F(HeroPanelsTest, HoldingStopsForANewSkillAndAtTheCap) {
+    OpenMage("18", "currency Coins 900000 \n currency HeroOrb 9000");
+    Play("hold upgradeButton 4 \n expect Mind Control");
+    EXPECT_EQ(Hero().Level().Value(), 20);
+
+    Play("tap upgrade_panel/closeButton \n hold upgradeButton 5 \n tap upgradeButton \n wait 0.5");
+    EXPECT_EQ(Hero().Level().Value(), 30);
+    EXPECT_TRUE(Shows("Reach rank 1"));
+}
+
+TEST_F(HeroPanelsTest, NoFurtherRankIsPromisedAtTheFinalCaps) {
+    OpenMage("120 30", "currency SkillBookCore 9000");
+    Play("tap upgradeButton \n wait 0.5 \n expect no better \n wait 4");
+    while (!Hero().CoreSkills()[0]->IsMaxedOut())
+        Hero().SkillUpgrade(*Hero().CoreSkills()[0]);
+    Play("tap skillsTab \n tap upgradeButton \n wait 0.5 \n expect no better \n expect-no rank 6");
+}
+
+TEST_F(HeroPanelsTest, TheSixthPromotionEarnsAFreeRank) {
+    OpenMage("30 5", "give HeroShards/HeroShardConcrete/ArcaneMage 32");
+    Play("tap rankTab \n expect 32 / 30 \n tap upgradeButton \n tap Rank up! \n wait 4 \n expect 30 > 50");
+    Play("tap rank_up_panel/closeButton \n tap upgradeButton \n until not_enough_currency_panel");
+
+    EXPECT_EQ(Hero().PromotionLevel().Value(), 6);
+    EXPECT_EQ(Hero().Rank().Value(), 1);
+    EXPECT_EQ(Hero().Shards().Value(), 2);
+}
+
+TEST_F(HeroPanelsTest, AResetRefundsLevelsAndBooksAndKeepsPromotions) {
+    OpenMage("1 3", "currency Coins 900000 \n currency HeroOrb 9000 \n currency SkillBookCore 50 \n currency Gems 49");
+    while (Hero().Level().Value() < 20)
+        Hero().LevelUpgrade();
+    Play("tap skillsTab \n tap upgradeButton \n wait 3 \n tap skill_upgrade_panel/closeButton");
+    Play("tap upgradeButton \n wait 0.5 \n expect Reach rank 1 \n holds SkillBookCore 45");
+
+    Play("tap levelTab \n tap resetButton \n tap confirmButton");
+    EXPECT_EQ(Hero().Level().Value(), 20) << "one gem short";
+
+    Play("currency Gems 50 \n tap confirmButton");
+    Play("holds Gems 0 \n holds Coins 900000 \n holds HeroOrb 9000 \n holds SkillBookCore 50");
+    EXPECT_EQ(Hero().Level().Value(), 1);
+    EXPECT_EQ(Hero().GetSkillLevel(20).Value(), 1);
+    EXPECT_EQ(Hero().PromotionLevel().Value(), 3);
+}
+
+TEST_F(HeroPanelsTest, ThePageIsKeptUntilThePlayerLeavesTheHeroes) {
+    OpenMage("5");
+    Play("tap rankTab \n tap hero_panel/closeButton \n tap detailsButton \n until rankPage 2");
+    Play("tap hero_panel/closeButton \n tap overview_panel/closeButton");
+    Play("chapter 5 \n tap heroesButton \n tap detailsButton \n tap rankTab \n wait 0.5 \n until levelPage 1");
+    EXPECT_TRUE(Shows("chapter 8"));
+}
+
+TEST_F(HeroPanelsTest, EveryHeroCanBeShownAndBoughtForGems) {
+    OpenMage("1", "currency Gems 90000");
+    const auto& roster = Resolve<IHeroFeatureModel>();
+    const auto price = [](const HeroUnlockData& unlock) { return unlock.AlternativePrice.value_or(unlock.Price); };
+    Play("tap nextButton \n tap nextButton");
+    for (const HeroId id : roster.EnabledHeroIds()) {
+        const HeroPrice gems = price(Hero(id).Data().UnlockData);
+        EXPECT_EQ(gems.Currency, CurrencyType::Gems);
+        EXPECT_TRUE(id == HeroId::ArcaneMage || gems.Amount >= Hero(TutorialHero).Data().UnlockData.Price.Amount);
+        Tap("previousButton");
+    }
+    Play("tap previousButton \n tap previousButton \n tap previousButton \n tap alternativeUnlockButton \n wait 1");
+    EXPECT_TRUE(Shows("Frost Queen unlocked!"));
+}
+
+TEST_F(HeroPanelsTest, CelebrationsWaitForEachOther) {
+    Hero(HeroId::Knight).Unlock();
+    Hero(HeroId::Monk).Unlock();
+    Play("wait 2 \n expect Knight unlocked! \n tap closeButton \n wait 2 \n expect Monk unlocked!");
+}
+
+TEST_F(HeroPanelsTest, TheOverviewComesBackAfterAPracticeRun) {
+    Play("chapter 4 \n tap heroesButton \n tap Knight \n tap tryButton \n until touchArea");
+    EXPECT_EQ(Resolve<IHeroModel>().Id(), HeroId::Knight);
+    Play("scene main \n until overview_panel 2");
+}
+
+TEST_F(HeroPanelsTest, QuickSwapTakesOnlyAnUnlockedHero) {
+    Play("hero Knight 3");
+    Resolve<IHeroQuickSwapPanelTrigger>().OpenForFaction(HeroFactionType::WarriorsGuild);
+    Play("wait 1 \n expect-no Fire Wizard \n tap Barbarian \n wait 0.5 \n expect not joined");
+    Play("tap Knight \n until-gone quick_swap_panel 2");
+    EXPECT_EQ(Resolve<IHeroFeatureModel>().SelectedHeroId().Value(), HeroId::Knight);
+}
+
+TEST_F(HeroPanelsTest, ShardChoiceShowsTheAmountOfEachOpening) {
+    auto& choice = Resolve<IHeroShardRewardSelectionPanelModel>();
+    std::vector<int> chosen;
+    const SerialDisposable watch(choice.HeroShardId().Changes().Subscribe([&](int id) { chosen.push_back(id); }));
+    for (const int amount : {5, 20}) {
+        choice.SetHeroShardAmount(amount);
+        Resolve<IPanelManagementService>().Open<HeroShardRewardSelectionPanelView>();
+        Play(fmt::format("wait 1 \n expect x{} \n tap Knight \n wait 1", amount));
+    }
+    EXPECT_EQ(chosen, std::vector(2, Resolve<ItemCatalog>().GetHeroShardId(HeroId::Knight)));
+}
+
+TEST_F(HeroPanelsTest, EachPackGoesToOneHeroWhoIsNotSpecial) {
+    const ItemCatalog& catalog = Resolve<ItemCatalog>();
+    const ItemList granted = Give("HeroShards/HeroShardsSmallPack", 100);
+    std::int64_t total = 0;
+    for (const auto& [id, hero] : Resolve<IHeroFeatureModel>().Heroes()) {
+        total += hero->Shards().Value();
+        EXPECT_TRUE(hero->Faction() != HeroFactionType::Special || hero->Shards().Value() == 0);
+    }
+    EXPECT_EQ(granted.size(), 100u);
+    EXPECT_EQ(total, 300);
+
+    for (const auto& [amount, pack] : {std::pair(4, HeroShardsType::HeroShardsMediumPack),
+                                       std::pair(500, HeroShardsType::HeroShardsExtremelySuperLargePack)}) {
+        const ItemDto shown = Give("HeroShards/HeroShardConcrete/Monk", amount).at(0);
+        EXPECT_EQ(catalog.GetItem(shown.PackItemId.value()).Item.HeroShardsType, pack);
+    }
+}
+
+} // namespace
+
+} // namespace brackwold

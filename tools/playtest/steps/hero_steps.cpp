@@ -1,0 +1,29 @@
+#include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/run/player/heroes/hero_promotion_config.h"
+#include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "playtest/core/script.h"
+
+namespace brackwold {
+
+namespace {
+
+void SetHero(Harness& game, CommandLine& words) {
+    const std::string name = words.Take("NAME");
+    const std::optional<HeroId> id = ParseEnum<HeroId>(name, true);
+    if (!id)
+        throw UsageError("There is no hero " + name);
+    IHeroPersistence& hero = *game.Resolve<IHeroPoolPersistence>().Heroes().GetValue(*id);
+    hero.Level().Set(words.TakeNumber<int>("LEVEL"));
+    hero.PromotionLevel().Set(words.TakeNumberOr("PROMOTIONS", 0));
+    hero.Rank().Set(words.TakeNumberOr("RANK", hero.PromotionLevel().Value() / HeroPromotionConfig::PromotionsPerRank));
+    game.Resolve<ITutorialModel>()[TutorialStepId::UnlockHero].Complete();
+    // A rank would be celebrated, but not by a game that finds it in the savegame.
+    game.Restart();
+}
+
+const Registered<ScriptStep> Hero({"hero", "NAME LEVEL [PROMOTIONS [RANK]]", "sets a hero's progress and restarts",
+                                   SetHero});
+
+} // namespace
+
+} // namespace brackwold

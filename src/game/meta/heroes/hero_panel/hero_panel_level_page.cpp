@@ -26,7 +26,7 @@ class HeroUpgradePanelView;
 
 namespace {
 
-constexpr float LevelPopScale = 2;
+constexpr float LevelPopScale = 1.3f;
 constexpr double LockedDamageBonus = 0.01;
 
 } // namespace

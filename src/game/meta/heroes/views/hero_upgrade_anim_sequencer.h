@@ -11,7 +11,7 @@ class Node;
 struct HeroUpgradeAnimElement {
     /// It rests at scale 1. The first emitter below it, if any, plays as it pops.
     Node* Target = nullptr;
-    float AnimationScale = 1.75f;
+    float AnimationScale = 1.5f;
 };
 
 /// Draws the eye to the values that an upgrade has changed, by popping one after another.

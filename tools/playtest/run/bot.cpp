@@ -148,7 +148,9 @@ const Registered<ScriptStep>
 } // namespace
 
 void Bot::Play(float seconds) {
-    for (int frame = 0; frame < seconds * FramesPerSecond && !HasWon() && !HasLost(); frame += FramesPerDecision) {
+    // An answer to a panel may leave the run.
+    const auto goesOn = [this] { return _game.TryResolve<ILevelModel>() && !HasWon() && !HasLost(); };
+    for (int frame = 0; frame < seconds * FramesPerSecond && goesOn(); frame += FramesPerDecision) {
         const bool isFighting = _game.Resolve<ILevelModel>().WaveInProgress();
         if (_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
             AnswerPanel();

@@ -89,6 +89,11 @@ std::string UltimateDuration(const Tuning& tuning) {
     return Seconds(tuning.Effects.ChargedEffects.GetValue(tuning.Effect).Duration);
 }
 
+std::string ScorcherDuration(const Tuning& tuning) {
+    const RawJson& settings = tuning.PowerUps.GetWeaponConfig(WeaponId::EvolutionPaladinHammer).Settings;
+    return Seconds(settings.Get().at("TyrScorcherStatusEffect").at("Duration").get<float>());
+}
+
 /// Left for the hero's skill to fill.
 std::string SkillValue(const Tuning&) {
     return "{0}";
@@ -131,7 +136,7 @@ std::vector<Number> NumbersOf(UniqueEffectType type) {
     case ScytheEvoBloodySpiral: return {Chance(EvolutionScythe)};
     case ScytheDeepCuts: return {Chance(Scythe)};
     case BoomerangStunningImpact: return {Chance(Boomerang, ShareWithoutUnit), Duration(Boomerang, Plain)};
-    case PaladinHammerTyrScorcher:
+    case PaladinHammerTyrScorcher: return {ScorcherDuration};
     case PaladinHammerStunningShock: return {Chance(EvolutionPaladinHammer), Duration(EvolutionPaladinHammer)};
     case ArcaneStaffFieryInferno: return {Chance(ArcaneStaff), Duration(ArcaneStaff)};
     case ArcaneStaffArcaneSnare: return {Setting(EvolutionArcaneWand, "SnareSlowFactor")};

@@ -33,7 +33,7 @@ const std::set<Deed> Kills{PrimaryKill, SecondaryKill, OtherKill};
 struct UltimateCase {
     HeroId Hero;
     std::set<Deed> ChargedBy;
-    /// Otherwise it switches on the modifiers of its own effect, or acts through companions.
+    /// Otherwise it switches on the modifiers of its own effect, or acts through companions or deaths.
     bool DealsDamage = true;
 };
 
@@ -61,7 +61,7 @@ const UltimateCase Cases[] = {
     {HeroId::TideWarden, Kills},
     {HeroId::Santa, Kills, false},
     {HeroId::Assassin, Kills},
-    {HeroId::FrostQueen, {Freeze}},
+    {HeroId::FrostQueen, {Freeze}, false},
 };
 
 class UltimateTest : public GameTest, public testing::WithParamInterface<UltimateCase> {

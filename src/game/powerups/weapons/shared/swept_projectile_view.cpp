@@ -8,6 +8,7 @@ namespace brackwold {
 void SweptProjectileView::Initialize(const ShootDto& dto) {
     PooledProjectileView::Initialize(dto);
     _lastPosition = Position();
+    _touched.clear();
 }
 
 void SweptProjectileView::FixedUpdate() {
@@ -19,9 +20,14 @@ void SweptProjectileView::FixedUpdate() {
 void SweptProjectileView::Sweep() {
     const Vec2 from = std::exchange(_lastPosition, Rigidbody().Position());
     const Vec2 way = _lastPosition - from;
+    const std::vector<const Collider*> touchedBefore = std::exchange(_touched, {});
     for (const CastHit& hit : _physics.CircleCast(from, _radius * LocalScale().X, way, way.Length(), _layerMask)) {
+        if (_hitsOnEntry)
+            _touched.push_back(hit.Other);
+        if (std::ranges::count(touchedBefore, hit.Other) > 0)
+            continue;
         if (DamageableView* damageable = HitAnDamageable(*hit.Other))
-            HitDamageable(*damageable);
+            Strike(*damageable);
         if (!IsActive())
             return;
     }

@@ -10,7 +10,9 @@
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_config.h"
+#include "game/run/player/player_hero_view.h"
 #include "game/run/player/player_weapon_references.h"
+#include "game/run/player/views/player_floating_text_view.h"
 
 namespace brackwold {
 
@@ -63,6 +65,11 @@ Node& WeaponPresenter::AttachToHero(const TemplateRef& source) {
 
 void WeaponPresenter::PlayShootSound() {
     _audioService.PlaySfx(ToShootSound(_model.WeaponId()));
+}
+
+void WeaponPresenter::Announce(const std::string& text) {
+    auto& texts = _scope.Resolve<IViewPool<PlayerFloatingTextView>>();
+    texts.Spawn(&_playerHeroView.GroupHub()).Show(text, texts);
 }
 
 bool WeaponPresenter::HasUniqueEffect(UniqueEffectType type) const {

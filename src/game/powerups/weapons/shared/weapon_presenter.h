@@ -58,6 +58,8 @@ protected:
     Node& AttachToHero(const TemplateRef& source);
 
     void PlayShootSound();
+    /// Lets a call-out rise from the hero.
+    void Announce(const std::string& text);
     bool HasUniqueEffect(UniqueEffectType type) const;
     /// True while the hero is dead, or the weapon is lost or evolved: views that outlive their shot must go.
     bool MustWithdraw() const;

@@ -7,6 +7,8 @@
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/run/player/i_player_charged_effect_model.h"
+#include "game/run/player/i_player_direction_model.h"
+#include "game/run/player/i_player_model.h"
 #include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
@@ -126,6 +128,14 @@ float HeroUltimatePresenterBase::SkillValue() const {
 
 void HeroUltimatePresenterBase::ToggleUltimateEffect(bool isEnabled) {
     _statModifierPool.ToggleUniqueEffect(EffectOf(_skill), isEnabled);
+}
+
+void HeroUltimatePresenterBase::TakeOverFacing(bool isTaken) {
+    if (isTaken == _playerModel.IsAutoControlled())
+        return;
+    _playerModel.SetAutoControlled(isTaken);
+    if (!isTaken)
+        _playerHeroView.SetCharacterMovementAngle(static_cast<float>(_directionModel.MovementAngleDirection().Value()));
 }
 
 void HeroUltimatePresenterBase::SpinHero(float degrees) {

@@ -15,6 +15,8 @@ class IAudioService;
 class IGameEventsModel;
 class IHeroCoreSkillModel;
 class IPlayerChargedEffectModel;
+class IPlayerDirectionModel;
+class IPlayerModel;
 class IStatModifierPool;
 class PlayerHeroView;
 struct EffectsConfig;
@@ -61,6 +63,8 @@ protected:
     void ToggleUltimateEffect(bool isEnabled);
     /// Turns the hero anticlockwise from where the last call left it.
     void SpinHero(float degrees);
+    /// Meanwhile the joystick moves the hero without turning it. Afterwards the hero faces its way again.
+    void TakeOverFacing(bool isTaken);
 
     IDisposer& _disposer = Inject();
     IStatModifierPool& _statModifierPool = Inject();
@@ -76,6 +80,8 @@ private:
 
     const EffectsConfig& _effectsConfig = Inject();
     const FrameLoop& _frames = Inject();
+    const IPlayerDirectionModel& _directionModel = Inject();
+    IPlayerModel& _playerModel = Inject();
     Tickables& _tickables = Inject();
     const IHeroCoreSkillModel& _skill;
     TransientDisposer _whileActive;

@@ -2,10 +2,16 @@
 
 #include "base/inject/container.h"
 #include "game/run/player/ultimates/arcane_mage/arcane_mage_ultimate.h"
+#include "game/run/player/ultimates/assassin/assassin_ultimate.h"
+#include "game/run/player/ultimates/barbarian/barbarian_ultimate.h"
+#include "game/run/player/ultimates/big_game_hunter/big_game_hunter_ultimate.h"
 #include "game/run/player/ultimates/blademaster/blademaster_ultimate.h"
 #include "game/run/player/ultimates/fire_wizard/fire_wizard_ultimate.h"
+#include "game/run/player/ultimates/frost_queen/frost_queen_ultimate.h"
+#include "game/run/player/ultimates/gunslinger/gunslinger_ultimate.h"
 #include "game/run/player/ultimates/hero_evolution_presenter.h"
 #include "game/run/player/ultimates/knight/knight_ultimate.h"
+#include "game/run/player/ultimates/paladin/paladin_ultimate.h"
 #include "game/run/player/ultimates/reaper/reaper_ultimate.h"
 #include "game/run/player/ultimates/shaman/spirit_shaman_ultimate.h"
 #include "game/run/player/ultimates/storms/dark_ranger_ultimate.h"
@@ -24,7 +30,13 @@ void InstallUltimates(Container& container) {
     InstallKnightUltimate(container);
     InstallCrazyTinkererUltimate(container);
     InstallFrostWizardUltimate(container);
+    InstallPaladinUltimate(container);
     InstallReaperUltimate(container);
+    InstallGunslingerUltimate(container);
+    InstallBarbarianUltimate(container);
+    InstallBigGameHunterUltimate(container);
+    InstallAssassinUltimate(container);
+    InstallFrostQueenUltimate(container);
 }
 
 } // namespace brackwold

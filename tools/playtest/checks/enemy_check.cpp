@@ -22,6 +22,10 @@ void CheckEntry(const auto& entry, const RigLibrary& figures) {
 void CheckCatalogue(Harness& game) {
     const auto& catalogue = game.Resolve<EnemyCollectionConfig>();
     const RigLibrary& figures = game.Resolve<Assets>().Shared<RigLibrary>();
+    for (const EnemyNormalType type : EnumValues<EnemyNormalType>()) {
+        if (!catalogue.EnemiesById.Find(type))
+            LogError("{} is not in the catalogue", type);
+    }
     for (const auto& [type, enemy] : catalogue.EnemiesById) {
         CheckEntry(enemy, figures);
         if (enemy.Stats.HitPoints <= 0)

@@ -1,5 +1,8 @@
+#include "base/frame/frame_loop.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
+#include "game/enemies/bosses/fire_lord/enemy_boss_fire_lord_views.h"
+#include "game/enemies/bosses/i_boss_health_model.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/bosses/storm_elemental/storm_attack_picker.h"
 #include "game/enemies/enemy_collection_config.h"
@@ -28,6 +31,10 @@ struct BossRound {
 const std::vector<std::string_view> WormClips{"disappearing", "ice cube",      "disappearing",
                                               "beam",         "beam rotation", "ice cube"};
 
+const std::vector<std::string_view> DragonClips{"flying", "fireball", "heat wave", "flying"};
+const std::vector<std::string_view> RiderClips{"charge attack - preparation phase", "charge attack - running",
+                                               "swoord swoosh", "summon", "idle"};
+
 const BossRound Rounds[] = {
     {EnemyBossType::Spider, {"walking", "eggs", "spit", "walking"}},
     {EnemyBossType::FrostWorm, WormClips},
@@ -38,6 +45,13 @@ const BossRound Rounds[] = {
       "reinforcements", "walk"}},
     {EnemyBossType::StormElemental, {"whirlwind summon", "lightning summon", "whirlwind summon"}},
     {EnemyBossType::KingOfTheApes, {"walk", "throw", "Idle", "jump", "slapping", "walk"}},
+    {EnemyBossType::Dragon, DragonClips},
+    {EnemyBossType::ThunderDragon, DragonClips},
+    {EnemyBossType::FireLord, {"idle", "attack", "spawn", "idle"}},
+    {EnemyBossType::Slime, {"walk", "idle", "jump", "walk"}},
+    {EnemyBossType::DeathKnight, RiderClips},
+    {EnemyBossType::Samurai, RiderClips},
+    {EnemyBossType::PlagueDoctor, {"walk", "attack", "spawn", "throw", "spawn", "walk"}},
 };
 
 /// A hero who stands still in the boss room, and neither dies nor levels up.
@@ -49,7 +63,11 @@ protected:
         OnFrame().Subscribe([this] { DismissMinions(); }).AddTo(Watching);
     }
 
-    void Stage(EnemyBossType type) { Boss = StageBoss(*this, type); }
+    void Stage(EnemyBossType type) {
+        _staged = type;
+        Boss = StageBoss(*this, type);
+    }
+
     IEnemySpawner& Spawner() const { return Resolve<IEnemySpawner>(); }
 
     void WaitForClip(std::string_view clip) {
@@ -76,6 +94,15 @@ protected:
         Boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = shareOfHealth * Boss.Model->MaxHp()});
     }
 
+    std::vector<IEnemyModel*> Living(EnemyId id) const {
+        std::vector<IEnemyModel*> found;
+        for (const SpawnedEnemy& enemy : Spawner().SpawnedEnemies()) {
+            if (enemy.Model->EnemyId() == id && !enemy.Model->IsDead())
+                found.push_back(enemy.Model);
+        }
+        return found;
+    }
+
     Node& Field() const { return *Resolve<PlayerHeroView>().GetNode().Parent(); }
 
     bool HasHazards() const {
@@ -92,11 +119,13 @@ private:
         if (!DismissesMinions || ++_frame % FramesToLive != 0 || !TryResolve<IEnemySpawner>())
             return;
         for (const SpawnedEnemy& enemy : std::vector(Spawner().SpawnedEnemies())) {
-            if (enemy.Model->EnemyId().IsNormal())
+            const bool isSplitSlime = _staged == EnemyBossType::Slime && enemy.Model->EnemyId() == EnemyId::Custom();
+            if (enemy.Model->EnemyId().IsNormal() || isSplitSlime)
                 enemy.Model->Deactivate();
         }
     }
 
+    EnemyBossType _staged{};
     int _frame = 0;
 };
 
@@ -108,8 +137,8 @@ TEST_P(EveryBossTest, GoesThroughItsRoundAndHurtsAHeroWhoStandsStill) {
     Stage(GetParam().Type);
     for (const std::string_view clip : GetParam().Clips)
         WaitForClip(clip);
-    // The spider hurts only through her brood, which this hero is spared.
-    if (GetParam().Type != EnemyBossType::Spider)
+    // The spider hurts only through her brood, which this hero is spared, and the fire lord's cracks are not aimed.
+    if (GetParam().Type != EnemyBossType::Spider && GetParam().Type != EnemyBossType::FireLord)
         EXPECT_GT(hits, 0);
 }
 
@@ -183,6 +212,64 @@ TEST_F(BossTest, BreakingThePortalKnocksTheShieldedElementalOutWhereItStands) {
     EXPECT_EQ(Boss.View->Position(), start);
     Strike(100);
     EXPECT_TRUE(Boss.Model->IsDead());
+}
+
+TEST_F(BossTest, FireballsKeepBouncingAboutTheRoom) {
+    Stage(EnemyBossType::Dragon);
+    Boss.Model->SetInvulnerable(true);
+    WaitUntil([&] { return !Living(EnemyId::Custom()).empty(); }, "a fireball");
+    IEnemyModel& fireball = *Living(EnemyId::Custom()).front();
+    fireball.SetInvulnerable(true);
+    constexpr int Frames = 500;
+    Step();
+    float way = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const Vec2 before = fireball.Position();
+        Step();
+        way += Distance(before, fireball.Position());
+        ASSERT_LT(std::abs(fireball.Position().X), 12);
+    }
+    EXPECT_GT(way, 0.9f * fireball.MovementSpeed() * Frames * FrameLoop::Current().DeltaTime());
+}
+
+TEST_F(BossTest, TheFireLordsCracksWarnBeforeTheyHurtAndHeKeepsOnlySoManyGolems) {
+    int hits = 0;
+    Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; }).AddTo(Watching);
+    Stage(EnemyBossType::FireLord);
+    DismissesMinions = false;
+    WaitUntil([&] { return Field().GetInChildren<FireLordCrackView>() != nullptr; }, "a crack");
+    const Node& crack = Field().GetInChildren<FireLordCrackView>()->GetNode();
+    Resolve<PlayerHeroView>().SetPosition(crack.Position() + Vec2::FromAngle(crack.Rotation()) * 5);
+    Wait(0.5f);
+    EXPECT_EQ(hits, 0);
+    Wait(0.7f);
+    EXPECT_GT(hits, 0);
+
+    std::vector<EnemyId> summoned;
+    Resolve<IGameEventsModel>()
+        .OnEnemySpawned()
+        .Subscribe([&](IEnemyModel* minion) { summoned.push_back(minion->EnemyId()); })
+        .AddTo(Watching);
+    WaitForClip("idle");
+    Watching.Dispose();
+    const EnemyId imp = EnemyId::Normal(EnemyNormalType::Imp);
+    EXPECT_EQ(summoned, (std::vector{EnemyId::Normal(EnemyNormalType::FireGolem), imp, imp, imp, imp}));
+}
+
+TEST_F(BossTest, TheSlimeSplitsThriceAndItsBarEmptiesWithTheLastOfTheFamily) {
+    Stage(EnemyBossType::Slime);
+    DismissesMinions = false;
+    const ReactiveProperty<float>& bar = Resolve<IBossHealthModel>().Fraction();
+    Strike(100);
+    for (const auto& [id, count] :
+         {std::pair{EnemyId::Custom(), 2u}, {EnemyId::Custom(), 6u}, {EnemyId::Normal(EnemyNormalType::Slime), 18u}}) {
+        EXPECT_GT(bar.Value(), 0.02f);
+        const std::vector<IEnemyModel*> generation = Living(id);
+        ASSERT_EQ(generation.size(), count);
+        for (IEnemyModel* slime : generation)
+            slime->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = 100 * slime->MaxHp()});
+    }
+    EXPECT_NEAR(bar.Value(), 0, 0.001f);
 }
 
 TEST(StormAttackPickerTest, TurnsTheThirdOfAKindIntoTheOther) {

@@ -14,6 +14,12 @@ float SecondsToAttack(EnemyBossType type) {
     case EnemyBossType::FrostWorm: return 3.4f;
     case EnemyBossType::EarthWorm: return 3.8f;
     case EnemyBossType::KingOfTheApes: return 3.9f;
+    case EnemyBossType::Dragon: return 3.6f;
+    case EnemyBossType::ThunderDragon: return 7.2f;
+    case EnemyBossType::FireLord: return 5.4f;
+    case EnemyBossType::DeathKnight: return 3.5f;
+    case EnemyBossType::Samurai: return 4.2f;
+    case EnemyBossType::PlagueDoctor: return 9.1f;
     default: return 4.5f;
     }
 }

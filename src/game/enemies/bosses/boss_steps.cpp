@@ -22,6 +22,15 @@ Task<> WaitUntilAlone(const IEnemySpawner& spawner) {
     return AwaitUntil([&spawner] { return spawner.EnemyCount() <= 1; });
 }
 
+Task<> PaceSummons(int amount, float seconds, std::function<void()> summon) {
+    const float chant = seconds / 3;
+    co_await AwaitSeconds(chant);
+    for (int summoned = 0; summoned < amount; ++summoned) {
+        summon();
+        co_await AwaitSeconds((seconds - chant) / static_cast<float>(amount));
+    }
+}
+
 Task<> SpawnReinforcements(IEnemySpawner* spawner, Reinforcements minions) {
     for (int spawned = 0; spawned < minions.Amount; ++spawned) {
         spawner->SpawnEnemy(minions.Position, *minions.Kind, *minions.Drops);

@@ -3,6 +3,8 @@
 #include "base/math/vec2.h"
 #include "base/tasks/task.h"
 
+#include <functional>
+
 namespace brackwold {
 
 class EnemyView;
@@ -18,6 +20,9 @@ Task<> FollowHero(EnemyView* boss, const PlayerHeroView* hero, float seconds);
 
 /// Completes when the boss is the only enemy on the field.
 Task<> WaitUntilAlone(const IEnemySpawner& spawner);
+
+/// Chants for the first third of the time, and spreads the summons evenly over the rest.
+Task<> PaceSummons(int amount, float seconds, std::function<void()> summon);
 
 struct Reinforcements {
     Vec2 Position;

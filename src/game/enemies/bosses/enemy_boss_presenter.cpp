@@ -6,13 +6,16 @@
 #include "engine/animation/animation_tasks.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
 #include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -62,16 +65,20 @@ Task<> EnemyBossPresenter::PlayOnce(std::string_view clip) {
     return AnimationEndAsTask(Play(clip, false));
 }
 
-Task<> EnemyBossPresenter::WalkTo(Vec2 target) {
+Task<> EnemyBossPresenter::WalkTo(Vec2 target, float shortBy) {
     for (;;) {
         co_await NextPhysicsStep();
         if (Model().IsImmobilized())
             continue;
         const Vec2 way = target - View().Rigidbody().Position();
-        if (way.Length() < ArrivalDistance)
+        if (way.Length() < shortBy + ArrivalDistance)
             co_return;
         View().Move(way.ClampedTo(Model().MovementSpeed() * FrameLoop::FixedDeltaTime));
     }
+}
+
+Task<> EnemyBossPresenter::ChargeTo(Vec2 target) {
+    return WalkTo(target, View().MainCollider().Radius());
 }
 
 Task<> EnemyBossPresenter::WalkToNextCheckpoint() {
@@ -90,6 +97,19 @@ Task<> EnemyBossPresenter::RotateTowards(Vec2 target, float degreesPerSecond) {
         co_await NextFrame();
         co_await WaitIfImmobilized();
     }
+}
+
+void EnemyBossPresenter::TurnToHero(float share) {
+    View().SetFacing(View().Facing() +
+                     SignedAngle(View().Direction(), _hero.Position() - View().Position()) * Clamp01(share));
+}
+
+void EnemyBossPresenter::Summon(const EnemySettings& kind, const EnemyDropRateSettings& drops,
+                                const TemplateRef& effect) {
+    const std::vector<Node*>& points = _room.SpawnPoints();
+    Node& point = *_random.PickInRange(points, 1, static_cast<int>(points.size()));
+    _minions.SpawnEnemy(point.Position(), kind, drops);
+    point.Instantiate(effect);
 }
 
 Task<> EnemyBossPresenter::Pause(float seconds) {

@@ -2,14 +2,18 @@
 
 #include "base/math/vec2.h"
 #include "engine/animation/track_entry.h"
+#include "engine/scene/template_ref.h"
 #include "game/enemies/bosses/enemy_boss_presenter_factory.h"
 #include "game/enemies/presenters/enemy_presenter_base.h"
 
 namespace brackwold {
 
 class IBossHealthModel;
+class IEnemySpawner;
 class IRandom;
 struct EnemyBossSettings;
+struct EnemyDropRateSettings;
+struct EnemySettings;
 
 /// The life of a boss. It waits for its wave, then repeats its `Cycle` until it dies, which destroys every coroutine
 /// of the presenter where it waits. So a family writes its steps one after the other, with no states and no tokens.
@@ -29,12 +33,19 @@ protected:
     Task<> PlayOnce(std::string_view clip);
 
     /// Steps that families share. All of them stand still while the boss is frozen or stunned.
-    Task<> WalkTo(Vec2 target);
+    Task<> WalkTo(Vec2 target, float shortBy = 0);
+    /// Until the boss's body touches the point.
+    Task<> ChargeTo(Vec2 target);
     /// Any of the room's points but the one that it came from.
     Task<> WalkToNextCheckpoint();
     Task<> RotateTowards(Vec2 target, float degreesPerSecond);
     /// Waits for the time to pass, and then for the boss to be free.
     Task<> Pause(float seconds);
+
+    /// Turns by a share of the angle that is left.
+    void TurnToHero(float share);
+    /// Brings a minion in at any of the room's points but the boss's own. The effect has to destroy itself.
+    void Summon(const EnemySettings& kind, const EnemyDropRateSettings& drops, const TemplateRef& effect);
 
     IRandom& _random = Inject();
     SingleRoomBackgroundView& _room;
@@ -43,6 +54,7 @@ private:
     Task<> Fight(float startDelay);
 
     IBossHealthModel& _health = Inject();
+    IEnemySpawner& _minions = Inject();
     int _checkpoint = 0;
 };
 

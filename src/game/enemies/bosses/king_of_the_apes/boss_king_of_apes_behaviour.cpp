@@ -8,6 +8,7 @@
 #include "game/enemies/attacks/enemy_attack_config.h"
 #include "game/enemies/attacks/enemy_attack_shot_project_view.h"
 #include "game/enemies/attacks/jump_attack_warning_view.h"
+#include "game/enemies/bosses/boss_jump.h"
 #include "game/enemies/bosses/boss_steps.h"
 #include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_view.h"
 #include "game/enemies/enemy_attack_type.h"
@@ -55,7 +56,8 @@ Task<> BossKingOfApesBehaviour::ShootInCone(const ShotSettings* coconuts) {
 
 Task<> BossKingOfApesBehaviour::PerformJumpAttack(const EnemyJumpAttackSettings* jump, const ShotSettings* bananas) {
     co_await PrepareJump(jump);
-    co_await Fly(jump);
+    _view.SetAnimation(Animations::Jump);
+    co_await FlyJump({&_view, &_hero, _warning, jump}, false);
 
     if (jump->ShakeCamera)
         _camera.Shake(jump->ShakeDuration, jump->ShakeStrength);
@@ -71,42 +73,12 @@ Task<> BossKingOfApesBehaviour::PrepareJump(const EnemyJumpAttackSettings* jump)
     const Vec2 start = _view.Rigidbody().Position();
     _view.FreezePosition();
     _view.SetEnemyToEnemyCollisionEnable(false);
-    _view.SetWarningCircleVisible(true);
     _view.SetAnimation(Animations::Idle);
     _warning = &_warnings.Spawn(start);
     _warning->Setup(EnemyAttackType::JumpCircular, jump->Damage, jump->Scale);
 
-    for (float elapsed = 0; elapsed < jump->PrepTime; elapsed += FrameSeconds()) {
-        const float share = elapsed / jump->PrepTime;
-        _view.SetDirection(_hero.Position() - start);
-        _view.PivotTransform().SetLocalScale(jump->ChargeCurve.Evaluate(share));
-        _warning->SetPosition(Lerp(start, _hero.Position(), share));
-        _warning->SetLocalScale(share);
-        do
-            co_await NextFrame();
-        while (_model.IsImmobilized());
-    }
-    _view.SetWarningCircleVisible(false);
+    co_await WindUpJump({&_view, &_hero, _warning, jump});
     _view.UnfreezePosition();
-}
-
-Task<> BossKingOfApesBehaviour::Fly(const EnemyJumpAttackSettings* jump) {
-    const Vec2 takeOff = _view.Rigidbody().Position();
-    const Vec2 landing = _hero.Position();
-    _warning->SetPosition(landing);
-    _warning->SetLocalScale(1);
-    _view.MainCollider().SetEnabled(false);
-    _view.SetAnimation(Animations::Jump);
-
-    for (float elapsed = 0; elapsed < jump->JumpTime; elapsed += FrameSeconds()) {
-        co_await NextFrame();
-        const float remaining = 1 - elapsed / jump->JumpTime;
-        _view.PivotTransform().SetLocalScale(Lerp(1.0f, jump->JumpMaxScale, jump->JumpScaleCurve.Evaluate(remaining)));
-        _view.Rigidbody().MovePosition(Lerp(landing, takeOff, jump->MoveCurve.Evaluate(remaining)));
-        _warning->SetProgress(1 - remaining);
-    }
-    _view.PivotTransform().SetLocalScale(1);
-    _view.MainCollider().SetEnabled(true);
 }
 
 Task<> BossKingOfApesBehaviour::ShootInDirections(Vec2 centerDirection, const ShotSettings* settings) {

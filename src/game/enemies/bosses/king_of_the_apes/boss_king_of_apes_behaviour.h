@@ -53,7 +53,6 @@ public:
 
 private:
     Task<> PrepareJump(const EnemyJumpAttackSettings* jump);
-    Task<> Fly(const EnemyJumpAttackSettings* jump);
     Task<> ShootInDirections(Vec2 centerDirection, const ShotSettings* settings);
     void Shoot(Vec2 direction, const ShotSettings& settings, const SpriteRef& sprite);
     /// A wait in which the ape keeps facing the hero.

@@ -1,0 +1,33 @@
+#include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
+
+#include "engine/animation/rig.h"
+#include "game/enemies/views/enemy_animation.h"
+#include "game/run/modifiers/player_environment_effect_view.h"
+
+namespace brackwold {
+
+void EnemyBossChargeSwingAttackView::AimAt(Vec2 target) {
+    SetDirection(target - Position());
+    _chargeLane->SetLocalScale(Vec2{1, Distance(Position(), target)});
+    _chargeLane->SetActive(true);
+}
+
+void EnemyBossChargeSwingAttackView::WarnOfSwing() {
+    _chargeLane->SetActive(false);
+    _swingWarning->SetActive(true);
+}
+
+void EnemyBossChargeSwingAttackView::Sheathe() {
+    _chargeLane->SetActive(false);
+    _swingWarning->SetActive(false);
+    for (PlayerEnvironmentEffectView* area : SwordColliders)
+        area->SetActive(false);
+}
+
+Task<> EnemyBossChargeSwingAttackView::Die() {
+    Sheathe();
+    Animation().GetRig().Play(Animations::Idle, true);
+    return EnemyView::Die();
+}
+
+} // namespace brackwold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/template_ref.h"
+#include "game/enemies/views/enemy_view.h"
+
+namespace brackwold {
+
+class PlayerEnvironmentEffectView;
+
+/// The view of the death knight and of the samurai.
+class EnemyBossChargeSwingAttackView final : public EnemyView {
+public:
+    COMPONENT(EnemyBossChargeSwingAttackView, SummonParticleEffectTemplate, SwordColliders, _chargeLane, _swingWarning);
+
+    struct Animations {
+        static constexpr std::string_view Idle = "idle";
+        static constexpr std::string_view Summon = "summon";
+        static constexpr std::string_view SwordSwoosh = "swoord swoosh";
+        static constexpr std::string_view ChargePrepare = "charge attack - preparation phase";
+        static constexpr std::string_view ChargeRunning = "charge attack - running";
+        static constexpr std::string_view Walk = "running";
+    };
+
+    /// Faces the target, and marks the way there.
+    void AimAt(Vec2 target);
+    /// Marks the sword's reach in place of the way.
+    void WarnOfSwing();
+    /// Ends all warnings and hit areas.
+    void Sheathe();
+    Task<> Die() override;
+
+    TemplateRef SummonParticleEffectTemplate;
+    /// In the order of the swing.
+    std::vector<PlayerEnvironmentEffectView*> SwordColliders;
+
+private:
+    /// One unit long.
+    Node* _chargeLane = nullptr;
+    Node* _swingWarning = nullptr;
+};
+
+} // namespace brackwold

@@ -11,7 +11,6 @@
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run/player/views/player_floating_text_view.h"
 
 namespace brackwold {
 
@@ -58,7 +57,7 @@ void ArcaneWandPresenter::FireAt(EnemyView& target, const ShootDto& shot) {
 }
 
 void ArcaneWandPresenter::AnnounceBarrage() {
-    _floatingTexts.Spawn(&_playerHeroView.GroupHub()).Show(ScriptLocalization::barrage_name(), _floatingTexts);
+    Announce(ScriptLocalization::barrage_name());
 }
 
 void InstallArcaneWand(Container& container) {

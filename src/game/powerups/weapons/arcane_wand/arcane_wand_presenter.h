@@ -7,7 +7,6 @@ namespace brackwold {
 class ArcaneWandProjectileView;
 class IPlayerStatsModel;
 class IRandom;
-class PlayerFloatingTextView;
 
 struct ArcaneWandSettings {
     /// The fraction of its speed that the snare takes from a target of the evolved wand.
@@ -30,7 +29,6 @@ private:
     const ArcaneWandSettings& _settings = Inject();
     IPlayerStatsModel& _playerStats = Inject();
     IRandom& _random = Inject();
-    IViewPool<PlayerFloatingTextView>& _floatingTexts = Inject();
     IViewPool<ArcaneWandProjectileView>& _bolts;
     const bool _isEvolution = _model.WeaponId() == WeaponId::EvolutionArcaneWand;
     const bool _barrageActive = HasUniqueEffect(UniqueEffectType::ArcaneMageBarrage);

@@ -13,7 +13,6 @@
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run/player/views/player_floating_text_view.h"
 
 namespace brackwold {
 
@@ -59,8 +58,7 @@ void ScythePresenter::TryToProcShadowStep() {
         return;
     SetShadowStepActive(true);
     _shadowStepRemainingTime += _settings.ShadowStepDuration;
-    _floatingTexts.Spawn(&_playerHeroView.GroupHub())
-        .Show(ScriptLocalization::reaper_shadow_step_name(), _floatingTexts);
+    Announce(ScriptLocalization::reaper_shadow_step_name());
 }
 
 void ScythePresenter::Tick() {

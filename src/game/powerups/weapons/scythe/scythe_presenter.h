@@ -7,7 +7,6 @@ namespace brackwold {
 class IPlayerChargedEffectModel;
 class IRandom;
 class ParticleEmitter;
-class PlayerFloatingTextView;
 class ScytheEvolutionView;
 class ScytheProjectileView;
 
@@ -39,7 +38,6 @@ private:
     const ScytheSettings& _settings = Inject();
     IPlayerChargedEffectModel& _chargedEffectModel = Inject();
     IRandom& _random = Inject();
-    IViewPool<PlayerFloatingTextView>& _floatingTexts = Inject();
     IViewPool<ScytheProjectileView>& _sweeps;
     ParticleEmitter& _shadowStepParticles;
     float _shadowStepRemainingTime = 0;

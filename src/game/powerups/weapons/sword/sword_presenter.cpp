@@ -8,7 +8,6 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/slash_view.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run/player/views/player_floating_text_view.h"
 
 namespace brackwold {
 
@@ -46,7 +45,7 @@ void SwordPresenter::TryWhirlwind(ShootDto shot) {
     shot.ProjectileDamage *= *strength;
     Swing(_whirlwinds, shot, false);
     _audioService.PlaySfx(SfxClipType::SwordShoot, WhirlwindSound);
-    _floatingTexts.Spawn(&_playerHeroView.GroupHub()).Show(ScriptLocalization::swordwhirlwind_name(), _floatingTexts);
+    Announce(ScriptLocalization::swordwhirlwind_name());
 }
 
 void SwordPresenter::Swing(IViewPool<SlashView>& pool, const ShootDto& shot, bool isMirrored) {

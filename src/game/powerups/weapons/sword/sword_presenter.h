@@ -7,7 +7,6 @@ namespace brackwold {
 
 class ICollectionPersistence;
 class IRandom;
-class PlayerFloatingTextView;
 class SlashView;
 
 NAMED_ENUM(SwordParticleColor, Default, Blue, Red);
@@ -33,7 +32,6 @@ private:
     const SwordSettings& _settings = Inject();
     ICollectionPersistence& _collectionPersistence = Inject();
     IRandom& _random = Inject();
-    IViewPool<PlayerFloatingTextView>& _floatingTexts = Inject();
     IViewPool<SlashView>& _swings;
     IViewPool<SlashView>& _whirlwinds;
     int _shootCount = 0;

@@ -62,10 +62,10 @@ Number Strength(WeaponId weapon) {
     return OfStatus(weapon, &StatusEffectData::Multiplier, Share);
 }
 
-/// A fraction among the weapon's own settings.
-Number Setting(WeaponId weapon, const char* key) {
+/// A number among the weapon's own settings.
+Number Setting(WeaponId weapon, const char* key, Format format = Share) {
     return [=](const Tuning& tuning) {
-        return Share(tuning.PowerUps.GetWeaponConfig(weapon).Settings.Get().at(key).get<float>());
+        return format(tuning.PowerUps.GetWeaponConfig(weapon).Settings.Get().at(key).get<float>());
     };
 }
 
@@ -150,6 +150,14 @@ std::vector<Number> NumbersOf(UniqueEffectType type) {
         return {Chance(EvolutionSpiritStaff), OfStatus(EvolutionSpiritStaff, &StatusEffectData::Cooldown, Plain),
                 Duration(EvolutionSpiritStaff, Plain)};
     case BigGameHunterShotgunToxinBullets: return {Chance(Shotgun)};
+    case WarlockDemonStaffPortalSurge: return {Setting(DemonStaff, "PortalSurgePortalCount", Plain)};
+    case MonkAirShield: return {SkillValue, Setting(QuarterStaff, "AirShieldDuration", Seconds)};
+    case TideWardenTsunami: return {SkillValue, Setting(Trident, "TsunamiSlowdownFactor")};
+    case SantaGiftMine: return {SkillValue, Setting(SnowCannon, "MineSpawnInterval", Seconds)};
+    case ClockworkMageTimeManipulation: return {SkillValue, Duration(ChronoDiscs)};
+    case ClockworkMageTimeBomb: return {Chance(ChronoDiscs), SkillValue, Duration(ChronoDiscs)};
+    case ClockworkMageUltimate: return {Setting(ChronoDiscs, "UltimateSlowFactor"), SkillValue};
+    case ChronoDiscsFlyingDiscIncrease: return {Setting(ChronoDiscs, "DiscSizeIncrease")};
     case ChronoDiscsSharpEdges: return {Chance(EvolutionChronoDiscs)};
     default: return {};
     }

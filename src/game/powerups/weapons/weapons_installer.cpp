@@ -6,7 +6,9 @@
 #include "game/powerups/weapons/bomb/bomb_presenter.h"
 #include "game/powerups/weapons/boomerang/boomerang_presenter.h"
 #include "game/powerups/weapons/chain_lightning/chain_lightning_presenter.h"
+#include "game/powerups/weapons/chrono_discs/chrono_discs_presenter.h"
 #include "game/powerups/weapons/crossbow/crossbow_presenter.h"
+#include "game/powerups/weapons/demon_staff/demon_staff_presenter.h"
 #include "game/powerups/weapons/divine_aura/divine_aura_installer.h"
 #include "game/powerups/weapons/dragon_breath/dragon_breath_presenter.h"
 #include "game/powerups/weapons/dual_pistols/dual_pistols_presenter.h"
@@ -21,11 +23,14 @@
 #include "game/powerups/weapons/katana/katana_presenter.h"
 #include "game/powerups/weapons/paladin_hammer/paladin_hammer_presenter.h"
 #include "game/powerups/weapons/poison_darts/poison_darts_presenter.h"
+#include "game/powerups/weapons/quarter_staff/monk_quarter_staff_presenter.h"
 #include "game/powerups/weapons/scythe/scythe_presenter.h"
 #include "game/powerups/weapons/shotgun/shotgun_presenter.h"
 #include "game/powerups/weapons/shuriken/shuriken_presenter.h"
+#include "game/powerups/weapons/snow_cannon/santa_snow_cannon_presenter.h"
 #include "game/powerups/weapons/spirit_staff/spirit_staff_presenter.h"
 #include "game/powerups/weapons/sword/sword_presenter.h"
+#include "game/powerups/weapons/trident/tide_warden_trident_presenter.h"
 
 namespace brackwold {
 
@@ -36,7 +41,9 @@ void InstallWeapons(Container& container) {
     InstallBomb(container);
     InstallBoomerang(container);
     InstallChainLightning(container);
+    InstallChronoDiscs(container);
     InstallCrossbow(container);
+    InstallDemonStaff(container);
     InstallDivineAura(container);
     InstallDragonBreath(container);
     InstallDualPistols(container);
@@ -51,11 +58,14 @@ void InstallWeapons(Container& container) {
     InstallKatana(container);
     InstallPaladinHammer(container);
     InstallPoisonDarts(container);
+    InstallQuarterStaff(container);
     InstallScythe(container);
     InstallShotgun(container);
     InstallShuriken(container);
+    InstallSnowCannon(container);
     InstallSpiritStaff(container);
     InstallSword(container);
+    InstallTrident(container);
 }
 
 } // namespace brackwold

@@ -4,23 +4,13 @@
 
 namespace brackwold {
 
-class AudioSource;
-class IPauseService;
-
-/// A cone of fire along the node's Y axis, which burns each target on a timer of its own. It is heard only while it
-/// burns and the game runs.
+/// A cone of fire along the node's Y axis, which burns each target on a timer of its own.
 class DragonBreathView : public DamageAuraView {
 public:
-    COMPONENT(DragonBreathView, _audioSource);
+    COMPONENT(DragonBreathView);
 
     /// Lights or renews it. The rate of fire is in seconds between two hits on one target.
     void Ignite(ShootDto shot, float rateOfFire);
-
-private:
-    void OnEnable() override;
-
-    IPauseService& _pauseService = Inject();
-    AudioSource* _audioSource = nullptr;
 };
 
 } // namespace brackwold

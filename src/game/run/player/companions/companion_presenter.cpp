@@ -51,7 +51,7 @@ void CompanionPresenter::Deactivate() {
 }
 
 void CompanionPresenter::Appear() {
-    PlaceAt(_playerView.Position() + _spawnOffset);
+    PlaceAt(_playerView.Position() + SpawnOffset());
     _view.SetActive(true);
     _view.SpawnFx().Play();
 }

@@ -53,6 +53,8 @@ protected:
     /// Runs in the state `Attack`. Its waits take `WhileOut()`. Afterwards the timer restarts and the state is `Idle`.
     virtual Task<> Attack() = 0;
 
+    /// From the hero, for its next appearance.
+    virtual Vec2 SpawnOffset() const { return _spawnOffset; }
     /// Shows it beside the hero, with its spawn effect.
     void Appear();
     /// Sets it going, ready to attack. `Activate` is `Appear` and then this.

@@ -2,15 +2,11 @@
 
 #include "base/frame/frame_loop.h"
 #include "engine/render/world_bar.h"
-#include "game/app/audio/i_audio_service.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/i_stat_modifier_pool.h"
-#include "game/powerups/weapons/shared/brief_strike_view.h"
-#include "game/powerups/weapons/shared/weapon_presenter.h"
 #include "game/powerups/weapons/spirit_staff/spirit_staff_view.h"
 #include "game/run/pickups/i_pick_up_item_handler.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/companions/shaman/shaman_companion_model.h"
 #include "game/run/player/companions/shaman/shaman_companion_view.h"
 #include "game/run/player/companions/shaman/shaman_data.h"
@@ -25,33 +21,15 @@
 
 namespace brackwold {
 
-namespace {
-
-constexpr float RoamRadius = 3;
-constexpr float AttackRangeSqr = 3;
-constexpr float AttackClipSpeed = 3;
-constexpr int ClawSoundIndex = 1;
-
-} // namespace
-
 ShamanCompanionPresenter::ShamanCompanionPresenter(ShamanCompanionModel& model, const SpiritStaffView& circle)
-    : CompanionPresenter(model, model.Data(), SfxClipType::ShamanCompanion, RoamRadius),
-      _claws(InstantiateViewPool<CompanionClawProjectileView>(_scope, "run/companions/claw", 0, false)),
+    : MeleeCompanionPresenter(model, model.Data(), "run/companions/claw"),
       _model(model),
       _circle(circle),
       _spirit(View().GetNode().Require<ShamanCompanionView>()) {}
 
 void ShamanCompanionPresenter::Setup() {
-    CompanionPresenter::Setup();
+    MeleeCompanionPresenter::Setup();
     SetUpCollecting();
-    _spirit.TriggerView().EnemyEnteredObservable().Subscribe([this] { Taunt(); }).AddTo(_disposer);
-    _spirit.TriggerView()
-        .EnemyExitedObservable()
-        .Subscribe([this] {
-            ReleaseTaunts();
-            Taunt();
-        })
-        .AddTo(_disposer);
     _spirit.DamageCollider->OnDamaged().Subscribe([this](const PlayerHitDto& hit) { OnDamaged(hit); }).AddTo(_disposer);
     _model.IsBoosted().Subscribe([this](bool isBoosted) { ShowBoost(isBoosted); }).AddTo(_disposer);
     _chargedEffectModel.IsActive().Subscribe([this](bool isActive) { SetUltimateActive(isActive); }).AddTo(_disposer);
@@ -71,13 +49,12 @@ void ShamanCompanionPresenter::Activate() {
     if (IsAlive())
         return;
     _model.Health().Reset();
-    CompanionPresenter::Activate();
+    MeleeCompanionPresenter::Activate();
 }
 
 void ShamanCompanionPresenter::Deactivate() {
-    CompanionPresenter::Deactivate();
+    MeleeCompanionPresenter::Deactivate();
     _model.SetBoosted(false);
-    ReleaseTaunts();
 }
 
 void ShamanCompanionPresenter::TeleportToPlayer() {
@@ -87,7 +64,7 @@ void ShamanCompanionPresenter::TeleportToPlayer() {
 void ShamanCompanionPresenter::LateTick() {
     if (!IsActive())
         return;
-    CompanionPresenter::LateTick();
+    MeleeCompanionPresenter::LateTick();
     const float deltaTime = FrameLoop::Current().DeltaTime();
     _model.SetBoosted(IsAlive() && _circle.Contains(_spirit.Position()));
     _spirit.HealthSlider->SetValue(_model.Health().CurrentHealth().Value() / _model.Health().MaxHealth());
@@ -98,40 +75,16 @@ void ShamanCompanionPresenter::LateTick() {
         Activate();
 }
 
-void ShamanCompanionPresenter::Act() {
-    if (!IsLivingEnemy(_lastTarget) || !_spirit.TriggerView().Contains(*_lastTarget))
-        _lastTarget = _spirit.TriggerView().FirstAlive();
-    if (!_lastTarget) {
-        FollowPlayer();
-        return;
-    }
-    if (State() != CompanionState::Hunting)
-        SwitchState(CompanionState::Hunting);
+int ShamanCompanionPresenter::TauntCount() const {
+    return _model.TauntCount();
+}
 
-    const Vec2 way = _lastTarget->Position() - _spirit.Position();
-    const bool hasPreyInReach = _spirit.ClawEnemyTrigger->FirstAlive();
-    if (!hasPreyInReach && way.LengthSquared() > AttackRangeSqr) {
-        _spirit.Walk();
-        MoveTowards(_lastTarget->Position());
-        return;
-    }
-    if (!hasPreyInReach)
-        _spirit.SetDirection(way);
-    if (IsAttackReady())
-        SwitchState(CompanionState::Attack);
-    else
-        _spirit.Idle();
+const EnemyTriggerView& ShamanCompanionPresenter::Reach() const {
+    return *_spirit.ClawEnemyTrigger;
 }
 
 Task<> ShamanCompanionPresenter::Attack() {
-    const ShootDto shot{.WeaponId = _model.WeaponId(),
-                        .ProjectileDamage = _model.ValueOf(StatType::WeaponDamage),
-                        .Radius = _model.ValueOf(StatType::WeaponArea)};
-    _spirit.Hit(AttackClipSpeed).Forget();
-    _audioService.PlaySfx(SfxClipType::ShamanCompanion, ClawSoundIndex);
-    CompanionClawProjectileView& claw = WeaponPresenter::Release(_claws, _spirit.AttackOrigin().Position(), shot);
-    claw.SetRotation(_spirit.PivotTransform().Rotation());
-    return claw.Shoot();
+    return Strike(_model.WeaponId(), SfxClipType::ShamanCompanion);
 }
 
 void ShamanCompanionPresenter::ShowBoost(bool isBoosted) {
@@ -169,28 +122,6 @@ void ShamanCompanionPresenter::OnDamaged(const PlayerHitDto& hit) {
         SwitchState(CompanionState::Dead);
         ReleaseTaunts();
     }
-}
-
-void ShamanCompanionPresenter::Taunt() {
-    for (const Handle<EnemyView>& enemy : _spirit.TriggerView().Enemies()) {
-        if (std::ssize(_tauntedEnemies) >= _model.TauntCount())
-            return;
-        if (IsLivingEnemy(enemy) && !enemy->TauntTransform()) {
-            enemy->SetTauntTransform(&_spirit.PivotTransform());
-            _tauntedEnemies.push_back(enemy);
-        }
-    }
-}
-
-void ShamanCompanionPresenter::ReleaseTaunts() {
-    std::erase_if(_tauntedEnemies, [this](const Handle<EnemyView>& enemy) {
-        if (!enemy || enemy->TauntTransform() != &_spirit.PivotTransform())
-            return true;
-        if (_spirit.TriggerView().Contains(*enemy))
-            return false;
-        enemy->SetTauntTransform(nullptr);
-        return true;
-    });
 }
 
 } // namespace brackwold

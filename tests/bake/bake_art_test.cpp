@@ -55,6 +55,13 @@ TEST_F(BakeArtTest, PartsTakeVariablesFromTheirUser) {
                                        std::pair("a/usual", 0xff00ff00)));
 }
 
+TEST_F(BakeArtTest, AWholeFamilyOfPalettesGivesVariants) {
+    Write("a/art", R"(<palette id="land/ice" c="#fff"/><palette id="land/bog" c="#0f0"/><palette id="landing" c="#000"/>
+        <sprite id="dot" from="land" variants="*"><circle r="5" fill="$c"/></sprite>)");
+    EXPECT_THAT(Plan().Sprites, ElementsAre(testing::Field(&SpriteRecipe::Name, "a/dot_bog"),
+                                            testing::Field(&SpriteRecipe::Name, "a/dot_ice")));
+}
+
 TEST_F(BakeArtTest, AFigureHasThePiecesOfItsPlansThatDrawSomething) {
     Write("a/art", R"(<part id="hat/cap"><circle r="5"/></part>
         <plan id="man" rig="men" across="80" size="1" hat="">

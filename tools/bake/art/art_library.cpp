@@ -85,6 +85,15 @@ pugi::xml_node ArtLibrary::Find(const std::string& kind, const std::string& id, 
     return found;
 }
 
+std::vector<std::string> ArtLibrary::PalettesOf(const std::string& family) const {
+    std::vector<std::string> names;
+    for (const auto& [key, namesakes] : _definitions) {
+        if (key.first == "palette" && key.second.starts_with(family + "/"))
+            names.push_back(key.second.substr(family.size() + 1));
+    }
+    return names;
+}
+
 const std::string& ArtLibrary::IconPath(const std::string& name, pugi::xml_node user) const {
     LoadIcons();
     const auto found = _icons.find(name);

@@ -33,6 +33,9 @@ public:
     pugi::xml_node TryFind(const std::string& kind, const std::string& id, pugi::xml_node user) const;
     pugi::xml_node Find(const std::string& kind, const std::string& id, pugi::xml_node user) const;
 
+    /// What follows "family/" in the ids of its palettes, in alphabetical order.
+    std::vector<std::string> PalettesOf(const std::string& family) const;
+
     /// The path data of an icon, in a square of `IconSize`.
     const std::string& IconPath(const std::string& name, pugi::xml_node user) const;
     static constexpr float IconSize = 512;

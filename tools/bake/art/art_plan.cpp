@@ -53,10 +53,12 @@ private:
     void AddVariants(pugi::xml_node element) {
         Variables variables = _variables;
         variables.Define(element);
-        const std::vector<std::string> variants = SplitWords(variables.Text(element, "variants"));
+        const std::string family = variables.Text(element, "from");
+        const std::string listed = variables.Text(element, "variants");
+        const std::vector<std::string> variants = listed == "*" ? _library.PalettesOf(family) : SplitWords(listed);
         if (variants.empty())
             AddSprite(IdOf(element), element, element, variables);
-        const std::string family = variables.Text(element, "from");
+        const bool hasOwnPages = variables.Text(element.parent(), "pages") == "variant";
         for (const std::string& variant : variants) {
             const std::size_t sign = variant.find('=');
             const std::string name = variant.substr(0, sign);
@@ -71,6 +73,8 @@ private:
             else
                 own.Set("c", "$" + name);
             AddSprite(IdOf(element) + "_" + name, element, element, own);
+            if (hasOwnPages)
+                _plan.Sprites.back().Group += "/" + name;
         }
     }
 

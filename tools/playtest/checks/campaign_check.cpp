@@ -6,6 +6,7 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/meta/chapters/chapter_config.h"
+#include "game/meta/collection/enemy_appearance_config.h"
 #include "playtest/core/check.h"
 #include "playtest/core/harness.h"
 #include "playtest/core/registry.h"
@@ -45,15 +46,31 @@ void CheckArea(Harness& game, const AreaData& area) {
         LogError("{} needs a floor, and a side for enemies to come from", area.Name());
     auto& room =
         InstantiateTemplateForComponent<SingleRoomBackgroundView>(game.InnermostScope(), ground.BossRoomTemplate);
+    room.SetTheme(ground.Theme);
     if (room.SpawnPoints().size() < 2)
         LogError("The boss room of {} needs two checkpoints", area.Name());
     room.DestroyNode();
+}
+
+/// The bestiary could never be completed if a kind were met nowhere. The loot goblin comes by chance, in no wave.
+void CheckEveryKindAppears(Harness& game) {
+    const auto& catalogue = game.Resolve<const EnemyCollectionConfig>();
+    const auto& appearances = game.Resolve<const EnemyAppearanceConfig>();
+    for (const auto& [kind, data] : catalogue.EnemiesById) {
+        if (kind != EnemyNormalType::LootGoblin && appearances.GetAppearances(EnemyId::Normal(kind)).empty())
+            LogError("The enemy {} appears in no chapter", kind);
+    }
+    for (const auto& [boss, data] : catalogue.BossesByType) {
+        if (appearances.GetAppearances(EnemyId::Boss(boss)).empty())
+            LogError("The boss {} appears in no chapter", boss);
+    }
 }
 
 void CheckCampaign(Harness& game) {
     const auto& areas = game.Resolve<const AreaConfig>();
     for (const AreaData& area : areas.AreaList)
         CheckArea(game, area);
+    CheckEveryKindAppears(game);
     for (const GameMode mode : {GameMode::Normal, GameMode::Hard}) {
         for (int number = 0; number <= areas.LastChapter(); ++number) {
             const ChapterData& chapter = game.Resolve<const ChapterConfig>().GetChapterData(number, mode);

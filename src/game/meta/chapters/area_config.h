@@ -14,8 +14,9 @@
 
 namespace brackwold {
 
-/// The parts that enemies play in the wave patterns.
-NAMED_ENUM(EnemyRole, Fodder, Soldier, Runner, Tank, Swarm, Elite);
+/// The parts that enemies play in the wave patterns. Specialists shoot or explode, so a crowd of them would be
+/// deadly: no pattern names them, and an area that has any mixes a few into its other enemies.
+NAMED_ENUM(EnemyRole, Fodder, Soldier, Runner, Tank, Swarm, Elite, Specialist);
 
 /// The kinds for each role, weakest first. An area's later chapters move on through each list.
 using EnemyRoster = OrderedDictionary<EnemyRole, std::vector<EnemyNormalType>>;

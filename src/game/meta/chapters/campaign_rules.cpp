@@ -8,6 +8,9 @@ namespace {
 
 /// How far along a role's list a chapter's own waves move, as a part of what the whole area does.
 constexpr float RosterShareOfWaves = 0.5f;
+/// How many other enemies come for each specialist, and the index of the first wave that has any.
+constexpr int EnemiesPerSpecialist = 9;
+constexpr int FirstSpecialistWave = 2;
 
 class ChapterGenerator {
 public:
@@ -64,11 +67,25 @@ private:
         EnemySubWaveData subWave = rule;
         for (const auto& [role, weight] : rule.Roles)
             subWave.Enemies.push_back({Cast(role, waveIndex), weight});
+        if (rule.Type == EnemySubWaveType::Refill && !rule.BigWave)
+            MixInSpecialist(subWave, waveIndex);
         if (rule.Type != EnemySubWaveType::Single) {
             const float crowd = _difficulty.Crowd.At(_chapter) * (1 + _rules.CrowdGrowthPerWave * waveIndex);
             subWave.MaxCount = static_cast<int>(std::ceil(rule.MaxCount * crowd));
         }
         return subWave;
+    }
+
+    void MixInSpecialist(EnemySubWaveData& subWave, int waveIndex) const {
+        const auto* kinds = _area.Roster.Find(EnemyRole::Specialist);
+        if (!kinds || kinds->empty() || waveIndex < FirstSpecialistWave || waveIndex >= WaveCount())
+            return;
+        int total = 0;
+        for (auto& [kind, weight] : subWave.Enemies) {
+            total += weight;
+            weight *= EnemiesPerSpecialist;
+        }
+        subWave.Enemies.push_back({kinds->at((_indexInArea + waveIndex) % kinds->size()), total});
     }
 
     EnemyNormalType Cast(EnemyRole role, int waveIndex) const {

@@ -1,5 +1,6 @@
 #include "base/random/random.h"
 #include "game/economy/item_catalog.h"
+#include "game/enemies/enemy_collection_config.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "tests/game/game_fixture.h"
@@ -65,13 +66,43 @@ using CampaignTest = GameTest;
 TEST_F(CampaignTest, EachChapterIsHarderAndPaysMoreThanTheOneBefore) {
     const auto& chapters = Resolve<const ChapterConfig>();
     const int coins = Resolve<const ItemCatalog>().GetCurrencyId(CurrencyType::Coins);
-    for (int number = 2; number <= 10; ++number) {
+    for (int number = 2; number <= Resolve<const AreaConfig>().LastChapter(); ++number) {
         const ChapterData& before = chapters.GetChapterData(number - 1, GameMode::Normal);
         const ChapterData& chapter = chapters.GetChapterData(number, GameMode::Normal);
         EXPECT_GT(chapter.EnemyHealthFactor, before.EnemyHealthFactor);
         EXPECT_GT(chapter.GetDirectAmountId(coins), before.GetDirectAmountId(coins));
         EXPECT_GT(chapters.GetChapterData(number, GameMode::Hard).EnemyHealthFactor, chapter.EnemyHealthFactor);
         EXPECT_GT(chapter.LevelConfig->BonusWaveConfig->MaxHpScale, chapter.EnemyHealthFactor);
+    }
+}
+
+TEST_F(CampaignTest, TheToughestEnemyOfTheLastHardChapterHasHealthThatFitsAnInteger) {
+    const auto& chapters = Resolve<const ChapterConfig>();
+    const ChapterData& last = chapters.GetChapterData(Resolve<const AreaConfig>().LastChapter(), GameMode::Hard);
+    const double factor = std::max(last.EnemyHealthFactor * std::ranges::max(chapters.DefaultEnemyHealthScalingPerWave),
+                                   last.LevelConfig->BonusWaveConfig->MaxHpScale);
+    for (const auto& [kind, enemy] : Resolve<const EnemyCollectionConfig>().EnemiesById)
+        EXPECT_LT(enemy.Stats.HitPoints * factor, std::numeric_limits<int>::max()) << enemy.Name();
+}
+
+TEST_F(CampaignTest, KindsThatShootOrExplodeAreNeverMoreThanATenthOfACrowd) {
+    const auto& catalogue = Resolve<const EnemyCollectionConfig>();
+    for (int number = 1; number <= Resolve<const AreaConfig>().LastChapter(); ++number) {
+        const ChapterData& chapter = Resolve<const ChapterConfig>().GetChapterData(number, GameMode::Normal);
+        for (const LevelWaveData& wave : chapter.LevelConfig->LevelWaves) {
+            for (const EnemySubWaveData& subWave : wave.SubWaves) {
+                int total = 0;
+                int specialists = 0;
+                for (const auto& [kind, weight] : subWave.Enemies) {
+                    const CollectionEnemyData& enemy = catalogue.Enemy(kind);
+                    total += weight;
+                    if (!enemy.IsElite && (enemy.AttackType == EnemyAttackType::ChargedShotLine ||
+                                           enemy.AttackType == EnemyAttackType::SelfDestruct))
+                        specialists += weight;
+                }
+                ASSERT_LE(specialists * 10, total) << "chapter " << number;
+            }
+        }
     }
 }
 

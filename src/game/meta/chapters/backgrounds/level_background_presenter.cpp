@@ -34,6 +34,7 @@ LevelBackgroundPresenter::LevelBackgroundPresenter() {
     for (const TemplateRef& variant : config.BgVariants) {
         for (int copy = 0; copy < std::max(MinSlicesPerVariant, (PooledSlices + variants - 1) / variants); ++copy) {
             _pool.push_back(&InstantiateTemplateForComponent<LevelBackgroundSliceView>(_container, variant));
+            _pool.back()->SetTheme(config.Theme);
             _pool.back()->SetActive(false);
         }
     }
@@ -60,6 +61,7 @@ SingleRoomBackgroundView& LevelBackgroundPresenter::SwitchToSingleRoom() {
     PickUpAll();
     auto& room = InstantiateTemplateForComponent<SingleRoomBackgroundView>(
         _container, _provider.BackgroundConfig().BossRoomTemplate);
+    room.SetTheme(_provider.BackgroundConfig().Theme);
     room.SetPosition(_hero.Position());
     _provider.SetSingleRoomBackgroundView(&room);
     _camera->SetWorldBounds(

@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -15,6 +16,9 @@ class IRandom;
 class LevelBackgroundView : public Component {
 public:
     const std::vector<Node*>& BreakableItemLocations() const { return _itemSpots; }
+
+    /// Shows all its ground pieces in an area's look. Throws for a theme that has no art.
+    void SetTheme(const std::string& theme);
 
     /// Remembers an item by the function that returns it to its pool, if it is still there.
     void AddBreakableItem(std::function<void()> despawn) { _despawnItems.push_back(std::move(despawn)); }

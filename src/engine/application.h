@@ -24,7 +24,15 @@ public:
     /// For the host, before it ends the game's scopes. Repeats are ignored.
     void NotifyQuitting();
 
+    /// Frames a second that the main loop does not go beyond. At 0 the display alone sets the pace.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    bool KeepsScreenAwake() const { return _keepsScreenAwake; }
+    void SetKeepsScreenAwake(bool keepsAwake) { _keepsScreenAwake = keepsAwake; }
+
 private:
+    int _targetFrameRate = 0;
+    bool _keepsScreenAwake = false;
     Subject<bool> _focusChanged;
     Subject<bool> _pauseChanged;
     Subject<Unit> _quitting;

@@ -19,6 +19,15 @@ using namespace std::chrono_literals;
 /// The display normally sets the pace. These spare the battery where it does not, and while nobody is playing.
 constexpr auto ShortestFrame = 4ms;
 constexpr auto ShortestBackgroundFrame = 50ms;
+/// Sleeps run late, which must not cost the display's next refresh.
+constexpr auto SleepMargin = 1ms;
+
+std::chrono::microseconds ShortestFrameOf(const Application& application) {
+    if (!application.HasFocus())
+        return ShortestBackgroundFrame;
+    const int rate = application.TargetFrameRate();
+    return rate > 0 ? std::chrono::microseconds(1s) / rate - SleepMargin : ShortestFrame;
+}
 
 } // namespace
 
@@ -34,9 +43,10 @@ void RunMainLoop(Engine& engine, Window& window) {
         window.ReadEvents(input, screen);
         application.SetFocus(window.IsInForeground());
         engine.RunFrame(std::chrono::duration<float>(start - std::exchange(previousStart, start)).count());
+        window.KeepScreenAwake(application.KeepsScreenAwake());
         if (!window.IsMinimised())
             RunGuarded("Drawing", [&] { window.Present(rendering.BuildFrame()); });
-        std::this_thread::sleep_until(start + (application.HasFocus() ? ShortestFrame : ShortestBackgroundFrame));
+        std::this_thread::sleep_until(start + ShortestFrameOf(application));
     }
 }
 

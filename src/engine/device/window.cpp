@@ -122,4 +122,11 @@ Letterbox Window::MeasureLetterbox() const {
     return {ToVec2(points.x, points.y), ToVec2(pixels.x, pixels.y)};
 }
 
+void Window::KeepScreenAwake(bool keepsAwake) {
+    if (keepsAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 } // namespace brackwold

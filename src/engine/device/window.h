@@ -26,6 +26,8 @@ public:
 
     bool IsCloseRequested() const { return _isCloseRequested; }
     bool IsMinimised() const;
+    /// Holds off the screen saver.
+    void KeepScreenAwake(bool keepsAwake);
 
     /// False while another window has the focus, or this one is minimised.
     bool IsInForeground() const { return _hasFocus && !IsMinimised(); }

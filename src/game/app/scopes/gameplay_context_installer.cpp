@@ -16,6 +16,7 @@
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
 #include "game/run/statistics/statistics_installer.h"
+#include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -24,6 +25,7 @@ namespace brackwold {
 void InstallGameplayContext(Container& container) {
 
     InstallAnimationProgress(container);
+    InstallSettingsPanel(container);
     InstallGameplayHud(container);
     InstallGameplayCamera(container);
     InstallFloatingText(container);

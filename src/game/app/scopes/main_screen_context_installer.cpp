@@ -10,6 +10,7 @@
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
+#include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -20,6 +21,7 @@ void InstallMainScreenContext(Container& container) {
     InstallLevelStarter(container);
     InstallMainScreenStats(container);
     InstallTalentsPanels(container);
+    InstallSettingsPanel(container);
     InstallNotEnoughCurrency(container);
     InstallRewardListPanels(container);
     InstallUpdatePanels(container);

@@ -13,6 +13,7 @@
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/services/ads/ads_installer.h"
+#include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -36,6 +37,7 @@ void InstallRootContext(Container& container) {
     InstallDeviceServices(container);
     InstallAds(container);
     InstallLocalisation(container);
+    InstallPerformanceMode(container);
     InstallPending(container, PendingScope::Root);
 }
 

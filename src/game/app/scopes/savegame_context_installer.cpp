@@ -19,6 +19,7 @@
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
 #include "game/run/statistics/statistics_installer.h"
+#include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -50,6 +51,7 @@ void InstallSavegameContext(Container& container) {
     InstallRunStatisticsPanel(container);
     InstallGameOverHints(container);
     InstallTalents(container);
+    InstallLanguageSelection(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -34,7 +34,6 @@ void GameplayPauseMenuPresenter::Initialize() {
     _view.SetVisible(false);
     _view.IsVisible().Subscribe([this](bool isVisible) { isVisible ? Refresh() : _strip->Close(); }).AddTo(_disposer);
     _view.HardIcon->SetActive(_level.GameMode() == GameMode::Hard);
-    _view.SettingsBtn->SetVisible(_settings != nullptr);
     WireOpening();
     WireButtons();
 }

@@ -19,7 +19,6 @@ class ILevelModel;
 class ILevelPresenter;
 class ILevelStateModel;
 class IPanelManagementService;
-class ISettingsPanelPresenter;
 class ITimeLimitedEventTierReachedModel;
 class ITutorialPersistence;
 struct AreaConfig;
@@ -46,7 +45,6 @@ private:
     IPanelManagementService& _panels = Inject();
     IBackButtonService& _backButton = Inject();
     IDispatcher& _dispatcher = Inject();
-    ISettingsPanelPresenter* _settings = InjectOptional();
     ITutorialPersistence& _tutorial = Inject();
     ILevelModel& _level = Inject();
     ILevelPresenter& _levelPresenter = Inject();

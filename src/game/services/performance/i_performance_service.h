@@ -8,6 +8,7 @@ public:
     virtual ~IPerformanceService() = default;
 
     virtual bool PerformanceModeEnabled() const = 0;
+    virtual void SetPerformanceModeEnabled(bool isEnabled) = 0;
 };
 
 } // namespace brackwold

@@ -1,0 +1,39 @@
+#include "game/services/settings/join_community.h"
+
+#include "engine/device/device_services.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "game/app/app_config.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/rewards/i_particles_service.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/formatter.h"
+
+namespace brackwold {
+
+JoinCommunityPresenter::JoinCommunityPresenter(JoinCommunityView& view) : _view(view) {
+    _view.IncentiveText->SetText(Formatter::GetX(CurrencyType::Gems, _app.JoinCommunityGemReward));
+    _view.CommunityButton->OnButtonClicked().Subscribe([this] { Join(); }).AddTo(_disposer);
+    Update();
+}
+
+void JoinCommunityPresenter::Update() {
+    _view.CommunityIncentiveGroup->SetActive(!_flags.JoinCommunityRewardReceived());
+}
+
+void JoinCommunityPresenter::Join() {
+    if (!_flags.JoinCommunityRewardReceived()) {
+        // Flag and gems change together, before the browser takes the focus: the flight is only for show.
+        _flags.SetJoinCommunityRewardReceived(true);
+        _currencies.AddCurrency(_app.JoinCommunityGemReward, CurrencyType::Gems, false);
+        _particles
+            .AnimateCurrencyGained(_app.JoinCommunityGemReward, CurrencyType::Gems,
+                                   ParticleAnimationCallbackType::WaitForSpawn, _disposer)
+            .Forget();
+        Update();
+    }
+    _links.Open(_app.CommunityServer);
+}
+
+} // namespace brackwold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "game/services/settings/join_community.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/controls/reactive_slider.h"
+#include "game/ui/controls/reactive_toggle.h"
+#include "game/ui/panels/panel_view.h"
+
+namespace brackwold {
+
+class SettingsPanelView final : public PanelView {
+public:
+    ReactiveButton* MusicButton = nullptr;
+    ReactiveSlider* MusicSlider = nullptr;
+    ReactiveButton* SfxButton = nullptr;
+    ReactiveSlider* SoundSlider = nullptr;
+    ReactiveToggle* PerformanceToggle = nullptr;
+    ReactiveToggle* VibrationToggle = nullptr;
+    ReactiveButton* LanguageButton = nullptr;
+    ReactiveButton* RateUsButton = nullptr;
+    ReactiveButton* SupportButton = nullptr;
+    JoinCommunityView* JoinCommunity = nullptr;
+    Label* UserId = nullptr;
+    ReactiveButton* UserInfoButton = nullptr;
+    ReactiveButton* CopyWebstoreId = nullptr;
+
+    COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationToggle,
+              LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton, CopyWebstoreId);
+};
+
+} // namespace brackwold

@@ -1,5 +1,6 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/enemies/enemy_installer.h"
+#include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
@@ -42,6 +43,7 @@ void InstallGameplayContext(Container& container) {
     InstallPickUps(container);
     InstallRunResume(container);
     InstallLevelTutorial(container);
+    InstallQuestTracker(container);
     InstallPauseMenu(container);
     InstallRunResults(container);
     InstallRunStatistics(container);

@@ -1,9 +1,11 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
+#include "game/meta/quests/quests_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
@@ -17,6 +19,8 @@ namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
     InstallMainScreen(container);
+    InstallQuestsPanel(container);
+    InstallChapterPanels(container);
     InstallHeroesUI(container);
     InstallLevelStarter(container);
     InstallMainScreenStats(container);

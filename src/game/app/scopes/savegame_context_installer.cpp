@@ -8,6 +8,7 @@
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
+#include "game/meta/quests/quests_installer.h"
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
@@ -38,6 +39,7 @@ void InstallSavegameContext(Container& container) {
     InstallFlags(container);
     InstallItems(container);
     InstallRewardAnimation(container);
+    InstallQuests(container);
     InstallHeroes(container);
     InstallHeroProgression(container);
     InstallCollection(container);

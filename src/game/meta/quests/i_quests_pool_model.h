@@ -1,15 +1,20 @@
 #pragma once
 
 #include "base/reactive/observable.h"
+#include "game/meta/quests/quest_type.h"
 #include "game/powerups/weapon_id.h"
 #include "game/run/player/hero_id.h"
 
 namespace brackwold {
 
+class IQuestTypeModel;
+
 /// The player's current quests.
 class IQuestsPoolModel {
 public:
     virtual ~IQuestsPoolModel() = default;
+
+    virtual IQuestTypeModel& QuestsOf(QuestType type) const = 0;
 
     /// Whether an unfinished daily, weekly or lucky-wheel quest asks for that very weapon.
     virtual bool HasOpenQuestFor(WeaponId weaponId) const = 0;

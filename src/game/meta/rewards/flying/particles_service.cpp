@@ -30,14 +30,12 @@ constexpr float SpreadRadius = 200;
 constexpr float SpawnSecondsPerParticle = 0.05f;
 
 /// The features behind these present their rewards themselves.
-constexpr std::array SelfPresentingSources{TransactionSource::IapPurchase,
-                                           TransactionSource::DailyQuestReward,
-                                           TransactionSource::BattlePointsLevelReward,
-                                           TransactionSource::AdventureChest,
-                                           TransactionSource::HeroCardsGacha1,
-                                           TransactionSource::EventLuckyWheel,
-                                           TransactionSource::LevelReward,
-                                           TransactionSource::EventMegaLuckyWheel};
+constexpr std::array SelfPresentingSources{
+    TransactionSource::IapPurchase,        TransactionSource::DailyQuestReward,
+    TransactionSource::WeeklyQuestReward,  TransactionSource::BattlePointsLevelReward,
+    TransactionSource::AdventureChest,     TransactionSource::HeroCardsGacha1,
+    TransactionSource::EventLuckyWheel,    TransactionSource::LevelReward,
+    TransactionSource::EventMegaLuckyWheel};
 
 bool MayPayNothing(TransactionSource source) {
     return source == TransactionSource::TalentsResetFree || source == TransactionSource::TalentsResetLegacy;

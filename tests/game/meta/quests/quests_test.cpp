@@ -1,0 +1,199 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/quests/i_quest_tracker_model.h"
+#include "game/meta/quests/i_quest_type_model.h"
+#include "game/meta/quests/i_quests_pool_model.h"
+#include "game/meta/quests/quest_chooser_model.h"
+#include "game/meta/quests/quest_savegame.h"
+#include "game/online/i_backend_model.h"
+#include "game/run/events/i_game_events_model.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+using enum QuestGoalType;
+
+class QuestsTest : public GameTest {
+protected:
+    QuestsTest() { Step(2); }
+
+    IQuestTypeModel& Daily() { return Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Daily); }
+    IQuestModel& First() { return *Daily().Quests().at(0); }
+    std::int64_t Held(CurrencyType currency) { return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value(); }
+
+    /// Makes these today's quests.
+    void Deal(const std::vector<QuestGoalType>& goals, int seed = 0, QuestType type = QuestType::Daily) {
+        auto& savegame = Resolve<QuestFeatureSavegame>();
+        std::vector<QuestSavegame> batch;
+        for (const QuestGoalType goal : goals)
+            batch.push_back(
+                {std::ranges::find(Resolve<QuestConfig>().Set(type).Quests, goal, &QuestData::GoalType)->Id, 1, seed});
+        // The live quests still point into the old list.
+        std::swap((type == QuestType::Daily ? savegame.Daily : savegame.Weekly).Quests, batch);
+        Restart();
+        Step(2);
+    }
+
+    /// Returns the points that they are worth.
+    int Finish(int count) {
+        int points = 0;
+        for (int index = 0; index < count; ++index) {
+            IQuestModel& quest = *Daily().Quests().at(index);
+            quest.AddToProgress(1e9f);
+            points += quest.Data().ClaimRewardAmount;
+        }
+        return points;
+    }
+};
+
+TEST(KillTargetTest, RisesFromTheMinimumAndRoundsHalvesToEven) {
+    const KillTarget target{125, 1000, -0.1f, 50};
+    EXPECT_EQ(target.At(1), 100);
+    EXPECT_EQ(target.At(1, 3), 400);
+    EXPECT_EQ(target.At(11), 700);
+    EXPECT_EQ(target.At(400), 1000);
+}
+
+TEST_F(QuestsTest, ClaimingPaysEachQuestAndThenTheTier) {
+    const int points = Finish(2);
+    const std::int64_t coins = Held(CurrencyType::Coins) + Daily().TierRewards().front().Payout.Amount;
+    Play("tap questsButton \n tap claimBtn \n tap claimBtn \n wait 1 \n key back \n wait 1 \n tap questsButton \n wait "
+         "1");
+
+    EXPECT_EQ(Held(CurrencyType::BattlePoints), points);
+    EXPECT_EQ(Held(CurrencyType::Coins), coins);
+    EXPECT_EQ(Daily().RewardsClaimed().Value(), 1);
+}
+
+TEST_F(QuestsTest, WhatWasEarnedIsPaidAfterANightWithTheGameClosed) {
+    const int points = Finish(2);
+    First().Claim();
+    const std::int64_t coins = Held(CurrencyType::Coins) + Daily().TierRewards().front().Payout.Amount;
+    Play("restart +1d \n wait 1 \n restart \n wait 1");
+
+    EXPECT_EQ(Held(CurrencyType::BattlePoints), points);
+    EXPECT_EQ(Held(CurrencyType::Coins), coins);
+    EXPECT_EQ(Daily().ClaimedQuestsCount().Value(), 0);
+    EXPECT_EQ(Daily().RewardsClaimed().Value(), 0);
+}
+
+TEST_F(QuestsTest, ARetiredQuestRenewsTheBatchAndStillCountsForItsTier) {
+    Finish(2);
+    First().Claim();
+    Resolve<QuestFeatureSavegame>().Daily.Quests.front().Id = 9999;
+    const std::int64_t coins = Held(CurrencyType::Coins) + Daily().TierRewards().front().Payout.Amount;
+    Play("restart \n wait 1");
+
+    EXPECT_EQ(Held(CurrencyType::Coins), coins);
+    EXPECT_EQ(std::ssize(Daily().Quests()), Resolve<QuestConfig>().Set(QuestType::Daily).QuestCount);
+}
+
+TEST_F(QuestsTest, MidnightWaitsForThePanelToClose) {
+    const int points = Finish(1);
+    Play("tap questsButton \n wait 1 \n clock +1d");
+    Resolve<IBackendModel>().TryUpdateServerConfig();
+    Wait(1);
+    EXPECT_TRUE(First().IsClaimable().Value());
+
+    Play("key back \n wait 1");
+    EXPECT_EQ(Held(CurrencyType::BattlePoints), points);
+    EXPECT_FALSE(First().IsCompleted().Value());
+}
+
+TEST_F(QuestsTest, ARunCountsTowardsTheTrackedQuestAndShowsIt) {
+    Deal({DefeatXEnemies, StartXRuns, WalkXDistance, CollectXpGems});
+    Play("tap questsButton \n tap goBtn \n tap playButton \n until touchArea \n strength 5 \n autoplay 12");
+
+    for (const QuestPtr& quest : Daily().Quests())
+        EXPECT_GT(quest->Progress().Value(), 0) << quest->Data().Id;
+    const QuestPtr tracked = Resolve<IQuestTrackerModel>().QuestTracked();
+    ASSERT_TRUE(tracked);
+    EXPECT_TRUE(Shows(fmt::format("{}/{}", tracked->Progress().Value(), tracked->Target())));
+}
+
+TEST_F(QuestsTest, AnAdFinishesItsQuest) {
+    Deal({WatchAd});
+    Play("tap questsButton \n tap adButton");
+    WaitUntil([this] { return First().IsClaimable().Value(); }, "the ad's reward");
+}
+
+TEST_F(QuestsTest, AFinishedWeekPaysEveryTier) {
+    IQuestTypeModel& weekly = Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Weekly);
+    for (const QuestPtr& quest : weekly.Quests()) {
+        quest->AddToProgress(1e9f);
+        quest->Claim();
+    }
+    Play("tap questsButton \n tap weeklyTab \n wait 3 \n tap closeButton");
+    EXPECT_TRUE(weekly.AllRewardsClaimed());
+}
+
+TEST_F(QuestsTest, APlaygroundDoesNotCount) {
+    Deal({WalkXDistance});
+    Play("playground \n autoplay 2");
+    EXPECT_EQ(First().Progress().Value(), 0);
+}
+
+TEST_F(QuestsTest, GoalsWithinAWaveStartAnewWithEachWave) {
+    Deal({CompleteNoDamageWave, PickupXPowerUpsInWave});
+    auto& events = Resolve<IGameEventsModel>();
+    for (const float damage : {5.0f, 0.0f}) {
+        events.OnWaveStarted().OnNext(1);
+        events.OnPlayerDamaged().OnNext(damage);
+        events.OnBreakableItemPickup().OnNext({});
+        events.OnWaveComplete().OnNext({});
+    }
+    EXPECT_EQ(First().Progress().Value(), 1);
+    EXPECT_FALSE(Daily().Quests().back()->IsCompleted().Value());
+
+    events.OnBreakableItemPickup().OnNext({});
+    EXPECT_TRUE(Daily().Quests().back()->IsCompleted().Value());
+}
+
+TEST_F(QuestsTest, AWeaponGoalCountsItsEvolutionAndNoOtherWeapon) {
+    Deal({DealXDamageWithWeaponX}, static_cast<int>(WeaponId::Crossbow));
+    for (const WeaponId weapon : {WeaponId::Crossbow, WeaponId::EvolutionCrossbow, WeaponId::Bomb})
+        Resolve<IGameEventsModel>().OnEnemyDamaged().OnNext(
+            {.Source = DamageSourceType::WeaponPrimary, .WeaponId = weapon, .Damage = 10});
+
+    EXPECT_EQ(First().Progress().Value(), 20);
+    EXPECT_TRUE(Resolve<IQuestsPoolModel>().HasOpenQuestFor(WeaponId::Crossbow));
+    EXPECT_FALSE(Resolve<IQuestsPoolModel>().HasOpenQuestFor(WeaponId::Bomb));
+}
+
+TEST_F(QuestsTest, ANewPlayerGetsTheAdFirstAndNothingOutOfReach) {
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto batch = Resolve<QuestChooserModel>().GenerateNewBatch(QuestType::Daily);
+        const QuestSetConfig& set = Resolve<QuestConfig>().Set(QuestType::Daily);
+        ASSERT_EQ(std::ssize(batch), set.QuestCount);
+        EXPECT_EQ(set.FindQuest(batch[0].Id)->GoalType, WatchAd);
+        EXPECT_EQ(set.FindQuest(batch[1].Id)->GoalType, DefeatXEnemies);
+        for (const QuestSavegame& record : batch) {
+            const QuestData& quest = *set.FindQuest(record.Id);
+            EXPECT_TRUE(quest.Enabled && quest.MinChapter <= 1 && GoLocation(quest.GoalType) != QuestGoBehaviour::Hero);
+        }
+    }
+}
+
+TEST_F(QuestsTest, GoingToTheLatestHardChapterSelectsItInHardMode) {
+    Play("chapter 11");
+    Resolve<IProgressPersistence>().Hard().SetChapter(3);
+    Resolve<IProgressPersistence>().Hard().SetOneTimeRewardCollectedInChapter(2);
+    Deal({FinishXHardModeRuns}, 0, QuestType::Weekly);
+    auto& card = Resolve<IMainScreenChapterModel>();
+    card.SetMode(GameMode::Hard);
+    card.SetLevel(1);
+    card.SetMode(GameMode::Normal);
+    Play("tap questsButton \n tap weeklyTab \n tap goBtn");
+
+    EXPECT_EQ(card.SelectedChapter().Value().Mode, GameMode::Hard);
+    EXPECT_EQ(card.SelectedChapter().Value().Chapter, 3);
+    EXPECT_TRUE(Resolve<IQuestTrackerModel>().QuestTracked());
+}
+
+} // namespace
+
+} // namespace brackwold

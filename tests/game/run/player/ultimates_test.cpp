@@ -66,11 +66,6 @@ const UltimateCase Cases[] = {
 
 class UltimateTest : public GameTest, public testing::WithParamInterface<UltimateCase> {
 protected:
-    void SetUp() override {
-        if (std::ranges::count(HeroesWithUltimates(Resolve<Assets>()), GetParam().Hero) == 0)
-            GTEST_SKIP() << "The hero has no ultimate";
-    }
-
     void Begin(int wave = 1) {
         StartRun(*this, {.Hero = GetParam().Hero, .Wave = wave, .HeroLevel = HeroUnlockableEffectData::UltimateLevel});
     }

@@ -15,7 +15,6 @@
 #include "game/run/player/i_player_shield_model.h"
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
-#include "game/run/player/views/player_floating_text_view.h"
 #include "game/run/player/views/player_revive_view.h"
 
 namespace brackwold {
@@ -79,7 +78,7 @@ bool MonkQuarterStaffPresenter::TryProc(UniqueEffectType skill, int defaultInter
     const int interval = skillValue ? static_cast<int>(*skillValue) : defaultInterval;
     if (!HasUniqueEffect(skill) || interval <= 0 || _shootCount % interval != 0)
         return false;
-    _floatingTexts.Spawn(&_playerHeroView.GroupHub()).Show(StatsFormatter::ToUniqueEffectName(skill), _floatingTexts);
+    Announce(StatsFormatter::ToUniqueEffectName(skill));
     return true;
 }
 

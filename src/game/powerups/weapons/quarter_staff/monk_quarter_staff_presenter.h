@@ -7,7 +7,6 @@ namespace brackwold {
 class IPlayerChargedEffectModel;
 class IPlayerShieldModel;
 class IRandom;
-class PlayerFloatingTextView;
 class PlayerReviveView;
 class SlashView;
 class WaveProjectileView;
@@ -32,7 +31,6 @@ private:
     IRandom& _random = Inject();
     IPlayerShieldModel& _playerShieldModel = Inject();
     IPlayerChargedEffectModel& _chargedEffectModel = Inject();
-    IViewPool<PlayerFloatingTextView>& _floatingTexts = Inject();
     IViewPool<SlashView>& _strokes;
     IViewPool<WaveProjectileView>& _frontWaves;
     /// Made when it is first needed.

@@ -11,8 +11,10 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
 #include "game/run/pause/pause_installer.h"
+#include "game/run/pickups/enhancers/enhancer_installer.h"
 #include "game/run/pickups/level_up/level_up_installer.h"
 #include "game/run/pickups/pick_up_installer.h"
+#include "game/run/pickups/potions/potions_installer.h"
 #include "game/run/player/input/input_control_installer.h"
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
@@ -40,7 +42,9 @@ void InstallGameplayContext(Container& container) {
     InstallLevelUp(container);
     InstallUniqueEffects(container);
     InstallInGameStatistics(container);
+    InstallEnhancers(container);
     InstallPickUps(container);
+    InstallPotions(container);
     InstallRunResume(container);
     InstallLevelTutorial(container);
     InstallQuestTracker(container);

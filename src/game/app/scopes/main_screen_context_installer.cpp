@@ -13,6 +13,7 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
 #include "game/services/settings/settings_installer.h"
+#include "game/run/pickups/potions/potions_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -31,6 +32,7 @@ void InstallMainScreenContext(Container& container) {
     InstallUpdatePanels(container);
     InstallRunResumePanel(container);
     InstallFeatureUnlockedPanel(container);
+    InstallPotionsPanel(container);
 
     InstallProbabilitiesPanel(container);
     InstallPending(container, PendingScope::MainScreen);

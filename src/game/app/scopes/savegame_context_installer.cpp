@@ -16,6 +16,7 @@
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
 #include "game/run/level/level_installer.h"
+#include "game/run/pickups/potions/potions_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
@@ -45,6 +46,7 @@ void InstallSavegameContext(Container& container) {
     InstallCollection(container);
 
     InstallBattlePass(container);
+    InstallPotionPackages(container);
     InstallTutorial(container);
     InstallEnemyMeta(container);
     InstallRewardedAdButtons(container);

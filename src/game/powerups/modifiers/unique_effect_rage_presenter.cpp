@@ -13,8 +13,6 @@ namespace brackwold {
 namespace {
 
 constexpr float LowHealthFraction = 0.4f;
-constexpr Vec2 TextOffset{0, 2};
-constexpr float TextSeconds = 0.3f;
 
 } // namespace
 
@@ -49,7 +47,7 @@ void UniqueEffectRagePresenter::RageWhile(const Observable<bool>& condition, ITo
     const auto setRage = [this, &effect](bool isRaging) {
         effect.SetEnabled(isRaging);
         if (isRaging)
-            _floatingTexts.Spawn(_heroView.Position() + TextOffset, "Rage!", Colors::RedText, TextSeconds);
+            _floatingTexts.Announce(_heroView.Position(), "Rage", Colors::RedText);
     };
     condition.DistinctUntilChanged().Subscribe(setRage).AddTo(_disposer);
 }

@@ -6,6 +6,8 @@
 #include "game/run/hud/gameplay_hud_presenter.h"
 #include "game/run/hud/gameplay_hud_view.h"
 #include "game/run/hud/power_ups_strip/power_ups_in_game_presenter.h"
+#include "game/run/hud/timers/in_game_timers_presenter.h"
+#include "game/run/hud/timers/pick_up_item_timer_view.h"
 
 namespace brackwold {
 
@@ -13,6 +15,8 @@ void InstallGameplayHud(Container& container) {
     BindTemplate<GameplayHudView>(container, "run/hud/gameplay_hud");
     container.BindInterfacesAsSingleTo<GameplayHudPresenter>();
     container.BindFactory<IPowerUpsInGamePresenterFactory, PowerUpsInGamePresenter>();
+    BindTemplate<InGameTimerView>(container, "run/hud/timers");
+    container.BindInterfacesAsSingleTo<InGameTimersPresenter>();
 }
 
 void InstallFloatingText(Container& container) {

@@ -2,6 +2,11 @@
 
 #include "base/inject/container.h"
 #include "engine/assets/config.h"
+#include "game/run/pickups/breakable_item_config.h"
+#include "game/run/pickups/breakables/breakable_item_handler.h"
+#include "game/run/pickups/breakables/breakable_item_spawner.h"
+#include "game/run/pickups/breakables/breakable_items_pool_provider.h"
+#include "game/run/pickups/breakables/coin_rush_pick_up_model.h"
 #include "game/run/pickups/chest_pickup_model.h"
 #include "game/run/pickups/drops/enemy_drop_item_handler.h"
 #include "game/run/pickups/drops/enemy_drop_item_spawner.h"
@@ -18,6 +23,12 @@ void InstallPickUps(Container& container) {
     container.BindInterfacesAsSingleTo<EnemyDropItemSpawner, IEnemyDropItemSpawner, IDebugDropItemSpawner>();
     container.BindInterfacesAsSingleTo<EnemyDropItemHandler, ICheatEnemyItemHandler>();
     container.BindInterfacesAsSingleTo<ChestPickupModel, IChestPickupModel>();
+
+    BindConfig<BreakableItemConfig>(container, "run/crystals");
+    container.BindInterfacesAsSingleTo<CoinRushPickUpModel, ICoinRushPickUpModel>();
+    container.BindInterfacesAsSingleTo<BreakableItemHandler, IBreakableItemHandler, ICheatBreakableItemHandler>();
+    container.BindInterfacesAsSingleTo<BreakableItemsPoolProvider, IBreakableItemsPoolProvider>();
+    container.BindInterfacesAsSingleTo<BreakableItemSpawner, IBreakableItemSpawner>();
 }
 
 } // namespace brackwold

@@ -1,7 +1,10 @@
 #include "game/run/player/player_coin_counter_presenter.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "game/meta/rewards/i_particles_service.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/pickups/i_coin_rush_pick_up_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
@@ -28,6 +31,11 @@ void PlayerCoinCounterPresenter::AddToCounter(std::int64_t coins) {
     View().DoTransition(true);
     View().UpdateText(std::to_string(_counterValue));
     _timer.StartFromNow(_config.CoinCounterVisibleDurationSeconds);
+    if (_coinRush->ActiveFor() > 0)
+        _particles
+            .AnimateGenericItemGained(1, "items/coins", &View().Icon().GetNode(), RewardTargetType::PickUpCoin,
+                                      ParticleAnimationCallbackType::WaitForCompleteAnimation, _disposer)
+            .Forget();
 }
 
 void PlayerCoinCounterPresenter::EndSeries() {

@@ -6,8 +6,10 @@
 
 namespace brackwold {
 
+class ICoinRushPickUpModel;
 class IGameEventsModel;
 class ILevelModel;
+class IParticlesService;
 class IPlayerHealthModel;
 class PlayerCoinCounterView;
 class PlayerHeroView;
@@ -31,6 +33,8 @@ private:
     ILevelModel& _level = Inject();
     const PlayerConfig& _config = Inject();
     ICountdownTimerFactory& _timers = Inject();
+    IParticlesService& _particles = Inject();
+    Lazy<ICoinRushPickUpModel> _coinRush;
 
     ICountdownTimer& _timer = _timers.Create(TimeType::Scaled, _disposer);
     std::int64_t _counterValue = 0;

@@ -18,6 +18,13 @@ public:
     /// The text stays for so many seconds of game time, between appearing and fading.
     virtual void Spawn(Vec2 position, const std::string& text, Color color, float showTime) = 0;
 
+    /// Calls out the name of an effect above the one who gets it.
+    void Announce(Vec2 position, const std::string& name, Color color) {
+        constexpr Vec2 Offset{0, 2};
+        constexpr float Seconds = 0.3f;
+        Spawn(position + Offset, name + "!", color, Seconds);
+    }
+
     /// Puts the number into the source text's "{0}", and adds to the font size for this once.
     virtual void SpawnFormatted(Vec2 position, std::string_view sourceText, int number, Color color, float addSize,
                                 float showTime) = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/reactive/reactive_property.h"
+#include "game/economy/currency_type.h"
+#include "game/economy/item_dto.h"
+
+namespace brackwold {
+
+struct IgpDefinitionData;
+
+/// A package that is on sale for one of the game's own currencies.
+class IIgpModel {
+public:
+    virtual ~IIgpModel() = default;
+
+    virtual const IgpDefinitionData& Data() const = 0;
+    virtual CurrencyType CostCurrencyType() const = 0;
+    virtual const ReactiveProperty<std::int64_t>& Cost() const = 0;
+    virtual const ReactiveProperty<bool>& CanBuy() const = 0;
+    /// What a purchase grants at the player's present progress.
+    virtual const ReactiveProperty<ItemList>& Payouts() const = 0;
+
+    /// Returns what was granted. Throws unless it can be bought.
+    virtual ItemList Buy() = 0;
+};
+
+} // namespace brackwold

@@ -144,6 +144,8 @@ Worth WorthOf(const Node& card, const IPowerUpsPool& pool) {
 const Registered<ScriptStep>
     Autoplay({"autoplay", "SECONDS", "lets the bot play the run",
               [](Harness& game, CommandLine& words) { Bot(game).Play(words.TakeNumber<float>("SECONDS")); }});
+const Registered<ScriptStep> Results({"results", "", "after a win, takes the last level-ups until the results show",
+                                      [](Harness& game, CommandLine&) { Bot(game).TakeLastLevelUps(); }});
 
 } // namespace
 
@@ -161,6 +163,19 @@ void Bot::Play(float seconds) {
         _game.Step(FramesPerDecision);
     }
     Steer({});
+}
+
+void Bot::TakeLastLevelUps() {
+    for (int frame = 0; frame < ResultsPatienceSeconds * FramesPerSecond; frame += FramesPerDecision) {
+        if (!_game.TryResolve<ILevelModel>() || !HasWon())
+            return;
+        const bool isPanelOpen = _game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value();
+        if (isPanelOpen && _game.Find("ChapterCompletePanel"))
+            return;
+        if (isPanelOpen)
+            AnswerPanel();
+        _game.Step(FramesPerDecision);
+    }
 }
 
 void Bot::LeaveRun() {

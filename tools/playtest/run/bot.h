@@ -15,6 +15,8 @@ public:
 
     /// Plays for so many seconds, or until the run is over.
     void Play(float seconds);
+    /// The sweep after a win may bring further levels. This plays on until the results show; before a win, not at all.
+    void TakeLastLevelUps();
 
     /// Taps through the results of a run that is won or lost, and waits for the next scene.
     void LeaveRun();

@@ -27,7 +27,8 @@ protected:
         for (PotionData& potion : _config->Potions)
             potion.Stats.SetValue(StatType::WeaponDuration, seconds);
         _config->ShockWaveFrequency = 1;
-        EnterPlayground(*this);
+        // The enemies outlast the hero's weapon, though not a shock wave.
+        EnterPlayground(*this, 1000);
     }
 
 private:

@@ -53,8 +53,9 @@ Task<> Game::LoadNormal() {
     _scope.Start();
     auto& scenes = _scope.Resolve<SceneManagementService>();
     co_await scenes.LoadInitialScene(boot.Cover);
-    if (auto* analytics = scenes.SavegameScope() ? scenes.SavegameScope()->TryResolve<IAnalyticsService>() : nullptr)
-        analytics->StartUpLoadingTime(static_cast<float>(time.Time(TimeType::Real) - loadingBegan));
+    const auto loadingSeconds = static_cast<float>(time.Time(TimeType::Real) - loadingBegan);
+    if (Container* savegameScope = scenes.SavegameScope())
+        savegameScope->Resolve<IAnalyticsService>().StartUpLoadingTime(loadingSeconds);
 }
 
 } // namespace brackwold

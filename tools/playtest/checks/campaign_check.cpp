@@ -1,6 +1,7 @@
 #include "base/inject/container.h"
 #include "base/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/economy/i_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/meta/chapters/area_config.h"
@@ -30,11 +31,18 @@ void CheckWaves(const LevelConfig& level, const EnemyCollectionConfig& catalogue
     }
 }
 
-void CheckRewards(const ChapterData& chapter, const ItemCatalog& items, const std::string& name) {
+void CheckRewards(Harness& game, const ChapterData& chapter, const std::string& name) {
+    const auto& items = game.Resolve<const ItemCatalog>();
     for (const ItemDto& reward : chapter.RewardsPerWave) {
         const Item& item = items.GetItem(reward.Id).Item;
         if (item.ItemType != ItemType::Currencies && !item.Is(CustomItemType::RandomScroll))
             LogError("{} pays {} for each wave, which is no currency", name, item.Name());
+    }
+    // A reward that nothing can grant would fail on the way home from the first win.
+    try {
+        game.Resolve<IItemsProcessor>().Validate(chapter.OneTimeRewards);
+    } catch (const std::exception& error) {
+        LogError("{} cannot pay for its first win: {}", name, error.what());
     }
 }
 
@@ -76,7 +84,7 @@ void CheckCampaign(Harness& game) {
             const ChapterData& chapter = game.Resolve<const ChapterConfig>().GetChapterData(number, mode);
             const std::string name = fmt::format("{} chapter {}", mode, number);
             CheckWaves(*chapter.LevelConfig, game.Resolve<const EnemyCollectionConfig>(), name);
-            CheckRewards(chapter, game.Resolve<const ItemCatalog>(), name);
+            CheckRewards(game, chapter, name);
         }
     }
 }

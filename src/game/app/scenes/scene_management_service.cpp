@@ -42,8 +42,8 @@ void BeginScope(std::shared_ptr<Container>& scope, Container& parent, SceneIndex
 
 /// A new player starts in the tutorial's run.
 SceneIndex FirstSceneOf(Container& savegameScope) {
-    const auto* tutorial = savegameScope.TryResolve<ITutorialPersistence>();
-    return tutorial && !tutorial->IntroTutorialCompleted() ? SceneIndex::Gameplay : SceneIndex::Main;
+    const auto& tutorial = savegameScope.Resolve<ITutorialPersistence>();
+    return tutorial.IntroTutorialCompleted() ? SceneIndex::Main : SceneIndex::Gameplay;
 }
 
 } // namespace

@@ -26,15 +26,19 @@
 namespace brackwold {
 
 void InstallGameplayContext(Container& container) {
-
+    InstallGameplayHud(container);
+    InstallPauseMenu(container);
     InstallAnimationProgress(container);
     InstallSettingsPanel(container);
-    InstallGameplayHud(container);
     InstallGameplayCamera(container);
     InstallFloatingText(container);
+    InstallRunResults(container);
+    InstallLevelTutorial(container);
+    InstallQuestTracker(container);
     InstallHazards(container);
     InstallInputControl(container);
     InstallLevel(container);
+    InstallRunResume(container);
     InstallBattlePassLevelRewards(container);
     InstallPlayer(container);
     InstallPowerUps(container);
@@ -42,15 +46,10 @@ void InstallGameplayContext(Container& container) {
     InstallLevelUp(container);
     InstallUniqueEffects(container);
     InstallInGameStatistics(container);
+    InstallRunStatistics(container);
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallPotions(container);
-    InstallRunResume(container);
-    InstallLevelTutorial(container);
-    InstallQuestTracker(container);
-    InstallPauseMenu(container);
-    InstallRunResults(container);
-    InstallRunStatistics(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

@@ -12,28 +12,27 @@
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
-#include "game/services/settings/settings_installer.h"
 #include "game/run/pickups/potions/potions_installer.h"
+#include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
     InstallMainScreen(container);
-    InstallQuestsPanel(container);
-    InstallChapterPanels(container);
-    InstallHeroesUI(container);
-    InstallLevelStarter(container);
     InstallMainScreenStats(container);
-    InstallTalentsPanels(container);
     InstallSettingsPanel(container);
+    InstallLevelStarter(container);
+    InstallTalentsPanels(container);
+    InstallQuestsPanel(container);
+    InstallHeroesUI(container);
     InstallNotEnoughCurrency(container);
+    InstallChapterPanels(container);
+    InstallRunResumePanel(container);
     InstallRewardListPanels(container);
     InstallUpdatePanels(container);
-    InstallRunResumePanel(container);
     InstallFeatureUnlockedPanel(container);
     InstallPotionsPanel(container);
-
     InstallProbabilitiesPanel(container);
     InstallPending(container, PendingScope::MainScreen);
 }

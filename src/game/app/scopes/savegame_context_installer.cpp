@@ -30,32 +30,31 @@ namespace brackwold {
 void InstallSavegameContext(Container& container) {
     InstallSaving(container);
     InstallVersionSupport(container);
-    InstallLevelState(container);
+    InstallCollection(container);
+    InstallLanguageSelection(container);
+    InstallRunStatisticsPanel(container);
     InstallPlayerStats(container);
+    InstallEnemyMeta(container);
+    InstallFeatureUnlocks(container);
+    InstallLevelState(container);
     InstallLevelPayment(container);
+    InstallRewardedAdButtons(container);
     InstallResetStrategies(container);
     InstallCurrencies(container);
     InstallEnergy(container);
     InstallProgress(container);
     InstallFlags(container);
+    InstallLifetimeStatistics(container);
     InstallItems(container);
     InstallRewardAnimation(container);
     InstallQuests(container);
     InstallHeroes(container);
     InstallHeroProgression(container);
-    InstallCollection(container);
-
     InstallBattlePass(container);
     InstallPotionPackages(container);
     InstallTutorial(container);
-    InstallEnemyMeta(container);
-    InstallRewardedAdButtons(container);
-    InstallFeatureUnlocks(container);
-    InstallLifetimeStatistics(container);
-    InstallRunStatisticsPanel(container);
     InstallGameOverHints(container);
     InstallTalents(container);
-    InstallLanguageSelection(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/format/format_text.h"
 #include "base/tasks/waits.h"
-#include "engine/input/input.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/scene/template_ref.h"
 #include "engine/text/label.h"
@@ -15,6 +14,7 @@
 #include "game/run/pause/gameplay_pause_menu_view.h"
 #include "game/run/pickups/level_up/power_up_selection_panel_view.h"
 #include "game/run/player/i_player_level_model.h"
+#include "game/run/player/input/arrow_keys.h"
 #include "game/run/player/input/touch_control_view.h"
 #include "game/ui/format/inline_sprites.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -68,10 +68,7 @@ Task<> LevelTutorialPresenter::TeachMoving() {
 }
 
 bool LevelTutorialPresenter::IsSteeringByKeys() const {
-    if (_pauseMenu.IsVisible().Value())
-        return false;
-    return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down},
-                               [this](Key key) { return _input.IsHeld(key); });
+    return !_pauseMenu.IsVisible().Value() && IsArrowKeyHeld(_input);
 }
 
 Task<> LevelTutorialPresenter::SayBriefly(std::string text) {

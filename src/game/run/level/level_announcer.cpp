@@ -17,6 +17,7 @@
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/level/i_run_resume_model.h"
+#include "game/run/player/input/arrow_keys.h"
 #include "game/ui/format/formatter.h"
 
 namespace brackwold {
@@ -120,7 +121,7 @@ Task<> LevelAnnouncer::TeachCoinRush(std::string title) {
     _hud.SetCoinRushTutorialText(Formatter::CoinRushTutorialText());
     _hud.ShowCoinRushTutorialHint(true);
     co_await _hud.WaveBanner().ShowDontHide(title);
-    co_await AwaitUntil([this] { return _input.WasPointerReleased(); });
+    co_await AwaitUntil([this] { return _input.WasPointerReleased() || WasArrowKeyPressed(_input); });
     co_await _hud.WaveBanner().Hide();
     _hud.ShowCoinRushTutorialHint(false);
 }

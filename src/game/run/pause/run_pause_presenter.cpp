@@ -5,6 +5,7 @@
 #include "game/app/pause/i_pause_service.h"
 #include "game/run/pause/gameplay_pause_menu_view.h"
 #include "game/run/pickups/potions/i_potions_hud_presenter.h"
+#include "game/run/player/input/arrow_keys.h"
 #include "game/run/player/input/touch_control_view.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
@@ -36,8 +37,9 @@ void RunPausePresenter::SetPaused(bool isPaused) {
 }
 
 Task<> RunPausePresenter::ResumeAfterGrace(CancellationToken token) {
-    co_await WhenAny(
-        {IgnoreResult(FirstValue(_joystick.OnTouchStarted(), token)), AwaitUnscaledSeconds(GraceSeconds, token)});
+    co_await WhenAny({IgnoreResult(FirstValue(_joystick.OnTouchStarted(), token)),
+                      AwaitUntil([this] { return WasArrowKeyPressed(_input); }, token),
+                      AwaitUnscaledSeconds(GraceSeconds, token)});
     token.ThrowIfCancellationRequested();
     _pause.Unpause();
 }

@@ -7,13 +7,14 @@
 namespace brackwold {
 
 class GameplayPauseMenuView;
+class Input;
 class IPanelManagementService;
 class IPauseService;
 class IPotionsHudPresenter;
 class TouchControlView;
 
 /// Holds the run still while the pause menu, a panel or the potion menu is open. Afterwards it waits for the player's
-/// thumb, though not for long.
+/// thumb or an arrow key, though not for long.
 class RunPausePresenter final : public IInitializable, public IDisposable, public TaskOwner {
 public:
     void Initialize() override;
@@ -29,6 +30,7 @@ private:
     IPotionsHudPresenter& _potions = Inject();
     GameplayPauseMenuView& _menu = Inject();
     TouchControlView& _joystick = Inject();
+    Input& _input = Inject();
     TransientDisposer _grace{_disposer};
 };
 

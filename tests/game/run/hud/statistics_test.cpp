@@ -39,11 +39,13 @@ TEST_F(StatisticsTest, AnEvolutionTakesOverTheHitsOfItsBase) {
     EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::IceWand).MaxTotalDamagePerRun(), 20);
 }
 
-TEST_F(StatisticsTest, AResumedRunKeepsItsKills) {
+TEST_F(StatisticsTest, AResumedRunKeepsItsKillsAndItsDamage) {
     RunSavegame run;
     run.TotalKillsDone = 321;
+    run.TotalDamageDone = 6543;
     Resolve<IProgressPersistence>().PersistRun(run);
     EXPECT_EQ(Resolve<Container>().Create<GameplayStatisticsModel>().TotalEnemiesKilled(), 321);
+    EXPECT_EQ(Resolve<Container>().Create<HighScoreStatisticsModel>().TotalDamageDone(), 6543);
 }
 
 TEST_F(StatisticsTest, ARestOrANewWaveEndsAStretchOfWalking) {

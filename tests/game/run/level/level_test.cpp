@@ -128,6 +128,17 @@ TEST_F(LevelTest, BonusesRaiseRewardsAndTheAdDoublesThem) {
     EXPECT_EQ(Rewards().RewardsReceivedTotal().GetValue(CurrencyType::EquipmentScrollsRing), 8);
 }
 
+TEST_F(LevelTest, TheFirstCoinRushWaitsForItsLessonToBeDismissedByATouchOrAKey) {
+    for (const char* dismissal : {"tap-at 540 1500", "key left"}) {
+        StartRun(*this, {.Wave = BossWave});
+        ClearTheField();
+        Play("until startButton \n tap startButton \n wait 4");
+        EXPECT_FALSE(Level().WaveInProgress());
+        Play(dismissal);
+        WaitUntil([&] { return Level().WaveInProgress(); }, "the coin rush", 2);
+    }
+}
+
 TEST_F(LevelTest, RevivesAreFreeThenForAnAdThenEverDearer) {
     StartRun(*this);
     Raise(StatType::FreeRevives, 1);

@@ -1,6 +1,7 @@
 #include "base/collections/sequences.h"
 #include "game/app/pause/i_pause_service.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/localisation/script_localization.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_tome_model.h"
@@ -108,6 +109,18 @@ TEST_F(LevelUpTest, TheFirstReshuffleIsForAnAdAndLaterOnesCostEverMoreGems) {
     model.ResetReshufflesCount();
     EXPECT_EQ(model.ReshuffleType().Value(), ReshuffleLevelUpType::AvailableForAds);
     EXPECT_EQ(model.ReshuffleCost().Value(), price);
+}
+
+TEST_F(LevelUpTest, TheReshuffleButtonsChargeOnceAndSayWhenGemsAreShort) {
+    ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
+    currencies.SetAmount(Resolve<PowerUpsConfig>().ReshuffleGemCost + 1, CurrencyType::Gems);
+    Selection.QueueUpgrade();
+    Play("tap reshuffleButtonAd \n until AdCard \n until-gone AdCard \n wait 1.2");
+    Play("tap reshuffleButtonNormal \n holds Gems 1 \n wait 1.2 \n tap reshuffleButtonNormal \n wait 0.5 \n holds Gems "
+         "1");
+    EXPECT_TRUE(Shows(Translate("short_of_gems")));
+    Play("tap option1 \n until-gone option1");
+    EXPECT_EQ(Queued(), 0);
 }
 
 } // namespace brackwold

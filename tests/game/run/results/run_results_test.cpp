@@ -8,6 +8,7 @@
 #include "game/run/results/double_rewards_presenter.h"
 #include "game/run/statistics/i_statistics_persistence.h"
 #include "tests/game/run_fixture.h"
+#include "tests/game/stat_bonus.h"
 
 namespace brackwold {
 
@@ -62,7 +63,14 @@ TEST_F(RunResultsTest, ARevivedHeroIsShieldedInARunningGame) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(RunResultsTest, TheRunResumesOnATouchOrAfterAGraceThatReopeningCancels) {
+TEST_F(RunResultsTest, AFreeReviveIsTakenWithoutGemsAndOnlyOnce) {
+    RaiseStat(*this, StatType::FreeRevives, 1);
+    Play("die \n tap gemsReviveButton \n until-gone GameOverPanel 2 \n wait 3");
+    EXPECT_FALSE(Resolve<IPlayerHealthModel>().IsDead().Value());
+    Play("die \n until adReviveButton \n holds Gems 0");
+}
+
+TEST_F(RunResultsTest, TheRunResumesOnATouchOrAKeyOrAfterAGraceThatReopeningCancels) {
     Play("tap pauseButton \n tap continueBtn \n wait 0.5");
     EXPECT_TRUE(IsPaused());
     Play("key back \n wait 1.5");
@@ -70,6 +78,8 @@ TEST_F(RunResultsTest, TheRunResumesOnATouchOrAfterAGraceThatReopeningCancels) {
     Play("key back \n wait 1.2");
     EXPECT_FALSE(IsPaused());
     Play("background \n foreground \n tap continueBtn \n tap-at 540 1500 \n wait 0.1");
+    EXPECT_FALSE(IsPaused());
+    Play("key back \n tap continueBtn \n key left 0.1");
     EXPECT_FALSE(IsPaused());
 }
 

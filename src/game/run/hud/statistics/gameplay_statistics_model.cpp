@@ -12,6 +12,12 @@
 
 namespace brackwold {
 
+HighScoreStatisticsModel::HighScoreStatisticsModel() {
+    IProgressPersistence& progress = Inject();
+    if (const RunSavegame* run = progress.ResumableRun())
+        _totalDamageDone = run->TotalDamageDone;
+}
+
 GameplayStatisticsModel::GameplayStatisticsModel() {
     const RunSavegame fresh;
     const RunSavegame& run = _progress.ResumableRun() ? *_progress.ResumableRun() : fresh;

@@ -16,11 +16,12 @@ class IPowerUpsPool;
 class IProgressPersistence;
 struct PowerUpsConfig;
 
-/// Stands apart from the other statistics because the level, which they follow, restores it.
+/// The damage of the whole run, which is its score. A resumed run carries on from the stored total.
 class HighScoreStatisticsModel final : public IHighScoreStatisticsModel {
 public:
+    HighScoreStatisticsModel();
+
     double TotalDamageDone() const override { return _totalDamageDone; }
-    void SetTotalDamageDone(double damage) override { _totalDamageDone = damage; }
     void AddDamage(float damage) override { _totalDamageDone += damage; }
 
 private:

@@ -8,7 +8,6 @@ public:
     virtual ~IHighScoreStatisticsModel() = default;
 
     virtual double TotalDamageDone() const = 0;
-    virtual void SetTotalDamageDone(double damage) = 0;
     virtual void AddDamage(float damage) = 0;
 };
 

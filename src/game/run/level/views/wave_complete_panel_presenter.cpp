@@ -32,11 +32,7 @@ void WaveCompletePanelPresenter::InitializeView() {
             StartNextWave().Forget();
         })
         .AddTo(Lifetime());
-    View().StatsButton->SetVisible(_statistics != nullptr);
-    View()
-        .StatsButton->OnButtonClicked()
-        .Subscribe([this] { _statistics->DisplayStatistics(false); })
-        .AddTo(Lifetime());
+    View().StatsButton->OnButtonClicked().Subscribe([this] { _statistics.DisplayStatistics(false); }).AddTo(Lifetime());
     _adButtons.Create(
         *View().HealButton, AdPlacement::Heal,
         [this] {

@@ -33,7 +33,7 @@ class WaveCompletePanelPresenter final : public PanelPresenter<WaveCompletePanel
     INoAdsModel& _noAds = Inject();
     IRewardedAdButtonPresenterFactory& _adButtons = Inject();
     const ItemCatalog& _catalog = Inject();
-    IGameplayStatisticsPanelModel* _statistics = InjectOptional();
+    IGameplayStatisticsPanelModel& _statistics = Inject();
     Lazy<ILevelPresenter> _levelPresenter;
     Lazy<IPlayerHealthModel> _health;
     Lazy<IStatModifierPool> _statModifiers;

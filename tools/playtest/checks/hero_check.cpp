@@ -11,6 +11,43 @@ namespace brackwold {
 
 namespace {
 
+bool HasStatusEffect(const PowerUpsConfig& powerUps, WeaponId weapon, UniqueEffectType enabler) {
+    const auto& statuses = powerUps.GetWeaponConfig(weapon).StatusEffects;
+    return std::ranges::any_of(statuses, [&](const auto& each) { return each.EnabledByUniqueEffectType == enabler; });
+}
+
+/// Whether the number that the skill's value replaces exists. If not, raising the skill would change nothing.
+bool ReachesItsTarget(const HeroUnlockableEffectData& skill, WeaponId weapon, const EffectsConfig& effects,
+                      const PowerUpsConfig& powerUps) {
+    const UniqueEffectType type = skill.EffectData.UniqueEffectType;
+    if (skill.CoreEffectUsageType == HeroCoreEffectUsageType::CustomUsage)
+        return true;
+    if (skill.CoreEffectUsageType == HeroCoreEffectUsageType::ReplaceStatusEffectStat)
+        return HasStatusEffect(powerUps, weapon, type);
+    const auto* toggleable = effects.ToggleableUniqueEffects.Find(type);
+    return toggleable && std::ranges::any_of(toggleable->EffectsMappings, [&](const auto& mapping) {
+               return std::ranges::count(mapping.StatEffects, skill.CoreEffectStatType, &StatEffectData::StatType) > 0;
+           });
+}
+
+void CheckCoreSkills(Harness& game, const CharacterData& hero) {
+    const auto& effects = game.Resolve<EffectsConfig>();
+    const auto& powerUps = game.Resolve<const PowerUpsConfig>();
+    const int lastLevel = game.Resolve<HeroPromotionConfig>().MaxSkillLevel();
+    for (const HeroUnlockableEffectData& skill : hero.UnlockableEffects) {
+        if (!skill.IsCoreEffect())
+            continue;
+        const UniqueEffectType type = skill.EffectData.UniqueEffectType;
+        if (!ReachesItsTarget(skill, hero.InitialWeapon, effects, powerUps))
+            LogError("The value of {} replaces a number that the tuning lacks", type);
+        if (skill.GetCoreEffectValue(lastLevel) <= 0)
+            LogError("The value of {} runs out before its last level", type);
+        if (skill.GetEffectName().empty() ||
+            skill.GetEffectDescription(effects, powerUps, 1) == skill.GetEffectDescription(effects, powerUps, 2))
+            LogError("{} needs a name, and a text that shows what a level adds", type);
+    }
+}
+
 /// Asking for a text that is missing is an error in itself.
 void CheckEffects(const CharacterData& hero, const EffectsConfig& effects, const PowerUpsConfig& powerUps) {
     std::vector<int> skillLevels;
@@ -37,6 +74,7 @@ void CheckHeroes(Harness& game) {
         hero.Name();
         hero.Description();
         CheckEffects(hero, game.Resolve<EffectsConfig>(), game.Resolve<const PowerUpsConfig>());
+        CheckCoreSkills(game, hero);
     }
     if (game.Resolve<HeroPromotionConfig>().MaxFinalHeroLevel() < HeroUnlockableEffectData::UltimateLevel)
         LogError("No rank lets a hero reach its ultimate");

@@ -40,8 +40,8 @@ void CheckForgeTexts(Harness& game) {
         for (const WeaponsmithUpgradeLevel& level : weapon.WeaponsmithUpgradeLevels) {
             for (const WeaponsmithUpgradeOption& option : level) {
                 const std::string text = DisplayOf(option, powerUps, game.Resolve<const EffectsConfig>()).Description;
-                if (text.find('{') != std::string::npos)
-                    LogError("A forge option of {} lacks a number: {}", weapon.WeaponId, text);
+                if (text.empty() || text.find('{') != std::string::npos)
+                    LogError("A forge option of {} lacks its text or a number: {}", weapon.WeaponId, text);
             }
         }
     }

@@ -10,7 +10,6 @@
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_state_model.h"
-#include "game/run/player/heroes/i_hero_core_skill_model.h"
 #include "game/run/player/i_player_stats_model.h"
 
 namespace brackwold {
@@ -59,9 +58,7 @@ float EnemyDeathExplosionPresenter::ExplosionChance(WeaponId weapon) const {
 }
 
 float EnemyDeathExplosionPresenter::ShatterChance() const {
-    const auto& skills = _modifiers.HeroCoreSkillsByUniqueEffect();
-    constexpr UniqueEffectType Shatter = UniqueEffectType::FrostMageShatter;
-    return skills.ContainsKey(Shatter) ? skills.GetValue(Shatter)->EffectValue() : 0;
+    return _modifiers.UnlockedCoreSkillValue(UniqueEffectType::FrostMageShatter).value_or(0);
 }
 
 bool EnemyDeathExplosionPresenter::Roll(float chance) {

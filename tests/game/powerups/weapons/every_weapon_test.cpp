@@ -9,15 +9,10 @@ namespace brackwold {
 
 namespace {
 
-/// Every weapon that has tuning goes through the same trial.
+/// Every weapon goes through the same trial.
 class EveryWeaponTest : public GameTest, public testing::WithParamInterface<WeaponId> {
 protected:
     static constexpr float Stride = 0.5f;
-
-    void SetUp() override {
-        if (!Resolve<const PowerUpsConfig>().FindWeaponConfig(GetParam()))
-            GTEST_SKIP() << "It has no tuning";
-    }
 
     int ViewsInPlay() {
         const auto views = Resolve<Scene>().Root().GetAllInChildren<WeaponView>();

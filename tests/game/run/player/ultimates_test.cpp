@@ -1,13 +1,20 @@
+#include "engine/animation/rig.h"
 #include "engine/assets/assets.h"
 #include "game/app/time/i_countdown_timer.h"
+#include "game/enemies/deaths/enemy_death_explosion_view.h"
 #include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/enemy_settings.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
+#include "game/enemies/views/enemy_animation.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/shoot_dto.h"
+#include "game/powerups/weapons/demon_staff/demon_staff_portal_view.h"
+#include "game/powerups/weapons/shared/swept_projectile_view.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/level/i_run_resume_model.h"
 #include "game/run/level/level_wave_data.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/run/player/i_player_charged_effect_model.h"
@@ -15,7 +22,9 @@
 #include "game/run/player/i_player_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "game/run/player/ultimates/rate_counter.h"
+#include "game/run/player/ultimates/tinkerer/crazy_tinkerer_turret_view.h"
 #include "playtest/run/ultimates.h"
+#include "tests/game/active_views.h"
 #include "tests/game/run_fixture.h"
 
 namespace brackwold {
@@ -64,6 +73,12 @@ const UltimateCase Cases[] = {
     {HeroId::FrostQueen, {Freeze}, false},
 };
 
+EnemyView& SpawnDummyBesideHero(const Harness& game, Vec2 offset) {
+    static const EnemySettings dummy{.Type = EnemyNormalType::Goblin1, .Stats = {.HitPoints = 1'000'000}};
+    const Vec2 place = game.Resolve<PlayerHeroView>().Position() + offset;
+    return game.Resolve<IEnemySpawner>().SpawnEnemy(place, dummy, EnemyDropRateSettings::Empty());
+}
+
 class UltimateTest : public GameTest, public testing::WithParamInterface<UltimateCase> {
 protected:
     void Begin(int wave = 1) {
@@ -81,11 +96,7 @@ protected:
         return Resolve<IStatModifierPool>().ToggleableUniqueEffects().GetValueOrDefault(effect);
     }
 
-    IEnemyModel& SpawnDummy(Vec2 offset) const {
-        static const EnemySettings dummy{.Type = EnemyNormalType::Goblin1, .Stats = {.HitPoints = 1'000'000}};
-        const Vec2 place = Resolve<PlayerHeroView>().Position() + offset;
-        return Resolve<IEnemySpawner>().SpawnEnemy(place, dummy, EnemyDropRateSettings::Empty()).Model();
-    }
+    IEnemyModel& SpawnDummy(Vec2 offset) const { return SpawnDummyBesideHero(*this, offset).Model(); }
 
     EnemyHitDto HitOf(Deed deed) const {
         constexpr float Deadly = 1e9;
@@ -161,7 +172,17 @@ TEST_P(UltimateTest, ActsAndEndsInAResumedRunAndAcrossDeath) {
 INSTANTIATE_TEST_SUITE_P(Heroes, UltimateTest, testing::ValuesIn(Cases),
                          [](const auto& each) { return std::string(EnumName(each.param.Hero)); });
 
-using HeroKitTest = GameTest;
+class HeroKitTest : public GameTest {
+protected:
+    EnemyView& SpawnDummy(Vec2 offset) const { return SpawnDummyBesideHero(*this, offset); }
+    IWeaponModel& Weapon(WeaponId id) const { return Resolve<IPowerUpsPool>().Weapon(id); }
+    void SetOffUltimate() const { Resolve<IPlayerChargedEffectModel>().FullCharge(); }
+
+    void QuitAndResume() {
+        Resolve<IRunResumeModel>().PersistProgress();
+        Play("restart \n tap continueButton \n until touchArea");
+    }
+};
 
 TEST_F(HeroKitTest, ALockedUltimateAnswersToAPickUpAlone) {
     StartRun(*this, {.Hero = HeroId::ArcaneMage});
@@ -176,11 +197,7 @@ TEST_F(HeroKitTest, ALockedUltimateAnswersToAPickUpAlone) {
 
 TEST_F(HeroKitTest, TheReaperHurriesNearEnemiesMost) {
     StartRun(*this, {.Hero = HeroId::Reaper});
-    static const EnemySettings still{.Type = EnemyNormalType::Goblin1, .Stats = {.HitPoints = 1'000'000}};
-    const auto spawnAt = [this](float distance) -> IEnemyModel& {
-        const Vec2 place = Resolve<PlayerHeroView>().Position() + Vec2{0, distance};
-        return Resolve<IEnemySpawner>().SpawnEnemy(place, still, EnemyDropRateSettings::Empty()).Model();
-    };
+    const auto spawnAt = [this](float distance) -> IEnemyModel& { return SpawnDummy({0, distance}).Model(); };
     const IEnemyModel &onTop = spawnAt(0), &nearby = spawnAt(2), &distant = spawnAt(15);
     const float usual = distant.MovementSpeed();
     Resolve<IPlayerChargedEffectModel>().FullCharge();
@@ -204,6 +221,83 @@ TEST_F(HeroKitTest, OnlyMinesOverheatAndDeathEndsIt) {
     Resolve<IPlayerHealthModel>().KillPlayer();
     shootOften(WeaponId::ExplosiveMines);
     EXPECT_FALSE(overheated.Value());
+}
+
+TEST_F(HeroKitTest, AnotherHerosWeaponBringsNoUltimateIntoAResumedRun) {
+    StartRun(*this, {.Hero = HeroId::ArcaneMage});
+    Weapon(WeaponId::ExplosiveMines).Upgrade();
+    QuitAndResume();
+    ASSERT_TRUE(Weapon(WeaponId::ExplosiveMines).IsActive());
+    SetOffUltimate();
+    EXPECT_TRUE(Find("ball"));
+    EXPECT_TRUE(ActiveViews<CrazyTinkererTurretView>(*this).empty());
+}
+
+TEST_F(HeroKitTest, TheEvolvedDemonStaffOpensPortalsInAResumedRun) {
+    StartRun(*this, {.Hero = HeroId::Warlock});
+    Weapon(WeaponId::DemonStaff).MaxOut();
+    Weapon(WeaponId::EvolutionDemonStaff).Upgrade();
+    QuitAndResume();
+    WaitUntil([this] { return !ActiveViews<DemonStaffPortalView>(*this).empty(); }, "a portal");
+}
+
+TEST_F(HeroKitTest, ATurretBulletIsNoStrongerOnASlowFrame) {
+    StartRun(*this, {.Hero = HeroId::CrazyTinkerer});
+    SpawnDummy({0, 14});
+    SetOffUltimate();
+    const auto bullets = [this] { return ActiveViews<SweptProjectileView>(*this); };
+    WaitUntil([&] { return !bullets().empty(); }, "a bullet");
+    const float usual = bullets().front()->Dto().ProjectileDamage;
+
+    GetEngine().RunFrame(0.2f);
+
+    ASSERT_GT(bullets().size(), 1u);
+    for (const SweptProjectileView* bullet : bullets())
+        EXPECT_EQ(bullet->Dto().ProjectileDamage, usual);
+}
+
+TEST_F(HeroKitTest, SpinsGoOnAtLessThanADegreeAFrame) {
+    for (const HeroId hero : {HeroId::BladeMaster, HeroId::PirateGirlGunslinger, HeroId::Assassin}) {
+        StartRun(*this, {.Hero = hero});
+        SetOffUltimate();
+        Wait(0.5f);
+        const int before = Resolve<PlayerHeroView>().CharacterMovementAngle();
+        for (int frame = 0; frame < 20; ++frame)
+            GetEngine().RunFrame(0.0005f);
+        EXPECT_NE(Resolve<PlayerHeroView>().CharacterMovementAngle(), before) << EnumName(hero);
+        Restart();
+    }
+}
+
+TEST_F(HeroKitTest, TheColossusTintsOldAndNewEnemiesUntilItEnds) {
+    StartRun(*this, {.Hero = HeroId::Barbarian});
+    const Rig& old = SpawnDummy({0, 12}).Animation().GetRig();
+    const Color usual = old.GetColor();
+    SetOffUltimate();
+    const Rig& newcomer = SpawnDummy({0, -12}).Animation().GetRig();
+    EXPECT_NE(old.GetColor(), usual);
+    EXPECT_EQ(newcomer.GetColor(), old.GetColor());
+
+    Resolve<IPlayerChargedEffectModel>().ActiveTimer().StartFromNow(0);
+
+    EXPECT_EQ(old.GetColor(), usual);
+    EXPECT_EQ(newcomer.GetColor(), usual);
+}
+
+TEST_F(HeroKitTest, KillsExplodeOnlyOnceTheSkillIsUnlocked) {
+    for (const HeroId hero : {HeroId::FrostWizard, HeroId::DarkRanger}) {
+        for (const int level : {1, 40}) {
+            StartRun(*this, {.Hero = hero, .HeroLevel = level});
+            const WeaponId weapon = Resolve<IHeroModel>().InitialWeapon();
+            for (int kill = 0; kill < 50; ++kill) {
+                IEnemyModel& enemy = SpawnDummy({0, 12}).Model();
+                enemy.Hit(EnemyHitDto::WeaponSecondary(weapon, 0, StatusEffectDto::Freeze(1, 1)));
+                enemy.Hit({.WeaponId = weapon, .Damage = 1e9});
+            }
+            EXPECT_EQ(ActiveViews<EnemyDeathExplosionView>(*this).empty(), level == 1) << EnumName(hero) << level;
+            Restart();
+        }
+    }
 }
 
 TEST(RateCounterTest, GivesTheSameTotalAtAnyFrameRate) {

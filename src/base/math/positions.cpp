@@ -39,6 +39,12 @@ Vec2 GetRandomPoint(const Rect& area, IRandom& random) {
     return {random.Range(area.Min.X, area.Max.X), random.Range(area.Min.Y, area.Max.Y)};
 }
 
+Vec2 InsideUnitBall(IRandom& random) {
+    const float height = random.Range(-1.0f, 1.0f);
+    const float distance = std::cbrt(random.Value()) * std::sqrt(1 - height * height);
+    return random.Direction() * distance;
+}
+
 Vec2 GetPointOnUnitSphereCap(Vec2 direction, float degrees, IRandom& random) {
     const Vec2 tilt = Vec2::FromAngle(random.Range(0.0f, degrees));
     const float sideways = random.InsideUnitCircle().Normalized().Y;

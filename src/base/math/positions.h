@@ -21,6 +21,9 @@ std::vector<Vec2> CalculatePositionsInCircle(int amount, float radius);
 /// Draws X, then Y.
 Vec2 GetRandomPoint(const Rect& area, IRandom& random);
 
+/// A point that is spread evenly over a ball of radius 1, seen from above: it is likelier near the middle.
+Vec2 InsideUnitBall(IRandom& random);
+
 /// A random direction within so many degrees of the given one, crowding towards it. It is a point on a spherical cap
 /// seen from the side, so it can be shorter than 1.
 Vec2 GetPointOnUnitSphereCap(Vec2 direction, float degrees, IRandom& random);

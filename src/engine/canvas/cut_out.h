@@ -7,7 +7,6 @@ namespace brackwold {
 /// A sheet of its colour that stops every pointer, except in a hole where its child named "hole" lies.
 class CutOut : public Widget {
 public:
-    Widget& Hole() const { return *_hole; }
     /// Lays the hole over another widget, which may be on any canvas.
     void PlaceOver(const Widget& target);
 

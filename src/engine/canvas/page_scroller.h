@@ -20,12 +20,8 @@ public:
     int PageCount() const { return static_cast<int>(Pages().size()); }
     /// The page that is nearest to the middle.
     int CenteredPage() const { return _centered; }
-    /// The page that it rests on or is gliding to.
-    int SelectedPage() const { return _selected; }
     /// An index beyond either end means that end.
     void GoToPage(int page, bool glides = true);
-    /// Without snapping it is a plain scroll view that still reports its pages.
-    void SetSnaps(bool snaps) { _snaps = snaps; }
 
     /// How far a page is from the middle, in pages; negative before it. Effects read this whenever OnScrolled fires.
     float PageDistance(int page) const;

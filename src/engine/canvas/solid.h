@@ -11,7 +11,6 @@ NAMED_ENUM(GradientKind, Vertical, Horizontal, Radial);
 /// gradient, which has square corners and no border.
 class Solid : public Image {
 public:
-    void SetColorTo(std::optional<Color> color) { _colorTo = color; }
     void SetBorderColor(Color color) { _borderColor = color; }
 
 protected:

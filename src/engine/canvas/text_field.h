@@ -26,8 +26,6 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
-    /// 0 is no limit.
-    void SetCharacterLimit(int limit) { _characterLimit = limit; }
     void SetValidator(CharacterValidator validator) { _validator = std::move(validator); }
 
     bool IsFocused() const { return _canvases.KeyboardFocus() == this; }

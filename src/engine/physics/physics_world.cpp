@@ -41,10 +41,6 @@ std::vector<CastHit> PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 di
     return hits;
 }
 
-std::vector<CastHit> PhysicsWorld::LineCast(Vec2 from, Vec2 to, LayerMask layers) const {
-    return CircleCast(from, 0, to - from, Distance(from, to), layers);
-}
-
 void PhysicsWorld::BeginFrame() {
     _hasSteppedThisFrame = false;
     ShowBodies(1);

@@ -38,7 +38,6 @@ public:
 
     /// Everything that a moving circle touches, first touch first. The direction may have any length.
     std::vector<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) const;
-    std::vector<CastHit> LineCast(Vec2 from, Vec2 to, LayerMask layers) const;
 
     /// Shows bodies between their steps. A display needs it; a clock that runs one step a frame would only lag.
     void SetInterpolating(bool interpolating) { _isInterpolating = interpolating; }

@@ -15,7 +15,6 @@ class Afterimage : public Drawable {
 public:
     COMPONENT(Afterimage, _interval, _trailTime, _startColor, _endColor, _emitting);
 
-    void SetSource(Drawable& source) { _source = &source; }
     /// The seconds that a copy takes to fade.
     float TrailTime() const { return _trailTime; }
     void SetTrailTime(float seconds) { _trailTime = seconds; }

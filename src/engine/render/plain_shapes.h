@@ -33,8 +33,6 @@ public:
 
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
-    void SetInnerRadius(float radius) { _innerRadius = radius; }
-    void SetArc(float degrees) { _arc = degrees; }
 
     void Draw(DrawList& list, const Affine& transform) override;
     std::optional<Rect> LocalBounds() const override { return Rect{}.Expanded(_radius); }

@@ -2,6 +2,7 @@
 #include "game/enemies/clockwork_time_bomb_explosion_dto.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "tests/game/enemies/enemy_fixture.h"
+#include "tests/game/stat_bonus.h"
 
 namespace brackwold {
 
@@ -28,11 +29,6 @@ protected:
         return Damage.back();
     }
 
-    void Grant(StatType stat, double amount) {
-        Resolve<IPlayerStatsModel>().Get(stat).AddModifier(std::make_shared<StatModifier>(amount, StatModType::Flat),
-                                                           Watching);
-    }
-
     EnemyStatsData Stats{.HitPoints = 10'000, .MovementSpeed = 2, .DamagePerSecond = 10};
     IEnemyModel& Enemy = Spawner().CreateModel();
     std::vector<EnemyDamagedEvent> Damage;
@@ -42,7 +38,7 @@ TEST_F(EnemyModelTest, OnlyAimedBlowsAreCriticalAndOnlyCommonEnemiesDieInstantly
     const float plain = Hit({.Damage = 10}).Damage;
     EXPECT_FLOAT_EQ(Hit({.Damage = 10, .CriticalHitChance = 1}).Damage, 2 * plain);
     EXPECT_FLOAT_EQ(Hit(EnemyHitDto::WeaponSecondary({}, 10, {}, 1)).Damage, plain);
-    Grant(StatType::CriticalHitDeal4xChance, 1);
+    RaiseStat(*this, StatType::CriticalHitDeal4xChance, 1);
     EXPECT_FLOAT_EQ(Hit({.Damage = 10, .CriticalHitChance = 1}).Damage, 4 * plain);
 
     const float left = Enemy.CurrentHp();
@@ -57,7 +53,7 @@ TEST_F(EnemyModelTest, OnlyAimedBlowsAreCriticalAndOnlyCommonEnemiesDieInstantly
 TEST_F(EnemyModelTest, BonusesStackWithEachHitUpToTen) {
     const float plain = Hit({.Damage = 10}).Damage;
     Revive();
-    Grant(StatType::FrostVulnerabilityDamagePerStack, 0.1);
+    RaiseStat(*this, StatType::FrostVulnerabilityDamagePerStack, 0.1);
     Afflict(Enemy, StatusEffectDto::Freeze(5, 1));
     for (int hit = 0; hit < 13; ++hit)
         EXPECT_NEAR(Hit({.Damage = 10}).Damage, plain * (1 + 0.1f * std::min(hit, 10)), 0.01f) << hit;

@@ -21,8 +21,7 @@ void EnterBossRoom(Harness& game) {
 
 SpawnedEnemy StageBoss(Harness& game, EnemyBossType type, int level) {
     auto& spawner = game.Resolve<IEnemySpawner>();
-    for (const SpawnedEnemy& enemy : std::vector(spawner.SpawnedEnemies()))
-        enemy.Model->Deactivate();
+    RemoveEnemies(game);
     spawner.SpawnBoss({.WaveType = WaveType::Boss, .BossType = type, .BossLevel = level},
                       game.Resolve<ILevelBackgroundPresenter>().SwitchToSingleRoom());
     const SpawnedEnemy boss = spawner.SpawnedEnemies().back();

@@ -4,6 +4,8 @@
 #include "base/records/serialization.h"
 #include "engine/device/command_line.h"
 #include "game/app/stats/stat_modifier.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "game/meta/progress/feature_unlock_config.h"
@@ -106,6 +108,11 @@ RunOptions TakeRunOptions(CommandLine& words) {
     if (const std::optional<std::string> hero = words.TakeOption("--hero"))
         options.Hero = FromText<HeroId>(*hero);
     return options;
+}
+
+void RemoveEnemies(Harness& game) {
+    for (const SpawnedEnemy& enemy : std::vector(game.Resolve<IEnemySpawner>().SpawnedEnemies()))
+        enemy.Model->Deactivate();
 }
 
 void StrengthenHero(Harness& game, float factor) {

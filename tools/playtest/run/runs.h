@@ -36,6 +36,9 @@ void EnterPlayground(Harness& game, float enemyHealthFactor = 1);
 /// Takes `--chapter N`, `--hero NAME`, `--hero-level N`, `--hard` and `--wave N`.
 RunOptions TakeRunOptions(CommandLine& words);
 
+/// Takes every enemy off the field. None of them dies, so nothing drops.
+void RemoveEnemies(Harness& game);
+
 /// Multiplies the hero's damage and health for this run.
 void StrengthenHero(Harness& game, float factor);
 

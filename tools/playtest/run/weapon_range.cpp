@@ -107,8 +107,7 @@ void WeaponRange::RefillCrowd() {
 
 void WeaponRange::ClearField() {
     _refill.Clear();
-    for (const SpawnedEnemy& enemy : std::vector(_game.Resolve<IEnemySpawner>().SpawnedEnemies()))
-        enemy.Model->Deactivate();
+    RemoveEnemies(_game);
 }
 
 EnemyView& WeaponRange::SpawnDummy(Vec2 offsetFromHero) {

@@ -1,18 +1,11 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "playtest/core/enum_words.h"
 #include "playtest/core/script.h"
 
 namespace brackwold {
 namespace {
-
-CurrencyType TakeCurrency(CommandLine& words) {
-    const std::string name = words.Take("CURRENCY");
-    const std::optional<CurrencyType> currency = ParseEnum<CurrencyType>(name, true);
-    if (!currency)
-        throw UsageError("There is no currency " + name);
-    return *currency;
-}
 
 void Give(Harness& game, CommandLine& words) {
     const std::string key = words.Take("ITEM");
@@ -25,12 +18,12 @@ void Give(Harness& game, CommandLine& words) {
 }
 
 void SetCurrency(Harness& game, CommandLine& words) {
-    const CurrencyType currency = TakeCurrency(words);
+    const CurrencyType currency = TakeName<CurrencyType>(words, "CURRENCY");
     game.Resolve<ICurrenciesPersistence>().SetAmount(words.TakeNumber<std::int64_t>("AMOUNT"), currency);
 }
 
 void ExpectCurrency(Harness& game, CommandLine& words) {
-    const CurrencyType currency = TakeCurrency(words);
+    const CurrencyType currency = TakeName<CurrencyType>(words, "CURRENCY");
     const auto expected = words.TakeNumber<std::int64_t>("AMOUNT");
     const std::int64_t held = game.Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
     if (held != expected)

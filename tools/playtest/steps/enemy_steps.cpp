@@ -6,20 +6,13 @@
 #include "game/run/hazards/hazard_spawner.h"
 #include "game/run/level/enemy_drop_rate_settings.h"
 #include "game/run/player/player_hero_view.h"
+#include "playtest/core/enum_words.h"
 #include "playtest/core/script.h"
 #include "playtest/run/hazards.h"
 
 namespace brackwold {
 
 namespace {
-
-template <typename Enum>
-Enum TakeName(CommandLine& words, std::string_view what) {
-    const std::string name = words.Take(what);
-    if (const std::optional<Enum> value = ParseEnum<Enum>(name, true))
-        return *value;
-    throw UsageError(fmt::format("there is no {} '{}'", what, name));
-}
 
 void Spawn(Harness& game, CommandLine& words) {
     constexpr float Nearest = 5;

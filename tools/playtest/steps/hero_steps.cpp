@@ -1,6 +1,7 @@
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/player/heroes/hero_promotion_config.h"
 #include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "playtest/core/enum_words.h"
 #include "playtest/core/script.h"
 
 namespace brackwold {
@@ -8,11 +9,8 @@ namespace brackwold {
 namespace {
 
 void SetHero(Harness& game, CommandLine& words) {
-    const std::string name = words.Take("NAME");
-    const std::optional<HeroId> id = ParseEnum<HeroId>(name, true);
-    if (!id)
-        throw UsageError("There is no hero " + name);
-    IHeroPersistence& hero = *game.Resolve<IHeroPoolPersistence>().Heroes().GetValue(*id);
+    const auto id = TakeName<HeroId>(words, "NAME");
+    IHeroPersistence& hero = *game.Resolve<IHeroPoolPersistence>().Heroes().GetValue(id);
     hero.Level().Set(words.TakeNumber<int>("LEVEL"));
     hero.PromotionLevel().Set(words.TakeNumberOr("PROMOTIONS", 0));
     hero.Rank().Set(words.TakeNumberOr("RANK", hero.PromotionLevel().Value() / HeroPromotionConfig::PromotionsPerRank));

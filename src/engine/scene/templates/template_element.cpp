@@ -1,5 +1,6 @@
 #include "engine/scene/templates/template_element.h"
 
+#include "base/text/strings.h"
 #include "engine/assets/assets.h"
 
 #include <algorithm>
@@ -75,14 +76,8 @@ TemplateElement ParseTemplateFile(const Assets& assets, const std::string& path)
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
-    constexpr std::string_view Separators = " ,\t\r\n";
-    std::vector<std::string> words;
-    for (std::size_t start = text.find_first_not_of(Separators); start != std::string_view::npos;) {
-        const std::size_t end = text.find_first_of(Separators, start);
-        words.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(Separators, end);
-    }
-    return words;
+    const std::vector<std::string_view> words = SplitTrimmed(text, " ,\t\r\n");
+    return {words.begin(), words.end()};
 }
 
 bool IsSameName(std::string_view a, std::string_view b) {

@@ -20,9 +20,6 @@ struct BackendStatus {
     int ErrorCode = NoErrorCode;
 
     bool Success() const { return ResultType == BackendResultType::Success; }
-    bool IsRefused(BackendResponseCodes code) const {
-        return ResultType == BackendResultType::BackendErrorCode && ErrorCode == static_cast<int>(code);
-    }
 
     static BackendStatus CreateFunctionsError(CallableStatusCode code) {
         return {BackendResultType::FunctionsErrorCode, fmt::format("Functions Error Code: {}", code),

@@ -8,10 +8,6 @@ namespace {
 
 constexpr const char* Earliest = OldSavegame::EarliestTimeUtc;
 
-void OnlyAnnounce(const OldSavegame& save) {
-    save.AnnounceUpdate();
-}
-
 void Migration16(const OldSavegame& save) {
     save["Analytics"].Add("LoggedStartedUtc", Earliest).Add("LoggedDays", 0);
     save.AnnounceUpdate();

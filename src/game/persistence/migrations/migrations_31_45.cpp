@@ -8,10 +8,6 @@
 namespace brackwold {
 namespace {
 
-void OnlyAnnounce(const OldSavegame& save) {
-    save.AnnounceUpdate();
-}
-
 void Migration31(const OldSavegame& save) {
     save["Collection"].Add("DiscoveredEvolutions", Json::array());
     save.AnnounceUpdate();

@@ -60,6 +60,11 @@ struct SavegameMigration {
     void (*Migrate)(const OldSavegame&);
 };
 
+/// The step of a version that changed nothing in the document but is to be announced.
+inline void OnlyAnnounce(const OldSavegame& save) {
+    save.AnnounceUpdate();
+}
+
 /// Every step, in ascending order.
 const std::vector<SavegameMigration>& GetMigrations();
 

@@ -12,6 +12,7 @@
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/weapon_range.h"
+#include "tests/game/active_views.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -20,13 +21,6 @@ namespace {
 
 class PhysicalWeaponsTest : public GameTest {
 protected:
-    template <typename View>
-    std::vector<View*> InPlay() {
-        std::vector<View*> views = Resolve<Scene>().Root().GetAllInChildren<View>();
-        std::erase_if(views, [](const View* view) { return !view->IsActive(); });
-        return views;
-    }
-
     PlayerHeroView& Hero() { return Resolve<PlayerHeroView>(); }
 };
 
@@ -43,7 +37,7 @@ TEST_F(PhysicalWeaponsTest, TheSwordSparesWhoStandsBehindUntilTheKnightsThirdSho
 TEST_F(PhysicalWeaponsTest, TheKatanaCutsLeftThenRightAndRestsDuringTheUltimate) {
     WeaponRange range(*this, WeaponId::Katana, WeaponKit::FirstForgeOptions);
     const auto sideOfLastCut = [&] {
-        return Dot(InPlay<SlashView>().back()->Position() - Hero().Position(), Hero().Right());
+        return Dot(ActiveViews<SlashView>(*this).back()->Position() - Hero().Position(), Hero().Right());
     };
     range.Weapon().Shoot();
     EXPECT_LT(sideOfLastCut(), 0);
@@ -53,7 +47,7 @@ TEST_F(PhysicalWeaponsTest, TheKatanaCutsLeftThenRightAndRestsDuringTheUltimate)
     Resolve<IPlayerChargedEffectModel>().FullCharge();
     Wait(0.3f);
     range.Weapon().Shoot();
-    EXPECT_TRUE(InPlay<SlashView>().empty());
+    EXPECT_TRUE(ActiveViews<SlashView>(*this).empty());
 }
 
 TEST_F(PhysicalWeaponsTest, AShadowStepBeginsWithASweepAndRunsOut) {
@@ -87,7 +81,7 @@ TEST_F(PhysicalWeaponsTest, AMineSlidesOffAStandingHeroAndBlastsFurtherThanItFee
     const float radius = range.Weapon().GetCurrentEffectValue(StatType::WeaponArea);
     range.Weapon().Shoot();
     Wait(0.4f);
-    const auto mines = InPlay<ExplosiveMinesProjectileView>();
+    const auto mines = ActiveViews<ExplosiveMinesProjectileView>(*this);
     ASSERT_EQ(mines.size(), 1);
     range.Disarm();
     const Vec2 offset = mines[0]->Position() - Hero().Position();
@@ -109,7 +103,7 @@ TEST_F(PhysicalWeaponsTest, CrossbowBoltsAreCappedAndStayOnScreen) {
         range.Weapon().Shoot();
     Wait(2);
 
-    const auto bolts = InPlay<CrossbowProjectileView>();
+    const auto bolts = ActiveViews<CrossbowProjectileView>(*this);
     EXPECT_EQ(bolts.size(), 50);
     const Rect screen = Resolve<GameCameraView>().Bounds().Expanded(1);
     EXPECT_TRUE(std::ranges::all_of(bolts, [&](const auto* bolt) { return screen.Contains(bolt->Position()); }));
@@ -121,7 +115,7 @@ TEST_F(PhysicalWeaponsTest, TwinWingsCarryTheWholeShotAndAreNotDoubledByAnother)
     range.Weapon().Shoot();
 
     const ShootDto shot = range.Weapon().CreateShotDto();
-    const auto bolts = InPlay<CrossbowEvolutionProjectileView>();
+    const auto bolts = ActiveViews<CrossbowEvolutionProjectileView>(*this);
     ASSERT_EQ(bolts.size(), 2);
     EXPECT_FLOAT_EQ(bolts[0]->Dto().ProjectileDamage,
                     shot.ProjectileDamage * static_cast<float>(shot.ProjectileAmount));
@@ -130,7 +124,7 @@ TEST_F(PhysicalWeaponsTest, TwinWingsCarryTheWholeShotAndAreNotDoubledByAnother)
 TEST_F(PhysicalWeaponsTest, EachRocketBurstsIntoThreeBombsThatDoNotBurn) {
     WeaponRange range(*this, WeaponId::EvolutionBomb, WeaponKit::FirstForgeOptions);
     const auto countBombs = [&](bool burning) {
-        return std::ranges::count(InPlay<BombProjectileView>(), burning, [](const auto* bomb) {
+        return std::ranges::count(ActiveViews<BombProjectileView>(*this), burning, [](const auto* bomb) {
             return bomb->Dto().StatusEffects.HasEffectType(StatusEffectType::Burn);
         });
     };
@@ -151,7 +145,7 @@ TEST_F(PhysicalWeaponsTest, ABoomerangFliesItsRadiusAndFindsTheHeroAgain) {
     const Vec2 start = Hero().Position();
     range.Weapon().Shoot();
     range.Disarm();
-    const ReturningProjectileView& boomerang = *InPlay<ReturningProjectileView>().at(0);
+    const ReturningProjectileView& boomerang = *ActiveViews<ReturningProjectileView>(*this).at(0);
     Hero().SetPosition(start + Vec2{3, 0});
 
     float farthest = 0;

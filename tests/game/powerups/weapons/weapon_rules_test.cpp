@@ -8,21 +8,14 @@
 #include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/weapon_range.h"
+#include "tests/game/active_views.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
 
 namespace {
 
-class WeaponRulesTest : public GameTest {
-protected:
-    template <typename View>
-    std::vector<View*> InPlay() {
-        std::vector<View*> views = Resolve<Scene>().Root().GetAllInChildren<View>();
-        std::erase_if(views, [](const View* view) { return !view->IsActive(); });
-        return views;
-    }
-};
+class WeaponRulesTest : public GameTest {};
 
 TEST_F(WeaponRulesTest, AnAuraTimesEachTargetAndGivesNoHitForSteppingOutAndIn) {
     WeaponRange range(*this, WeaponId::DivineAura);
@@ -52,7 +45,7 @@ TEST_F(WeaponRulesTest, AnAuraMakesWayForItsEvolution) {
     Resolve<IPowerUpsPool>().Weapon(WeaponId::EvolutionDivineAura).Upgrade();
     Wait(1);
 
-    const auto auras = InPlay<DamageAuraView>();
+    const auto auras = ActiveViews<DamageAuraView>(*this);
     ASSERT_EQ(auras.size(), 1);
     EXPECT_EQ(auras[0]->Dto().WeaponId, WeaponId::EvolutionDivineAura);
 }
@@ -61,11 +54,11 @@ TEST_F(WeaponRulesTest, EvolvedBeamsStayOnAnEnemyUpToTheirCapAndEndWithIt) {
     WeaponRange range(*this, WeaponId::EvolutionArcaneStaff);
     range.SpawnDummy({5, 0});
     WaitUntil([&] { return range.Shots() > 6; }, "several volleys");
-    EXPECT_EQ(InPlay<ArcaneStaffProjectileView>().size(), range.Weapon().CreateShotDto().ProjectileAmount);
+    EXPECT_EQ(ActiveViews<ArcaneStaffProjectileView>(*this).size(), range.Weapon().CreateShotDto().ProjectileAmount);
 
     range.ClearField();
     Step(2);
-    EXPECT_TRUE(InPlay<ArcaneStaffProjectileView>().empty());
+    EXPECT_TRUE(ActiveViews<ArcaneStaffProjectileView>(*this).empty());
 }
 
 TEST_F(WeaponRulesTest, EvolvedBoltsComeTwiceAndStayOnTheScreen) {
@@ -78,7 +71,7 @@ TEST_F(WeaponRulesTest, EvolvedBoltsComeTwiceAndStayOnTheScreen) {
     range.ClearField();
     Wait(2);
 
-    const auto bolts = InPlay<PooledProjectileView>();
+    const auto bolts = ActiveViews<PooledProjectileView>(*this);
     ASSERT_GT(targets, 0);
     EXPECT_EQ(bolts.size(), 2 * targets);
     for (const PooledProjectileView* bolt : bolts)
@@ -102,11 +95,11 @@ TEST_F(WeaponRulesTest, DartsLeaveOneByOneInPairsThatFanOut) {
     range.Weapon().MaxOut();
     const Vec2 ahead = Resolve<PlayerHeroView>().Direction();
     range.Weapon().Shoot();
-    EXPECT_EQ(InPlay<PooledProjectileView>().size(), 1);
+    EXPECT_EQ(ActiveViews<PooledProjectileView>(*this).size(), 1);
     Wait(0.4f);
 
     std::vector<long> headings;
-    for (const PooledProjectileView* dart : InPlay<PooledProjectileView>())
+    for (const PooledProjectileView* dart : ActiveViews<PooledProjectileView>(*this))
         headings.push_back(std::lround(SignedAngle(dart->GetNode().Right(), ahead) + 360) % 360);
     EXPECT_EQ(headings, (std::vector<long>{0, 180, 8, 188, 344, 164}));
 }

@@ -17,6 +17,7 @@
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "tests/game/run_fixture.h"
+#include "tests/game/stat_bonus.h"
 
 namespace brackwold {
 namespace {
@@ -30,16 +31,6 @@ protected:
     ILevelRewardModel& Rewards() const { return Resolve<ILevelRewardModel>(); }
     std::int64_t Holding(CurrencyType currency) const {
         return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
-    }
-
-    void Raise(StatType type, double amount) {
-        Resolve<IPlayerStatsModel>().Get(type).AddModifier(std::make_shared<StatModifier>(amount, StatModType::Flat),
-                                                           InnermostScope().Lifetime());
-    }
-
-    void ClearTheField() {
-        for (const SpawnedEnemy& enemy : std::vector(Resolve<IEnemySpawner>().SpawnedEnemies()))
-            enemy.Model->Deactivate();
     }
 
     void AwaitScene(SceneIndex scene) {
@@ -60,7 +51,7 @@ TEST_F(LevelTest, AWaveEndsWithItsLastEnemyPaysAndWaitsForThePlayer) {
     Level().FastForwardSurvivalTime();
     Step();
     EXPECT_EQ(Level().WavePhase(), WavePhaseType::FinishThem);
-    ClearTheField();
+    RemoveEnemies(*this);
     Step();
     EXPECT_TRUE(Level().IsWaveCleared().Value());
     EXPECT_GT(Rewards().CoinRewardPerWave().GetValue(0), 0);
@@ -80,7 +71,7 @@ TEST_F(LevelTest, TheBossRoomGivesWayToACoinRushThatPaysAtItsEnd) {
     StartRun(*this, {.Chapter = 2, .Wave = BossWave});
     auto& background = Resolve<ILevelBackgroundPresenter>();
     EXPECT_TRUE(background.IsSingleRoom());
-    ClearTheField();
+    RemoveEnemies(*this);
     Tap("startButton");
     WaitUntil([&] { return Level().WaveInProgress(); }, "the coin rush");
     EXPECT_FALSE(background.IsSingleRoom());
@@ -122,7 +113,7 @@ TEST_F(LevelTest, TheFloorFollowsTheHero) {
 
 TEST_F(LevelTest, BonusesRaiseRewardsAndTheAdDoublesThem) {
     StartRun(*this);
-    Raise(StatType::ScrollsBonus, 0.25);
+    RaiseStat(*this, StatType::ScrollsBonus, 0.25);
     Rewards().AddRewards(CurrencyType::EquipmentScrollsRing, 3);
     Rewards().MultiplyRewards();
     EXPECT_EQ(Rewards().RewardsReceivedTotal().GetValue(CurrencyType::EquipmentScrollsRing), 8);
@@ -141,7 +132,7 @@ TEST_F(LevelTest, TheFirstCoinRushWaitsForItsLessonToBeDismissedByATouchOrAKey) 
 
 TEST_F(LevelTest, RevivesAreFreeThenForAnAdThenEverDearer) {
     StartRun(*this);
-    Raise(StatType::FreeRevives, 1);
+    RaiseStat(*this, StatType::FreeRevives, 1);
     auto& revives = Resolve<ILevelReviveModel>();
     const int firstPrice = revives.GemsCostToRevive();
     EXPECT_FALSE(revives.ShouldShowAdRevive());

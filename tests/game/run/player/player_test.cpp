@@ -18,6 +18,7 @@
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
 #include "tests/game/run_fixture.h"
+#include "tests/game/stat_bonus.h"
 
 namespace brackwold {
 
@@ -25,11 +26,6 @@ namespace {
 
 class PlayerTest : public RunTest {
 protected:
-    void Raise(StatType stat, double amount) {
-        Resolve<IPlayerStatsModel>().Get(stat).AddModifier(std::make_shared<StatModifier>(amount, StatModType::Flat),
-                                                           InnermostScope().Lifetime());
-    }
-
     Node& PutHazardOnHero(EnvironmentEffectType type, float damage) {
         Node& node = Hero.GetNode().Parent()->CreateChild("hazard");
         node.SetPosition(Hero.Position());
@@ -87,7 +83,7 @@ TEST_F(PlayerTest, AnEnemyHitsOnceASecondUnlessShieldedOrEvaded) {
     EXPECT_TRUE(Shield.IsWarningEnd().Value());
     EXPECT_GT(LossToAnEnemyIn(1), 0);
 
-    Raise(StatType::EvasionChance, -1);
+    RaiseStat(*this, StatType::EvasionChance, -1);
     EXPECT_EQ(LossToAnEnemyIn(1.1f), 0);
 }
 
@@ -115,7 +111,7 @@ TEST_F(PlayerTest, EachKindOfHazardHurtsByItsOwnRule) {
 }
 
 TEST_F(PlayerTest, DamageIsReflectedAndAPushbackClearsTheCrowd) {
-    Raise(StatType::ReflectDamage, 0.1);
+    RaiseStat(*this, StatType::ReflectDamage, 0.1);
     auto& spawner = Resolve<IEnemySpawner>();
     WaitUntil([&] { return spawner.EnemyCount() > 0; }, "an enemy");
     const SpawnedEnemy enemy = spawner.SpawnedEnemies().front();
@@ -131,14 +127,14 @@ TEST_F(PlayerTest, DamageIsReflectedAndAPushbackClearsTheCrowd) {
 
 TEST_F(PlayerTest, HealthFollowsItsStats) {
     const float full = Health.MaxHealth();
-    Raise(StatType::ReceivedDamageReduction, -0.5);
+    RaiseStat(*this, StatType::ReceivedDamageReduction, -0.5);
     Health.ApplyDamage(400);
-    Raise(StatType::CharacterHealth, 20);
-    Raise(StatType::HealBonus, 0.5);
+    RaiseStat(*this, StatType::CharacterHealth, 20);
+    RaiseStat(*this, StatType::HealBonus, 0.5);
     Health.ApplyHeal(PlayerHealSource::HealthPotion, 100, true);
     EXPECT_FLOAT_EQ(Health.CurrentHealth().Value(), full - 200 + 20 + 150);
 
-    Raise(StatType::CharacterHealthRegen, 60);
+    RaiseStat(*this, StatType::CharacterHealthRegen, 60);
     Wait(0.2f);
     EXPECT_FLOAT_EQ(Health.CurrentHealth().Value(), full + 20);
 }
@@ -146,7 +142,7 @@ TEST_F(PlayerTest, HealthFollowsItsStats) {
 TEST_F(PlayerTest, DeathEndsTheSavedRunAndAReviveBringsItBackWithTheFreeReviveUsed) {
     auto& progress = Resolve<IProgressPersistence>();
     progress.PersistRun({});
-    Raise(StatType::FreeRevives, 1);
+    RaiseStat(*this, StatType::FreeRevives, 1);
     int requests = 0;
     const SerialDisposable counting(
         Resolve<IGameOverPanelTriggerModel>().OnTriggerPanel().Subscribe([&] { ++requests; }));
@@ -168,12 +164,12 @@ TEST_F(PlayerTest, SurplusExperienceCarriesOverAndEachLevelQueuesAChoice) {
     auto& level = Resolve<IPlayerLevelModel>();
     const ReactiveProperty<int>& queued = Resolve<IPowerUpSelectionModel>().QueuedUpgradesCount();
     const int queuedBefore = queued.Value();
-    Raise(StatType::XpBonus, 0.5);
+    RaiseStat(*this, StatType::XpBonus, 0.5);
     level.AddExperience(1);
     level.AddExperience(1);
     EXPECT_EQ(level.Experience().Value(), 3);
 
-    Raise(StatType::XpBonus, -0.5);
+    RaiseStat(*this, StatType::XpBonus, -0.5);
     level.AddExperience(needed[1] + needed[2]);
     EXPECT_EQ(level.Level().Value(), 3);
     EXPECT_EQ(level.Experience().Value(), 3);

@@ -47,14 +47,6 @@ void RewardItemView::SetTooltip(const std::string& tooltip) {
     _tooltip->SetText(tooltip);
 }
 
-Color RewardItemView::IconColor() const {
-    return _icon->GetColor();
-}
-
-void RewardItemView::SetIconColor(Color color) {
-    _icon->SetColor(color);
-}
-
 void RewardItemView::SetIconAndBackgroundEnabled(bool enabled) {
     _background->SetActive(enabled);
 }

@@ -29,8 +29,6 @@ public:
     void SetTooltip(const std::string& tooltip);
     bool Visible() const { return GetNode().IsActiveSelf(); }
     void SetVisible(bool visible) { SetActive(visible); }
-    Color IconColor() const;
-    void SetIconColor(Color color);
     void SetIconAndBackgroundEnabled(bool enabled);
     /// Also brings back the default background.
     void SetPremium(bool isPremium);

@@ -1,5 +1,6 @@
 #include "game/powerups/weapons/fire_staff/fire_staff_presenter.h"
 
+#include "base/math/positions.h"
 #include "base/random/i_random.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/powerups/areas/i_burning_area_spawner.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr float FireballsPerSpread = 3;
 constexpr float MeteorRange = 10;
-
-/// A point that is spread evenly over a ball of radius 1, seen from above.
-Vec2 InsideUnitBall(IRandom& random) {
-    const float height = random.Range(-1.0f, 1.0f);
-    const float distance = std::cbrt(random.Value()) * std::sqrt(1 - height * height);
-    return random.Direction() * distance;
-}
 
 } // namespace
 

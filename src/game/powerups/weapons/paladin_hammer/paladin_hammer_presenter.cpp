@@ -1,5 +1,6 @@
 #include "game/powerups/weapons/paladin_hammer/paladin_hammer_presenter.h"
 
+#include "base/math/positions.h"
 #include "base/random/i_random.h"
 #include "base/tasks/waits.h"
 #include "base/tween/ease.h"
@@ -14,16 +15,6 @@
 #include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
-
-namespace {
-
-/// A random point inside the unit ball, seen from above.
-Vec2 InsideUnitBall(IRandom& random) {
-    const float depth = std::cbrt(random.Value());
-    return random.Direction() * std::sqrt(1 - depth * depth);
-}
-
-} // namespace
 
 PaladinHammerPresenter::PaladinHammerPresenter()
     : WeaponPresenter(WeaponId::PaladinHammer), _strikes(CreatePool<BriefStrikeView>("powerups/weapons/holy_strike")) {}

@@ -158,8 +158,8 @@ void Bot::Play(float seconds) {
             AnswerPanel();
         else if (isFighting)
             Steer(ChooseDirection());
-        else // Lifting the finger again and again also dismisses a lesson that waits for a tap.
-            Steer(_direction.IsZero() ? Vec2::Up() : Vec2{});
+        else // Lifting the finger again and again also dismisses a lesson that waits for a tap. Bosses stand above.
+            Steer(_direction.IsZero() ? -Vec2::Up() : Vec2{});
         _game.Step(FramesPerDecision);
     }
     Steer({});

@@ -1,0 +1,140 @@
+#include "playtest/run/career.h"
+
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/scene/node.h"
+#include "game/meta/energy/energy_config.h"
+#include "game/meta/energy/i_energy_model.h"
+#include "game/meta/talents/i_talents_model.h"
+#include "game/meta/talents/talent_selection_model.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+namespace brackwold {
+namespace {
+
+/// In seconds: for the reels or a celebration to finish, and for a panel to open or close.
+constexpr float ShowSeconds = 3;
+constexpr float PanelSeconds = 1;
+constexpr int MostPanelsToClose = 20;
+
+bool IsTeaching(Harness& game, TutorialStepId step) {
+    return game.Resolve<ITutorialModel>()[step].Active().Value();
+}
+
+/// The back button is off during a lesson, and some panels ignore it.
+void CloseTopmostPanel(Harness& game) {
+    const std::vector<TapTarget> targets = ListTapTargets(game.Resolve<CanvasSystem>());
+    const auto closes = [](const TapTarget& target) {
+        return target.Control->Name() == "closeButton" || target.Control->Name() == "raycastBlockerCloseButton";
+    };
+    if (const auto close = std::ranges::find_if(targets, closes); close != targets.end())
+        game.TapAt(close->ScreenPoint);
+    else
+        game.Press(Key::Escape);
+}
+
+} // namespace
+
+bool Career::PlayRun() {
+    if (std::exchange(_hasStarted, true))
+        StartChapter();
+    else
+        StartTutorial();
+    const bool hasWon = PlayAndReportRun(_game, _report);
+    _game.Wait(ShowSeconds);
+    ReturnToMainScreen();
+    Spend();
+    return hasWon;
+}
+
+void Career::StartTutorial() {
+    _game.Tap("acceptButton");
+    _game.WaitUntil([&] { return _game.Find("tutorialBubble") != nullptr; }, "the tutorial");
+}
+
+void Career::StartChapter() {
+    const auto& energy = _game.Resolve<IEnergyModel>();
+    if (energy.CurrentAmount().Value() < _game.Resolve<const EnergyConfig>().OneLevelPayment.front().Amount) {
+        _game.Restart(TimeSpan::FromSeconds(energy.GetSecondsLeftToFullRefill()));
+        _game.WaitUntil([&] { return _game.Find("playButton") != nullptr; }, "the main screen");
+        ReturnToMainScreen();
+    }
+    _game.Tap("playButton");
+    _game.WaitUntil([&] { return _game.Find("touchArea") != nullptr; }, "the run");
+}
+
+void Career::Spend() {
+    ClaimQuests();
+    for (_purchases = 0; BuySomething(); ++_purchases)
+        ReturnToMainScreen();
+}
+
+bool Career::BuySomething() {
+    const auto& talents = _game.Resolve<ITalentsModel>();
+    const auto& roster = _game.Resolve<IHeroFeatureModel>();
+    const IHeroModel& hero = roster.GetSelectedHero();
+    if (IsTeaching(_game, TutorialStepId::UnlockHero)) {
+        UnlockKnight();
+        return true;
+    }
+    const bool canBuyTalent = talents.IsUnlocked().Value() && talents.CanBuy().Value();
+    const bool canBuyLevel = roster.IsUnlocked().Value() && hero.CanUpgradeLevel().Value();
+    if (canBuyLevel && (!canBuyTalent || hero.GetUpgradeCost(hero.Level().Value()).Coins < talents.Price()))
+        BuyHeroLevel();
+    else if (canBuyTalent)
+        BuyTalent();
+    return canBuyLevel || canBuyTalent;
+}
+
+void Career::BuyTalent() {
+    _game.Tap("talentsButton");
+    _game.Tap("buyButton");
+    _game.Wait(ShowSeconds);
+    while (_game.Resolve<TalentSelectionModel>().ReshuffleTutorialActive()) {
+        _game.Tap("reshuffleButton");
+        _game.Wait(ShowSeconds);
+    }
+    _game.Tap("reel0/card8");
+    _game.WaitUntil([&] { return !_game.Resolve<TalentSelectionModel>().IsChoosing().Value(); }, "the talent");
+}
+
+void Career::BuyHeroLevel() {
+    auto& roster = _game.Resolve<IHeroFeatureModel>();
+    roster.SetPreviewHero(roster.SelectedHeroId().Value());
+    const auto& level = roster.GetSelectedHero().Level();
+    const int before = level.Value();
+    for (const char* button : {"heroesButton", "detailsButton", "upgradeButton"})
+        _game.Tap(button);
+    _game.WaitUntil([&] { return level.Value() > before; }, "the hero's level");
+}
+
+void Career::UnlockKnight() {
+    for (const char* button : {"heroesButton", "Knight", "overview_panel/unlockButton", "hero_panel/unlockButton"})
+        _game.Tap(button);
+    _game.Wait(ShowSeconds);
+}
+
+void Career::ClaimQuests() {
+    if (_game.Resolve<ITutorialModel>().AnyTutorialActive().Value() || !_game.Find("questsButton"))
+        return;
+    _game.Tap("questsButton");
+    for (const char* tab : {"dailyTab", "weeklyTab"}) {
+        _game.Tap(tab);
+        for (_game.Wait(PanelSeconds); _game.Find("claimBtn"); _game.Wait(PanelSeconds))
+            _game.Tap("claimBtn");
+    }
+    ReturnToMainScreen();
+}
+
+void Career::ReturnToMainScreen() {
+    for (int closed = 0; closed < MostPanelsToClose; ++closed) {
+        _game.Wait(PanelSeconds);
+        if (!_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
+            return;
+        CloseTopmostPanel(_game);
+    }
+    throw PlaytestFailure("There is no way back to the main screen:\n" + _game.Tree());
+}
+
+} // namespace brackwold

@@ -122,7 +122,7 @@ TEST_F(LevelTest, BonusesRaiseRewardsAndTheAdDoublesThem) {
 TEST_F(LevelTest, TheFirstCoinRushWaitsForItsLessonToBeDismissedByATouchOrAKey) {
     for (const char* dismissal : {"tap-at 540 1500", "key left"}) {
         StartRun(*this, {.Wave = BossWave});
-        ClearTheField();
+        RemoveEnemies(*this);
         Play("until startButton \n tap startButton \n wait 4");
         EXPECT_FALSE(Level().WaveInProgress());
         Play(dismissal);

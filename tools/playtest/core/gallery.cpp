@@ -2,6 +2,8 @@
 
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/input/screen.h"
 #include "engine/text/label.h"
 #include "playtest/core/script.h"
@@ -18,6 +20,14 @@ constexpr Vec2 PageSize{1920, 1920};
 constexpr float CaptionHeight = 40;
 constexpr float CaptionGap = 12;
 constexpr float CaptionFontSize = 22;
+
+/// The picture is saved even when a text does not fit, so that the fault can be looked at.
+void Photograph(const Harness& game, const std::filesystem::path& file, int height) {
+    game.SavePicture(file, height);
+    for (const VisibleWidget& widget : ListVisibleWidgets(game.Resolve<CanvasSystem>()))
+        if (widget.IsOverflowing)
+            LogError("{}: {:?} does not fit in '{}'", file.string(), widget.Text, widget.Source->GetNode().Name());
+}
 
 float CellWidth(const SheetLayout& layout) {
     return PageSize.X / static_cast<float>(layout.Columns);
@@ -60,7 +70,7 @@ void PhotographTemplate(Harness& game, const std::string& name, const std::files
     studio.SetViewHeight(pose.ViewHeight);
     studio.Show(name);
     game.Wait(pose.Seconds);
-    game.SavePicture(file, pose.PictureHeight);
+    Photograph(game, file, pose.PictureHeight);
 }
 
 Gallery::Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options)
@@ -85,7 +95,7 @@ void Gallery::Add(const std::string& name, const std::function<void(Harness&, co
 void Gallery::AddScreen(const std::string& name, const std::function<void(Harness&)>& play) {
     Add(name, [&](Harness& game, const std::filesystem::path& file) {
         play(game);
-        game.SavePicture(file);
+        Photograph(game, file, Harness::PictureHeight);
     });
 }
 
@@ -109,7 +119,7 @@ void Gallery::AddSheet(const std::string& name, std::span<const SheetCell> cells
             game.Resolve<Screen>().Resize(PageSize);
             LayOutPage(studio, onPage, layout);
             game.Wait(std::max(layout.Seconds, FrameLoop::FixedDeltaTime));
-            game.SavePicture(file, RoundToInt(PageSize.Y));
+            Photograph(game, file, RoundToInt(PageSize.Y));
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/inject/container.h"
 #include "engine/device/device_services.h"
+#include "engine/scene/node.h"
 #include "game/app/app_config.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/support/i_email_utility.h"
@@ -67,6 +68,7 @@ void SettingsPanelPresenter::SetupToggles() {
         .Subscribe([this](bool isOn) { _performance.SetPerformanceModeEnabled(isOn); })
         .AddTo(Lifetime());
 
+    View().VibrationOption->SetActive(_vibrator.CanVibrate());
     ReactiveToggle& vibration = *View().VibrationToggle;
     vibration.SetIsOnWithoutNotify(_vibration.VibrationEnabled());
     vibration.OnValueChanged().Subscribe([this](bool isOn) { _vibration.SetVibrationEnabled(isOn); }).AddTo(Lifetime());

@@ -15,6 +15,7 @@ class IRemoteConfigService;
 class IToasterMessageModel;
 class IUserInfoService;
 class IVibrationService;
+class IVibrator;
 struct DeviceFacts;
 
 /// The settings of this device and the links to the game's services, on the main screen and in the pause menu.
@@ -45,6 +46,7 @@ private:
     IToasterMessageModel& _toaster = Inject();
     IUserInfoService& _userInfo = Inject();
     IVibrationService& _vibration = Inject();
+    IVibrator& _vibrator = Inject();
     JoinCommunityPresenter* _joinCommunity = nullptr;
 };
 

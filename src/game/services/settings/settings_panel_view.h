@@ -16,6 +16,7 @@ public:
     ReactiveButton* SfxButton = nullptr;
     ReactiveSlider* SoundSlider = nullptr;
     ReactiveToggle* PerformanceToggle = nullptr;
+    Node* VibrationOption = nullptr;
     ReactiveToggle* VibrationToggle = nullptr;
     ReactiveButton* LanguageButton = nullptr;
     ReactiveButton* RateUsButton = nullptr;
@@ -25,8 +26,9 @@ public:
     ReactiveButton* UserInfoButton = nullptr;
     ReactiveButton* CopyWebstoreId = nullptr;
 
-    COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationToggle,
-              LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton, CopyWebstoreId);
+    COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationOption,
+              VibrationToggle, LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton,
+              CopyWebstoreId);
 };
 
 } // namespace brackwold

@@ -11,6 +11,11 @@
 
 namespace brackwold {
 
+void AreaVisualizationItemView::SetIsCentered(bool isCentered) {
+    CarouselItemViewBase::SetIsCentered(isCentered);
+    Heading->SetActive(isCentered);
+}
+
 void AreaVisualizationPanelPresenter::Initialize() {
     _trigger.OnOpen().Subscribe([this](AreaType area) { OpenForArea(area); }).AddTo(Lifetime());
     _buttons.Add(MainScreenButtonId::Area,

@@ -18,6 +18,10 @@ struct AreaData;
 
 class AreaVisualizationItemView final : public CarouselItemViewBase {
 public:
+    /// The neighbours show only their islands, as the edge of the screen would cut their names.
+    void SetIsCentered(bool isCentered) override;
+
+    Widget* Heading = nullptr;
     Label* AreaNameText = nullptr;
     Label* ChaptersText = nullptr;
     Image* Glow = nullptr;
@@ -27,8 +31,8 @@ public:
     Label* ProgressText = nullptr;
     ReactiveButton* SelectButton = nullptr;
 
-    COMPONENT(AreaVisualizationItemView, AreaNameText, ChaptersText, Glow, AreaSprite, LockIcon, Progress, ProgressText,
-              SelectButton);
+    COMPONENT(AreaVisualizationItemView, Heading, AreaNameText, ChaptersText, Glow, AreaSprite, LockIcon, Progress,
+              ProgressText, SelectButton);
 };
 
 class AreaVisualizationPanelView final : public PanelView {

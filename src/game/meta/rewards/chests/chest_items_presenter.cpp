@@ -32,7 +32,7 @@ std::string BottomTextOf(const ItemData& data, const ItemDto& item) {
 std::string PowerUpText(const std::string& name, int level) {
     if (level == 0)
         return fmt::format("<color=green>{}</color> {}", ScriptLocalization::New_(), name);
-    return fmt::format("{} <color=yellow>{}</color>", name, Formatter::LevelXShort(level + 1));
+    return fmt::format("{}\n<color=yellow>{}</color>", name, Formatter::LevelXShort(level + 1));
 }
 
 RewardTargetType TargetOf(const Item& item) {

@@ -32,7 +32,9 @@ void QuestTrackerPresenter::TrackQuest(const QuestPtr& quest) {
     QuestTrackerView& line = ShowLine(*quest);
     quest->Progress()
         .Changes()
-        .Subscribe([this, &line, quest] { line.Description->SetText(_descriptions.DescribeProgress(*quest)); })
+        // By pointer, as the quest owns this subscription: it only runs while the quest lives.
+        .Subscribe(
+            [this, &line, model = quest.get()] { line.Description->SetText(_descriptions.DescribeProgress(*model)); })
         .AddTo(_disposer);
     quest->IsCompleted().IfTrue().Subscribe([this, &line] { ShowCompleted(&line).Forget(); }).AddTo(_disposer);
 }

@@ -108,7 +108,11 @@ void QuestTypeModel::InitializeQuests() {
         quest->IsClaimable().Changes().Subscribe([this] { Recount(); }).AddTo(_cycleDisposer);
         quest->IsCompleted()
             .Changes()
-            .Subscribe([this, quest] { _tracker.DisplayCompleted(quest); })
+            // Weakly, as the quest owns this subscription.
+            .Subscribe([this, weak = std::weak_ptr(quest)] {
+                if (const QuestPtr completed = weak.lock())
+                    _tracker.DisplayCompleted(completed);
+            })
             .AddTo(_cycleDisposer);
     }
     Recount();

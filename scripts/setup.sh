@@ -8,8 +8,8 @@ packages=(
     libpng-dev libpugixml-dev libsdl2-dev libssl-dev nlohmann-json3-dev zlib1g-dev
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
-    # Tests
-    libgmock-dev libgtest-dev
+    # Tests, one of which clicks in a real window on a virtual display
+    libgmock-dev libgtest-dev xdotool xvfb
 )
 command -v npm >/dev/null || packages+=(npm)
 

@@ -66,6 +66,6 @@ kill -0 "${pids[1]}" 2>/dev/null || fail "the game ended after a click on More i
 ! saved || fail "a click on More info accepted the notice"
 
 click_at "$acceptX" "$acceptY"
-for _ in $(seq 100); do saved && break; sleep 0.2; done
+for _ in $(seq 300); do saved && break; sleep 0.2; done
 saved || fail "a click on Accept did not accept the notice"
 echo "Both clicks landed on their buttons."

@@ -1,4 +1,6 @@
+#include "base/files/memory_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "base/log/log.h"
 #include "engine/device/command_line.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/headless_device.h"
@@ -41,6 +43,24 @@ TEST(PreferenceStore, KeepsValuesAcrossLaunchesAndShrugsOffADamagedFile) {
 
     files.Write("preferences.json", "{\"Floats\": {\"volume\": 0.");
     EXPECT_FALSE(PreferenceStore(files).HasKey("volume"));
+}
+
+TEST(PreferenceStore, ASaveThatFailsIsReportedKeepsTheOldFileAndIsTriedAgain) {
+    MemoryFileSystem files;
+    const LogCapture log;
+    PreferenceStore store(files);
+    store.SetInt("volume", 3);
+    store.Save();
+    store.SetInt("volume", 4);
+    for (int operation = 1; operation <= 2; ++operation) {
+        files.FailOperation(operation);
+        store.Save();
+        files.StopFailing();
+        EXPECT_EQ(PreferenceStore(files).GetInt("volume"), 3);
+    }
+    EXPECT_EQ(log.Errors.size(), 2u);
+    store.Save();
+    EXPECT_EQ(PreferenceStore(files).GetInt("volume"), 4);
 }
 
 TEST(LinkOpener, OpensOnlyWebAndMailLinks) {

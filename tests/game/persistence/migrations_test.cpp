@@ -26,16 +26,33 @@ protected:
 
     Json& At(const std::string& path) { return _document["Data"][Json::json_pointer("/" + path)]; }
 
-    /// Both texts list paths with their values: those set before the step, and those expected after it.
+    /// Both texts list paths with their values: those set before the step, and those expected after it. A path
+    /// that begins with a minus is removed before the step.
     void Check(int version, std::string_view before, std::string_view after) {
         SCOPED_TRACE(fmt::format("Step {} on {}", version, before));
+        Prepare(version, before);
+        MigrateTo(version);
+        Expect(after);
+    }
+
+    void ExpectRefusal(int version, std::string_view before) {
+        SCOPED_TRACE(fmt::format("Step {} on {}", version, before));
+        Prepare(version, before);
+        EXPECT_ANY_THROW(MigrateTo(version));
+    }
+
+    void Prepare(int version, std::string_view before) {
         StartOver();
         MigrateTo(version - 1);
         const Json edits = ObjectOf(before);
-        for (const auto& edit : edits.items())
-            At(edit.key()) = edit.value();
-        MigrateTo(version);
-        Expect(after);
+        for (const auto& edit : edits.items()) {
+            if (edit.key().starts_with('-')) {
+                const Json::json_pointer path("/Data/" + edit.key().substr(1));
+                _document.at(path.parent_pointer()).erase(path.back());
+            } else {
+                At(edit.key()) = edit.value();
+            }
+        }
     }
 
     void Expect(std::string_view values) {
@@ -65,6 +82,51 @@ TEST_F(MigrationsTest, TheChainHasNoGapAndKeepsWhatTheFirstPlayersEarned) {
         "Progress/RunSavegame": null, "Progress/FeatureUnlockedPopUpsSeen": [1, 2, 3, 4, 5, 7, 11],
         "Talents/LegacyLevel": 3, "Tutorial/TutorialSteps/6": {"TutorialStepId": 6, "TutorialState": 0},
         "LuckyWheelNormal/LastEventId": -1, "LuckyWheel": null)");
+}
+
+TEST_F(MigrationsTest, RefusesADocumentThatIsNotAsTheStepExpects) {
+    ExpectRefusal(2, R"("Currencies/Currencies/1": 0)");
+    ExpectRefusal(
+        42, R"("Jewels/Inventory": [{"InstanceId": "a", "JewelType": 23}], "Jewels/Slots": [{"InstanceId": "a"}])");
+    ExpectRefusal(48, R"("Equipment/Inventory": [{"EquipmentId": 30, "Level": 2}])");
+    ExpectRefusal(52, R"("Currencies/Currencies/50": 0)");
+    ExpectRefusal(68, R"("-BossEvent/OfferPurchased": null)");
+    ExpectRefusal(75, R"("HeroPool/Heroes": [{"Id": 17, "Level": 60}])");
+    ExpectRefusal(77, R"("Tutorial/TutorialSteps": [])");
+    ExpectRefusal(
+        81, R"("LuckyWheel/NormalSpinsByDate": {"2024-01-01T10:00:00+00:00": 1, "2024-01-01T12:00:00+02:00": 1})");
+    ExpectRefusal(83, R"("-LuckyWheel": null)");
+    ExpectRefusal(84, R"("NewYearsBoost": {})");
+}
+
+TEST_F(MigrationsTest, LeavesAloneWhatAStepDoesNotConcern) {
+    Check(8, R"("Currencies/Currencies/0": 0, "Currencies/Currencies/1": 3, "Flags/UpdateNotification": false)",
+          R"("Currencies/Currencies/0": 0, "Currencies/Currencies/1": 3, "Flags/UpdateNotification": false)");
+    Check(9, R"("Currencies/Currencies/0": -1)", R"("Currencies/Currencies/0": 40000)");
+    Check(17, R"("Quests/Weekly/Quests": [])", R"("Quests/Weekly/CurrentDateUtc": "0001-01-01T00:00:00Z")");
+    Check(17, R"("Quests/Weekly/Quests": [{}], "Quests/Weekly/RewardsClaimed": 3)",
+          R"("Quests/Weekly/CurrentDateUtc": "0001-01-01T00:00:00Z")");
+    Check(24, "", R"("LoginStreak/LastClaimedDayNumber": 0)");
+    Check(33, "", R"("Flags/UpdateNotification": false)");
+    Check(34, "", R"("Flags/UpdateNotification": true)");
+    Check(43, R"("Collection/Enemies": {"66": {"Count": 1000, "HighestCollectedBounty": 4},
+                 "12": {"Count": 0, "HighestCollectedBounty": 4}})",
+          R"("Collection/Enemies/66/HighestCollectedBounty": 0, "Collection/Enemies/12/HighestCollectedBounty": 4)");
+    Check(46, "", R"("Collection/Weapons": [], "Collection/Tomes": [])");
+    Check(49, R"("Equipment/EquipmentLevel": {"0": 0, "1": -2, "2": 3})",
+          R"("Equipment/EquipmentLevel": {"0": 1, "1": 1, "2": 3})");
+    Check(51, R"("Adventure/AdventureId": "pirate", "Adventure/HasSeenAdventureInfo": true)",
+          R"("Adventure/StartedDate": "2023-04-07T05:00:00+00:00", "Adventure/Stage": 1)");
+    Check(51, R"("Adventure/AdventureId": "pirate")", R"("Adventure/StartedDate": "0001-01-01T00:00:00+00:00")");
+    Check(62, "", R"("Adventure/AdventurePassState": 0)");
+    Check(69, R"("Progress/Normal/CurrentChapter": 6)", R"("Progress/FeatureUnlockedPopUpsSeen": [1, 2, 3, 4, 5])");
+    Check(69, R"("Progress/Normal/CurrentChapter": 0)", R"("Progress/FeatureUnlockedPopUpsSeen": [])");
+    Check(70, R"("-BossEvent/HasSentInboxMessage": null)", R"("LocalInbox/HasSentEventEndInboxMessage": {})");
+    Check(77, R"("HeroPool/Heroes": [{"Id": 1, "Level": 5, "Shards": 0}, {"Id": 16, "Level": 0, "Shards": 2}],
+                 "Tutorial/TutorialSteps/1/TutorialState": 1)",
+          R"("HeroPool/Heroes/1/Shards": 2, "Tutorial/TutorialSteps/1/TutorialState": 1)");
+    Check(82, R"("Iaps/RotatingHeroShardsOfferSavegame/BoughtHeroIds": [], "-Quests/Daily/StartDate": null)",
+          R"("Iaps/RotatingHeroShardsOfferSavegame/BoughtHeroIdsByOffer": {}, "Quests/Daily/StartDate": 0)");
 }
 
 TEST_F(MigrationsTest, RepairsAndRefundsCurrencies) {

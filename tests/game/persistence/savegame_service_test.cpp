@@ -199,13 +199,21 @@ TEST_F(SavegameServiceTest, OverwritingLeavesTheScopeItsOldSections) {
     EXPECT_EQ(Coins(), 7);
 }
 
-TEST_F(SavegameServiceTest, WhateverLoadsAfterAMutationCanBeSavedAndLoadedAgain) {
+TEST_F(SavegameServiceTest, ADocumentOfNoKnownVersionRunsEveryStepAndSaysSo) {
+    Launch();
+    ASSERT_TRUE(Service().Overwrite(ReplaceAll(VersionOneSavegame, R"("Version": 1)", R"("Version": 0)")));
+    EXPECT_THAT(Errors, testing::ElementsAre(testing::HasSubstr("Missing savegame migration")));
+    EXPECT_EQ(Service().Savegame().Version, SavegameConstants::SavegameVersion);
+}
+
+TEST_F(SavegameServiceTest, AMutatedFileLoadsAndSavesAgainOrIsKept) {
     Launch();
     ASSERT_TRUE(Service().Overwrite(VersionOneSavegame)) << Errors.front();
     const Json samples[] = {ParseJson(VersionOneSavegame), ParseJson(Service().CreateSavegameJsonString(false))};
     const Json oddValues =
         ParseJson(R"([null, true, -1, 2147483647, -2147483648, 9223372036854775807, 1e300, "", [[]], {}])");
     Random random(1);
+    int loaded = 0;
     for (int round = 0; round < 150; ++round) {
         Json document = random.Pick(samples);
         Json* place = &document;
@@ -217,9 +225,18 @@ TEST_F(SavegameServiceTest, WhateverLoadsAfterAMutationCanBeSavedAndLoadedAgain)
         if (random.Proc(0.3f))
             random.Pick(text) = static_cast<char>(random.Next(0, 256));
 
-        if (Service().Overwrite(text))
+        if (Service().Overwrite(text)) {
+            ++loaded;
             EXPECT_TRUE(Service().Load(*_phone.Files.Read(SavegameFilePath)).IsSuccess()) << text;
+            continue;
+        }
+        LaunchOn(text, std::nullopt);
+        Service().Save();
+        EXPECT_THAT(AllContents(), testing::Contains(text));
     }
+    // Both kinds of outcome have to be common for the test to show anything.
+    EXPECT_GT(loaded, 20);
+    EXPECT_LT(loaded, 130);
 }
 
 } // namespace

@@ -124,7 +124,8 @@ private:
 TEST_F(SavingToDiskTest, KillingTheProcessWhileItSavesLeavesTheOldStateOrTheNew) {
     Random random(1);
     for (int round = 0; round < 25; ++round) {
-        const int saved = SaveUntilKilled(random.Next(0, 10'000));
+        // The wait spans several saves of some tens of milliseconds each, so that kills land in every part of one.
+        const int saved = SaveUntilKilled(random.Next(0, 200'000));
         for (const char* path : {SavegameConstants::SavegameFilePath, SavegameConstants::SavegameBackupPath}) {
             const LoadSavegameEvent loaded = Service().Load(*Files().Read(path));
             ASSERT_TRUE(loaded.IsSuccess()) << loaded.ErrorMessage;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_bindings.h"
 #include "engine/text/label.h"
+#include "game/ui/animation_progress_model.h"
 #include "game/ui/controls/horizontal_selector.h"
 #include "game/ui/lists/carousel_view.h"
 #include "game/ui/lists/optimized_vertical_scroll_view.h"
@@ -145,6 +146,23 @@ TEST(CarouselTest, MarksTheCentredItemAndParksTheSurplus) {
     stage.Host.Advance(1);
     EXPECT_EQ(carousel.PageCount(), 1);
     EXPECT_TRUE(carousel.Item<CarouselItemViewBase>(0).IsCentered());
+}
+
+TEST(AnimationProgressTest, AnswersOnceAFrameAndOnlyForWhatIsStillRunning) {
+    AnimationProgressModel model;
+    std::vector<bool> seen;
+    const Disposable watching =
+        model.AnyAnimationInProgress().Changes().Subscribe([&](bool any) { seen.push_back(any); });
+    model.Remove(model.Start());
+    model.Tick();
+    const int first = model.Start();
+    model.Start();
+    model.Remove(first);
+    model.Remove(first);
+    model.Remove(99);
+    model.Tick();
+    model.Tick();
+    EXPECT_THAT(seen, testing::ElementsAre(true));
 }
 
 } // namespace

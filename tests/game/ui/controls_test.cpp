@@ -89,6 +89,24 @@ TEST(SpeechBubbleTest, OneOfAGroupShowsAtATimeAndStaysOnTheScreen) {
     EXPECT_FALSE(bubbles[1]->IsActive());
 }
 
+TEST(SpeechBubbleTest, TriggerTogglesAndAnEmptiedBubbleCanStillBeHidden) {
+    ControlStage stage(R"(<ui.tile><ui.speech_bubble/></ui.tile>)");
+    auto& bubble = stage.Get<SpeechBubbleView>();
+    bubble.Trigger();
+    EXPECT_FALSE(bubble.IsActive());
+    bubble.SetText("Opens at chapter 3");
+    bubble.Trigger();
+    EXPECT_TRUE(bubble.IsActive());
+    bubble.Trigger();
+    EXPECT_FALSE(bubble.IsActive());
+
+    // Once shown, a bubble whose text is taken away must still go, or it would stay up for good.
+    bubble.Trigger(1);
+    bubble.SetText("");
+    stage.Host.Advance(1.1f);
+    EXPECT_FALSE(bubble.IsActive());
+}
+
 TEST(ListTest, TenThousandEqualRowsHoldOnlyTheVisibleViews) {
     ControlStage stage(R"(<ScrollContentView size="800,600"><Widget/></ScrollContentView>)");
     BindViewPool<Label>(stage.Services, "row");

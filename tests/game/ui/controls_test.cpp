@@ -1,5 +1,6 @@
 #include "engine/scene/scene_bindings.h"
 #include "engine/text/label.h"
+#include "game/ui/animation_progress_model.h"
 #include "game/ui/controls/horizontal_selector.h"
 #include "game/ui/lists/carousel_view.h"
 #include "game/ui/lists/optimized_vertical_scroll_view.h"
@@ -88,6 +89,24 @@ TEST(SpeechBubbleTest, OneOfAGroupShowsAtATimeAndStaysOnTheScreen) {
     EXPECT_FALSE(bubbles[1]->IsActive());
 }
 
+TEST(SpeechBubbleTest, TriggerTogglesAndAnEmptiedBubbleCanStillBeHidden) {
+    ControlStage stage(R"(<ui.tile><ui.speech_bubble/></ui.tile>)");
+    auto& bubble = stage.Get<SpeechBubbleView>();
+    bubble.Trigger();
+    EXPECT_FALSE(bubble.IsActive());
+    bubble.SetText("Opens at chapter 3");
+    bubble.Trigger();
+    EXPECT_TRUE(bubble.IsActive());
+    bubble.Trigger();
+    EXPECT_FALSE(bubble.IsActive());
+
+    // Once shown, a bubble whose text is taken away must still go, or it would stay up for good.
+    bubble.Trigger(1);
+    bubble.SetText("");
+    stage.Host.Advance(1.1f);
+    EXPECT_FALSE(bubble.IsActive());
+}
+
 TEST(ListTest, TenThousandEqualRowsHoldOnlyTheVisibleViews) {
     ControlStage stage(R"(<ScrollContentView size="800,600"><Widget/></ScrollContentView>)");
     BindViewPool<Label>(stage.Services, "row");
@@ -145,6 +164,23 @@ TEST(CarouselTest, MarksTheCentredItemAndParksTheSurplus) {
     stage.Host.Advance(1);
     EXPECT_EQ(carousel.PageCount(), 1);
     EXPECT_TRUE(carousel.Item<CarouselItemViewBase>(0).IsCentered());
+}
+
+TEST(AnimationProgressTest, AnswersOnceAFrameAndOnlyForWhatIsStillRunning) {
+    AnimationProgressModel model;
+    std::vector<bool> seen;
+    const Disposable watching =
+        model.AnyAnimationInProgress().Changes().Subscribe([&](bool any) { seen.push_back(any); });
+    model.Remove(model.Start());
+    model.Tick();
+    const int first = model.Start();
+    model.Start();
+    model.Remove(first);
+    model.Remove(first);
+    model.Remove(99);
+    model.Tick();
+    model.Tick();
+    EXPECT_THAT(seen, testing::ElementsAre(true));
 }
 
 } // namespace

@@ -182,6 +182,14 @@ std::string GuildName(std::string_view name, int tag) {
     return FormatText("{0}#{1}", EscapeRichText(name), tag);
 }
 
+std::string GuildName(std::string_view name, int tag, GuildStatusType status) {
+    switch (status) {
+    case GuildStatusType::InviteOnly: return GuildName(name, tag) + " " + InlineSprites::Mail;
+    case GuildStatusType::ApprovalRequired: return GuildName(name, tag) + " " + InlineSprites::Lock;
+    default: return GuildName(name, tag);
+    }
+}
+
 std::string TalentRollsLeft(int rolls) {
     return FormatText("{0}{1} ({2})", InlineSprites::TalentRoll, Text::talent_rolls_left(), rolls);
 }

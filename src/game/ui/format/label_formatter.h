@@ -2,6 +2,7 @@
 
 #include "base/math/color.h"
 #include "game/economy/currency_type.h"
+#include "game/online/guilds/guild_status_type.h"
 #include "game/run/game_mode.h"
 #include "game/run/wave_type.h"
 
@@ -51,6 +52,8 @@ std::string CoinRushTutorialText();
 std::string AdRefillRemaining(int number);
 std::string NotEnoughCurrency(CurrencyType type);
 std::string GuildName(std::string_view name, int tag);
+/// With a mark for a guild that one cannot simply join.
+std::string GuildName(std::string_view name, int tag, GuildStatusType status);
 std::string TalentRollsLeft(int rolls);
 std::string GetHeroPassNow();
 std::string CurrentCoinBonus(float fraction);

@@ -5,6 +5,11 @@
 namespace brackwold {
 namespace {
 
+/// Only a debug build writes the report, so the others need not watch.
+bool IsReported(const ILogger& logger) {
+    return BRACKWOLD_DEBUG && logger.IsEnabled();
+}
+
 std::string DescribeChange(const std::string& name, double before, const IModifiableStat& stat) {
     std::string text = fmt::format("\n{} Changed from {:.3f} to  {:.3f}\n    {:.3f} Base\n", name, before, stat.Value(),
                                    stat.Base().Value());
@@ -22,12 +27,12 @@ std::string DescribeChange(const std::string& name, double before, const IModifi
 StatChangeReport::StatChangeReport(ILogger& logger, std::string title, int quietFrames, IDisposer& lifetime,
                                    std::function<bool()> isDue)
     : _logger(logger), _title(std::move(title)), _lifetime(lifetime), _isDue(std::move(isDue)) {
-    if (_logger.IsEnabled())
+    if (IsReported(_logger))
         _changed.DebounceFrames(quietFrames).Subscribe([this] { Report(); }).AddTo(_lifetime);
 }
 
 void StatChangeReport::Watch(std::string name, const IModifiableStat& stat) {
-    if (!_logger.IsEnabled())
+    if (!IsReported(_logger))
         return;
     const std::size_t index = _entries.size();
     _entries.push_back({std::move(name), &stat});

@@ -14,7 +14,7 @@ class ILogger;
 
 /// For the debug log: gathers the stats that change, and once they have been quiet for some frames writes how each
 /// came to its new value, with its base and every modifier that counts. A stat that is back where it was by then is
-/// left out. It watches nothing while the logger is switched off.
+/// left out. It watches nothing in a release build or while the logger is switched off.
 class StatChangeReport {
 public:
     /// `isDue`, when given, may hold a report back; the changes wait for the next one.

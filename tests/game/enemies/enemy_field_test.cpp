@@ -51,7 +51,8 @@ TEST_F(EnemyTest, AWaveBringsEnemiesFromOutOfSightThatWalkToTheHero) {
 }
 
 TEST_F(EnemyTest, AKilledEnemyIsMournedOnceAndItsViewComesBackClean) {
-    EnemyView& view = Spawn({0, 8});
+    static const EnemySettings shovable{.Type = Dummy.Type, .Stats = {.HitPoints = Dummy.Stats.HitPoints}};
+    EnemyView& view = Spawn({0, 8}, shovable);
     IEnemyModel& model = view.Model();
     int deaths = 0;
     Events()
@@ -61,6 +62,8 @@ TEST_F(EnemyTest, AKilledEnemyIsMournedOnceAndItsViewComesBackClean) {
     Afflict(model, StatusEffectDto::Freeze(9, 1));
     view.FreezePosition();
     Step(2);
+    // A frozen enemy does not walk, so a shove waits for its next step.
+    view.ApplyPushBack({40, 0});
 
     Kill(model);
     Kill(model);
@@ -70,9 +73,12 @@ TEST_F(EnemyTest, AKilledEnemyIsMournedOnceAndItsViewComesBackClean) {
     EXPECT_EQ(Resolve<IDamageableSpawner>().Find(view.MainCollider()), nullptr);
 
     while (!view.IsActive())
-        Spawn({0, 8});
+        Spawn({0, 8}, shovable);
     EXPECT_TRUE(view.ObstacleCollider().IsInWorld());
     EXPECT_FALSE(view.Rigidbody().IsFrozen() || view.Rigidbody().IsKinematic());
+    const Vec2 start = view.Position();
+    Step(2);
+    EXPECT_LT(Distance(view.Position(), start), 1);
 }
 
 TEST_F(EnemyTest, AnEnemyThatBlowsItselfUpHurtsTheHeroAndIsNoKill) {

@@ -1,3 +1,4 @@
+#include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -136,6 +137,25 @@ TEST_F(PowerUpsPoolTest, ASavedForgeOptionThatIsGoneFallsBackToTheFirstAndStaysS
 
     EXPECT_FLOAT_EQ(Sword().CreateShotDto().ProjectileDamage / Evolution().CreateShotDto().ProjectileDamage, 0.6f);
     EXPECT_EQ(Resolve<ICollectionPersistence>().GetWeapon(WeaponId::Sword).WeaponsmithLevels()[0], 5);
+}
+
+TEST_F(PowerUpsPoolTest, ThePickedWeaponsLogWhatChangedTheirStats) {
+    std::vector<std::string> lines;
+    const LogRedirect collecting([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Start();
+    Sword().Upgrade();
+    Step(2);
+    lines.clear();
+
+    Pool().Tome(TomeId::WeaponDamage).Upgrade();
+    Pool().Tome(TomeId::WeaponArea).Upgrade();
+    Step(2);
+    const auto has = [&](std::string_view text) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(has("Sword Stats Changed\nWeaponDamage Changed from 20.600 to  22.660"), 1)
+        << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_EQ(has("EvolutionSword"), 0);
 }
 
 TEST_F(PowerUpsPoolTest, TomesReachThePlayerAndLeaveWithTheRun) {

@@ -3,10 +3,12 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_run_resume_model.h"
+#include "game/run/level/level_revive_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/services/ads/i_ad_service.h"
 #include "tests/game/run_fixture.h"
+#include "tests/game/stat_bonus.h"
 
 namespace brackwold {
 
@@ -47,6 +49,17 @@ TEST_F(ResumeTest, AnAdMakesEvenTheFirstWaveResumable) {
     EXPECT_FALSE(Progress().RunInProgress());
     Resolve<IAdService>().PlayRewardedAd({}).Forget();
     Play("wait 0.5 \n restart \n expect Chapter 1, Wave 1");
+}
+
+TEST_F(ResumeTest, AUsedFreeReviveDoesNotComeBack) {
+    RaiseStat(*this, StatType::FreeRevives, 1);
+    RunSavegame run;
+    run.RevivedCount = 1;
+    run.FreeRevivesUsed = 1;
+    Progress().PersistRun(run);
+    const ILevelReviveModel& revives = Resolve<Container>().Create<LevelReviveModel>();
+    EXPECT_EQ(revives.FreeRevivesRemaining(), 0);
+    EXPECT_EQ(revives.PaidRevivesCount(), 0);
 }
 
 TEST_F(ResumeTest, DropsARunThatCannotBeContinued) {

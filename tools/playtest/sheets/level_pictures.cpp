@@ -21,12 +21,16 @@ void ClearAWave(Harness& game) {
 
 const Registered<TemplateHome> Home({"run/level", [](Harness& game) { StartRun(game); }});
 const Registered<PanelPicture> WaveComplete({"wave_complete", ClearAWave});
-const Registered<GallerySection> Waves({"run", [](Gallery& gallery) {
-                                            gallery.AddScript("run/first_wave", "run \n autoplay 15");
-                                            gallery.AddScript("run/boss", "run --wave 9 \n strength 5 \n autoplay 4");
-                                            gallery.AddScript("run/coin_rush",
-                                                              "run --wave 10 \n strength 20 \n autoplay 20");
-                                        }});
+const Registered<GallerySection>
+    Waves({"run", [](Gallery& gallery) {
+               gallery.AddScript("run/first_wave", "run \n autoplay 15");
+               gallery.AddScript("run/horde", "run --wave 7 \n strength 2 \n autoplay 20 \n"
+                                              "spawn Skeleton 60 \n spawn Bat 50 \n"
+                                              "spawn Goblin2 60 \n spawn Slime 40 \n"
+                                              "autoplay 4");
+               gallery.AddScript("run/boss", "run --wave 9 \n strength 5 \n autoplay 4");
+               gallery.AddScript("run/coin_rush", "run --wave 10 \n strength 20 \n autoplay 20");
+           }});
 
 } // namespace
 

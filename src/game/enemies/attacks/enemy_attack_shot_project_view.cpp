@@ -7,6 +7,10 @@
 
 namespace brackwold {
 
+void EnemyAttackShotProjectView::Awake() {
+    _effect->SetDamage(_damage);
+}
+
 Task<> EnemyAttackShotProjectView::MoveTowards(EnemyShot shot, IViewPool<EnemyAttackShotProjectView>* pool) {
     SetRotation(shot.Direction.Angle());
     _projectile->SetSprite(shot.Sprite);

@@ -30,6 +30,8 @@ class EnemyAttackShotProjectView final : public Component {
 public:
     COMPONENT(EnemyAttackShotProjectView, _projectile, _effect, _damage);
 
+    /// Shows the template's damage on the trigger until a shot says otherwise.
+    void Awake() override;
     /// Returns to the pool by itself.
     Task<> MoveTowards(EnemyShot shot, IViewPool<EnemyAttackShotProjectView>* pool);
 

@@ -49,6 +49,7 @@ void WeaponModel::AddStat(StatType type, std::unique_ptr<IStat> stat) {
         const StatType extra = IsPhysical() ? StatType::ExtraProjectilesPhysical : StatType::ExtraProjectilesMagical;
         _modifiers.ApplyWeaponModifiers(_data.WeaponId, extra, *stat, _disposer);
     }
+    _report.Watch(std::string(EnumName(type)), *stat);
     _stats.Add(type, stat.get());
     _ownedStats.push_back(std::move(stat));
 }
@@ -60,7 +61,8 @@ void WeaponModel::CreateStatusEffects() {
             continue;
         if (std::ranges::count(_statusEffects, effect->Type, &WeaponStatusEffect::Type) == 1)
             _logger.Error("Weapon has more than 1 active {} status effect (not supported)", effect->Type);
-        _statusEffects.emplace_back(*effect, _data.WeaponId, _modifiers, _disposer);
+        const WeaponStatusEffect& added = _statusEffects.emplace_back(*effect, _data.WeaponId, _modifiers, _disposer);
+        _report.Watch(fmt::format("{} Duration", added.Type()), added.Duration());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "game/app/stats/stat_change_report.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/powerups/models/power_up_model.h"
 #include "game/powerups/models/weapon_status_effect.h"
@@ -17,7 +18,8 @@ class IPlayerStatsModel;
 class IRandom;
 class IShotAimStrategy;
 
-/// Turns a weapon's tuning, its level and the run's modifiers into shots.
+/// Turns a weapon's tuning, its level and the run's modifiers into shots. With its log switched on, it reports each
+/// batch of changes to its stats while it is picked.
 class WeaponModel final : public PowerUpModel<IWeaponModel> {
 public:
     WeaponModel(const brackwold::WeaponData& data, int level, IShotAimStrategy& aim);
@@ -68,6 +70,8 @@ private:
     Subject<ShootDto> _onShoot;
     bool _cooldownInProgress = true;
     float _remainingCooldownTime = 0;
+    StatChangeReport _report{_logger, fmt::format("{} Stats Changed", _data.WeaponId), 1, _disposer,
+                             [this] { return IsActive(); }};
 };
 
 } // namespace brackwold

@@ -18,6 +18,7 @@ public:
                        IDisposer& lifetime);
 
     StatusEffectType Type() const { return _type; }
+    const IModifiableStat& Duration() const { return _duration; }
     StatusEffectDto ToDto(float weaponDamage) const;
 
 private:

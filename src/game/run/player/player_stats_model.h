@@ -2,8 +2,8 @@
 
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
-#include "base/reactive/subject.h"
 #include "game/app/stats/stat.h"
+#include "game/app/stats/stat_change_report.h"
 #include "game/run/player/i_player_stats_model.h"
 
 #include <deque>
@@ -16,22 +16,20 @@ struct HeroConfig;
 /// Holds the player's stats. With its log switched on, it reports each batch of changes with the modifiers behind it.
 class PlayerStatsModel final : public IPlayerStatsModel, public IInitializable {
 public:
+    static constexpr int QuietFramesBeforeReport = 2;
+
     PlayerStatsModel();
 
     void Initialize() override;
     const OrderedDictionary<StatType, IStat*>& Stats() const override { return _stats; }
 
 private:
-    void ReportChanges();
-
     const HeroConfig& _config = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     std::deque<Stat> _storage;
     OrderedDictionary<StatType, IStat*> _stats;
-    /// Each with its value at the last report.
-    OrderedDictionary<StatType, double> _modifiedStats;
-    Subject<Unit> _modified;
+    StatChangeReport _report{_logger, "Player Stats Changed", QuietFramesBeforeReport, _disposer};
 };
 
 } // namespace brackwold

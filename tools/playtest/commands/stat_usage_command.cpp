@@ -1,10 +1,12 @@
 #include "base/inject/container.h"
 #include "base/records/serialization.h"
 #include "engine/device/command_line.h"
+#include "game/meta/talents/talent_config.h"
 #include "game/powerups/effects_config.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/run/player/heroes/hero_promotion_config.h"
+#include "game/shop/battle_pass/battle_pass_config.h"
 #include "playtest/core/command.h"
 #include "playtest/core/harness.h"
 
@@ -23,6 +25,7 @@ public:
             fmt::print("Base Value: {}\n", *base);
         ListWeapons();
         ListTomes();
+        ListTalents();
         ListHeroEffects();
         ListCompoundEffects();
         ListForge();
@@ -41,7 +44,7 @@ private:
     void CheckForUsage(const std::string& source, const std::vector<StatEffectData>& effects) {
         for (const StatEffectData& effect : effects) {
             if (effect.StatType == _stat)
-                Add(fmt::format("{} | {} | {}", source, effect.OperationType, effect.Value));
+                Add(fmt::format("{} | {} | {:g}", source, effect.OperationType, effect.Value));
         }
     }
 
@@ -60,6 +63,15 @@ private:
                 const auto value = static_cast<float>(effect.GetValueAtLevel(tome.LevelCount));
                 CheckForUsage(fmt::format("{}", tome.TomeId), {{effect.StatType, effect.OperationType, value}});
             }
+        }
+    }
+
+    void ListTalents() {
+        _heading = "Talents (Max Lvl)";
+        for (const TalentData& talent : _game.Resolve<const TalentConfig>().Talents) {
+            const StatEffectPerLevelData& effect = talent.StatEffect;
+            const auto value = static_cast<float>(effect.GetValueAtLevel(talent.MaxLevel));
+            CheckForUsage(fmt::format("Talent{}", talent.Id), {{effect.StatType, effect.OperationType, value}});
         }
     }
 
@@ -118,6 +130,8 @@ private:
         }
         CheckForUsage("EffectsConfig.FinalRageEffects", _effects.FinalRageEffects);
         CheckForUsage("EffectsConfig.PickUpRageEffects", _effects.PickUpRageEffects);
+        CheckForUsage("BattlePassConfig.BpBonusStatEffects",
+                      _game.Resolve<const BattlePassConfig>().BpBonusStatEffects);
     }
 
     Harness& _game;

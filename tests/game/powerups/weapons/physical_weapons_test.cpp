@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/areas/weapon_burning_area_view.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapons/bomb/bomb_projectile_view.h"
@@ -14,6 +15,8 @@
 #include "playtest/run/weapon_range.h"
 #include "tests/game/active_views.h"
 #include "tests/game/game_fixture.h"
+
+#include <numbers>
 
 namespace brackwold {
 
@@ -158,6 +161,31 @@ TEST_F(PhysicalWeaponsTest, ABoomerangFliesItsRadiusAndFindsTheHeroAgain) {
     EXPECT_FALSE(boomerang.IsActive());
     EXPECT_GT(farthest, radius - 0.1f);
     EXPECT_LT(Distance(last, Hero().Position()), 1);
+}
+
+TEST_F(PhysicalWeaponsTest, TheFieryWhirlwindRingsTheLaunchPointWithFireThatLeavesNoGap) {
+    WeaponRange range(*this, WeaponId::EvolutionBoomerang, WeaponKit::FirstForgeOptions);
+    Resolve<IPowerUpsPool>().Weapon(WeaponId::Boomerang).Disable();
+    const float radius = range.Weapon().GetCurrentEffectValue(StatType::WeaponArea);
+    const Vec2 launch = Hero().Position();
+    range.Weapon().Shoot();
+    Hero().SetPosition(launch + Vec2{2, 0});
+    WaitUntil([&] { return !ActiveViews<WeaponBurningAreaView>(*this).empty(); }, "a ring of fire");
+
+    std::vector<float> angles;
+    float patchRadius = 0;
+    for (const WeaponBurningAreaView* patch : ActiveViews<WeaponBurningAreaView>(*this)) {
+        EXPECT_NEAR(Distance(patch->Position(), launch), radius, 0.01f);
+        angles.push_back((patch->Position() - launch).Angle());
+        patchRadius = patch->Radius();
+    }
+    std::ranges::sort(angles);
+    angles.push_back(angles.front() + 360);
+    float widestGap = 0;
+    for (std::size_t index = 1; index < angles.size(); ++index)
+        widestGap = std::max(widestGap, angles[index] - angles[index - 1]);
+    const float widestChord = 2 * radius * std::sin(widestGap * std::numbers::pi_v<float> / 360);
+    EXPECT_LT(widestChord, 2 * patchRadius) << "Neighbouring patches do not meet";
 }
 
 } // namespace

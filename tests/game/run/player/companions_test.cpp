@@ -1,3 +1,4 @@
+#include "base/log/log.h"
 #include "engine/render/world_bar.h"
 #include "game/app/stats/stat.h"
 #include "game/enemies/enemy_settings.h"
@@ -12,6 +13,8 @@
 #include "playtest/run/weapon_range.h"
 #include "tests/game/active_views.h"
 #include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
 
 namespace brackwold {
 
@@ -90,6 +93,20 @@ TEST_F(CompanionsTest, ASpiritOutlastsOneHugeHitDiesOfSeveralAndReturnsAtTheNext
     Step(2);
     EXPECT_TRUE(wolf.IsActive());
     EXPECT_EQ(wolf.HealthSlider->Value(), 1);
+}
+
+TEST_F(CompanionsTest, InADebugBuildASpiritReportsEachChangeOfItsStatsWithItsSources) {
+    if (!BRACKWOLD_DEBUG)
+        GTEST_SKIP() << "Only a debug build reports";
+    std::vector<std::string> lines;
+    const LogRedirect log([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    WeaponRange range(*this, WeaponId::SpiritStaff);
+    range.Weapon().Shoot();
+    range.Weapon().MaxOut();
+
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("SpiritWolf WeaponDamage Changed from "),
+                                                        testing::HasSubstr("\n60.000 Base\n"),
+                                                        testing::HasSubstr(" PercentAdd Modifier from Hero Upgrade"))));
 }
 
 TEST_F(CompanionsTest, OnlySpiritsInsideTheCircleChargeTheUltimate) {

@@ -42,7 +42,7 @@ Task<> BoomerangPresenter::ShootEvolved(ShootDto shot) {
 
 Task<> BoomerangPresenter::Volley(ShootDto shot, ReturningFlight flight, float seconds) {
     const Vec2 origin = _playerHeroView.Position();
-    const int count = shot.ProjectileTargetsDirection.Count();
+    const int count = AimedProjectiles(shot, "BoomerangPresenter");
     co_await PacedVolley(count, seconds / static_cast<float>(count), [&](int index) {
         ReturningProjectileView& boomerang = Release(_boomerangs, origin, shot);
         boomerang.SetLocalScale(_whirlingBladesActive ? _settings.WhirlingBladesScale : 1);

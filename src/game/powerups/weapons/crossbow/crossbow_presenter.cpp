@@ -27,7 +27,7 @@ CrossbowPresenter::CrossbowPresenter()
 void CrossbowPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();
     const Vec2 origin = _playerHeroView.Position();
-    PacedTurns(shot.ProjectileTargetsDirection.Count(), UsualStep(), [this, shot, origin](int index) {
+    PacedTurns(AimedProjectiles(shot, "CrossbowPresenter"), UsualStep(), [this, shot, origin](int index) {
         return Loose(shot, origin, shot.ProjectileTargetsDirection[index]);
     }).Forget();
 }

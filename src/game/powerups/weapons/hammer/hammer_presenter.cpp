@@ -19,7 +19,7 @@ HammerPresenter::HammerPresenter()
 void HammerPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();
     const Vec2 origin = _playerHeroView.Position();
-    PacedVolley(shot.ProjectileTargetsDirection.Count(), _settings.ProjectilesDelay, [this, shot, origin](int index) {
+    PacedVolley(AimedProjectiles(shot, "HammerPresenter"), _settings.ProjectilesDelay, [this, shot, origin](int index) {
         ReturningProjectileView& hammer = Release(_hammers, origin, shot);
         hammer.SetLocalScale(_scale);
         hammer.AnimateShoot(shot.ProjectileTargetsDirection[index], _settings.Flight).Forget();
@@ -37,7 +37,9 @@ void HammerEvolutionPresenter::Shoot(const ShootDto& unaimed) {
     shot.ProjectileAmount = _fixedProjectileCount;
     shot.Duration = EvolvedFlightSeconds;
     _shootStrategy.ApplyAimStrategy(shot);
-    for (const Vec2 direction : shot.ProjectileTargetsDirection) {
+    const int count = AimedProjectiles(shot, "HammerPresenter");
+    for (int index = 0; index < count; ++index) {
+        const Vec2 direction = shot.ProjectileTargetsDirection[index];
         PooledProjectileView& hammer = Release(_hammers, _playerHeroView.Position(), shot);
         hammer.SetLocalScale(_scale);
         hammer.SetMovementSpeed(direction * shot.Speed);

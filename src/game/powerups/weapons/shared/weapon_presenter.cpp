@@ -1,6 +1,7 @@
 #include "game/powerups/weapons/shared/weapon_presenter.h"
 
 #include "base/frame/frame_loop.h"
+#include "base/log/log.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
 #include "game/app/audio/i_audio_service.h"
@@ -61,6 +62,15 @@ float WeaponPresenter::UsualStep() const {
 
 Node& WeaponPresenter::AttachToHero(const TemplateRef& source) {
     return InstantiateOnHero(_scope, source);
+}
+
+int WeaponPresenter::AimedProjectiles(const ShootDto& shot, std::string_view presenter) {
+    const int targets = shot.ProjectileTargetsDirection.Count();
+    if (targets < shot.ProjectileAmount)
+        LogError(
+            "{}: Shoot: Projectile amount is bigger than targets amount. Projectile amount: {}, Targets amount: {}",
+            presenter, shot.ProjectileAmount, targets);
+    return std::min(targets, shot.ProjectileAmount);
 }
 
 void WeaponPresenter::PlayShootSound() {

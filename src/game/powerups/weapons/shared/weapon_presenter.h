@@ -48,6 +48,8 @@ protected:
     Task<> PacedVolleyAtTargets(ShootDto shot, float step, std::function<void(EnemyView&)> release);
     /// The seconds between the releases of most volleys.
     float UsualStep() const;
+    /// How many projectiles of the shot have a direction. A shortfall is the aim's fault, and is logged.
+    static int AimedProjectiles(const ShootDto& shot, std::string_view presenter);
 
     /// A pool of this presenter's own, whose views come hidden.
     template <typename View>

@@ -1,6 +1,7 @@
 #include "game/run/player/companions/shaman/shaman_companion_model.h"
 
 #include "base/reactive/combine.h"
+#include "game/app/logging/i_logger.h"
 #include "game/app/stats/stat_modifier.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/i_weapon_model.h"
@@ -35,7 +36,26 @@ Stat& ShamanCompanionModel::AddModifiedStat(StatType type, float ShamanCompanion
     const auto baseAt = [this, column](int level) -> double { return _data.Row(level - 1).*column; };
     Stat& stat = AddStat(type, _staff.Level().Map(baseAt), std::move(custom));
     _statModifierPool.ApplyWeaponModifiers(WeaponId(), type, stat, _disposer);
+    ReportChanges(type, stat);
     return stat;
+}
+
+void ShamanCompanionModel::ReportChanges(StatType type, const Stat& stat) {
+    stat.Current()
+        .Pairwise()
+        .Subscribe([this, type, &stat](const std::pair<double, double>& change) {
+            if (!_logger.IsEnabled())
+                return;
+            std::string report = fmt::format("{} {} Changed from {:.3f} to  {:.3f}\n{:.3f} Base", _data.Type, type,
+                                             change.first, change.second, stat.Base().Value());
+            for (const StatModType kind : EnumValues<StatModType>()) {
+                for (const StatModifierPtr& modifier : stat.Modifiers(kind))
+                    report += fmt::format("\n{:.3f} {} Modifier from {}", modifier->Current().Value(), kind,
+                                          modifier->Source());
+            }
+            _logger.Log("{}", report);
+        })
+        .AddTo(_disposer);
 }
 
 void ShamanCompanionModel::AddHealthStats() {

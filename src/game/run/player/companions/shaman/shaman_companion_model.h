@@ -9,6 +9,7 @@
 
 namespace brackwold {
 
+class ILogger;
 class IPlayerStatsModel;
 class IStatModifierPool;
 class IWeaponModel;
@@ -43,8 +44,11 @@ private:
                           Stat::CustomFunction custom = nullptr);
     void AddHealthStats();
     void AddSpiritLink(Stat& stat, float value);
+    /// In debug builds, each change of the stat with its base and modifiers.
+    void ReportChanges(StatType type, const Stat& stat);
 
     IDisposer& _disposer = Inject();
+    ILogger& _logger = Inject();
     IPlayerStatsModel& _playerStats = Inject();
     IStatModifierPool& _statModifierPool = Inject();
     ICompanionHealthModelFactory& _healthFactory = Inject();

@@ -4,6 +4,9 @@
 
 namespace brackwold {
 
+/// Names an animal in the log; it decides nothing.
+NAMED_ENUM(ShamanCompanionType, SpiritWolf, SpiritBear, SpiritSaber);
+
 struct ShamanCompanionStatsData {
     float Damage = 0;
     /// Of the hero's health.
@@ -21,9 +24,10 @@ struct ShamanCompanionStatsData {
 };
 
 struct ShamanCompanionData : CompanionData {
+    ShamanCompanionType Type{};
     /// The staff's level picks the row for health; all else comes from the row before it.
     std::vector<ShamanCompanionStatsData> StatsPerLevel;
-    DERIVED_RECORD(ShamanCompanionData, CompanionData, Required(StatsPerLevel));
+    DERIVED_RECORD(ShamanCompanionData, CompanionData, Type, Required(StatsPerLevel));
 
     /// Beyond either end it gives that end.
     const ShamanCompanionStatsData& Row(int index) const {

@@ -1,6 +1,7 @@
 #include "game/powerups/weapons/shotgun/shotgun_projectile_view.h"
 
 #include "engine/physics/body.h"
+#include "engine/render/motion_trail.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapons/shotgun/shotgun_settings.h"
@@ -25,6 +26,7 @@ void ShotgunProjectileView::Shoot(Vec2 direction, float size) {
     _hotGlow->SetAlpha(0);
     SetMovementSpeed(direction * _dto.Speed);
     MeasureRange();
+    ShowRicochet(IsRicocheting());
     Grow();
 }
 
@@ -33,6 +35,7 @@ void ShotgunProjectileView::FixedUpdate() {
         *_ricochetSeconds += DeltaTime();
     GlancingProjectileView::FixedUpdate();
     MeasureRange();
+    ShowRicochet(IsRicocheting());
     Grow();
 }
 
@@ -78,6 +81,14 @@ void ShotgunProjectileView::UpdateDeadZone(float distance) {
     _inDeadZone = distance < _dto.Radius;
     _hasCooled = glow <= 0 && _settings.DeadZoneOnlyLeavingBarrel;
     _hotGlow->SetAlpha(glow);
+}
+
+void ShotgunProjectileView::ShowRicochet(bool isRicocheting) {
+    if (isRicocheting)
+        _hotGlow->SetAlpha(1);
+    else if (!_hasDeadZone || _hasCooled)
+        _hotGlow->SetAlpha(0);
+    _heatTrail->SetEmitting(isRicocheting);
 }
 
 void ShotgunProjectileView::Grow() {

@@ -6,6 +6,7 @@ namespace brackwold {
 
 class GameCameraView;
 class IStatModifierPool;
+class MotionTrail;
 class SpriteRenderer;
 struct ShotgunSettings;
 
@@ -13,7 +14,7 @@ struct ShotgunSettings;
 /// shot's radius, the dead zone. In his ultimate it keeps its strength, and for a while ricochets and cannot end.
 class ShotgunProjectileView final : public GlancingProjectileView {
 public:
-    COMPONENT(ShotgunProjectileView, _bullet, _hotGlow);
+    COMPONENT(ShotgunProjectileView, _bullet, _hotGlow, _heatTrail);
 
     void Shoot(Vec2 direction, float size);
 
@@ -28,6 +29,8 @@ private:
     void MeasureRange();
     void UpdateDeadZone(float distance);
     void Grow();
+    /// A ricocheting pellet glows all the way and streaks long behind it.
+    void ShowRicochet(bool isRicocheting);
     bool IsHunting() const;
     bool IsRicocheting() const;
 
@@ -36,6 +39,7 @@ private:
     GameCameraView& _gameCameraView = Inject();
     Node* _bullet = nullptr;
     SpriteRenderer* _hotGlow = nullptr;
+    MotionTrail* _heatTrail = nullptr;
 
     ShootDto _firedWith;
     float _size = 1;

@@ -1,7 +1,9 @@
 #include "game/run/player/ultimates/clockwork_mage/clockwork_mage_ultimate.h"
 
+#include "engine/animation/rig.h"
 #include "engine/scene/template_ref.h"
 #include "game/powerups/weapons/chrono_discs/chrono_discs_settings.h"
+#include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/player_hero_view.h"
 #include "game/run/player/ultimates/hero_ultimate_presenter_base.h"
 #include "game/run/player/views/slow_aura_view.h"
@@ -11,6 +13,8 @@ namespace brackwold {
 namespace {
 
 constexpr float GrowSeconds = 0.5f;
+/// Above walking and both hands.
+constexpr int KeyTrack = 3;
 
 class ClockworkMageUltimatePresenter final : public HeroUltimatePresenterBase {
     void Initialize() override {
@@ -22,6 +26,8 @@ class ClockworkMageUltimatePresenter final : public HeroUltimatePresenterBase {
     }
 
     void SetUltimateActive(bool isActive) override {
+        _playerHeroView.HumanoidAnimation().SkeletonAnimation().Play(isActive ? "key_ultimate" : "key_standard", true,
+                                                                     KeyTrack);
         if (isActive)
             _aura.SetState(true);
         KillTweens(_aura);

@@ -10,6 +10,7 @@
 #include "game/enemies/i_enemy_color_override_model.h"
 #include "game/enemies/i_enemy_death_explosion_presenter.h"
 #include "game/enemies/views/enemy_animation.h"
+#include "game/enemies/views/enemy_self_destruct_explosion_view.h"
 #include "tests/game/enemies/quiet_field_fixture.h"
 
 namespace brackwold {
@@ -23,28 +24,38 @@ struct AttackCase {
     /// When its aim is fixed, and when all is over.
     float CommitSeconds;
     float EndSeconds;
+    /// Where it starts from the hero.
+    Vec2 Offset{0, 6};
 };
 
-class EnemyAttackTest : public QuietFieldTest, public testing::WithParamInterface<AttackCase> {};
+class EnemyAttackTest : public QuietFieldTest, public testing::WithParamInterface<AttackCase> {
+protected:
+    bool IsWarned(const EnemyView& enemy) const {
+        const Node* fuse = enemy.GetNode().Find("status/fuse");
+        return Shown<EnemyAimLineView>() || Shown<JumpAttackWarningView>() || (fuse && fuse->IsActive());
+    }
+};
 
 TEST_P(EnemyAttackTest, HitsAHeroWhoStaysAndMissesOneWhoLeaves) {
     const AttackCase attack = GetParam();
     for (const bool dodges : {true, false}) {
-        EnemyView& enemy = SpawnAttacker({0, 6}, attack.Type);
+        EnemyView& enemy = SpawnAttacker(attack.Offset, attack.Type);
         Wait(attack.CommitSeconds);
-        EXPECT_TRUE(Shown<EnemyAimLineView>() || Shown<JumpAttackWarningView>());
+        EXPECT_TRUE(IsWarned(enemy));
         if (dodges)
             PutHero(Hero() + Vec2{3, 3});
         Wait(attack.EndSeconds - attack.CommitSeconds);
 
         EXPECT_EQ(Hits > 0, !dodges);
-        EXPECT_FALSE(Shown<EnemyAimLineView>() || Shown<JumpAttackWarningView>());
+        EXPECT_FALSE(IsWarned(enemy));
         EXPECT_FALSE(enemy.Rigidbody().IsFrozen());
         enemy.Model().Deactivate();
     }
 }
 
 TEST_P(EnemyAttackTest, FrostHoldsTheWindUpAndDeathEndsIt) {
+    if (GetParam().Type == SelfDestruct)
+        GTEST_SKIP() << "A lit fuse burns on in the frost.";
     EnemyView& enemy = SpawnAttacker({0, 6}, GetParam().Type);
     Wait(0.3f);
     Afflict(enemy.Model(), StatusEffectDto::Freeze(10, 1));
@@ -59,8 +70,26 @@ TEST_P(EnemyAttackTest, FrostHoldsTheWindUpAndDeathEndsIt) {
 INSTANTIATE_TEST_SUITE_P(Attacks, EnemyAttackTest,
                          testing::Values(AttackCase{DashEasy, 0.2f, 2.5f}, AttackCase{DashHard, 0.2f, 2},
                                          AttackCase{JumpCircular, 1.2f, 2.8f}, AttackCase{JumpCross, 1.2f, 2.8f},
-                                         AttackCase{JumpCone, 1.2f, 2.8f}, AttackCase{ChargedShotLine, 1.2f, 2.8f}),
+                                         AttackCase{JumpCone, 1.2f, 2.8f}, AttackCase{ChargedShotLine, 1.2f, 2.8f},
+                                         AttackCase{SelfDestruct, 1.2f, 2.8f, {0, 1.5f}}),
                          [](const auto& info) { return std::string(EnumName(info.param.Type)); });
+
+TEST_F(QuietFieldTest, AFuseWarnsOfTheWholeBlastAndFillsAsItBurns) {
+    const EnemyView& bomber = SpawnAttacker({0, 1.5f}, SelfDestruct);
+    Wait(0.5f);
+    const Node* fuse = bomber.GetNode().Find("status/fuse");
+    ASSERT_TRUE(fuse);
+    const float warned = fuse->WorldScale().X;
+    const float burnt = fuse->Find("fill")->LocalScale().X;
+    Wait(1);
+    EXPECT_GT(fuse->Find("fill")->LocalScale().X, burnt);
+
+    Wait(0.6f);
+    const auto* blast = Shown<EnemySelfDestructExplosionView>();
+    ASSERT_TRUE(blast);
+    const Node& area = *blast->GetNode().Find("blast");
+    EXPECT_NEAR(area.Require<CircleCollider>().Radius() * area.WorldScale().X, warned, 0.01f);
+}
 
 TEST_F(QuietFieldTest, AShotDoesNotInheritTheDamageOfTheLast) {
     auto& pool = Resolve<IViewPool<EnemyAttackShotProjectView>>();

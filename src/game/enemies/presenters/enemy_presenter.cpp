@@ -53,7 +53,8 @@ void EnemyPresenter::Setup(const EnemyCasting& role, EnemyView& view, IViewPool<
 void EnemyPresenter::SwitchState(EnemyStateType state) {
     _state = state;
     _secondsInvisible = 0;
-    _fuse.reset();
+    if (std::exchange(_fuse, std::nullopt))
+        View().SetFuseWarning(std::nullopt);
     _attack->Cancel(state);
     if (state == Die)
         View().Die().Forget();
@@ -132,12 +133,15 @@ void EnemyPresenter::ReportIfStuck() {
 void EnemyPresenter::BurnFuse(float seconds) {
     if (_fuse) {
         if ((*_fuse -= seconds) <= 0)
-            Explode();
+            return Explode();
     } else if (DistanceSquared(_hero.Position(), View().Position()) < _config.SelfDestructionDistanceSqr) {
         _fuse = _config.SelfDestructionTime;
-        View().SetWarningCircleVisible(true);
         _audio.PlaySfx(SfxClipType::SelfDestructWarning);
+    } else {
+        return;
     }
+    // The whole blast is shown, so that a hero who leaves it in time is safe.
+    View().SetFuseWarning(_config.SelfDestructionRadius, 1 - *_fuse / _config.SelfDestructionTime);
 }
 
 void EnemyPresenter::Explode() {

@@ -6,6 +6,8 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/run/level/i_level_state_model.h"
 
+#include <algorithm>
+
 namespace brackwold {
 
 void EnemyStatusView::Awake() {
@@ -19,6 +21,15 @@ void EnemyStatusView::Show(Mark mark, bool isShown) {
         node = &GetNode().Instantiate("enemies/status/" + ToSnakeCase(EnumName(mark)));
     if (node)
         node->SetActive(isShown);
+}
+
+void EnemyStatusView::ShowFuse(std::optional<float> reach, float burnt) {
+    Show(Mark::Fuse, reach.has_value());
+    if (!reach)
+        return;
+    Node& fuse = *_marks[static_cast<std::size_t>(Mark::Fuse)];
+    fuse.SetLocalScale(*reach / GetNode().LocalScale().X);
+    fuse.Find("fill")->SetLocalScale(std::clamp(burnt, 0.0f, 1.0f));
 }
 
 void EnemyStatusView::ShowEffectsOf(const IEnemyModel& model) {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <optional>
 
 namespace brackwold {
 
@@ -16,9 +17,12 @@ public:
     COMPONENT(EnemyStatusView);
 
     NESTED_ENUM(Mark, Burn, BurnFireWizard, Poison, Bleed, Slow, Stun, Curse, ClockworkBomb, CurseBurst, WarningCircle,
-                Arrow);
+                Fuse, Arrow);
 
     void Show(Mark mark, bool isShown);
+    /// Shows the ground that a blast will cover, whatever the enemy's size: the reach is in units, and the fill grows
+    /// with the share of the fuse that has burnt. Without a reach it hides.
+    void ShowFuse(std::optional<float> reach, float burnt = 0);
     void ShowEffectsOf(const IEnemyModel& model);
     void HideAll();
     void AnimateCurseEffect();

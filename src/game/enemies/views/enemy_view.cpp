@@ -162,6 +162,10 @@ void EnemyView::SetWarningCircleVisible(bool isVisible) {
     _status->Show(EnemyStatusView::Mark::WarningCircle, isVisible);
 }
 
+void EnemyView::SetFuseWarning(std::optional<float> reach, float burnt) {
+    _status->ShowFuse(reach, burnt);
+}
+
 void EnemyView::SetDirectionArrowVisible(bool isVisible) {
     _status->Show(EnemyStatusView::Mark::Arrow, isVisible);
 }

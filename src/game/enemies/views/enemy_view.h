@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "game/enemies/enemy_animation_type.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class Body;
@@ -70,6 +72,8 @@ public:
     void SetHealth(float fraction);
     void SetCanvasVisible(bool isVisible);
     void SetWarningCircleVisible(bool isVisible);
+    /// The reach of a coming self-destruct blast, in units, and how much of its fuse has burnt; none hides it.
+    void SetFuseWarning(std::optional<float> reach, float burnt = 0);
     void SetDirectionArrowVisible(bool isVisible);
     void SetEnemyToEnemyCollisionEnable(bool isEnabled);
     void AnimateCurseEffect();

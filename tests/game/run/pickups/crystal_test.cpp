@@ -137,6 +137,21 @@ TEST_F(CrystalTest, ACoinRushPaysOneCoinADeathAndTheMagnetFetchesThem) {
     EXPECT_EQ(Drops(), 0);
 }
 
+TEST_F(CrystalTest, AShockwaveClearsTheCrowdAndAnUltimateCrystalGrantsOnePhase) {
+    EnterPlayground(*this, 1000);
+    Play("spawn Goblin1 3 \n wait 0.2");
+    Activate(Shockwave);
+    Wait(2);
+    EXPECT_EQ(Resolve<IEnemySpawner>().EnemyCount(), 0);
+
+    const IPlayerChargedEffectModel& ultimate = Resolve<IPlayerChargedEffectModel>();
+    Activate(UltimateActivate);
+    Wait(0.1f);
+    EXPECT_TRUE(ultimate.IsActive().Value());
+    Wait(static_cast<float>(ultimate.Duration()) + 0.5f);
+    EXPECT_FALSE(ultimate.IsActive().Value());
+}
+
 TEST_F(CrystalTest, ADurationTomeLengthensEffects) {
     EnterPlayground(*this);
     Activate(GoldRush);

@@ -37,6 +37,8 @@ for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "the virtual display did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
+# The software renderer would take every core, and the other tests run beside this one.
+export LP_NUM_THREADS=2
 
 "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pids+=($!)

@@ -1,7 +1,9 @@
 #include "base/log/log.h"
 
 #include "base/log/log_filter.h"
+#include "base/log/log_listener.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -11,6 +13,26 @@ namespace {
 const LogRedirect::Writer* currentWriter = nullptr;
 std::int64_t errorCount = 0;
 LogLevel leastLevelPrinted = LogLevel::Info;
+std::vector<const LogListener*> listeners;
+bool isHearing = false;
+
+void Announce(LogLevel level, std::string_view line) {
+    if (isHearing || listeners.empty())
+        return;
+    isHearing = true;
+    // A listener may end another while it hears.
+    const std::vector<const LogListener*> hearing = listeners;
+    for (const LogListener* listener : hearing) {
+        if (std::ranges::find(listeners, listener) == listeners.end())
+            continue;
+        try {
+            listener->Hear(level, line);
+        } catch (...) {
+            // What cannot be reported is still in the log.
+        }
+    }
+    isHearing = false;
+}
 
 std::string_view PrefixOf(LogLevel level) {
     switch (level) {
@@ -30,6 +52,7 @@ void WriteLog(LogLevel level, std::string_view line) {
         (*currentWriter)(level, line);
     else if (level >= leastLevelPrinted)
         std::fputs(fmt::format("{}{}\n", PrefixOf(level), line).c_str(), stderr);
+    Announce(level, line);
 }
 
 void SetLeastLevelPrinted(LogLevel level) {
@@ -60,6 +83,14 @@ LogRedirect::LogRedirect(Writer writer) : _writer(std::move(writer)), _outer(std
 
 LogRedirect::~LogRedirect() {
     currentWriter = _outer;
+}
+
+LogListener::LogListener(Hearer hearer) : _hearer(std::move(hearer)) {
+    listeners.push_back(this);
+}
+
+LogListener::~LogListener() {
+    std::erase(listeners, this);
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #include "game/online/online_installer.h"
 
 #include "engine/assets/config.h"
+#include "game/app/logging/crash_report_logger.h"
 #include "game/online/backend/backend_caller.h"
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
@@ -19,6 +20,7 @@ void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
     container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+    container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
     container.BindInterfacesAsSingleTo<LocalAdConsentPlatform, IAdConsentPlatform>();
     container.BindInterfacesAsSingleTo<UserConsentService>();

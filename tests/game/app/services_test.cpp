@@ -1,10 +1,16 @@
+#include "base/inject/container.h"
+#include "base/log/log.h"
 #include "base/text/strings.h"
 #include "base/text/url.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/links/i_deep_link_service.h"
+#include "game/app/logging/crash_report_logger.h"
+#include "game/app/platform/device_identity.h"
+#include "game/app/platform/i_preferences_manager.h"
 #include "game/app/support/i_email_utility.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "playtest/core/scenes.h"
 #include "tests/game/game_fixture.h"
@@ -77,6 +83,45 @@ TEST_F(ServicesTest, ASupportMailCarriesTheAccountTag) {
     const std::string& link = Phone().OpenedLinks.front();
     EXPECT_NE(link.find("?subject=Brackwold%20Support%20ticket%20%23"), std::string::npos) << link;
     EXPECT_TRUE(link.ends_with("%0aN0%3a1")) << link;
+}
+
+/// A cloud that keeps the crash reports it is given.
+struct ReportingCloud final : ICloudSdkService, ICrashReportClient {
+    std::vector<std::string> Users;
+    std::vector<std::string> History;
+    std::vector<std::pair<std::string, std::string>> Reports;
+
+    bool IsInitialized() const override { return true; }
+    IFunctionsClient* Functions() override { return nullptr; }
+    IRemoteConfigClient* RemoteConfig() override { return nullptr; }
+    ICrashReportClient* CrashReports() override { return this; }
+    void SetUserId(std::string id) override { Users.push_back(std::move(id)); }
+    void Log(std::string line) override { History.push_back(std::move(line)); }
+    void RecordException(std::string message, std::string stackTrace) override {
+        Reports.emplace_back(std::move(message), std::move(stackTrace));
+    }
+};
+
+TEST_F(ServicesTest, ErrorsFromAnywhereBecomeCrashReportsOfThePlayer) {
+    ReportingCloud cloud;
+    {
+        Container scope(&InnermostScope());
+        scope.BindInterfacesToInstance<ICloudSdkService>(cloud);
+        scope.Create<CrashReportLogger>();
+        EXPECT_EQ(cloud.Users, (std::vector{Resolve<DeviceIdentity>().Id(), Resolve<IPreferencesManager>().UserId()}));
+
+        LogWarning("[Shop] The offer is late");
+        LogError("[Shop] Cannot buy\nThe offer has ended");
+        LogError("No details");
+        scope.Dispose();
+    }
+    LogError("Not heard");
+    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_EQ(cloud.History, std::vector<std::string>{"The offer has ended"});
+    ASSERT_EQ(cloud.Reports.size(), 2u);
+    EXPECT_EQ(cloud.Reports[0].first, "[Shop] Cannot buy");
+    EXPECT_EQ(cloud.Reports[1].first, "No details");
+    EXPECT_GT(std::ranges::count(cloud.Reports[0].second, '\n'), 3) << cloud.Reports[0].second;
 }
 
 TEST(EscapeUrl, LeavesNothingThatCouldCutALinkShort) {

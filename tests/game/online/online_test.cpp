@@ -29,6 +29,7 @@ struct ScriptedCloud final : ICloudSdkService, IFunctionsClient, IRemoteConfigCl
     bool IsInitialized() const override { return true; }
     IFunctionsClient* Functions() override { return this; }
     IRemoteConfigClient* RemoteConfig() override { return this; }
+    ICrashReportClient* CrashReports() override { return nullptr; }
     Task<Values> Fetch() override { return CompletedTask(Remote); }
     Task<std::string> Call(std::string, std::string request) override {
         Requests.push_back(request);

@@ -16,6 +16,7 @@ public:
     bool IsInitialized() const override { return true; }
     IFunctionsClient* Functions() override { return this; }
     IRemoteConfigClient* RemoteConfig() override { return this; }
+    ICrashReportClient* CrashReports() override { return &_crashReports; }
 
     Task<std::string> Call(std::string name, std::string request) override;
     Task<Values> Fetch() override;
@@ -23,6 +24,7 @@ public:
 private:
     const IClock& _clock = Inject();
     const ServerConfig& _config = Inject();
+    ICrashReportClient& _crashReports = Inject();
     BackendServer _server{_clock, _config};
 };
 

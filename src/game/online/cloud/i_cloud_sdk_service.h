@@ -26,6 +26,18 @@ public:
     virtual Task<Values> Fetch() = 0;
 };
 
+/// Keeps the faults that players meet, for the developers to read.
+class ICrashReportClient {
+public:
+    virtual ~ICrashReportClient() = default;
+
+    virtual void SetUserId(std::string id) = 0;
+    /// A line that the next reports carry as what happened before them.
+    virtual void Log(std::string line) = 0;
+    /// A fault that did not end the game, with the calls that led to it, the innermost first.
+    virtual void RecordException(std::string message, std::string stackTrace) = 0;
+};
+
 /// The game's one way to the backend. Its clients are null unless it is initialised.
 class ICloudSdkService {
 public:
@@ -34,6 +46,7 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual IFunctionsClient* Functions() = 0;
     virtual IRemoteConfigClient* RemoteConfig() = 0;
+    virtual ICrashReportClient* CrashReports() = 0;
 };
 
 } // namespace brackwold

@@ -1,4 +1,5 @@
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
+#include "game/ui/panels/i_back_button_service.h"
 #include "game/ui/panels/panel_bindings.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "tests/game/ui/panel_fixture.h"
@@ -141,6 +142,41 @@ TEST_F(PanelsTest, AScopeThatEndsInMidAnimationReleasesInputAndItsCallers) {
     EXPECT_EQ(Settle(), "");
     EXPECT_TRUE(switching.IsCompleted());
     EXPECT_EQ(Panels.NextOpenAndReturnPanel(), nullptr);
+}
+
+TEST_F(PanelsTest, BackClosesOnlyWhatAllowsItAndTellsOfWhatItDidNot) {
+    auto& back = Services.Resolve<IBackButtonService>();
+    std::vector<BackButtonActionType> unhandled;
+    back.OnBackButtonPressed()
+        .Subscribe([&unhandled](BackButtonActionType action) { unhandled.push_back(action); })
+        .AddTo(Inner.Lifetime());
+    const auto pressBack = [this] {
+        Services.Resolve<Input>().PressKey(Key::Escape);
+        Host.RunFrame();
+        Services.Resolve<Input>().ReleaseKey(Key::Escape);
+        Host.RunFrame();
+    };
+
+    // A press while a panel opens changes nothing.
+    Panels.Open<AView>();
+    pressBack();
+    EXPECT_EQ(Settle(), "A");
+    Panels.Open<CView>();
+    Settle();
+    pressBack();
+    EXPECT_EQ(Settle(), "AC");
+    EXPECT_THAT(unhandled, testing::ElementsAre(BackButtonActionType::Close));
+
+    // As during a tutorial.
+    back.SetActive(false);
+    Panels.Close<CView>();
+    Settle();
+    pressBack();
+    EXPECT_EQ(Settle(), "A");
+    back.SetActive(true);
+    pressBack();
+    EXPECT_EQ(Settle(), "");
+    EXPECT_THAT(unhandled, testing::SizeIs(1));
 }
 
 TEST_F(PanelsTest, BlocksNestAndEndWithAFailedTask) {

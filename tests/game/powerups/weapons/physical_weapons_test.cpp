@@ -9,11 +9,13 @@
 #include "game/powerups/weapons/explosive_mines/explosive_mines_projectile_view.h"
 #include "game/powerups/weapons/shared/returning_projectile_view.h"
 #include "game/powerups/weapons/shared/slash_view.h"
+#include "game/powerups/weapons/sword/sword_presenter.h"
 #include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/weapon_range.h"
 #include "tests/game/active_views.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/game_fixture.h"
 
 #include <numbers>
@@ -27,13 +29,17 @@ protected:
     PlayerHeroView& Hero() { return Resolve<PlayerHeroView>(); }
 };
 
-TEST_F(PhysicalWeaponsTest, TheSwordSparesWhoStandsBehindUntilTheKnightsThirdShot) {
-    WeaponRange range(*this, WeaponId::Sword, WeaponKit::FirstForgeOptions);
-    range.SpawnDummy(Hero().Direction() * -3.5f);
-    for (int shot = 1; shot <= 3; ++shot) {
-        range.Weapon().Shoot();
-        Wait(0.15f);
-        EXPECT_EQ(range.Damage() > 0, shot == 3) << "shot " << shot;
+TEST_F(PhysicalWeaponsTest, TheSwordSparesWhoStandsBehindUntilTheKnightsThirdShotOrForGoodWithAnIntervalOf0) {
+    for (const int interval : {3, 0}) {
+        WeaponRange range(*this, WeaponId::Sword, WeaponKit::FirstForgeOptions);
+        const ChangedTuning settings(Resolve<const SwordSettings>());
+        settings->WhirlwindInterval = interval;
+        range.SpawnDummy(Hero().Direction() * -3.5f);
+        for (int shot = 1; shot <= 6; ++shot) {
+            range.Weapon().Shoot();
+            Wait(0.15f);
+            EXPECT_EQ(range.Damage() > 0, interval != 0 && shot >= 3) << "interval " << interval << ", shot " << shot;
+        }
     }
 }
 

@@ -1,4 +1,7 @@
+#include "engine/text/label.h"
+#include "game/run/player/input/gesture_control_presenter.h"
 #include "game/run/player/input/gesture_input_model.h"
+#include "game/run/player/input/touch_control_view.h"
 #include "tests/game/run_fixture.h"
 
 namespace brackwold {
@@ -32,6 +35,23 @@ TEST_F(GestureTest, GivesAtMostOneGestureForEachTouch) {
         Step(2);
         EXPECT_EQ(seen, each.Expected) << each.Offset.X << ", " << each.Offset.Y << " in " << each.Seconds;
     }
+}
+
+TEST_F(GestureTest, EachGestureIsNamedForHalfASecondFromItsOwnStart) {
+    Container scope(&InnermostScope());
+    InstallGestureControl(scope);
+    scope.Start();
+    const Label& line = Resolve<TouchControlView>().GetNode().Find("debugText")->Require<Label>();
+
+    Press(Key::Left);
+    EXPECT_EQ(line.ShownText(), "Swipe Left");
+    Wait(0.3f);
+    Press(Key::Space);
+    EXPECT_EQ(line.ShownText(), "Tap");
+    Wait(0.35f);
+    EXPECT_EQ(line.ShownText(), "Tap") << "The first gesture's time is up, not the second's";
+    Wait(0.2f);
+    EXPECT_EQ(line.ShownText(), "");
 }
 
 } // namespace

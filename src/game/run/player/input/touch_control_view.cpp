@@ -3,12 +3,17 @@
 #include "engine/application.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/screen.h"
+#include "engine/text/label.h"
 
 namespace brackwold {
 
 void TouchControlView::Awake() {
     SetDirection(Direction::None);
     _application.OnPauseChanged().Subscribe([this] { EndTouches(); }).AddTo(Lifetime());
+}
+
+void TouchControlView::SetDebugText(std::string_view text) {
+    _debugText->SetText(std::string(text));
 }
 
 void TouchControlView::SetVisible(bool visible) {

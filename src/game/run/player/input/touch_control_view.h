@@ -10,6 +10,7 @@
 namespace brackwold {
 
 class Application;
+class Label;
 class Screen;
 class Widget;
 
@@ -28,6 +29,8 @@ public:
     /// Shows or hides everything, so that no touch is taken either.
     void SetIsVisible(bool visible) { SetActive(visible); }
     void SetTutorialBubbleVisible(bool visible) { _tutorialBubble->SetActive(visible); }
+    /// A line for trying input out. It is empty in play.
+    void SetDebugText(std::string_view text);
     void SetTouchVisibilityMode(TouchVisibilityMode mode);
 
     /// With no point, the ring goes back to its resting place.
@@ -53,13 +56,14 @@ private:
     /// Clockwise from the top right.
     std::vector<Node*> _lights;
     Node* _tutorialBubble = nullptr;
+    Label* _debugText = nullptr;
 
     std::set<int> _touches;
     Subject<Unit> _onTouchStarted;
     Subject<Unit> _onTouchEnded;
     TouchVisibilityMode _touchVisibilityMode = TouchVisibilityMode::AlwaysOn;
 
-    COMPONENT(TouchControlView, _grpControl, _grpDirection, _lights, _tutorialBubble);
+    COMPONENT(TouchControlView, _grpControl, _grpDirection, _lights, _tutorialBubble, _debugText);
 };
 
 } // namespace brackwold

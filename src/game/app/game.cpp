@@ -40,20 +40,21 @@ Task<> Game::LoadNormal() {
     boot.IdText->SetText(_scope.Resolve<AppConfig>().GetVersion() + " " +
                          _scope.Resolve<IUserInfoService>().GetUserId());
 
-    // No service is started before the player has agreed.
+    // No service is started before the player has agreed. The time the player takes to answer is no loading time.
+    const auto& time = _scope.Resolve<FrameLoop>();
+    const double questionsBegan = time.Time(TimeType::Real);
     co_await boot.GdprPanel->Initialize();
     const CancellationTokenSource patience;
     CancelAfter(patience, UserConsentService::PatienceSeconds);
     co_await _scope.Resolve<UserConsentService>().RequestConsent(patience.Token());
-    const auto& time = _scope.Resolve<FrameLoop>();
-    const double loadingBegan = time.Time(TimeType::Real);
+    const double answering = time.Time(TimeType::Real) - questionsBegan;
 
     // The boot screen gets drawn before the slow part.
     co_await AwaitFrames(2);
     _scope.Start();
     auto& scenes = _scope.Resolve<SceneManagementService>();
     co_await scenes.LoadInitialScene(boot.Cover);
-    const auto loadingSeconds = static_cast<float>(time.Time(TimeType::Real) - loadingBegan);
+    const auto loadingSeconds = static_cast<float>(time.Time(TimeType::Real) - answering);
     if (Container* savegameScope = scenes.SavegameScope())
         savegameScope->Resolve<IAnalyticsService>().StartUpLoadingTime(loadingSeconds);
 }

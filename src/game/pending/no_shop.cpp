@@ -13,6 +13,8 @@ namespace {
 /// There is nothing to buy, so the player is only told what is short.
 class NoShop final : public IShopPanelTrigger, public TaskOwner {
 public:
+    /// No button leads here: those that would check for the shop's panel first.
+    void Show(ShopCategoryType) override {}
     Task<> ShowGems() override {
         ShowGemsAndReturn();
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/task.h"
+#include "game/shop/shop_category_type.h"
 
 namespace brackwold {
 
@@ -9,6 +10,8 @@ class IShopPanelTrigger {
 public:
     virtual ~IShopPanelTrigger() = default;
 
+    /// Opens the shop on that page.
+    virtual void Show(ShopCategoryType category) = 0;
     /// Ends when the shop has closed again.
     virtual Task<> ShowGems() = 0;
     /// These two bring back the panel that was open.

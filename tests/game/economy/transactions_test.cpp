@@ -6,11 +6,16 @@
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/rewards/i_particles_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "game/ui/panels/i_panel_presenter.h"
 #include "tests/game/game_fixture.h"
 
 #include <map>
 
 namespace brackwold {
+
+class RunicPortalPanelView;
+
 namespace {
 
 class TransactionsTest : public GameTest {
@@ -102,6 +107,42 @@ TEST_F(TransactionsTest, SellsWhatAPriceLacksForGems) {
     Play("give HeroOrb 5");
     shortfall.Open(Of("HeroOrb", 15));
     Play("tap buyBtn\nholds HeroOrb 5\ngive Gems 25\ntap buyBtn\nholds HeroOrb 15\nholds Gems 5");
+}
+
+/// A portal that only counts how often it was asked to open.
+struct PortalStandIn final : IPanelPresenter {
+    TypeId ViewType() const override { return TypeIdOf<RunicPortalPanelView>; }
+    void Open() override { ++Opened; }
+    void Close() override {}
+    Task<> CloseAsync() override { return CompletedTask(); }
+    bool IsAnimating() const override { return false; }
+
+    int Opened = 0;
+};
+
+TEST_F(TransactionsTest, SendsThePlayerForShardsToThePortalOnlyWhereThereIsOne) {
+    auto& shortfall = Resolve<INotEnoughCurrencyModel>();
+    auto& panels = Resolve<IPanelManagementService>();
+    const auto offers = [this] {
+        Wait(0.6f);
+        std::string shown;
+        for (const char* button : {"playBtn", "shopBtn", "buyBtn", "heroShardsBtn"})
+            shown += Find(button) ? std::string(button) + " " : "";
+        return shown;
+    };
+    shortfall.Open(Of("HeroShards/HeroShardConcrete/Knight", 5));
+    EXPECT_EQ(offers(), "playBtn ");
+    Play("key back\nwait 1");
+
+    PortalStandIn portal;
+    Disposer registration;
+    panels.Register(portal, registration);
+    shortfall.Open({Of("SkillBookCore", 3), Of("SkillBookUltimate", 1)});
+    EXPECT_EQ(offers(), "heroShardsBtn ");
+    Tap("heroShardsBtn");
+    EXPECT_EQ(portal.Opened, 1);
+    Wait(0.6f);
+    EXPECT_FALSE(panels.AnyPanelsOpen().Value());
 }
 
 TEST(ItemDto, IsStoredByNumberAndRoundsHalvesToEven) {

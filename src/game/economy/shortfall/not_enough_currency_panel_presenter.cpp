@@ -5,10 +5,14 @@
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/run/level/i_level_starter_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/number_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 namespace brackwold {
+
+class RunicPortalPanelView;
+class ShopPanelView;
 
 void NotEnoughCurrencyPanelPresenter::Initialize() {
     _model.OnOpenPanel()
@@ -21,7 +25,15 @@ void NotEnoughCurrencyPanelPresenter::InitializeView() {
         .PlayBtn->OnButtonClicked()
         .Subscribe([this] { _levelStarter->TryPlayLastNormalChapter(); })
         .AddTo(Lifetime());
+    View().ShopBtn->OnButtonClicked().Subscribe([this] { OpenShop(); }).AddTo(Lifetime());
     View().BuyBtn->OnButtonClicked().Subscribe([this] { Buy(); }).AddTo(Lifetime());
+    View()
+        .HeroShardsBtn->OnButtonClicked()
+        .Subscribe([this] {
+            Panels().Open<RunicPortalPanelView>();
+            Close();
+        })
+        .AddTo(Lifetime());
 }
 
 void NotEnoughCurrencyPanelPresenter::OpenPanel(const NotEnoughCurrencyDto& request) {
@@ -29,6 +41,7 @@ void NotEnoughCurrencyPanelPresenter::OpenPanel(const NotEnoughCurrencyDto& requ
         return;
     _missing = _model.GetMissingItems(request.Payment);
     _gemPrice = _model.TryGetGemPrice(_missing);
+    _openShop = request.OpenShop;
     if (!_missing.empty())
         Open();
 }
@@ -37,7 +50,11 @@ void NotEnoughCurrencyPanelPresenter::OnBeforeOpen() {
     NotEnoughCurrencyPanelView& view = View();
     view.Header->SetText(_gemPrice ? ScriptLocalization::buy_missing_currency()
                                    : ScriptLocalization::you_are_missing());
-    view.PlayBtn->SetVisible(!_gemPrice);
+    // Buttons to features that this game does not have yet stay hidden.
+    const bool toPortal = !_gemPrice && IsForThePortal() && Panels().HasPanel<RunicPortalPanelView>();
+    view.PlayBtn->SetVisible(!_gemPrice && !toPortal);
+    view.ShopBtn->SetVisible(!_gemPrice && !toPortal && Panels().HasPanel<ShopPanelView>());
+    view.HeroShardsBtn->SetVisible(toPortal);
     view.BuyBtn->SetVisible(_gemPrice.has_value());
     if (_gemPrice) {
         const bool canBuy = _transactions.CanProcessPayment(CurrencyType::Gems, *_gemPrice);
@@ -59,6 +76,23 @@ void NotEnoughCurrencyPanelPresenter::ShowMissingItems() {
         row->ItemName->SetText(entry.LocalizedName());
         row->Amount->SetText(Formatter::Minified(static_cast<double>(item->Amount)));
     }
+}
+
+bool NotEnoughCurrencyPanelPresenter::IsForThePortal() const {
+    const auto isSkillBook = [this](const ItemDto& item) {
+        const Item& what = _catalog.GetItem(item.Id).Item;
+        return what.Is(CurrencyType::SkillBookCore) || what.Is(CurrencyType::SkillBookUltimate);
+    };
+    if (_missing.size() == 1 && _catalog.GetItem(_missing.front().Id).Item.ItemType == ItemType::HeroShards)
+        return true;
+    return std::ranges::all_of(_missing, isSkillBook);
+}
+
+void NotEnoughCurrencyPanelPresenter::OpenShop() {
+    Panels().CloseAllPanels();
+    _shop->Show(ShopCategoryType::Coins);
+    if (_openShop)
+        _openShop();
 }
 
 void NotEnoughCurrencyPanelPresenter::Buy() {

@@ -8,6 +8,7 @@ namespace brackwold {
 
 class IGenericMessageService;
 class ILevelStarterModel;
+class IShopPanelTrigger;
 class ITransactionProcessor;
 class ItemCatalog;
 
@@ -21,6 +22,9 @@ private:
     void OnBeforeOpen() override;
     void OpenPanel(const NotEnoughCurrencyDto& request);
     void ShowMissingItems();
+    /// Whether only the runic portal gives what is lacking.
+    bool IsForThePortal() const;
+    void OpenShop();
     void Buy();
 
     const ItemCatalog& _catalog = Inject();
@@ -28,7 +32,9 @@ private:
     ITransactionProcessor& _transactions = Inject();
     IGenericMessageService& _messages = Inject();
     Lazy<ILevelStarterModel> _levelStarter;
+    Lazy<IShopPanelTrigger> _shop;
     ItemList _missing;
+    std::function<void()> _openShop;
     std::optional<std::int64_t> _gemPrice;
 };
 

@@ -22,9 +22,12 @@ public:
     Label* Header = nullptr;
     std::vector<MissingItemView*> Items;
     ReactiveButton* PlayBtn = nullptr;
+    ReactiveButton* ShopBtn = nullptr;
     ReactiveButton* BuyBtn = nullptr;
+    /// To the runic portal, for hero shards and skill books.
+    ReactiveButton* HeroShardsBtn = nullptr;
 
-    COMPONENT(NotEnoughCurrencyPanelView, Header, Items, PlayBtn, BuyBtn);
+    COMPONENT(NotEnoughCurrencyPanelView, Header, Items, PlayBtn, ShopBtn, BuyBtn, HeroShardsBtn);
 };
 
 } // namespace brackwold

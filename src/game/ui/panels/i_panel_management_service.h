@@ -40,6 +40,11 @@ public:
     void CloseAllPanelsAndOpen() {
         CloseAllPanelsAndOpenAsync(TypeIdOf<T>).Forget();
     }
+    /// Whether a living scope has that panel, so that a button for it leads somewhere.
+    template <class T>
+    bool HasPanel() const {
+        return HasPanel(TypeIdOf<T>);
+    }
     template <class T>
     bool IsOpen() const {
         return OpenPanels().ContainsKey(TypeIdOf<T>);
@@ -61,6 +66,7 @@ public:
     /// Forgets all open panels and returns, without closing anything.
     virtual void ClearPanelStack() = 0;
 
+    virtual bool HasPanel(TypeId viewType) const = 0;
     virtual bool IsOpen(const PanelView& view) const = 0;
     virtual bool IsLastPanelToReturnTo(TypeId closed, TypeId opened) const = 0;
     /// Null unless an open-and-return is under way.

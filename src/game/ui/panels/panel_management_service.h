@@ -13,6 +13,7 @@ class ILogger;
 /// that opens is drawn above those that are open already, whatever scope each belongs to.
 class PanelManagementService final : public IPanelManagementService, public TaskOwner {
 public:
+    using IPanelManagementService::HasPanel;
     using IPanelManagementService::IsOpen;
     using IPanelManagementService::Open;
     using IPanelManagementService::OpenAndReturnAsync;
@@ -25,6 +26,7 @@ public:
     bool CloseTopMostPanel() override;
     void ClearPanelStack() override;
 
+    bool HasPanel(TypeId viewType) const override { return _presenters.ContainsKey(viewType); }
     bool IsOpen(const PanelView& view) const override;
     bool IsLastPanelToReturnTo(TypeId closed, TypeId opened) const override;
     TypeId NextOpenAndReturnPanel() const override { return _nextOpenAndReturnPanel; }

@@ -20,6 +20,8 @@ constexpr Vec2 PageSize{1920, 1920};
 constexpr float CaptionHeight = 40;
 constexpr float CaptionGap = 12;
 constexpr float CaptionFontSize = 22;
+/// A long name shrinks this far before it counts as not fitting: these sheets are for developers, who zoom in.
+constexpr float CaptionMinFontSize = 12;
 
 /// The picture is saved even when a text does not fit, so that the fault can be looked at.
 void Photograph(const Harness& game, const std::filesystem::path& file, int height) {
@@ -41,6 +43,7 @@ void AddCaption(Studio& studio, const std::string& text, Vec2 cellMiddle, float 
     Label& caption = studio.Interface().CreateChild("caption").Add<Label>();
     caption.SetText(text);
     caption.SetFontSize(CaptionFontSize);
+    caption.SetMinFontSize(CaptionMinFontSize);
     caption.SetSize({cellWidth - CaptionGap, CaptionHeight});
     caption.SetAt((cellMiddle + Vec2::Down() * (cellWidth - CaptionHeight) / 2) / PageSize.X + Vec2::Uniform(0.5f));
 }

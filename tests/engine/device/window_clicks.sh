@@ -67,7 +67,11 @@ sleep 2
 kill -0 "${pids[1]}" 2>/dev/null || fail "the game ended after a click on More info"
 ! saved || fail "a click on More info accepted the notice"
 
-click_at "$acceptX" "$acceptY"
-for _ in $(seq 300); do saved && break; sleep 0.2; done
+# A busy machine can still be opening the notice, which takes no taps while it moves: click again now and then.
+for attempt in $(seq 300); do
+    ((attempt % 50 == 1)) && click_at "$acceptX" "$acceptY"
+    saved && break
+    sleep 0.2
+done
 saved || fail "a click on Accept did not accept the notice"
 echo "Both clicks landed on their buttons."

@@ -66,6 +66,16 @@ bool Run(const std::vector<std::string>& arguments) {
 
 } // namespace
 
+#if __has_feature(address_sanitizer)
+// Fontconfig, which lays out the labels of the sheets, keeps its configuration until the process is gone.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int count, char** arguments) {
     try {
         if (Run({arguments + 1, arguments + count}))

@@ -1,6 +1,7 @@
 #include "base/crypto/digest.h"
 
 #include "base/crypto/byte_pointers.h"
+#include "base/text/utf8.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,24 @@ std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
 
 std::string Md5(std::string_view bytes) {
     return Digest(bytes, EVP_md5());
+}
+
+std::string ComputeHash(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = DecodeUtf8(text, at);
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    }
+    return Md5(ascii);
+}
+
+std::string ComputeHashToString(std::string_view text) {
+    std::string hash = ComputeHash(text);
+    for (char& byte : hash)
+        if (static_cast<unsigned char>(byte) > 0x7f)
+            byte = '?';
+    return hash;
 }
 
 std::string Sha256(std::string_view bytes) {

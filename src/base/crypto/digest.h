@@ -9,6 +9,13 @@ namespace brackwold {
 /// 16 raw bytes; see ToHex. Good for telling things apart, not for keeping them safe.
 std::string Md5(std::string_view bytes);
 
+/// The MD5 of a text in which every character beyond ASCII counts as one '?', so that a text hashes alike on every
+/// platform whatever its encoding. Tags take their colours from it.
+std::string ComputeHash(std::string_view text);
+
+/// Those 16 bytes read back as ASCII, each byte above 127 as '?': 16 characters, not hexadecimal.
+std::string ComputeHashToString(std::string_view text);
+
 /// 32 raw bytes; see ToHex.
 std::string Sha256(std::string_view bytes);
 

@@ -50,7 +50,7 @@ std::string SetSizePercent(std::string_view text, float fraction) {
 }
 
 Color ToColorHash(std::string_view text) {
-    const std::string hash = Md5(text);
+    const std::string hash = ComputeHash(text);
     const auto channel = [&](int index) { return static_cast<unsigned char>(hash[index]) / 255.0f; };
     return {channel(0), channel(1), channel(2)};
 }

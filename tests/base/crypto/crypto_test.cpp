@@ -13,6 +13,9 @@ TEST(Crypto, MatchesPublishedValues) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
+    EXPECT_EQ(ComputeHash("abc"), Md5("abc"));
+    EXPECT_EQ(ComputeHash("\xc3\xa9t\xf0\x9f\x94\xa5"), Md5("?t?"));
+    EXPECT_EQ(ComputeHashToString("abc"), "?\x01P?<?O????}(?\x7fr");
     const std::string zeros(AesBlockSize, '\0');
     EXPECT_THAT(ToHex(AesEncrypt(zeros, zeros + zeros, zeros)),
                 testing::StartsWith("dc95c078a2408989ad48a21492842087"));

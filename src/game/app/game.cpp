@@ -23,7 +23,8 @@ Game::Game(Engine& engine, GameOptions options) : _options(std::move(options)), 
     InstallRootContext(_scope);
     if (_options.QuickStart)
         _scope.Resolve<PreferencesManager>().SetGdprAccepted(true);
-    _start = LoadNormal();
+    auto& boot = Scene::Of(_scope).Instantiate<BootScreenView>("app/boot_screen");
+    _start = LoadNormal(&boot);
     _start.Forget();
 }
 
@@ -35,8 +36,8 @@ Game::~Game() {
     FrameLoop::Current().EndFrame();
 }
 
-Task<> Game::LoadNormal() {
-    auto& boot = Scene::Of(_scope).Instantiate<BootScreenView>("app/boot_screen");
+Task<> Game::LoadNormal(BootScreenView* bootScreen) {
+    BootScreenView& boot = *bootScreen;
     boot.IdText->SetText(_scope.Resolve<AppConfig>().GetVersion() + " " +
                          _scope.Resolve<IUserInfoService>().GetUserId());
 

@@ -6,12 +6,14 @@
 
 namespace brackwold {
 
+class BootScreenView;
 class Engine;
 
 /// The whole game, as its hosts see it: making one starts it on the engine, and destroying it quits. The host runs the
 /// engine's frames in between.
 class Game final : public TaskOwner {
 public:
+    /// Throws when even the boot screen cannot be shown, as there would be nothing to tell the player with.
     explicit Game(Engine& engine, GameOptions options = {});
     ~Game();
 
@@ -19,7 +21,7 @@ public:
     bool IsStarting() const { return !_start.IsCompleted(); }
 
 private:
-    Task<> LoadNormal();
+    Task<> LoadNormal(BootScreenView* boot);
 
     const GameOptions _options;
     Container _scope;

@@ -1,8 +1,11 @@
 #include "base/frame/frame_loop.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
+#include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/bosses/fire_lord/enemy_boss_fire_lord_views.h"
+#include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_view.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
+#include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_view.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/bosses/storm_elemental/storm_attack_picker.h"
 #include "game/enemies/enemy_collection_config.h"
@@ -94,6 +97,15 @@ protected:
         Boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = shareOfHealth * Boss.Model->MaxHp()});
     }
 
+    /// Out of the way of whatever is in flight, so that nothing ends on the hero.
+    void StepAside() const {
+        PlayerHeroView& hero = Resolve<PlayerHeroView>();
+        const Vec2 away = hero.Position() - Boss.View->Position();
+        const Vec2 side = away.IsZero() ? Vec2::Right() : Vec2(-away.Y, away.X).Normalized();
+        const Vec2 spot = hero.Position() + side * 3;
+        hero.SetPosition({std::clamp(spot.X, -4.0f, 4.0f), spot.Y});
+    }
+
     std::vector<IEnemyModel*> Living(EnemyId id) const {
         std::vector<IEnemyModel*> found;
         for (const SpawnedEnemy& enemy : Spawner().SpawnedEnemies()) {
@@ -150,6 +162,7 @@ TEST_P(EveryBossTest, DiesInAnyStepAndLeavesNothing) {
         const Handle<EnemyView> view = Boss.View;
         Boss.Model->SetInvulnerable(false);
         Strike(100);
+        StepAside();
         // Its loot may bring a level-up, which stops the clock.
         for (int frame = 0; view && frame < 600; ++frame) {
             if (Find("option1")) {
@@ -181,6 +194,33 @@ INSTANTIATE_TEST_SUITE_P(, EveryBossTest, testing::ValuesIn(Rounds),
 TEST_F(BossTest, EveryBossOfTheCatalogueHasARound) {
     for (const EnemyBossType type : Resolve<EnemyCollectionConfig>().BossesByType.Keys())
         EXPECT_NE(std::ranges::find(Rounds, type, &BossRound::Type), std::end(Rounds)) << fmt::format("{}", type);
+}
+
+TEST_F(BossTest, TheRigsThatReturnInTheBossEventHaveEveryClipThatItPlays) {
+    using Rider = EnemyBossChargeSwingAttackView::Animations;
+    using Elemental = EnemyBossStormElementalView::Animations;
+    using Ape = EnemyBossKingOfTheApesView::Animations;
+    using Machine = EnemyBossGoblinMachineView::Animations;
+    const std::pair<EnemyBossType, std::vector<std::string_view>> rigs[] = {
+        {EnemyBossType::DeathKnight,
+         {Rider::Idle, Rider::Summon, Rider::SwordSwoosh, Rider::ChargePrepare, Rider::ChargeRunning}},
+        {EnemyBossType::StormElemental, {Elemental::Idle, Elemental::Attack, Elemental::Teleport, Elemental::Knockout}},
+        {EnemyBossType::KingOfTheApes,
+         {Ape::Idle, Ape::Jump, Ape::SlappingGround, Ape::Walk, Ape::Throw, Ape::Knocked}},
+        {EnemyBossType::GoblinMachine,
+         {Machine::Vibrate, Machine::Walk, Machine::Vulnerable, Machine::Reinforcements, Machine::ActivateRage,
+          Machine::AttackRocketLauncher, Machine::AttackGatlingGun, Machine::AimRocketLauncher,
+          Machine::AimGatlingGun}},
+    };
+    for (const auto& [type, clips] : rigs) {
+        if (Boss.View) {
+            Restart();
+            EnterBossRoom(*this);
+        }
+        Stage(type);
+        for (const std::string_view clip : clips)
+            EXPECT_TRUE(Boss.View->Animation().GetRig().HasClip(clip)) << fmt::format("{}: {}", type, clip);
+    }
 }
 
 TEST_F(BossTest, TheKrakenStaysOutOfReachWhileAMinionLivesAndItsTentaclesDieEvenIfTheyCannotBeHurt) {

@@ -13,7 +13,7 @@ float SecondsToAttack(EnemyBossType type) {
     case EnemyBossType::Kraken: return 5.6f;
     case EnemyBossType::FrostWorm: return 3.4f;
     case EnemyBossType::EarthWorm: return 3.8f;
-    case EnemyBossType::KingOfTheApes: return 3.9f;
+    case EnemyBossType::KingOfTheApes: return 6.6f;
     case EnemyBossType::Dragon: return 3.6f;
     case EnemyBossType::ThunderDragon: return 7.2f;
     case EnemyBossType::FireLord: return 5.4f;

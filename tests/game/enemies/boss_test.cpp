@@ -71,6 +71,15 @@ protected:
         Boss = StageBoss(*this, type);
     }
 
+    /// In a new run, if a boss has been staged already.
+    void Restage(EnemyBossType type) {
+        if (Boss.View) {
+            Restart();
+            EnterBossRoom(*this);
+        }
+        Stage(type);
+    }
+
     IEnemySpawner& Spawner() const { return Resolve<IEnemySpawner>(); }
 
     void WaitForClip(std::string_view clip) {
@@ -83,11 +92,7 @@ protected:
 
     /// A moment into the last of these steps, in a new run.
     void PlayUpTo(std::span<const std::string_view> clips, EnemyBossType type) {
-        if (Boss.View) {
-            Restart();
-            EnterBossRoom(*this);
-        }
-        Stage(type);
+        Restage(type);
         for (const std::string_view clip : clips)
             WaitForClip(clip);
         Wait(0.3f);
@@ -213,11 +218,7 @@ TEST_F(BossTest, TheRigsThatReturnInTheBossEventHaveEveryClipThatItPlays) {
           Machine::AimGatlingGun}},
     };
     for (const auto& [type, clips] : rigs) {
-        if (Boss.View) {
-            Restart();
-            EnterBossRoom(*this);
-        }
-        Stage(type);
+        Restage(type);
         for (const std::string_view clip : clips)
             EXPECT_TRUE(Boss.View->Animation().GetRig().HasClip(clip)) << fmt::format("{}: {}", type, clip);
     }

@@ -6,12 +6,14 @@
 #include "game/powerups/areas/weapon_burning_area_view.h"
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/weapons/dragon_breath/dragon_breath_presenter.h"
 #include "game/powerups/weapons/dragon_breath/dragon_breath_view.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
 #include "game/run/player/companions/dragon/dragon_companion_view.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/weapon_range.h"
 #include "tests/game/active_views.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -120,6 +122,22 @@ TEST_F(ElementalWeaponsTest, AnUnpauseIsHeardOnlyFromAFlameThatBurns) {
     EXPECT_TRUE(isHeardAfterPause());
     Wait(range.Weapon().GetCurrentEffectValue(StatType::WeaponDuration) + 0.3f);
     EXPECT_FALSE(isHeardAfterPause());
+}
+
+TEST_F(ElementalWeaponsTest, ANewcomerToTheFlameIsBurntAtOnceUnlessTheCooldownIsShorterThanTheRateOfFire) {
+    for (const float rateOfFire : {0.25f, 2.5f}) {
+        WeaponRange range(*this, WeaponId::DragonBreath);
+        const ChangedTuning settings(Resolve<const DragonBreathSettings>());
+        settings->RateOfFire = rateOfFire;
+        const float cooldown = range.Weapon().GetCurrentEffectValue(StatType::WeaponCooldown);
+        ASSERT_LT(rateOfFire - cooldown, 1);
+        range.SpawnDummy(Facing() * 2);
+        range.Weapon().Shoot();
+        Wait(0.2f);
+        EXPECT_EQ(range.Damage() > 0, cooldown >= rateOfFire) << "rate of fire " << rateOfFire;
+        Wait(1);
+        EXPECT_GT(range.Damage(), 0) << "rate of fire " << rateOfFire;
+    }
 }
 
 TEST_F(ElementalWeaponsTest, TheWhelpsBurnOnWhenTheEvolvedBreathEndsInALineOfFires) {

@@ -4,12 +4,14 @@
 #include "game/enemies/enemy_settings.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/i_stat_modifier_pool.h"
 #include "game/run/level/enemy_drop_rate_settings.h"
 #include "game/run/player/companions/i_companion_health_model.h"
 #include "game/run/player/companions/i_companion_model.h"
 #include "game/run/player/companions/shaman/shaman_companion_view.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/player_hero_view.h"
+#include "game/run/player/ultimates/shaman/shaman_ultimate_weapon_view.h"
 #include "playtest/run/weapon_range.h"
 #include "tests/game/active_views.h"
 #include "tests/game/game_fixture.h"
@@ -122,6 +124,20 @@ TEST_F(CompanionsTest, OnlySpiritsInsideTheCircleChargeTheUltimate) {
     EXPECT_NEAR(chargeInASecond(), 3, 0.1f);
     ActiveViews<ShamanCompanionView>(*this).at(0)->SetPosition(Resolve<PlayerHeroView>().Position() + Vec2{0, 8});
     EXPECT_NEAR(chargeInASecond(), 2, 0.1f);
+}
+
+TEST_F(CompanionsTest, SpiritsCarryOrbsThroughTheUltimateOfAnyHero) {
+    WeaponRange range(*this, WeaponId::SpiritStaff);
+    ASSERT_FALSE(
+        Resolve<IStatModifierPool>().HeroCoreSkillsByUniqueEffect().ContainsKey(UniqueEffectType::ShamanSpiritOrbs));
+    range.Weapon().Shoot();
+    Step(2);
+    const ShamanCompanionView& spirit = *ActiveViews<ShamanCompanionView>(*this).at(0);
+    EXPECT_FALSE(spirit.SpiritOrbs->IsActive());
+
+    Resolve<IPlayerChargedEffectModel>().FullCharge();
+    Wait(0.3f);
+    EXPECT_TRUE(spirit.SpiritOrbs->IsActive());
 }
 
 TEST_F(CompanionsTest, ACompanionThatIsLeftOutOfSightReappearsBesideTheHero) {

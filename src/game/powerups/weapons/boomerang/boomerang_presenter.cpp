@@ -14,6 +14,8 @@ namespace {
 constexpr float MaxRadius = 10;
 constexpr float VolleySeconds = 0.3f;
 constexpr float EvolvedVolleySeconds = 0.2f;
+/// The evolved boomerangs fly each leg in two thirds of the time that their base speed gives.
+constexpr float EvolvedLegShare = 2.0f / 3;
 
 } // namespace
 
@@ -34,9 +36,11 @@ void BoomerangPresenter::Shoot(const ShootDto& aimed) {
 Task<> BoomerangPresenter::ShootEvolved(ShootDto shot) {
     if (!_knockbackActive)
         shot.PushBackForce = 0;
+    ReturningFlight flight = _settings.EvolutionFlight;
+    flight.BaseSpeed *= EvolvedLegShare;
     if (_fieryWhirlwindActive && _settings.FieryWhirlwindBurnRadius > 0)
-        SpawnBurningArea(_playerHeroView.Position(), shot).Forget();
-    co_await Volley(shot, _settings.EvolutionFlight, EvolvedVolleySeconds);
+        SpawnBurningArea(_playerHeroView.Position(), shot, flight.LegSeconds(shot)).Forget();
+    co_await Volley(shot, flight, EvolvedVolleySeconds);
     _model.StartCooldown();
 }
 
@@ -51,8 +55,8 @@ Task<> BoomerangPresenter::Volley(ShootDto shot, ReturningFlight flight, float s
     });
 }
 
-Task<> BoomerangPresenter::SpawnBurningArea(Vec2 centre, ShootDto shot) {
-    co_await AwaitSeconds(_settings.EvolutionFlight.LegSeconds(shot));
+Task<> BoomerangPresenter::SpawnBurningArea(Vec2 centre, ShootDto shot, float outSeconds) {
+    co_await AwaitSeconds(outSeconds);
     const StatusEffectDto burn = _settings.FieryWhirlwindStatusEffect.ToDto(shot.ProjectileDamage);
     const float radius = _settings.FieryWhirlwindBurnRadius;
     const float circumference = 2 * std::numbers::pi_v<float> * shot.Radius;

@@ -28,7 +28,8 @@ private:
     Task<> ShootEvolved(ShootDto shot);
     /// All leave within so many seconds.
     Task<> Volley(ShootDto shot, ReturningFlight flight, float seconds);
-    Task<> SpawnBurningArea(Vec2 centre, ShootDto shot);
+    /// Once the boomerangs are out.
+    Task<> SpawnBurningArea(Vec2 centre, ShootDto shot, float outSeconds);
 
     const BoomerangSettings& _settings = Inject();
     IBurningAreaSpawner& _burningAreaSpawner = Inject();

@@ -2,9 +2,8 @@
 
 namespace brackwold {
 
-void DragonBreathView::Ignite(ShootDto shot, float rateOfFire) {
-    shot.WeaponCooldown = rateOfFire;
-    Initialize(shot);
+void DragonBreathView::Ignite(const ShootDto& shot, float rateOfFire) {
+    Initialize(shot, rateOfFire);
 }
 
 } // namespace brackwold

@@ -10,7 +10,7 @@ public:
     COMPONENT(DragonBreathView);
 
     /// Lights or renews it. The rate of fire is in seconds between two hits on one target.
-    void Ignite(ShootDto shot, float rateOfFire);
+    void Ignite(const ShootDto& shot, float rateOfFire);
 };
 
 } // namespace brackwold

@@ -4,8 +4,9 @@
 
 namespace brackwold {
 
-void DamageAuraView::Initialize(const ShootDto& dto) {
+void DamageAuraView::Initialize(const ShootDto& dto, float hitInterval) {
     WeaponView::Initialize(dto);
+    _hitInterval = hitInterval;
     _scaleTransform->SetLocalScale(dto.Radius);
     SetActive(true);
 }
@@ -34,14 +35,14 @@ void DamageAuraView::LateUpdate() {
     for (std::size_t index = 0; index < _targets.size(); ++index) {
         Target& target = _targets[index];
         target.SecondsSinceHit += DeltaTime();
-        if (!target.Hitbox || !target.IsInside || target.SecondsSinceHit < _dto.WeaponCooldown)
+        if (!target.Hitbox || !target.IsInside || target.SecondsSinceHit < _hitInterval)
             continue;
         target.SecondsSinceHit = 0;
         if (DamageableView* damageable = HitAnDamageable(*target.Hitbox))
             Strike(*damageable);
     }
     std::erase_if(_targets, [this](const Target& target) {
-        return !target.Hitbox || (!target.IsInside && target.SecondsSinceHit >= _dto.WeaponCooldown);
+        return !target.Hitbox || (!target.IsInside && target.SecondsSinceHit >= _hitInterval);
     });
 }
 

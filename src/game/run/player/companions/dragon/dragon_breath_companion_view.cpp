@@ -19,8 +19,7 @@ void DragonBreathCompanionView::Activate(ShootDto shot, Vec2 location) {
         SetRotation(_playerHeroView->CharacterPivot().Rotation());
     }
     shot.Radius /= AuthoredRadius;
-    shot.WeaponCooldown = DefaultWeaponCooldown;
-    _flamethrower->Initialize(shot);
+    _flamethrower->Initialize(shot, DefaultWeaponCooldown);
     SetActive(true);
 }
 

@@ -27,7 +27,9 @@ void DragonCompanionFlamethrowerView::Strike(DamageableView& damageable) {
 }
 
 void DragonCompanionView::ActivateFor(Vec2 position, float damage, float duration, float area) {
-    const ShootDto flame{.ProjectileDamage = damage, .Radius = area, .Duration = duration};
+    // A newcomer to its flame is hit at once.
+    const ShootDto flame{
+        .ProjectileDamage = damage, .Radius = area, .WeaponCooldown = DefaultWeaponCooldown, .Duration = duration};
     if (_timeLeft > 0) {
         _floatingTextSpawner->SpawnFormatted(position, "{0}s", static_cast<int>(duration), Colors::Damage, 0,
                                              TextSeconds);

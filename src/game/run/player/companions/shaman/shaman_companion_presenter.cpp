@@ -94,10 +94,9 @@ void ShamanCompanionPresenter::ShowBoost(bool isBoosted) {
 }
 
 void ShamanCompanionPresenter::SetUltimateActive(bool isActive) {
-    // The bar is that of whichever hero holds the staff.
-    const bool hasOrbs =
-        _statModifierPool.HeroCoreSkillsByUniqueEffect().ContainsKey(UniqueEffectType::ShamanSpiritOrbs);
-    if (!isActive || !hasOrbs) {
+    // Whichever hero holds the staff, the spirits carry orbs through the ultimate; the shaman's skill makes them hurt
+    // more.
+    if (!isActive) {
         _spirit.SpiritOrbs->Deactivate();
         return;
     }

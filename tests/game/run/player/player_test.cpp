@@ -20,6 +20,8 @@
 #include "tests/game/run_fixture.h"
 #include "tests/game/stat_bonus.h"
 
+#include <gmock/gmock.h>
+
 namespace brackwold {
 
 namespace {
@@ -215,6 +217,20 @@ TEST_F(PlayerTest, EachHandSwingsByItselfAndAnUltimateCutsBothShort) {
 
     animation.Attack(Side::Ultimate);
     EXPECT_FALSE(animation.WaitingToAttackNow(Side::Left) || animation.WaitingToAttackEnd(Side::Right));
+}
+
+TEST_F(PlayerTest, AnEvolutionLookThatTheFigureLacksIsLoggedAndTheRunGoesOn) {
+    HumanoidAnimation& animation = Hero.HumanoidAnimation();
+    static SkeletalHeroData data;
+    data.DefaultSkinName = animation.SkeletonAnimation().GetFigure();
+    data.EvolutionIsSlots = true;
+    data.EvoSlots = {"no_such_slot"};
+
+    animation.SetHero(data);
+    animation.IsHeroEvolved(true);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors.front(), testing::HasSubstr("no_such_slot"));
 }
 
 } // namespace

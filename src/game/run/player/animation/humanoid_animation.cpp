@@ -1,5 +1,6 @@
 #include "game/run/player/animation/humanoid_animation.h"
 
+#include "base/log/log.h"
 #include "base/tasks/waits.h"
 #include "engine/animation/rig.h"
 #include "engine/render/afterimage.h"
@@ -169,6 +170,15 @@ void HumanoidAnimation::Update() {
 }
 
 void HumanoidAnimation::IsHeroEvolved(bool isEvolution) {
+    // A look that the figure lacks leaves the hero as far as it got: the run goes on.
+    try {
+        ShowEvolution(isEvolution);
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
+}
+
+void HumanoidAnimation::ShowEvolution(bool isEvolution) {
     _rig->SetAttachment("back", isEvolution ? "back_evo" : "back");
     if (_data->EvolutionIsSlots) {
         for (const std::string& slot : _data->EvoSlots)
@@ -178,9 +188,9 @@ void HumanoidAnimation::IsHeroEvolved(bool isEvolution) {
         ShowWeapon("_right", isEvolution);
     } else {
         ShowWeapon("", isEvolution);
+        for (const SkeletalHeroData::CustomAttachment& custom : _data->CustomAttachments)
+            _rig->SetAttachment(custom.ParentName, isEvolution ? custom.EvoName : custom.Name);
     }
-    for (const SkeletalHeroData::CustomAttachment& custom : _data->CustomAttachments)
-        _rig->SetAttachment(custom.ParentName, isEvolution ? custom.EvoName : custom.Name);
 }
 
 void HumanoidAnimation::ShowWeapon(std::string_view side, bool isEvolution) {

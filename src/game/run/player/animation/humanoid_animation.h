@@ -51,6 +51,7 @@ public:
     void AimAt(Side side, Vec2 worldPosition);
     void CancelAim(Side side);
 
+    /// A figure that lacks a slot of the look is logged, not thrown.
     void IsHeroEvolved(bool isEvolution);
     /// Ignored while dead.
     void SetMaterial(PlayerMaterialType type);
@@ -72,6 +73,7 @@ private:
     const std::string& AttackClip(Side side) const;
     bool AimsWith(Side side) const;
     Aim& AimOf(Side side);
+    void ShowEvolution(bool isEvolution);
     void ShowWeapon(std::string_view side, bool isEvolution);
 
     const PlayerConfig& _config = Inject();

@@ -40,6 +40,7 @@ struct SkeletalHeroData {
     /// Evolving then reveals `EvoSlots` instead of swapping the weapons.
     bool EvolutionIsSlots = false;
     std::vector<std::string> EvoSlots{"hand_left_evo", "hand_right_evo"};
+    /// Changed along with the weapon of a hero that holds one and swaps pieces.
     std::vector<CustomAttachment> CustomAttachments;
 
     std::string IdleAnim = "idle";

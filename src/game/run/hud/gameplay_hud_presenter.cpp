@@ -36,7 +36,7 @@ constexpr std::array BossBarColors{Color::FromRgb(0x8cf06a), Color::FromRgb(0x49
                                    Color::FromRgb(0xff8a3c), Color::FromRgb(0xf0484f)};
 
 std::string WatchText(double seconds) {
-    return InlineSprites::Watch + " " + Formatter::LevelTime(std::floor(std::max(seconds, 0.0)));
+    return InlineSprites::Watch + " " + HudStatView::TimeText(seconds);
 }
 
 bool HasSurvivalWaves(GameMode mode) {
@@ -135,7 +135,7 @@ void GameplayHudPresenter::FollowDebugFigures() {
             _view.DebugText->SetText(fmt::format("{} fps   {} alive   {} killed   {:.0f} damage   {}",
                                                  _fps.AverageFps(), _enemies.EnemyCount(),
                                                  _statistics.EnemiesKilledCurrentWave().Value(),
-                                                 _highScore.TotalDamageDone(), Formatter::LevelTime(seconds)));
+                                                 _highScore.TotalDamageDone(), HudStatView::TimeText(seconds)));
         })
         .AddTo(_disposer);
 }

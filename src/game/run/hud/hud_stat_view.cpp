@@ -3,7 +3,10 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/text/label.h"
-#include "game/ui/format/time_formatter.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -27,7 +30,12 @@ void HudStatView::UpdateText(const std::string& text, bool animate) {
 }
 
 void HudStatView::UpdateTime(float seconds) {
-    UpdateText(Formatter::LevelTime(std::floor(std::max(seconds, 0.0f))), false);
+    UpdateText(TimeText(seconds), false);
+}
+
+std::string HudStatView::TimeText(double seconds) {
+    const auto whole = static_cast<long long>(std::max(seconds, 0.0));
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
 void HudStatView::SetHeader(const std::string& text) {

@@ -16,6 +16,8 @@ public:
     /// A quick series of animated texts costs one jump, and ends on the latest.
     void UpdateText(const std::string& text, bool animate);
     void UpdateTime(float seconds);
+    /// Minutes and seconds, the minutes running on past the hour, so that a long wave never reads as a short one.
+    static std::string TimeText(double seconds);
     void SetHeader(const std::string& text);
 
     bool Visible() const { return GetNode().IsActiveSelf(); }

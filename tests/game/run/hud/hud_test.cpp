@@ -36,6 +36,13 @@ TEST_F(HudTest, AStatEndsOnItsLatestText) {
     Play("expect 703");
 }
 
+TEST(HudTimeTest, ClocksTruncateToWholeSecondsAndCountMinutesPastTheHour) {
+    const std::pair<double, const char*> cases[] = {{0, "0:00"},     {59.9, "0:59"},  {61, "1:01"},
+                                                    {3599, "59:59"}, {3725, "62:05"}, {-3, "0:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(HudStatView::TimeText(seconds), text) << seconds;
+}
+
 TEST_F(HudTest, TheCameraKeepsInsideARoomAndSettlesAfterAShake) {
     IGameplayCameraPresenter& presenter = Resolve<IGameplayCameraPresenter>();
     const GameCameraView& camera = Resolve<GameCameraView>();

@@ -1,3 +1,4 @@
+#include "engine/animation/rig.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/app/stats/stat_modifier.h"

@@ -234,6 +234,15 @@ TEST_F(PlayerTest, AnEvolutionLookThatTheFigureLacksIsLoggedAndTheRunGoesOn) {
     EXPECT_THAT(errors.front(), testing::HasSubstr("no_such_slot"));
 }
 
+TEST_F(PlayerTest, SwappingInTheEvolvedWeaponEndsAHitFlash) {
+    HumanoidAnimation& animation = Hero.HumanoidAnimation();
+    animation.SetMaterial(PlayerMaterialType::Hit);
+    ASSERT_GT(animation.SkeletonAnimation().CurrentPaint().FillPhase, 0);
+
+    animation.IsHeroEvolved(true);
+    EXPECT_EQ(animation.SkeletonAnimation().CurrentPaint().FillPhase, 0);
+}
+
 } // namespace
 
 } // namespace brackwold

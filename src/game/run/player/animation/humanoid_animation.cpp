@@ -183,7 +183,9 @@ void HumanoidAnimation::ShowEvolution(bool isEvolution) {
     if (_data->EvolutionIsSlots) {
         for (const std::string& slot : _data->EvoSlots)
             _rig->SetSlotColor(slot, isEvolution ? Color::White() : Color::Clear());
-    } else if (_data->AttacksFromBothSides) {
+        return;
+    }
+    if (_data->AttacksFromBothSides) {
         ShowWeapon("_left", isEvolution);
         ShowWeapon("_right", isEvolution);
     } else {
@@ -191,6 +193,8 @@ void HumanoidAnimation::ShowEvolution(bool isEvolution) {
         for (const SkeletalHeroData::CustomAttachment& custom : _data->CustomAttachments)
             _rig->SetAttachment(custom.ParentName, isEvolution ? custom.EvoName : custom.Name);
     }
+    // New pieces come in their own colours: a flash that was under way ends with the swap.
+    Reset();
 }
 
 void HumanoidAnimation::ShowWeapon(std::string_view side, bool isEvolution) {

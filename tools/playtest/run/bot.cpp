@@ -154,7 +154,10 @@ void Bot::Play(float seconds) {
     const auto goesOn = [this] { return _game.TryResolve<ILevelModel>() && !HasWon() && !HasLost(); };
     for (int frame = 0; frame < seconds * FramesPerSecond && goesOn(); frame += FramesPerDecision) {
         const bool isFighting = _game.Resolve<ILevelModel>().WaveInProgress();
-        if (_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
+        const bool isAnswering = _game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value();
+        if (!isAnswering)
+            _answering = nullptr;
+        if (isAnswering)
             AnswerPanel();
         else if (isFighting)
             Steer(ChooseDirection());
@@ -213,8 +216,13 @@ void Bot::AnswerPanel() {
     const auto worth = [this](const TapTarget& target) {
         return WorthOf(*target.Control, _game.Resolve<IPowerUpsPool>());
     };
-    if (!choices.empty())
-        _game.TapAt(std::ranges::max(choices, {}, worth).ScreenPoint);
+    if (choices.empty())
+        return;
+    _answers = topmost == _answering ? _answers + 1 : 0;
+    _answering = topmost;
+    const Worth best = worth(std::ranges::max(choices, {}, worth));
+    std::erase_if(choices, [&](const TapTarget& target) { return worth(target) != best; });
+    _game.TapAt(choices[static_cast<std::size_t>(_answers) % choices.size()].ScreenPoint);
 }
 
 Vec2 Bot::ChooseDirection() const {

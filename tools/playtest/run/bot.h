@@ -7,6 +7,8 @@
 
 namespace brackwold {
 
+class PanelView;
+
 /// Plays a run as a careful player would, with one finger: it keeps clear of danger, gathers what lies about, and
 /// answers the panels.
 class Bot {
@@ -30,6 +32,9 @@ private:
 
     Harness& _game;
     Vec2 _direction;
+    /// The panel answered last, and how often in a row: a tap that left it up tries the next of the best choices.
+    const PanelView* _answering = nullptr;
+    int _answers = 0;
 };
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/sprite_catalog.h"
 #include "game/app/game.h"
 
 #include <cstdlib>
@@ -36,6 +37,8 @@ void Play(CommandLine arguments) {
 
     const DataFolder dataFolder(dataPath ? std::filesystem::path(*dataPath) : DataFolder::DefaultPath());
     Window window;
+    if (const Sprite* icon = Assets::Installed().Shared<SpriteCatalog>().Find("app/icon"))
+        window.SetIcon(*icon);
     DesktopDevice desktop(dataFolder.Path(), window);
     const Device device = desktop.Services();
     Engine engine({.Host = &device});

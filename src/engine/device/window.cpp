@@ -1,6 +1,10 @@
 #include "engine/device/window.h"
 
+#include "base/math/scalar.h"
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 #include <optional>
 
@@ -127,6 +131,25 @@ void Window::KeepScreenAwake(bool keepsAwake) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+void Window::SetIcon(const Sprite& sprite) {
+    Picture page = Picture::LoadPng(sprite.Page->File());
+    // A sprite's texture coordinates put its bottom-left corner at Min, with rows counted from the page's top.
+    const auto pixels = [](float fraction, int length) { return RoundToInt(fraction * static_cast<float>(length)); };
+    const int left = pixels(sprite.Uv.Min.X, page.Width);
+    const int top = pixels(sprite.Uv.Max.Y, page.Height);
+    const int width = pixels(sprite.Uv.Max.X, page.Width) - left;
+    const int height = pixels(sprite.Uv.Min.Y, page.Height) - top;
+    const int pitch = page.Width * 4;
+    // SDL reads the pixels in place and keeps a copy of its own once the icon is set.
+    std::uint8_t* const first = page.Pixels.data() + top * pitch + left * 4;
+    SDL_Surface* const icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(first, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(_surface.Handle(), icon);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace brackwold

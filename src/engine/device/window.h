@@ -11,6 +11,7 @@ namespace brackwold {
 
 class DrawList;
 class Input;
+struct Sprite;
 
 /// The game's portrait window. It turns what the player does into Input, and shows draw lists.
 class Window final : public IAppWindow {
@@ -28,6 +29,9 @@ public:
     bool IsMinimised() const;
     /// Holds off the screen saver.
     void KeepScreenAwake(bool keepsAwake);
+    /// What the desktop shows for the game in its title bar and task list. Reads the sprite's page, so give it a
+    /// sprite on a small one. Throws std::runtime_error when the page cannot be read.
+    void SetIcon(const Sprite& sprite);
 
     /// False while another window has the focus, or this one is minimised.
     bool IsInForeground() const { return _hasFocus && !IsMinimised(); }

@@ -55,7 +55,14 @@ Task<> LevelTutorialPresenter::Teach() {
 
     co_await AwaitUntil([this] { return _level.HasReachedTheEndOfWave(); });
     co_await AwaitSeconds(BeatSeconds);
-    co_await SayBriefly(ScriptLocalization::tutorial_finish_them());
+    // The last enemy may already be down, and the hint must not outlast its wave into the next.
+    if (_level.IsWaveCleared().Value())
+        co_return;
+    Say(ScriptLocalization::tutorial_finish_them());
+    const float hideAt = _level.RunTime().Value() + ReadingSeconds;
+    co_await AwaitUntil(
+        [this, hideAt] { return _level.IsWaveCleared().Value() || _level.RunTime().Value() >= hideAt; });
+    _bubble->SetActive(false);
 }
 
 Task<> LevelTutorialPresenter::TeachMoving() {

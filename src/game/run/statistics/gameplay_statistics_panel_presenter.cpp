@@ -90,7 +90,11 @@ void GameplayStatisticsPanelPresenter::ShowSummary() {
     view.WaveProgressLine->Content->SetText(Formatter::Percent(_dto.CurrentWaveProgress));
     view.GoldRewardLine->SetActive(
         std::ranges::any_of(_dto.CoinRewardPerWave, [](std::int64_t coins) { return coins > 0; }));
-    view.GoldRewardLine->Content->SetText(fmt::format("{}", fmt::join(_dto.CoinRewardPerWave, "/")));
+    // Only the waves that were cleared or are under way: a row of zeros for the waves ahead says nothing.
+    const auto& coins = _dto.CoinRewardPerWave;
+    const int started = _dto.WavesDefeated + (_dto.CurrentWaveProgress < 1 ? 1 : 0);
+    const auto reached = static_cast<std::ptrdiff_t>(std::min(coins.size(), static_cast<std::size_t>(started)));
+    view.GoldRewardLine->Content->SetText(fmt::format("{}", fmt::join(coins.begin(), coins.begin() + reached, "/")));
 }
 
 void GameplayStatisticsPanelPresenter::ShowWeapons() {

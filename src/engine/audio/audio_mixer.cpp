@@ -169,9 +169,14 @@ void AudioMixer::Tune(const Voice& voice) {
 }
 
 float AudioMixer::CrowdTarget() const {
-    const auto crowd = std::ranges::count_if(
-        _voices, [](const Voice& voice) { return voice.Clip && !voice.IsPaused && IsOneShot(voice.Options); });
-    return crowd > CrowdVoices ? std::sqrt(static_cast<float>(CrowdVoices) / static_cast<float>(crowd)) : 1;
+    int crowd = 0;
+    int sustained = 0;
+    for (const Voice& voice : _voices) {
+        if (voice.Clip && !voice.IsPaused)
+            ++(IsOneShot(voice.Options) ? crowd : sustained);
+    }
+    const int room = std::max(CrowdVoices - sustained, 1);
+    return crowd > room ? std::sqrt(static_cast<float>(room) / static_cast<float>(crowd)) : 1;
 }
 
 void AudioMixer::SetCrowdGain(float gain) {

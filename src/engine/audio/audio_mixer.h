@@ -30,8 +30,9 @@ enum class VoiceId : std::uint64_t { None };
 ///
 /// So that a horde does not turn into noise, a one-shot effect is dropped when the same clip has only just started,
 /// and replaces the oldest of its kind when too many sound at once. Loops and music are never replaced. And since
-/// every effect is baked to the same loudness, a crowd of them ducks: beyond `CrowdVoices` at once, all one-shots are
-/// lowered together, so that they sum to no more power than that many, and they come back up once the crowd thins.
+/// every sound is baked to the same loudness, a crowd ducks: all voices together may sum to the power of
+/// `CrowdVoices`, loops and music keep their level, and beyond that the one-shots are lowered together to share what
+/// is left. They come back up once the crowd thins.
 class AudioMixer final : public EngineSystem {
 public:
     static constexpr float MinRepeatSeconds = 0.045f;

@@ -93,29 +93,29 @@ TEST_F(Audio, HordeIsThinnedOutAndNeverTakesTheMusicsVoice) {
 }
 
 TEST_F(Audio, ACrowdOfEffectsDucksUnderTheMusicAndComesBackWhenItThins) {
+    constexpr int Room = AudioMixer::CrowdVoices - 1;
     auto gains = std::make_unique<ChannelGains>();
     const ChannelGains& meter = *gains;
     _mixer.SetOutput(std::move(gains));
     _mixer.Play("song", {.Loop = true, .Group = MixerGroup::Music});
-    for (int i = 0; i < AudioMixer::CrowdVoices; ++i)
+    for (int i = 0; i < Room; ++i)
         _mixer.Play(fmt::format("noise{}", i));
-    EXPECT_FLOAT_EQ(meter.Power(), 1 + AudioMixer::CrowdVoices);
+    EXPECT_FLOAT_EQ(meter.Power(), AudioMixer::CrowdVoices);
 
     std::vector<VoiceId> crowd;
-    for (int i = AudioMixer::CrowdVoices; i < 3 * AudioMixer::CrowdVoices; ++i)
+    for (int i = Room; i < 4 * Room; ++i)
         crowd.push_back(_mixer.Play(fmt::format("noise{}", i)));
-    // The music keeps its level, and the effects together sound as loud as a few.
+    // The music keeps its level, and all together sound as loud as a few.
     EXPECT_FLOAT_EQ(std::ranges::max(meter.Gains), 1);
-    EXPECT_NEAR(meter.Power(), 1 + AudioMixer::CrowdVoices, 1e-4f);
-    EXPECT_NEAR(_mixer.CrowdGain(), std::sqrt(1 / 3.0f), 1e-6f);
+    EXPECT_NEAR(meter.Power(), AudioMixer::CrowdVoices, 1e-4f);
+    EXPECT_NEAR(_mixer.CrowdGain(), 0.5f, 1e-6f);
 
     for (const VoiceId voice : crowd)
         _mixer.Stop(voice);
-    _mixer.Advance(AudioMixer::CrowdReleaseSeconds / 4);
-    EXPECT_GT(_mixer.CrowdGain(), std::sqrt(1 / 3.0f));
-    EXPECT_LT(_mixer.CrowdGain(), 1);
+    _mixer.Advance(AudioMixer::CrowdReleaseSeconds / 2);
+    EXPECT_NEAR(_mixer.CrowdGain(), 0.75f, 1e-6f);
     _mixer.Advance(AudioMixer::CrowdReleaseSeconds);
-    EXPECT_FLOAT_EQ(meter.Power(), 1 + AudioMixer::CrowdVoices);
+    EXPECT_FLOAT_EQ(meter.Power(), AudioMixer::CrowdVoices);
 }
 
 TEST_F(Audio, GroupLevelsReachSoundsThatAreAlreadyPlaying) {

@@ -24,6 +24,7 @@ AudioMixer::AudioMixer(Assets& assets) : _catalog(assets.Shared<SoundCatalog>())
 
 void AudioMixer::SetOutput(std::unique_ptr<IAudioOutput> output) {
     _voices.fill({});
+    _crowdGain = 1;
     _output = std::move(output);
 }
 
@@ -48,6 +49,8 @@ VoiceId AudioMixer::Play(const SoundRef& sound, const PlayOptions& options) {
         LogError("{}", error.what());
         Release(*voice);
     }
+    // A crowd ducks at once, so that the new voice's attack already sounds at the lowered level.
+    SetCrowdGain(std::min(_crowdGain, CrowdTarget()));
     return voice->Id;
 }
 
@@ -118,6 +121,9 @@ void AudioMixer::Advance(float seconds) {
         else if (voice.Fade != fadeBefore)
             Tune(voice);
     }
+    constexpr float Rise = 0.5f / CrowdReleaseSeconds;
+    const float target = CrowdTarget();
+    SetCrowdGain(target < _crowdGain ? target : std::min(target, _crowdGain + Rise * seconds));
 }
 
 void AudioMixer::BeginFrame() {
@@ -157,7 +163,29 @@ void AudioMixer::Tune(const Voice& voice) {
     const MixerGroup group = voice.Options.Group;
     const float groupGain =
         GainOf(Decibels(MixerGroup::Master)) * (group == MixerGroup::Master ? 1 : GainOf(Decibels(group)));
-    _output->Tune(ChannelOf(voice), Clamp01(voice.Options.Volume) * voice.Fade * groupGain, voice.Options.Pitch);
+    const float crowdGain = IsOneShot(voice.Options) ? _crowdGain : 1;
+    _output->Tune(ChannelOf(voice), Clamp01(voice.Options.Volume) * voice.Fade * groupGain * crowdGain,
+                  voice.Options.Pitch);
+}
+
+float AudioMixer::CrowdTarget() const {
+    int crowd = 0;
+    int sustained = 0;
+    for (const Voice& voice : _voices) {
+        if (voice.Clip && !voice.IsPaused)
+            ++(IsOneShot(voice.Options) ? crowd : sustained);
+    }
+    const int room = std::max(CrowdVoices - sustained, 1);
+    return crowd > room ? std::sqrt(static_cast<float>(room) / static_cast<float>(crowd)) : 1;
+}
+
+void AudioMixer::SetCrowdGain(float gain) {
+    if (gain == _crowdGain)
+        return;
+    _crowdGain = gain;
+    for (const Voice& voice : _voices)
+        if (voice.Clip && IsOneShot(voice.Options))
+            Tune(voice);
 }
 
 void AudioMixer::Release(Voice& voice) {

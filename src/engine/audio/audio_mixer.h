@@ -29,11 +29,17 @@ enum class VoiceId : std::uint64_t { None };
 /// service, which knows the player's settings, or owns an `AudioSource`.
 ///
 /// So that a horde does not turn into noise, a one-shot effect is dropped when the same clip has only just started,
-/// and replaces the oldest of its kind when too many sound at once. Loops and music are never replaced.
+/// and replaces the oldest of its kind when too many sound at once. Loops and music are never replaced. And since
+/// every sound is baked to the same loudness, a crowd ducks: all voices together may sum to the power of
+/// `CrowdVoices`, loops and music keep their level, and beyond that the one-shots are lowered together to share what
+/// is left. They come back up once the crowd thins.
 class AudioMixer final : public EngineSystem {
 public:
     static constexpr float MinRepeatSeconds = 0.045f;
     static constexpr int MaxRepeats = 3;
+    static constexpr int CrowdVoices = 4;
+    /// How long the one-shots take to come back from being ducked to half their level.
+    static constexpr float CrowdReleaseSeconds = 0.3f;
     /// At or below this level a group is wholly silent.
     static constexpr float SilentDecibels = -80;
 
@@ -57,6 +63,8 @@ public:
     float Time(VoiceId id) const;
     /// How many voices play this sound now.
     int CountPlaying(const SoundRef& sound) const;
+    /// The factor, up to 1, by which a crowd of one-shots is lowered now.
+    float CrowdGain() const { return _crowdGain; }
 
     /// 0 is full volume.
     float Decibels(MixerGroup group) const { return _decibels[static_cast<std::size_t>(group)]; }
@@ -83,11 +91,14 @@ private:
     int ChannelOf(const Voice& voice) const { return static_cast<int>(&voice - _voices.data()); }
     void Tune(const Voice& voice);
     void Release(Voice& voice);
+    float CrowdTarget() const;
+    void SetCrowdGain(float gain);
 
     const SoundCatalog& _catalog;
     std::unique_ptr<IAudioOutput> _output = MakeSilentOutput();
     std::array<Voice, IAudioOutput::ChannelCount> _voices;
     std::array<float, 3> _decibels{};
+    float _crowdGain = 1;
     std::uint64_t _lastId = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 namespace brackwold {
 namespace {
@@ -110,7 +111,10 @@ std::unique_ptr<IAudioOutput> MakeSilentOutput() {
 
 std::unique_ptr<IAudioOutput> OpenAudioDevice(Assets& assets) {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr))
+        // What the mixer's ducking leaves over full scale is limited, not clipped, where the device can.
+        const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+        if (ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr))
             return std::make_unique<DeviceOutput>(assets, *context);
         alcCloseDevice(device);
     }

@@ -23,6 +23,24 @@ private:
     float& _gain;
 };
 
+class ChannelGains final : public IAudioOutput {
+public:
+    void Start(int, const SoundClip&, bool) override {}
+    void Tune(int channel, float gain, float) override { Gains[channel] = gain; }
+    void SetPaused(int, bool) override {}
+    void Stop(int channel) override { Gains[channel] = 0; }
+
+    /// What all voices sum to, as power.
+    float Power() const {
+        float power = 0;
+        for (const float gain : Gains)
+            power += gain * gain;
+        return power;
+    }
+
+    std::array<float, ChannelCount> Gains{};
+};
+
 std::string Index() {
     std::string index = "hit 1\nhit_1 1\nhit_3 1\nsong 60\n";
     for (int i = 0; i < IAudioOutput::ChannelCount; ++i)
@@ -72,6 +90,32 @@ TEST_F(Audio, HordeIsThinnedOutAndNeverTakesTheMusicsVoice) {
         EXPECT_NE(_mixer.Play(fmt::format("noise{}", i)), VoiceId::None);
     EXPECT_EQ(_mixer.CountPlaying("hit"), 0);
     EXPECT_TRUE(_mixer.IsPlaying(music));
+}
+
+TEST_F(Audio, ACrowdOfEffectsDucksUnderTheMusicAndComesBackWhenItThins) {
+    constexpr int Room = AudioMixer::CrowdVoices - 1;
+    auto gains = std::make_unique<ChannelGains>();
+    const ChannelGains& meter = *gains;
+    _mixer.SetOutput(std::move(gains));
+    _mixer.Play("song", {.Loop = true, .Group = MixerGroup::Music});
+    for (int i = 0; i < Room; ++i)
+        _mixer.Play(fmt::format("noise{}", i));
+    EXPECT_FLOAT_EQ(meter.Power(), AudioMixer::CrowdVoices);
+
+    std::vector<VoiceId> crowd;
+    for (int i = Room; i < 4 * Room; ++i)
+        crowd.push_back(_mixer.Play(fmt::format("noise{}", i)));
+    // The music keeps its level, and all together sound as loud as a few.
+    EXPECT_FLOAT_EQ(std::ranges::max(meter.Gains), 1);
+    EXPECT_NEAR(meter.Power(), AudioMixer::CrowdVoices, 1e-4f);
+    EXPECT_NEAR(_mixer.CrowdGain(), 0.5f, 1e-6f);
+
+    for (const VoiceId voice : crowd)
+        _mixer.Stop(voice);
+    _mixer.Advance(AudioMixer::CrowdReleaseSeconds / 2);
+    EXPECT_NEAR(_mixer.CrowdGain(), 0.75f, 1e-6f);
+    _mixer.Advance(AudioMixer::CrowdReleaseSeconds);
+    EXPECT_FLOAT_EQ(meter.Power(), AudioMixer::CrowdVoices);
 }
 
 TEST_F(Audio, GroupLevelsReachSoundsThatAreAlreadyPlaying) {

@@ -21,7 +21,7 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log]\n");
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -30,6 +30,7 @@ void Dispatch(CommandLine& arguments) {
     options.Seed = arguments.TakeOption("--seed", options.Seed);
     options.DataPath = arguments.TakeOption("--data-dir");
     options.QuickStart = !arguments.TakeFlag("--real-start");
+    options.MixFile = arguments.TakeOption("--mix");
     if (!arguments.TakeFlag("--log"))
         SetLeastLevelPrinted(LogLevel::Warning);
     const std::string name = arguments.Take("COMMAND");

@@ -3,12 +3,14 @@
 #include "base/files/disk_file_system.h"
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/offscreen_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/render/render_system.h"
 #include "game/app/game.h"
 #include "game/localisation/text_catalog.h"
+#include "playtest/core/mix_recorder.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +44,7 @@ Harness::Harness(HarnessOptions options)
     : _options(std::move(options)),
       _phone(_options.Seed),
       _disk(_options.DataPath ? std::make_unique<Disk>(*_options.DataPath) : nullptr),
+      _mix(_options.MixFile ? std::make_unique<MixRecorder>(*_options.MixFile) : nullptr),
       _device(_phone.Services(_disk ? &_disk->Files : nullptr)) {
     Launch();
 }
@@ -53,6 +56,8 @@ Harness::~Harness() {
 void Harness::Launch() {
     Quit();
     _engine = std::make_unique<Engine>(EngineOptions{.Files = _options.Content, .Host = &_device});
+    if (_mix)
+        _engine->Services().Resolve<AudioMixer>().SetOutput(_mix->MakeOutput(_engine->Services().Resolve<Assets>()));
     if (_options.StartsGame)
         _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart});
     Step();
@@ -97,6 +102,8 @@ void Harness::Step(int frames) {
         _frames.OnNext({});
         _phone.Clock.Advance(TimeSpan::FromSeconds(FrameLoop::FixedDeltaTime));
         GetEngine().RunFrame();
+        if (_mix)
+            _mix->Render(FrameLoop::FixedDeltaTime);
     }
 }
 

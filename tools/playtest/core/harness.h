@@ -14,6 +14,7 @@
 namespace brackwold {
 
 class Game;
+class MixRecorder;
 class Node;
 
 /// The game did not do what a script or a test expected of it.
@@ -36,6 +37,9 @@ struct HarnessOptions {
 
     /// A launch skips the consent panel and ends on the first scene, and scenes switch without fades.
     bool QuickStart = true;
+
+    /// Where to write what the player would hear, as a WAV file. See MixRecorder.
+    std::optional<std::filesystem::path> MixFile;
 };
 
 /// The real game on a headless device, played from outside: time passes only when asked to, and taps go through the
@@ -128,6 +132,7 @@ private:
     HarnessOptions _options;
     HeadlessDevice _phone;
     std::unique_ptr<Disk> _disk;
+    std::unique_ptr<MixRecorder> _mix;
     Device _device;
     Subject<Unit> _frames;
     std::unique_ptr<Engine> _engine;

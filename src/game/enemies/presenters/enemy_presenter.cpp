@@ -12,6 +12,7 @@
 #include "game/enemies/presenters/enemy_presenter_pool.h"
 #include "game/enemies/views/enemy_self_destruct_explosion_view.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/run/level/i_level_asset_provider.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_hero_view.h"
@@ -41,7 +42,7 @@ void EnemyPresenter::Setup(const EnemyCasting& role, EnemyView& view, IViewPool<
     SetBloodColor(role.Look.BloodColor);
     _viewPool = &viewPool;
     view.Setup(Model());
-    view.ApplyPrefabSettings(role.Look);
+    view.ApplyPrefabSettings(role.Look, _assets.GetSortingOrder(role.Look.Type));
     view.SetDirectionArrowVisible(settings.IsDirectionalArrowVisible);
     view.SetDirection(_hero.Position() - view.Position());
 

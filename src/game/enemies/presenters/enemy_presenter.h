@@ -13,6 +13,7 @@ class EnemyPresenterPool;
 class EnemySelfDestructExplosionView;
 class IEnemyAttackStrategy;
 class IEnemySpawnLocationProvider;
+class ILevelAssetProvider;
 class IPlayerHealthModel;
 struct CollectionEnemyData;
 struct EnemyDropRateSettings;
@@ -54,6 +55,7 @@ private:
     EnemyAttackStrategyFactory& _strategies = Inject();
     IEnemySpawnLocationProvider& _locations = Inject();
     IPlayerHealthModel& _playerHealth = Inject();
+    const ILevelAssetProvider& _assets = Inject();
     Lazy<IViewPool<EnemySelfDestructExplosionView>> _explosions;
     EnemyPresenterPool& _pool;
 

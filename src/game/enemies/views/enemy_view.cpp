@@ -10,6 +10,7 @@
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/enemies/views/enemy_status_view.h"
+#include "game/run/level/i_level_asset_provider.h"
 
 namespace brackwold {
 
@@ -21,11 +22,6 @@ namespace {
 constexpr float RestingAngle = -90;
 constexpr float HealthBarHeightPerRadius = 1.8f;
 
-/// Within the default sorting layer.
-constexpr int WalkerOrder = 0;
-constexpr int FlyerOrder = 1;
-constexpr int EliteOrder = 2;
-
 } // namespace
 
 void EnemyView::Awake() {
@@ -33,7 +29,7 @@ void EnemyView::Awake() {
     _damageable->SetOwner(*this);
     _isUnshovable = _rigidbody->IsKinematic();
     _visualBounds = _animation->GetRig().RestBounds();
-    _animation->GetRig().SetSortingOrder(EliteOrder);
+    _animation->GetRig().SetSortingOrder(ILevelAssetProvider::EliteEnemySortingOrder);
     SetRadius(_mainCollider->Radius());
 }
 
@@ -57,11 +53,11 @@ void EnemyView::Setup(IEnemyModel& model) {
     _mainCollider->SetEnabled(true);
 }
 
-void EnemyView::ApplyPrefabSettings(const CollectionEnemyData& kind) {
+void EnemyView::ApplyPrefabSettings(const CollectionEnemyData& kind, int sortingOrder) {
     Rig& rig = _animation->GetRig();
     if (rig.GetFigure() != kind.Figure)
         rig.SetFigure(kind.Figure);
-    rig.SetSortingOrder(kind.IsElite ? EliteOrder : kind.IgnoreObstacles ? FlyerOrder : WalkerOrder);
+    rig.SetSortingOrder(sortingOrder);
     SetAnimation(EnemyAnimationType::Walk);
 
     _visualBounds = kind.VisualBounds();

@@ -32,8 +32,8 @@ public:
 
     /// Shows a new life, with nothing left of the last.
     void Setup(IEnemyModel& model);
-    /// Takes on the figure and size of a kind.
-    void ApplyPrefabSettings(const CollectionEnemyData& kind);
+    /// Takes on the figure and size of a kind, and its place among the figures on the field.
+    void ApplyPrefabSettings(const CollectionEnemyData& kind, int sortingOrder);
     /// The presenter calls this once a frame.
     void LateTick();
 

@@ -6,6 +6,7 @@
 #include "game/meta/chapters/backgrounds/level_background_provider.h"
 #include "game/meta/chapters/chapter_scaling_model.h"
 #include "game/run/level/level_announcer.h"
+#include "game/run/level/level_asset_provider.h"
 #include "game/run/level/level_info_provider.h"
 #include "game/run/level/level_model.h"
 #include "game/run/level/level_performance_marker_sender.h"
@@ -23,6 +24,7 @@ void InstallLevel(Container& container) {
     BindConfig<LevelRewardConfig>(container, "run/level_rewards");
     BindTemplate<CoinRushBarView>(container, "run/level/coin_rush_bar");
     container.BindInterfacesAsSingleTo<LevelInfoProvider, ILevelInfoProvider>();
+    container.BindInterfacesAsSingleTo<LevelAssetProvider, ILevelAssetProvider>();
     container.BindInterfacesAsSingleTo<CoinRushBarPresenter>();
     BindPanel<WaveCompletePanelPresenter>(container, "run/level/wave_complete_panel");
     container.BindInterfacesAsSingleTo<LevelBackgroundProvider, ILevelBackgroundProvider>();

@@ -82,7 +82,8 @@ std::string MainScreenChapterPresenter::RecordText() const {
     if (chapter <= _model.GetHighestCompletedChapter(mode))
         return Translate("chapter_card_cleared");
     const int best = _model.GetSelectedChapterProgress().HighestWaveNumberCompleted();
-    const int waves = _model.GetSelectedChapterData().LevelConfig->LevelWaveCountWithOutBonus();
+    // The bonus wave counts, as on the chapter's wave bar and in the run.
+    const int waves = _model.GetSelectedChapterData().LevelConfig->LevelWaveCount();
     return best > 0 ? FormatText(Translate("chapter_card_best_wave"), best, waves)
                     : FormatText(Translate("chapter_card_untried"), waves);
 }

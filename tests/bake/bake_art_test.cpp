@@ -4,6 +4,8 @@
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 namespace brackwold {
@@ -20,8 +22,8 @@ protected:
         Write("shared/house", R"(<palette id="house" unit="1" detail="0" ink="#000" outline="4" red="#f00"/>)");
     }
 
-    void Write(const std::string& name, const std::string& body) {
-        files.Write("assets/art/" + name + ".svg", "<svg>\n" + body + "</svg>");
+    void Write(const std::string& name, const std::string& body, const std::string& root = "<svg>") {
+        files.Write("assets/art/" + name + ".svg", root + "\n" + body + "</svg>");
     }
 
     std::string Bake() {
@@ -73,6 +75,20 @@ TEST_F(BakeArtTest, AFigureHasThePiecesOfItsPlansThatDrawSomething) {
     EXPECT_THAT(figures.at(0).Pieces, ElementsAre("body"));
     EXPECT_FLOAT_EQ(figures.at(0).Scale, 0.025f);
     EXPECT_THAT(figures.at(1).Pieces, ElementsAre("body", "cane", "hat"));
+}
+
+TEST_F(BakeArtTest, AFileCanHavePagesOfItsOwn) {
+    Write("shared/men", R"(<plan id="man" rig="men" across="80" size="1"><piece id="body"><circle r="9"/></piece></plan>
+        <figure id="one" plan="man"/><sprite id="dot"><circle r="5"/></sprite>)",
+          R"(<svg pages="file">)");
+    Write("shared/more", R"(<figure id="two" plan="man"/>)", R"(<svg pages="file">)");
+    Write("shared/rest", R"(<figure id="three" plan="man"/><sprite id="ring"><circle r="5"/></sprite>)");
+    std::map<std::string, std::string> groups;
+    for (const SpriteRecipe& sprite : Plan().Sprites)
+        groups[sprite.Name] = sprite.Group;
+    EXPECT_THAT(groups, ElementsAre(std::pair{"shared/dot", "shared/men"}, std::pair{"shared/one/body", "shared/men"},
+                                    std::pair{"shared/ring", "shared"}, std::pair{"shared/three/body", "shared"},
+                                    std::pair{"shared/two/body", "shared/more"}));
 }
 
 TEST_F(BakeArtTest, OnlyAChangedFolderIsBakedAgainAndOldPagesGo) {

@@ -22,6 +22,10 @@ constexpr auto ShortestBackgroundFrame = 50ms;
 /// Sleeps run late, which must not cost the display's next refresh.
 constexpr auto SleepMargin = 1ms;
 
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 std::chrono::microseconds ShortestFrameOf(const Application& application) {
     if (!application.HasFocus())
         return ShortestBackgroundFrame;
@@ -48,6 +52,10 @@ void RunMainLoop(Engine& engine, Window& window) {
             RunGuarded("Drawing", [&] { window.Present(rendering.BuildFrame()); });
         std::this_thread::sleep_until(start + ShortestFrameOf(application));
     }
+    const TextureStats& textures = window.Textures();
+    LogInfo("Textures: {:.1f} MiB in use at the most, within a budget of {:.1f} MiB; {} uploads, {} of them again "
+            "after a release",
+            Mebibytes(textures.PeakBytes), Mebibytes(textures.BudgetBytes), textures.Uploads, textures.Reuploads);
 }
 
 } // namespace brackwold

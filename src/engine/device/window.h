@@ -38,6 +38,8 @@ public:
 
     void MoveToBackground() override;
 
+    const TextureStats& Textures() const { return _renderer.Textures(); }
+
 private:
     Letterbox MeasureLetterbox() const;
     void ReadWindowEvent(const SDL_Event& event, Input& input);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the first screen in a real window on a virtual display: after the window has been made wide and letterboxed,
 # a click on "More info" must not accept the privacy notice, and a click on "Accept" must, which starts the savegame.
+# Closed, the game must log the graphics memory of its textures, within their budget.
 # Usage: window_clicks.sh BRACKWOLD PLAYTEST
 set -euo pipefail
 game=$1
@@ -74,4 +75,12 @@ for attempt in $(seq 300); do
     sleep 0.2
 done
 saved || fail "a click on Accept did not accept the notice"
-echo "Both clicks landed on their buttons."
+
+# Asked to close, the game says how much graphics memory its textures took at the most.
+kill -TERM "${pids[1]}"
+wait "${pids[1]}" 2>/dev/null || true
+read -r peak budget <<<"$(sed -n 's/^Textures: \([0-9.]*\) MiB in use at the most, within a budget of \([0-9.]*\) MiB.*/\1 \2/p' "$work/game.log")"
+[[ -n $peak ]] || fail "the game did not log its textures as it closed"
+awk -v peak="$peak" -v budget="$budget" 'BEGIN { exit !(peak > 0 && peak <= budget) }' ||
+    fail "textures took $peak MiB, beyond the budget of $budget MiB"
+echo "Both clicks landed on their buttons, and textures took $peak MiB at the most."

@@ -3,6 +3,8 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/texture.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -67,6 +69,51 @@ TEST(GlRenderer, PaintsEveryEffectAsDescribed) {
                 << name << ", row " << row;
         }
     }
+}
+
+TEST(GlRenderer, ReleasesPagesBeyondItsBudgetAndMakesThemAgain) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    // A page of one pixel takes four bytes: the budget holds two.
+    GlRenderer renderer(8);
+    using Pixel = std::array<std::uint8_t, 4>;
+    const Pixel red{255, 0, 0, 255};
+    const Pixel green{0, 255, 0, 255};
+    const Pixel yellow{255, 255, 0, 255};
+    std::map<Pixel, Texture> pages;
+    for (const Pixel& colour : {red, green, yellow})
+        pages.try_emplace(colour, TextureFormat::Rgba, 1, 1).first->second.Write(0, 0, 1, 1, colour);
+    // Draws a page of each colour side by side, and reads back what shows.
+    const auto draw = [&](std::vector<Pixel> colours) {
+        DrawList list;
+        list.Reset(Ground);
+        list.SetView(View);
+        std::vector<Sprite> sprites;
+        const float width = View.Width() / colours.size();
+        for (std::size_t index = 0; index < colours.size(); ++index) {
+            const Sprite sprite{.Page = &pages.at(colours[index]), .Uv = {{0, 1}, {1, 0}}, .Size = {width, 16}};
+            list.AddSprite(Affine::From({View.Min.X + width * (index + 0.5f), 0}, 0, {1, 1}), sprite);
+        }
+        const Picture picture = renderer.Capture(list, 48, 16);
+        std::vector<Pixel> shown;
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            shown.push_back(picture.At(static_cast<int>((index + 0.5f) * 48 / colours.size()), 8));
+        return shown;
+    };
+    const TextureStats& stats = renderer.Textures();
+
+    EXPECT_EQ(draw({red, green}), (std::vector{red, green}));
+    // The red page is drawn after the yellow one is made, and must not be taken for idle meanwhile.
+    EXPECT_EQ(draw({yellow, red}), (std::vector{yellow, red}));
+    EXPECT_EQ(stats.Releases, 1);
+    EXPECT_EQ(stats.Reuploads, 0);
+    // The green page went, and comes back from its pixels.
+    EXPECT_EQ(draw({green, green}), (std::vector{green, green}));
+    EXPECT_EQ(stats.Reuploads, 1);
+    EXPECT_EQ(stats.ResidentBytes, 8);
+
+    // A frame that needs more than the budget keeps all that it draws.
+    EXPECT_EQ(draw({red, green, yellow}), (std::vector{red, green, yellow}));
+    EXPECT_EQ(stats.PeakBytes, 12);
 }
 
 } // namespace

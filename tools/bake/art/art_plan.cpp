@@ -97,11 +97,18 @@ private:
         }
     }
 
+    std::string Group() const {
+        if (_variables.Text(_file.Document.document_element(), "pages") == "file")
+            return _file.Folder + "/" + _file.Source.Path.stem().string();
+        return _file.Folder;
+    }
+
     SpriteRecipe& AddDrawing(const std::string& id, pugi::xml_node place, pugi::xml_node drawing,
                              const Variables& variables) {
         return _plan.Sprites.emplace_back(SpriteRecipe{.Name = _file.Folder + "/" + id,
                                                        .Place = _library.PlaceOf(place),
-                                                       .Group = _file.Folder,
+                                                       .Folder = _file.Folder,
+                                                       .Group = Group(),
                                                        .Drawing = SvgWriter(_library).Write(drawing, variables)});
     }
 

@@ -20,7 +20,9 @@ struct ArtBox {
 struct SpriteRecipe {
     std::string Name;
     std::string Place;
-    /// Sprites of one group share atlas pages.
+    /// Below the art folder: where its file lies, and the start of its name.
+    std::string Folder;
+    /// Sprites of one group share atlas pages: those of a folder, or of one file or variant.
     std::string Group;
     /// Plain SVG elements.
     std::string Drawing;

@@ -114,7 +114,7 @@ Bitmap SpriteSheet(const BakeContext& context, const std::string& prefix) {
     ParallelFor(sprites.size(), [&](std::size_t index) {
         const SpriteRecipe& sprite = sprites[index];
         rasters[index] = Rasterise(sprite, context);
-        cells[index] = {sprite.Name.substr(sprite.Group.size() + 1), {{&rasters[index]}}, rasters[index].Box};
+        cells[index] = {sprite.Name.substr(sprite.Folder.size() + 1), {{&rasters[index]}}, rasters[index].Box};
     });
     const int columns = ColumnsFor(cells.size());
     return DrawContactSheet(cells, columns, SheetWidth / columns, PanelGround);

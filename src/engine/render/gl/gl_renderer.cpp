@@ -38,6 +38,15 @@ void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels
     set(left, bottom, std::max(RoundToInt(pixels.Max.X) - left, 0), std::max(RoundToInt(pixels.Max.Y) - bottom, 0));
 }
 
+/// Calls `visit(slot, texture)` for each texture that a batch samples.
+template <class Visit>
+void ForEachTexture(const DrawBatch& batch, Visit visit) {
+    for (int slot = 0; slot < batch.TextureCount; ++slot)
+        visit(slot, *batch.Textures[slot]);
+    if (const Sprite* mask = batch.State.Mask.Shape)
+        visit(GlProgram::MaskSlot, *mask->Page);
+}
+
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -45,7 +54,8 @@ void Clear(Color color) {
 
 } // namespace
 
-GlRenderer::GlRenderer() : _program(std::make_unique<GlProgram>()), _textures(std::make_unique<GlTextures>()) {
+GlRenderer::GlRenderer(std::size_t textureBudget)
+    : _program(std::make_unique<GlProgram>()), _textures(std::make_unique<GlTextures>(textureBudget)) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -62,6 +72,12 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
+    // All of the frame's textures first, so that making room for one never releases another that a later batch needs.
+    _textures->BeginFrame();
+    for (const DrawBatch& batch : list.Batches()) {
+        if (!batch.State.Clip.IsEmpty())
+            ForEachTexture(batch, [&](int, const Texture& texture) { _textures->Keep(texture); });
+    }
     glDisable(GL_SCISSOR_TEST);
     Clear(Color::Black());
     glEnable(GL_SCISSOR_TEST);
@@ -76,6 +92,7 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     for (const DrawBatch& batch : list.Batches())
         DrawBatchOf(batch, viewport);
     glDisable(GL_SCISSOR_TEST);
+    _textures->EndFrame();
 }
 
 Picture GlRenderer::Capture(const DrawList& list, int width, int height) {
@@ -100,6 +117,10 @@ Picture GlRenderer::Capture(const DrawList& list, int width, int height) {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &storage);
     return picture;
+}
+
+const TextureStats& GlRenderer::Textures() const {
+    return _textures->Stats();
 }
 
 void GlRenderer::Upload(const DrawList& list) {
@@ -128,10 +149,7 @@ void GlRenderer::DrawBatchOf(const DrawBatch& batch, const Rect& viewport) {
     const auto toPixels = [&](Vec2 point) { return viewport.Min + (point - state.View.Min) * pixelsPerUnit; };
     SetPixelBox(glScissor, {toPixels(state.Clip.Min), toPixels(state.Clip.Max)});
 
-    for (int slot = 0; slot < batch.TextureCount; ++slot)
-        _textures->Bind(slot, *batch.Textures[slot]);
-    if (state.Mask.Shape)
-        _textures->Bind(GlProgram::MaskSlot, *state.Mask.Shape->Page);
+    ForEachTexture(batch, [&](int slot, const Texture& texture) { _textures->Bind(slot, texture); });
     _program->Use(batch);
     glDrawElements(GL_TRIANGLES, batch.QuadCount * QuadIndices.size(), GL_UNSIGNED_INT,
                    BufferOffset(batch.FirstQuad * sizeof(QuadIndices)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/rect.h"
+#include "engine/render/gl/texture_budget.h"
 #include "engine/render/picture.h"
 
 #include <memory>
@@ -15,8 +16,9 @@ struct DrawBatch;
 /// Paints draw lists with OpenGL ES 3. A context must be current for as long as the renderer lives.
 class GlRenderer {
 public:
-    /// Throws `std::runtime_error` when the driver refuses the shader.
-    GlRenderer();
+    /// Throws `std::runtime_error` when the driver refuses the shader. Textures are kept within the budget where a
+    /// frame allows.
+    explicit GlRenderer(std::size_t textureBudget = TextureBudget::DefaultBytes);
     ~GlRenderer();
 
     /// Paints into the bound framebuffer. The viewport is in pixels from its bottom-left corner; the rest turns black.
@@ -24,6 +26,8 @@ public:
 
     /// Paints into a picture of any size, leaving the window alone.
     Picture Capture(const DrawList& list, int width, int height);
+
+    const TextureStats& Textures() const;
 
 private:
     void Upload(const DrawList& list);

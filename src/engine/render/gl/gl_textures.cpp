@@ -44,17 +44,34 @@ void Upload(const Texture& texture) {
         UploadColors({texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}});
 }
 
+std::size_t BytesOf(const Texture& texture) {
+    return texture.Format() == TextureFormat::Distance
+               ? TextureBytes(texture.Width(), texture.Height(), 1, 0)
+               : TextureBytes(texture.Width(), texture.Height(), 4, LastMipLevel);
+}
+
 } // namespace
+
+GlTextures::GlTextures(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
 GlTextures::~GlTextures() {
     for (const auto& [id, copy] : _copies)
         glDeleteTextures(1, &copy.Name);
 }
 
+void GlTextures::Keep(const Texture& texture) {
+    _budget.Use(texture.Id());
+}
+
 void GlTextures::Bind(int slot, const Texture& texture) {
     texture.RunPainter();
+    const bool isNew = !_budget.Use(texture.Id());
+    if (isNew) {
+        const std::size_t bytes = BytesOf(texture);
+        Release(_budget.MakeRoom(bytes));
+        _budget.Add(texture.Id(), bytes);
+    }
     Copy& copy = _copies[texture.Id()];
-    const bool isNew = copy.Name == 0;
     if (isNew)
         glGenTextures(1, &copy.Name);
     glActiveTexture(GL_TEXTURE0 + slot);
@@ -67,6 +84,18 @@ void GlTextures::Bind(int slot, const Texture& texture) {
         Upload(texture);
     } catch (const std::runtime_error& error) {
         LogError("{}", error.what());
+    }
+}
+
+void GlTextures::EndFrame() {
+    Release(_budget.Trim());
+}
+
+void GlTextures::Release(const std::vector<std::uint32_t>& ids) {
+    for (const std::uint32_t id : ids) {
+        const auto found = _copies.find(id);
+        glDeleteTextures(1, &found->second.Name);
+        _copies.erase(found);
     }
 }
 

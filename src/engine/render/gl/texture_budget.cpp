@@ -1,0 +1,58 @@
+#include "engine/render/gl/texture_budget.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+TextureBudget::TextureBudget(std::size_t bytes) {
+    _stats.BudgetBytes = bytes;
+}
+
+bool TextureBudget::Use(std::uint32_t id) {
+    const auto found = _byId.find(id);
+    if (found == _byId.end())
+        return false;
+    found->second->LastFrame = _frame;
+    _copies.splice(_copies.end(), _copies, found->second);
+    return true;
+}
+
+std::vector<std::uint32_t> TextureBudget::Release(std::size_t bytes, std::uint64_t idleFrames) {
+    std::vector<std::uint32_t> released;
+    while (!_copies.empty() && _stats.ResidentBytes + bytes > _stats.BudgetBytes &&
+           _copies.front().LastFrame + idleFrames <= _frame) {
+        const Copy& oldest = _copies.front();
+        released.push_back(oldest.Id);
+        _released.insert(oldest.Id);
+        _stats.ResidentBytes -= oldest.Bytes;
+        ++_stats.Releases;
+        _byId.erase(oldest.Id);
+        _copies.pop_front();
+    }
+    return released;
+}
+
+void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
+    if (Use(id))
+        return;
+    _byId[id] = _copies.insert(_copies.end(), {id, bytes, _frame});
+    _stats.ResidentBytes += bytes;
+    _stats.PeakBytes = std::max(_stats.PeakBytes, _stats.ResidentBytes);
+    ++_stats.Uploads;
+    if (_released.contains(id))
+        ++_stats.Reuploads;
+}
+
+std::size_t TextureBytes(int width, int height, int bytesPerPixel, int mipLevels) {
+    std::size_t bytes = 0;
+    for (int level = 0; level <= mipLevels; ++level) {
+        bytes += static_cast<std::size_t>(width) * height * bytesPerPixel;
+        if (width == 1 && height == 1)
+            break;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return bytes;
+}
+
+} // namespace brackwold

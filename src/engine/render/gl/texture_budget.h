@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace brackwold {
+
+/// What a renderer holds of textures, in bytes of the driver's copies with their mipmaps.
+struct TextureStats {
+    std::size_t BudgetBytes = 0;
+    std::size_t ResidentBytes = 0;
+    std::size_t PeakBytes = 0;
+    /// Copies made, including those made again after their release.
+    int Uploads = 0;
+    int Reuploads = 0;
+    int Releases = 0;
+};
+
+/// Keeps count of a renderer's copies of textures, and chooses which of them to release so that their bytes stay
+/// within a budget: the least recently bound first, and never one bound in the running frame. A frame that needs more
+/// than the budget keeps all it binds. It only counts; making and deleting the copies is the renderer's job.
+class TextureBudget {
+public:
+    static constexpr std::size_t DefaultBytes = std::size_t{96} << 20;
+    /// Between uploads, copies over the budget go once they have been idle this long, so that a sprite that shows
+    /// now and then is not read again each time.
+    static constexpr std::uint64_t IdleFrames = 30;
+
+    explicit TextureBudget(std::size_t bytes = DefaultBytes);
+
+    /// Everything bound before now may be released from here on.
+    void BeginFrame() { ++_frame; }
+
+    /// Marks a copy as bound in this frame. False when there is none.
+    bool Use(std::uint32_t id);
+
+    /// The copies to release, oldest first, so that one more of so many bytes fits. They are no longer counted.
+    std::vector<std::uint32_t> MakeRoom(std::size_t bytes) { return Release(bytes, 1); }
+
+    /// The idle copies to release while the rest are over the budget.
+    std::vector<std::uint32_t> Trim() { return Release(0, IdleFrames); }
+
+    /// Counts a new copy, bound in this frame.
+    void Add(std::uint32_t id, std::size_t bytes);
+
+    const TextureStats& Stats() const { return _stats; }
+
+private:
+    struct Copy {
+        std::uint32_t Id;
+        std::size_t Bytes;
+        std::uint64_t LastFrame;
+    };
+
+    std::vector<std::uint32_t> Release(std::size_t bytes, std::uint64_t idleFrames);
+
+    std::uint64_t _frame = 0;
+    /// Least recently bound first.
+    std::list<Copy> _copies;
+    std::unordered_map<std::uint32_t, std::list<Copy>::iterator> _byId;
+    std::unordered_set<std::uint32_t> _released;
+    TextureStats _stats;
+};
+
+/// The bytes of a driver's copy of a picture: one byte a pixel for distance fields, else four, with as many mipmap
+/// levels after the first as `mipLevels` allows.
+std::size_t TextureBytes(int width, int height, int bytesPerPixel, int mipLevels);
+
+} // namespace brackwold

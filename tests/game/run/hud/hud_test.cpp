@@ -75,9 +75,10 @@ TEST_F(HudTest, FloatingTextsAreLimitedAndComeBack) {
     EXPECT_EQ(flood(), 200);
 }
 
-TEST_F(HudLayoutTest, TheBannersMakeWayForATallTopHost) {
+TEST_F(HudLayoutTest, TheBannersMakeWayForTheHostedViews) {
     // The coin rush puts its tall bar above the quest tracker, where the experience bar stood.
     StartRun(*this, {.Wave = 10});
+    Play("crystal Freeze \n potion Rage \n wait 0.6");
     GameplayHudView& hud = Resolve<GameplayHudView>();
     hud.WaveBanner().ShowDontHide("692 bonus coins").Forget();
     hud.BlinkingWaveBanner().Show("Big wave").Forget();
@@ -86,16 +87,18 @@ TEST_F(HudLayoutTest, TheBannersMakeWayForATallTopHost) {
     const Rect wave = hud.WaveBanner().GetNode().Get<Widget>()->WorldRect();
     const Rect blinking = hud.BlinkingWaveBanner().GetNode().Get<Widget>()->WorldRect();
     EXPECT_FALSE(wave.Overlaps(blinking));
-    int hosted = 0;
-    for (const Node* child : hud.TopHost().Children()) {
-        if (!child->IsActive())
-            continue;
-        ++hosted;
-        const Rect rect = child->Get<Widget>()->WorldRect();
-        EXPECT_FALSE(rect.Overlaps(wave)) << child->Name();
-        EXPECT_FALSE(rect.Overlaps(blinking)) << child->Name();
+    for (const Node* host : {&hud.TopHost(), &hud.SideHost()}) {
+        int hosted = 0;
+        for (const Node* child : host->Children()) {
+            if (!child->IsActive())
+                continue;
+            ++hosted;
+            const Rect rect = child->Get<Widget>()->WorldRect();
+            EXPECT_FALSE(rect.Overlaps(wave)) << host->Name() << "/" << child->Name();
+            EXPECT_FALSE(rect.Overlaps(blinking)) << host->Name() << "/" << child->Name();
+        }
+        EXPECT_GE(hosted, 1) << host->Name();
     }
-    EXPECT_GE(hosted, 1);
 }
 
 } // namespace brackwold

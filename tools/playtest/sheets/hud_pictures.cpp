@@ -30,6 +30,10 @@ void ShowDropsAndBanners(Harness& game) {
 const Registered<GallerySection> Hud({"hud", [](Gallery& gallery) {
                                           gallery.AddScreen("hud/drops_and_banners", ShowDropsAndBanners);
                                           gallery.AddScript("hud/boss", "run --wave 9 \n wait 3");
+                                          // The coin-rush bar and the quest tracker above the coins it brought in.
+                                          gallery.AddScript("hud/coin_rush_end",
+                                                            "run --chapter 449 --hard --wave 10 \n "
+                                                            "strength 100000 \n autoplay 1200 \n wait 0.3");
                                       }});
 
 } // namespace

@@ -41,8 +41,10 @@ public:
     ProgressBar& BossHealthSlider() const { return *_bossHealthSlider; }
     /// It is hidden until a pause menu shows it.
     ReactiveButton& PauseButton() const { return *_pauseButton; }
-    /// A column right below the experience bar, and an overlay over the whole safe area.
+    /// A column right below the experience bar, a place below the banners whose views anchor to its right, and an
+    /// overlay over the whole safe area.
     Node& TopHost() const { return *_topHost; }
+    Node& SideHost() const { return *_sideHost; }
     Node& OverlayHost() const { return *_overlayHost; }
 
     void ShowCoinRushTutorialHint(bool show) { _coinRushTutorialRoot->SetActive(show); }
@@ -85,6 +87,7 @@ private:
     Node* _coinRushTutorialRoot = nullptr;
     Label* _coinRushTutorialHint = nullptr;
     Node* _topHost = nullptr;
+    Node* _sideHost = nullptr;
     Node* _overlayHost = nullptr;
 
     bool _secondaryVignetteShouldBeVisible = false;
@@ -95,7 +98,7 @@ private:
               DebugText, _pauseButton, _experienceSlider, _xpMaxText, _levelHighlight, _bossHealthSlider,
               _bossDungeonCurrentHealthSlider, _enrageObjects, _vulnerableObjects, _waveBanner, _blinkingWaveBanner,
               _vignetteImage, _vignetteSecondaryImage, _vignetteSecondaryAnimationSpeed, _coinRushTutorialRoot,
-              _coinRushTutorialHint, _topHost, _overlayHost);
+              _coinRushTutorialHint, _topHost, _sideHost, _overlayHost);
 };
 
 extern template const ComponentType& ComponentTypeOf<GameplayHudView>();

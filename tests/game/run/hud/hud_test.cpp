@@ -1,9 +1,11 @@
+#include "engine/canvas/widget.h"
 #include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/hud/camera/i_gameplay_camera_presenter.h"
 #include "game/run/hud/floating_text/floating_text_view.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/hud/gameplay_hud_view.h"
 #include "game/run/hud/hud_stat_view.h"
+#include "game/run/hud/hud_wave_banner_view.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "tests/game/run_fixture.h"
@@ -11,6 +13,7 @@
 namespace brackwold {
 
 using HudTest = RunTest;
+using HudLayoutTest = GameTest;
 
 TEST_F(HudTest, TheClockFlipsToTheEnemiesWhenTimeIsUp) {
     GameplayHudView& hud = Resolve<GameplayHudView>();
@@ -70,6 +73,32 @@ TEST_F(HudTest, FloatingTextsAreLimitedAndComeBack) {
     EXPECT_EQ(flood(), 200);
     Wait(0.6f);
     EXPECT_EQ(flood(), 200);
+}
+
+TEST_F(HudLayoutTest, TheBannersMakeWayForTheHostedViews) {
+    // The coin rush puts its tall bar above the quest tracker, where the experience bar stood.
+    StartRun(*this, {.Wave = 10});
+    Play("crystal Freeze \n potion Rage \n wait 0.6");
+    GameplayHudView& hud = Resolve<GameplayHudView>();
+    hud.WaveBanner().ShowDontHide("692 bonus coins").Forget();
+    hud.BlinkingWaveBanner().Show("Big wave").Forget();
+    Wait(0.6f);
+
+    const Rect wave = hud.WaveBanner().GetNode().Get<Widget>()->WorldRect();
+    const Rect blinking = hud.BlinkingWaveBanner().GetNode().Get<Widget>()->WorldRect();
+    EXPECT_FALSE(wave.Overlaps(blinking));
+    for (const Node* host : {&hud.TopHost(), &hud.SideHost()}) {
+        int hosted = 0;
+        for (const Node* child : host->Children()) {
+            if (!child->IsActive())
+                continue;
+            ++hosted;
+            const Rect rect = child->Get<Widget>()->WorldRect();
+            EXPECT_FALSE(rect.Overlaps(wave)) << host->Name() << "/" << child->Name();
+            EXPECT_FALSE(rect.Overlaps(blinking)) << host->Name() << "/" << child->Name();
+        }
+        EXPECT_GE(hosted, 1) << host->Name();
+    }
 }
 
 } // namespace brackwold

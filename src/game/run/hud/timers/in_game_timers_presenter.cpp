@@ -17,7 +17,7 @@
 namespace brackwold {
 
 void InGameTimersPresenter::Initialize() {
-    _view.GetNode().SetParent(&_hud.OverlayHost());
+    _view.GetNode().SetParent(&_hud.SideHost());
     _rewardTargets.SetTarget(RewardTargetType::PickUpCoin, *_view.PowerUpTimersRoot);
 
     // A frame later, every effect knows its own time.

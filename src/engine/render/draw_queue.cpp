@@ -25,16 +25,18 @@ void DrawQueue::Gather(const Node& parent, const Sight& sight) {
 }
 
 void DrawQueue::Visit(const Node& node, const Sight& sight) {
-    if (!node.IsActiveSelf())
+    if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
     bool childrenAreTaken = false;
-    for (Component* component : node.Components()) {
-        Drawable* drawable = component->AsDrawable();
-        if (!drawable)
-            continue;
-        childrenAreTaken |= drawable->DrawsChildren();
-        if (drawable->IsEnabled())
-            Offer(*drawable, sight);
+    if (node.HasDrawables()) {
+        for (Component* component : node.Components()) {
+            Drawable* drawable = component->AsDrawable();
+            if (!drawable)
+                continue;
+            childrenAreTaken |= drawable->DrawsChildren();
+            if (drawable->IsEnabled())
+                Offer(*drawable, sight);
+        }
     }
     if (childrenAreTaken)
         return;

@@ -116,6 +116,10 @@ public:
     bool IsDestroyed() const { return _doomed; }
 
     std::span<Component* const> Components() const { return _components; }
+    /// Whether a component of this node is a drawable, enabled or not.
+    bool HasDrawables() const { return _ownDrawables > 0; }
+    /// The drawables of this node and of everything below it, enabled or not. The draw walk skips a subtree with none.
+    int DrawablesBelow() const { return _drawablesBelow; }
 
     /// Creates a component, with the others that it needs, and wakes it.
     template <class T>
@@ -179,6 +183,7 @@ private:
 
     void RefreshWorld() const;
     void MarkWorldStale();
+    void CountDrawables(int change);
     void AttachTo(Node& parent);
     void Detach();
     void RefreshActive();
@@ -193,6 +198,8 @@ private:
     bool _active = false;
     bool _doomed = false;
     bool _ended = false;
+    int _ownDrawables = 0;
+    int _drawablesBelow = 0;
     Vec2 _position;
     float _rotation = 0;
     Vec2 _scale = Vec2::One();

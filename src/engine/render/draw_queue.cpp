@@ -28,15 +28,16 @@ void DrawQueue::Visit(const Node& node, const Sight& sight) {
     if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
     bool childrenAreTaken = false;
-    if (node.HasDrawables()) {
-        for (Component* component : node.Components()) {
-            Drawable* drawable = component->AsDrawable();
-            if (!drawable)
-                continue;
-            childrenAreTaken |= drawable->DrawsChildren();
-            if (drawable->IsEnabled())
-                Offer(*drawable, sight);
-        }
+    // Each component looked at is likely a cache miss, so the look ends with the node's last drawable.
+    int unseen = node.DrawableCount();
+    for (auto component = node.Components().begin(); unseen > 0; ++component) {
+        Drawable* drawable = (*component)->AsDrawable();
+        if (!drawable)
+            continue;
+        --unseen;
+        childrenAreTaken |= drawable->DrawsChildren();
+        if (drawable->IsEnabled())
+            Offer(*drawable, sight);
     }
     if (childrenAreTaken)
         return;

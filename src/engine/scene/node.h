@@ -116,8 +116,8 @@ public:
     bool IsDestroyed() const { return _doomed; }
 
     std::span<Component* const> Components() const { return _components; }
-    /// Whether a component of this node is a drawable, enabled or not.
-    bool HasDrawables() const { return _ownDrawables > 0; }
+    /// How many of this node's components are drawables, enabled or not.
+    int DrawableCount() const { return _ownDrawables; }
     /// The drawables of this node and of everything below it, enabled or not. The draw walk skips a subtree with none.
     int DrawablesBelow() const { return _drawablesBelow; }
 

@@ -41,7 +41,7 @@ bool CountsAgree(const Node& node) {
             return false;
         below += child->DrawablesBelow();
     }
-    return node.HasDrawables() == (own > 0) && node.DrawablesBelow() == below;
+    return node.DrawableCount() == own && node.DrawablesBelow() == below;
 }
 
 TEST(RenderSystem, DrawsWhatArrivesLaterInPartsOfTheTreeThatHadNothingToDraw) {
@@ -73,8 +73,9 @@ TEST(RenderSystem, DrawsWhatArrivesLaterInPartsOfTheTreeThatHadNothingToDraw) {
     Node& again = stage.Root.Find("holder")->CreateChild();
     again.SetLocalPosition({5, 0});
     again.Add<Disc>();
+    again.Add<Disc>().SetRadius(2);
     stage.Root.Find("hidden")->SetActive(true);
-    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(5, 2, 1, 4));
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(5, 5, 2, 1, 4));
     EXPECT_TRUE(CountsAgree(stage.Root.Tree().Root()));
 }
 

@@ -25,21 +25,29 @@ void DrawQueue::Gather(const Node& parent, const Sight& sight) {
 }
 
 void DrawQueue::Visit(const Node& node, const Sight& sight) {
-    if (!node.IsActiveSelf())
+    if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
     bool childrenAreTaken = false;
-    for (Component* component : node.Components()) {
-        Drawable* drawable = component->AsDrawable();
+    // Each component looked at is likely a cache miss, so the look ends with the node's last drawable.
+    int unseen = node.DrawableCount();
+    for (auto component = node.Components().begin(); unseen > 0; ++component) {
+        Drawable* drawable = (*component)->AsDrawable();
         if (!drawable)
             continue;
+        --unseen;
         childrenAreTaken |= drawable->DrawsChildren();
         if (drawable->IsEnabled())
             Offer(*drawable, sight);
     }
     if (childrenAreTaken)
         return;
-    for (const Node* child : node.Children())
-        Visit(*child, sight);
+    const std::span<Node* const> children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        // Nodes lie scattered in memory. Asking for the next one now lets its fetch overlap this one's walk.
+        if (i + 1 < children.size())
+            __builtin_prefetch(children[i + 1]);
+        Visit(*children[i], sight);
+    }
 }
 
 void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
@@ -54,10 +62,13 @@ void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
 }
 
 void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
-    for (const Entry& entry : _entries) {
-        if (IsInCanvasSpace(entry.Item->GetSortingLayer()) == inCanvasSpace)
-            entry.Item->Draw(list, entry.Item->GetNode().WorldTransform());
-    }
+    // The layers in canvas space come last, so each space is one run of the entries, found without a look at them.
+    const auto canvas = std::ranges::partition_point(_entries, [](const Entry& entry) {
+        return !IsInCanvasSpace(static_cast<SortingLayer>(entry.Key >> LayerShift));
+    });
+    for (const Entry& entry : inCanvasSpace ? std::ranges::subrange(canvas, _entries.end())
+                                            : std::ranges::subrange(_entries.begin(), canvas))
+        entry.Item->Draw(list, entry.Item->GetNode().WorldTransform());
 }
 
 } // namespace brackwold

@@ -99,6 +99,11 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     next.Notify(&Component::OnChildrenChanged);
 }
 
+void Node::CountDrawables(int change) {
+    for (Node* node = this; node; node = node->_parent)
+        node->_drawablesBelow += change;
+}
+
 void Node::AttachTo(Node& parent) {
     MarkWorldStale();
     if (parent._ended) {
@@ -108,11 +113,15 @@ void Node::AttachTo(Node& parent) {
     }
     _parent = parent._ended ? &_tree.Root() : &parent;
     _parent->_children.push_back(this);
+    if (_drawablesBelow > 0)
+        _parent->CountDrawables(_drawablesBelow);
 }
 
 void Node::Detach() {
     if (!_parent)
         return;
+    if (_drawablesBelow > 0)
+        _parent->CountDrawables(-_drawablesBelow);
     std::vector<Node*>& siblings = std::exchange(_parent, nullptr)->_children;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
 }

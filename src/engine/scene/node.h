@@ -27,7 +27,7 @@ const ComponentType& ComponentTypeOf();
 ///
 /// A node belongs to its parent. It ends when it is destroyed, with its parent, or with the scope that made it,
 /// whichever comes first. Keep a `Handle<Node>` to one that may end before you do.
-class Node final : public Tracked {
+class alignas(64) Node final : public Tracked {
 public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -116,6 +116,10 @@ public:
     bool IsDestroyed() const { return _doomed; }
 
     std::span<Component* const> Components() const { return _components; }
+    /// How many of this node's components are drawables, enabled or not.
+    int DrawableCount() const { return _ownDrawables; }
+    /// The drawables of this node and of everything below it, enabled or not. The draw walk skips a subtree with none.
+    int DrawablesBelow() const { return _drawablesBelow; }
 
     /// Creates a component, with the others that it needs, and wakes it.
     template <class T>
@@ -179,6 +183,7 @@ private:
 
     void RefreshWorld() const;
     void MarkWorldStale();
+    void CountDrawables(int change);
     void AttachTo(Node& parent);
     void Detach();
     void RefreshActive();
@@ -186,20 +191,24 @@ private:
     void Notify(void (Component::*hook)());
     void NotifySubtree(void (Component::*hook)());
 
-    mutable Affine _world;
-    mutable std::uint32_t _transformStamp = 0;
+    // The walks that draw the tree and mark it stale find all they need of most nodes in this first cache line.
     mutable bool _worldIsStale = true;
     bool _activeSelf = true;
     bool _active = false;
     bool _doomed = false;
     bool _ended = false;
+    int _ownDrawables = 0;
+    int _drawablesBelow = 0;
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+
+    std::vector<Component*> _components;
+    mutable Affine _world;
+    mutable std::uint32_t _transformStamp = 0;
     Vec2 _position;
     float _rotation = 0;
     Vec2 _scale = Vec2::One();
     LayerHash _layer = LayerHash::Default;
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
-    std::vector<Component*> _components;
     SceneTree& _tree;
     Container& _scope;
     std::string _name;

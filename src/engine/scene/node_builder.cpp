@@ -110,6 +110,10 @@ void NodeBuilder::NewCopiedNode(const Node& original, Node& parent) {
 Component& NodeBuilder::NewComponent(Node& node, const ComponentType& type, const ComponentPlan* plan) {
     Component& component = *node._components.emplace_back(Component::Construct(type, node));
     component._plan = plan;
+    if (component.AsDrawable()) {
+        ++node._ownDrawables;
+        node.CountDrawables(1);
+    }
     return component;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/lightning_bolt.h"
 #include "engine/render/motion_trail.h"
+#include "engine/render/plain_shapes.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_tree.h"
 #include "tests/engine/render/drawing_stage.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +30,53 @@ TEST(RenderSystem, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
         <Disc position="50,0"/><Node active="false"><Disc/></Node>
     </Node>)");
     EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 500));
+}
+
+/// Whether each node counts the drawables of its subtree rightly, all the way down.
+bool CountsAgree(const Node& node) {
+    const auto own = std::ranges::count_if(node.Components(), [](Component* each) { return each->AsDrawable(); });
+    int below = static_cast<int>(own);
+    for (const Node* child : node.Children()) {
+        if (!CountsAgree(*child))
+            return false;
+        below += child->DrawablesBelow();
+    }
+    return node.DrawableCount() == own && node.DrawablesBelow() == below;
+}
+
+TEST(RenderSystem, DrawsWhatArrivesLaterInPartsOfTheTreeThatHadNothingToDraw) {
+    DrawingStage stage(R"(<Node>
+        <Node name="bare"><Node name="deep"/></Node>
+        <Node name="holder"><Disc name="moved" position="1,0"/></Node>
+        <Disc name="late" position="2,0" enabled="false"/>
+        <Node name="hidden" active="false"/>
+    </Node>)");
+    Node& deep = *stage.Root.Find("deep");
+    Node& moved = *stage.Root.Find("moved");
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(1));
+
+    deep.Add<Disc>();
+    deep.SetLocalPosition({3, 0});
+    stage.Get<Disc>("late").SetEnabled(true);
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(3, 1, 2));
+
+    moved.SetParent(&deep);
+    deep.Parent()->SetLocalPosition({-6, 0});
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(-3, -2, 2));
+
+    deep.CreateChild().Add<Disc>();
+    moved.Clone(nullptr).SetLocalPosition({4, 0});
+    moved.SetParent(stage.Root.Find("hidden"));
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(-3, -3, 2, 4));
+
+    deep.DestroyNow();
+    Node& again = stage.Root.Find("holder")->CreateChild();
+    again.SetLocalPosition({5, 0});
+    again.Add<Disc>();
+    again.Add<Disc>().SetRadius(2);
+    stage.Root.Find("hidden")->SetActive(true);
+    EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(5, 5, 2, 1, 4));
+    EXPECT_TRUE(CountsAgree(stage.Root.Tree().Root()));
 }
 
 TEST(RenderSystem, WhatIsOnScreenFollowsTheCameraWithoutDrawing) {

@@ -80,6 +80,41 @@ TEST_F(NodeTest, WorldPoseFollowsMirroredParentsAndSurvivesReparenting) {
     EXPECT_THROW(Root.SetParent(&child), std::logic_error);
 }
 
+TEST_F(NodeTest, AWorldPoseIsNeverLeftStaleByMovesAboveItOrByAnotherParent) {
+    Node& top = Root.CreateChild();
+    Node& middle = top.CreateChild();
+    Node& leaf = middle.CreateChild();
+    Node& other = Root.CreateChild();
+    other.SetLocalPosition({0, 100});
+    leaf.SetLocalPosition({1, 0});
+    EXPECT_EQ(leaf.Position(), (Vec2{1, 0}));
+
+    // The leaf is stale when the middle is read alone, and the top's move must still reach it.
+    leaf.SetLocalPosition({2, 0});
+    EXPECT_EQ(middle.Position(), (Vec2{0, 0}));
+    top.SetLocalPosition({10, 0});
+    EXPECT_EQ(leaf.Position(), (Vec2{12, 0}));
+
+    // A leaf that was read after its own move, under a middle that was not.
+    middle.SetLocalPosition({0, 5});
+    leaf.SetLocalPosition({3, 0});
+    EXPECT_EQ(leaf.Position(), (Vec2{13, 5}));
+    middle.SetLocalRotation(90);
+    EXPECT_LT(Distance(leaf.Position(), {10, 8}), 1e-4f);
+
+    leaf.SetParent(&other);
+    EXPECT_EQ(leaf.Position(), (Vec2{3, 100}));
+    other.SetLocalPosition({0, 200});
+    EXPECT_EQ(leaf.Position(), (Vec2{3, 200}));
+
+    leaf.SetParent(&middle, true);
+    EXPECT_LT(Distance(leaf.Position(), {3, 200}), 1e-4f);
+    Node& added = leaf.CreateChild();
+    top.SetLocalPosition({20, 0});
+    EXPECT_LT(Distance(added.Position(), {13, 200}), 1e-4f);
+    EXPECT_LT(Distance(leaf.Position(), {13, 200}), 1e-4f);
+}
+
 TEST_F(NodeTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     Node& node = Probed(Root, "a");
     const Handle<HookProbe> probe = node.Get<HookProbe>();

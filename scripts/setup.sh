@@ -10,6 +10,8 @@ packages=(
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
     # Tests, one of which clicks in a real window on a virtual display
     libgmock-dev libgtest-dev xdotool xvfb
+    # Measuring: profiles, pictures of the window and the mix that playtest records
+    imagemagick linux-perf sox
 )
 command -v npm >/dev/null || packages+=(npm)
 

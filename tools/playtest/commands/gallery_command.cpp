@@ -6,7 +6,9 @@ namespace brackwold {
 namespace {
 
 void Run(CommandLine& arguments, const HarnessOptions& options) {
-    const std::string folder = arguments.Take("DIR");
+    std::optional<std::filesystem::path> folder;
+    if (!arguments.TakeFlag("--list"))
+        folder = arguments.Take("DIR");
     Gallery gallery(folder, arguments.TakeOr(""), options);
     arguments.RequireEnd();
     for (const GallerySection& section : Registered<GallerySection>::All())
@@ -15,8 +17,8 @@ void Run(CommandLine& arguments, const HarnessOptions& options) {
         throw UsageError("no picture has FILTER in its name");
 }
 
-const Registered<Command> Pictures({"gallery", "DIR [FILTER]", "makes the pictures that have FILTER in their names",
-                                    Run});
+const Registered<Command> Pictures({"gallery", "DIR|--list [FILTER]",
+                                    "makes the pictures that have FILTER in their names, or lists those names", Run});
 
 } // namespace
 } // namespace brackwold

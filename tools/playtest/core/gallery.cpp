@@ -76,7 +76,7 @@ void PhotographTemplate(Harness& game, const std::string& name, const std::files
     Photograph(game, file, pose.PictureHeight);
 }
 
-Gallery::Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options)
+Gallery::Gallery(std::optional<std::filesystem::path> folder, std::string filter, HarnessOptions options)
     : _folder(std::move(folder)), _filter(std::move(filter)), _options(std::move(options)) {}
 
 Assets& Gallery::Content() const {
@@ -87,8 +87,12 @@ void Gallery::Add(const std::string& name, const std::function<void(Harness&, co
     if (name.find(_filter) == std::string::npos)
         return;
     _isEmpty = false;
+    if (!_folder) {
+        fmt::print("{}\n", name);
+        return;
+    }
     RunGuarded(name, [&] {
-        const std::filesystem::path file = _folder / (name + ".png");
+        const std::filesystem::path file = *_folder / (name + ".png");
         Harness game(_options);
         take(game, file);
         fmt::print("{}\n", file.string());

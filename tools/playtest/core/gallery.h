@@ -3,6 +3,7 @@
 #include "playtest/core/harness.h"
 #include "playtest/core/registry.h"
 
+#include <optional>
 #include <span>
 
 namespace brackwold {
@@ -43,7 +44,8 @@ struct SheetLayout {
 /// one that fails is logged and the rest go on. A name is a path without the extension: "panels/shop".
 class Gallery {
 public:
-    Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options);
+    /// With no folder, the names are printed and no picture is made.
+    Gallery(std::optional<std::filesystem::path> folder, std::string filter, HarnessOptions options);
 
     Assets& Content() const;
     bool IsEmpty() const { return _isEmpty; }
@@ -61,7 +63,7 @@ public:
 private:
     void Add(const std::string& name, const std::function<void(Harness&, const std::filesystem::path&)>& take);
 
-    std::filesystem::path _folder;
+    std::optional<std::filesystem::path> _folder;
     std::string _filter;
     HarnessOptions _options;
     bool _isEmpty = true;

@@ -29,13 +29,16 @@ void AddKinds(Gallery& gallery) {
     for (const CollectionEnemyData& kind : catalogue.EnemiesById.Values()) {
         const FigureRef figure = kind.Figure;
         cells.push_back({kind.Name() + std::string(AttackWord(kind.AttackType)), [figure](Node& place) {
-                             Rig& rig = place.Add<Rig>();
+                             // Centred on what it covers, so that a long tail or a raised weapon stays in the cell.
+                             Node& body = place.CreateChild();
+                             Rig& rig = body.Add<Rig>();
                              rig.SetFigure(figure);
+                             body.SetLocalPosition(-rig.RestBounds().Center());
                              if (rig.HasClip("walk"))
                                  rig.Play("walk", true);
                          }});
     }
-    gallery.AddSheet("enemies/kinds", cells, {.Columns = 6, .CellUnits = 5.5f, .Seconds = 0.2f});
+    gallery.AddSheet("enemies/kinds", cells, {.Columns = 6, .CellUnits = 6.5f, .Seconds = 0.2f});
 }
 
 const Registered<GallerySection> Kinds({"enemy kinds", AddKinds});

@@ -5,6 +5,7 @@
 #include "game/enemies/damage_source_type.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/heroes/hero_config.h"
+#include "game/run/player/heroes/hero_id_extensions.h"
 #include "game/run/player/player_hero_view.h"
 #include "game/run/player/views/invincibility_aura_view.h"
 #include "game/run/player/views/player_coin_counter_view.h"
@@ -77,11 +78,11 @@ void AddStates(Gallery& gallery) {
     gallery.AddSheet("heroes/states", cells, {.Columns = 4, .CellUnits = 8, .Seconds = 0.35f, .Enter = nullptr});
 }
 
-/// Each hero as it starts a run, and next to it with its weapon evolved.
+/// Each hero as it starts a run, under the name players read, and next to it with its weapon evolved.
 void AddFigures(Gallery& gallery) {
     std::vector<SheetCell> cells;
     for (const HeroId id : LoadConfig<HeroConfig>(gallery.Content(), "heroes/roster").HeroSorting) {
-        cells.push_back(HeroCell(std::string(EnumName(id)), [](Hero& hero) { hero.SetUiVisible(false); }, id));
+        cells.push_back(HeroCell(ToLocalizedName(id), [](Hero& hero) { hero.SetUiVisible(false); }, id));
         cells.push_back(HeroCell(
             "evolved",
             [](Hero& hero) {
@@ -90,7 +91,7 @@ void AddFigures(Gallery& gallery) {
             },
             id));
     }
-    gallery.AddSheet("heroes/figures", cells, {.Columns = 6, .CellUnits = 5.5f, .Seconds = 0.1f, .Enter = nullptr});
+    gallery.AddSheet("heroes/figures", cells, {.Columns = 6, .CellUnits = 6.5f, .Seconds = 0.1f, .Enter = nullptr});
 }
 
 const Registered<GallerySection> Figures({"hero figures", AddFigures});

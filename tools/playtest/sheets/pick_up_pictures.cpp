@@ -11,9 +11,11 @@ class PotionsPanelView;
 
 namespace {
 
-/// A row for each kind, from whole to broken, beside the timers of a few effects.
+/// A row for each kind, from whole to broken, beside the timers of a few effects. A look lasts for many hits, so that
+/// the few that the hero's weapons and the dragon land while the picture waits change none.
 void ShowCrystals(Harness& game) {
-    constexpr int HitPoints = 3;
+    constexpr int HitsPerLook = 100;
+    constexpr int HitPoints = 3 * HitsPerLook;
     StartRun(game, {.Chapter = 5});
     float y = 11.5f;
     for (const BreakableItemType type : game.Resolve<IBreakableItemsPoolProvider>().AllowedBreakableItems()) {
@@ -22,7 +24,7 @@ void ShowCrystals(Harness& game) {
             BreakableItemView& crystal = PlaceCrystal(game, type, {x, y}, HitPoints);
             for (int done = 0; done < hits; ++done)
                 crystal.Hit();
-            ++hits;
+            hits += HitsPerLook;
         }
         y -= 3.6f;
     }

@@ -40,6 +40,7 @@ TEST(FormatterTest, Numbers) {
         {XAmount(1.5f), "x1.5"},
         {XAmount(std::int64_t{40'000'000'000}), "x40000000000"},
         {XoutY(3, 10), "3/10"},
+        {XoutY(600, 10'200), "600/10 200"},
         {PlusAmount(5), "+5"},
         {Percent(0.125f), "12%"},
         {PlusPercent(0.375f), "+38%"},

@@ -65,7 +65,7 @@ std::string XAmount(std::int64_t amount) {
 }
 
 std::string XoutY(std::int64_t current, std::int64_t target) {
-    return FormatText("{0}/{1}", current, target);
+    return Amount(static_cast<double>(current)) + "/" + Amount(static_cast<double>(target));
 }
 
 std::string PlusAmount(int value) {

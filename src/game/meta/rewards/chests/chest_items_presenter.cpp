@@ -9,6 +9,7 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/sprites_config.h"
 
 namespace brackwold {
@@ -26,7 +27,7 @@ std::string BottomTextOf(const ItemData& data, const ItemDto& item) {
         return ScriptLocalization::no_ads_trial();
     if (data.Item.Is(CustomItemType::NoAds))
         return ScriptLocalization::no_ads();
-    return std::to_string(item.Amount);
+    return Formatter::Amount(static_cast<double>(item.Amount));
 }
 
 std::string PowerUpText(const std::string& name, int level) {
@@ -59,7 +60,7 @@ std::vector<ItemRewardView*> ChestItemsPresenter::AnimateChestRewards(const Ches
         Vec2 goal;
         if (!dto.Sprites.empty()) {
             view.SetIcon(dto.Sprites[at].Icon);
-            view.SetBottomText(std::to_string(dto.Sprites[at].Amount));
+            view.SetBottomText(Formatter::Amount(static_cast<double>(dto.Sprites[at].Amount)));
         } else if (arePowerUps) {
             ShowPowerUp(view, dto.Items[at]);
         } else {
@@ -108,7 +109,8 @@ void ChestItemsPresenter::ShowPowerUp(ItemRewardView& view, const ItemDto& item)
         view.SetBottomText(PowerUpText(tome.Name(), item.Level));
     } else {
         view.SetIcon(_catalog.CoinStashIcon());
-        view.SetBottomText(fmt::format("{0} {1}", item.Amount, ToCurrencyName(CurrencyType::Coins)));
+        view.SetBottomText(fmt::format("{0} {1}", Formatter::Amount(static_cast<double>(item.Amount)),
+                                       ToCurrencyName(CurrencyType::Coins)));
     }
 }
 

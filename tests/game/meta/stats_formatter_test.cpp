@@ -17,9 +17,11 @@ TEST_F(GameTest, StatsAreWrittenByTheirTypeAndModifier) {
     const std::pair<std::string, std::string> cases[] = {
         {ParseValue(StatValueType::Percentage, 0.12344, false), "12.34%"},
         {ParseValue(StatValueType::Flat, 3, 3, true), "+3"},
+        {ParseValue(StatValueType::Flat, 1515, false), "1 515"},
         {ParseValue(StatValueType::Flat, 3, 1, false), "3 (" + Colorize("-2", Color::FromRgb(0x00ff00)) + ")"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::Flat, -0.5, true), "-0.5s"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::PercentAdd, -0.5, true), "-50%"},
+        {ParseValue(effects, StatType::WeaponCooldown, StatModType::EfficiencyAdd, 0.25, true), "-20%"},
         {ToStatEffectDescription(effects, StatType::ExtraDamageMissingHealthPercent, 0.5, 0, true), "+0.5% Last Stand"},
         {unique(UniqueEffectType::RecurringShield), "Every 20s, gain a shield for 3s."},
         {unique(UniqueEffectType::FireWizardIgnite),

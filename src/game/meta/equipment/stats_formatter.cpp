@@ -14,6 +14,7 @@ namespace {
 
 constexpr double Percent = 100;
 constexpr Color GainColor = Color::FromRgb(0x00ff00);
+constexpr NumberStyle SpaceSeparator{.GroupSeparator = " "};
 
 /// This one stat is kept multiplied by a hundred.
 double ShownValue(StatType stat, double value) {
@@ -34,11 +35,15 @@ std::string Describe(const StatLocalizationData& stat, const std::string& value,
 } // namespace
 
 std::string StatsFormatter::ParseValue(StatValueType valueType, double value, bool showSign) {
-    const std::string_view pattern = showSign ? "{0:+0.##;-0.##;0}" : "{0:0.##}";
+    const std::string_view pattern = showSign ? "{0:+#,0.##;-#,0.##;0}" : "{0:#,0.##}";
+    const auto write = [&](double number) {
+        const FormatArgument argument(number);
+        return FormatTextList(pattern, std::span(&argument, 1), SpaceSeparator);
+    };
     switch (valueType) {
-    case StatValueType::Flat: return FormatText(pattern, value);
-    case StatValueType::Percentage: return FormatText(pattern, value * Percent) + "%";
-    case StatValueType::Duration: return FormatText(pattern, value) + ScriptLocalization::seconds_short();
+    case StatValueType::Flat: return write(value);
+    case StatValueType::Percentage: return write(value * Percent) + "%";
+    case StatValueType::Duration: return write(value) + ScriptLocalization::seconds_short();
     }
     throw std::out_of_range(fmt::format("valueType: {} is not supported", valueType));
 }
@@ -54,10 +59,16 @@ std::string StatsFormatter::ParseValue(StatValueType valueType, double value, do
     return text;
 }
 
+double StatsFormatter::ShownChange(StatModType type, double value) {
+    const bool divides = type == StatModType::EfficiencyAdd || type == StatModType::EfficiencyMultiply;
+    return divides && value > -1 ? 1 / (1 + value) - 1 : value;
+}
+
 std::string StatsFormatter::ParseValue(const EffectsConfig& effects, StatType stat, StatModType type, double value,
                                        bool showSign) {
-    return type == StatModType::Flat ? ParseValue(effects, stat, value, showSign)
-                                     : ParseValue(StatValueType::Percentage, ShownValue(stat, value), showSign);
+    return type == StatModType::Flat
+               ? ParseValue(effects, stat, value, showSign)
+               : ParseValue(StatValueType::Percentage, ShownChange(type, ShownValue(stat, value)), showSign);
 }
 
 std::string StatsFormatter::ToLocalizedName(const EffectsConfig& effects, StatType stat) {

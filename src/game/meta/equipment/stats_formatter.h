@@ -30,6 +30,10 @@ std::string ParseValue(const EffectsConfig& effects, StatType stat, double value
 /// With the way to the next value in green, as in "10% (+2%)". A next value of 0 stands for none.
 std::string ParseValue(StatValueType valueType, double value, double nextValue, bool showSign);
 
+/// What a modifier of that kind does to its stat, as a fraction. An efficiency divides the stat, so an efficiency of
+/// +25% on a cooldown shortens it by 20%, and is written "-20%".
+double ShownChange(StatModType type, double value);
+
 /// The value of a modifier. All but a flat one are percentages.
 std::string ParseValue(const EffectsConfig& effects, StatType stat, StatModType type, double value, bool showSign);
 

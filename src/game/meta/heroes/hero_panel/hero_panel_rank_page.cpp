@@ -30,9 +30,10 @@ constexpr float StarPopScale = 1.4f;
 constexpr float SecondsUntilExplanation = 1.5f;
 
 void ShowStat(HeroPanelStatItemView& item, const IUpgradeableStatValue& stat, StatValueType valueType, bool showsGain,
-              bool showsSign = true) {
-    const double next = showsGain ? stat.NextLevel().Value() : stat.Value();
-    item.Amount->SetText(StatsFormatter::ParseValue(valueType, stat.Value(), next, showsSign));
+              bool showsSign = true, StatModType operation = StatModType::Flat) {
+    const double value = StatsFormatter::ShownChange(operation, stat.Value());
+    const double next = showsGain ? StatsFormatter::ShownChange(operation, stat.NextLevel().Value()) : value;
+    item.Amount->SetText(StatsFormatter::ParseValue(valueType, value, next, showsSign));
 }
 
 } // namespace
@@ -97,7 +98,8 @@ void HeroPanelRankPagePresenter::UpdateStats() {
     const auto& [data, stat] = hero.PromotionHeroSpecificStatBonusEffect();
     _view.SpecificStat->Icon->SetSprite(_effects.GetEffectIcon(data.StatType));
     _view.SpecificStat->Caption->SetText(StatsFormatter::ToLocalizedName(_effects, data.StatType));
-    ShowStat(*_view.SpecificStat, stat, ValueTypeOf(_effects, data.StatType, data.OperationType), isPromotionNext);
+    ShowStat(*_view.SpecificStat, stat, ValueTypeOf(_effects, data.StatType, data.OperationType), isPromotionNext, true,
+             data.OperationType);
 }
 
 void HeroPanelRankPagePresenter::UpdateProgress() {

@@ -6,8 +6,9 @@ namespace brackwold {
 namespace {
 
 void Run(CommandLine& arguments, const HarnessOptions& options) {
-    const std::string folder = arguments.Take("DIR");
-    Gallery gallery(folder, arguments.TakeOr(""), options);
+    const bool listOnly = arguments.TakeFlag("--list");
+    const std::string folder = listOnly ? "" : arguments.Take("DIR");
+    Gallery gallery(folder, arguments.TakeOr(""), options, listOnly);
     arguments.RequireEnd();
     for (const GallerySection& section : Registered<GallerySection>::All())
         RunGuarded(section.Name, [&] { section.Fill(gallery); });
@@ -15,8 +16,8 @@ void Run(CommandLine& arguments, const HarnessOptions& options) {
         throw UsageError("no picture has FILTER in its name");
 }
 
-const Registered<Command> Pictures({"gallery", "DIR [FILTER]", "makes the pictures that have FILTER in their names",
-                                    Run});
+const Registered<Command> Pictures({"gallery", "DIR|--list [FILTER]",
+                                    "makes the pictures that have FILTER in their names, or lists their names", Run});
 
 } // namespace
 } // namespace brackwold

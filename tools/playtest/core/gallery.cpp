@@ -76,8 +76,8 @@ void PhotographTemplate(Harness& game, const std::string& name, const std::files
     Photograph(game, file, pose.PictureHeight);
 }
 
-Gallery::Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options)
-    : _folder(std::move(folder)), _filter(std::move(filter)), _options(std::move(options)) {}
+Gallery::Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options, bool listOnly)
+    : _folder(std::move(folder)), _filter(std::move(filter)), _options(std::move(options)), _listOnly(listOnly) {}
 
 Assets& Gallery::Content() const {
     return _options.Content ? *_options.Content : Assets::Installed();
@@ -87,6 +87,10 @@ void Gallery::Add(const std::string& name, const std::function<void(Harness&, co
     if (name.find(_filter) == std::string::npos)
         return;
     _isEmpty = false;
+    if (_listOnly) {
+        fmt::print("{}\n", name);
+        return;
+    }
     RunGuarded(name, [&] {
         const std::filesystem::path file = _folder / (name + ".png");
         Harness game(_options);

@@ -43,7 +43,8 @@ struct SheetLayout {
 /// one that fails is logged and the rest go on. A name is a path without the extension: "panels/shop".
 class Gallery {
 public:
-    Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options);
+    /// One that only lists makes no picture, and prints the names that pass the filter instead.
+    Gallery(std::filesystem::path folder, std::string filter, HarnessOptions options, bool listOnly = false);
 
     Assets& Content() const;
     bool IsEmpty() const { return _isEmpty; }
@@ -64,6 +65,7 @@ private:
     std::filesystem::path _folder;
     std::string _filter;
     HarnessOptions _options;
+    bool _listOnly = false;
     bool _isEmpty = true;
 };
 

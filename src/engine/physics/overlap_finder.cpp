@@ -48,7 +48,9 @@ void OverlapFinder::Refresh(Layer& layer) {
     std::vector<Entry>& entries = layer.Entries;
     layer.HasTriggers = false;
     std::size_t kept = 0;
-    for (Entry entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FetchAhead(entries, i);
+        Entry entry = entries[i];
         entry.Current = entry.Ticket.Present();
         if (!entry.Current)
             continue;

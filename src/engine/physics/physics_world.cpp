@@ -48,11 +48,7 @@ void PhysicsWorld::BeginFrame() {
 
 void PhysicsWorld::FixedStep(float seconds) {
     _hasSteppedThisFrame = true;
-    for (Body* body : _bodies)
-        body->BeginStep(seconds);
     const std::span<const Bump> bumps = _solver->Step(_bodies, seconds);
-    for (Body* body : _bodies)
-        body->EndStep();
 
     _contacts->ReportOverlaps(_overlaps->Find());
     ContactDispatcher::ReportBumps(bumps);

@@ -98,25 +98,62 @@ SolidSolver::SolidSolver(const LayerMatrix& matrix)
 SolidSolver::~SolidSolver() = default;
 
 std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float seconds) {
-    std::erase_if(_parts, [this](const Part& part) {
-        if (part.Ticket.Present())
-            return false;
-        Retire(part);
-        return true;
-    });
-    for (Part& part : _parts)
-        Refresh(part);
-    for (const Body* body : bodies)
-        if (body->_solid)
-            Launch(*body, seconds);
+    // As few passes as can be, because at a few hundred bodies each one costs a miss for every object that it reads.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        FetchAhead(_parts, i);
+        Part& part = _parts[i];
+        if (Collider* collider = part.Ticket.Present()) {
+            Refresh(part, *collider);
+            if (&part != &_parts[kept])
+                _parts[kept] = std::move(part);
+            ++kept;
+        } else {
+            Retire(part);
+        }
+    }
+    _parts.erase(_parts.begin() + static_cast<std::ptrdiff_t>(kept), _parts.end());
 
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(bodies, i);
+        bodies[i]->BeginStep(seconds);
+        if (bodies[i]->_solid)
+            Launch(*bodies[i], seconds);
+    }
+
+    // Continuous collision only ever stops a body at a wall or at a body that gives no way. Without either, Box2D
+    // would still walk all contacts twice to find that out.
+    _world->SetContinuousPhysics(_kinematicCount > 0 || _ground->GetFixtureList() != nullptr);
     _recorder->Bumps.clear();
     _world->Step(seconds, VelocityIterations, PositionIterations);
 
-    for (Body* body : bodies)
-        if (body->_solid)
-            body->_travel = FromBox(body->_solid->GetPosition()) - body->GetNode().Position();
+    // All travel is read before any node moves, so that a body inside another is carried along by it.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(bodies, i);
+        if (Body& body = *bodies[i]; body._solid)
+            body._travel = FromBox(body._solid->GetPosition()) - body.GetNode().Position();
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(bodies, i);
+        bodies[i]->EndStep();
+    }
     return _recorder->Bumps;
+}
+
+void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t index) {
+    constexpr std::size_t Ahead = 8;
+    if (index + Ahead < bodies.size()) {
+        const auto* body = reinterpret_cast<const char*>(bodies[index + Ahead]);
+        __builtin_prefetch(body);
+        __builtin_prefetch(body + sizeof(Body) - 1);
+    }
+    if (index + Ahead / 2 < bodies.size()) {
+        const Body& body = *bodies[index + Ahead / 2];
+        const auto* node = reinterpret_cast<const char*>(&body.GetNode());
+        __builtin_prefetch(node);
+        __builtin_prefetch(node + 64);
+        __builtin_prefetch(body._solid);
+    }
 }
 
 void SolidSolver::Retire(const Part& part) {
@@ -126,13 +163,14 @@ void SolidSolver::Retire(const Part& part) {
     solid->DestroyFixture(part.Fixture);
     if (solid == _ground || solid->GetFixtureList())
         return;
+    if (solid->GetType() == b2_kinematicBody)
+        --_kinematicCount;
     _world->DestroyBody(solid);
     if (part.Owner)
         part.Owner->_solid = nullptr;
 }
 
-void SolidSolver::Refresh(Part& part) {
-    Collider& collider = *part.Ticket.Holder;
+void SolidSolver::Refresh(Part& part, Collider& collider) {
     Body* body = collider.AttachedBody();
     const Vec2 origin = body ? body->GetNode().Position() : Vec2{};
     if (part.Fixture && Matches(part.Built, collider.WorldShape(), origin))
@@ -166,7 +204,10 @@ b2Body& SolidSolver::SolidOf(Body* body) {
 void SolidSolver::Launch(const Body& body, float seconds) {
     b2Body& solid = *body._solid;
     const bool givesWay = !body.IsKinematic() && !body.IsFrozen();
-    solid.SetType(givesWay ? b2_dynamicBody : b2_kinematicBody);
+    if (const b2BodyType type = givesWay ? b2_dynamicBody : b2_kinematicBody; solid.GetType() != type) {
+        _kinematicCount += givesWay ? -1 : 1;
+        solid.SetType(type);
+    }
     if (const float mass = std::max(body.Mass(), LeastMass); givesWay && solid.GetMass() != mass) {
         const b2MassData massData{mass, b2Vec2_zero, 0};
         solid.SetMassData(&massData);

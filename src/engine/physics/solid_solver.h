@@ -18,7 +18,7 @@ public:
 
     void Add(Collider& collider) { _parts.push_back({ColliderTicket(collider), collider.AttachedBody()}); }
 
-    /// Changes each body's wanted travel into what is possible. The bumps are valid until the next call.
+    /// Moves the bodies by what they want, as far as they can go. The bumps are valid until the next call.
     std::span<const Bump> Step(std::span<Body* const> bodies, float seconds);
 
 private:
@@ -32,8 +32,11 @@ private:
         Shape Built;
     };
 
+    /// Bodies, their nodes and their Box2D bodies lie apart on the heap. In a walk over all bodies each is asked for a
+    /// few steps before it is needed.
+    static void FetchBodyAhead(std::span<Body* const> bodies, std::size_t index);
     void Retire(const Part& part);
-    void Refresh(Part& part);
+    void Refresh(Part& part, Collider& collider);
     b2Body& SolidOf(Body* body);
     void Launch(const Body& body, float seconds);
     /// How much of a straight path is free of walls, from 0 to 1.
@@ -45,6 +48,8 @@ private:
     /// Carries the colliders that have no body.
     b2Body* _ground = nullptr;
     std::vector<Part> _parts;
+    /// Box2D bodies that give way to nothing.
+    int _kinematicCount = 0;
 };
 
 } // namespace brackwold

@@ -75,6 +75,8 @@ protected:
             <CircleCollider name="feet" layer="Enemy" solid="true"/>
             <CircleCollider name="hide" layer="EnemyDamageable"/></Body>)"},
         {"templates/wall.xml", R"(<BoxCollider name="wall" position="5.5,0" size="1,40" solid="true"/>)"},
+        {"templates/post.xml", R"(<Body kinematic="true">
+            <BoxCollider layer="Enemy" size="0.1,4" solid="true"/></Body>)"},
         {"templates/cone.xml", R"(<ContactProbe>
             <PolygonCollider layer="PlayerWeapon" points="0,0 1,4 -1,4"/></ContactProbe>)"},
     }};
@@ -185,6 +187,20 @@ TEST_F(Physics, WallStopsABodyHoweverFastAndGivesItsNormal) {
     walker.SetPosition({9, 0});
     Walk(walker, {0.1f, 0}, 1);
     EXPECT_NEAR(walker.Position().X, 9.1f, 0.01f);
+}
+
+TEST_F(Physics, ThinBodyThatGivesNoWayStopsAFastOneWhereThereAreNoWalls) {
+    for (const bool isFrozen : {false, true}) {
+        auto& post = _engine.PersistentScene().Instantiate<Body>("post");
+        post.SetPosition({3, 0});
+        post.SetKinematic(!isFrozen);
+        post.SetFrozen(isFrozen);
+        Body& walker = Walker({});
+        Walk(walker, {1.9f, 0}, 3);
+        EXPECT_NEAR(walker.Position().X, 2.45f, 0.05f) << "frozen " << isFrozen;
+        post.GetNode().DestroyNow();
+        walker.GetNode().DestroyNow();
+    }
 }
 
 TEST_F(Physics, BodiesShoveEachOtherWithoutMomentumUnlessFrozenOrKinematic) {

@@ -172,6 +172,33 @@ TEST_F(Physics, ReportsAgreeWithTheGeometryWhileListenersDestroyAndSpawn) {
     }
 }
 
+TEST_F(Physics, TriggerThatJoinsALayerOfSolidsSeesThemWhereTheyAreNow) {
+    std::minstd_rand random(3);
+    const auto somewhere = [&] { return Vec2{float(random() % 3000), float(random() % 300)} / 100; };
+    std::vector<Body*> walkers;
+    for (int i = 0; i < 300; ++i)
+        walkers.push_back(&Walker(somewhere()));
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 3) {
+            for (int i = 0; i < 200; ++i)
+                walkers[i]->GetNode().DestroyNow();
+            walkers.erase(walkers.begin(), walkers.begin() + 200);
+        }
+        for (Body* walker : walkers)
+            walker->SetPosition(somewhere());
+        _engine.RunFrame();
+    }
+
+    auto& sensor = Circle("sensor", LayerHash::Enemy, {15, 1.5f});
+    sensor.SetRadius(4);
+    auto& probe = sensor.GetNode().Add<ContactProbe>();
+    _engine.RunFrame();
+    std::vector<Collider*> expected = _world.OverlapCircle(sensor.Position(), 4, LayerHash::Enemy);
+    std::erase(expected, &sensor);
+    ASSERT_GT(expected.size(), 10u);
+    EXPECT_THAT(probe.Inside, testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Physics, WallStopsABodyHoweverFastAndGivesItsNormal) {
     _engine.PersistentScene().Instantiate("wall");
     Body& walker = Walker({-10, 0});

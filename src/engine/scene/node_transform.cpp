@@ -54,6 +54,9 @@ void Node::MarkWorldStale() {
     // Everything below a stale node is stale already.
     if (std::exchange(_worldIsStale, true))
         return;
+    // Children lie apart on the heap: asking for all of them first overlaps the waits.
+    for (Node* child : _children)
+        __builtin_prefetch(child, 1);
     for (Node* child : _children)
         child->MarkWorldStale();
 }

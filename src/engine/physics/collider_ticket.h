@@ -10,10 +10,12 @@ struct ColliderTicket {
     Handle<Collider> Holder;
     /// Grows with every stay, and so gives contacts an order that does not depend on addresses.
     std::uint32_t Serial = 0;
-    /// Only to be fetched ahead: it may point at a collider that is gone.
+    /// Only to be fetched ahead: they may point at a collider and a node that are gone.
     const Collider* Address = nullptr;
+    const Node* NodeAddress = nullptr;
 
-    explicit ColliderTicket(Collider& collider) : Holder(&collider), Serial(collider._serial), Address(&collider) {}
+    explicit ColliderTicket(Collider& collider)
+        : Holder(&collider), Serial(collider._serial), Address(&collider), NodeAddress(&collider.GetNode()) {}
 
     /// Null once the stay is over.
     Collider* Present() const {
@@ -21,24 +23,25 @@ struct ColliderTicket {
         return collider && collider->_serial == Serial ? collider : nullptr;
     }
 
-    /// Asks for the collider's memory, to come in while other work is done.
-    void Fetch() const { __builtin_prefetch(Address); }
-    /// Asks for its node's, once the collider itself has come in.
-    void FetchNode() const {
-        if (const Collider* collider = Present())
-            __builtin_prefetch(&collider->GetNode());
+    /// Asks for the collider's memory and its node's transform, to come in while other work is done.
+    void Fetch() const {
+        const auto* collider = reinterpret_cast<const char*>(Address);
+        __builtin_prefetch(collider);
+        __builtin_prefetch(collider + sizeof(Component));
+        __builtin_prefetch(collider + sizeof(Component) + 64);
+        const auto* node = reinterpret_cast<const char*>(NodeAddress);
+        __builtin_prefetch(node);
+        __builtin_prefetch(node + 64);
     }
 };
 
-/// Colliders and their nodes lie apart on the heap. In a walk over many tickets each is asked for a few steps before
-/// it is needed, its node once the collider has come.
+/// Colliders and their nodes lie apart on the heap. In a walk over many tickets each is asked for some steps before
+/// it is needed.
 template <class Items>
 void FetchAhead(const Items& items, std::size_t index) {
-    constexpr std::size_t Ahead = 8;
+    constexpr std::size_t Ahead = 12;
     if (index + Ahead < items.size())
         items[index + Ahead].Ticket.Fetch();
-    if (index + Ahead / 2 < items.size())
-        items[index + Ahead / 2].Ticket.FetchNode();
 }
 
 /// Two colliders in contact, the one that came first into the world first.

@@ -114,11 +114,12 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
     }
     _parts.erase(_parts.begin() + static_cast<std::ptrdiff_t>(kept), _parts.end());
 
+    _launchedFrom.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         FetchBodyAhead(bodies, i);
         bodies[i]->BeginStep(seconds);
         if (bodies[i]->_solid)
-            Launch(*bodies[i], seconds);
+            _launchedFrom[i] = Launch(*bodies[i], seconds);
     }
 
     // Continuous collision only ever stops a body at a wall or at a body that gives no way. Without either, Box2D
@@ -127,25 +128,23 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
     _recorder->Bumps.clear();
     _world->Step(seconds, VelocityIterations, PositionIterations);
 
-    // All travel is read before any node moves, so that a body inside another is carried along by it.
+    // The travel is measured from where each body was launched, so a body inside another that has already moved is
+    // still carried along by it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         FetchBodyAhead(bodies, i);
         if (Body& body = *bodies[i]; body._solid)
-            body._travel = FromBox(body._solid->GetPosition()) - body.GetNode().Position();
-    }
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(bodies, i);
+            body._travel = FromBox(body._solid->GetPosition()) - _launchedFrom[i];
         bodies[i]->EndStep();
     }
     return _recorder->Bumps;
 }
 
 void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t index) {
-    constexpr std::size_t Ahead = 8;
+    constexpr std::size_t Ahead = 16;
     if (index + Ahead < bodies.size()) {
         const auto* body = reinterpret_cast<const char*>(bodies[index + Ahead]);
-        __builtin_prefetch(body);
-        __builtin_prefetch(body + sizeof(Body) - 1);
+        for (std::size_t line = 0; line < sizeof(Body); line += 64)
+            __builtin_prefetch(body + line);
     }
     if (index + Ahead / 2 < bodies.size()) {
         const Body& body = *bodies[index + Ahead / 2];
@@ -201,7 +200,7 @@ b2Body& SolidSolver::SolidOf(Body* body) {
     return *body->_solid;
 }
 
-void SolidSolver::Launch(const Body& body, float seconds) {
+Vec2 SolidSolver::Launch(const Body& body, float seconds) {
     b2Body& solid = *body._solid;
     const bool givesWay = !body.IsKinematic() && !body.IsFrozen();
     if (const b2BodyType type = givesWay ? b2_dynamicBody : b2_kinematicBody; solid.GetType() != type) {
@@ -214,7 +213,8 @@ void SolidSolver::Launch(const Body& body, float seconds) {
     }
 
     // Box2D limits the travel of one step. A longer one begins with a jump, which ends well short of any wall.
-    Vec2 start = body.GetNode().Position();
+    const Vec2 from = body.GetNode().Position();
+    Vec2 start = from;
     const Vec2 travel = body._travel.ClampedTo(b2_maxTranslation);
     if (travel != body._travel) {
         const float share = givesWay ? FreeShare(start, start + body._travel, solid) : 1;
@@ -223,6 +223,7 @@ void SolidSolver::Launch(const Body& body, float seconds) {
     if (!IsNear(start, FromBox(solid.GetPosition())))
         solid.SetTransform(ToBox(start), 0);
     solid.SetLinearVelocity(ToBox(travel / seconds));
+    return from;
 }
 
 float SolidSolver::FreeShare(Vec2 from, Vec2 to, const b2Body& traveller) const {

@@ -38,7 +38,8 @@ private:
     void Retire(const Part& part);
     void Refresh(Part& part, Collider& collider);
     b2Body& SolidOf(Body* body);
-    void Launch(const Body& body, float seconds);
+    /// Gives where the body was.
+    Vec2 Launch(const Body& body, float seconds);
     /// How much of a straight path is free of walls, from 0 to 1.
     float FreeShare(Vec2 from, Vec2 to, const b2Body& traveller) const;
 
@@ -48,6 +49,8 @@ private:
     /// Carries the colliders that have no body.
     b2Body* _ground = nullptr;
     std::vector<Part> _parts;
+    /// Where each body of the step stood when it was launched.
+    std::vector<Vec2> _launchedFrom;
     /// Box2D bodies that give way to nothing.
     int _kinematicCount = 0;
 };

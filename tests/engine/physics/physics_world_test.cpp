@@ -77,6 +77,8 @@ protected:
         {"templates/wall.xml", R"(<BoxCollider name="wall" position="5.5,0" size="1,40" solid="true"/>)"},
         {"templates/post.xml", R"(<Body kinematic="true">
             <BoxCollider layer="Enemy" size="0.1,4" solid="true"/></Body>)"},
+        {"templates/carrier.xml", R"(<Body><CircleCollider layer="Enemy" solid="true"/>
+            <CircleCollider name="wave" with="Body" y="3" kinematic="true" layer="Enemy" solid="true"/></Body>)"},
         {"templates/cone.xml", R"(<ContactProbe>
             <PolygonCollider layer="PlayerWeapon" points="0,0 1,4 -1,4"/></ContactProbe>)"},
     }};
@@ -246,6 +248,21 @@ TEST_F(Physics, BodiesShoveEachOtherWithoutMomentumUnlessFrozenOrKinematic) {
         Walk(pusher, {0.1f, 0}, 20);
         EXPECT_NEAR(pushed.Position().X, rest.X, 0.01f);
         EXPECT_NEAR(pusher.Position().X, rest.X - 1, 0.05f);
+    }
+}
+
+TEST_F(Physics, BodyInsideAMovingBodyIsCarriedAlong) {
+    auto& carrier = _engine.PersistentScene().Instantiate<Body>("carrier");
+    Body& wave = *carrier.GetNode().Find("wave")->Get<Body>();
+    // Each is stepped once before the other and once after it.
+    for (Body* last : {&carrier, &wave}) {
+        last->SetEnabled(false);
+        last->SetEnabled(true);
+        const float start = carrier.Position().X;
+        Walk(carrier, {0.1f, 0}, 10);
+        EXPECT_NEAR(carrier.Position().X, start + 1, 0.01f);
+        EXPECT_NEAR(wave.Position().X, start + 1, 0.01f);
+        EXPECT_NEAR(wave.Position().Y, 3, 0.01f);
     }
 }
 

@@ -131,7 +131,7 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
     // The travel is measured from where each body was launched, so a body inside another that has already moved is
     // still carried along by it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(bodies, i);
+        FetchBodyAhead(bodies, i, true);
         if (Body& body = *bodies[i]; body._solid)
             body._travel = FromBox(body._solid->GetPosition()) - _launchedFrom[i];
         bodies[i]->EndStep();
@@ -139,20 +139,27 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
     return _recorder->Bumps;
 }
 
-void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t index) {
+void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t index, bool withChildren) {
     constexpr std::size_t Ahead = 16;
-    if (index + Ahead < bodies.size()) {
+    const auto has = [&](std::size_t ahead) { return index + ahead < bodies.size(); };
+    if (has(Ahead)) {
         const auto* body = reinterpret_cast<const char*>(bodies[index + Ahead]);
         for (std::size_t line = 0; line < sizeof(Body); line += 64)
             __builtin_prefetch(body + line);
     }
-    if (index + Ahead / 2 < bodies.size()) {
+    if (has(Ahead / 2)) {
         const Body& body = *bodies[index + Ahead / 2];
         const auto* node = reinterpret_cast<const char*>(&body.GetNode());
         __builtin_prefetch(node);
         __builtin_prefetch(node + 64);
         __builtin_prefetch(body._solid);
     }
+    // A node that moves marks its children stale.
+    if (withChildren && has(Ahead / 4))
+        __builtin_prefetch(bodies[index + Ahead / 4]->GetNode().Children().data());
+    if (withChildren && has(Ahead / 8))
+        for (const Node* child : bodies[index + Ahead / 8]->GetNode().Children())
+            __builtin_prefetch(child, 1);
 }
 
 void SolidSolver::Retire(const Part& part) {

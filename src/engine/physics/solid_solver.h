@@ -34,7 +34,7 @@ private:
 
     /// Bodies, their nodes and their Box2D bodies lie apart on the heap. In a walk over all bodies each is asked for a
     /// few steps before it is needed.
-    static void FetchBodyAhead(std::span<Body* const> bodies, std::size_t index);
+    static void FetchBodyAhead(std::span<Body* const> bodies, std::size_t index, bool withChildren = false);
     void Retire(const Part& part);
     void Refresh(Part& part, Collider& collider);
     b2Body& SolidOf(Body* body);

@@ -29,6 +29,7 @@ struct ColliderTicket {
         __builtin_prefetch(collider);
         __builtin_prefetch(collider + sizeof(Component));
         __builtin_prefetch(collider + sizeof(Component) + 64);
+        __builtin_prefetch(collider + sizeof(Component) + 128);
         const auto* node = reinterpret_cast<const char*>(NodeAddress);
         __builtin_prefetch(node);
         __builtin_prefetch(node + 64);

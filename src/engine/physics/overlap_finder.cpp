@@ -48,11 +48,16 @@ std::span<const ColliderPair> OverlapFinder::Find() {
 }
 
 void OverlapFinder::ForEach(LayerMask layers, const std::function<void(Collider&)>& visit) const {
-    for (int layer = 0; layer < LayerCount; ++layer)
-        if (layers.Contains(static_cast<LayerHash>(layer)))
-            for (const Entry& entry : _layers[layer].Entries)
-                if (Collider* collider = entry.Ticket.Present())
-                    visit(*collider);
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (!layers.Contains(static_cast<LayerHash>(layer)))
+            continue;
+        const std::vector<Entry>& entries = _layers[layer].Entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            FetchAhead(entries, i);
+            if (Collider* collider = entries[i].Ticket.Present())
+                visit(*collider);
+        }
+    }
 }
 
 bool OverlapFinder::IsSweptWith(int first, int second) const {

@@ -90,6 +90,8 @@ public:
 SolidSolver::SolidSolver(const LayerMatrix& matrix)
     : _matrix(matrix), _recorder(std::make_unique<BumpRecorder>()), _world(std::make_unique<b2World>(b2Vec2_zero)) {
     _world->SetAllowSleeping(false);
+    // Nothing here applies forces, so there are never any to clear, and clearing them would be a pass over all bodies.
+    _world->SetAutoClearForces(false);
     _world->SetContactListener(_recorder.get());
     const b2BodyDef ground;
     _ground = _world->CreateBody(&ground);

@@ -3,6 +3,7 @@
 #include "base/math/rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brackwold {
@@ -34,7 +35,11 @@ private:
     };
 
     void Visit(const Node& node, const Sight& sight);
+    /// Offers what the node shows and visits its children. Given an area, it joins theirs to it, or clears it when
+    /// something there cannot keep one.
+    void Walk(const Node& node, const Sight& sight, std::optional<Rect>* area);
     void Offer(Drawable& drawable, const Sight& sight);
+    void Push(Drawable& drawable);
     void Draw(DrawList& list, bool inCanvasSpace) const;
 
     std::vector<Entry> _entries;

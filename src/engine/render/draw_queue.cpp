@@ -11,6 +11,8 @@ namespace {
 
 constexpr int ArrivalBits = 24;
 constexpr int LayerShift = ArrivalBits + 32;
+/// How many entries ahead the painting asks for what it will read.
+constexpr std::size_t Ahead = 6;
 
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
@@ -20,12 +22,23 @@ std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
 /// Meets nothing, and grows to hold what joins it.
 constexpr Rect NothingDrawn{Vec2::Uniform(INFINITY), Vec2::Uniform(-INFINITY)};
 
-Rect Joined(const Rect& one, const Rect& other) {
-    return {{std::min(one.Min.X, other.Min.X), std::min(one.Min.Y, other.Min.Y)},
-            {std::max(one.Max.X, other.Max.X), std::max(one.Max.Y, other.Max.Y)}};
-}
-
 } // namespace
+
+/// What the walk learns of a subtree whose area it must find again.
+struct DrawQueue::Found {
+    bool Known = true;
+    Rect Area = NothingDrawn;
+    /// Of the drawables that show anything: none, one, or 2 for more.
+    int Count = 0;
+    Drawable* Lone = nullptr;
+
+    void Join(const Rect& area, Drawable* lone, int count) {
+        Area = {{std::min(Area.Min.X, area.Min.X), std::min(Area.Min.Y, area.Min.Y)},
+                {std::max(Area.Max.X, area.Max.X), std::max(Area.Max.Y, area.Max.Y)}};
+        Count = std::min(Count + count, 2);
+        Lone = Count != 1 ? nullptr : lone ? lone : Lone;
+    }
+};
 
 void DrawQueue::Gather(const Node& parent, const Sight& sight) {
     _entries.clear();
@@ -38,18 +51,25 @@ void DrawQueue::Visit(const Node& node, const Sight& sight) {
     if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
     if (const Rect* known = node.DrawnArea()) {
-        // A subtree out of sight is passed over whole: most of the pick-ups on a wide field, for instance.
-        if (sight.World.Overlaps(*known))
+        // A subtree out of sight is passed over whole, and one of a single drawable, such as a pick-up, is not walked.
+        if (!sight.World.Overlaps(*known))
+            return;
+        if (Component* lone = node.LoneDrawable()) {
+            auto& drawable = static_cast<Drawable&>(*lone);
+            if (drawable.IsEnabled() && drawable.Alpha() > 0)
+                Push(drawable);
+        } else {
             Walk(node, sight, nullptr);
+        }
         return;
     }
-    std::optional<Rect> area = NothingDrawn;
-    Walk(node, sight, &area);
-    if (area)
-        node.KeepDrawnArea(*area);
+    Found found;
+    Walk(node, sight, &found);
+    if (found.Known)
+        node.KeepDrawnArea(found.Area, found.Lone);
 }
 
-void DrawQueue::Walk(const Node& node, const Sight& sight, std::optional<Rect>* area) {
+void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
     bool childrenAreTaken = false;
     // Each component looked at is likely a cache miss, so the look ends with the node's last drawable.
     int unseen = node.DrawableCount();
@@ -59,27 +79,27 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, std::optional<Rect>* 
             continue;
         --unseen;
         childrenAreTaken |= drawable->DrawsChildren();
-        if (area && *area && !childrenAreTaken && drawable->HasSteadyBounds() &&
+        if (found && found->Known && !childrenAreTaken && drawable->HasSteadyBounds() &&
             !IsInCanvasSpace(drawable->GetSortingLayer())) {
             if (const std::optional<Rect> bounds = drawable->LocalBounds()) {
                 if (bounds->IsEmpty())
                     continue;
                 // The area holds disabled and clear drawables too, since they may show without a move.
                 const Rect placed = TransformedBounds(drawable->GetNode().WorldTransform(), *bounds);
-                **area = Joined(**area, placed);
+                found->Join(placed, drawable, 1);
                 if (drawable->IsEnabled() && drawable->Alpha() > 0 && sight.World.Overlaps(placed))
                     Push(*drawable);
                 continue;
             }
         }
-        if (area)
-            area->reset();
+        if (found)
+            found->Known = false;
         if (drawable->IsEnabled())
             Offer(*drawable, sight);
     }
     if (childrenAreTaken) {
-        if (area)
-            area->reset();
+        if (found)
+            found->Known = false;
         return;
     }
     const std::span<Node* const> children = node.Children();
@@ -89,11 +109,13 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, std::optional<Rect>* 
             __builtin_prefetch(children[i + 1]);
         const Node& child = *children[i];
         Visit(child, sight);
-        if (area && *area && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
-            if (const Rect* below = child.DrawnArea())
-                **area = Joined(**area, *below);
-            else
-                area->reset();
+        if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
+            if (const Rect* below = child.DrawnArea()) {
+                auto* lone = static_cast<Drawable*>(child.LoneDrawable());
+                found->Join(*below, lone, lone ? 1 : *below == NothingDrawn ? 0 : 2);
+            } else {
+                found->Known = false;
+            }
         }
     }
 }
@@ -110,7 +132,7 @@ void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
 }
 
 void DrawQueue::Push(Drawable& drawable) {
-    _entries.push_back({KeyOf(drawable, _entries.size()), &drawable});
+    _entries.push_back({KeyOf(drawable, _entries.size()), &drawable, &drawable.GetNode()});
 }
 
 void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
@@ -118,9 +140,17 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     const auto canvas = std::ranges::partition_point(_entries, [](const Entry& entry) {
         return !IsInCanvasSpace(static_cast<SortingLayer>(entry.Key >> LayerShift));
     });
-    for (const Entry& entry : inCanvasSpace ? std::ranges::subrange(canvas, _entries.end())
-                                            : std::ranges::subrange(_entries.begin(), canvas))
-        entry.Item->Draw(list, entry.Item->GetNode().WorldTransform());
+    const std::span<const Entry> run =
+        inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        // The entries are in painting order, which is not the order of memory: each drawable and its node would be a
+        // miss. Asking ahead lets the fetches overlap the painting.
+        if (i + Ahead < run.size()) {
+            __builtin_prefetch(run[i + Ahead].Item);
+            __builtin_prefetch(run[i + Ahead].Place);
+        }
+        run[i].Item->Draw(list, run[i].Place->WorldTransform());
+    }
 }
 
 } // namespace brackwold

@@ -3,7 +3,6 @@
 #include "base/math/rect.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace brackwold {
@@ -32,12 +31,13 @@ private:
         /// Layer, order and arrival, from the highest bits down.
         std::uint64_t Key;
         Drawable* Item;
+        const Node* Place;
     };
+    struct Found;
 
     void Visit(const Node& node, const Sight& sight);
-    /// Offers what the node shows and visits its children. Given an area, it joins theirs to it, or clears it when
-    /// something there cannot keep one.
-    void Walk(const Node& node, const Sight& sight, std::optional<Rect>* area);
+    /// Offers what the node shows and visits its children. Given a find, it adds what they can draw to it.
+    void Walk(const Node& node, const Sight& sight, Found* found);
     void Offer(Drawable& drawable, const Sight& sight);
     void Push(Drawable& drawable);
     void Draw(DrawList& list, bool inCanvasSpace) const;

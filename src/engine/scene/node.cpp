@@ -108,8 +108,9 @@ void Node::CountDrawables(int change) {
     }
 }
 
-void Node::KeepDrawnArea(const Rect& area) const {
+void Node::KeepDrawnArea(const Rect& area, Component* loneDrawable) const {
     _drawnArea = area;
+    _loneDrawable = loneDrawable;
     _drawnAreaStamp = TransformStamp();
     _drawnAreaIsKnown = true;
 }

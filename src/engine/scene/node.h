@@ -128,7 +128,9 @@ public:
     const Rect* DrawnArea() const {
         return _drawnAreaIsKnown && _drawnAreaStamp == TransformStamp() ? &_drawnArea : nullptr;
     }
-    void KeepDrawnArea(const Rect& area) const;
+    /// While the area is known: the one drawable whose bounds it is, if there is just one that shows anything.
+    Component* LoneDrawable() const { return _loneDrawable; }
+    void KeepDrawnArea(const Rect& area, Component* loneDrawable) const;
     /// For a drawable whose bounds have changed: forgets the area of this node and of those above it.
     void ForgetDrawnArea();
 
@@ -214,6 +216,7 @@ private:
     int _drawablesBelow = 0;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    mutable Component* _loneDrawable = nullptr;
 
     // The second line holds what the walk reads to pass over a subtree, and the start of the components.
     mutable Affine _world;

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int ArrivalBits = 24;
 constexpr int LayerShift = ArrivalBits + 32;
-/// How many entries ahead the painting asks for what it will read.
-constexpr std::size_t Ahead = 6;
+/// How many nodes or entries ahead the walks ask for what they will read.
+constexpr std::size_t Ahead = 8;
 
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
@@ -104,9 +104,9 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
     }
     const std::span<Node* const> children = node.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        // Nodes lie scattered in memory. Asking for the next one now lets its fetch overlap this one's walk.
-        if (i + 1 < children.size())
-            __builtin_prefetch(children[i + 1]);
+        // Nodes lie scattered in memory. Asking for those ahead now lets their fetch overlap this one's walk.
+        if (i + Ahead < children.size())
+            children[i + Ahead]->Prefetch();
         const Node& child = *children[i];
         Visit(child, sight);
         if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
@@ -147,7 +147,7 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
         // miss. Asking ahead lets the fetches overlap the painting.
         if (i + Ahead < run.size()) {
             __builtin_prefetch(run[i + Ahead].Item);
-            __builtin_prefetch(run[i + Ahead].Place);
+            run[i + Ahead].Place->Prefetch();
         }
         run[i].Item->Draw(list, run[i].Place->WorldTransform());
     }

@@ -128,6 +128,11 @@ public:
     const Rect* DrawnArea() const {
         return _drawnAreaIsKnown && _drawnAreaStamp == TransformStamp() ? &_drawnArea : nullptr;
     }
+    /// Asks for what the walks over the tree read of a node, so that its fetch overlaps other work.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_world);
+    }
     /// While the area is known: the one drawable whose bounds it is, if there is just one that shows anything.
     Component* LoneDrawable() const { return _loneDrawable; }
     void KeepDrawnArea(const Rect& area, Component* loneDrawable) const;

@@ -70,6 +70,33 @@ void DrawQueue::Visit(const Node& node, const Sight& sight) {
 }
 
 void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
+    // A node with no drawables of its own leaves its components, and the cache line that points to them, unread.
+    if (node.DrawableCount() > 0 && OfferOwn(node, sight, found)) {
+        if (found)
+            found->Known = false;
+        return;
+    }
+    // Nodes lie scattered in memory. Asking for those ahead lets their fetches overlap each other and this walk.
+    const std::span<Node* const> children = node.Children();
+    for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
+        children[i]->Prefetch();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + Ahead < children.size())
+            children[i + Ahead]->Prefetch();
+        const Node& child = *children[i];
+        Visit(child, sight);
+        if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
+            if (const Rect* below = child.DrawnArea()) {
+                auto* lone = static_cast<Drawable*>(child.LoneDrawable());
+                found->Join(*below, lone, lone ? 1 : *below == NothingDrawn ? 0 : 2);
+            } else {
+                found->Known = false;
+            }
+        }
+    }
+}
+
+bool DrawQueue::OfferOwn(const Node& node, const Sight& sight, Found* found) {
     bool childrenAreTaken = false;
     // Each component looked at is likely a cache miss, so the look ends with the node's last drawable.
     int unseen = node.DrawableCount();
@@ -97,27 +124,7 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
         if (drawable->IsEnabled())
             Offer(*drawable, sight);
     }
-    if (childrenAreTaken) {
-        if (found)
-            found->Known = false;
-        return;
-    }
-    const std::span<Node* const> children = node.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        // Nodes lie scattered in memory. Asking for those ahead now lets their fetch overlap this one's walk.
-        if (i + Ahead < children.size())
-            children[i + Ahead]->Prefetch();
-        const Node& child = *children[i];
-        Visit(child, sight);
-        if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
-            if (const Rect* below = child.DrawnArea()) {
-                auto* lone = static_cast<Drawable*>(child.LoneDrawable());
-                found->Join(*below, lone, lone ? 1 : *below == NothingDrawn ? 0 : 2);
-            } else {
-                found->Known = false;
-            }
-        }
-    }
+    return childrenAreTaken;
 }
 
 void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
@@ -142,13 +149,18 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     });
     const std::span<const Entry> run =
         inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        // The entries are in painting order, which is not the order of memory: each drawable and its node would be a
-        // miss. Asking ahead lets the fetches overlap the painting.
-        if (i + Ahead < run.size()) {
-            __builtin_prefetch(run[i + Ahead].Item);
-            run[i + Ahead].Place->Prefetch();
+    // The entries are in painting order, which is not the order of memory: each drawable and its node would be a miss.
+    // Asking ahead lets the fetches overlap the painting.
+    const auto prefetch = [&](std::size_t i) {
+        if (i < run.size()) {
+            __builtin_prefetch(run[i].Item);
+            run[i].Place->Prefetch();
         }
+    };
+    for (std::size_t i = 0; i < Ahead; ++i)
+        prefetch(i);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        prefetch(i + Ahead);
         run[i].Item->Draw(list, run[i].Place->WorldTransform());
     }
 }

@@ -38,6 +38,8 @@ private:
     void Visit(const Node& node, const Sight& sight);
     /// Offers what the node shows and visits its children. Given a find, it adds what they can draw to it.
     void Walk(const Node& node, const Sight& sight, Found* found);
+    /// Offers the node's own drawables. True when one of them paints the node's children itself.
+    bool OfferOwn(const Node& node, const Sight& sight, Found* found);
     void Offer(Drawable& drawable, const Sight& sight);
     void Push(Drawable& drawable);
     void Draw(DrawList& list, bool inCanvasSpace) const;

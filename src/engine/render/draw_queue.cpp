@@ -3,19 +3,42 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
+#include <cmath>
+
 namespace brackwold {
 
 namespace {
 
 constexpr int ArrivalBits = 24;
 constexpr int LayerShift = ArrivalBits + 32;
+/// How many nodes or entries ahead the walks ask for what they will read.
+constexpr std::size_t Ahead = 8;
 
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
     return static_cast<std::uint64_t>(drawable.GetSortingLayer()) << LayerShift | order << ArrivalBits | arrival;
 }
 
+/// Meets nothing, and grows to hold what joins it.
+constexpr Rect NothingDrawn{Vec2::Uniform(INFINITY), Vec2::Uniform(-INFINITY)};
+
 } // namespace
+
+/// What the walk learns of a subtree whose area it must find again.
+struct DrawQueue::Found {
+    bool Known = true;
+    Rect Area = NothingDrawn;
+    /// Of the drawables that show anything: none, one, or 2 for more.
+    int Count = 0;
+    Drawable* Lone = nullptr;
+
+    void Join(const Rect& area, Drawable* lone, int count) {
+        Area = {{std::min(Area.Min.X, area.Min.X), std::min(Area.Min.Y, area.Min.Y)},
+                {std::max(Area.Max.X, area.Max.X), std::max(Area.Max.Y, area.Max.Y)}};
+        Count = std::min(Count + count, 2);
+        Lone = Count != 1 ? nullptr : lone ? lone : Lone;
+    }
+};
 
 void DrawQueue::Gather(const Node& parent, const Sight& sight) {
     _entries.clear();
@@ -27,6 +50,53 @@ void DrawQueue::Gather(const Node& parent, const Sight& sight) {
 void DrawQueue::Visit(const Node& node, const Sight& sight) {
     if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
+    if (const Rect* known = node.DrawnArea()) {
+        // A subtree out of sight is passed over whole, and one of a single drawable, such as a pick-up, is not walked.
+        if (!sight.World.Overlaps(*known))
+            return;
+        if (Component* lone = node.LoneDrawable()) {
+            auto& drawable = static_cast<Drawable&>(*lone);
+            if (drawable.IsEnabled() && drawable.Alpha() > 0)
+                Push(drawable);
+        } else {
+            Walk(node, sight, nullptr);
+        }
+        return;
+    }
+    Found found;
+    Walk(node, sight, &found);
+    if (found.Known)
+        node.KeepDrawnArea(found.Area, found.Lone);
+}
+
+void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
+    // A node with no drawables of its own leaves its components, and the cache line that points to them, unread.
+    if (node.DrawableCount() > 0 && OfferOwn(node, sight, found)) {
+        if (found)
+            found->Known = false;
+        return;
+    }
+    // Nodes lie scattered in memory. Asking for those ahead lets their fetches overlap each other and this walk.
+    const std::span<Node* const> children = node.Children();
+    for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
+        children[i]->Prefetch();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + Ahead < children.size())
+            children[i + Ahead]->Prefetch();
+        const Node& child = *children[i];
+        Visit(child, sight);
+        if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
+            if (const Rect* below = child.DrawnArea()) {
+                auto* lone = static_cast<Drawable*>(child.LoneDrawable());
+                found->Join(*below, lone, lone ? 1 : *below == NothingDrawn ? 0 : 2);
+            } else {
+                found->Known = false;
+            }
+        }
+    }
+}
+
+bool DrawQueue::OfferOwn(const Node& node, const Sight& sight, Found* found) {
     bool childrenAreTaken = false;
     // Each component looked at is likely a cache miss, so the look ends with the node's last drawable.
     int unseen = node.DrawableCount();
@@ -36,18 +106,25 @@ void DrawQueue::Visit(const Node& node, const Sight& sight) {
             continue;
         --unseen;
         childrenAreTaken |= drawable->DrawsChildren();
+        if (found && found->Known && !childrenAreTaken && drawable->HasSteadyBounds() &&
+            !IsInCanvasSpace(drawable->GetSortingLayer())) {
+            if (const std::optional<Rect> bounds = drawable->LocalBounds()) {
+                if (bounds->IsEmpty())
+                    continue;
+                // The area holds disabled and clear drawables too, since they may show without a move.
+                const Rect placed = TransformedBounds(drawable->GetNode().WorldTransform(), *bounds);
+                found->Join(placed, drawable, 1);
+                if (drawable->IsEnabled() && drawable->Alpha() > 0 && sight.World.Overlaps(placed))
+                    Push(*drawable);
+                continue;
+            }
+        }
+        if (found)
+            found->Known = false;
         if (drawable->IsEnabled())
             Offer(*drawable, sight);
     }
-    if (childrenAreTaken)
-        return;
-    const std::span<Node* const> children = node.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        // Nodes lie scattered in memory. Asking for the next one now lets its fetch overlap this one's walk.
-        if (i + 1 < children.size())
-            __builtin_prefetch(children[i + 1]);
-        Visit(*children[i], sight);
-    }
+    return childrenAreTaken;
 }
 
 void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
@@ -58,7 +135,11 @@ void DrawQueue::Offer(Drawable& drawable, const Sight& sight) {
         if (bounds->IsEmpty() || !area.Overlaps(TransformedBounds(drawable.GetNode().WorldTransform(), *bounds)))
             return;
     }
-    _entries.push_back({KeyOf(drawable, _entries.size()), &drawable});
+    Push(drawable);
+}
+
+void DrawQueue::Push(Drawable& drawable) {
+    _entries.push_back({KeyOf(drawable, _entries.size()), &drawable, &drawable.GetNode()});
 }
 
 void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
@@ -66,9 +147,22 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     const auto canvas = std::ranges::partition_point(_entries, [](const Entry& entry) {
         return !IsInCanvasSpace(static_cast<SortingLayer>(entry.Key >> LayerShift));
     });
-    for (const Entry& entry : inCanvasSpace ? std::ranges::subrange(canvas, _entries.end())
-                                            : std::ranges::subrange(_entries.begin(), canvas))
-        entry.Item->Draw(list, entry.Item->GetNode().WorldTransform());
+    const std::span<const Entry> run =
+        inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
+    // The entries are in painting order, which is not the order of memory: each drawable and its node would be a miss.
+    // Asking ahead lets the fetches overlap the painting.
+    const auto prefetch = [&](std::size_t i) {
+        if (i < run.size()) {
+            __builtin_prefetch(run[i].Item);
+            run[i].Place->Prefetch();
+        }
+    };
+    for (std::size_t i = 0; i < Ahead; ++i)
+        prefetch(i);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        prefetch(i + Ahead);
+        run[i].Item->Draw(list, run[i].Place->WorldTransform());
+    }
 }
 
 } // namespace brackwold

@@ -31,10 +31,17 @@ private:
         /// Layer, order and arrival, from the highest bits down.
         std::uint64_t Key;
         Drawable* Item;
+        const Node* Place;
     };
+    struct Found;
 
     void Visit(const Node& node, const Sight& sight);
+    /// Offers what the node shows and visits its children. Given a find, it adds what they can draw to it.
+    void Walk(const Node& node, const Sight& sight, Found* found);
+    /// Offers the node's own drawables. True when one of them paints the node's children itself.
+    bool OfferOwn(const Node& node, const Sight& sight, Found* found);
     void Offer(Drawable& drawable, const Sight& sight);
+    void Push(Drawable& drawable);
     void Draw(DrawList& list, bool inCanvasSpace) const;
 
     std::vector<Entry> _entries;

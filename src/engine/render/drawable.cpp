@@ -4,6 +4,11 @@
 
 namespace brackwold {
 
+void Drawable::SetSortingLayer(SortingLayer layer) {
+    if (std::exchange(_sortingLayer, layer) != layer)
+        BoundsChanged();
+}
+
 void Drawable::SetFill(Color color, float phase) {
     _paint.FillColor = color;
     _paint.FillPhase = phase;

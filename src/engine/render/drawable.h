@@ -21,7 +21,7 @@ public:
     COMPONENT(Drawable, _sortingLayer, _order, SetColor, SetAlpha, SetAdditive, SetGrey, SetBrightness);
 
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    void SetSortingLayer(SortingLayer layer);
     int SortingOrder() const { return _order; }
     void SetSortingOrder(int order) { _order = order; }
 
@@ -61,10 +61,15 @@ public:
     /// True for a drawable that paints everything below its node itself, as a canvas or a sorting group does.
     virtual bool DrawsChildren() const { return false; }
 
+    /// True when `LocalBounds` changes only through calls that end in `BoundsChanged`. The draw walk keeps the area of
+    /// a subtree of such drawables, and passes over it while that is out of sight.
+    virtual bool HasSteadyBounds() const { return false; }
+
     Drawable* AsDrawable() final { return this; }
 
 protected:
     RenderSystem& Rendering() const { return _renderSystem; }
+    void BoundsChanged() { GetNode().ForgetDrawnArea(); }
 
 private:
     RenderSystem& _renderSystem = Inject();

@@ -5,7 +5,22 @@
 namespace brackwold {
 
 void SpriteRenderer::SetSprite(const SpriteRef& sprite) {
-    _sprite = Rendering().Sprites().Get(sprite);
+    ShowSprite(Rendering().Sprites().Get(sprite));
+}
+
+void SpriteRenderer::SetSize(Vec2 size) {
+    if (std::exchange(_size, size) != size)
+        BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+    if (std::exchange(_flipX, flip) != flip)
+        BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+    if (std::exchange(_flipY, flip) != flip)
+        BoundsChanged();
 }
 
 Vec2 SpriteRenderer::Size() const {

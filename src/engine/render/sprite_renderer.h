@@ -19,23 +19,27 @@ public:
     /// Null when it shows nothing.
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const SpriteRef& sprite);
-    /// The same without a look-up, for frame-by-frame animation.
-    void ShowSprite(const Sprite* sprite) { _sprite = sprite; }
+    /// The same without a look-up, as frame-by-frame animation does.
+    void ShowSprite(const Sprite* sprite) {
+        if (std::exchange(_sprite, sprite) != sprite)
+            BoundsChanged();
+    }
 
     /// The sprite's natural size, until one is set.
     Vec2 Size() const;
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size);
 
     bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip);
     bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipY(bool flip);
 
     /// Slides the tiles within the area, in units.
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 
     void Draw(DrawList& list, const Affine& transform) override;
     std::optional<Rect> LocalBounds() const override;
+    bool HasSteadyBounds() const override { return true; }
 
 private:
     Affine Flip() const { return {{_flipX ? -1.0f : 1.0f, 0}, {0, _flipY ? -1.0f : 1.0f}}; }

@@ -28,6 +28,8 @@ void Node::SetLayer(LayerHash layer) {
 void Node::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) == active)
         return;
+    // The walk passes over inactive nodes, so what lies below may have changed unseen while this one slept.
+    ForgetDrawnAreaUpToRoot();
     RefreshActive();
     if (_parent)
         _parent->Notify(&Component::OnChildrenChanged);
@@ -100,8 +102,29 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
 }
 
 void Node::CountDrawables(int change) {
-    for (Node* node = this; node; node = node->_parent)
+    for (Node* node = this; node; node = node->_parent) {
         node->_drawablesBelow += change;
+        node->_drawnAreaIsKnown = false;
+    }
+}
+
+void Node::KeepDrawnArea(const Rect& area, Component* loneDrawable) const {
+    _drawnArea = area;
+    _loneDrawable = loneDrawable;
+    _drawnAreaStamp = TransformStamp();
+    _drawnAreaIsKnown = true;
+}
+
+void Node::ForgetDrawnArea() {
+    // A node whose area is unknown has none known above it either, except over subtrees that the walk passes over as
+    // empty or inactive; drawables arriving and nodes waking forget all the way up.
+    for (Node* node = this; node && node->_drawnAreaIsKnown; node = node->_parent)
+        node->_drawnAreaIsKnown = false;
+}
+
+void Node::ForgetDrawnAreaUpToRoot() {
+    for (Node* node = this; node; node = node->_parent)
+        node->_drawnAreaIsKnown = false;
 }
 
 void Node::AttachTo(Node& parent) {

@@ -3,6 +3,7 @@
 #include "base/inject/type_id.h"
 #include "base/lifetime/handle.h"
 #include "base/math/affine.h"
+#include "base/math/rect.h"
 #include "engine/scene/layer_hash.h"
 
 #include <cstdint>
@@ -121,6 +122,23 @@ public:
     /// The drawables of this node and of everything below it, enabled or not. The draw walk skips a subtree with none.
     int DrawablesBelow() const { return _drawablesBelow; }
 
+    /// A box round all that the active part of this subtree may draw in the world. The draw walk keeps it, so as to
+    /// pass over a subtree out of sight without reading it. Null until the walk has found it, and again once something
+    /// below moves, arrives, leaves, wakes or changes its bounds, or this node moves in the world.
+    const Rect* DrawnArea() const {
+        return _drawnAreaIsKnown && _drawnAreaStamp == TransformStamp() ? &_drawnArea : nullptr;
+    }
+    /// Asks for what the walks over the tree read of a node, so that its fetch overlaps other work.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_world);
+    }
+    /// While the area is known: the one drawable whose bounds it is, if there is just one that shows anything.
+    Component* LoneDrawable() const { return _loneDrawable; }
+    void KeepDrawnArea(const Rect& area, Component* loneDrawable) const;
+    /// For a drawable whose bounds have changed: forgets the area of this node and of those above it.
+    void ForgetDrawnArea();
+
     /// Creates a component, with the others that it needs, and wakes it.
     template <class T>
     T& Add() {
@@ -184,6 +202,7 @@ private:
     void RefreshWorld() const;
     void MarkWorldStale();
     void CountDrawables(int change);
+    void ForgetDrawnAreaUpToRoot();
     void AttachTo(Node& parent);
     void Detach();
     void RefreshActive();
@@ -193,6 +212,7 @@ private:
 
     // The walks that draw the tree and mark it stale find all they need of most nodes in this first cache line.
     mutable bool _worldIsStale = true;
+    mutable bool _drawnAreaIsKnown = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _doomed = false;
@@ -201,10 +221,14 @@ private:
     int _drawablesBelow = 0;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    mutable Component* _loneDrawable = nullptr;
 
-    std::vector<Component*> _components;
+    // The second line holds what the walk reads to pass over a subtree, and the start of the components.
     mutable Affine _world;
     mutable std::uint32_t _transformStamp = 0;
+    mutable std::uint32_t _drawnAreaStamp = 0;
+    mutable Rect _drawnArea;
+    std::vector<Component*> _components;
     Vec2 _position;
     float _rotation = 0;
     Vec2 _scale = Vec2::One();

@@ -12,18 +12,24 @@ float TurnSign(const Node& parent) {
 } // namespace
 
 void Node::SetLocalPosition(Vec2 position) {
-    if (std::exchange(_position, position) != position)
+    if (std::exchange(_position, position) != position) {
         MarkWorldStale();
+        ForgetDrawnArea();
+    }
 }
 
 void Node::SetLocalRotation(float degrees) {
-    if (std::exchange(_rotation, degrees) != degrees)
+    if (std::exchange(_rotation, degrees) != degrees) {
         MarkWorldStale();
+        ForgetDrawnArea();
+    }
 }
 
 void Node::SetLocalScale(Vec2 scale) {
-    if (std::exchange(_scale, scale) != scale)
+    if (std::exchange(_scale, scale) != scale) {
         MarkWorldStale();
+        ForgetDrawnArea();
+    }
 }
 
 float Node::Rotation() const {

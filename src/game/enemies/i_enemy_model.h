@@ -81,6 +81,8 @@ public:
     virtual void SetInvulnerable(bool isInvulnerable) = 0;
 
     virtual Observable<EnemyDamagedEvent> OnEnemyDamaged() const = 0;
+    /// At the start of each life, once it is set up.
+    virtual Observable<Unit> OnActivate() const = 0;
     virtual Observable<Unit> OnDeactivate() const = 0;
 };
 

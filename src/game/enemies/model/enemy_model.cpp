@@ -11,7 +11,9 @@ namespace brackwold {
 
 EnemyModel::EnemyModel(IDisposer& owner) : _lifetime(owner) {
     Tickables& tickables = Inject();
-    tickables.Add(*this).AddTo(_lifetime);
+    _ticking = tickables.Add(*this);
+    _ticking.AddTo(_lifetime);
+    RefreshTicking();
 }
 
 void EnemyModel::Setup(brackwold::EnemyId id, bool isElite, const EnemyStatsData& stats,
@@ -26,6 +28,8 @@ void EnemyModel::Setup(brackwold::EnemyId id, bool isElite, const EnemyStatsData
     _currentHp = MaxHp();
     _isEnraged.Set(false);
     _isActive = true;
+    RefreshTicking();
+    _onActivate.OnNext();
 }
 
 void EnemyModel::Deactivate() {
@@ -33,6 +37,7 @@ void EnemyModel::Deactivate() {
         return;
     _isActive = false;
     ++_activationId;
+    RefreshTicking();
     _onDeactivate.OnNext();
     _events.OnEnemyDespawned().OnNext(this);
 }

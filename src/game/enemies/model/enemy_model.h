@@ -65,6 +65,7 @@ public:
     void SetInvulnerable(bool isInvulnerable) override { _life.IsInvulnerable = isInvulnerable; }
 
     Observable<EnemyDamagedEvent> OnEnemyDamaged() const override { return _onDamaged; }
+    Observable<Unit> OnActivate() const override { return _onActivate; }
     Observable<Unit> OnDeactivate() const override { return _onDeactivate; }
 
 private:
@@ -101,6 +102,8 @@ private:
     void RemoveEffect(StatusEffectType type);
     void DealEffectDamage(const EnemyStatusEffect& effect, float damage);
     void PublishBombExplosion(float damage);
+    /// A model ticks only while it is active and afflicted.
+    void RefreshTicking() const { _ticking.SetAwake(_isActive && _life.ActiveEffects != 0); }
 
     const EnemyConfig& _config = Inject();
     const EnemyScaling& _scaling = Inject();
@@ -120,8 +123,10 @@ private:
     EnemyStatMultiplierData _bigWave;
     ReactiveProperty<bool> _isEnraged;
     Subject<EnemyDamagedEvent> _onDamaged;
+    Subject<Unit> _onActivate;
     Subject<Unit> _onDeactivate;
     Disposer _lifetime;
+    TickSlot _ticking;
 };
 
 } // namespace brackwold

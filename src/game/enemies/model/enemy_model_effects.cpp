@@ -58,6 +58,7 @@ void EnemyModel::ApplyEffect(const StatusEffectDto& effect, DamageSourceType sou
     record.LastEffect = effect;
     record.IsActive = true;
     _life.ActiveEffects |= Bit(type);
+    RefreshTicking();
     _events.OnEnemyStatusEffectApplied().OnNext(type);
 }
 
@@ -99,6 +100,7 @@ void EnemyModel::ExpireEffect(StatusEffectType type) {
 void EnemyModel::RemoveEffect(StatusEffectType type) {
     _life.Afflictions[Index(type)] = {};
     _life.ActiveEffects &= ~Bit(type);
+    RefreshTicking();
     if (type == Slow)
         _life.SlowFactor = 0;
 }

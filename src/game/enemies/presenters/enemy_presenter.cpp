@@ -42,6 +42,7 @@ void EnemyPresenter::Setup(const EnemyCasting& role, EnemyView& view, IViewPool<
     SetBloodColor(role.Look.BloodColor);
     _viewPool = &viewPool;
     view.Setup(Model());
+    _isTouchable = true;
     view.ApplyPrefabSettings(role.Look, _assets.GetSortingOrder(role.Look.Type));
     view.SetDirectionArrowVisible(settings.IsDirectionalArrowVisible);
     view.SetDirection(_hero.Position() - view.Position());
@@ -65,7 +66,8 @@ void EnemyPresenter::SwitchState(EnemyStateType state) {
 
 void EnemyPresenter::OnFrame(float seconds) {
     const bool isVisible = View().IsVisible();
-    View().MainCollider().SetEnabled(isVisible);
+    if (std::exchange(_isTouchable, isVisible) != isVisible)
+        View().MainCollider().SetEnabled(isVisible);
     _secondsInvisible = isVisible ? 0 : _secondsInvisible + seconds;
     _attack->LateTick();
 

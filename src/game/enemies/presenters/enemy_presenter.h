@@ -66,6 +66,8 @@ private:
     /// Seconds to the explosion, once the fuse is lit.
     std::optional<float> _fuse;
     bool _hasLoggedInvisible = false;
+    /// Whether the main collider is enabled: only an enemy in sight can be hit. `EnemyView::Setup` enables it.
+    bool _isTouchable = true;
 };
 
 } // namespace brackwold

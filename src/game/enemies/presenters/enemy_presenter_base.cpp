@@ -20,8 +20,18 @@ namespace brackwold {
 
 EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
     Tickables& tickables = Inject();
-    tickables.AddLate(*this).AddTo(model);
-    tickables.AddFixed(*this).AddTo(model);
+    _frames = tickables.AddLate(*this);
+    _steps = tickables.AddFixed(*this);
+    _frames.AddTo(model);
+    _steps.AddTo(model);
+    // A pooled presenter costs nothing between its lives.
+    const auto tickWhileActive = [this] {
+        _frames.SetAwake(_model.IsActive());
+        _steps.SetAwake(_model.IsActive());
+    };
+    tickWhileActive();
+    model.OnActivate().Subscribe(tickWhileActive).AddTo(model);
+    model.OnDeactivate().Subscribe(tickWhileActive).AddTo(model);
     model.OnEnemyDamaged().Subscribe([this](const EnemyDamagedEvent& event) { OnDamaged(event); }).AddTo(model);
 }
 

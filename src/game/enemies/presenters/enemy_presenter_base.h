@@ -61,6 +61,8 @@ private:
     EnemyHitEffectsView& _effects = Inject();
     IEnemyModel& _model;
     EnemyView* _view = nullptr;
+    TickSlot _frames;
+    TickSlot _steps;
     std::optional<Color> _bloodColor;
     /// The life whose death was reported last.
     int _mournedLife = -1;

@@ -21,6 +21,7 @@ void EnemyStatusView::Show(Mark mark, bool isShown) {
         node = &GetNode().Instantiate("enemies/status/" + ToSnakeCase(EnumName(mark)));
     if (node)
         node->SetActive(isShown);
+    _shown = isShown ? _shown | Bit(mark) : _shown & ~Bit(mark);
 }
 
 void EnemyStatusView::ShowFuse(std::optional<float> reach, float burnt) {
@@ -33,13 +34,23 @@ void EnemyStatusView::ShowFuse(std::optional<float> reach, float burnt) {
 }
 
 void EnemyStatusView::ShowEffectsOf(const IEnemyModel& model) {
-    Show(_burn, model.IsBurning());
-    Show(Mark::Poison, model.IsPoisoned());
-    Show(Mark::Bleed, model.IsBleeding());
-    Show(Mark::Slow, model.IsSlowed());
-    Show(Mark::Stun, model.IsStunned());
-    Show(Mark::Curse, model.IsCursed());
-    Show(Mark::ClockworkBomb, model.IsClockworkBombed());
+    const std::pair<Mark, bool> marks[] = {{_burn, model.IsBurning()},
+                                           {Mark::Poison, model.IsPoisoned()},
+                                           {Mark::Bleed, model.IsBleeding()},
+                                           {Mark::Slow, model.IsSlowed()},
+                                           {Mark::Stun, model.IsStunned()},
+                                           {Mark::Curse, model.IsCursed()},
+                                           {Mark::ClockworkBomb, model.IsClockworkBombed()}};
+    std::uint32_t wanted = 0;
+    std::uint32_t mask = 0;
+    for (const auto [mark, isShown] : marks) {
+        mask |= Bit(mark);
+        wanted |= isShown ? Bit(mark) : 0;
+    }
+    if ((_shown & mask) == wanted)
+        return;
+    for (const auto [mark, isShown] : marks)
+        Show(mark, isShown);
 }
 
 void EnemyStatusView::HideAll() {
@@ -47,6 +58,7 @@ void EnemyStatusView::HideAll() {
         if (node)
             node->SetActive(false);
     }
+    _shown = 0;
 }
 
 void EnemyStatusView::AnimateCurseEffect() {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace brackwold {
@@ -32,8 +33,12 @@ private:
 
     void Awake() override;
 
+    static constexpr std::uint32_t Bit(Mark mark) { return 1u << static_cast<unsigned>(mark); }
+
     ILevelStateModel& _levelState = Inject();
     Mark _burn = Mark::Burn;
+    /// A bit for each mark that is shown, so that an enemy whose afflictions stay the same costs one test a frame.
+    std::uint32_t _shown = 0;
     std::array<Node*, MarkCount> _marks{};
 };
 

@@ -75,7 +75,7 @@ public:
     bool IsClockworkBombed() const { return HasEffect(StatusEffectType::ClockworkBomb); }
     bool IsImmobilized() const { return IsFrozen() || IsStunned(); }
 
-    virtual const ReactiveProperty<bool>& IsEnraged() const = 0;
+    virtual bool IsEnraged() const = 0;
     virtual void SetEnraged(bool isEnraged) = 0;
     virtual void SetVulnerable(bool isVulnerable) = 0;
     virtual void SetInvulnerable(bool isInvulnerable) = 0;

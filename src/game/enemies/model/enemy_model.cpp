@@ -26,7 +26,7 @@ void EnemyModel::Setup(brackwold::EnemyId id, bool isElite, const EnemyStatsData
              .Scaled = _scaling.Scale(stats, _bigWave),
              .BountyBonus = _collection.GetBonusDamageAgainstEnemy(id)};
     _currentHp = MaxHp();
-    _isEnraged.Set(false);
+    _isEnraged = false;
     _isActive = true;
     RefreshTicking();
     _onActivate.OnNext();
@@ -62,13 +62,13 @@ float EnemyModel::MovementSpeed() const {
         _life.Scaled.MovementSpeed + (_reaper.IsUltimateActive() ? _reaper.GetAttractionForce(*this) : 0);
     if (IsSlowed())
         return speed * (1 - _life.SlowFactor);
-    return _isEnraged.Value() ? speed * _config.EnragedMovementSpeedMultiplier : speed;
+    return _isEnraged ? speed * _config.EnragedMovementSpeedMultiplier : speed;
 }
 
 float EnemyModel::GetAttackDamage() const {
     const float damage = Stats().DmgIsPercentage ? _playerHealth.MaxHealth() * Stats().DamagePercentage
                                                  : _life.Scaled.DamagePerSecond * _config.AttackRate;
-    return damage * _rules.EnemyDamageFactor() * (_isEnraged.Value() ? _config.EnragedDamageMultiplier : 1);
+    return damage * _rules.EnemyDamageFactor() * (_isEnraged ? _config.EnragedDamageMultiplier : 1);
 }
 
 void EnemyModel::Hit(const EnemyHitDto& hit) {

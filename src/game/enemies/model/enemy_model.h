@@ -59,8 +59,8 @@ public:
     void ClearEffect(StatusEffectType type) override;
     void ClearEffects() override;
 
-    const ReactiveProperty<bool>& IsEnraged() const override { return _isEnraged; }
-    void SetEnraged(bool isEnraged) override { _isEnraged.Set(isEnraged); }
+    bool IsEnraged() const override { return _isEnraged; }
+    void SetEnraged(bool isEnraged) override { _isEnraged = isEnraged; }
     void SetVulnerable(bool isVulnerable) override { _life.IsVulnerable = isVulnerable; }
     void SetInvulnerable(bool isInvulnerable) override { _life.IsInvulnerable = isInvulnerable; }
 
@@ -74,6 +74,10 @@ private:
 
     /// All that a new life replaces, so that nothing can be left over from the last.
     struct Life {
+        /// A bit for each affliction, so that a healthy enemy costs one test a frame.
+        unsigned ActiveEffects = 0;
+        /// The strongest of the slows that have run together into the present one.
+        float SlowFactor = 0;
         brackwold::EnemyId Id;
         bool IsElite = false;
         const EnemyStatsData* Stats = nullptr;
@@ -85,10 +89,6 @@ private:
         bool IsVulnerable = false;
         bool IsInvulnerable = false;
         EnemyHitHistory History;
-        /// The strongest of the slows that have run together into the present one.
-        float SlowFactor = 0;
-        /// A bit for each affliction, so that a healthy enemy costs one test a frame.
-        unsigned ActiveEffects = 0;
         std::array<EnemyStatusEffect, static_cast<std::size_t>(StatusEffectType::ClockworkBomb) + 1> Afflictions;
     };
 
@@ -115,13 +115,14 @@ private:
     IReaperUltimateDataProvider& _reaper = Inject();
     IRandom& _random = Inject();
 
+    // What each frame and step reads lies together, at the front.
     bool _isActive = false;
+    bool _isEnraged = false;
     int _activationId = 0;
     float _currentHp = 0;
     Vec2 _position;
     Life _life;
     EnemyStatMultiplierData _bigWave;
-    ReactiveProperty<bool> _isEnraged;
     Subject<EnemyDamagedEvent> _onDamaged;
     Subject<Unit> _onActivate;
     Subject<Unit> _onDeactivate;

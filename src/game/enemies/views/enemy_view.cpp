@@ -79,7 +79,7 @@ void EnemyView::LateTick() {
         return;
     _animation->LateTick();
     _animation->SetFrozen(_model->IsFrozen());
-    _animation->SetEnraged(_model->IsEnraged().Value());
+    _animation->SetEnraged(_model->IsEnraged());
     _status->ShowEffectsOf(*_model);
     if (_isImmobile != _model->IsImmobilized())
         SetImmobile(!_isImmobile);

@@ -86,7 +86,7 @@ TEST_F(EnemyTest, AnEnemyBackFromThePoolWalksAgainAndWearsOnlyTheMarksOfItsNewLi
                                       .Stats = {.HitPoints = Dummy.Stats.HitPoints, .MovementSpeed = 3}};
     EnemyView& view = Spawn({0, 8}, walker);
     IEnemyModel& model = view.Model();
-    // The burn is its only affliction, so it is the only mark that may show.
+    // A burn is the only affliction here, so it is the only mark that may show.
     const auto burnMark = [&] {
         const auto marks = view.GetNode().Find("status")->Children();
         return std::ranges::count_if(marks, [](const Node* mark) { return mark->IsActive(); }) > 0;
@@ -94,25 +94,29 @@ TEST_F(EnemyTest, AnEnemyBackFromThePoolWalksAgainAndWearsOnlyTheMarksOfItsNewLi
     Afflict(model, StatusEffectDto::Burn(1, 9, 0.5f, 1));
     Step(2);
     ASSERT_TRUE(burnMark());
-
     Kill(model);
     WaitUntil([&] { return !model.IsActive(); }, "the end of its death", 2);
-    EXPECT_FALSE(burnMark());
-    // The pools hand out what has rested longest, so the same pair of presenter and view comes back in time.
-    for (int spawned = 0; !model.IsActive() || !view.IsActive() || &view.Model() != &model; ++spawned) {
+
+    // Views and models come back from pools of their own.
+    for (int spawned = 0; !view.IsActive(); ++spawned) {
         ASSERT_LT(spawned, 500);
         Spawn({0, 8}, walker);
     }
-    const float distance = Distance(view.Position(), Hero());
-    Wait(0.5f);
-    EXPECT_LT(Distance(view.Position(), Hero()), distance - 0.5f);
     EXPECT_FALSE(burnMark());
-
-    Afflict(model, StatusEffectDto::Burn(1, 0.5f, 0.5f, 1));
+    Afflict(view.Model(), StatusEffectDto::Burn(1, 0.5f, 0.5f, 1));
     Step(2);
     EXPECT_TRUE(burnMark());
     WaitUntil([&] { return !burnMark(); }, "the end of the burn", 1);
-    EXPECT_FALSE(model.IsBurning());
+    EXPECT_FALSE(view.Model().IsBurning());
+
+    for (int spawned = 0; !model.IsActive(); ++spawned) {
+        ASSERT_LT(spawned, 500);
+        Spawn({0, 8}, walker);
+    }
+    const EnemyView& walking = *Spawner().FindView(model);
+    const float distance = Distance(walking.Position(), Hero());
+    Wait(0.5f);
+    EXPECT_LT(Distance(walking.Position(), Hero()), distance - 0.5f);
 }
 
 TEST_F(EnemyTest, AnEnemyThatBlowsItselfUpHurtsTheHeroAndIsNoKill) {

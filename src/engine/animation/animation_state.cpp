@@ -3,6 +3,8 @@
 #include "base/log/log.h"
 #include "engine/animation/data/rig_data.h"
 
+#include <span>
+
 namespace brackwold {
 namespace {
 
@@ -66,6 +68,9 @@ void AnimationState::Begin(Track& track, TrackEntryPtr entry) {
     track.Fading = std::exchange(track.Current, std::move(entry));
     track.Mixed = 0;
     ++_revision;
+    while (_usedTracks > 0 && !_tracks[_usedTracks - 1].Current)
+        --_usedTracks;
+    _usedTracks = std::max(_usedTracks, track.Current ? static_cast<int>(&track - _tracks.data()) + 1 : 0);
 }
 
 void AnimationState::DropQueue(Track& track) {
@@ -94,7 +99,7 @@ void AnimationState::Advance(float seconds) {
     if (seconds <= 0)
         return;
     std::vector<std::string> fired;
-    for (Track& track : _tracks) {
+    for (Track& track : std::span(_tracks).first(_usedTracks)) {
         if (track.Current)
             AdvanceTrack(track, seconds, fired);
     }
@@ -145,7 +150,8 @@ void AnimationState::Apply(const TrackEntryPtr& entry, std::vector<TargetPose>& 
 
 void AnimationState::Pose(std::vector<TargetPose>& pose) const {
     pose = _rig->Rest;
-    for (const Track& track : _tracks) {
+    // A track that plays nothing changes nothing.
+    for (const Track& track : std::span(_tracks).first(_usedTracks)) {
         if (!track.Current || track.Mixed >= track.Current->MixSeconds) {
             Apply(track.Current, pose);
             continue;

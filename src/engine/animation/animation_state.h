@@ -65,6 +65,9 @@ private:
     static void Apply(const TrackEntryPtr& entry, std::vector<TargetPose>& pose);
 
     const RigData* _rig = nullptr;
+    /// One more than the highest track that plays anything, so that a rig that uses only the first track reads only
+    /// that one each frame.
+    int _usedTracks = 0;
     std::array<Track, TrackCount> _tracks;
     std::uint32_t _revision = 1;
     Subject<std::string> _events;

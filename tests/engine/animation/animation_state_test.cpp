@@ -67,6 +67,14 @@ TEST_F(AnimationStateTest, AnUpperTrackCoversWhatItKeysUntilItEmpties) {
     EXPECT_EQ(Root().X, 100);
     EXPECT_EQ(state.Current(2), nullptr);
     EXPECT_THAT(events, ElementsAre("start", "hit", "end"));
+
+    // Tracks that were emptied or cleared above a busy one leave it showing.
+    state.Play("swing", true, 3);
+    state.ClearTrack(3);
+    state.ClearTrack(2);
+    state.Play("swing", true, 1);
+    state.Advance(0.45f);
+    EXPECT_NEAR(Root().X, 5, 1e-4);
 }
 
 TEST_F(AnimationStateTest, AQueuedClipWaitsForTheEndOfThePassAndFadesIn) {

@@ -27,6 +27,7 @@ constexpr float HealthBarHeightPerRadius = 1.8f;
 void EnemyView::Awake() {
     _damageable = &_mainCollider->GetNode().Require<DamageableView>();
     _damageable->SetOwner(*this);
+    _rig = &_animation->GetRig();
     _isUnshovable = _rigidbody->IsKinematic();
     _visualBounds = _animation->GetRig().RestBounds();
     _animation->GetRig().SetSortingOrder(ILevelAssetProvider::EliteEnemySortingOrder);
@@ -74,7 +75,7 @@ void EnemyView::SetRadius(float radius) {
 }
 
 void EnemyView::LateTick() {
-    _isVisible = _animation->GetRig().IsOnScreen();
+    _isVisible = _rig->IsOnScreen();
     if (_model->IsDead())
         return;
     _animation->LateTick();

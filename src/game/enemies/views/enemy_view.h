@@ -17,6 +17,7 @@ class DamageableView;
 class EnemyAnimation;
 class EnemyStatusView;
 class IEnemyModel;
+class Rig;
 class WorldBar;
 struct CollectionEnemyData;
 struct EnemyHitDto;
@@ -106,6 +107,8 @@ private:
     CircleCollider* _mainCollider = nullptr;
     CircleCollider* _obstacleCollider = nullptr;
     DamageableView* _damageable = nullptr;
+    /// The animation's, held here too, so that each frame reaches it and the animation side by side.
+    Rig* _rig = nullptr;
 
     IEnemyModel* _model = nullptr;
     Handle<Node> _tauntTransform;

@@ -81,6 +81,9 @@ private:
     std::size_t _slot = 0;
     /// Null while it has no solid collider.
     b2Body* _solid = nullptr;
+    /// Where it stood when nothing hard was near, as long as nothing hard has come or moved since the stamp.
+    Vec2 _clearAround;
+    std::uint32_t _clearStamp = 0;
 };
 
 extern template const ComponentType& ComponentTypeOf<Body>();

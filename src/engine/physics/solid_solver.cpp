@@ -12,6 +12,10 @@ constexpr float Tolerance = 0.002f;
 constexpr float LeastMass = 0.001f;
 /// Box2D cannot make a hull of anything thinner.
 constexpr float LeastThickness = 0.02f;
+/// How near a member of a crowd comes to a wall, beyond its travel and the crowd's pushes, before Box2D steps it.
+constexpr float NearHard = 1.5f;
+/// Once a look round finds nothing hard this much further off, a member may walk that far before it looks again.
+constexpr float ClearSlack = 3;
 
 b2Vec2 ToBox(Vec2 vector) {
     return {vector.X, vector.Y};
@@ -101,12 +105,15 @@ SolidSolver::~SolidSolver() = default;
 
 std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float seconds) {
     // As few passes as can be, because at a few hundred bodies each one costs a miss for every object that it reads.
+    _crowd.Begin(bodies.size());
+    _solidKinds.assign(bodies.size(), 0);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         FetchAhead(_parts, i);
         Part& part = _parts[i];
         if (Collider* collider = part.Ticket.Present()) {
             Refresh(part, *collider);
+            Sort(part, bodies);
             if (&part != &_parts[kept])
                 _parts[kept] = std::move(part);
             ++kept;
@@ -121,8 +128,12 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
         FetchBodyAhead(bodies, i);
         bodies[i]->BeginStep(seconds);
         if (bodies[i]->_solid)
-            _launchedFrom[i] = Launch(*bodies[i], seconds);
+            _launchedFrom[i] = Launch(*bodies[i], seconds, static_cast<std::uint32_t>(i));
     }
+    _crowd.Solve();
+    for (std::uint32_t i = 0; i < bodies.size(); ++i)
+        if (_crowd.WasPressed(i) && bodies[i]->_solid->IsEnabled())
+            bodies[i]->_solid->SetLinearVelocity(ToBox(_crowd.Travel(i) / seconds));
 
     // Continuous collision only ever stops a body at a wall or at a body that gives no way. Without either, Box2D
     // would still walk all contacts twice to find that out.
@@ -132,10 +143,18 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
 
     // The travel is measured from where each body was launched, so a body inside another that has already moved is
     // still carried along by it.
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
         FetchBodyAhead(bodies, i, true);
-        if (Body& body = *bodies[i]; body._solid)
+        if (Body& body = *bodies[i]; !body._solid) {
+        } else if (body._solid->IsEnabled()) {
             body._travel = FromBox(body._solid->GetPosition()) - _launchedFrom[i];
+            if ((_solidKinds[i] & HardToCrowds) != 0 && body._travel != Vec2{})
+                ++_hardStamp;
+        } else {
+            // Box2D left it out, as only the crowd was near. Its position there is brought up to date when it is let
+            // in.
+            body._travel = _crowd.End(i) - _launchedFrom[i];
+        }
         bodies[i]->EndStep();
     }
     return _recorder->Bumps;
@@ -164,9 +183,63 @@ void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t inde
             __builtin_prefetch(child, 1);
 }
 
+void SolidSolver::Sort(const Part& part, std::span<Body* const> bodies) {
+    const Body* body = part.Owner.Get();
+    const bool isStepped = body && body->_slot < bodies.size() && bodies[body->_slot] == body && body->_solid;
+    if (isStepped && part.InCrowd)
+        _solidKinds[body->_slot] |= InCrowd;
+    else if (isStepped)
+        _solidKinds[body->_slot] |=
+            _matrix.MetBy(part.Ticket.Present()->Layer()).Bits() & _matrix.Crowds().Bits() ? Hard | HardToCrowds : Hard;
+    if (!part.InCrowd)
+        return;
+    if (isStepped)
+        _crowd.AddMember(static_cast<std::uint32_t>(body->_slot), part.Built.Center, part.Built.Radius);
+    else
+        _crowd.AddMember(CrowdPress::Fixed, part.Built.Center + (body ? body->GetNode().Position() : Vec2{}),
+                         part.Built.Radius);
+}
+
+bool SolidSolver::IsNearHardSolid(Body& body, Vec2 position, float reach) {
+    if (body._clearStamp == _hardStamp && Distance(position, body._clearAround) + reach <= NearHard + ClearSlack)
+        return false;
+    if (!FindsHardSolid(*body._solid, position, NearHard + ClearSlack)) {
+        body._clearAround = position;
+        body._clearStamp = _hardStamp;
+        return false;
+    }
+    return FindsHardSolid(*body._solid, position, reach);
+}
+
+bool SolidSolver::FindsHardSolid(const b2Body& solid, Vec2 position, float reach) const {
+    struct Finder final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            const b2Filter& filter = fixture->GetFilterData();
+            IsFound = filter.groupIndex == 0 && (filter.categoryBits & Met) != 0;
+            return !IsFound;
+        }
+        std::uint16_t Met = 0;
+        bool IsFound = false;
+    };
+    Finder finder;
+    b2AABB area{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+    for (const b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        // It never turns.
+        const b2Vec2 center = ToBox(position) + static_cast<const b2CircleShape*>(fixture->GetShape())->m_p;
+        const float radius = fixture->GetShape()->m_radius + reach;
+        area.lowerBound = b2Min(area.lowerBound, center - b2Vec2(radius, radius));
+        area.upperBound = b2Max(area.upperBound, center + b2Vec2(radius, radius));
+        finder.Met |= fixture->GetFilterData().maskBits;
+    }
+    _world->QueryAABB(&finder, area);
+    return finder.IsFound;
+}
+
 void SolidSolver::Retire(const Part& part) {
     if (!part.Fixture)
         return;
+    if (!part.InCrowd)
+        ++_hardStamp;
     b2Body* solid = part.Fixture->GetBody();
     solid->DestroyFixture(part.Fixture);
     if (solid == _ground || solid->GetFixtureList())
@@ -193,7 +266,13 @@ void SolidSolver::Refresh(Part& part, Collider& collider) {
     definition.filter.maskBits = _matrix.MetBy(collider.Layer()).Bits();
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     part.Built = RelativeTo(collider.WorldShape(), origin);
+    // Fixtures that share a negative group never meet, whatever their layers say.
+    part.InCrowd = part.Built.IsCircle() && _matrix.IsCrowd(collider.Layer());
+    if (part.InCrowd)
+        definition.filter.groupIndex = static_cast<std::int16_t>(-1 - static_cast<int>(collider.Layer()));
     part.Fixture = CreateFixture(solid, part.Built, definition);
+    if (!part.InCrowd)
+        ++_hardStamp;
 }
 
 b2Body& SolidSolver::SolidOf(Body* body) {
@@ -209,7 +288,7 @@ b2Body& SolidSolver::SolidOf(Body* body) {
     return *body->_solid;
 }
 
-Vec2 SolidSolver::Launch(const Body& body, float seconds) {
+Vec2 SolidSolver::Launch(Body& body, float seconds, std::uint32_t slot) {
     b2Body& solid = *body._solid;
     const bool givesWay = !body.IsKinematic() && !body.IsFrozen();
     if (const b2BodyType type = givesWay ? b2_dynamicBody : b2_kinematicBody; solid.GetType() != type) {
@@ -229,9 +308,20 @@ Vec2 SolidSolver::Launch(const Body& body, float seconds) {
         const float share = givesWay ? FreeShare(start, start + body._travel, solid) : 1;
         start = MoveTowards(start + body._travel * share, start, b2_maxTranslation);
     }
-    if (!IsNear(start, FromBox(solid.GetPosition())))
-        solid.SetTransform(ToBox(start), 0);
-    solid.SetLinearVelocity(ToBox(travel / seconds));
+    // A body that only the crowd can touch is left out of Box2D until it comes near a wall or some other hard solid:
+    // each body that Box2D steps costs it an island, and each that it moves a few misses.
+    if (_solidKinds[slot] != InCrowd || IsNearHardSolid(body, start, travel.Length() + NearHard)) {
+        if (!IsNear(start, FromBox(solid.GetPosition())))
+            solid.SetTransform(ToBox(start), 0);
+        if (!solid.IsEnabled())
+            solid.SetEnabled(true);
+        solid.SetLinearVelocity(ToBox(travel / seconds));
+    } else if (solid.IsEnabled()) {
+        solid.SetEnabled(false);
+    }
+    if ((_solidKinds[slot] & HardToCrowds) != 0 && (travel != Vec2{} || start != from))
+        ++_hardStamp;
+    _crowd.SetBody(slot, start, travel, givesWay ? 1 / solid.GetMass() : 0);
     return from;
 }
 

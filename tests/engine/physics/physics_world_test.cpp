@@ -251,6 +251,62 @@ TEST_F(Physics, BodiesShoveEachOtherWithoutMomentumUnlessFrozenOrKinematic) {
     }
 }
 
+TEST_F(Physics, CrowdThatPressesOnOnePointPacksWithoutPilingUp) {
+    std::vector<Body*> crowd;
+    for (int i = 1; i <= 80; ++i)
+        crowd.push_back(&Walker(Vec2::FromAngle(137.5f * static_cast<float>(i)) * (1.5f * std::sqrt(i))));
+    crowd[0]->SetMass(20);
+    for (int step = 0; step < 240; ++step) {
+        for (Body* body : crowd)
+            body->MoveBy(-body->Position().ClampedTo(0.08f));
+        _engine.RunFrame();
+    }
+    float closest = 1;
+    float farthest = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        farthest = std::max(farthest, crowd[i]->Position().Length());
+        for (std::size_t j = i + 1; j < crowd.size(); ++j)
+            closest = std::min(closest, Distance(crowd[i]->Position(), crowd[j]->Position()));
+    }
+    EXPECT_GT(closest, 0.75f);
+    // Eighty circles of radius 0.5 fill a disc of radius 4.5 at the densest; a loose heap would be far wider.
+    EXPECT_LT(farthest, 6.5f);
+    EXPECT_LT(crowd[0]->Position().Length(), 2) << "the heavy one shoves its way to the middle";
+}
+
+TEST_F(Physics, CrowdPushedAgainstAWallStopsAtItAndShovesEachOtherAlongIt) {
+    _engine.PersistentScene().Instantiate("wall");
+    std::vector<Body*> row;
+    for (int i = 0; i < 6; ++i)
+        row.push_back(&Walker({static_cast<float>(-12 + i), 0.01f * static_cast<float>(i)}));
+    for (int step = 0; step < 200; ++step) {
+        for (Body* body : row)
+            body->MoveBy({0.1f, 0});
+        _engine.RunFrame();
+        for (Body* body : row)
+            ASSERT_LT(body->Position().X, 4.55f) << "step " << step;
+    }
+    float spreadY = 0;
+    for (Body* body : row)
+        spreadY = std::max(spreadY, std::abs(body->Position().Y));
+    EXPECT_GT(spreadY, 0.5f) << "those behind slide aside along the wall";
+}
+
+TEST_F(Physics, CrowdMemberMeetsAWallThatAppearsOrAPostThatComesAfterItWalkedClearOfThem) {
+    Body& walker = Walker({});
+    Walk(walker, {0.05f, 0}, 20);
+    _engine.PersistentScene().Instantiate("wall");
+    Walk(walker, {0.1f, 0}, 60);
+    EXPECT_NEAR(walker.Position().X, 4.5f, 0.05f);
+
+    walker.SetPosition({-20, 0});
+    Walk(walker, {}, 20);
+    auto& post = _engine.PersistentScene().Instantiate<Body>("post");
+    post.SetPosition({-12, 0});
+    Walk(post, {-0.1f, 0}, 80);
+    EXPECT_NEAR(walker.Position().X, -20.55f, 0.05f);
+}
+
 TEST_F(Physics, BodyInsideAMovingBodyIsCarriedAlong) {
     auto& carrier = _engine.PersistentScene().Instantiate<Body>("carrier");
     Body& wave = *carrier.GetNode().Find("wave")->Get<Body>();

@@ -12,7 +12,8 @@ namespace brackwold {
 /// they cost far more than the few plain passes over pairs that this takes, and a crowd needs no more than that.
 ///
 /// Each step: `Begin`, a `SetBody` for every body that has members, `AddMember` for each circle, `Solve`, and then
-/// `Travel` for what each body may do. A member without a body stands where it is.
+/// `Travel` for what each body may do. A member without a body stands where it is. A body with several members is
+/// moved by the mean of their pushes.
 class CrowdPress {
 public:
     static constexpr std::uint32_t Fixed = UINT32_MAX;
@@ -37,31 +38,35 @@ private:
         Vec2 End;
         float GiveWay = 0;
         bool IsPressed = false;
+        Vec2 Push;
+        int Members = 0;
     };
     struct Member {
         std::uint32_t Body;
         Vec2 Center;
         float Radius;
     };
-    struct Pair {
-        std::uint32_t First;
-        std::uint32_t Second;
-        /// From the first member's centre to the second's, less the difference of their bodies' ends.
-        Vec2 Offset;
-        float Reach;
-        float FirstShare;
-        float SecondShare;
-    };
-    struct Entry {
+    /// A member as the passes see it. They lie in the order of their grid cells, so that neighbours are near in
+    /// memory too.
+    struct Circle {
+        Vec2 Center;
+        float Radius;
+        float GiveWay;
         std::uint32_t Member;
         std::int32_t X;
         std::int32_t Y;
     };
+    struct Pair {
+        std::uint32_t First;
+        std::uint32_t Second;
+        float Reach;
+        float FirstShare;
+        float SecondShare;
+    };
 
-    Vec2 CenterOf(const Member& member) const { return _bodies[member.Body].End + member.Center; }
     void FindPairs();
     void SortIntoCells();
-    void PairWithCell(std::uint32_t member, std::int32_t x, std::int32_t y);
+    void PairWithCell(std::uint32_t circle, std::int32_t x, std::int32_t y);
     void Consider(std::uint32_t first, std::uint32_t second);
     void Separate(const Pair& pair);
 
@@ -69,14 +74,16 @@ private:
     std::vector<BodyState> _bodies;
     std::vector<Member> _members;
     std::vector<float> _radii;
+    /// Those that fit in a cell lie in the cell of their centre, grouped by a hash of the cell.
+    std::vector<Circle> _unsorted;
     /// Those wider than a cell, which are few, look through every cell that they reach.
-    std::vector<std::uint32_t> _wide;
-    std::vector<Pair> _pairs;
-    /// The rest lie in the grid cell of their centre, grouped by a hash of the cell.
-    std::vector<Entry> _entries;
-    std::vector<Entry> _sorted;
+    std::vector<Circle> _wide;
+    /// The first sorted by their cells' buckets, and then the wide.
+    std::vector<Circle> _circles;
+    std::vector<Vec2> _startCenters;
     std::vector<std::uint32_t> _bucketStarts;
     std::uint32_t _bucketMask = 0;
+    std::vector<Pair> _pairs;
 };
 
 } // namespace brackwold

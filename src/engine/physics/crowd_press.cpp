@@ -17,8 +17,13 @@ constexpr int Passes = 6;
 /// rather than fling anyone. A crowd that walks makes far shallower ones.
 constexpr float MostPushPerPass = 0.1f;
 
+/// Mixed well, as neighbouring cells must land in different buckets.
 std::uint32_t HashOf(std::int32_t x, std::int32_t y, std::uint32_t mask) {
-    return ((static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u)) & mask;
+    std::uint32_t hash = static_cast<std::uint32_t>(x) * 0x9e3779b1u + static_cast<std::uint32_t>(y) * 0x85ebca77u;
+    hash ^= hash >> 15;
+    hash *= 0x2c1b3c6du;
+    hash ^= hash >> 12;
+    return hash & mask;
 }
 
 } // namespace
@@ -127,7 +132,7 @@ void CrowdPress::FindPairs() {
 void CrowdPress::SortIntoCells() {
     // A counting sort by the hash of the cell keeps the members' order within each bucket, so pairs come out in the
     // same order in every replay.
-    _bucketMask = std::bit_ceil(std::max<std::size_t>(_unsorted.size() * 2, 64)) - 1;
+    _bucketMask = std::bit_ceil(std::max<std::size_t>(_unsorted.size() * 4, 64)) - 1;
     _bucketStarts.assign(_bucketMask + 2, 0);
     for (const Circle& circle : _unsorted)
         ++_bucketStarts[HashOf(circle.X, circle.Y, _bucketMask) + 1];

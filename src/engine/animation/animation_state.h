@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ public:
     void Pose(std::vector<TargetPose>& pose) const;
     /// Changes whenever the pose may have.
     std::uint32_t Revision() const { return _revision; }
+    /// Asks for the entries that posing reads, so that their fetch overlaps other work.
+    void Prefetch() const {
+        for (const Track& track : std::span(_tracks).first(_usedTracks)) {
+            if (track.Current)
+                __builtin_prefetch(track.Current.get());
+            if (track.Fading)
+                __builtin_prefetch(track.Fading.get());
+        }
+    }
 
 private:
     struct Track {

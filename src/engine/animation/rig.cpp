@@ -38,7 +38,8 @@ void Rig::SetFigure(const FigureRef& figure) {
     _figure = figure;
     _state.SetRig(_shown ? _shown->Rig : nullptr);
     _pins.clear();
-    _slots.assign(_shown ? _shown->Usual.size() : 0, {});
+    _pieces.assign(_shown ? _shown->Usual.size() : 0, std::nullopt);
+    _looks.assign(_pieces.size(), {});
     Dress();
     if (HasClip(_clip))
         Play(_clip, true);
@@ -54,9 +55,8 @@ void Rig::SetSkin(const FigureRef& figure) {
 }
 
 void Rig::Dress() {
-    _attachments.resize(_slots.size());
-    for (int slot = 0; slot < std::ssize(_slots); ++slot)
-        _attachments[slot] = _slots[slot].Piece ? _shown->Attach(slot, *_slots[slot].Piece) : _shown->Usual[slot];
+    for (int slot = 0; slot < std::ssize(_pieces); ++slot)
+        _looks[slot].Shown = _pieces[slot] ? _shown->Attach(slot, *_pieces[slot]) : _shown->Usual[slot];
     Frame();
 }
 
@@ -106,12 +106,12 @@ int Rig::BoneIndex(std::string_view bone) const {
 }
 
 void Rig::SetAttachment(std::string_view slot, std::string_view piece) {
-    _slots[SlotIndex(slot)].Piece = piece;
+    _pieces[SlotIndex(slot)] = piece;
     Dress();
 }
 
 void Rig::SetSlotColor(std::string_view slot, Color color) {
-    _slots[SlotIndex(slot)].Tint = color;
+    _looks[SlotIndex(slot)].Tint = color;
 }
 
 void Rig::RefreshPose() const {
@@ -163,6 +163,22 @@ std::optional<Rect> Rig::LocalBounds() const {
     return rest.Expanded(Reach * std::max(rest.Width(), rest.Height()));
 }
 
+void Rig::PrefetchDrawing(bool isNear) const {
+    const auto lines = [](const void* data, std::size_t bytes) {
+        for (std::size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(static_cast<const char*>(data) + at);
+    };
+    if (!isNear) {
+        // The paint and the node's pointer, and the rig's fields up to the first track of its state.
+        lines(this, reinterpret_cast<const char*>(&_state + 1) - reinterpret_cast<const char*>(this));
+        return;
+    }
+    _state.Prefetch();
+    lines(_looks.data(), _looks.size() * sizeof(SlotLook));
+    lines(_pose.data(), _pose.size() * sizeof(TargetPose));
+    lines(_placements.data(), _placements.size() * sizeof(Affine));
+}
+
 void Rig::Draw(DrawList& list, const Affine& transform) {
     if (!_shown)
         return;
@@ -171,12 +187,14 @@ void Rig::Draw(DrawList& list, const Affine& transform) {
     const Affine world = transform * _frame;
     Paint paint = CurrentPaint();
     const Color tint = paint.Tint;
-    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
-        const TargetPose& pose = _pose[rig.Bones.size() + slot];
+    const TargetPose* const slotPoses = _pose.data() + rig.Bones.size();
+    for (int slot = 0; slot < std::ssize(_looks); ++slot) {
+        const TargetPose& pose = slotPoses[slot];
+        const SlotLook& look = _looks[slot];
         const auto [picture, mirrored] = pose.Show == TargetPose::Unkeyed
-                                             ? _attachments[slot]
+                                             ? look.Shown
                                              : _shown->Attach(slot, rig.ShownNames[static_cast<int>(pose.Show)]);
-        paint.Tint = tint * _slots[slot].Tint;
+        paint.Tint = tint * look.Tint;
         paint.Tint.A *= Clamp01(pose.Alpha);
         if (!picture || paint.Tint.A <= 0)
             continue;

@@ -13,6 +13,9 @@ constexpr int ArrivalBits = 24;
 constexpr int LayerShift = ArrivalBits + 32;
 /// How many nodes or entries ahead the walks ask for what they will read.
 constexpr std::size_t Ahead = 8;
+/// How many entries ahead the painting asks for a drawable's first line; a third and two thirds of the way it asks for
+/// the rest of what it reads.
+constexpr std::size_t PaintAhead = 12;
 
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
@@ -150,18 +153,19 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     const std::span<const Entry> run =
         inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
     // The entries are in painting order, which is not the order of memory: each drawable and its node would be a miss.
-    // Asking ahead lets the fetches overlap the painting.
-    const auto prefetch = [&](std::size_t i) {
-        if (i < run.size()) {
-            __builtin_prefetch(run[i].Item);
-            run[i].Place->Prefetch();
+    // Asking ahead lets the fetches overlap the painting: first for the drawable's first line and its node, then, once
+    // those are in, for the drawable's other fields, and last for what they point to.
+    for (std::size_t asked = 0; asked < run.size() + PaintAhead; ++asked) {
+        if (asked < run.size()) {
+            __builtin_prefetch(run[asked].Item);
+            run[asked].Place->Prefetch();
         }
-    };
-    for (std::size_t i = 0; i < Ahead; ++i)
-        prefetch(i);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        prefetch(i + Ahead);
-        run[i].Item->Draw(list, run[i].Place->WorldTransform());
+        if (const std::size_t i = asked - PaintAhead / 3; asked >= PaintAhead / 3 && i < run.size())
+            run[i].Item->PrefetchDrawing(false);
+        if (const std::size_t i = asked - 2 * PaintAhead / 3; asked >= 2 * PaintAhead / 3 && i < run.size())
+            run[i].Item->PrefetchDrawing(true);
+        if (const std::size_t i = asked - PaintAhead; asked >= PaintAhead && i < run.size())
+            run[i].Item->Draw(list, run[i].Place->WorldTransform());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/rig.h"
 
+#include "base/collections/prefetch.h"
 #include "engine/animation/rig_bone.h"
 #include "engine/animation/rig_library.h"
 #include "engine/assets/assets.h"
@@ -164,19 +165,15 @@ std::optional<Rect> Rig::LocalBounds() const {
 }
 
 void Rig::PrefetchDrawing(bool isNear) const {
-    const auto lines = [](const void* data, std::size_t bytes) {
-        for (std::size_t at = 0; at < bytes; at += 64)
-            __builtin_prefetch(static_cast<const char*>(data) + at);
-    };
     if (!isNear) {
-        // The paint and the node's pointer, and the rig's fields up to the first track of its state.
-        lines(this, reinterpret_cast<const char*>(&_state + 1) - reinterpret_cast<const char*>(this));
+        // The paint and the node's pointer, and the rig's fields up to the end of its state.
+        PrefetchBytes(this, reinterpret_cast<const char*>(&_state + 1) - reinterpret_cast<const char*>(this));
         return;
     }
     _state.Prefetch();
-    lines(_looks.data(), _looks.size() * sizeof(SlotLook));
-    lines(_pose.data(), _pose.size() * sizeof(TargetPose));
-    lines(_placements.data(), _placements.size() * sizeof(Affine));
+    PrefetchBytes(_looks.data(), _looks.size() * sizeof(SlotLook));
+    PrefetchBytes(_pose.data(), _pose.size() * sizeof(TargetPose));
+    PrefetchBytes(_placements.data(), _placements.size() * sizeof(Affine));
 }
 
 void Rig::Draw(DrawList& list, const Affine& transform) {

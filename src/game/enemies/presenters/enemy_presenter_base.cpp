@@ -1,5 +1,6 @@
 #include "game/enemies/presenters/enemy_presenter_base.h"
 
+#include "base/collections/prefetch.h"
 #include "base/frame/frame_loop.h"
 #include "base/tasks/waits.h"
 #include "engine/physics/body.h"
@@ -36,6 +37,8 @@ EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
 }
 
 void EnemyPresenterBase::LateTick() {
+    // The view and the model lie apart: asking for the view first overlaps its fetch with the model's.
+    PrefetchObject(*_view);
     if (!_model.IsActive())
         return;
     _view->LateTick();

@@ -109,9 +109,10 @@ void Node::CountDrawables(int change) {
 }
 
 void Node::KeepDrawnArea(const Rect& area, Component* loneDrawable) const {
+    // Found afresh first, since that forgets the area.
+    WorldTransform();
     _drawnArea = area;
     _loneDrawable = loneDrawable;
-    _drawnAreaStamp = TransformStamp();
     _drawnAreaIsKnown = true;
 }
 

@@ -126,7 +126,8 @@ public:
     /// pass over a subtree out of sight without reading it. Null until the walk has found it, and again once something
     /// below moves, arrives, leaves, wakes or changes its bounds, or this node moves in the world.
     const Rect* DrawnArea() const {
-        return _drawnAreaIsKnown && _drawnAreaStamp == TransformStamp() ? &_drawnArea : nullptr;
+        WorldTransform();
+        return _drawnAreaIsKnown ? &_drawnArea : nullptr;
     }
     /// Asks for what the walks over the tree read of a node, so that its fetch overlaps other work.
     void Prefetch() const {
@@ -223,15 +224,15 @@ private:
     std::vector<Node*> _children;
     mutable Component* _loneDrawable = nullptr;
 
-    // The second line holds what the walk reads to pass over a subtree, and the start of the components.
+    // The second line holds the transforms, so that a refresh of the world transform reads and writes only these two
+    // lines, and what the walk reads to pass over a subtree. Finding the world transform afresh forgets the area.
     mutable Affine _world;
     mutable std::uint32_t _transformStamp = 0;
-    mutable std::uint32_t _drawnAreaStamp = 0;
+    float _rotation = 0;
+    Vec2 _position;
+    Vec2 _scale = Vec2::One();
     mutable Rect _drawnArea;
     std::vector<Component*> _components;
-    Vec2 _position;
-    float _rotation = 0;
-    Vec2 _scale = Vec2::One();
     LayerHash _layer = LayerHash::Default;
     SceneTree& _tree;
     Container& _scope;

@@ -52,6 +52,7 @@ void Node::RefreshWorld() const {
     const Affine local = Affine::From(_position, _rotation, _scale);
     _world = _parent ? _parent->WorldTransform() * local : local;
     _worldIsStale = false;
+    _drawnAreaIsKnown = false;
     if (++_transformStamp == 0)
         _transformStamp = 1;
 }

@@ -62,6 +62,7 @@ void Rig::Dress() {
 }
 
 void Rig::Frame() {
+    BoundsChanged();
     if (!_shown)
         return;
     const Rect& bounds = _shown->Bounds;

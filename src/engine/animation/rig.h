@@ -69,6 +69,8 @@ public:
     void Draw(DrawList& list, const Affine& transform) override;
     void PrefetchDrawing(bool isNear) const override;
     std::optional<Rect> LocalBounds() const override;
+    /// They change with the figure, its size and its side, whatever the clips do.
+    bool HasSteadyBounds() const override { return true; }
 
 private:
     friend class Animator;

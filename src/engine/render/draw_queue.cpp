@@ -45,14 +45,28 @@ struct DrawQueue::Found {
 
 void DrawQueue::Gather(const Node& parent, const Sight& sight) {
     _entries.clear();
-    for (const Node* child : parent.Children())
-        Visit(*child, sight);
+    const std::span<Node* const> children = parent.Children();
+    for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
+        children[i]->Prefetch();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + Ahead < children.size())
+            children[i + Ahead]->Prefetch();
+        Visit(*children[i], sight);
+    }
     std::ranges::sort(_entries, {}, &Entry::Key);
 }
 
 void DrawQueue::Visit(const Node& node, const Sight& sight) {
     if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
+    if (!node.DrawnArea()) {
+        // A subtree that has moved but still holds one drawable, such as an enemy walking, has that one's bounds for
+        // its area, and is not walked either.
+        if (auto* lone = static_cast<Drawable*>(node.LoneDrawable())) {
+            if (const std::optional<Rect> bounds = lone->LocalBounds())
+                node.KeepDrawnArea(TransformedBounds(lone->GetNode().WorldTransform(), *bounds), lone);
+        }
+    }
     if (const Rect* known = node.DrawnArea()) {
         // A subtree out of sight is passed over whole, and one of a single drawable, such as a pick-up, is not walked.
         if (!sight.World.Overlaps(*known))

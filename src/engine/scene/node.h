@@ -134,10 +134,12 @@ public:
         __builtin_prefetch(this);
         __builtin_prefetch(&_world);
     }
-    /// While the area is known: the one drawable whose bounds it is, if there is just one that shows anything.
-    Component* LoneDrawable() const { return _loneDrawable; }
+    /// The one drawable below that shows anything, if there is just one, so that the kept area is its bounds. It is
+    /// known as long as the area, and also after moves: a move changes where things are drawn, not what is.
+    Component* LoneDrawable() const { return _loneIsKnown ? _loneDrawable : nullptr; }
     void KeepDrawnArea(const Rect& area, Component* loneDrawable) const;
-    /// For a drawable whose bounds have changed: forgets the area of this node and of those above it.
+    /// For a drawable whose bounds have changed: forgets the area of this node and of those above it, and which
+    /// drawable is alone below them.
     void ForgetDrawnArea();
 
     /// Creates a component, with the others that it needs, and wakes it.
@@ -204,6 +206,8 @@ private:
     void MarkWorldStale();
     void CountDrawables(int change);
     void ForgetDrawnAreaUpToRoot();
+    /// After a move: forgets only where the subtrees above draw.
+    void ForgetDrawnPlace();
     void AttachTo(Node& parent);
     void Detach();
     void RefreshActive();
@@ -214,6 +218,7 @@ private:
     // The walks that draw the tree and mark it stale find all they need of most nodes in this first cache line.
     mutable bool _worldIsStale = true;
     mutable bool _drawnAreaIsKnown = false;
+    mutable bool _loneIsKnown = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _doomed = false;

@@ -14,21 +14,21 @@ float TurnSign(const Node& parent) {
 void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(_position, position) != position) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 
 void Node::SetLocalRotation(float degrees) {
     if (std::exchange(_rotation, degrees) != degrees) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 
 void Node::SetLocalScale(Vec2 scale) {
     if (std::exchange(_scale, scale) != scale) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 

@@ -53,7 +53,44 @@ void DrawQueue::Gather(const Node& parent, const Sight& sight) {
             children[i + Ahead]->Prefetch();
         Visit(*children[i], sight);
     }
-    std::ranges::sort(_entries, {}, &Entry::Key);
+    Sort();
+}
+
+// The entries arrive in tree order and a frame holds few pairs of layer and order, so a count of each pair places
+// every entry at once, where a comparing sort would look at each many times.
+void DrawQueue::Sort() {
+    constexpr std::size_t MostRanks = 64;
+    const auto rankOf = [](const Entry& entry) { return entry.Key >> ArrivalBits; };
+    const auto find = [&](std::uint64_t rank) { return std::ranges::lower_bound(_ranks, rank, {}, &Rank::Value); };
+    _ranks.clear();
+    // Neighbours in the tree mostly share a pair, so the last one found is tried first.
+    Rank* last = nullptr;
+    for (const Entry& entry : _entries) {
+        const std::uint64_t rank = rankOf(entry);
+        if (!last || last->Value != rank) {
+            auto found = find(rank);
+            if (found == _ranks.end() || found->Value != rank) {
+                if (_ranks.size() == MostRanks) {
+                    std::ranges::sort(_entries, {}, &Entry::Key);
+                    return;
+                }
+                found = _ranks.insert(found, {rank, 0});
+            }
+            last = &*found;
+        }
+        ++last->Count;
+    }
+    std::size_t place = 0;
+    for (Rank& each : _ranks)
+        place += std::exchange(each.Count, place);
+    _sorted.resize(_entries.size());
+    last = nullptr;
+    for (const Entry& entry : _entries) {
+        if (const std::uint64_t rank = rankOf(entry); !last || last->Value != rank)
+            last = &*find(rank);
+        _sorted[last->Count++] = entry;
+    }
+    _entries.swap(_sorted);
 }
 
 void DrawQueue::Visit(const Node& node, const Sight& sight) {

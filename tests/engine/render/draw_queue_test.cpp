@@ -207,5 +207,24 @@ TEST(DrawQueue, ShowsWhatComesIntoSightAtOnceAndInTheSameOrder) {
     EXPECT_GT(shownAtSomeTime, 200);
 }
 
+// A frame of more pairs of layer and order than the queue counts apart still paints by order, then in tree order.
+TEST(DrawQueue, PaintsByOrderWhateverTheNumberOfOrders) {
+    for (const int orders : {3, 90}) {
+        DrawingStage stage(R"(<Node><Camera size="8"/><Node name="field"/></Node>)");
+        for (int i = 0; i < 2 * orders; ++i) {
+            Node& node = stage.Root.Find("field")->CreateChild();
+            node.SetLocalPosition({static_cast<float>(i % 7) - 3, static_cast<float>(i % 11) - 5});
+            SpriteRenderer& sprite = node.Add<SpriteRenderer>();
+            sprite.SetSprite("effects/dot");
+            sprite.SetSortingOrder((i * 37) % orders);
+            sprite.SetSortingLayer(i % 5 == 0 ? SortingLayer::Shadow : SortingLayer::Default);
+        }
+        const std::vector<std::array<int, 12>> drawn = Corners(stage.Draw().Quads());
+        const RenderSystem& rendering = stage.Host.Services().Resolve<RenderSystem>();
+        EXPECT_EQ(drawn.size(), 2u * orders);
+        EXPECT_EQ(drawn, Corners(Expected(stage.Root.Tree().Root(), rendering.WorldView()).Quads())) << orders;
+    }
+}
+
 } // namespace
 } // namespace brackwold

@@ -167,8 +167,9 @@ std::optional<Rect> Rig::LocalBounds() const {
 
 void Rig::PrefetchDrawing(bool isNear) const {
     if (!isNear) {
-        // The paint and the node's pointer, and the rig's fields up to the end of its state.
-        PrefetchBytes(this, reinterpret_cast<const char*>(&_state + 1) - reinterpret_cast<const char*>(this));
+        // The node's pointer, the paint and the rig's fields up to its state.
+        PrefetchBytes(this, reinterpret_cast<const char*>(&_state) - reinterpret_cast<const char*>(this));
+        _state.PrefetchOwn();
         return;
     }
     _state.Prefetch();

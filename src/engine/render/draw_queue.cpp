@@ -1,5 +1,6 @@
 #include "engine/render/draw_queue.h"
 
+#include "base/collections/prefetch.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
@@ -20,6 +21,22 @@ constexpr std::size_t PaintAhead = 12;
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
     return static_cast<std::uint64_t>(drawable.GetSortingLayer()) << LayerShift | order << ArrivalBits | arrival;
+}
+
+/// Asks for what a walk over the children will read: each node some way ahead, then the first lines of its lone
+/// drawable, which the walk reads in place of the subtree, and last that drawable's node.
+void AskAhead(std::span<Node* const> children, std::size_t i) {
+    constexpr std::size_t DrawableBytes = 320;
+    if (i + Ahead < children.size())
+        children[i + Ahead]->Prefetch();
+    if (i + Ahead / 2 < children.size()) {
+        if (const Component* lone = children[i + Ahead / 2]->LoneDrawable())
+            PrefetchBytes(lone, DrawableBytes);
+    }
+    if (i + Ahead / 4 < children.size()) {
+        if (const Component* lone = children[i + Ahead / 4]->LoneDrawable())
+            lone->GetNode().Prefetch();
+    }
 }
 
 /// Meets nothing, and grows to hold what joins it.
@@ -49,8 +66,7 @@ void DrawQueue::Gather(const Node& parent, const Sight& sight) {
     for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
         children[i]->Prefetch();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + Ahead < children.size())
-            children[i + Ahead]->Prefetch();
+        AskAhead(children, i);
         Visit(*children[i], sight);
     }
     Sort();
@@ -135,8 +151,7 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
     for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
         children[i]->Prefetch();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + Ahead < children.size())
-            children[i + Ahead]->Prefetch();
+        AskAhead(children, i);
         const Node& child = *children[i];
         Visit(child, sight);
         if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {

@@ -37,8 +37,9 @@ EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
 }
 
 void EnemyPresenterBase::LateTick() {
-    // The view and the model lie apart: asking for the view first overlaps its fetch with the model's.
+    // The view, the model and the rest of this lie apart: asking for them first overlaps their fetches.
     PrefetchObject(*_view);
+    PrefetchTick();
     if (!_model.IsActive())
         return;
     _view->LateTick();
@@ -46,6 +47,8 @@ void EnemyPresenterBase::LateTick() {
 }
 
 void EnemyPresenterBase::FixedTick() {
+    __builtin_prefetch(_view);
+    PrefetchTick();
     if (!_model.IsActive())
         return;
     OnPhysicsStep(FrameLoop::FixedDeltaTime);

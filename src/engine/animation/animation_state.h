@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/collections/prefetch.h"
 #include "base/reactive/subject.h"
 #include "engine/animation/track_entry.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,19 @@ public:
     void Pose(std::vector<TargetPose>& pose) const;
     /// Changes whenever the pose may have.
     std::uint32_t Revision() const { return _revision; }
+    /// Asks for what a frame reads of the state itself, while only the first track plays.
+    void PrefetchOwn() const {
+        PrefetchBytes(this, reinterpret_cast<const char*>(&_tracks[1]) - reinterpret_cast<const char*>(this));
+    }
+    /// Asks for the entries that posing reads, so that their fetch overlaps other work.
+    void Prefetch() const {
+        for (const Track& track : std::span(_tracks).first(_usedTracks)) {
+            if (track.Current)
+                __builtin_prefetch(track.Current.get());
+            if (track.Fading)
+                __builtin_prefetch(track.Fading.get());
+        }
+    }
 
 private:
     struct Track {
@@ -64,12 +79,13 @@ private:
     static void AdvanceEntry(TrackEntry& entry, double time, std::vector<std::string>& fired);
     static void Apply(const TrackEntryPtr& entry, std::vector<TargetPose>& pose);
 
+    // What a frame reads of a rig that plays on the first track only lies together, at the front.
     const RigData* _rig = nullptr;
     /// One more than the highest track that plays anything, so that a rig that uses only the first track reads only
     /// that one each frame.
     int _usedTracks = 0;
-    std::array<Track, TrackCount> _tracks;
     std::uint32_t _revision = 1;
+    std::array<Track, TrackCount> _tracks;
     Subject<std::string> _events;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/animation/rig.h"
 
+#include "base/collections/prefetch.h"
 #include "engine/animation/rig_bone.h"
 #include "engine/animation/rig_library.h"
 #include "engine/assets/assets.h"
@@ -38,7 +39,8 @@ void Rig::SetFigure(const FigureRef& figure) {
     _figure = figure;
     _state.SetRig(_shown ? _shown->Rig : nullptr);
     _pins.clear();
-    _slots.assign(_shown ? _shown->Usual.size() : 0, {});
+    _pieces.assign(_shown ? _shown->Usual.size() : 0, std::nullopt);
+    _looks.assign(_pieces.size(), {});
     Dress();
     if (HasClip(_clip))
         Play(_clip, true);
@@ -54,13 +56,13 @@ void Rig::SetSkin(const FigureRef& figure) {
 }
 
 void Rig::Dress() {
-    _attachments.resize(_slots.size());
-    for (int slot = 0; slot < std::ssize(_slots); ++slot)
-        _attachments[slot] = _slots[slot].Piece ? _shown->Attach(slot, *_slots[slot].Piece) : _shown->Usual[slot];
+    for (int slot = 0; slot < std::ssize(_pieces); ++slot)
+        _looks[slot].Shown = _pieces[slot] ? _shown->Attach(slot, *_pieces[slot]) : _shown->Usual[slot];
     Frame();
 }
 
 void Rig::Frame() {
+    BoundsChanged();
     if (!_shown)
         return;
     const Rect& bounds = _shown->Bounds;
@@ -106,12 +108,12 @@ int Rig::BoneIndex(std::string_view bone) const {
 }
 
 void Rig::SetAttachment(std::string_view slot, std::string_view piece) {
-    _slots[SlotIndex(slot)].Piece = piece;
+    _pieces[SlotIndex(slot)] = piece;
     Dress();
 }
 
 void Rig::SetSlotColor(std::string_view slot, Color color) {
-    _slots[SlotIndex(slot)].Tint = color;
+    _looks[SlotIndex(slot)].Tint = color;
 }
 
 void Rig::RefreshPose() const {
@@ -163,6 +165,19 @@ std::optional<Rect> Rig::LocalBounds() const {
     return rest.Expanded(Reach * std::max(rest.Width(), rest.Height()));
 }
 
+void Rig::PrefetchDrawing(bool isNear) const {
+    if (!isNear) {
+        // The node's pointer, the paint and the rig's fields up to its state.
+        PrefetchBytes(this, reinterpret_cast<const char*>(&_state) - reinterpret_cast<const char*>(this));
+        _state.PrefetchOwn();
+        return;
+    }
+    _state.Prefetch();
+    PrefetchBytes(_looks.data(), _looks.size() * sizeof(SlotLook));
+    PrefetchBytes(_pose.data(), _pose.size() * sizeof(TargetPose));
+    PrefetchBytes(_placements.data(), _placements.size() * sizeof(Affine));
+}
+
 void Rig::Draw(DrawList& list, const Affine& transform) {
     if (!_shown)
         return;
@@ -171,12 +186,14 @@ void Rig::Draw(DrawList& list, const Affine& transform) {
     const Affine world = transform * _frame;
     Paint paint = CurrentPaint();
     const Color tint = paint.Tint;
-    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
-        const TargetPose& pose = _pose[rig.Bones.size() + slot];
+    const TargetPose* const slotPoses = _pose.data() + rig.Bones.size();
+    for (int slot = 0; slot < std::ssize(_looks); ++slot) {
+        const TargetPose& pose = slotPoses[slot];
+        const SlotLook& look = _looks[slot];
         const auto [picture, mirrored] = pose.Show == TargetPose::Unkeyed
-                                             ? _attachments[slot]
+                                             ? look.Shown
                                              : _shown->Attach(slot, rig.ShownNames[static_cast<int>(pose.Show)]);
-        paint.Tint = tint * _slots[slot].Tint;
+        paint.Tint = tint * look.Tint;
         paint.Tint.A *= Clamp01(pose.Alpha);
         if (!picture || paint.Tint.A <= 0)
             continue;

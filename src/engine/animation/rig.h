@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_state.h"
+#include "engine/animation/attachment.h"
 #include "engine/animation/data/clip.h"
 #include "engine/animation/figure_ref.h"
 #include "engine/render/drawable.h"
@@ -11,7 +12,6 @@ namespace brackwold {
 
 class Assets;
 class RigBone;
-struct Attachment;
 struct Figure;
 
 /// Shows a figure and plays its clips, on the field or in a panel.
@@ -67,13 +67,17 @@ public:
     Rect RestBounds() const;
 
     void Draw(DrawList& list, const Affine& transform) override;
+    void PrefetchDrawing(bool isNear) const override;
     std::optional<Rect> LocalBounds() const override;
+    /// They change with the figure, its size and its side, whatever the clips do.
+    bool HasSteadyBounds() const override { return true; }
 
 private:
     friend class Animator;
 
-    struct SlotState {
-        std::optional<std::string> Piece;
+    /// What a slot shows, as each frame reads it.
+    struct SlotLook {
+        Attachment Shown;
         Color Tint;
     };
 
@@ -87,28 +91,30 @@ private:
     int BoneIndex(std::string_view bone) const;
     int SlotIndex(std::string_view slot) const;
 
+    // What each frame reads comes first, so that a crowd of rigs costs few cache lines each.
+    const Figure* _shown = nullptr;
+    /// Set while an `Animator` keeps the time.
+    bool _isDriven = false;
+    bool _usesUnscaledTime = false;
+    float _speed = 1;
+    mutable std::uint32_t _posedRevision = 0;
+    /// From drawing pixels to the node.
+    Affine _frame;
+    std::vector<SlotLook> _looks;
+    mutable std::vector<TargetPose> _pose;
+    mutable std::vector<Affine> _placements;
+    std::vector<std::optional<Vec2>> _pins;
+    AnimationState _state;
+
     Assets& _assets = Inject();
     FigureRef _figure;
     std::string _clip = "idle";
     bool _flipX = false;
     float _fit = 0;
-    float _speed = 1;
     /// Unless this is given, a rig in a panel runs while the game is paused and one on the field does not.
     std::optional<bool> _unscaled;
-    bool _usesUnscaledTime = false;
-    /// Set while an `Animator` keeps the time.
-    bool _isDriven = false;
-
-    const Figure* _shown = nullptr;
-    /// From drawing pixels to the node.
-    Affine _frame;
-    AnimationState _state;
-    std::vector<SlotState> _slots;
-    std::vector<Attachment> _attachments;
-    std::vector<std::optional<Vec2>> _pins;
-    mutable std::vector<TargetPose> _pose;
-    mutable std::vector<Affine> _placements;
-    mutable std::uint32_t _posedRevision = 0;
+    /// The piece that each slot was told to show in place of its usual one.
+    std::vector<std::optional<std::string>> _pieces;
 };
 
 extern template const ComponentType& ComponentTypeOf<Rig>();

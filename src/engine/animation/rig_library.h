@@ -2,6 +2,7 @@
 
 #include "base/math/rect.h"
 #include "base/records/record.h"
+#include "engine/animation/attachment.h"
 #include "engine/animation/data/rig_data.h"
 
 #include <map>
@@ -12,12 +13,6 @@ namespace brackwold {
 
 class Assets;
 struct Sprite;
-
-/// What a slot shows. Without a sprite it shows nothing.
-struct Attachment {
-    const Sprite* Picture = nullptr;
-    bool Mirrored = false;
-};
 
 /// A rig with the pieces that dress it. The figures of one rig are its skins.
 struct Figure {

@@ -1,5 +1,6 @@
 #include "engine/render/draw_queue.h"
 
+#include "base/collections/prefetch.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
@@ -13,10 +14,29 @@ constexpr int ArrivalBits = 24;
 constexpr int LayerShift = ArrivalBits + 32;
 /// How many nodes or entries ahead the walks ask for what they will read.
 constexpr std::size_t Ahead = 8;
+/// How many entries ahead the painting asks for a drawable's first line; a third and two thirds of the way it asks for
+/// the rest of what it reads.
+constexpr std::size_t PaintAhead = 12;
 
 std::uint64_t KeyOf(const Drawable& drawable, std::size_t arrival) {
     const auto order = static_cast<std::uint64_t>(std::int64_t{drawable.SortingOrder()} - INT32_MIN);
     return static_cast<std::uint64_t>(drawable.GetSortingLayer()) << LayerShift | order << ArrivalBits | arrival;
+}
+
+/// Asks for what a walk over the children will read: each node some way ahead, then the first lines of its lone
+/// drawable, which the walk reads in place of the subtree, and last that drawable's node.
+void AskAhead(std::span<Node* const> children, std::size_t i) {
+    constexpr std::size_t DrawableBytes = 320;
+    if (i + Ahead < children.size())
+        children[i + Ahead]->Prefetch();
+    if (i + Ahead / 2 < children.size()) {
+        if (const Component* lone = children[i + Ahead / 2]->LoneDrawable())
+            PrefetchBytes(lone, DrawableBytes);
+    }
+    if (i + Ahead / 4 < children.size()) {
+        if (const Component* lone = children[i + Ahead / 4]->LoneDrawable())
+            lone->GetNode().Prefetch();
+    }
 }
 
 /// Meets nothing, and grows to hold what joins it.
@@ -42,14 +62,64 @@ struct DrawQueue::Found {
 
 void DrawQueue::Gather(const Node& parent, const Sight& sight) {
     _entries.clear();
-    for (const Node* child : parent.Children())
-        Visit(*child, sight);
-    std::ranges::sort(_entries, {}, &Entry::Key);
+    const std::span<Node* const> children = parent.Children();
+    for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
+        children[i]->Prefetch();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        AskAhead(children, i);
+        Visit(*children[i], sight);
+    }
+    Sort();
+}
+
+// The entries arrive in tree order and a frame holds few pairs of layer and order, so a count of each pair places
+// every entry at once, where a comparing sort would look at each many times.
+void DrawQueue::Sort() {
+    constexpr std::size_t MostRanks = 64;
+    const auto rankOf = [](const Entry& entry) { return entry.Key >> ArrivalBits; };
+    const auto find = [&](std::uint64_t rank) { return std::ranges::lower_bound(_ranks, rank, {}, &Rank::Value); };
+    _ranks.clear();
+    // Neighbours in the tree mostly share a pair, so the last one found is tried first.
+    Rank* last = nullptr;
+    for (const Entry& entry : _entries) {
+        const std::uint64_t rank = rankOf(entry);
+        if (!last || last->Value != rank) {
+            auto found = find(rank);
+            if (found == _ranks.end() || found->Value != rank) {
+                if (_ranks.size() == MostRanks) {
+                    std::ranges::sort(_entries, {}, &Entry::Key);
+                    return;
+                }
+                found = _ranks.insert(found, {rank, 0});
+            }
+            last = &*found;
+        }
+        ++last->Count;
+    }
+    std::size_t place = 0;
+    for (Rank& each : _ranks)
+        place += std::exchange(each.Count, place);
+    _sorted.resize(_entries.size());
+    last = nullptr;
+    for (const Entry& entry : _entries) {
+        if (const std::uint64_t rank = rankOf(entry); !last || last->Value != rank)
+            last = &*find(rank);
+        _sorted[last->Count++] = entry;
+    }
+    _entries.swap(_sorted);
 }
 
 void DrawQueue::Visit(const Node& node, const Sight& sight) {
     if (!node.IsActiveSelf() || node.DrawablesBelow() == 0)
         return;
+    if (!node.DrawnArea()) {
+        // A subtree that has moved but still holds one drawable, such as an enemy walking, has that one's bounds for
+        // its area, and is not walked either.
+        if (auto* lone = static_cast<Drawable*>(node.LoneDrawable())) {
+            if (const std::optional<Rect> bounds = lone->LocalBounds())
+                node.KeepDrawnArea(TransformedBounds(lone->GetNode().WorldTransform(), *bounds), lone);
+        }
+    }
     if (const Rect* known = node.DrawnArea()) {
         // A subtree out of sight is passed over whole, and one of a single drawable, such as a pick-up, is not walked.
         if (!sight.World.Overlaps(*known))
@@ -81,8 +151,7 @@ void DrawQueue::Walk(const Node& node, const Sight& sight, Found* found) {
     for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
         children[i]->Prefetch();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + Ahead < children.size())
-            children[i + Ahead]->Prefetch();
+        AskAhead(children, i);
         const Node& child = *children[i];
         Visit(child, sight);
         if (found && found->Known && child.IsActiveSelf() && child.DrawablesBelow() > 0) {
@@ -150,18 +219,19 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     const std::span<const Entry> run =
         inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
     // The entries are in painting order, which is not the order of memory: each drawable and its node would be a miss.
-    // Asking ahead lets the fetches overlap the painting.
-    const auto prefetch = [&](std::size_t i) {
-        if (i < run.size()) {
-            __builtin_prefetch(run[i].Item);
-            run[i].Place->Prefetch();
+    // Asking ahead lets the fetches overlap the painting: first for the drawable's first line and its node, then, once
+    // those are in, for the drawable's other fields, and last for what they point to.
+    for (std::size_t asked = 0; asked < run.size() + PaintAhead; ++asked) {
+        if (asked < run.size()) {
+            __builtin_prefetch(run[asked].Item);
+            run[asked].Place->Prefetch();
         }
-    };
-    for (std::size_t i = 0; i < Ahead; ++i)
-        prefetch(i);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        prefetch(i + Ahead);
-        run[i].Item->Draw(list, run[i].Place->WorldTransform());
+        if (const std::size_t i = asked - PaintAhead / 3; asked >= PaintAhead / 3 && i < run.size())
+            run[i].Item->PrefetchDrawing(false);
+        if (const std::size_t i = asked - 2 * PaintAhead / 3; asked >= 2 * PaintAhead / 3 && i < run.size())
+            run[i].Item->PrefetchDrawing(true);
+        if (const std::size_t i = asked - PaintAhead; asked >= PaintAhead && i < run.size())
+            run[i].Item->Draw(list, run[i].Place->WorldTransform());
     }
 }
 

@@ -43,8 +43,17 @@ private:
     void Offer(Drawable& drawable, const Sight& sight);
     void Push(Drawable& drawable);
     void Draw(DrawList& list, bool inCanvasSpace) const;
+    void Sort();
 
     std::vector<Entry> _entries;
+    /// Kept from frame to frame, for the sort.
+    std::vector<Entry> _sorted;
+    /// Each pair of layer and order in the frame, with its count, and then the place of its first entry.
+    struct Rank {
+        std::uint64_t Value;
+        std::size_t Count;
+    };
+    std::vector<Rank> _ranks;
 };
 
 } // namespace brackwold

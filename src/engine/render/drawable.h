@@ -55,6 +55,11 @@ public:
     /// Adds quads. It must not change the game or the tree, since a frame may be drawn never or twice.
     virtual void Draw(DrawList& list, const Affine& transform) = 0;
 
+    /// Asks for what `Draw` reads beyond the drawable's first cache line and its node, so that the painting of the
+    /// entries before it overlaps the fetch. The painting asks twice as the entry comes nearer: first for the
+    /// drawable's own fields, then, with `isNear`, for what they point to. Only a hint: it must not change anything.
+    virtual void PrefetchDrawing(bool /*isNear*/) const {}
+
     /// What `Draw` stays within, in the node's units. With empty bounds it is always skipped, with none never.
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
 

@@ -104,27 +104,35 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
 void Node::CountDrawables(int change) {
     for (Node* node = this; node; node = node->_parent) {
         node->_drawablesBelow += change;
-        node->_drawnAreaIsKnown = false;
+        node->_drawnAreaIsKnown = node->_loneIsKnown = false;
     }
 }
 
 void Node::KeepDrawnArea(const Rect& area, Component* loneDrawable) const {
+    // Found afresh first, since that forgets the area.
+    WorldTransform();
     _drawnArea = area;
     _loneDrawable = loneDrawable;
-    _drawnAreaStamp = TransformStamp();
-    _drawnAreaIsKnown = true;
+    _drawnAreaIsKnown = _loneIsKnown = true;
 }
 
 void Node::ForgetDrawnArea() {
     // A node whose area is unknown has none known above it either, except over subtrees that the walk passes over as
-    // empty or inactive; drawables arriving and nodes waking forget all the way up.
-    for (Node* node = this; node && node->_drawnAreaIsKnown; node = node->_parent)
+    // empty or inactive, or whose world transform was found afresh; drawables arriving and nodes waking forget all the
+    // way up. The same holds for the lone drawable, which only what forgets both forgets.
+    for (Node* node = this; node && (node->_drawnAreaIsKnown || node->_loneIsKnown); node = node->_parent)
+        node->_drawnAreaIsKnown = node->_loneIsKnown = false;
+}
+
+void Node::ForgetDrawnPlace() {
+    // An area found from the lone drawable was kept without a walk below, so the nodes between may know only that.
+    for (Node* node = this; node && (node->_drawnAreaIsKnown || node->_loneIsKnown); node = node->_parent)
         node->_drawnAreaIsKnown = false;
 }
 
 void Node::ForgetDrawnAreaUpToRoot() {
     for (Node* node = this; node; node = node->_parent)
-        node->_drawnAreaIsKnown = false;
+        node->_drawnAreaIsKnown = node->_loneIsKnown = false;
 }
 
 void Node::AttachTo(Node& parent) {

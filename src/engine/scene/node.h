@@ -126,17 +126,20 @@ public:
     /// pass over a subtree out of sight without reading it. Null until the walk has found it, and again once something
     /// below moves, arrives, leaves, wakes or changes its bounds, or this node moves in the world.
     const Rect* DrawnArea() const {
-        return _drawnAreaIsKnown && _drawnAreaStamp == TransformStamp() ? &_drawnArea : nullptr;
+        WorldTransform();
+        return _drawnAreaIsKnown ? &_drawnArea : nullptr;
     }
     /// Asks for what the walks over the tree read of a node, so that its fetch overlaps other work.
     void Prefetch() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&_world);
     }
-    /// While the area is known: the one drawable whose bounds it is, if there is just one that shows anything.
-    Component* LoneDrawable() const { return _loneDrawable; }
+    /// The one drawable below that shows anything, if there is just one, so that the kept area is its bounds. It is
+    /// known as long as the area, and also after moves: a move changes where things are drawn, not what is.
+    Component* LoneDrawable() const { return _loneIsKnown ? _loneDrawable : nullptr; }
     void KeepDrawnArea(const Rect& area, Component* loneDrawable) const;
-    /// For a drawable whose bounds have changed: forgets the area of this node and of those above it.
+    /// For a drawable whose bounds have changed: forgets the area of this node and of those above it, and which
+    /// drawable is alone below them.
     void ForgetDrawnArea();
 
     /// Creates a component, with the others that it needs, and wakes it.
@@ -203,6 +206,8 @@ private:
     void MarkWorldStale();
     void CountDrawables(int change);
     void ForgetDrawnAreaUpToRoot();
+    /// After a move: forgets only where the subtrees above draw.
+    void ForgetDrawnPlace();
     void AttachTo(Node& parent);
     void Detach();
     void RefreshActive();
@@ -213,6 +218,7 @@ private:
     // The walks that draw the tree and mark it stale find all they need of most nodes in this first cache line.
     mutable bool _worldIsStale = true;
     mutable bool _drawnAreaIsKnown = false;
+    mutable bool _loneIsKnown = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _doomed = false;
@@ -223,15 +229,15 @@ private:
     std::vector<Node*> _children;
     mutable Component* _loneDrawable = nullptr;
 
-    // The second line holds what the walk reads to pass over a subtree, and the start of the components.
+    // The second line holds the transforms, so that a refresh of the world transform reads and writes only these two
+    // lines, and what the walk reads to pass over a subtree. Finding the world transform afresh forgets the area.
     mutable Affine _world;
     mutable std::uint32_t _transformStamp = 0;
-    mutable std::uint32_t _drawnAreaStamp = 0;
+    float _rotation = 0;
+    Vec2 _position;
+    Vec2 _scale = Vec2::One();
     mutable Rect _drawnArea;
     std::vector<Component*> _components;
-    Vec2 _position;
-    float _rotation = 0;
-    Vec2 _scale = Vec2::One();
     LayerHash _layer = LayerHash::Default;
     SceneTree& _tree;
     Container& _scope;

@@ -14,21 +14,21 @@ float TurnSign(const Node& parent) {
 void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(_position, position) != position) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 
 void Node::SetLocalRotation(float degrees) {
     if (std::exchange(_rotation, degrees) != degrees) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 
 void Node::SetLocalScale(Vec2 scale) {
     if (std::exchange(_scale, scale) != scale) {
         MarkWorldStale();
-        ForgetDrawnArea();
+        ForgetDrawnPlace();
     }
 }
 
@@ -52,6 +52,7 @@ void Node::RefreshWorld() const {
     const Affine local = Affine::From(_position, _rotation, _scale);
     _world = _parent ? _parent->WorldTransform() * local : local;
     _worldIsStale = false;
+    _drawnAreaIsKnown = false;
     if (++_transformStamp == 0)
         _transformStamp = 1;
 }

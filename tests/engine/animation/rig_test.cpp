@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_ref.h"
@@ -44,6 +45,8 @@ protected:
                       "open": {"Loop": true, "leaf.x": "2", "leaf.show": "effects/star"}},
             "Transitions": ["shut > opening if Open", "open > shut if locked"]})"},
         {"templates/turret.xml", R"(<Rig figure="turret" position="10 0"><RigBone name="muzzle"/></Rig>)"},
+        {"templates/field.xml", R"(<Node><Camera size="8"/><Node name="walker" position="30 0"><Node name="pivot">
+            <Rig name="figure" figure="turret"/></Node></Node></Node>)"},
         {"templates/door.xml",
          R"(<Animator controller="door"><SpriteRenderer name="leaf" position="1 0" scale="3"/></Animator>)"},
     }};
@@ -78,6 +81,24 @@ TEST_F(RigTest, SlotsFollowSkinsAttachmentsAndClips) {
     EXPECT_EQ(QuadsOf(rig), 1u);
     rig.SetSlotColor("barrel", Color::Clear());
     EXPECT_EQ(QuadsOf(rig), 0u);
+}
+
+// The draw walk passes over a figure out of sight without a look below it, even while it walks; a change of its size
+// or its figure must still show at once.
+TEST_F(RigTest, AFigureOutOfSightShowsAsSoonAsItsSizeOrFigureReachesTheView) {
+    Node& field = root.Instantiate("field");
+    Rig& rig = field.Find("figure")->Require<Rig>();
+    const auto quads = [&] { return engine.Services().Resolve<RenderSystem>().BuildFrame().Quads().size(); };
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { rig.SetFit(60); }, [&] { rig.SetFigure(FigureRef{}), rig.SetFit(60), rig.SetFigure("turret"); }}) {
+        rig.SetFit(0);
+        EXPECT_EQ(quads(), 0u);
+        field.Find("walker")->SetLocalPosition({31, 0});
+        field.Find("pivot")->SetLocalRotation(90);
+        EXPECT_EQ(quads(), 0u);
+        change();
+        EXPECT_EQ(quads(), 2u);
+    }
 }
 
 TEST_F(RigTest, AnAnimatorKeepsAFiguresTimeWithNothingDrawn) {

@@ -50,7 +50,8 @@ std::vector<std::array<int, 12>> Corners(std::span<const DrawQuad> quads) {
     return corners;
 }
 
-// A group out of sight, whose parts come into sight in each way there is, while it and its parent stay where they are.
+// A group out of sight, whose parts come into sight in each way there is, while it and its parent stay where they are;
+// and the same after the group has moved, which leaves its one drawable known but not its area.
 TEST(DrawQueue, AGroupOutOfSightShowsTheFrameSomethingInItComesIntoSight) {
     struct Case {
         const char* What;
@@ -76,8 +77,10 @@ TEST(DrawQueue, AGroupOutOfSightShowsTheFrameSomethingInItComesIntoSight) {
          }},
         {"a drawable joins", [&](Node& root) { find(root, "stray").SetParent(&find(root, "group"), true); }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.What);
+    for (int run = 0; run < 2 * std::ssize(cases); ++run) {
+        const Case& each = cases[run / 2];
+        const bool moved = run % 2 == 1;
+        SCOPED_TRACE(fmt::format("{}{}", each.What, moved ? ", after the group moved" : ""));
         DrawingStage stage(R"(<Node>
             <Camera name="camera" size="8"/>
             <Node name="field"><Node name="group" position="10,0">
@@ -88,6 +91,8 @@ TEST(DrawQueue, AGroupOutOfSightShowsTheFrameSomethingInItComesIntoSight) {
             <Node name="box" active="false"><SpriteRenderer name="stray" sprite="effects/dot"/></Node>
         </Node>)");
         EXPECT_TRUE(stage.Draw().Quads().empty());
+        if (moved)
+            find(stage.Root, "group").SetLocalPosition({11, 0});
         EXPECT_TRUE(stage.Draw().Quads().empty());
         each.Change(stage.Root);
         EXPECT_EQ(stage.Draw().Quads().size(), 1);
@@ -200,6 +205,25 @@ TEST(DrawQueue, ShowsWhatComesIntoSightAtOnceAndInTheSameOrder) {
         shownAtSomeTime += drawn.empty() ? 0 : 1;
     }
     EXPECT_GT(shownAtSomeTime, 200);
+}
+
+// A frame of more pairs of layer and order than the queue counts apart still paints by order, then in tree order.
+TEST(DrawQueue, PaintsByOrderWhateverTheNumberOfOrders) {
+    for (const int orders : {3, 90}) {
+        DrawingStage stage(R"(<Node><Camera size="8"/><Node name="field"/></Node>)");
+        for (int i = 0; i < 2 * orders; ++i) {
+            Node& node = stage.Root.Find("field")->CreateChild();
+            node.SetLocalPosition({static_cast<float>(i % 7) - 3, static_cast<float>(i % 11) - 5});
+            SpriteRenderer& sprite = node.Add<SpriteRenderer>();
+            sprite.SetSprite("effects/dot");
+            sprite.SetSortingOrder((i * 37) % orders);
+            sprite.SetSortingLayer(i % 5 == 0 ? SortingLayer::Shadow : SortingLayer::Default);
+        }
+        const std::vector<std::array<int, 12>> drawn = Corners(stage.Draw().Quads());
+        const RenderSystem& rendering = stage.Host.Services().Resolve<RenderSystem>();
+        EXPECT_EQ(drawn.size(), 2u * orders);
+        EXPECT_EQ(drawn, Corners(Expected(stage.Root.Tree().Root(), rendering.WorldView()).Quads())) << orders;
+    }
 }
 
 } // namespace

@@ -105,23 +105,23 @@ private:
     /// A model ticks only while it is active and afflicted.
     void RefreshTicking() const { _ticking.SetAwake(_isActive && _life.ActiveEffects != 0); }
 
+    // What each frame and step reads lies together, at the front: the speed too, with what it needs.
     const EnemyConfig& _config = Inject();
-    const EnemyScaling& _scaling = Inject();
-    EnemyDamageRules& _rules = Inject();
-    IGameEventsModel& _events = Inject();
-    ILevelModel& _level = Inject();
-    IPlayerHealthModel& _playerHealth = Inject();
-    ICollectionModel& _collection = Inject();
     IReaperUltimateDataProvider& _reaper = Inject();
-    IRandom& _random = Inject();
-
-    // What each frame and step reads lies together, at the front.
     bool _isActive = false;
     bool _isEnraged = false;
     int _activationId = 0;
     float _currentHp = 0;
     Vec2 _position;
     Life _life;
+
+    const EnemyScaling& _scaling = Inject();
+    EnemyDamageRules& _rules = Inject();
+    IGameEventsModel& _events = Inject();
+    ILevelModel& _level = Inject();
+    IPlayerHealthModel& _playerHealth = Inject();
+    ICollectionModel& _collection = Inject();
+    IRandom& _random = Inject();
     EnemyStatMultiplierData _bigWave;
     Subject<EnemyDamagedEvent> _onDamaged;
     Subject<Unit> _onActivate;

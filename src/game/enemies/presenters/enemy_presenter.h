@@ -44,6 +44,7 @@ private:
     void OnDeath() override { SwitchState(EnemyStateType::Die); }
     void OnFrame(float seconds) override;
     void OnPhysicsStep(float seconds) override;
+    void PrefetchTick() const override { __builtin_prefetch(&_attack); }
 
     void Chase(float distance);
     void ReturnIfLost();
@@ -60,6 +61,7 @@ private:
     EnemyPresenterPool& _pool;
 
     IViewPool<EnemyView>* _viewPool = nullptr;
+    // What each frame and step reads lies in one line.
     std::shared_ptr<IEnemyAttackStrategy> _attack;
     EnemyStateType _state = EnemyStateType::Idle;
     float _secondsInvisible = 0;

@@ -1,5 +1,6 @@
 #include "game/enemies/presenters/enemy_presenter_base.h"
 
+#include "base/collections/prefetch.h"
 #include "base/frame/frame_loop.h"
 #include "base/tasks/waits.h"
 #include "engine/physics/body.h"
@@ -36,6 +37,9 @@ EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
 }
 
 void EnemyPresenterBase::LateTick() {
+    // The view, the model and the rest of this lie apart: asking for them first overlaps their fetches.
+    PrefetchObject(*_view);
+    PrefetchTick();
     if (!_model.IsActive())
         return;
     _view->LateTick();
@@ -43,6 +47,8 @@ void EnemyPresenterBase::LateTick() {
 }
 
 void EnemyPresenterBase::FixedTick() {
+    __builtin_prefetch(_view);
+    PrefetchTick();
     if (!_model.IsActive())
         return;
     OnPhysicsStep(FrameLoop::FixedDeltaTime);

@@ -43,6 +43,8 @@ protected:
     /// Both only while the model is active. Each frame the view is ticked first.
     virtual void OnFrame(float /*seconds*/) {}
     virtual void OnPhysicsStep(float /*seconds*/) {}
+    /// Asks for the fields that those two read beyond the first lines, before the view and the model are waited for.
+    virtual void PrefetchTick() const {}
 
     const EnemyConfig& _config = Inject();
     IAudioService& _audio = Inject();

@@ -1,5 +1,6 @@
 #include "game/enemies/views/enemy_view.h"
 
+#include "base/collections/prefetch.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -28,6 +29,7 @@ void EnemyView::Awake() {
     _damageable = &_mainCollider->GetNode().Require<DamageableView>();
     _damageable->SetOwner(*this);
     _rig = &_animation->GetRig();
+    _rigNode = &_rig->GetNode();
     _isUnshovable = _rigidbody->IsKinematic();
     _visualBounds = _animation->GetRig().RestBounds();
     _animation->GetRig().SetSortingOrder(ILevelAssetProvider::EliteEnemySortingOrder);
@@ -75,6 +77,11 @@ void EnemyView::SetRadius(float radius) {
 }
 
 void EnemyView::LateTick() {
+    // What a frame reads lies in several places on the heap. Asked for all at once, their fetches overlap.
+    _rig->PrefetchDrawing(false);
+    _rigNode->Prefetch();
+    PrefetchObject(*_animation);
+    PrefetchObject(*_status);
     _isVisible = _rig->IsOnScreen();
     if (_model->IsDead())
         return;

@@ -109,6 +109,7 @@ private:
     DamageableView* _damageable = nullptr;
     /// The animation's, held here too, so that each frame reaches it and the animation side by side.
     Rig* _rig = nullptr;
+    Node* _rigNode = nullptr;
 
     IEnemyModel* _model = nullptr;
     Handle<Node> _tauntTransform;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/inject/lifecycle.h"
+#include "base/lifetime/object_heap.h"
 #include "base/tasks/task_owner.h"
 
 #include <concepts>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -33,11 +35,26 @@ Contract* AsContract([[maybe_unused]] T* object) {
         return nullptr;
 }
 
+/// Models, presenters and the like of one thing are made together and lie on the object heap together.
+template <typename T>
+inline constexpr std::size_t HeapSize = ObjectHeap::SizeFor(sizeof(T), alignof(T));
+
 template <typename T, typename... Args>
 ManagedObject NewManaged(Args&&... args) {
-    T* object = new T(std::forward<Args>(args)...);
+    static_assert(alignof(T) <= 64, "The object heap aligns to a cache line at most");
+    void* place = ObjectHeap::Allocate(HeapSize<T>);
+    T* object = nullptr;
+    try {
+        object = new (place) T(std::forward<Args>(args)...);
+    } catch (...) {
+        ObjectHeap::Free(place, HeapSize<T>);
+        throw;
+    }
     return {object,
-            [](void* address) { delete static_cast<T*>(address); },
+            [](void* address) {
+                static_cast<T*>(address)->~T();
+                ObjectHeap::Free(address, HeapSize<T>);
+            },
             AsContract<ISetup>(object),
             AsContract<IInitializable>(object),
             AsContract<ITickable>(object),

@@ -26,7 +26,7 @@ struct ComponentPlan;
 ///
 /// The listed fields are set by the time of `Awake`, not yet in the constructor. Hooks may change the tree freely;
 /// an exception that leaves one is logged and the frame goes on. Tasks end with the component, not when it is disabled.
-class Component : public Tracked, public TaskOwner {
+class Component : public Tracked, public TaskOwner, public OnObjectHeap {
 public:
     /// Components are made by nodes and templates only.
     Component();

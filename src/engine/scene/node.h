@@ -2,6 +2,7 @@
 
 #include "base/inject/type_id.h"
 #include "base/lifetime/handle.h"
+#include "base/lifetime/object_heap.h"
 #include "base/math/affine.h"
 #include "base/math/rect.h"
 #include "engine/scene/layer_hash.h"
@@ -28,7 +29,7 @@ const ComponentType& ComponentTypeOf();
 ///
 /// A node belongs to its parent. It ends when it is destroyed, with its parent, or with the scope that made it,
 /// whichever comes first. Keep a `Handle<Node>` to one that may end before you do.
-class alignas(64) Node final : public Tracked {
+class alignas(64) Node final : public Tracked, public OnObjectHeap {
 public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

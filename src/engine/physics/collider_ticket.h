@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/collections/prefetch.h"
 #include "engine/physics/collider.h"
 
 namespace brackwold {
@@ -25,11 +26,8 @@ struct ColliderTicket {
 
     /// Asks for the collider's memory and its node's transform, to come in while other work is done.
     void Fetch() const {
-        const auto* collider = reinterpret_cast<const char*>(Address);
-        __builtin_prefetch(collider);
-        __builtin_prefetch(collider + sizeof(Component));
-        __builtin_prefetch(collider + sizeof(Component) + 64);
-        __builtin_prefetch(collider + sizeof(Component) + 128);
+        PrefetchBytes(Address, sizeof(Component) + 192);
+        // Only the address: the node may be gone.
         const auto* node = reinterpret_cast<const char*>(NodeAddress);
         __builtin_prefetch(node);
         __builtin_prefetch(node + 64);

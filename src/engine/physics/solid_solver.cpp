@@ -1,5 +1,7 @@
 #include "engine/physics/solid_solver.h"
 
+#include "base/collections/prefetch.h"
+
 #include <box2d/box2d.h>
 
 namespace brackwold {
@@ -163,16 +165,11 @@ std::span<const Bump> SolidSolver::Step(std::span<Body* const> bodies, float sec
 void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t index, bool withChildren) {
     constexpr std::size_t Ahead = 16;
     const auto has = [&](std::size_t ahead) { return index + ahead < bodies.size(); };
-    if (has(Ahead)) {
-        const auto* body = reinterpret_cast<const char*>(bodies[index + Ahead]);
-        for (std::size_t line = 0; line < sizeof(Body); line += 64)
-            __builtin_prefetch(body + line);
-    }
+    if (has(Ahead))
+        PrefetchObject(*bodies[index + Ahead]);
     if (has(Ahead / 2)) {
         const Body& body = *bodies[index + Ahead / 2];
-        const auto* node = reinterpret_cast<const char*>(&body.GetNode());
-        __builtin_prefetch(node);
-        __builtin_prefetch(node + 64);
+        body.GetNode().Prefetch();
         __builtin_prefetch(body._solid);
     }
     // A node that moves marks its children stale.

@@ -1,11 +1,13 @@
 # Sourced by ./play and ./test: installs whatever the build needs and this machine lacks.
 
 packages=(
-    # Building
-    ccache clang-19 clang-format-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build pkg-config
+    # Building, and the checks that CI runs
+    ccache clang-19 clang-format-19 clang-tidy-19 cmake git libclang-rt-19-dev llvm-19 mold ninja-build pkg-config
     # The game
     libbox2d-dev libegl-dev libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libopenal-dev
     libpng-dev libpugixml-dev libsdl2-dev libssl-dev nlohmann-json3-dev zlib1g-dev
+    # The online service: embedded on SQLite, shared over HTTP and WebSocket on PostgreSQL
+    libboost-dev libpq-dev libsqlite3-dev postgresql-15
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
     # Tests, one of which clicks in a real window on a virtual display

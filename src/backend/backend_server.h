@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/backend_messages.h"
+#include "backend/i_backend_endpoint.h"
 #include "backend/server_config.h"
 
 #include <functional>

@@ -92,8 +92,11 @@ struct ReportingCloud final : ICloudSdkService, ICrashReportClient {
     std::vector<std::pair<std::string, std::string>> Reports;
 
     bool IsInitialized() const override { return true; }
-    IFunctionsClient* Functions() override { return nullptr; }
+    IRealtimeDatabaseClient* Database() override { return nullptr; }
+    ISignInClient* SignIn() override { return nullptr; }
     IRemoteConfigClient* RemoteConfig() override { return nullptr; }
+    IFunctionsClient* Functions() override { return nullptr; }
+    IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return this; }
     void SetUserId(std::string id) override { Users.push_back(std::move(id)); }
     void Log(std::string line) override { History.push_back(std::move(line)); }

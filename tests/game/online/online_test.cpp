@@ -27,8 +27,11 @@ struct ScriptedCloud final : ICloudSdkService, IFunctionsClient, IRemoteConfigCl
     Values Remote;
 
     bool IsInitialized() const override { return true; }
-    IFunctionsClient* Functions() override { return this; }
+    IRealtimeDatabaseClient* Database() override { return nullptr; }
+    ISignInClient* SignIn() override { return nullptr; }
     IRemoteConfigClient* RemoteConfig() override { return this; }
+    IFunctionsClient* Functions() override { return this; }
+    IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return nullptr; }
     Task<Values> Fetch() override { return CompletedTask(Remote); }
     Task<std::string> Call(std::string, std::string request) override {

@@ -14,8 +14,11 @@ class CloudSdkService final : public ICloudSdkService,
                               public TaskOwner {
 public:
     bool IsInitialized() const override { return true; }
-    IFunctionsClient* Functions() override { return this; }
+    IRealtimeDatabaseClient* Database() override { return nullptr; }
+    ISignInClient* SignIn() override { return nullptr; }
     IRemoteConfigClient* RemoteConfig() override { return this; }
+    IFunctionsClient* Functions() override { return this; }
+    IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return &_crashReports; }
 
     Task<std::string> Call(std::string name, std::string request) override;

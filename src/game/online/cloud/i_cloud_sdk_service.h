@@ -2,6 +2,7 @@
 
 #include "base/collections/ordered_dictionary.h"
 #include "base/tasks/task.h"
+#include "game/online/cloud/i_cloud_clients.h"
 
 #include <string>
 
@@ -44,8 +45,11 @@ public:
     virtual ~ICloudSdkService() = default;
 
     virtual bool IsInitialized() const = 0;
-    virtual IFunctionsClient* Functions() = 0;
+    virtual IRealtimeDatabaseClient* Database() = 0;
+    virtual ISignInClient* SignIn() = 0;
     virtual IRemoteConfigClient* RemoteConfig() = 0;
+    virtual IFunctionsClient* Functions() = 0;
+    virtual IDocumentStoreClient* DocumentStore() = 0;
     virtual ICrashReportClient* CrashReports() = 0;
 };
 

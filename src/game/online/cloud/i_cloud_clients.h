@@ -1,0 +1,109 @@
+#pragma once
+
+#include "backend/protocol/backend_messages.h"
+#include "base/lifetime/disposable.h"
+#include "base/tasks/task.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// What proves who a player is to the backend. The device account's secret is made once on this device; the phone
+/// providers hand over a one-time code or an access token of their own.
+struct CloudCredential {
+    /// "device", "games-services" or "social-network".
+    std::string Provider;
+    /// Never logged.
+    std::string Secret;
+};
+
+/// The account that the backend has signed in.
+struct CloudUser {
+    std::string UserId;
+    std::string DisplayName;
+    /// The providers whose credentials open this account.
+    std::vector<std::string> Providers;
+};
+
+/// A refusal by the backend's sign-in, database or document store. Code is a CallableStatusCode, or for sign-in one of
+/// the account errors that the client knows (6, 8, 10).
+class CloudError : public std::runtime_error {
+public:
+    CloudError(CallableStatusCode status, int accountCode, const std::string& message)
+        : runtime_error(message), Status(status), AccountCode(accountCode) {}
+
+    CallableStatusCode Status;
+    int AccountCode = 0;
+};
+
+/// Signs players in. Every call fails with CloudError; none answers in the frame of its call.
+class ISignInClient {
+public:
+    virtual ~ISignInClient() = default;
+
+    /// None until a sign-in succeeded, and again after SignOut.
+    virtual const CloudUser* CurrentUser() const = 0;
+    /// Creates the account on the first use of the credential.
+    virtual Task<CloudUser> SignIn(CloudCredential credential) = 0;
+    /// Adds a credential to the signed-in account.
+    virtual Task<CloudUser> Link(CloudCredential credential) = 0;
+    virtual Task<CloudUser> Unlink(std::string provider) = 0;
+    /// Reads the signed-in account again: none once it is gone (deleted, purged).
+    virtual Task<std::optional<CloudUser>> Reload() = 0;
+    virtual void SignOut() = 0;
+};
+
+/// The realtime database: JSON values at slash-separated paths, as in {env}/cloudSave/{uid}/Savegame.
+class IRealtimeDatabaseClient {
+public:
+    /// The whole value at the path after each change, none while nothing is there.
+    using ValueHandler = std::function<void(const std::optional<std::string>& json)>;
+    using ErrorHandler = std::function<void(const CloudError& error)>;
+
+    virtual ~IRealtimeDatabaseClient() = default;
+
+    virtual Task<std::optional<std::string>> Get(std::string path) = 0;
+    virtual Task<> Set(std::string path, std::string json) = 0;
+    /// Adds a child with a new key, which it returns; keys sort in the order they were made.
+    virtual Task<std::string> Push(std::string path, std::string json) = 0;
+    virtual Task<> Remove(std::string path) = 0;
+    /// The first value comes on a later frame, even when nothing is there. A listener that loses its right ends with
+    /// an error and hears nothing more.
+    virtual Disposable Listen(std::string path, ValueHandler onValue, ErrorHandler onError) = 0;
+};
+
+/// One document of a collection: its id and its fields as JSON text.
+struct CloudDocument {
+    std::string Id;
+    std::string Json;
+};
+
+/// Which documents of a collection a query takes: ordered by one field, optionally only those above a value, and the
+/// last few of that order.
+struct DocumentQuery {
+    std::string Collection;
+    std::string OrderBy;
+    /// Keeps the documents whose OrderBy field is greater than this.
+    std::optional<long long> GreaterThan;
+    int LimitToLast = 0;
+};
+
+/// The document store: documents at paths like {env}-social/{uid}. Clients only read; functions write.
+class IDocumentStoreClient {
+public:
+    using DocumentHandler = std::function<void(const std::optional<CloudDocument>& document)>;
+    using QueryHandler = std::function<void(const std::vector<CloudDocument>& documents)>;
+    using ErrorHandler = IRealtimeDatabaseClient::ErrorHandler;
+
+    virtual ~IDocumentStoreClient() = default;
+
+    virtual Task<std::optional<CloudDocument>> Get(std::string path) = 0;
+    /// As IRealtimeDatabaseClient::Listen: the whole result at once, first on a later frame and after every change.
+    virtual Disposable Listen(std::string path, DocumentHandler onDocument, ErrorHandler onError) = 0;
+    virtual Disposable ListenQuery(DocumentQuery query, QueryHandler onDocuments, ErrorHandler onError) = 0;
+};
+
+} // namespace brackwold

@@ -1,30 +1,337 @@
 #include "backend/backend_server.h"
 
+#include "backend/access_rules.h"
+#include "backend/json_scan.h"
+#include "backend/protocol/account_messages.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/files/i_file_system.h"
+#include "base/json/data_error.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "base/time/i_clock.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace brackwold {
 
-BackendServer::BackendServer(const IClock& clock, ServerConfig config) : _clock(clock), _config(std::move(config)) {
-    AddFunction(BackendFunctions::RetrieveServerSettings,
-                [this](const BackendRequest&) { return RetrieveServerSettings(); });
+using AccessRules::PathKind;
+
+namespace {
+
+constexpr const char* DeviceProvider = "device";
+/// The providers whose credentials only a phone's own service can verify. This service has no verifier for them.
+constexpr const char* PhoneProviders[] = {"games-services", "social-network"};
+/// A device's secret holds at least 128 random bits, which take 32 hexadecimal digits.
+constexpr std::size_t MinSecretBytes = 32;
+constexpr std::size_t MaxSecretBytes = 512;
+/// Sign-ins beyond these (one per launch of the game) end the oldest tokens of the account.
+constexpr int TokensKept = 8;
+constexpr std::int64_t MsPerDay = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t JobPeriodMs = 60LL * 60 * 1000;
+constexpr const char* PurgeJob = "purge-accounts";
+/// A metadata text beyond this is no device's.
+constexpr std::size_t MaxFieldBytes = 1024;
+
+std::string HashOf(std::string_view kind, std::string_view secret) {
+    return ToHex(Sha256(std::string(kind) + '\n' + std::string(secret)));
 }
 
-std::string BackendServer::Call(std::string_view name, std::string_view request) const {
-    const Function* function = _functions.Find(name);
-    if (!function)
-        throw FunctionsError(CallableStatusCode::NotFound);
+void Require(bool condition, CallableStatusCode code = CallableStatusCode::InvalidArgument) {
+    if (!condition)
+        throw FunctionsError(code);
+}
+
+/// An account's id: 28 letters and digits, as the client's ids look.
+std::string NewUserId(IEntropy& entropy) {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string id;
+    for (const char byte : entropy.NextBytes(28))
+        id += Alphabet[static_cast<unsigned char>(byte) % 62];
+    return id;
+}
+
+std::string ChildKey(std::string_view path, std::string_view parent) {
+    return std::string(path.substr(parent.size() + 1));
+}
+
+/// The JSON object of the values kept below a path, nested by their paths' segments.
+std::string Assemble(const std::vector<std::pair<std::string, std::string>>& nodes, std::size_t begin, std::size_t end,
+                     std::size_t prefix) {
+    std::string out = "{";
+    for (std::size_t i = begin; i < end;) {
+        const std::string& path = nodes[i].first;
+        const std::size_t slash = path.find('/', prefix);
+        const std::string key = path.substr(prefix, slash - prefix);
+        if (out.size() > 1)
+            out += ',';
+        out += JsonScan::Quote(key) + ':';
+        if (slash == std::string::npos) {
+            out += nodes[i].second;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        const std::string group = path.substr(0, slash + 1);
+        while (j < end && nodes[j].first.starts_with(group))
+            ++j;
+        out += Assemble(nodes, i, j, slash + 1);
+        i = j;
+    }
+    return out + "}";
+}
+
+bool IsHexDigits(std::string_view text, std::size_t count) {
+    return text.size() == count && std::ranges::all_of(text, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+/// A schedule entry: {uri, hash, crc, minClientVersion}, whose uri names a bundle of this service's store.
+bool IsScheduleEntry(std::string_view json) {
+    const auto uri = JsonScan::Member(json, "uri");
+    const auto hash = JsonScan::Member(json, "hash");
+    const auto crc = JsonScan::Member(json, "crc");
+    if (!uri || !hash || !crc)
+        return false;
+    const auto uriText = JsonScan::String(*uri);
+    const auto hashText = JsonScan::String(*hash);
+    std::uint64_t crcValue = 0;
+    const auto [end, error] = std::from_chars(crc->data(), crc->data() + crc->size(), crcValue);
+    if (error != std::errc() || end != crc->data() + crc->size() || crcValue > 0xFFFFFFFFu)
+        return false;
+    if (const auto version = JsonScan::Member(json, "minClientVersion");
+        version && *version != "null" && !JsonScan::String(*version))
+        return false;
+    return uriText && AccessRules::IsBundleUri(*uriText) && hashText && IsHexDigits(*hashText, 32);
+}
+
+/// A cloud save is an object with its metadata and its savegame's text; only those two are looked at, and only so far.
+bool IsCloudSave(std::string_view json) {
+    const auto metadata = JsonScan::Member(json, "Metadata");
+    const auto savegame = JsonScan::Member(json, "SavegameJsonString");
+    return metadata && metadata->starts_with('{') && savegame && savegame->starts_with('"');
+}
+
+} // namespace
+
+struct BackendServer::Listener {
+    ListenTarget Target;
+    std::string TokenHash;
+    std::optional<std::string> Caller;
+    SnapshotSink Sink;
+};
+
+BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendStore& store, ServerConfig config,
+                             IFileSystem* bundles)
+    : _clock(clock),
+      _entropy(entropy),
+      _store(store),
+      _config(std::move(config)),
+      _bundles(bundles),
+      _operators(_config.Operators.begin(), _config.Operators.end()),
+      _changeCursor(_store.LatestChange()) {
+    AddFunction(BackendFunctions::RetrieveServerSettings,
+                [this](const CallContext&) { return RetrieveServerSettings(); });
+    AddFunction(BackendFunctions::UpdateUserMetaData,
+                [this](const CallContext& context) { return UpdateUserMetaData(context); });
+    AddFunction(BackendFunctions::RequestAccountDeletion,
+                [this](const CallContext& context) { return RequestAccountDeletion(context); });
+}
+
+BackendServer::~BackendServer() = default;
+
+void BackendServer::AddOperator(std::string userId) {
+    const std::lock_guard lock(_mutex);
+    _operators.insert(std::move(userId));
+}
+
+bool BackendServer::IsOperator(std::string_view userId) const {
+    const std::lock_guard lock(_mutex);
+    return _operators.contains(userId);
+}
+
+OrderedDictionary<std::string, std::string> BackendServer::RemoteValues() const {
+    OrderedDictionary<std::string, std::string> values = _config.RemoteValues;
+    if (!values.Find("days_until_account_termination"))
+        values.Add("days_until_account_termination", std::to_string(_config.DaysUntilAccountTermination));
+    return values;
+}
+
+// --- Accounts ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+void CheckCredential(const SignInRequest& request) {
+    if (std::ranges::find(PhoneProviders, request.Provider) != std::end(PhoneProviders))
+        throw AccountError(CallableStatusCode::Unimplemented, 0);
+    if (request.Provider != DeviceProvider || request.Secret.size() < MinSecretBytes ||
+        request.Secret.size() > MaxSecretBytes)
+        throw AccountError(CallableStatusCode::InvalidArgument, 0);
+}
+
+} // namespace
+
+std::string BackendServer::NewToken(IStoreTransaction& transaction, const std::string& userId) {
+    const std::string token = ToHex(_entropy.NextBytes(32));
+    transaction.AddToken(HashOf("token", token), userId, _clock.UtcNow().ToUnixTimeMilliseconds());
+    transaction.RemoveTokensBeyond(userId, TokensKept);
+    return token;
+}
+
+SignInAnswer BackendServer::Answer(IStoreTransaction& transaction, const std::string& userId, std::string token) {
+    const std::optional<StoredAccount> account = transaction.Account(userId);
+    if (!account)
+        throw AccountError(CallableStatusCode::Unauthenticated, 0);
+    return {userId, account->DisplayName, transaction.Providers(userId), std::move(token)};
+}
+
+SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
+    CheckCredential(request);
+    RunDueJobs();
+    SignInAnswer answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::string hash = HashOf(request.Provider, request.Secret);
+        std::string userId;
+        if (const std::optional<StoredCredential> credential = transaction.Credential(hash)) {
+            userId = credential->UserId;
+        } else {
+            userId = NewUserId(_entropy);
+            transaction.CreateAccount({userId, "", _clock.UtcNow().ToUnixTimeMilliseconds()});
+            transaction.AddCredential(hash, request.Provider, userId);
+        }
+        answer = Answer(transaction, userId, NewToken(transaction, userId));
+    });
+    return answer;
+}
+
+SignInAnswer BackendServer::Link(std::string_view token, const SignInRequest& request) {
+    CheckCredential(request);
+    SignInAnswer answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (!userId)
+            throw AccountError(CallableStatusCode::Unauthenticated, 0);
+        const std::string hash = HashOf(request.Provider, request.Secret);
+        if (const std::optional<StoredCredential> credential = transaction.Credential(hash)) {
+            if (credential->UserId != *userId)
+                throw AccountError(CallableStatusCode::AlreadyExists, 10);
+        } else {
+            const std::vector<std::string> providers = transaction.Providers(*userId);
+            if (std::ranges::find(providers, request.Provider) != providers.end())
+                throw AccountError(CallableStatusCode::AlreadyExists, 6);
+            transaction.AddCredential(hash, request.Provider, *userId);
+        }
+        answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+SignInAnswer BackendServer::Unlink(std::string_view token, std::string_view provider) {
+    SignInAnswer answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (!userId)
+            throw AccountError(CallableStatusCode::Unauthenticated, 0);
+        const std::vector<std::string> providers = transaction.Providers(*userId);
+        if (std::ranges::find(providers, provider) == providers.end())
+            throw AccountError(CallableStatusCode::NotFound, 0);
+        // Without a credential nobody could ever open the account again.
+        if (providers.size() == 1)
+            throw AccountError(CallableStatusCode::FailedPrecondition, 0);
+        transaction.RemoveCredentials(*userId, provider);
+        answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
+    RunDueJobs();
+    std::optional<SignInAnswer> answer;
+    _store.Read([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (userId && transaction.Account(*userId))
+            answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+void BackendServer::SignOut(std::string_view token) {
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::string hash = HashOf("token", token);
+        if (const std::optional<std::string> userId = transaction.TokenOwner(hash)) {
+            transaction.RemoveToken(hash);
+            transaction.Changed("@account/" + *userId);
+        }
+    });
+}
+
+std::optional<std::string> BackendServer::Caller(std::string_view token) {
+    if (token.empty())
+        return std::nullopt;
+    std::optional<std::string> userId;
+    _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(HashOf("token", token)); });
+    return userId;
+}
+
+std::string BackendServer::RequireCaller(std::string_view token) {
+    std::optional<std::string> userId = Caller(token);
+    if (!userId)
+        throw FunctionsError(CallableStatusCode::Unauthenticated);
+    CountCall(*userId);
+    return std::move(*userId);
+}
+
+void BackendServer::CountCall(const std::string& userId) {
+    const std::int64_t minute = _clock.UtcNow().ToUnixTimeSeconds() / 60;
+    const std::lock_guard lock(_mutex);
+    if (_callCounts.size() > 100000)
+        std::erase_if(_callCounts, [&](const auto& entry) { return entry.second.first != minute; });
+    auto& [countedMinute, count] = _callCounts[userId];
+    if (countedMinute != minute)
+        countedMinute = minute, count = 0;
+    if (++count > _config.Limits.CallsPerMinute)
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+}
+
+// --- Functions --------------------------------------------------------------------------------------------------
+
+std::string BackendServer::Call(std::string_view function, std::string_view request, std::string_view token) {
     try {
-        return (*function)(ParseRecord<BackendRequest>(request));
+        return ServeCall(function, request, token);
     } catch (const FunctionsError&) {
         throw;
     } catch (const DataError&) {
         throw FunctionsError(CallableStatusCode::InvalidArgument);
     } catch (const std::exception&) {
-        LogException(name);
+        LogException(function);
         throw FunctionsError(CallableStatusCode::Internal);
     }
+}
+
+std::string BackendServer::ServeCall(std::string_view function, std::string_view request, std::string_view token) {
+    if (std::ranges::find_if(BackendFunctions::All, [&](const char* name) { return function == name; }) ==
+        std::end(BackendFunctions::All))
+        throw FunctionsError(CallableStatusCode::NotFound);
+    const auto served = _functions.find(function);
+    if (served == _functions.end())
+        throw FunctionsError(CallableStatusCode::Unimplemented);
+    if (request.size() > static_cast<std::size_t>(_config.Limits.MaxCallBytes))
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    Require(JsonScan::IsValid(request));
+    const auto envelope = ParseRecord<BackendRequest>(request, JsonFormat::Wire());
+    Require((envelope.Version == 1 || envelope.Version == 2 || envelope.Version == 4) &&
+            AccessRules::IsEnvironment(envelope.Environment) &&
+            (envelope.Platform == "android" || envelope.Platform == "ios" || envelope.Platform == "editor"));
+    const bool isPublic = function == BackendFunctions::RetrieveServerSettings;
+    const std::string userId = isPublic ? std::string() : RequireCaller(token);
+    if (!isPublic)
+        Require(envelope.Content && JsonScan::IsValid(*envelope.Content));
+    RunDueJobs();
+    return served->second({envelope, userId});
 }
 
 std::string BackendServer::RetrieveServerSettings() const {
@@ -34,6 +341,395 @@ std::string BackendServer::RetrieveServerSettings() const {
     response.Data.TimeLimitedEventDto = _config.TimeLimitedEvent;
     response.Data.ServerTime = _clock.UtcNow().ToUnixTimeMilliseconds();
     return Serialize(response);
+}
+
+namespace {
+
+std::string Succeeded() {
+    BackendResponseDTO<EmptyResponse> response;
+    response.Success = true;
+    return Serialize(response);
+}
+
+void RequireShort(const std::optional<std::string>& text, std::size_t limit = MaxFieldBytes) {
+    Require(!text || text->size() <= limit);
+}
+
+} // namespace
+
+std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
+    const auto request = ParseRecord<UpdateUserMetaDataRequest>(*context.Request.Content, JsonFormat::Wire());
+    for (const auto* field :
+         {&request.Idfa, &request.AndroidAdvertisingId, &request.AdId, &request.DeviceId, &request.PushToken})
+        RequireShort(*field);
+    _store.Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument(context.Request.Environment + "-users", context.UserId, Serialize(request), 0, "");
+    });
+    return Succeeded();
+}
+
+std::string BackendServer::RequestAccountDeletion(const CallContext& context) {
+    const auto request = ParseRecord<AccountDeletionRequest>(*context.Request.Content, JsonFormat::Wire());
+    const int reason = request.DeleteAccountReason;
+    Require(reason == 0 || reason == 1 || reason == 2 || reason == 99);
+    RequireShort(request.AdditionalInfo, 4096);
+    for (const auto* field :
+         {&request.AppVersion, &request.DeviceModel, &request.OperatingSystem, &request.BundleVersion})
+        RequireShort(*field);
+    const std::string path = context.Request.Environment + "/account-deletion/queue/" + context.UserId;
+    _store.Write([&](IStoreTransaction& transaction) {
+        // Received twice, the request keeps its first time, so that a retry does not put the purge off.
+        AccountDeletionEntry entry{_clock.UtcNow().ToUnixTimeMilliseconds(), request};
+        if (const std::optional<std::string> old = transaction.Node(path))
+            entry.RequestedAt = ParseRecord<AccountDeletionEntry>(*old).RequestedAt;
+        transaction.SetNode(path, Serialize(entry));
+        transaction.Changed(path);
+    });
+    LogInfo("An account asked to be deleted in {} days", _config.DaysUntilAccountTermination);
+    return Succeeded();
+}
+
+// --- Realtime database ------------------------------------------------------------------------------------------
+
+std::optional<std::string> BackendServer::ReadPath(IStoreTransaction& transaction, std::string_view path) {
+    if (std::optional<std::string> value = transaction.Node(path))
+        return value;
+    // A value written higher up holds this one.
+    for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
+        if (const std::optional<std::string> above = transaction.Node(path.substr(0, slash))) {
+            const std::optional<std::string_view> inner = JsonScan::At(*above, path.substr(slash + 1));
+            return inner && *inner != "null" ? std::optional<std::string>(*inner) : std::nullopt;
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> below = transaction.NodesBelow(path);
+    if (below.empty())
+        return std::nullopt;
+    return Assemble(below, 0, below.size(), path.size() + 1);
+}
+
+std::string BackendServer::Push(IStoreTransaction& transaction, const std::string& path, std::string_view value) {
+    const std::vector<std::pair<std::string, std::string>> children = transaction.NodesBelow(path);
+    // Keys are 16 hexadecimal digits of the time, made to rise even within one millisecond, so they sort as made.
+    std::uint64_t number = static_cast<std::uint64_t>(_clock.UtcNow().ToUnixTimeMilliseconds()) << 12;
+    if (!children.empty()) {
+        std::uint64_t last = 0;
+        const std::string key = ChildKey(children.back().first, path);
+        std::from_chars(key.data(), key.data() + key.size(), last, 16);
+        number = std::max(number, last + 1);
+    }
+    const std::string key = fmt::format("{:016x}", number);
+    transaction.SetNode(path + "/" + key, value);
+    const std::size_t kept = static_cast<std::size_t>(std::max(_config.BackupsKept, 1));
+    for (std::size_t i = 0; i + kept < children.size() + 1; ++i)
+        transaction.RemoveTree(children[i].first);
+    transaction.Changed(path);
+    return key;
+}
+
+DatabaseAnswer BackendServer::Database(const DatabaseRequest& request, std::string_view token) {
+    try {
+        const AccessRules::DatabasePath path = AccessRules::ClassifyPath(request.Path);
+        const std::optional<std::string> caller = Caller(token);
+        if (caller)
+            CountCall(*caller);
+        const bool isOperator = caller && IsOperator(*caller);
+        const bool isOwner = caller && *caller == path.Owner;
+        RunDueJobs();
+        DatabaseAnswer answer;
+        if (request.Verb == DatabaseVerb::Get) {
+            if (!AccessRules::MayRead(path, caller, isOperator))
+                throw FunctionsError(caller ? CallableStatusCode::PermissionDenied
+                                            : CallableStatusCode::Unauthenticated);
+            _store.Read([&](IStoreTransaction& transaction) { answer.Value = ReadPath(transaction, request.Path); });
+            return answer;
+        }
+        const bool mayWrite = (path.Kind == PathKind::Schedule && isOperator) ||
+                              (isOwner && (path.Kind == PathKind::CloudSave || path.Kind == PathKind::Backups ||
+                                           path.Kind == PathKind::DeletionEntry));
+        const bool verbFits = (request.Verb == DatabaseVerb::Set &&
+                               (path.Kind == PathKind::CloudSave || path.Kind == PathKind::Schedule)) ||
+                              (request.Verb == DatabaseVerb::Push && path.Kind == PathKind::Backups) ||
+                              (request.Verb == DatabaseVerb::Remove &&
+                               (path.Kind == PathKind::DeletionEntry || path.Kind == PathKind::Schedule));
+        if (!mayWrite || !verbFits)
+            throw FunctionsError(caller ? CallableStatusCode::PermissionDenied : CallableStatusCode::Unauthenticated);
+        if (request.Verb == DatabaseVerb::Remove) {
+            _store.Write([&](IStoreTransaction& transaction) {
+                transaction.RemoveTree(request.Path);
+                transaction.Changed(request.Path);
+            });
+            return answer;
+        }
+        Require(request.Value.has_value());
+        const std::string& value = *request.Value;
+        const bool isSave = path.Kind != PathKind::Schedule;
+        const int limit = isSave ? _config.Limits.MaxSaveBytes : _config.Limits.MaxValueBytes;
+        Require(value.size() <= static_cast<std::size_t>(limit), CallableStatusCode::ResourceExhausted);
+        Require(JsonScan::IsValid(value));
+        if (path.Kind == PathKind::CloudSave)
+            Require(IsCloudSave(value));
+        else if (path.Kind == PathKind::Backups)
+            Require(value.find_first_not_of(" \t\r\n") != std::string::npos &&
+                    value[value.find_first_not_of(" \t\r\n")] == '"');
+        else
+            Require(IsScheduleEntry(value));
+        _store.Write([&](IStoreTransaction& transaction) {
+            if (request.Verb == DatabaseVerb::Push) {
+                answer.Key = Push(transaction, request.Path, value);
+                return;
+            }
+            transaction.SetNode(request.Path, value);
+            transaction.Changed(request.Path);
+        });
+        return answer;
+    } catch (const FunctionsError&) {
+        throw;
+    } catch (const std::exception&) {
+        LogException("The realtime database");
+        throw FunctionsError(CallableStatusCode::Internal);
+    }
+}
+
+// --- Documents --------------------------------------------------------------------------------------------------
+
+std::optional<std::string> BackendServer::GetDocument(std::string_view path, std::string_view token) {
+    try {
+        const AccessRules::DocumentPath document = AccessRules::ClassifyDocument(path);
+        const std::optional<std::string> caller = Caller(token);
+        if (!caller)
+            throw FunctionsError(CallableStatusCode::Unauthenticated);
+        CountCall(*caller);
+        if (!AccessRules::MayReadDocument(document, caller, IsOperator(*caller)))
+            throw FunctionsError(CallableStatusCode::PermissionDenied);
+        std::optional<std::string> json;
+        _store.Read(
+            [&](IStoreTransaction& transaction) { json = transaction.Document(document.Collection, document.Id); });
+        return json;
+    } catch (const FunctionsError&) {
+        throw;
+    } catch (const std::exception&) {
+        LogException("The document store");
+        throw FunctionsError(CallableStatusCode::Internal);
+    }
+}
+
+// --- Listeners --------------------------------------------------------------------------------------------------
+
+void BackendServer::CheckListen(const ListenTarget& target, const std::optional<std::string>& caller) const {
+    const bool isOperator = caller && IsOperator(*caller);
+    bool allowed = false;
+    switch (target.Kind) {
+    case ListenKind::DatabasePath:
+        allowed = AccessRules::MayRead(AccessRules::ClassifyPath(target.Path), caller, isOperator);
+        break;
+    case ListenKind::Document:
+        allowed = AccessRules::MayReadDocument(AccessRules::ClassifyDocument(target.Path), caller, isOperator);
+        break;
+    case ListenKind::DocumentQuery: {
+        const AccessRules::DocumentKind kind = AccessRules::ClassifyCollection(target.Path);
+        allowed = caller.has_value() && kind == AccessRules::DocumentKind::GlobalInbox;
+        if (allowed && (target.OrderBy != AccessRules::RankField(kind) || target.LimitToLast < 0))
+            throw FunctionsError(CallableStatusCode::InvalidArgument);
+        break;
+    }
+    }
+    if (!allowed)
+        throw FunctionsError(caller ? CallableStatusCode::PermissionDenied : CallableStatusCode::Unauthenticated);
+}
+
+ListenSnapshot BackendServer::Snapshot(const ListenTarget& target) {
+    ListenSnapshot snapshot;
+    _store.Read([&](IStoreTransaction& transaction) {
+        switch (target.Kind) {
+        case ListenKind::DatabasePath: snapshot.Json = ReadPath(transaction, target.Path); break;
+        case ListenKind::Document: {
+            const AccessRules::DocumentPath document = AccessRules::ClassifyDocument(target.Path);
+            snapshot.Json = transaction.Document(document.Collection, document.Id);
+            break;
+        }
+        case ListenKind::DocumentQuery: {
+            std::string array = "[";
+            for (const StoredDocument& document :
+                 transaction.DocumentsByRank(target.Path, target.GreaterThan, target.LimitToLast)) {
+                if (array.size() > 1)
+                    array += ',';
+                array +=
+                    "{\"Id\":" + JsonScan::Quote(document.Id) + ",\"Json\":" + JsonScan::Quote(document.Json) + "}";
+            }
+            snapshot.Json = array + "]";
+            break;
+        }
+        }
+    });
+    return snapshot;
+}
+
+ListenId BackendServer::Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) {
+    try {
+        const std::optional<std::string> caller = Caller(token);
+        CheckListen(target, caller);
+        auto listener = std::make_shared<Listener>(
+            Listener{target, token.empty() ? "" : HashOf("token", token), caller, std::move(sink)});
+        const std::lock_guard lock(_mutex);
+        const ListenId id = ++_lastListener;
+        _listeners.emplace(id, std::move(listener));
+        _fresh.push_back(id);
+        return id;
+    } catch (const FunctionsError&) {
+        throw;
+    } catch (const std::exception&) {
+        LogException("A listener");
+        throw FunctionsError(CallableStatusCode::Internal);
+    }
+}
+
+void BackendServer::Unlisten(ListenId id) {
+    const std::lock_guard lock(_mutex);
+    _listeners.erase(id);
+}
+
+namespace {
+
+/// Whether a change at one path reaches a listener of another: the same, or one holds the other.
+bool Touches(std::string_view changed, std::string_view followed) {
+    const auto holds = [](std::string_view outer, std::string_view inner) {
+        return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
+    };
+    return changed == followed || holds(changed, followed) || holds(followed, changed);
+}
+
+} // namespace
+
+void BackendServer::Deliver(const std::vector<ListenId>& ids) {
+    for (const ListenId id : ids) {
+        std::shared_ptr<Listener> listener;
+        {
+            const std::lock_guard lock(_mutex);
+            const auto found = _listeners.find(id);
+            if (found == _listeners.end())
+                continue;
+            listener = found->second;
+        }
+        ListenSnapshot snapshot;
+        try {
+            // A listener keeps its right only while its sign-in holds.
+            std::optional<std::string> caller;
+            if (!listener->TokenHash.empty())
+                _store.Read(
+                    [&](IStoreTransaction& transaction) { caller = transaction.TokenOwner(listener->TokenHash); });
+            CheckListen(listener->Target, caller);
+            snapshot = Snapshot(listener->Target);
+        } catch (const FunctionsError& error) {
+            snapshot.Error = error.Code;
+        } catch (const std::exception&) {
+            LogException("A listener");
+            continue;
+        }
+        if (snapshot.Error != CallableStatusCode::None)
+            Unlisten(id);
+        listener->Sink(snapshot);
+    }
+}
+
+void BackendServer::Poll() {
+    try {
+        RunDueJobs();
+        const std::vector<std::string> changes = _store.Changes(_changeCursor);
+        std::vector<ListenId> due;
+        {
+            const std::lock_guard lock(_mutex);
+            due = std::exchange(_fresh, {});
+            for (const auto& [id, listener] : _listeners) {
+                if (std::ranges::find(due, id) != due.end())
+                    continue;
+                const bool touched = std::ranges::any_of(changes, [&](const std::string& change) {
+                    if (change.starts_with("@account/"))
+                        return listener->Caller && change.substr(9) == *listener->Caller;
+                    return Touches(change, listener->Target.Path);
+                });
+                if (touched)
+                    due.push_back(id);
+            }
+        }
+        Deliver(due);
+    } catch (const std::exception&) {
+        LogException("The backend's listeners");
+    }
+}
+
+// --- Bundles ----------------------------------------------------------------------------------------------------
+
+std::optional<std::string> BackendServer::Bundle(std::string_view uri) {
+    if (!_bundles || !AccessRules::IsBundleUri(uri))
+        return std::nullopt;
+    try {
+        return _bundles->Read(uri.substr(std::string_view("bundles/").size()));
+    } catch (const FileError&) {
+        LogException("A bundle");
+        return std::nullopt;
+    }
+}
+
+// --- Jobs -------------------------------------------------------------------------------------------------------
+
+void BackendServer::RunDueJobs() {
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    {
+        const std::lock_guard lock(_mutex);
+        if (now < _nextJobCheck)
+            return;
+        _nextJobCheck = now + JobPeriodMs;
+    }
+    try {
+        PurgeAccounts(now);
+    } catch (const std::exception&) {
+        LogException("The purge of deleted accounts");
+    }
+}
+
+void BackendServer::PurgeAccounts(std::int64_t now) {
+    _store.Write([&](IStoreTransaction& transaction) {
+        // One node takes the job; the others see that it ran.
+        if (const std::optional<std::int64_t> last = transaction.JobRun(PurgeJob); last && now - *last < JobPeriodMs)
+            return;
+        transaction.SetJobRun(PurgeJob, now);
+        const std::int64_t cutoff = now - _config.DaysUntilAccountTermination * MsPerDay;
+        int purged = 0;
+        for (const char* environment : {"production", "development"}) {
+            const std::string queue = std::string(environment) + "/account-deletion/queue";
+            for (const auto& [path, value] : transaction.NodesBelow(queue)) {
+                std::int64_t requestedAt = 0;
+                try {
+                    requestedAt = ParseRecord<AccountDeletionEntry>(value).RequestedAt;
+                } catch (const DataError&) {
+                    LogWarning("A deletion entry does not read; it waits for an operator");
+                    continue;
+                }
+                if (requestedAt > cutoff)
+                    continue;
+                const std::string userId = ChildKey(path, queue);
+                // Every record keyed by the account, in both worlds.
+                for (const char* world : {"production", "development"}) {
+                    const std::string cloud = fmt::format("{}/cloudSave/{}", world, userId);
+                    transaction.RemoveTree(cloud);
+                    transaction.Changed(cloud);
+                    const std::string entry = fmt::format("{}/account-deletion/queue/{}", world, userId);
+                    transaction.RemoveTree(entry);
+                    transaction.Changed(entry);
+                    for (const char* collection : {"-social", "-users"}) {
+                        transaction.RemoveDocument(std::string(world) + collection, userId);
+                        transaction.Changed(fmt::format("{}{}/{}", world, collection, userId));
+                    }
+                }
+                transaction.RemoveAccount(userId);
+                transaction.Changed("@account/" + userId);
+                ++purged;
+            }
+        }
+        if (purged > 0)
+            LogInfo("Purged {} deleted accounts", purged);
+    });
 }
 
 } // namespace brackwold

@@ -1,41 +1,116 @@
 #pragma once
 
-#include "backend/protocol/backend_messages.h"
 #include "backend/i_backend_endpoint.h"
+#include "backend/protocol/backend_messages.h"
 #include "backend/server_config.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 namespace brackwold {
 
+class IBackendStore;
 class IClock;
+class IEntropy;
+class IFileSystem;
+class IStoreTransaction;
 
-/// The other side of the online features. Texts go in and texts come out, so it is all the same to it whether they
-/// have crossed a network.
-class BackendServer {
+/// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
+/// store. Texts go in and texts come out, so it is all the same to it whether they have crossed a network. Identity
+/// comes only from the sign-in token; what a caller may read or write is decided here, once, for every transport.
+class BackendServer final : public IBackendEndpoint {
 public:
-    /// Gives the JSON of a BackendResponseDTO.
-    using Function = std::function<std::string(const BackendRequest&)>;
+    /// What a function is called with. UserId is empty only for the function that needs no sign-in.
+    struct CallContext {
+        const BackendRequest& Request;
+        const std::string& UserId;
+    };
+    /// Gives the JSON of a BackendResponseDTO, or throws FunctionsError; a DataError becomes InvalidArgument.
+    using Function = std::function<std::string(const CallContext& context)>;
 
-    BackendServer(const IClock& clock, ServerConfig config);
+    /// Bundles are read from `bundles`, a folder of baked bundles, when there is one.
+    BackendServer(const IClock& clock, IEntropy& entropy, IBackendStore& store, ServerConfig config,
+                  IFileSystem* bundles = nullptr);
+    ~BackendServer() override;
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
-    void AddFunction(std::string name, Function function) { _functions.Add(std::move(name), std::move(function)); }
+    /// Serves a function; each of those not added answers Unimplemented.
+    void AddFunction(std::string name, Function function) { _functions[std::move(name)] = std::move(function); }
+    /// Gives an account the operators' rights while this service runs, as the game's own tools need.
+    void AddOperator(std::string userId);
 
-    /// Runs a function on the JSON of a BackendRequest. Throws FunctionsError for an unknown function, a malformed
-    /// request and a fault of the function.
-    std::string Call(std::string_view name, std::string_view request) const;
+    SignInAnswer SignIn(const SignInRequest& request) override;
+    SignInAnswer Link(std::string_view token, const SignInRequest& request) override;
+    SignInAnswer Unlink(std::string_view token, std::string_view provider) override;
+    std::optional<SignInAnswer> Reload(std::string_view token) override;
+    void SignOut(std::string_view token) override;
 
-    const OrderedDictionary<std::string, std::string>& RemoteValues() const { return _config.RemoteValues; }
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override;
+    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override;
+    std::optional<std::string> GetDocument(std::string_view path, std::string_view token) override;
+
+    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override;
+    void Unlisten(ListenId id) override;
+
+    std::optional<std::string> Bundle(std::string_view uri) override;
+
+    /// Runs the jobs that are due, then gives the listeners their first snapshots and those whose data changed, in
+    /// this process or another on the same store. The host calls it often: the game once a frame.
+    void Poll();
+
+    /// The operators' values with the service's own settings added, for the remote-values client.
+    OrderedDictionary<std::string, std::string> RemoteValues() const;
+
+    const ServerConfig& Config() const { return _config; }
 
 private:
+    struct Listener;
+
+    std::string ServeCall(std::string_view function, std::string_view request, std::string_view token);
     std::string RetrieveServerSettings() const;
+    std::string UpdateUserMetaData(const CallContext& context);
+    std::string RequestAccountDeletion(const CallContext& context);
+
+    /// The token's account, or none.
+    std::optional<std::string> Caller(std::string_view token);
+    std::string RequireCaller(std::string_view token);
+    bool IsOperator(std::string_view userId) const;
+    void CountCall(const std::string& userId);
+
+    SignInAnswer Answer(IStoreTransaction& transaction, const std::string& userId, std::string token);
+    std::string NewToken(IStoreTransaction& transaction, const std::string& userId);
+
+    std::optional<std::string> ReadPath(IStoreTransaction& transaction, std::string_view path);
+    std::string Push(IStoreTransaction& transaction, const std::string& path, std::string_view value);
+
+    /// Whether the caller may still follow the target; throws FunctionsError when not.
+    void CheckListen(const ListenTarget& target, const std::optional<std::string>& caller) const;
+    ListenSnapshot Snapshot(const ListenTarget& target);
+    void Deliver(const std::vector<ListenId>& ids);
+
+    void RunDueJobs();
+    void PurgeAccounts(std::int64_t now);
 
     const IClock& _clock;
+    IEntropy& _entropy;
+    IBackendStore& _store;
     ServerConfig _config;
-    OrderedDictionary<std::string, Function> _functions;
+    IFileSystem* _bundles;
+    std::map<std::string, Function, std::less<>> _functions;
+
+    mutable std::mutex _mutex;
+    std::set<std::string, std::less<>> _operators;
+    std::map<std::string, std::pair<std::int64_t, int>, std::less<>> _callCounts;
+    std::map<ListenId, std::shared_ptr<Listener>> _listeners;
+    std::vector<ListenId> _fresh;
+    ListenId _lastListener = 0;
+    std::int64_t _changeCursor = 0;
+    std::int64_t _nextJobCheck = 0;
 };
 
 } // namespace brackwold

@@ -11,6 +11,40 @@ namespace brackwold {
 
 namespace BackendFunctions {
 inline constexpr const char* RetrieveServerSettings = "settings-retrieveServerSettings";
+inline constexpr const char* UpdateUserMetaData = "users-updateUserMetaData";
+inline constexpr const char* RequestAccountDeletion = "account-requestAccountDeletion";
+
+/// Every function that a client may call, served or not yet.
+inline constexpr const char* All[] = {
+    RetrieveServerSettings,
+    UpdateUserMetaData,
+    RequestAccountDeletion,
+    "social-createUser",
+    "social-updateName",
+    "social-updatePicture",
+    "social-updateStats",
+    "social-getUserProfile",
+    "social-claimMessageContent",
+    "antiCheat-playerReport",
+    "leaderboards-updateLeaderboard",
+    "leaderboards-retrieveLeaderboard",
+    "leaderboards-retrieveTotalLeaderboardUserCount",
+    "guilds-createGuild",
+    "guilds-changeGuildInfo",
+    "guilds-searchGuilds",
+    "guilds-joinGuild",
+    "guilds-leaveGuild",
+    "guilds-getGuild",
+    "guilds-manageUser",
+    "guilds-sendChatMessage",
+    "guilds-leaderboards",
+    "guilds-registerGuildMissionRun",
+    "guilds-collectGuildMissionRewards",
+    "guilds-takeOverGuild",
+    "bossDungeon-registerParticipation",
+    "bossDungeon-registerPoints",
+    "bossDungeon-getLeaderboard",
+};
 } // namespace BackendFunctions
 
 /// Why a function that ran refused what was asked of it.

@@ -16,6 +16,7 @@ public:
     void Delete(std::string_view path) override;
     void Move(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) override;
+    std::optional<std::filesystem::path> NativePath(std::string_view path) override { return Locate(path); }
 
 private:
     void WriteInPlace(std::string_view path, std::string_view content) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,12 @@ public:
     /// Creates or replaces a file, and its folders. Whatever fails, and even if the power goes, the file afterwards
     /// holds either all of its old content or all of the new.
     void Write(std::string_view path, std::string_view content);
+
+    /// Where the file lies on the real disk, for libraries that open files themselves; none for files in memory.
+    virtual std::optional<std::filesystem::path> NativePath(std::string_view path) {
+        static_cast<void>(path);
+        return std::nullopt;
+    }
 
 protected:
     /// Returns once the content is on the disk. A failure may leave any part of it there.

@@ -6,6 +6,7 @@
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/cloud/device_credential.h"
 #include "game/online/remote_config/remote_config_defaults.h"
 #include "game/online/remote_config/remote_config_service.h"
 #include "game/online/server_time_provider.h"
@@ -20,6 +21,7 @@ void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
     container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+    container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
     container.BindInterfacesAsSingleTo<LocalAdConsentPlatform, IAdConsentPlatform>();

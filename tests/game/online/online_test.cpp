@@ -1,4 +1,3 @@
-#include "backend/backend_server.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/gzip.h"
 #include "engine/application.h"
@@ -170,15 +169,6 @@ TEST_F(OnlineTest, ADayOnTheClockMovesTheServerTimeAndResetsTheDayOnce) {
     EXPECT_EQ(time.LastReceivedTime().Value().Day(), 11);
     EXPECT_NEAR(time.SecondsToLocalMidnight().Value(), 11 * 3600, 5);
     EXPECT_EQ(resets, 1);
-}
-
-TEST(BackendServerTest, RefusesUnknownFunctionsAndMalformedRequests) {
-    const ManualClock clock;
-    const BackendServer server(clock, {});
-    using testing::ThrowsMessage;
-    EXPECT_THAT([&] { server.Call("nothing", "{}"); }, ThrowsMessage<FunctionsError>("NotFound"));
-    EXPECT_THAT([&] { server.Call(BackendFunctions::RetrieveServerSettings, "{"); },
-                ThrowsMessage<FunctionsError>("InvalidArgument"));
 }
 
 } // namespace

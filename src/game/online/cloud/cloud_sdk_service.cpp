@@ -4,14 +4,18 @@
 
 namespace brackwold {
 
-Task<std::string> CloudSdkService::Call(std::string name, std::string request) {
-    co_await NextFrame();
-    co_return _server.Call(name, request);
-}
-
 Task<IRemoteConfigClient::Values> CloudSdkService::Fetch() {
     co_await NextFrame();
     co_return _server.RemoteValues();
+}
+
+void CloudSdkService::Tick() {
+    _session.Tick();
+}
+
+void CloudSdkService::GrantOperator() {
+    if (const CloudUser* user = _signIn.CurrentUser())
+        _server.AddOperator(user->UserId);
 }
 
 } // namespace brackwold

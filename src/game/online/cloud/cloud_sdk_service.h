@@ -1,34 +1,57 @@
 #pragma once
 
 #include "backend/backend_server.h"
+#include "backend/store/sqlite_store.h"
 #include "base/inject/inject.h"
+#include "base/inject/lifecycle.h"
+#include "game/online/cloud/baked_bundles.h"
+#include "game/online/cloud/embedded_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
 namespace brackwold {
 
-/// Runs the backend inside the game's own process. It answers a frame later, so that no caller comes to rely on an
-/// answer that a network could not give.
-class CloudSdkService final : public ICloudSdkService,
-                              public IFunctionsClient,
-                              public IRemoteConfigClient,
-                              public TaskOwner {
+class Assets;
+class IEntropy;
+class IFileSystem;
+
+/// Runs the backend inside the game's own process, on `backend.sqlite` in the data folder. Every answer comes on a
+/// later frame, so that no caller comes to rely on one that a network could not give; listeners hear their snapshots
+/// in the update of a later frame too. The service's jobs run on the game's clock as it passes.
+class CloudSdkService final : public ICloudSdkService, public IRemoteConfigClient, public ITickable, public TaskOwner {
 public:
+    static constexpr const char* DatabaseFile = "backend.sqlite";
+
     bool IsInitialized() const override { return true; }
-    IRealtimeDatabaseClient* Database() override { return nullptr; }
-    ISignInClient* SignIn() override { return nullptr; }
+    IRealtimeDatabaseClient* Database() override { return &_database; }
+    ISignInClient* SignIn() override { return &_signIn; }
     IRemoteConfigClient* RemoteConfig() override { return this; }
-    IFunctionsClient* Functions() override { return this; }
-    IDocumentStoreClient* DocumentStore() override { return nullptr; }
+    IFunctionsClient* Functions() override { return &_functions; }
+    IDocumentStoreClient* DocumentStore() override { return &_documents; }
     ICrashReportClient* CrashReports() override { return &_crashReports; }
 
-    Task<std::string> Call(std::string name, std::string request) override;
     Task<Values> Fetch() override;
+
+    void Tick() override;
+
+    /// Gives the signed-in account the operators' rights in this service, for the game's own tools (the playtest's
+    /// schedule step). The shared server takes its operators from its settings alone.
+    void GrantOperator();
 
 private:
     const IClock& _clock = Inject();
+    IEntropy& _entropy = Inject();
+    IFileSystem& _files = Inject();
     const ServerConfig& _config = Inject();
     ICrashReportClient& _crashReports = Inject();
-    BackendServer _server{_clock, _config};
+    const Assets& _assets = Inject();
+    BakedBundles _bundles{_assets};
+    SqliteStore _store{_files, DatabaseFile, _clock};
+    BackendServer _server{_clock, _entropy, _store, _config, &_bundles};
+    EmbeddedSession _session{_server};
+    EmbeddedSignInClient _signIn{_session};
+    EmbeddedFunctionsClient _functions{_session};
+    EmbeddedDatabaseClient _database{_session};
+    EmbeddedDocumentStoreClient _documents{_session};
 };
 
 } // namespace brackwold

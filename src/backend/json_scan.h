@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads JSON texts without building a tree, so that a large cloud save costs one pass over its bytes. The service keeps
+// each value as the text that came, and only looks inside it for a member or two.
+namespace brackwold::JsonScan {
+
+/// Nesting deeper than this is refused rather than followed.
+inline constexpr int MaxDepth = 64;
+
+/// True when the whole text is one JSON value, with white space around it at most.
+bool IsValid(std::string_view text);
+
+/// The text of a member of an object, as it stands in the object. None when the text is no object or lacks the member.
+/// The text must already be valid.
+std::optional<std::string_view> Member(std::string_view object, std::string_view key);
+
+/// The value at a slash-separated path of member names below a valid text; an empty path is the whole text.
+std::optional<std::string_view> At(std::string_view text, std::string_view path);
+
+/// The text of a JSON string value without its quotes and escapes, or none when it is no string.
+std::optional<std::string> String(std::string_view value);
+
+/// A JSON string holding the text.
+std::string Quote(std::string_view text);
+
+} // namespace brackwold::JsonScan

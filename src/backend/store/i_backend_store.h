@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brackwold {
+
+/// The store failed: it could not be reached, or a statement went wrong. The message is for the server's log; it
+/// never carries a value that was stored.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct StoredDocument {
+    std::string Id;
+    std::string Json;
+};
+
+struct StoredAccount {
+    std::string UserId;
+    std::string DisplayName;
+    std::int64_t CreatedMs = 0;
+};
+
+struct StoredCredential {
+    std::string Provider;
+    std::string UserId;
+};
+
+/// What one transaction reads and writes. Values are JSON texts, kept as they came; the store never looks inside them.
+/// Secrets reach it only as hashes. Every operation throws StoreError.
+class IStoreTransaction {
+public:
+    virtual ~IStoreTransaction() = default;
+
+    // The realtime database keeps a value at each path that was written, as "production/cloudSave/u1/Savegame".
+    virtual std::optional<std::string> Node(std::string_view path) = 0;
+    virtual void SetNode(std::string_view path, std::string_view json) = 0;
+    /// The path and every path below it.
+    virtual void RemoveTree(std::string_view path) = 0;
+    /// The paths strictly below a path with their values, in the order of the paths.
+    virtual std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) = 0;
+
+    // Documents by collection and id. Rank is the number that the collection is ordered by (a global message's expiry,
+    // a chat line's time, a board's score) and label the text that it is searched by (a guild's name); each has an
+    // index, so that neither a query nor a search reads the whole collection.
+    virtual std::optional<std::string> Document(std::string_view collection, std::string_view id) = 0;
+    virtual void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                             std::string_view label) = 0;
+    virtual void RemoveDocument(std::string_view collection, std::string_view id) = 0;
+    /// Those ranked above `above` (all, without it), in rising rank and then id; the last `limit` of them (0: all).
+    virtual std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
+                                                        int limit) = 0;
+    /// Those whose label starts with the prefix, by label.
+    virtual std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,
+                                                         int limit) = 0;
+
+    virtual void CreateAccount(const StoredAccount& account) = 0;
+    virtual std::optional<StoredAccount> Account(std::string_view userId) = 0;
+    /// With its credentials and tokens.
+    virtual void RemoveAccount(std::string_view userId) = 0;
+    virtual void AddCredential(std::string_view hash, std::string_view provider, std::string_view userId) = 0;
+    virtual std::optional<StoredCredential> Credential(std::string_view hash) = 0;
+    /// The account's providers, sorted.
+    virtual std::vector<std::string> Providers(std::string_view userId) = 0;
+    virtual void RemoveCredentials(std::string_view userId, std::string_view provider) = 0;
+    virtual void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) = 0;
+    virtual std::optional<std::string> TokenOwner(std::string_view hash) = 0;
+    virtual void RemoveToken(std::string_view hash) = 0;
+    /// Ends the account's oldest tokens, so that it keeps no more than `kept`.
+    virtual void RemoveTokensBeyond(std::string_view userId, int kept) = 0;
+
+    /// When a job last ran, for the node that takes it next.
+    virtual std::optional<std::int64_t> JobRun(std::string_view job) = 0;
+    virtual void SetJobRun(std::string_view job, std::int64_t ms) = 0;
+
+    /// Names what changed (a database path, or a document's "collection/id") in the change feed, which every process
+    /// on this store reads once the transaction is committed.
+    virtual void Changed(std::string_view what) = 0;
+};
+
+/// The service's rows. A write transaction is on the disk when it returns: a write that was answered survives a crash
+/// of the process or the machine. A transaction that throws leaves nothing behind.
+class IBackendStore {
+public:
+    using Work = std::function<void(IStoreTransaction& transaction)>;
+
+    virtual ~IBackendStore() = default;
+
+    virtual void Read(const Work& work) = 0;
+    virtual void Write(const Work& work) = 0;
+
+    /// A cursor at the present end of the change feed.
+    virtual std::int64_t LatestChange() = 0;
+    /// What was named changed in transactions committed after the cursor, by any process, oldest first; moves the
+    /// cursor past them.
+    virtual std::vector<std::string> Changes(std::int64_t& cursor) = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,379 @@
+#include "backend/store/postgres_store.h"
+
+#include <array>
+#include <limits>
+#include <map>
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+namespace brackwold {
+
+namespace {
+
+constexpr const char* Schema = R"(
+CREATE TABLE IF NOT EXISTS nodes(path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS documents(collection TEXT COLLATE "C" NOT NULL, id TEXT COLLATE "C" NOT NULL,
+    json TEXT NOT NULL, rank BIGINT NOT NULL, label TEXT COLLATE "C" NOT NULL, PRIMARY KEY(collection, id));
+CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);
+CREATE INDEX IF NOT EXISTS documents_by_label ON documents(collection, label);
+CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created_ms BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS credentials(hash TEXT PRIMARY KEY, provider TEXT NOT NULL, user_id TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS credentials_by_user ON credentials(user_id, provider);
+CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms BIGINT NOT NULL,
+    seq BIGSERIAL NOT NULL);
+CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
+CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS changes(seq BIGSERIAL PRIMARY KEY, what TEXT NOT NULL);
+)";
+
+constexpr std::int64_t ChangesKept = 10000;
+/// Serialises the transactions that add to the change feed from their first change to their commit, so that the
+/// feed's numbers rise in the order of the commits and no reader passes over a change that commits late.
+constexpr const char* ChangeLock = "SELECT pg_advisory_xact_lock(7245001)";
+
+struct ResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+/// Errors after which the whole transaction may simply run again: a unique key taken meanwhile, a serialisation
+/// failure, a deadlock.
+bool IsRetryable(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && (std::string_view(state) == "23505" || std::string_view(state) == "40001" ||
+                     std::string_view(state) == "40P01");
+}
+
+class RetryableError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+} // namespace
+
+class PostgresStore::Connection final : public IStoreTransaction {
+public:
+    explicit Connection(const std::string& connection) : _db(PQconnectdb(connection.c_str())) {
+        if (PQstatus(_db) != CONNECTION_OK)
+            throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+        PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+    }
+    ~Connection() override { PQfinish(_db); }
+
+    void Execute(const char* sql) {
+        Result result(PQexec(_db, sql));
+        Check(result.get(), PGRES_COMMAND_OK, "run a command");
+    }
+
+    void Check(const PGresult* result, ExecStatusType expected, std::string_view what) {
+        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == expected || (expected == PGRES_COMMAND_OK && status == PGRES_TUPLES_OK))
+            return;
+        const std::string message = fmt::format("The backend store failed to {}: {}", what, PQerrorMessage(_db));
+        if (IsRetryable(result))
+            throw RetryableError(message);
+        throw StoreError(message);
+    }
+
+    /// Runs a statement, prepared once per connection from its constant text, with text arguments.
+    template <typename... Args>
+    Result Run(const char* sql, const Args&... args) {
+        auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
+        if (added) {
+            Result prepared(PQprepare(_db, found->second.c_str(), sql, 0, nullptr));
+            if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+                _prepared.erase(found);
+                Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
+            }
+        }
+        const std::array<std::string, sizeof...(Args)> texts{ToText(args)...};
+        std::array<const char*, sizeof...(Args) + 1> values{};
+        std::array<int, sizeof...(Args) + 1> lengths{};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            values[i] = texts[i].data();
+            lengths[i] = static_cast<int>(texts[i].size());
+        }
+        Result result(PQexecPrepared(_db, found->second.c_str(), static_cast<int>(texts.size()), values.data(),
+                                     lengths.data(), nullptr, 0));
+        Check(result.get(), PGRES_COMMAND_OK, "run a statement");
+        return result;
+    }
+
+    static std::string ToText(std::string_view text) { return std::string(text); }
+    static std::string ToText(const std::string& text) { return text; }
+    static std::string ToText(const char* text) { return text; }
+    static std::string ToText(std::int64_t number) { return std::to_string(number); }
+    static std::string ToText(int number) { return std::to_string(number); }
+
+    static std::string Text(const Result& result, int row, int column) {
+        return {PQgetvalue(result.get(), row, column),
+                static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
+    }
+    static std::int64_t Number(const Result& result, int row, int column) {
+        return std::stoll(Text(result, row, column));
+    }
+    static std::optional<std::string> OneText(const Result& result) {
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return Text(result, 0, 0);
+    }
+    static std::vector<StoredDocument> Documents(const Result& result) {
+        std::vector<StoredDocument> documents;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            documents.push_back({Text(result, row, 0), Text(result, row, 1)});
+        return documents;
+    }
+
+    std::optional<std::string> Node(std::string_view path) override {
+        return OneText(Run("SELECT value FROM nodes WHERE path = $1", path));
+    }
+
+    void SetNode(std::string_view path, std::string_view json) override {
+        Run("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
+            path, json);
+    }
+
+    void RemoveTree(std::string_view path) override {
+        // '0' follows '/' in the byte order of the "C" collation, so the range holds exactly the paths below.
+        Run("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)", path, std::string(path) + "/",
+            std::string(path) + "0");
+    }
+
+    std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) override {
+        const Result result = Run("SELECT path, value FROM nodes WHERE path > $1 AND path < $2 ORDER BY path",
+                                  std::string(path) + "/", std::string(path) + "0");
+        std::vector<std::pair<std::string, std::string>> nodes;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            nodes.emplace_back(Text(result, row, 0), Text(result, row, 1));
+        return nodes;
+    }
+
+    std::optional<std::string> Document(std::string_view collection, std::string_view id) override {
+        return OneText(Run("SELECT json FROM documents WHERE collection = $1 AND id = $2", collection, id));
+    }
+
+    void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                     std::string_view label) override {
+        Run("INSERT INTO documents(collection, id, json, rank, label) VALUES($1, $2, $3, $4, $5) "
+            "ON CONFLICT(collection, id) DO UPDATE SET json = excluded.json, rank = excluded.rank, "
+            "label = excluded.label",
+            collection, id, json, rank, label);
+    }
+
+    void RemoveDocument(std::string_view collection, std::string_view id) override {
+        Run("DELETE FROM documents WHERE collection = $1 AND id = $2", collection, id);
+    }
+
+    std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
+                                                int limit) override {
+        std::vector<StoredDocument> documents =
+            Documents(Run("SELECT id, json FROM documents WHERE collection = $1 AND rank > $2 "
+                          "ORDER BY rank DESC, id DESC LIMIT $3",
+                          collection, above.value_or(std::numeric_limits<std::int64_t>::min()),
+                          limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max()));
+        return {documents.rbegin(), documents.rend()};
+    }
+
+    std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,
+                                                 int limit) override {
+        return Documents(Run("SELECT id, json FROM documents WHERE collection = $1 AND label >= $2 AND label < $3 "
+                             "ORDER BY label, id LIMIT $4",
+                             collection, prefix, PastPrefix(prefix),
+                             limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max()));
+    }
+
+    void CreateAccount(const StoredAccount& account) override {
+        Run("INSERT INTO accounts(user_id, display_name, created_ms) VALUES($1, $2, $3)", account.UserId,
+            account.DisplayName, account.CreatedMs);
+    }
+
+    std::optional<StoredAccount> Account(std::string_view userId) override {
+        const Result result = Run("SELECT display_name, created_ms FROM accounts WHERE user_id = $1", userId);
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return StoredAccount{std::string(userId), Text(result, 0, 0), Number(result, 0, 1)};
+    }
+
+    void RemoveAccount(std::string_view userId) override {
+        Run("DELETE FROM tokens WHERE user_id = $1", userId);
+        Run("DELETE FROM credentials WHERE user_id = $1", userId);
+        Run("DELETE FROM accounts WHERE user_id = $1", userId);
+    }
+
+    void AddCredential(std::string_view hash, std::string_view provider, std::string_view userId) override {
+        Run("INSERT INTO credentials(hash, provider, user_id) VALUES($1, $2, $3)", hash, provider, userId);
+    }
+
+    std::optional<StoredCredential> Credential(std::string_view hash) override {
+        const Result result = Run("SELECT provider, user_id FROM credentials WHERE hash = $1", hash);
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return StoredCredential{Text(result, 0, 0), Text(result, 0, 1)};
+    }
+
+    std::vector<std::string> Providers(std::string_view userId) override {
+        const Result result =
+            Run("SELECT DISTINCT provider FROM credentials WHERE user_id = $1 ORDER BY provider", userId);
+        std::vector<std::string> providers;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            providers.push_back(Text(result, row, 0));
+        return providers;
+    }
+
+    void RemoveCredentials(std::string_view userId, std::string_view provider) override {
+        Run("DELETE FROM credentials WHERE user_id = $1 AND provider = $2", userId, provider);
+    }
+
+    void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) override {
+        Run("INSERT INTO tokens(hash, user_id, created_ms) VALUES($1, $2, $3)", hash, userId, createdMs);
+    }
+
+    std::optional<std::string> TokenOwner(std::string_view hash) override {
+        return OneText(Run("SELECT user_id FROM tokens WHERE hash = $1", hash));
+    }
+
+    void RemoveToken(std::string_view hash) override { Run("DELETE FROM tokens WHERE hash = $1", hash); }
+
+    void RemoveTokensBeyond(std::string_view userId, int kept) override {
+        Run("DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN "
+            "(SELECT hash FROM tokens WHERE user_id = $1 ORDER BY created_ms DESC, seq DESC LIMIT $2)",
+            userId, std::int64_t{kept});
+    }
+
+    std::optional<std::int64_t> JobRun(std::string_view job) override {
+        // The row is locked until the transaction ends, so that one node at a time takes the job.
+        const Result result = Writes ? Run("SELECT last_run_ms FROM jobs WHERE name = $1 FOR UPDATE", job)
+                                     : Run("SELECT last_run_ms FROM jobs WHERE name = $1", job);
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return Number(result, 0, 0);
+    }
+
+    void SetJobRun(std::string_view job, std::int64_t ms) override {
+        Run("INSERT INTO jobs(name, last_run_ms) VALUES($1, $2) "
+            "ON CONFLICT(name) DO UPDATE SET last_run_ms = excluded.last_run_ms",
+            job, ms);
+    }
+
+    void Changed(std::string_view what) override {
+        if (!_changed)
+            Run(ChangeLock);
+        _changed = true;
+        Run("INSERT INTO changes(what) VALUES($1)", what);
+        Run("SELECT pg_notify($1, $2)", ChangeChannel, what.substr(0, 7000));
+    }
+
+    bool TakeChanged() { return std::exchange(_changed, false); }
+
+    /// Whether the transaction under way may write.
+    bool Writes = false;
+
+    void TrimChanges() { Run("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - $1", ChangesKept); }
+
+    std::int64_t LatestChange() { return Number(Run("SELECT COALESCE(MAX(seq), 0) FROM changes"), 0, 0); }
+
+    std::vector<std::string> Changes(std::int64_t& cursor) {
+        const Result result = Run("SELECT seq, what FROM changes WHERE seq > $1 ORDER BY seq", cursor);
+        std::vector<std::string> changes;
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            cursor = Number(result, row, 0);
+            changes.push_back(Text(result, row, 1));
+        }
+        return changes;
+    }
+
+private:
+    /// Past every text that starts with the prefix, in the "C" order: the greatest code point.
+    static std::string PastPrefix(std::string_view prefix) { return std::string(prefix) + "\xF4\x8F\xBF\xBF"; }
+
+    PGconn* _db;
+    std::map<const char*, std::string> _prepared;
+    bool _changed = false;
+};
+
+PostgresStore::PostgresStore(const std::string& connection, int connections) {
+    for (int i = 0; i < std::max(connections, 1); ++i) {
+        _connections.push_back(std::make_unique<Connection>(connection));
+        _free.push_back(_connections.back().get());
+    }
+    Connection& first = *_connections.front();
+    // Several nodes may start at once; the lock makes them make the tables one after another.
+    first.Execute("BEGIN");
+    first.Execute("SELECT pg_advisory_xact_lock(7245000)");
+    first.Execute(Schema);
+    first.Execute("COMMIT");
+}
+
+PostgresStore::~PostgresStore() = default;
+
+PostgresStore::Connection& PostgresStore::Take() {
+    std::unique_lock lock(_mutex);
+    _freed.wait(lock, [this] { return !_free.empty(); });
+    Connection* connection = _free.back();
+    _free.pop_back();
+    return *connection;
+}
+
+void PostgresStore::Give(Connection& connection) {
+    {
+        const std::lock_guard lock(_mutex);
+        _free.push_back(&connection);
+    }
+    _freed.notify_one();
+}
+
+void PostgresStore::Run(const Work& work, bool writes) {
+    Connection& connection = Take();
+    struct Returned {
+        PostgresStore& Store;
+        Connection& Taken;
+        ~Returned() { Store.Give(Taken); }
+    } returned{*this, connection};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            connection.Writes = writes;
+            connection.Execute(writes ? "BEGIN" : "BEGIN READ ONLY");
+            work(connection);
+            if (connection.TakeChanged())
+                connection.TrimChanges();
+            connection.Execute("COMMIT");
+            return;
+        } catch (const RetryableError&) {
+            connection.TakeChanged();
+            connection.Execute("ROLLBACK");
+            if (attempt == 3)
+                throw;
+        } catch (...) {
+            connection.TakeChanged();
+            try {
+                connection.Execute("ROLLBACK");
+            } catch (const StoreError&) {
+            }
+            throw;
+        }
+    }
+}
+
+void PostgresStore::Read(const Work& work) {
+    Run(work, false);
+}
+
+void PostgresStore::Write(const Work& work) {
+    Run(work, true);
+}
+
+std::int64_t PostgresStore::LatestChange() {
+    std::int64_t latest = 0;
+    Run([&](IStoreTransaction& transaction) { latest = static_cast<Connection&>(transaction).LatestChange(); }, false);
+    return latest;
+}
+
+std::vector<std::string> PostgresStore::Changes(std::int64_t& cursor) {
+    std::vector<std::string> changes;
+    Run([&](IStoreTransaction& transaction) { changes = static_cast<Connection&>(transaction).Changes(cursor); },
+        false);
+    return changes;
+}
+
+} // namespace brackwold

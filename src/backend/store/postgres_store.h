@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/store/i_backend_store.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// The store in a PostgreSQL database, for the shared server's nodes. A commit is answered once the server has it on
+/// its disk. Each committed change is also sent on the notification channel ChangeChannel, its payload naming what
+/// changed, so that a node that listens there knows when to read the change feed.
+class PostgresStore final : public IBackendStore {
+public:
+    static constexpr const char* ChangeChannel = "backend_changes";
+
+    /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing. Throws
+    /// StoreError when the database cannot be reached.
+    explicit PostgresStore(const std::string& connection, int connections = 4);
+    ~PostgresStore() override;
+    PostgresStore(const PostgresStore&) = delete;
+    PostgresStore& operator=(const PostgresStore&) = delete;
+
+    void Read(const Work& work) override;
+    void Write(const Work& work) override;
+    std::int64_t LatestChange() override;
+    std::vector<std::string> Changes(std::int64_t& cursor) override;
+
+    class Connection;
+
+private:
+    /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
+    void Run(const Work& work, bool writes);
+    Connection& Take();
+    void Give(Connection& connection);
+
+    std::vector<std::unique_ptr<Connection>> _connections;
+    std::vector<Connection*> _free;
+    std::mutex _mutex;
+    std::condition_variable _freed;
+};
+
+} // namespace brackwold

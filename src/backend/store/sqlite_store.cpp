@@ -1,0 +1,442 @@
+#include "backend/store/sqlite_store.h"
+
+#include "base/files/i_file_system.h"
+#include "base/time/i_clock.h"
+
+#include <limits>
+#include <map>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace brackwold {
+
+namespace {
+
+constexpr const char* Schema = R"(
+CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS documents(collection TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL,
+    rank INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY(collection, id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);
+CREATE INDEX IF NOT EXISTS documents_by_label ON documents(collection, label);
+CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS credentials(hash TEXT PRIMARY KEY, provider TEXT NOT NULL, user_id TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS credentials_by_user ON credentials(user_id, provider);
+CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
+CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT NOT NULL);
+)";
+
+/// How many entries of the change feed are kept for processes that read it late.
+constexpr std::int64_t ChangesKept = 10000;
+
+/// Beyond every UTF-8 text that starts with the same bytes, for ranges over a prefix.
+std::string PastPrefix(std::string_view prefix) {
+    return std::string(prefix) + "\xF4\x8F\xBF\xBF";
+}
+
+} // namespace
+
+/// One connection and its prepared statements, each made once from a constant text.
+class SqliteStore::Connection final : public IStoreTransaction {
+public:
+    explicit Connection(sqlite3* db) : _db(db) {}
+
+    ~Connection() override {
+        for (auto& [text, statement] : _statements)
+            sqlite3_finalize(statement);
+        sqlite3_close_v2(_db);
+    }
+
+    sqlite3* Db() const { return _db; }
+
+    [[noreturn]] void Fail(std::string_view what) const {
+        throw StoreError(fmt::format("The backend store failed to {}: {}", what, sqlite3_errmsg(_db)));
+    }
+
+    void Execute(const char* sql) {
+        if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            Fail(sql);
+    }
+
+    /// A statement bound to its arguments, reset when it goes.
+    class Statement {
+    public:
+        Statement(Connection& connection, sqlite3_stmt* statement) : _connection(connection), _statement(statement) {}
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        ~Statement() {
+            sqlite3_reset(_statement);
+            sqlite3_clear_bindings(_statement);
+        }
+
+        Statement& Bind(std::string_view text) {
+            Check(
+                sqlite3_bind_text(_statement, ++_bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+            return *this;
+        }
+        Statement& Bind(std::int64_t number) {
+            Check(sqlite3_bind_int64(_statement, ++_bound, number));
+            return *this;
+        }
+
+        /// True while there is a row.
+        bool Step() {
+            const int result = sqlite3_step(_statement);
+            if (result == SQLITE_ROW)
+                return true;
+            if (result != SQLITE_DONE)
+                _connection.Fail("run a statement");
+            return false;
+        }
+
+        std::string Text(int column) const {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+            return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+        }
+        std::int64_t Number(int column) const { return sqlite3_column_int64(_statement, column); }
+
+    private:
+        void Check(int result) const {
+            if (result != SQLITE_OK)
+                _connection.Fail("bind a value");
+        }
+
+        Connection& _connection;
+        sqlite3_stmt* _statement;
+        int _bound = 0;
+    };
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt*& statement = _statements[sql];
+        if (!statement && sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            Fail("prepare a statement");
+        return {*this, statement};
+    }
+
+    std::optional<std::string> OneText(Statement& statement) {
+        if (!statement.Step())
+            return std::nullopt;
+        return statement.Text(0);
+    }
+
+    std::optional<std::string> Node(std::string_view path) override {
+        return OneText(Prepare("SELECT value FROM nodes WHERE path = ?").Bind(path));
+    }
+
+    void SetNode(std::string_view path, std::string_view json) override {
+        Prepare("INSERT INTO nodes(path, value) VALUES(?, ?) ON CONFLICT(path) DO UPDATE SET value = excluded.value")
+            .Bind(path)
+            .Bind(json)
+            .Step();
+    }
+
+    void RemoveTree(std::string_view path) override {
+        const std::string below = std::string(path) + "/";
+        // '0' follows '/', so the range holds exactly the paths below.
+        Prepare("DELETE FROM nodes WHERE path = ? OR (path > ? AND path < ?)")
+            .Bind(path)
+            .Bind(below)
+            .Bind(std::string(path) + "0")
+            .Step();
+    }
+
+    std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) override {
+        Statement statement = Prepare("SELECT path, value FROM nodes WHERE path > ? AND path < ? ORDER BY path");
+        statement.Bind(std::string(path) + "/").Bind(std::string(path) + "0");
+        std::vector<std::pair<std::string, std::string>> nodes;
+        while (statement.Step())
+            nodes.emplace_back(statement.Text(0), statement.Text(1));
+        return nodes;
+    }
+
+    std::optional<std::string> Document(std::string_view collection, std::string_view id) override {
+        return OneText(Prepare("SELECT json FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id));
+    }
+
+    void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                     std::string_view label) override {
+        Prepare("INSERT INTO documents(collection, id, json, rank, label) VALUES(?, ?, ?, ?, ?) "
+                "ON CONFLICT(collection, id) DO UPDATE SET json = excluded.json, rank = excluded.rank, "
+                "label = excluded.label")
+            .Bind(collection)
+            .Bind(id)
+            .Bind(json)
+            .Bind(rank)
+            .Bind(label)
+            .Step();
+    }
+
+    void RemoveDocument(std::string_view collection, std::string_view id) override {
+        Prepare("DELETE FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id).Step();
+    }
+
+    std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
+                                                int limit) override {
+        Statement statement = Prepare("SELECT id, json FROM documents WHERE collection = ? AND rank > ? "
+                                      "ORDER BY rank DESC, id DESC LIMIT ?");
+        statement.Bind(collection)
+            .Bind(above.value_or(std::numeric_limits<std::int64_t>::min()))
+            .Bind(std::int64_t{limit > 0 ? limit : -1});
+        std::vector<StoredDocument> documents;
+        while (statement.Step())
+            documents.push_back({statement.Text(0), statement.Text(1)});
+        return {documents.rbegin(), documents.rend()};
+    }
+
+    std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,
+                                                 int limit) override {
+        Statement statement =
+            Prepare("SELECT id, json FROM documents WHERE collection = ? AND label >= ? AND label < ? "
+                    "ORDER BY label, id LIMIT ?");
+        statement.Bind(collection).Bind(prefix).Bind(PastPrefix(prefix)).Bind(std::int64_t{limit > 0 ? limit : -1});
+        std::vector<StoredDocument> documents;
+        while (statement.Step())
+            documents.push_back({statement.Text(0), statement.Text(1)});
+        return documents;
+    }
+
+    void CreateAccount(const StoredAccount& account) override {
+        Prepare("INSERT INTO accounts(user_id, display_name, created_ms) VALUES(?, ?, ?)")
+            .Bind(account.UserId)
+            .Bind(account.DisplayName)
+            .Bind(account.CreatedMs)
+            .Step();
+    }
+
+    std::optional<StoredAccount> Account(std::string_view userId) override {
+        Statement statement = Prepare("SELECT display_name, created_ms FROM accounts WHERE user_id = ?");
+        statement.Bind(userId);
+        if (!statement.Step())
+            return std::nullopt;
+        return StoredAccount{std::string(userId), statement.Text(0), statement.Number(1)};
+    }
+
+    void RemoveAccount(std::string_view userId) override {
+        Prepare("DELETE FROM tokens WHERE user_id = ?").Bind(userId).Step();
+        Prepare("DELETE FROM credentials WHERE user_id = ?").Bind(userId).Step();
+        Prepare("DELETE FROM accounts WHERE user_id = ?").Bind(userId).Step();
+    }
+
+    void AddCredential(std::string_view hash, std::string_view provider, std::string_view userId) override {
+        Prepare("INSERT INTO credentials(hash, provider, user_id) VALUES(?, ?, ?)")
+            .Bind(hash)
+            .Bind(provider)
+            .Bind(userId)
+            .Step();
+    }
+
+    std::optional<StoredCredential> Credential(std::string_view hash) override {
+        Statement statement = Prepare("SELECT provider, user_id FROM credentials WHERE hash = ?");
+        statement.Bind(hash);
+        if (!statement.Step())
+            return std::nullopt;
+        return StoredCredential{statement.Text(0), statement.Text(1)};
+    }
+
+    std::vector<std::string> Providers(std::string_view userId) override {
+        Statement statement = Prepare("SELECT DISTINCT provider FROM credentials WHERE user_id = ? ORDER BY provider");
+        statement.Bind(userId);
+        std::vector<std::string> providers;
+        while (statement.Step())
+            providers.push_back(statement.Text(0));
+        return providers;
+    }
+
+    void RemoveCredentials(std::string_view userId, std::string_view provider) override {
+        Prepare("DELETE FROM credentials WHERE user_id = ? AND provider = ?").Bind(userId).Bind(provider).Step();
+    }
+
+    void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) override {
+        Prepare("INSERT INTO tokens(hash, user_id, created_ms) VALUES(?, ?, ?)")
+            .Bind(hash)
+            .Bind(userId)
+            .Bind(createdMs)
+            .Step();
+    }
+
+    std::optional<std::string> TokenOwner(std::string_view hash) override {
+        return OneText(Prepare("SELECT user_id FROM tokens WHERE hash = ?").Bind(hash));
+    }
+
+    void RemoveToken(std::string_view hash) override { Prepare("DELETE FROM tokens WHERE hash = ?").Bind(hash).Step(); }
+
+    void RemoveTokensBeyond(std::string_view userId, int kept) override {
+        Prepare("DELETE FROM tokens WHERE user_id = ? AND hash NOT IN "
+                "(SELECT hash FROM tokens WHERE user_id = ? ORDER BY created_ms DESC, rowid DESC LIMIT ?)")
+            .Bind(userId)
+            .Bind(userId)
+            .Bind(std::int64_t{kept})
+            .Step();
+    }
+
+    std::optional<std::int64_t> JobRun(std::string_view job) override {
+        Statement statement = Prepare("SELECT last_run_ms FROM jobs WHERE name = ?");
+        statement.Bind(job);
+        if (!statement.Step())
+            return std::nullopt;
+        return statement.Number(0);
+    }
+
+    void SetJobRun(std::string_view job, std::int64_t ms) override {
+        Prepare("INSERT INTO jobs(name, last_run_ms) VALUES(?, ?) "
+                "ON CONFLICT(name) DO UPDATE SET last_run_ms = excluded.last_run_ms")
+            .Bind(job)
+            .Bind(ms)
+            .Step();
+    }
+
+    void Changed(std::string_view what) override {
+        Prepare("INSERT INTO changes(what) VALUES(?)").Bind(what).Step();
+        _changed = true;
+    }
+
+    /// Whether the transaction so far named a change, and forgets it.
+    bool TakeChanged() { return std::exchange(_changed, false); }
+
+    void TrimChanges() {
+        Prepare("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - ?").Bind(ChangesKept).Step();
+    }
+
+    std::int64_t LatestChange() {
+        Statement last = Prepare("SELECT COALESCE(MAX(seq), 0) FROM changes");
+        last.Step();
+        return last.Number(0);
+    }
+
+    std::vector<std::string> Changes(std::int64_t& cursor) {
+        Statement statement = Prepare("SELECT seq, what FROM changes WHERE seq > ? ORDER BY seq");
+        statement.Bind(cursor);
+        std::vector<std::string> changes;
+        while (statement.Step()) {
+            cursor = statement.Number(0);
+            changes.push_back(statement.Text(1));
+        }
+        return changes;
+    }
+
+private:
+    sqlite3* _db;
+    std::map<const char*, sqlite3_stmt*> _statements;
+    bool _changed = false;
+};
+
+SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock)
+    : _folder(dataFolder), _fileName(std::move(fileName)), _clock(clock), _native(_folder.NativePath(_fileName)) {
+    try {
+        Open();
+    } catch (const StoreError&) {
+        _connection.reset();
+        MoveAside();
+        Open();
+    }
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Open() {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (_native)
+        std::filesystem::create_directories(_native->parent_path());
+    const std::string name = _native ? _native->string() : ":memory:";
+    const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    _connection = std::make_unique<Connection>(db);
+    if (opened != SQLITE_OK)
+        _connection->Fail("open its file");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    if (!_native) {
+        if (const std::optional<std::string> image = _folder.Read(_fileName); image && !image->empty()) {
+            const auto size = static_cast<sqlite3_int64>(image->size());
+            auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+            std::copy(image->begin(), image->end(), bytes);
+            if (sqlite3_deserialize(db, "main", bytes, size, size,
+                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+                _connection->Fail("read its image");
+        }
+    } else {
+        // The journal files that SQLite makes take the file's own mode.
+        std::filesystem::permissions(*_native,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        _connection->Execute("PRAGMA journal_mode = WAL");
+        // Each commit reaches the disk before it is answered.
+        _connection->Execute("PRAGMA synchronous = FULL");
+    }
+    // Reading the schema is where a file that is no database, or a damaged one, first fails.
+    _connection->Execute("PRAGMA quick_check");
+    _connection->Execute(Schema);
+}
+
+void SqliteStore::MoveAside() {
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeSeconds();
+    for (int number = 1;; ++number) {
+        const std::string target = fmt::format("unreadable/{}_{}_{}", now, number, _fileName);
+        if (_folder.Exists(target))
+            continue;
+        if (_folder.Exists(_fileName))
+            _folder.Move(_fileName, target);
+        // The journal belongs to the file that went; a new database must not replay it.
+        for (const char* suffix : {"-wal", "-shm"})
+            if (_folder.Exists(_fileName + suffix))
+                _folder.Move(_fileName + suffix, target + suffix);
+        return;
+    }
+}
+
+void SqliteStore::SaveImage() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(_connection->Db(), "main", &size, 0);
+    if (!bytes)
+        _connection->Fail("write its image");
+    const std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    _folder.Write(_fileName, image);
+}
+
+void SqliteStore::Read(const Work& work) {
+    const std::lock_guard lock(_mutex);
+    _connection->Execute("BEGIN");
+    try {
+        work(*_connection);
+        _connection->Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection->Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteStore::Write(const Work& work) {
+    const std::lock_guard lock(_mutex);
+    _connection->Execute("BEGIN IMMEDIATE");
+    try {
+        work(*_connection);
+        if (_connection->TakeChanged())
+            _connection->TrimChanges();
+        _connection->Execute("COMMIT");
+    } catch (...) {
+        _connection->TakeChanged();
+        sqlite3_exec(_connection->Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!_native) {
+        try {
+            SaveImage();
+        } catch (const FileError& error) {
+            throw StoreError(error.what());
+        }
+    }
+}
+
+std::int64_t SqliteStore::LatestChange() {
+    const std::lock_guard lock(_mutex);
+    return _connection->LatestChange();
+}
+
+std::vector<std::string> SqliteStore::Changes(std::int64_t& cursor) {
+    const std::lock_guard lock(_mutex);
+    return _connection->Changes(cursor);
+}
+
+} // namespace brackwold

@@ -1,0 +1,41 @@
+#include "game/online/cloud/device_credential.h"
+
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/files/i_file_system.h"
+#include "base/log/log.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+constexpr std::size_t SecretBytes = 32;
+
+bool IsSecret(std::string_view text) {
+    return text.size() == SecretBytes * 2 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+CloudCredential DeviceCredential::Get() {
+    if (!_secret) {
+        std::optional<std::string> stored = _files.Read(FileName);
+        if (stored && !IsSecret(*stored)) {
+            LogWarning("The device's sign-in file does not hold a credential; a new account will be made");
+            _files.Move(FileName, std::string("unreadable/") + FileName);
+            stored.reset();
+        }
+        if (!stored) {
+            stored = ToHex(_entropy.NextBytes(SecretBytes));
+            // New files in the data folder are the player's alone.
+            _files.Write(FileName, *stored);
+        }
+        _secret = std::move(stored);
+    }
+    return {Provider, *_secret};
+}
+
+} // namespace brackwold

@@ -1,0 +1,199 @@
+#include "game/online/cloud/embedded_clients.h"
+
+#include "backend/backend_server.h"
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "base/tasks/waits.h"
+
+namespace brackwold {
+
+struct EmbeddedSession::Follower {
+    ListenId Id = 0;
+    std::function<void(const ListenSnapshot&)> OnSnapshot;
+    IRealtimeDatabaseClient::ErrorHandler OnError;
+    bool Ended = false;
+};
+
+EmbeddedSession::~EmbeddedSession() {
+    for (auto& [follower, snapshot] : _heard)
+        follower->Ended = true;
+}
+
+CloudError ToCloudError(const FunctionsError& error) {
+    const auto* account = dynamic_cast<const AccountError*>(&error);
+    return {error.Code, account ? account->AccountCode : 0, error.what()};
+}
+
+Disposable EmbeddedSession::Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,
+                                   IRealtimeDatabaseClient::ErrorHandler onError) {
+    auto follower = std::make_shared<Follower>(Follower{0, std::move(onSnapshot), std::move(onError)});
+    try {
+        follower->Id = _server.Listen(target, _token, [this, follower](const ListenSnapshot& snapshot) {
+            _heard.emplace_back(follower, snapshot);
+        });
+    } catch (const FunctionsError& error) {
+        // Refused: the error, too, comes in a later frame.
+        _heard.emplace_back(follower, ListenSnapshot{std::nullopt, error.Code});
+    }
+    return Disposable::Create([this, follower] {
+        follower->Ended = true;
+        if (follower->Id)
+            _server.Unlisten(follower->Id);
+    });
+}
+
+void EmbeddedSession::Tick() {
+    for (auto& [follower, snapshot] : std::exchange(_heard, {})) {
+        if (follower->Ended)
+            continue;
+        if (snapshot.Error != CallableStatusCode::None) {
+            follower->Ended = true;
+            follower->OnError(CloudError(snapshot.Error, 0, std::string(EnumName(snapshot.Error))));
+            continue;
+        }
+        RunGuarded("A cloud listener", [&] { follower->OnSnapshot(snapshot); });
+    }
+    _server.Poll();
+}
+
+// --- Sign-in ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+/// Runs a call of the service in a later frame, with its refusals as the clients report them.
+template <typename Action>
+auto Later(Action action) -> Task<decltype(action())> {
+    co_await NextFrame();
+    try {
+        co_return action();
+    } catch (const FunctionsError& error) {
+        throw ToCloudError(error);
+    }
+}
+
+SignInRequest ToRequest(const CloudCredential& credential) {
+    return {credential.Provider, credential.Secret};
+}
+
+} // namespace
+
+CloudUser EmbeddedSignInClient::Remember(SignInAnswer answer) {
+    _session.SetToken(std::move(answer.Token));
+    _user = CloudUser{std::move(answer.UserId), std::move(answer.DisplayName), std::move(answer.Providers)};
+    return *_user;
+}
+
+Task<CloudUser> EmbeddedSignInClient::SignIn(CloudCredential credential) {
+    const SignInAnswer answer = co_await Later([&] { return _session.Server().SignIn(ToRequest(credential)); });
+    co_return Remember(answer);
+}
+
+Task<CloudUser> EmbeddedSignInClient::Link(CloudCredential credential) {
+    const SignInAnswer answer =
+        co_await Later([&] { return _session.Server().Link(_session.Token(), ToRequest(credential)); });
+    co_return Remember(answer);
+}
+
+Task<CloudUser> EmbeddedSignInClient::Unlink(std::string provider) {
+    const SignInAnswer answer = co_await Later([&] { return _session.Server().Unlink(_session.Token(), provider); });
+    co_return Remember(answer);
+}
+
+Task<std::optional<CloudUser>> EmbeddedSignInClient::Reload() {
+    std::optional<SignInAnswer> answer = co_await Later([&] { return _session.Server().Reload(_session.Token()); });
+    if (!answer) {
+        _user.reset();
+        _session.SetToken({});
+        co_return std::nullopt;
+    }
+    co_return Remember(std::move(*answer));
+}
+
+void EmbeddedSignInClient::SignOut() {
+    if (!_session.Token().empty())
+        _session.Server().SignOut(_session.Token());
+    _session.SetToken({});
+    _user.reset();
+}
+
+// --- Functions --------------------------------------------------------------------------------------------------
+
+Task<std::string> EmbeddedFunctionsClient::Call(std::string name, std::string request) {
+    co_await NextFrame();
+    co_return _session.Server().Call(name, request, _session.Token());
+}
+
+// --- Realtime database ------------------------------------------------------------------------------------------
+
+Task<DatabaseAnswer> EmbeddedDatabaseClient::Run(DatabaseRequest request) {
+    co_return co_await Later([&] { return _session.Server().Database(request, _session.Token()); });
+}
+
+Task<std::optional<std::string>> EmbeddedDatabaseClient::Get(std::string path) {
+    const DatabaseAnswer answer = co_await Run({DatabaseVerb::Get, std::move(path), std::nullopt});
+    co_return answer.Value;
+}
+
+Task<> EmbeddedDatabaseClient::Set(std::string path, std::string json) {
+    co_await Run({DatabaseVerb::Set, std::move(path), std::move(json)});
+}
+
+Task<std::string> EmbeddedDatabaseClient::Push(std::string path, std::string json) {
+    const DatabaseAnswer answer = co_await Run({DatabaseVerb::Push, std::move(path), std::move(json)});
+    co_return answer.Key;
+}
+
+Task<> EmbeddedDatabaseClient::Remove(std::string path) {
+    co_await Run({DatabaseVerb::Remove, std::move(path), std::nullopt});
+}
+
+Disposable EmbeddedDatabaseClient::Listen(std::string path, ValueHandler onValue, ErrorHandler onError) {
+    return _session.Follow(
+        {ListenKind::DatabasePath, std::move(path)},
+        [onValue = std::move(onValue)](const ListenSnapshot& snapshot) { onValue(snapshot.Json); }, std::move(onError));
+}
+
+// --- Documents --------------------------------------------------------------------------------------------------
+
+namespace {
+
+std::string IdOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace
+
+Task<std::optional<CloudDocument>> EmbeddedDocumentStoreClient::Get(std::string path) {
+    const std::optional<std::string> json =
+        co_await Later([&] { return _session.Server().GetDocument(path, _session.Token()); });
+    if (!json)
+        co_return std::nullopt;
+    co_return CloudDocument{IdOf(path), *json};
+}
+
+Disposable EmbeddedDocumentStoreClient::Listen(std::string path, DocumentHandler onDocument, ErrorHandler onError) {
+    return _session.Follow(
+        {ListenKind::Document, path},
+        [id = IdOf(path), onDocument = std::move(onDocument)](const ListenSnapshot& snapshot) {
+            onDocument(snapshot.Json ? std::optional<CloudDocument>(CloudDocument{id, *snapshot.Json}) : std::nullopt);
+        },
+        std::move(onError));
+}
+
+Disposable EmbeddedDocumentStoreClient::ListenQuery(DocumentQuery query, QueryHandler onDocuments,
+                                                    ErrorHandler onError) {
+    ListenTarget target{ListenKind::DocumentQuery, query.Collection, query.OrderBy, query.GreaterThan,
+                        query.LimitToLast};
+    return _session.Follow(
+        target,
+        [onDocuments = std::move(onDocuments)](const ListenSnapshot& snapshot) {
+            std::vector<CloudDocument> documents;
+            for (const Json& document : Json::parse(snapshot.Json.value_or("[]")))
+                documents.push_back({document.at("Id").get<std::string>(), document.at("Json").get<std::string>()});
+            onDocuments(documents);
+        },
+        std::move(onError));
+}
+
+} // namespace brackwold

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "backend/i_backend_endpoint.h"
+#include "base/tasks/task_owner.h"
+#include "game/online/cloud/i_cloud_clients.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+
+#include <memory>
+#include <vector>
+
+namespace brackwold {
+
+class BackendServer;
+
+/// What the embedded clients share: the service, the sign-in's token, and the snapshots that wait for the next frame.
+class EmbeddedSession {
+public:
+    explicit EmbeddedSession(BackendServer& server) : _server(server) {}
+    ~EmbeddedSession();
+    EmbeddedSession(const EmbeddedSession&) = delete;
+    EmbeddedSession& operator=(const EmbeddedSession&) = delete;
+
+    BackendServer& Server() { return _server; }
+    /// Empty while nobody is signed in. Never logged.
+    const std::string& Token() const { return _token; }
+    void SetToken(std::string token) { _token = std::move(token); }
+
+    /// Follows a target: each snapshot reaches the handler in a later frame's update, and an error ends it.
+    Disposable Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,
+                      IRealtimeDatabaseClient::ErrorHandler onError);
+
+    /// Hands out what was heard in the frames before, then lets the service run its jobs and tell what changed.
+    void Tick();
+
+private:
+    struct Follower;
+
+    BackendServer& _server;
+    std::string _token;
+    std::vector<std::pair<std::shared_ptr<Follower>, ListenSnapshot>> _heard;
+};
+
+/// A refusal of the service as the cloud clients report it.
+CloudError ToCloudError(const FunctionsError& error);
+
+class EmbeddedSignInClient final : public ISignInClient, public TaskOwner {
+public:
+    explicit EmbeddedSignInClient(EmbeddedSession& session) : _session(session) {}
+
+    const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
+    Task<CloudUser> SignIn(CloudCredential credential) override;
+    Task<CloudUser> Link(CloudCredential credential) override;
+    Task<CloudUser> Unlink(std::string provider) override;
+    Task<std::optional<CloudUser>> Reload() override;
+    void SignOut() override;
+
+private:
+    CloudUser Remember(SignInAnswer answer);
+
+    EmbeddedSession& _session;
+    std::optional<CloudUser> _user;
+};
+
+class EmbeddedFunctionsClient final : public IFunctionsClient, public TaskOwner {
+public:
+    explicit EmbeddedFunctionsClient(EmbeddedSession& session) : _session(session) {}
+
+    Task<std::string> Call(std::string name, std::string request) override;
+
+private:
+    EmbeddedSession& _session;
+};
+
+class EmbeddedDatabaseClient final : public IRealtimeDatabaseClient, public TaskOwner {
+public:
+    explicit EmbeddedDatabaseClient(EmbeddedSession& session) : _session(session) {}
+
+    Task<std::optional<std::string>> Get(std::string path) override;
+    Task<> Set(std::string path, std::string json) override;
+    Task<std::string> Push(std::string path, std::string json) override;
+    Task<> Remove(std::string path) override;
+    Disposable Listen(std::string path, ValueHandler onValue, ErrorHandler onError) override;
+
+private:
+    Task<DatabaseAnswer> Run(DatabaseRequest request);
+
+    EmbeddedSession& _session;
+};
+
+class EmbeddedDocumentStoreClient final : public IDocumentStoreClient, public TaskOwner {
+public:
+    explicit EmbeddedDocumentStoreClient(EmbeddedSession& session) : _session(session) {}
+
+    Task<std::optional<CloudDocument>> Get(std::string path) override;
+    Disposable Listen(std::string path, DocumentHandler onDocument, ErrorHandler onError) override;
+    Disposable ListenQuery(DocumentQuery query, QueryHandler onDocuments, ErrorHandler onError) override;
+
+private:
+    EmbeddedSession& _session;
+};
+
+} // namespace brackwold

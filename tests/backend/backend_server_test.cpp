@@ -1,0 +1,302 @@
+#include "backend/backend_server.h"
+#include "backend/store/sqlite_store.h"
+#include "base/crypto/entropy.h"
+#include "base/files/memory_file_system.h"
+#include "base/time/manual_clock.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+const std::string Secret(64, 'a');
+const std::string OtherSecret(64, 'b');
+
+std::string Envelope(std::string_view content, std::string_view environment = "development") {
+    return fmt::format(R"({{"version":1,"environment":"{}","platform":"editor","content":{}}})", environment,
+                       content.empty() ? "null" : fmt::format("\"{}\"", content));
+}
+
+std::string CloudSave(std::string_view savegame) {
+    return fmt::format(R"({{"Metadata":{{"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false}},)"
+                       R"("SavegameJsonString":"{}"}})",
+                       savegame);
+}
+
+struct Fixture : testing::Test {
+    Fixture() { bundles.Write("run.bundle", "baked"); }
+
+    BackendServer& Server() {
+        if (!server)
+            server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+        return *server;
+    }
+
+    std::string SignIn(const std::string& secret = Secret) { return Server().SignIn({"device", secret}).Token; }
+
+    CallableStatusCode CodeOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const FunctionsError& error) {
+            return error.Code;
+        }
+        return CallableStatusCode::None;
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{7};
+    MemoryFileSystem files, bundles;
+    std::unique_ptr<SqliteStore> store = std::make_unique<SqliteStore>(files, "backend.sqlite", clock);
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+};
+
+using BackendServerTest = Fixture;
+
+TEST_F(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
+    config.Limits.CallsPerMinute = 50;
+    const std::string token = SignIn();
+    const std::string other = Server().SignIn({"device", OtherSecret}).UserId;
+    const std::string mine = Server().Reload(token)->UserId;
+    const std::string queue = "development/account-deletion/queue/" + mine;
+    const auto call = [&](std::string_view function, const std::string& request, std::string_view with) {
+        return CodeOf([&] { Server().Call(function, request, with); });
+    };
+    const auto database = [&](DatabaseVerb verb, const std::string& path, std::optional<std::string> value) {
+        return CodeOf([&] { Server().Database({verb, path, std::move(value)}, token); });
+    };
+    const std::string deletion = R"({\"DeleteAccountReason\":1})";
+    struct Case {
+        const char* What;
+        std::function<CallableStatusCode()> Send;
+        CallableStatusCode Expected;
+    };
+    const Case cases[] = {
+        {"an unknown function", [&] { return call("users-nothing", Envelope("{}"), token); },
+         CallableStatusCode::NotFound},
+        {"a function of a later issue", [&] { return call("guilds-createGuild", Envelope("{}"), token); },
+         CallableStatusCode::Unimplemented},
+        {"an envelope that is no JSON", [&] { return call("account-requestAccountDeletion", "{\"version\":", token); },
+         CallableStatusCode::InvalidArgument},
+        {"an unknown environment",
+         [&] { return call("account-requestAccountDeletion", Envelope(deletion, "staging"), token); },
+         CallableStatusCode::InvalidArgument},
+        {"content that is no JSON", [&] { return call("account-requestAccountDeletion", Envelope("{\\\"De"), token); },
+         CallableStatusCode::InvalidArgument},
+        {"a reason out of range",
+         [&] { return call("account-requestAccountDeletion", Envelope(R"({\"DeleteAccountReason\":5})"), token); },
+         CallableStatusCode::InvalidArgument},
+        {"no sign-in", [&] { return call("account-requestAccountDeletion", Envelope(deletion), ""); },
+         CallableStatusCode::Unauthenticated},
+        {"a token that was never given",
+         [&] { return call("account-requestAccountDeletion", Envelope(deletion), std::string(64, 'f')); },
+         CallableStatusCode::Unauthenticated},
+        {"a call over 64 KB",
+         [&] {
+             return call("users-updateUserMetaData",
+                         Envelope(fmt::format(R"({{\"DeviceId\":\"{}\"}})", std::string(70000, 'd'))), token);
+         },
+         CallableStatusCode::ResourceExhausted},
+        {"another player's save",
+         [&] { return database(DatabaseVerb::Get, "development/cloudSave/" + other + "/Savegame", {}); },
+         CallableStatusCode::PermissionDenied},
+        {"a write to another player's save",
+         [&] { return database(DatabaseVerb::Set, "development/cloudSave/" + other + "/Savegame", CloudSave("{}")); },
+         CallableStatusCode::PermissionDenied},
+        {"a write of the deletion entry", [&] { return database(DatabaseVerb::Set, queue, "{}"); },
+         CallableStatusCode::PermissionDenied},
+        {"a schedule entry by a player",
+         [&] {
+             return database(DatabaseVerb::Set, "development/offer-list/schedule/Linux",
+                             R"({"uri":"bundles/run.bundle","hash":"00000000000000000000000000000000","crc":1})");
+         },
+         CallableStatusCode::PermissionDenied},
+        {"a path that is no path", [&] { return database(DatabaseVerb::Get, "development//x", {}); },
+         CallableStatusCode::InvalidArgument},
+        {"a save that is no JSON",
+         [&] { return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame", "{\"Metadata\":"); },
+         CallableStatusCode::InvalidArgument},
+        {"a save without its metadata",
+         [&] { return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame", R"({"a":1})"); },
+         CallableStatusCode::InvalidArgument},
+        {"a save over 1 MB",
+         [&] {
+             return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame",
+                             CloudSave(std::string(1100000, 's')));
+         },
+         CallableStatusCode::ResourceExhausted},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Send(), c.Expected) << c.What;
+    EXPECT_FALSE(Server().Database({DatabaseVerb::Get, queue, {}}, token).Value) << "a refused deletion wrote nothing";
+    EXPECT_FALSE(
+        Server().Database({DatabaseVerb::Get, "development/cloudSave/" + mine + "/Savegame", {}}, token).Value);
+    CallableStatusCode last = CallableStatusCode::None;
+    for (int i = 0; i < 60 && last == CallableStatusCode::None; ++i)
+        last = call("users-updateUserMetaData", Envelope("{}"), token);
+    EXPECT_EQ(last, CallableStatusCode::ResourceExhausted) << "the rate limit";
+}
+
+TEST_F(BackendServerTest, AFaultAnswersInternalWithoutItsDetail) {
+    Server().AddFunction("social-createUser", [](const BackendServer::CallContext&) -> std::string {
+        throw std::runtime_error("the password of the database is hunter2");
+    });
+    try {
+        Server().Call("social-createUser", Envelope("{}"), SignIn());
+        FAIL();
+    } catch (const FunctionsError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::Internal);
+        EXPECT_EQ(std::string(error.what()).find("hunter2"), std::string::npos);
+    }
+}
+
+TEST_F(BackendServerTest, AnswersHaveSuccessAndData) {
+    const std::string token = SignIn();
+    for (const char* function :
+         {"settings-retrieveServerSettings", "users-updateUserMetaData", "account-requestAccountDeletion"}) {
+        const std::string answer = Server().Call(function, Envelope(R"({\"DeviceId\":\"d\"})"), token);
+        EXPECT_NE(answer.find(R"("Success":true)"), std::string::npos) << function;
+        EXPECT_EQ(answer.find(R"("Data":null)"), std::string::npos) << function;
+    }
+}
+
+TEST_F(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept) {
+    const SignInAnswer first = Server().SignIn({"device", Secret});
+    const SignInAnswer again = Server().SignIn({"device", Secret});
+    EXPECT_EQ(first.UserId, again.UserId);
+    EXPECT_NE(first.Token, again.Token);
+    EXPECT_EQ(first.Providers, std::vector<std::string>{"device"});
+    EXPECT_NE(Server().SignIn({"device", OtherSecret}).UserId, first.UserId);
+
+    const auto accountCode = [&](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const AccountError& error) {
+            return std::pair(error.Code, error.AccountCode);
+        }
+        return std::pair(CallableStatusCode::None, 0);
+    };
+    EXPECT_EQ(accountCode([&] { Server().SignIn({"device", "short"}); }).first, CallableStatusCode::InvalidArgument);
+    EXPECT_EQ(accountCode([&] { Server().SignIn({"games-services", Secret}); }).first,
+              CallableStatusCode::Unimplemented)
+        << "no verifier for the phone providers";
+    EXPECT_EQ(accountCode([&] { Server().Link(first.Token, {"device", OtherSecret}); }),
+              std::pair(CallableStatusCode::AlreadyExists, 10))
+        << "a credential of another account";
+    EXPECT_EQ(accountCode([&] { Server().Unlink(first.Token, "device"); }).first,
+              CallableStatusCode::FailedPrecondition)
+        << "the last credential";
+
+    Server().SignOut(again.Token);
+    EXPECT_FALSE(Server().Reload(again.Token));
+    EXPECT_TRUE(Server().Reload(first.Token));
+
+    const std::string image = files.Read("backend.sqlite").value();
+    EXPECT_EQ(image.find(Secret), std::string::npos);
+    EXPECT_EQ(image.find(first.Token), std::string::npos);
+}
+
+TEST_F(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBackups) {
+    config.BackupsKept = 2;
+    const std::string token = SignIn();
+    const std::string root = "production/cloudSave/" + Server().Reload(token)->UserId;
+    const std::string save = CloudSave(R"({\"Gold\": 5})");
+    Server().Database({DatabaseVerb::Set, root + "/Savegame", save}, token);
+    EXPECT_EQ(Server().Database({DatabaseVerb::Get, root + "/Savegame", {}}, token).Value, save);
+    EXPECT_EQ(Server().Database({DatabaseVerb::Get, root + "/Savegame/Metadata", {}}, token).Value,
+              R"({"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false})");
+
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4; ++i)
+        keys.push_back(
+            Server().Database({DatabaseVerb::Push, root + "/Backups", fmt::format("\"b{}\"", i)}, token).Key);
+    EXPECT_TRUE(std::ranges::is_sorted(keys));
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 4u);
+    EXPECT_EQ(Server().Database({DatabaseVerb::Get, root + "/Backups", {}}, token).Value,
+              fmt::format(R"({{"{}":"b2","{}":"b3"}})", keys[2], keys[3]));
+}
+
+TEST_F(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenTheirRightGoes) {
+    const std::string token = SignIn();
+    const std::string path = "development/cloudSave/" + Server().Reload(token)->UserId + "/Savegame/Metadata";
+    std::vector<ListenSnapshot> heard;
+    Server().Listen({ListenKind::DatabasePath, path}, token, [&](const ListenSnapshot& s) { heard.push_back(s); });
+    EXPECT_TRUE(heard.empty()) << "never inside the call";
+    Server().Poll();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].Json) << "missing, and told so";
+    Server().Database({DatabaseVerb::Set, path.substr(0, path.rfind('/')), CloudSave("x")}, token);
+    Server().Poll();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[1].Json);
+    Server().SignOut(token);
+    Server().Poll();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[2].Error, CallableStatusCode::Unauthenticated);
+    Server().Poll();
+    EXPECT_EQ(heard.size(), 3u) << "nothing after the error";
+}
+
+TEST_F(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
+    BackendServer other(clock, entropy, *store, config);
+    const std::string token = SignIn();
+    config.Operators = {Server().Reload(token)->UserId};
+    server.reset();
+    std::vector<ListenSnapshot> heard;
+    const std::string entry = "production/guildMission/schedule/Linux";
+    other.Listen({ListenKind::DatabasePath, entry}, "", [&](const ListenSnapshot& s) { heard.push_back(s); });
+    other.Poll();
+    const std::string value = R"({"uri":"bundles/run.bundle","hash":"0123456789abcdef0123456789abcdef","crc":42})";
+    Server().Database({DatabaseVerb::Set, entry, value}, token);
+    other.Poll();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].Json, value);
+    EXPECT_EQ(CodeOf([&] {
+                  Server().Database(
+                      {DatabaseVerb::Set, entry,
+                       R"({"uri":"https://elsewhere/x","hash":"0123456789abcdef0123456789abcdef","crc":1})"},
+                      token);
+              }),
+              CallableStatusCode::InvalidArgument)
+        << "an entry may name only a bundle of the store";
+}
+
+TEST_F(BackendServerTest, BundlesComeOnlyFromTheStore) {
+    EXPECT_EQ(Server().Bundle("bundles/run.bundle"), "baked");
+    for (const char* uri : {"bundles/../backend.sqlite", "run.bundle", "bundles/missing", "https://host/run.bundle",
+                            "bundles/.hidden", "bundles/a/b"})
+        EXPECT_FALSE(Server().Bundle(uri)) << uri;
+}
+
+TEST_F(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessItTookTheEntryBack) {
+    config.DaysUntilAccountTermination = 30;
+    const std::string leaving = SignIn();
+    const std::string staying = SignIn(OtherSecret);
+    const std::string leaver = Server().Reload(leaving)->UserId;
+    const std::string stayer = Server().Reload(staying)->UserId;
+    for (const std::string& token : {leaving, staying}) {
+        const std::string user = Server().Reload(token)->UserId;
+        Server().Database({DatabaseVerb::Set, "production/cloudSave/" + user + "/Savegame", CloudSave("x")}, token);
+        Server().Call("account-requestAccountDeletion", Envelope(R"({\"DeleteAccountReason\":99})", "production"),
+                      token);
+    }
+    Server().Database({DatabaseVerb::Remove, "production/account-deletion/queue/" + stayer, {}}, staying);
+    clock.Advance(TimeSpan::FromDays(29));
+    Server().Poll();
+    EXPECT_TRUE(Server().Reload(leaving)) << "not before its days";
+    clock.Advance(TimeSpan::FromDays(2));
+    Server().Poll();
+    EXPECT_FALSE(Server().Reload(leaving));
+    EXPECT_NE(Server().SignIn({"device", Secret}).UserId, leaver) << "the same device makes a new account";
+    ASSERT_TRUE(Server().Reload(staying));
+    store->Read([&](IStoreTransaction& t) {
+        EXPECT_TRUE(t.NodesBelow("production/cloudSave/" + leaver).empty());
+        EXPECT_FALSE(t.Node("production/cloudSave/" + leaver + "/Savegame"));
+        EXPECT_TRUE(t.Node("production/cloudSave/" + stayer + "/Savegame"));
+        EXPECT_FALSE(t.Document("production-users", leaver));
+    });
+}
+
+} // namespace
+} // namespace brackwold

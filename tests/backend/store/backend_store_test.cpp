@@ -1,0 +1,269 @@
+#include "backend/store/postgres_store.h"
+#include "backend/store/sqlite_store.h"
+#include "base/files/disk_file_system.h"
+#include "base/files/memory_file_system.h"
+#include "base/files/temporary_folder.h"
+#include "base/time/manual_clock.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brackwold {
+namespace {
+
+/// A database of its own for one test, on the cluster that the test run started, dropped after the test.
+class TestDatabase {
+public:
+    explicit TestDatabase(std::string server) : _server(std::move(server)) {
+        static int count = 0;
+        _name = fmt::format("store_test_{}_{}", getpid(), ++count);
+        Run(fmt::format("CREATE DATABASE {}", _name));
+    }
+    ~TestDatabase() { Run(fmt::format("DROP DATABASE IF EXISTS {} WITH (FORCE)", _name)); }
+
+    std::string Connection() const { return fmt::format("{} dbname={}", _server, _name); }
+
+private:
+    void Run(const std::string& sql) const {
+        PGconn* db = PQconnectdb(_server.c_str());
+        PGresult* result = PQexec(db, sql.c_str());
+        EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(db);
+        PQclear(result);
+        PQfinish(db);
+    }
+
+    std::string _server;
+    std::string _name;
+};
+
+/// The cluster's connection string, when this run has one.
+std::optional<std::string> PostgresServer() {
+    const char* file = std::getenv("BRACKWOLD_TEST_POSTGRES_FILE");
+    if (!file)
+        return std::nullopt;
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line.empty())
+        return std::nullopt;
+    return line;
+}
+
+/// Each store that the service runs on passes the same cases.
+enum class StoreKind { Sqlite, Postgres };
+
+class BackendStoreTest : public testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        if (GetParam() != StoreKind::Postgres)
+            return;
+        const std::optional<std::string> server = PostgresServer();
+        if (!server)
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        Database.emplace(*server);
+    }
+
+    std::unique_ptr<IBackendStore> Open() {
+        if (GetParam() == StoreKind::Postgres)
+            return std::make_unique<PostgresStore>(Database->Connection(), 2);
+        return std::make_unique<SqliteStore>(Files, "backend.sqlite", Clock);
+    }
+
+    ManualClock Clock;
+    MemoryFileSystem Files;
+    std::optional<TestDatabase> Database;
+};
+
+TEST_P(BackendStoreTest, NodesAreReadByPathAndRemovedWithWhatLiesBelow) {
+    auto store = Open();
+    store->Write([](IStoreTransaction& t) {
+        t.SetNode("p/cloudSave/u1/Savegame", R"({"a":1})");
+        t.SetNode("p/cloudSave/u1/Backups/01", R"("x")");
+        t.SetNode("p/cloudSave/u1/Backups/02", R"("y")");
+        t.SetNode("p/cloudSave/u10/Savegame", R"({"b":2})");
+        t.SetNode("p/cloudSave/u1-b/Savegame", R"({"c":3})");
+    });
+    store->Read([](IStoreTransaction& t) {
+        EXPECT_EQ(t.Node("p/cloudSave/u1/Savegame"), R"({"a":1})");
+        const auto below = t.NodesBelow("p/cloudSave/u1");
+        ASSERT_EQ(below.size(), 3u) << "neither u10 nor u1-b lies below u1";
+        EXPECT_EQ(below[0].first, "p/cloudSave/u1/Backups/01");
+    });
+    store->Write([](IStoreTransaction& t) { t.RemoveTree("p/cloudSave/u1"); });
+    store->Read([](IStoreTransaction& t) {
+        EXPECT_FALSE(t.Node("p/cloudSave/u1/Savegame"));
+        EXPECT_TRUE(t.NodesBelow("p/cloudSave/u1").empty());
+        EXPECT_TRUE(t.Node("p/cloudSave/u10/Savegame"));
+        EXPECT_TRUE(t.Node("p/cloudSave/u1-b/Savegame"));
+    });
+}
+
+TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
+    auto store = Open();
+    store->Write([](IStoreTransaction& t) {
+        for (int i = 1; i <= 5; ++i)
+            t.PutDocument("inbox", "m" + std::to_string(i), "{}", i * 10, "");
+        t.PutDocument("inbox", "m3", R"({"new":1})", 60, "");
+        t.PutDocument("guilds", "g1", "{}", 0, "Wolves");
+        t.PutDocument("guilds", "g2", "{}", 0, "Wolfram");
+        t.PutDocument("guilds", "g3", "{}", 0, "Bears");
+    });
+    store->Read([](IStoreTransaction& t) {
+        const auto last = t.DocumentsByRank("inbox", 15, 3);
+        ASSERT_EQ(last.size(), 3u);
+        EXPECT_EQ(last[0].Id, "m4");
+        EXPECT_EQ(last[1].Id, "m5");
+        EXPECT_EQ(last[2].Id, "m3") << "a rewritten document moves with its rank";
+        EXPECT_EQ(t.DocumentsByRank("inbox", std::nullopt, 0).size(), 5u);
+        const auto wolves = t.DocumentsByLabel("guilds", "Wol", 10);
+        ASSERT_EQ(wolves.size(), 2u);
+        EXPECT_EQ(wolves[0].Id, "g2");
+    });
+}
+
+TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {
+    auto store = Open();
+    store->Write([](IStoreTransaction& t) {
+        t.CreateAccount({"u1", "", 5});
+        t.AddCredential("h-device", "device", "u1");
+        for (int i = 0; i < 4; ++i)
+            t.AddToken("t" + std::to_string(i), "u1", i);
+        t.RemoveTokensBeyond("u1", 2);
+    });
+    store->Read([](IStoreTransaction& t) {
+        EXPECT_EQ(t.Credential("h-device")->UserId, "u1");
+        EXPECT_EQ(t.Providers("u1"), std::vector<std::string>{"device"});
+        EXPECT_FALSE(t.TokenOwner("t1")) << "the oldest tokens end";
+        EXPECT_EQ(t.TokenOwner("t3"), "u1");
+    });
+    store->Write([](IStoreTransaction& t) { t.RemoveAccount("u1"); });
+    store->Read([](IStoreTransaction& t) {
+        EXPECT_FALSE(t.Account("u1"));
+        EXPECT_FALSE(t.Credential("h-device"));
+        EXPECT_FALSE(t.TokenOwner("t3"));
+    });
+}
+
+TEST_P(BackendStoreTest, AFailedTransactionLeavesNothingAndChangesAreHeardOnce) {
+    auto store = Open();
+    std::int64_t cursor = store->LatestChange();
+    EXPECT_THROW(store->Write([](IStoreTransaction& t) {
+        t.SetNode("a", "1");
+        t.Changed("a");
+        throw StoreError("on purpose");
+    }),
+                 StoreError);
+    store->Write([](IStoreTransaction& t) {
+        t.SetNode("b", "2");
+        t.Changed("b");
+    });
+    store->Read([](IStoreTransaction& t) { EXPECT_FALSE(t.Node("a")); });
+    EXPECT_EQ(store->Changes(cursor), std::vector<std::string>{"b"});
+    EXPECT_TRUE(store->Changes(cursor).empty());
+}
+
+TEST_P(BackendStoreTest, WritesOutliveTheStoreAndAreHeardByAnother) {
+    std::int64_t cursor = 0;
+    {
+        auto store = Open();
+        cursor = store->LatestChange();
+        store->Write([](IStoreTransaction& t) {
+            t.SetNode("kept", "1");
+            t.SetJobRun("purge", 7);
+            t.Changed("kept");
+        });
+    }
+    auto again = Open();
+    again->Read([](IStoreTransaction& t) {
+        EXPECT_EQ(t.Node("kept"), "1");
+        EXPECT_EQ(t.JobRun("purge"), 7);
+    });
+    EXPECT_EQ(again->Changes(cursor), std::vector<std::string>{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         [](const auto& info) { return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST(SqliteStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndANewOneMade) {
+    for (const bool onDisk : {false, true}) {
+        SCOPED_TRACE(onDisk ? "on the disk" : "in memory");
+        ManualClock clock;
+        MemoryFileSystem memory;
+        TemporaryFolder folder;
+        DiskFileSystem disk(folder.Path());
+        IFileSystem& files = onDisk ? static_cast<IFileSystem&>(disk) : memory;
+        files.Write("backend.sqlite", "this is no database, only some text that is long enough to look like a header");
+        SqliteStore store(files, "backend.sqlite", clock);
+        store.Write([](IStoreTransaction& t) { t.SetNode("a", "1"); });
+        ASSERT_EQ(files.List("unreadable").size(), 1u);
+        EXPECT_EQ(files.Read(files.List("unreadable")[0])->substr(0, 10), "this is no");
+    }
+}
+
+TEST(SqliteStoreTest, ACommittedWriteIsOnTheDiskWhenItReturns) {
+    // A second connection reads the file as a new process would after a kill: what the first committed is there.
+    ManualClock clock;
+    TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path());
+    SqliteStore writer(disk, "backend.sqlite", clock);
+    writer.Write([](IStoreTransaction& t) { t.SetNode("answered", "1"); });
+    SqliteStore reader(disk, "backend.sqlite", clock);
+    reader.Read([](IStoreTransaction& t) { EXPECT_EQ(t.Node("answered"), "1"); });
+}
+
+TEST(SqliteStoreTest, EveryAnsweredWriteSurvivesAKillAtAnyMoment) {
+    TemporaryFolder folder;
+    for (int round = 0; round < 5; ++round) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The writer: each write is answered (told to the parent) only once the store returned.
+            close(pipe[0]);
+            ManualClock clock;
+            DiskFileSystem disk(folder.Path());
+            SqliteStore store(disk, "backend.sqlite", clock);
+            for (int i = 0;; ++i) {
+                const std::string key = fmt::format("r{}/n{:06}", round, i);
+                store.Write([&](IStoreTransaction& t) {
+                    t.SetNode(key, std::string(2000 + i % 500, 'x'));
+                    t.Changed(key);
+                });
+                if (write(pipe[1], &i, sizeof i) != sizeof i)
+                    _exit(1);
+            }
+        }
+        close(pipe[1]);
+        usleep(20000 + round * 17000);
+        kill(child, SIGKILL);
+        int answered = -1;
+        for (int i = 0; read(pipe[0], &i, sizeof i) == sizeof i;)
+            answered = i;
+        close(pipe[0]);
+        waitpid(child, nullptr, 0);
+        ManualClock clock;
+        DiskFileSystem disk(folder.Path());
+        SqliteStore store(disk, "backend.sqlite", clock);
+        store.Read([&](IStoreTransaction& t) {
+            for (int i = 0; i <= answered; ++i)
+                ASSERT_TRUE(t.Node(fmt::format("r{}/n{:06}", round, i))) << "write " << i << " of round " << round;
+            // Nothing half-written: what is there is whole.
+            for (const auto& [path, value] : t.NodesBelow(fmt::format("r{}", round)))
+                EXPECT_EQ(value, std::string(value.size(), 'x'));
+        });
+        EXPECT_TRUE(disk.List("unreadable").empty());
+    }
+}
+
+} // namespace
+} // namespace brackwold

@@ -116,6 +116,22 @@ bool IsCloudSave(std::string_view json) {
     return metadata && metadata->starts_with('{') && savegame && savegame->starts_with('"');
 }
 
+/// Runs an operation with its refusals as they are, input that does not read as InvalidArgument, and any other fault
+/// as Internal, whose detail goes to the log alone.
+template <typename Action>
+auto Guarded(std::string_view where, Action&& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const FunctionsError&) {
+        throw;
+    } catch (const DataError&) {
+        throw FunctionsError(CallableStatusCode::InvalidArgument);
+    } catch (const std::exception&) {
+        LogException(where);
+        throw FunctionsError(CallableStatusCode::Internal);
+    }
+}
+
 } // namespace
 
 struct BackendServer::Listener {
@@ -300,16 +316,7 @@ void BackendServer::CountCall(const std::string& userId) {
 // --- Functions --------------------------------------------------------------------------------------------------
 
 std::string BackendServer::Call(std::string_view function, std::string_view request, std::string_view token) {
-    try {
-        return ServeCall(function, request, token);
-    } catch (const FunctionsError&) {
-        throw;
-    } catch (const DataError&) {
-        throw FunctionsError(CallableStatusCode::InvalidArgument);
-    } catch (const std::exception&) {
-        LogException(function);
-        throw FunctionsError(CallableStatusCode::Internal);
-    }
+    return Guarded(function, [&] { return ServeCall(function, request, token); });
 }
 
 std::string BackendServer::ServeCall(std::string_view function, std::string_view request, std::string_view token) {
@@ -428,7 +435,7 @@ std::string BackendServer::Push(IStoreTransaction& transaction, const std::strin
 }
 
 DatabaseAnswer BackendServer::Database(const DatabaseRequest& request, std::string_view token) {
-    try {
+    return Guarded("The realtime database", [&] {
         const AccessRules::DatabasePath path = AccessRules::ClassifyPath(request.Path);
         const std::optional<std::string> caller = Caller(token);
         if (caller)
@@ -483,18 +490,13 @@ DatabaseAnswer BackendServer::Database(const DatabaseRequest& request, std::stri
             transaction.Changed(request.Path);
         });
         return answer;
-    } catch (const FunctionsError&) {
-        throw;
-    } catch (const std::exception&) {
-        LogException("The realtime database");
-        throw FunctionsError(CallableStatusCode::Internal);
-    }
+    });
 }
 
 // --- Documents --------------------------------------------------------------------------------------------------
 
 std::optional<std::string> BackendServer::GetDocument(std::string_view path, std::string_view token) {
-    try {
+    return Guarded("The document store", [&] {
         const AccessRules::DocumentPath document = AccessRules::ClassifyDocument(path);
         const std::optional<std::string> caller = Caller(token);
         if (!caller)
@@ -506,12 +508,7 @@ std::optional<std::string> BackendServer::GetDocument(std::string_view path, std
         _store.Read(
             [&](IStoreTransaction& transaction) { json = transaction.Document(document.Collection, document.Id); });
         return json;
-    } catch (const FunctionsError&) {
-        throw;
-    } catch (const std::exception&) {
-        LogException("The document store");
-        throw FunctionsError(CallableStatusCode::Internal);
-    }
+    });
 }
 
 // --- Listeners --------------------------------------------------------------------------------------------------
@@ -566,7 +563,7 @@ ListenSnapshot BackendServer::Snapshot(const ListenTarget& target) {
 }
 
 ListenId BackendServer::Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) {
-    try {
+    return Guarded("A listener", [&] {
         const std::optional<std::string> caller = Caller(token);
         CheckListen(target, caller);
         auto listener = std::make_shared<Listener>(
@@ -576,12 +573,7 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
         _listeners.emplace(id, std::move(listener));
         _fresh.push_back(id);
         return id;
-    } catch (const FunctionsError&) {
-        throw;
-    } catch (const std::exception&) {
-        LogException("A listener");
-        throw FunctionsError(CallableStatusCode::Internal);
-    }
+    });
 }
 
 void BackendServer::Unlisten(ListenId id) {

@@ -1,5 +1,6 @@
 #include "backend/json_scan.h"
 
+#include <array>
 #include <cstdint>
 
 namespace brackwold::JsonScan {
@@ -28,11 +29,31 @@ struct Scanner {
 
     static bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+    /// Passes over plain text (no quote, backslash or control character) in a tight loop: the bulk of a cloud save is
+    /// one long string, and this is where the service spends its time on it.
+    void SkipPlain() {
+        static constexpr auto IsPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int c = 0x20; c < 256; ++c)
+                plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+            return plain;
+        }();
+        const char* data = Text.data();
+        std::size_t at = At;
+        const std::size_t size = Text.size();
+        while (at < size && IsPlain[static_cast<unsigned char>(data[at])])
+            ++at;
+        At = at;
+    }
+
     bool SkipString() {
         if (Peek() != '"')
             return false;
         ++At;
         while (!AtEnd()) {
+            SkipPlain();
+            if (AtEnd())
+                break;
             const auto c = static_cast<unsigned char>(Text[At]);
             if (c == '"') {
                 ++At;

@@ -36,8 +36,11 @@ struct ServerConfig {
     ServiceLimits Limits;
     /// The shared server's folder of baked bundles; the game serves its own.
     std::string BundleFolder;
+    /// Where the rows are kept: empty for backend.sqlite in the data folder, else a PostgreSQL connection string
+    /// ("host=... port=... dbname=..."), whose password, if any, belongs in the server's own settings file.
+    std::string Database;
     RECORD(ServerConfig, Release, TimeLimitedEvent, RemoteValues, Operators, BackupsKept, DaysUntilAccountTermination,
-           Limits, BundleFolder);
+           Limits, BundleFolder, Database);
 };
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/crypto/entropy.h"
 #include "base/files/memory_file_system.h"
 #include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -24,8 +25,13 @@ std::string CloudSave(std::string_view savegame) {
                        savegame);
 }
 
-struct Fixture : testing::Test {
-    Fixture() { bundles.Write("run.bundle", "baked"); }
+struct Fixture : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        store = stores.Open(files, clock);
+        bundles.Write("run.bundle", "baked");
+    }
 
     BackendServer& Server() {
         if (!server)
@@ -47,14 +53,15 @@ struct Fixture : testing::Test {
     ManualClock clock;
     SeededEntropy entropy{7};
     MemoryFileSystem files, bundles;
-    std::unique_ptr<SqliteStore> store = std::make_unique<SqliteStore>(files, "backend.sqlite", clock);
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
     ServerConfig config;
     std::unique_ptr<BackendServer> server;
 };
 
 using BackendServerTest = Fixture;
 
-TEST_F(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
+TEST_P(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
     config.Limits.CallsPerMinute = 50;
     const std::string token = SignIn();
     const std::string other = Server().SignIn({"device", OtherSecret}).UserId;
@@ -138,7 +145,7 @@ TEST_F(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
     EXPECT_EQ(last, CallableStatusCode::ResourceExhausted) << "the rate limit";
 }
 
-TEST_F(BackendServerTest, AFaultAnswersInternalWithoutItsDetail) {
+TEST_P(BackendServerTest, AFaultAnswersInternalWithoutItsDetail) {
     Server().AddFunction("social-createUser", [](const BackendServer::CallContext&) -> std::string {
         throw std::runtime_error("the password of the database is hunter2");
     });
@@ -151,7 +158,7 @@ TEST_F(BackendServerTest, AFaultAnswersInternalWithoutItsDetail) {
     }
 }
 
-TEST_F(BackendServerTest, AnswersHaveSuccessAndData) {
+TEST_P(BackendServerTest, AnswersHaveSuccessAndData) {
     const std::string token = SignIn();
     for (const char* function :
          {"settings-retrieveServerSettings", "users-updateUserMetaData", "account-requestAccountDeletion"}) {
@@ -161,7 +168,7 @@ TEST_F(BackendServerTest, AnswersHaveSuccessAndData) {
     }
 }
 
-TEST_F(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept) {
+TEST_P(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept) {
     const SignInAnswer first = Server().SignIn({"device", Secret});
     const SignInAnswer again = Server().SignIn({"device", Secret});
     EXPECT_EQ(first.UserId, again.UserId);
@@ -192,12 +199,14 @@ TEST_F(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept
     EXPECT_FALSE(Server().Reload(again.Token));
     EXPECT_TRUE(Server().Reload(first.Token));
 
-    const std::string image = files.Read("backend.sqlite").value();
-    EXPECT_EQ(image.find(Secret), std::string::npos);
-    EXPECT_EQ(image.find(first.Token), std::string::npos);
+    if (GetParam() == StoreKind::Sqlite) {
+        const std::string image = files.Read("backend.sqlite").value();
+        EXPECT_EQ(image.find(Secret), std::string::npos);
+        EXPECT_EQ(image.find(first.Token), std::string::npos);
+    }
 }
 
-TEST_F(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBackups) {
+TEST_P(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBackups) {
     config.BackupsKept = 2;
     const std::string token = SignIn();
     const std::string root = "production/cloudSave/" + Server().Reload(token)->UserId;
@@ -217,7 +226,7 @@ TEST_F(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBack
               fmt::format(R"({{"{}":"b2","{}":"b3"}})", keys[2], keys[3]));
 }
 
-TEST_F(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenTheirRightGoes) {
+TEST_P(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenTheirRightGoes) {
     const std::string token = SignIn();
     const std::string path = "development/cloudSave/" + Server().Reload(token)->UserId + "/Savegame/Metadata";
     std::vector<ListenSnapshot> heard;
@@ -238,7 +247,7 @@ TEST_F(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenThei
     EXPECT_EQ(heard.size(), 3u) << "nothing after the error";
 }
 
-TEST_F(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
+TEST_P(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
     BackendServer other(clock, entropy, *store, config);
     const std::string token = SignIn();
     config.Operators = {Server().Reload(token)->UserId};
@@ -262,14 +271,14 @@ TEST_F(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
         << "an entry may name only a bundle of the store";
 }
 
-TEST_F(BackendServerTest, BundlesComeOnlyFromTheStore) {
+TEST_P(BackendServerTest, BundlesComeOnlyFromTheStore) {
     EXPECT_EQ(Server().Bundle("bundles/run.bundle"), "baked");
     for (const char* uri : {"bundles/../backend.sqlite", "run.bundle", "bundles/missing", "https://host/run.bundle",
                             "bundles/.hidden", "bundles/a/b"})
         EXPECT_FALSE(Server().Bundle(uri)) << uri;
 }
 
-TEST_F(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessItTookTheEntryBack) {
+TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessItTookTheEntryBack) {
     config.DaysUntilAccountTermination = 30;
     const std::string leaving = SignIn();
     const std::string staying = SignIn(OtherSecret);
@@ -297,6 +306,8 @@ TEST_F(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
         EXPECT_FALSE(t.Document("production-users", leaver));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendServerTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 } // namespace
 } // namespace brackwold

@@ -1,9 +1,9 @@
-#include "backend/store/postgres_store.h"
 #include "backend/store/sqlite_store.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/memory_file_system.h"
 #include "base/files/temporary_folder.h"
 #include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -14,73 +14,24 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace brackwold {
 namespace {
 
-/// A database of its own for one test, on the cluster that the test run started, dropped after the test.
-class TestDatabase {
-public:
-    explicit TestDatabase(std::string server) : _server(std::move(server)) {
-        static int count = 0;
-        _name = fmt::format("store_test_{}_{}", getpid(), ++count);
-        Run(fmt::format("CREATE DATABASE {}", _name));
-    }
-    ~TestDatabase() { Run(fmt::format("DROP DATABASE IF EXISTS {} WITH (FORCE)", _name)); }
-
-    std::string Connection() const { return fmt::format("{} dbname={}", _server, _name); }
-
-private:
-    void Run(const std::string& sql) const {
-        PGconn* db = PQconnectdb(_server.c_str());
-        PGresult* result = PQexec(db, sql.c_str());
-        EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(db);
-        PQclear(result);
-        PQfinish(db);
-    }
-
-    std::string _server;
-    std::string _name;
-};
-
-/// The cluster's connection string, when this run has one.
-std::optional<std::string> PostgresServer() {
-    const char* file = std::getenv("BRACKWOLD_TEST_POSTGRES_FILE");
-    if (!file)
-        return std::nullopt;
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line) || line.empty())
-        return std::nullopt;
-    return line;
-}
-
-/// Each store that the service runs on passes the same cases.
-enum class StoreKind { Sqlite, Postgres };
-
 class BackendStoreTest : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
-        if (GetParam() != StoreKind::Postgres)
-            return;
-        const std::optional<std::string> server = PostgresServer();
-        if (!server)
+        if (!Stores.Prepare(GetParam()))
             GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        Database.emplace(*server);
     }
 
-    std::unique_ptr<IBackendStore> Open() {
-        if (GetParam() == StoreKind::Postgres)
-            return std::make_unique<PostgresStore>(Database->Connection(), 2);
-        return std::make_unique<SqliteStore>(Files, "backend.sqlite", Clock);
-    }
+    std::unique_ptr<IBackendStore> Open() { return Stores.Open(Files, Clock); }
 
     ManualClock Clock;
     MemoryFileSystem Files;
-    std::optional<TestDatabase> Database;
+    TestStores Stores;
 };
 
 TEST_P(BackendStoreTest, NodesAreReadByPathAndRemovedWithWhatLiesBelow) {
@@ -190,8 +141,7 @@ TEST_P(BackendStoreTest, WritesOutliveTheStoreAndAreHeardByAnother) {
     EXPECT_EQ(again->Changes(cursor), std::vector<std::string>{"kept"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 TEST(SqliteStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndANewOneMade) {
     for (const bool onDisk : {false, true}) {

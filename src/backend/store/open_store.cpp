@@ -1,0 +1,15 @@
+#include "backend/store/open_store.h"
+
+#include "backend/store/postgres_store.h"
+#include "backend/store/sqlite_store.h"
+
+namespace brackwold {
+
+std::unique_ptr<IBackendStore> OpenBackendStore(const std::string& database, IFileSystem& dataFolder,
+                                                const IClock& clock, int connections) {
+    if (database.empty())
+        return std::make_unique<SqliteStore>(dataFolder, "backend.sqlite", clock);
+    return std::make_unique<PostgresStore>(database, connections);
+}
+
+} // namespace brackwold

@@ -650,6 +650,13 @@ void BackendServer::Poll() {
     }
 }
 
+void BackendServer::ResendAll() {
+    const std::lock_guard lock(_mutex);
+    for (const auto& [id, listener] : _listeners)
+        if (std::ranges::find(_fresh, id) == _fresh.end())
+            _fresh.push_back(id);
+}
+
 // --- Bundles ----------------------------------------------------------------------------------------------------
 
 std::optional<std::string> BackendServer::Bundle(std::string_view uri) {

@@ -62,6 +62,8 @@ public:
     /// Runs the jobs that are due, then gives the listeners their first snapshots and those whose data changed, in
     /// this process or another on the same store. The host calls it often: the game once a frame.
     void Poll();
+    /// Gives every listener its snapshot again at the next Poll, as after a lost change channel.
+    void ResendAll();
 
     /// The operators' values with the service's own settings added, for the remote-values client.
     OrderedDictionary<std::string, std::string> RemoteValues() const;

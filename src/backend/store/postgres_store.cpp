@@ -3,9 +3,11 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <thread>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace brackwold {
 
@@ -292,7 +294,15 @@ private:
     bool _changed = false;
 };
 
-PostgresStore::PostgresStore(const std::string& connection, int connections) {
+struct PostgresStore::ListenConnection {
+    PGconn* Db = nullptr;
+    ~ListenConnection() {
+        if (Db)
+            PQfinish(Db);
+    }
+};
+
+PostgresStore::PostgresStore(const std::string& connection, int connections) : _connectionString(connection) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
         _connections.push_back(std::make_unique<Connection>(connection));
         _free.push_back(_connections.back().get());
@@ -306,6 +316,46 @@ PostgresStore::PostgresStore(const std::string& connection, int connections) {
 }
 
 PostgresStore::~PostgresStore() = default;
+
+PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout) {
+    bool reconnected = false;
+    if (!_listening || PQstatus(_listening->Db) != CONNECTION_OK) {
+        const bool wasListening = _listening != nullptr;
+        _listening = std::make_unique<ListenConnection>();
+        _listening->Db = PQconnectdb(_connectionString.c_str());
+        if (PQstatus(_listening->Db) != CONNECTION_OK) {
+            _listening.reset();
+            std::this_thread::sleep_for(timeout);
+            return Wake::TimedOut;
+        }
+        Result result(PQexec(_listening->Db, fmt::format("LISTEN {}", ChangeChannel).c_str()));
+        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+            _listening.reset();
+            return Wake::TimedOut;
+        }
+        reconnected = wasListening;
+    }
+    const auto heard = [&] {
+        bool any = false;
+        while (PGnotify* notify = PQnotifies(_listening->Db)) {
+            any = true;
+            PQfreemem(notify);
+        }
+        return any;
+    };
+    if (reconnected)
+        return Wake::Reconnected;
+    if (PQconsumeInput(_listening->Db) && heard())
+        return Wake::Changed;
+    pollfd socket{PQsocket(_listening->Db), POLLIN, 0};
+    if (::poll(&socket, 1, static_cast<int>(timeout.count())) <= 0)
+        return Wake::TimedOut;
+    if (!PQconsumeInput(_listening->Db)) {
+        // Lost: the next wait connects again and says so.
+        return Wake::TimedOut;
+    }
+    return heard() ? Wake::Changed : Wake::TimedOut;
+}
 
 PostgresStore::Connection& PostgresStore::Take() {
     std::unique_lock lock(_mutex);

@@ -2,6 +2,7 @@
 
 #include "backend/store/i_backend_store.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,12 @@ public:
     std::int64_t LatestChange() override;
     std::vector<std::string> Changes(std::int64_t& cursor) override;
 
+    enum class Wake { Changed, TimedOut, Reconnected };
+    /// Waits on the change channel until some process commits a change or the time is up; a node then runs its
+    /// service's Poll. Reconnected means the channel was lost and is back: changes may have passed unheard, so every
+    /// listener should get its snapshot again. One thread at a time.
+    Wake AwaitChange(std::chrono::milliseconds timeout);
+
     class Connection;
 
 private:
@@ -37,6 +44,10 @@ private:
     Connection& Take();
     void Give(Connection& connection);
 
+    std::string _connectionString;
+    /// The connection that listens on the change channel, made on first use.
+    struct ListenConnection;
+    std::unique_ptr<ListenConnection> _listening;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::vector<Connection*> _free;
     std::mutex _mutex;

@@ -141,6 +141,30 @@ TEST_P(BackendStoreTest, WritesOutliveTheStoreAndAreHeardByAnother) {
     EXPECT_EQ(again->Changes(cursor), std::vector<std::string>{"kept"});
 }
 
+TEST_P(BackendStoreTest, PostgresWakesTheOtherNodesAndSaysWhenItsChannelWasLost) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "the change channel is PostgreSQL's";
+    PostgresStore listening(Stores.Connection(), 1);
+    auto writer = Open();
+    using Wake = PostgresStore::Wake;
+    using namespace std::chrono_literals;
+    EXPECT_EQ(listening.AwaitChange(50ms), Wake::TimedOut);
+    writer->Write([](IStoreTransaction& t) { t.Changed("a/b"); });
+    EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
+    writer->Write([](IStoreTransaction& t) { t.SetNode("x", "1"); });
+    EXPECT_EQ(listening.AwaitChange(50ms), Wake::TimedOut) << "a write without a change wakes nobody";
+
+    // The database drops the listening connection, as a restart of it would.
+    TestDatabase::Execute(Stores.Connection(),
+                          "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'");
+    Wake wake = Wake::TimedOut;
+    for (int i = 0; i < 5 && wake != Wake::Reconnected; ++i)
+        wake = listening.AwaitChange(200ms);
+    EXPECT_EQ(wake, Wake::Reconnected);
+    writer->Write([](IStoreTransaction& t) { t.Changed("a/c"); });
+    EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 TEST(SqliteStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndANewOneMade) {

@@ -31,6 +31,16 @@ public:
 
     std::string Connection() const { return fmt::format("{} dbname={}", _server, _name); }
 
+    /// Runs one statement on its own connection.
+    static void Execute(const std::string& connection, const std::string& sql) {
+        PGconn* db = PQconnectdb(connection.c_str());
+        PGresult* result = PQexec(db, sql.c_str());
+        EXPECT_TRUE(PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK)
+            << PQerrorMessage(db);
+        PQclear(result);
+        PQfinish(db);
+    }
+
 private:
     void Run(const std::string& sql) const {
         PGconn* db = PQconnectdb(_server.c_str());
@@ -77,6 +87,9 @@ public:
         _database.emplace(*server);
         return true;
     }
+
+    /// The test's own PostgreSQL database.
+    std::string Connection() const { return _database->Connection(); }
 
     std::unique_ptr<IBackendStore> Open(IFileSystem& files, const IClock& clock) {
         if (_kind == StoreKind::Postgres)

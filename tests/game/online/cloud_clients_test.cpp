@@ -75,8 +75,9 @@ TEST_F(CloudClientsTest, ListenersHearOnLaterFramesAndRefusalsComeAsCloudErrors)
     } catch (const CloudError& error) {
         EXPECT_EQ(error.Status, CallableStatusCode::PermissionDenied);
     }
-    listening.Dispose();
     refused.Dispose();
+    Restart();
+    listening.Dispose(); // after its service has gone
 }
 
 TEST_F(CloudClientsTest, ADamagedServiceFileIsSetAsideAndAFreshOneMade) {

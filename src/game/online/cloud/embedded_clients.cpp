@@ -15,6 +15,7 @@ struct EmbeddedSession::Follower {
 };
 
 EmbeddedSession::~EmbeddedSession() {
+    *_alive = false;
     for (auto& [follower, snapshot] : _heard)
         follower->Ended = true;
 }
@@ -35,9 +36,9 @@ Disposable EmbeddedSession::Follow(const ListenTarget& target, std::function<voi
         // Refused: the error, too, comes in a later frame.
         _heard.emplace_back(follower, ListenSnapshot{std::nullopt, error.Code});
     }
-    return Disposable::Create([this, follower] {
+    return Disposable::Create([this, follower, alive = _alive] {
         follower->Ended = true;
-        if (follower->Id)
+        if (*alive && follower->Id)
             _server.Unlisten(follower->Id);
     });
 }

@@ -36,6 +36,8 @@ private:
     struct Follower;
 
     BackendServer& _server;
+    /// Cleared when the session goes, so that a listener disposed later leaves the service alone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::string _token;
     std::vector<std::pair<std::shared_ptr<Follower>, ListenSnapshot>> _heard;
 };

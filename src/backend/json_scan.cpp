@@ -73,8 +73,17 @@ struct Scanner {
                     At += 5;
                     continue;
                 }
-                if (std::string_view("\"\\/bfnrt").find(escaped) == std::string_view::npos || AtEnd())
-                    return false;
+                switch (escaped) {
+                case '"':
+                case '\\':
+                case '/':
+                case 'b':
+                case 'f':
+                case 'n':
+                case 'r':
+                case 't': break;
+                default: return false;
+                }
             }
             ++At;
         }

@@ -89,24 +89,36 @@ public:
                 Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
             }
         }
-        const std::array<std::string, sizeof...(Args)> texts{ToText(args)...};
+        const std::array<Param, sizeof...(Args)> params{Param(args)...};
         std::array<const char*, sizeof...(Args) + 1> values{};
         std::array<int, sizeof...(Args) + 1> lengths{};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            values[i] = texts[i].data();
-            lengths[i] = static_cast<int>(texts[i].size());
+        std::array<int, sizeof...(Args) + 1> formats{};
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            values[i] = params[i].View.data();
+            lengths[i] = static_cast<int>(params[i].View.size());
+            formats[i] = params[i].IsBinary;
         }
-        Result result(PQexecPrepared(_db, found->second.c_str(), static_cast<int>(texts.size()), values.data(),
-                                     lengths.data(), nullptr, 0));
+        Result result(PQexecPrepared(_db, found->second.c_str(), static_cast<int>(params.size()), values.data(),
+                                     lengths.data(), formats.data(), 0));
         Check(result.get(), PGRES_COMMAND_OK, "run a statement");
         return result;
     }
 
-    static std::string ToText(std::string_view text) { return std::string(text); }
-    static std::string ToText(const std::string& text) { return text; }
-    static std::string ToText(const char* text) { return text; }
-    static std::string ToText(std::int64_t number) { return std::to_string(number); }
-    static std::string ToText(int number) { return std::to_string(number); }
+    /// An argument: a text goes as it is, in the binary form whose length is given (views need not end in a zero,
+    /// and a cloud save is not copied); a number is written out as text.
+    struct Param {
+        explicit Param(std::string_view text) : View(text), IsBinary(1) {}
+        explicit Param(const std::string& text) : View(text), IsBinary(1) {}
+        explicit Param(const char* text) : View(text), IsBinary(1) {}
+        explicit Param(std::int64_t number) : Owned(std::to_string(number)), View(Owned) {}
+        explicit Param(int number) : Owned(std::to_string(number)), View(Owned) {}
+        Param(const Param&) = delete;
+        Param& operator=(const Param&) = delete;
+
+        std::string Owned;
+        std::string_view View;
+        int IsBinary = 0;
+    };
 
     static std::string Text(const Result& result, int row, int column) {
         return {PQgetvalue(result.get(), row, column),

@@ -1,9 +1,11 @@
+#include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/i_audio_output.h"
 #include "engine/device/command_line.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/desktop_device.h"
+#include "engine/device/link_inbox.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
 #include "engine/engine.h"
@@ -21,7 +23,8 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL]
 
   --data-dir DIR  where progress and settings are kept (default: $XDG_DATA_HOME/brackwold)
-  --link URL      opens the game at a link, such as brk://brackwold?shop
+  --link URL      opens the game at a link, such as brk://brackwold?shop; given to a second start, it goes to
+                  the copy that is running
 
 Drag with the mouse or use the arrow keys to steer. Escape goes back.
 )";
@@ -35,17 +38,34 @@ void Play(CommandLine arguments) {
     const std::string link = arguments.TakeOption("--link").value_or("");
     arguments.RequireEnd();
 
-    const DataFolder dataFolder(dataPath ? std::filesystem::path(*dataPath) : DataFolder::DefaultPath());
+    const std::filesystem::path dataFolderPath =
+        dataPath ? std::filesystem::path(*dataPath) : DataFolder::DefaultPath();
+    std::optional<DataFolder> dataFolder;
+    try {
+        dataFolder.emplace(dataFolderPath);
+    } catch (const FolderInUse&) {
+        // As on a phone, a link opens the game that runs rather than a second one.
+        if (link.empty())
+            throw;
+        LinkInbox::Send(dataFolderPath, link);
+        fmt::print("brackwold: the link went to the copy that is running\n");
+        return;
+    }
+    LinkInbox links(dataFolder->Path());
     Window window;
     if (const Sprite* icon = Assets::Installed().Shared<SpriteCatalog>().Find("app/icon"))
         window.SetIcon(*icon);
-    DesktopDevice desktop(dataFolder.Path(), window);
+    DesktopDevice desktop(dataFolder->Path(), window);
     const Device device = desktop.Services();
     Engine engine({.Host = &device});
     engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
     engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
     const Game game(engine, {.LaunchUrl = link});
-    RunMainLoop(engine, window);
+    auto& application = engine.Services().Resolve<Application>();
+    RunMainLoop(engine, window, [&] {
+        for (std::string& received : links.Take())
+            application.ActivateDeepLink(std::move(received));
+    });
 }
 
 } // namespace

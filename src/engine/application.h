@@ -2,6 +2,9 @@
 
 #include "base/reactive/subject.h"
 
+#include <string>
+#include <vector>
+
 namespace brackwold {
 
 /// The program as its surroundings see it: in front or in the background, running or about to end.
@@ -15,6 +18,16 @@ public:
     Observable<bool> OnPauseChanged() const { return _pauseChanged; }
     /// Once, while everything still exists: the last chance to save.
     Observable<Unit> OnQuitting() const { return _quitting; }
+
+    /// A link of the game's own that the system opened while the game runs, such as one that a second start was given.
+    Observable<std::string> OnDeepLinkActivated() const { return _deepLinkActivated; }
+    /// Every link received so far, oldest first, for those that begin to listen late.
+    const std::vector<std::string>& ReceivedDeepLinks() const { return _receivedDeepLinks; }
+    /// For the host.
+    void ActivateDeepLink(std::string url) {
+        _receivedDeepLinks.push_back(url);
+        _deepLinkActivated.OnNext(std::move(url));
+    }
 
     /// Asks the host to end after this frame.
     void Quit() { _isQuitRequested = true; }
@@ -36,6 +49,8 @@ private:
     Subject<bool> _focusChanged;
     Subject<bool> _pauseChanged;
     Subject<Unit> _quitting;
+    Subject<std::string> _deepLinkActivated;
+    std::vector<std::string> _receivedDeepLinks;
     bool _hasFocus = true;
     bool _isQuitRequested = false;
     bool _hasQuit = false;

@@ -56,6 +56,16 @@ std::optional<std::string> DiskFileSystem::Read(std::string_view path) {
     return content;
 }
 
+std::optional<std::uint64_t> DiskFileSystem::Size(std::string_view path) {
+    const fs::path location = Locate(path);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(location, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return std::nullopt;
+    ThrowIf(error, "measure", location);
+    return size;
+}
+
 void DiskFileSystem::WriteInPlace(std::string_view path, std::string_view content) {
     const fs::path location = Locate(path);
     CreateFolderOf(location);

@@ -12,7 +12,9 @@ public:
     explicit DiskFileSystem(std::filesystem::path root) : _root(std::move(root)) {}
 
     bool Exists(std::string_view path) override;
+    using IFileSystem::Read;
     std::optional<std::string> Read(std::string_view path) override;
+    std::optional<std::uint64_t> Size(std::string_view path) override;
     void Delete(std::string_view path) override;
     void Move(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) override;

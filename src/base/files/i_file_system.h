@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file that holds more than its reader will take.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The files below one folder; the one that is injected is the player's data folder. Paths are relative, with forward
 /// slashes: "savegame.json", "backend/guilds.json". Every failure throws FileError, as does a path that would leave
 /// the folder.
@@ -26,6 +33,15 @@ public:
 
     /// Gives nothing if there is no such file. A file that is there but cannot be read is a failure.
     virtual std::optional<std::string> Read(std::string_view path) = 0;
+
+    /// In bytes; nothing if there is no such file. The default reads the file, which those that can avoid do.
+    virtual std::optional<std::uint64_t> Size(std::string_view path);
+
+    /// As Read, but throws FileTooLarge, having read nothing, for a file of more than `limit` bytes.
+    std::optional<std::string> Read(std::string_view path, std::uint64_t limit);
+
+    /// Where a player finds the file or folder, to be told in a message: its NativePath if it has one.
+    virtual std::string Where(std::string_view path);
 
     /// Does nothing if there is no such file.
     virtual void Delete(std::string_view path) = 0;

@@ -15,13 +15,20 @@ std::optional<std::string> MemoryFileSystem::Read(std::string_view path) {
     return file == _files.end() ? std::nullopt : std::optional(file->second);
 }
 
+std::optional<std::uint64_t> MemoryFileSystem::Size(std::string_view path) {
+    const auto file = _files.find(Begin(path));
+    return file == _files.end() ? std::nullopt : std::optional<std::uint64_t>(file->second.size());
+}
+
 void MemoryFileSystem::Delete(std::string_view path) {
-    _files.erase(Begin(path));
+    _files.erase(BeginChange(path));
 }
 
 void MemoryFileSystem::Move(std::string_view from, std::string_view to) {
     const std::string target = Normalize(to);
-    auto file = _files.extract(Begin(from));
+    if (_unwritable.contains(target))
+        throw FileError(fmt::format("Cannot replace {}: it is unwritable", to));
+    auto file = _files.extract(BeginChange(from));
     if (!file)
         throw FileError(fmt::format("Cannot move {}: there is no such file", from));
     _files[target] = std::move(file.mapped());
@@ -39,7 +46,10 @@ std::vector<std::string> MemoryFileSystem::List(std::string_view folder) {
 }
 
 void MemoryFileSystem::WriteInPlace(std::string_view path, std::string_view content) {
-    std::string& file = _files[Normalize(path)];
+    const std::string key = Normalize(path);
+    if (_unwritable.contains(key))
+        throw FileError(fmt::format("Cannot write {}: it is unwritable", path));
+    std::string& file = _files[key];
     file = content.substr(0, content.size() / 2);
     Begin(path);
     file = content;
@@ -63,6 +73,13 @@ std::string MemoryFileSystem::Begin(std::string_view path) {
         throw FileError(fmt::format("Operation {} on {} was made to fail", _operations, path));
     }
     return Normalize(path);
+}
+
+std::string MemoryFileSystem::BeginChange(std::string_view path) {
+    std::string key = Begin(path);
+    if (_unwritable.contains(key))
+        throw FileError(fmt::format("Cannot change {}: it is unwritable", path));
+    return key;
 }
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/files/i_file_system.h"
 
 #include <map>
+#include <set>
 
 namespace brackwold {
 
@@ -17,7 +18,10 @@ namespace brackwold {
 class MemoryFileSystem final : public IFileSystem {
 public:
     bool Exists(std::string_view path) override;
+    using IFileSystem::Read;
     std::optional<std::string> Read(std::string_view path) override;
+    std::optional<std::uint64_t> Size(std::string_view path) override;
+    std::string Where(std::string_view path) override { return "memory:/" + Normalize(path); }
     void Delete(std::string_view path) override;
     void Move(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) override;
@@ -29,6 +33,10 @@ public:
     void FailFromOperation(int number);
     void StopFailing() { _lastFailing = 0; }
 
+    /// Every change to this file fails from now on, as when it is locked or made immutable; reading it still works.
+    void MakeUnwritable(std::string_view path) { _unwritable.insert(Normalize(path)); }
+    void MakeWritable(std::string_view path) { _unwritable.erase(Normalize(path)); }
+
     /// Whether a failure has happened since it was asked for.
     bool HasFailed() const { return _hasFailed; }
 
@@ -39,7 +47,11 @@ private:
     /// Counts an operation on a path, and gives the path's key.
     std::string Begin(std::string_view path);
 
+    /// Counts an operation that changes a path.
+    std::string BeginChange(std::string_view path);
+
     std::map<std::string, std::string> _files;
+    std::set<std::string> _unwritable;
     int _operations = 0;
     int _firstFailing = 0;
     int _lastFailing = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace brackwold {
 namespace {
 
@@ -132,6 +134,20 @@ std::optional<double> ParseDouble(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::string PrintableExcerpt(std::string_view text, std::size_t maxBytes) {
+    std::string excerpt;
+    for (const char character : text.substr(0, maxBytes)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= 0x20 && byte < 0x7f)
+            excerpt += character;
+        else
+            excerpt += fmt::format("\\x{:02x}", byte);
+    }
+    if (text.size() > maxBytes)
+        excerpt += fmt::format("... ({} bytes in all)", text.size());
+    return excerpt;
 }
 
 } // namespace brackwold

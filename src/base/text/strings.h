@@ -52,6 +52,10 @@ std::optional<T> ParseInteger(std::string_view text, int base = 10) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// At most `maxBytes` of a text, with what is not printable ASCII shown as \xNN, for a log line that names bad data
+/// without copying all of it.
+std::string PrintableExcerpt(std::string_view text, std::size_t maxBytes = 120);
+
 /// The whole text must be a number, with a point as its decimal mark. "Infinity" and "NaN" count.
 std::optional<double> ParseDouble(std::string_view text);
 

@@ -30,7 +30,7 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
         throw FileError(fmt::format("Cannot use the data folder {}: {}", _path.string(), std::strerror(errno)));
     // A network disk may have no locks at all, which is no reason to keep the player out.
     if (flock(_lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw FileError(fmt::format("Another copy of the game is already running on {}", _path.string()));
+        throw FolderInUse(fmt::format("Another copy of the game is already running on {}", _path.string()));
 }
 
 DataFolder::~DataFolder() = default;

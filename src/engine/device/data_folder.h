@@ -1,11 +1,19 @@
 #pragma once
 
+#include "base/files/i_file_system.h"
+
 #include <filesystem>
 #include <memory>
 
 namespace brackwold {
 
 class FileDescriptor;
+
+/// Another copy of the game holds the data folder.
+class FolderInUse : public FileError {
+public:
+    using FileError::FileError;
+};
 
 /// The folder with the player's data, held against other copies of the game for as long as this object lives. The
 /// system lets go of it even after a crash.
@@ -14,7 +22,8 @@ public:
     /// `$XDG_DATA_HOME/brackwold`, or `~/.local/share/brackwold`.
     static std::filesystem::path DefaultPath();
 
-    /// Creates the folder if need be. Throws FileError, having touched nothing, if another copy holds it.
+    /// Creates the folder if need be. Throws FolderInUse, having touched nothing, if another copy holds it; LinkInbox
+    /// can still reach that copy.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
 

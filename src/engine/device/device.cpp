@@ -20,7 +20,7 @@ void Device::Install(Container& container) const {
     container.BindInterfacesToInstance(Vibrator);
     container.BindInterfacesToInstance(AppWindow);
     container.BindInterfacesToInstance(Facts);
-    container.BindInterfacesAsSingleTo<PreferenceStore>(std::ref(Files));
+    container.BindInterfacesAsSingleTo<PreferenceStore>(std::ref(Files), std::cref(Clock));
     container.BindInterfacesAsSingleTo<Random, IRandom>(Entropy.NextSeed(), Random::GoldenGamma);
 
     // Posted, so that what the game stores on hearing of the pause is saved too.

@@ -35,7 +35,7 @@ std::chrono::microseconds ShortestFrameOf(const Application& application) {
 
 } // namespace
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& beforeFrame) {
     auto& application = engine.Services().Resolve<Application>();
     auto& input = engine.Services().Resolve<Input>();
     auto& screen = engine.Services().Resolve<Screen>();
@@ -46,6 +46,8 @@ void RunMainLoop(Engine& engine, Window& window) {
         const auto start = std::chrono::steady_clock::now();
         window.ReadEvents(input, screen);
         application.SetFocus(window.IsInForeground());
+        if (beforeFrame)
+            RunGuarded("Taking what came from outside", beforeFrame);
         engine.RunFrame(std::chrono::duration<float>(start - std::exchange(previousStart, start)).count());
         window.KeepScreenAwake(application.KeepsScreenAwake());
         if (!window.IsMinimised())

@@ -1,8 +1,11 @@
 #include "engine/device/preference_store.h"
 
 #include "base/files/i_file_system.h"
+#include "base/files/unreadable_files.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
+#include "base/text/strings.h"
+#include "base/time/i_clock.h"
 
 namespace brackwold {
 
@@ -18,13 +21,29 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& key, const 
 
 } // namespace
 
-PreferenceStore::PreferenceStore(IFileSystem& files) : _files(files) {
+PreferenceStore::PreferenceStore(IFileSystem& files, const IClock& clock) : _files(files), _clock(clock) {
     try {
-        if (const std::optional<std::string> text = _files.Read(FileName))
+        if (const std::optional<std::string> text = _files.Read(FileName, MaxFileBytes))
             _values = ParseRecord<Values>(*text);
     } catch (const std::exception& error) {
-        LogWarning("The preferences are back at their defaults: {}", error.what());
+        LogWarning("The preferences are back at their defaults: {}", PrintableExcerpt(error.what(), 300));
+        _holdsUnreadable = true;
+        MoveAsideUnreadable();
     }
+}
+
+bool PreferenceStore::MoveAsideUnreadable() {
+    if (!_holdsUnreadable)
+        return true;
+    try {
+        if (_files.Exists(FileName))
+            LogWarning("The damaged preferences are kept as {}",
+                       MoveToUnreadable(_files, FileName, _clock.UtcNow().ToUnixTimeSeconds()));
+        _holdsUnreadable = false;
+    } catch (const FileError& error) {
+        LogWarning("The damaged preferences stay where they are for now: {}", error.what());
+    }
+    return !_holdsUnreadable;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -75,7 +94,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-    if (!_isChanged)
+    if (!_isChanged || !MoveAsideUnreadable())
         return;
     try {
         _files.Write(FileName, Serialize(_values));

@@ -2,19 +2,24 @@
 
 #include "base/records/record.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace brackwold {
 
+class IClock;
 class IFileSystem;
 
 /// Small settings of this device, by key, in one file. A key holds one value; reading it as another kind gives the
 /// fallback. Changes reach the disk on Save, which the engine also calls when the game is paused and when it ends.
 class PreferenceStore {
 public:
-    /// A damaged file is reported and counts as empty.
-    explicit PreferenceStore(IFileSystem& files);
+    /// Far above what the game keeps here (some kilobytes); a larger file is not read.
+    static constexpr std::uint64_t MaxFileBytes = 1 << 20;
+
+    /// A damaged or oversized file is reported, moved to the unreadable files, and counts as empty.
+    PreferenceStore(IFileSystem& files, const IClock& clock);
     ~PreferenceStore();
 
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -39,9 +44,14 @@ private:
         RECORD(Values, Integers, Floats, Strings);
     };
 
+    /// Gives false if the damaged file is still in the way.
+    bool MoveAsideUnreadable();
+
     IFileSystem& _files;
+    const IClock& _clock;
     Values _values;
     bool _isChanged = false;
+    bool _holdsUnreadable = false;
 };
 
 } // namespace brackwold

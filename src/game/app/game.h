@@ -20,11 +20,15 @@ public:
     /// True until the first scene is uncovered, or the start has failed.
     bool IsStarting() const { return !_start.IsCompleted(); }
 
+    /// True while the start waits for the player to read what happened to the savegame.
+    bool IsAskingAboutTheSavegame() const { return _isAskingAboutTheSavegame; }
+
 private:
     Task<> LoadNormal(BootScreenView* boot);
 
     const GameOptions _options;
     Container _scope;
+    bool _isAskingAboutTheSavegame = false;
     Task<> _start = CompletedTask();
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/reactive/observable.h"
+#include "game/persistence/i_storage_notices.h"
 #include "game/persistence/load_savegame_event.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,13 @@ public:
     /// The last chance to write into a section.
     virtual Observable<Unit> OnBeforeSave() const = 0;
 
-    /// Writes the preferences and the whole document now. A failure is logged, and leaves the old files whole.
+    /// Writes the preferences and the whole document now. A failure is logged, leaves the old files whole, and is
+    /// told to the player once, until a save succeeds again. Nothing is written while the game must be updated.
     virtual void Save() = 0;
+
+    /// What the player must read before the first save, if anything: that the savegame did not load and a new one
+    /// begins, or that it belongs to a newer version of the game.
+    virtual std::optional<StorageNotice> StartNotice() const = 0;
 
     /// Adopts and saves a text of any supported version, plain or enciphered. Reload the savegame scene afterwards:
     /// until then the features keep the old sections. False, with nothing changed, when the text does not load.

@@ -8,6 +8,7 @@
 #include "game/persistence/savegame_metadata_updater.h"
 #include "game/persistence/savegame_save_scheduler.h"
 #include "game/persistence/savegame_service.h"
+#include "game/persistence/storage_notices.h"
 #include "game/persistence/string_transcoder.h"
 
 namespace brackwold {
@@ -18,7 +19,12 @@ void InstallSavegameService(Container& container) {
     container.BindInterfacesAsSingleTo<SavegameFactory>();
     container.BindInterfacesAsSingleTo<SavegameMigrator>();
     container.BindInterfacesAsSingleTo<SavegameLoader>();
+    container.BindInterfacesAsSingleTo<StorageNotices, IStorageNotices>();
     container.BindInterfacesAsSingleTo<SavegameService, ISavegameService>();
+}
+
+void InstallStorageNotices(Container& container) {
+    container.BindInterfacesAsSingleTo<StorageNoticePresenter>();
 }
 
 void InstallSaving(Container& container) {

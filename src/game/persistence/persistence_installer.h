@@ -7,6 +7,9 @@ class Container;
 /// For the root scope: the document and its files.
 void InstallSavegameService(Container& container);
 
+/// For the root scope, after the generic messages: what the player is told about the files.
+void InstallStorageNotices(Container& container);
+
 /// For the savegame scope: the metadata, and the moments at which the game saves.
 void InstallSaving(Container& container);
 

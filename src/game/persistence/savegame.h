@@ -16,6 +16,9 @@ namespace SavegameConstants {
 inline constexpr int SavegameVersion = 84;
 inline constexpr const char* SavegameFilePath = "savegame.json";
 inline constexpr const char* SavegameBackupPath = "savegame_backup.json";
+/// Far above any real savegame (a player of many months has some 200 kB), and small enough to read at once. A larger
+/// text is refused as unreadable, so that neither a damaged file nor a pasted one is held and written at every save.
+inline constexpr std::size_t MaxSavegameBytes = 8 << 20;
 } // namespace SavegameConstants
 
 /// The features' sections, by key. One that no feature uses is written back as it was read.

@@ -2,6 +2,7 @@
 
 #include "base/files/i_file_system.h"
 #include "base/json/json_edit.h"
+#include "base/text/strings.h"
 #include "game/persistence/migrations/savegame_migrator.h"
 #include "game/persistence/savegame.h"
 #include "game/persistence/savegame_storage.h"
@@ -25,6 +26,11 @@ LoadSavegameEvent Failure(LoadSavegameErrorType type, std::string_view detail) {
     return LoadSavegameEvent::Failure(type, fmt::format("Savegame:\n{}", detail));
 }
 
+/// The log gets the start of a text that does not load, as the whole may be large, binary or private.
+LoadSavegameEvent FailureOfText(LoadSavegameErrorType type, std::string_view text) {
+    return Failure(type, PrintableExcerpt(text));
+}
+
 } // namespace
 
 LoadSavegameEvent SavegameLoader::Load(const SavegameStorage& storage) const {
@@ -32,19 +38,22 @@ LoadSavegameEvent SavegameLoader::Load(const SavegameStorage& storage) const {
         const std::optional<std::string> text = storage.Load();
         return text ? Load(*text) : LoadSavegameEvent::Failure(SavegameNotFound, "");
     } catch (const FileError& error) {
-        return Failure(CorruptedSavegame, error.what());
+        return Failure(CorruptedSavegame, PrintableExcerpt(error.what(), 1000));
     }
 }
 
 LoadSavegameEvent SavegameLoader::Load(std::string_view savegameString) const {
+    if (savegameString.size() > SavegameConstants::MaxSavegameBytes)
+        return Failure(CorruptedSavegame, fmt::format("{} bytes, more than the {} that a savegame may hold",
+                                                      savegameString.size(), SavegameConstants::MaxSavegameBytes));
     std::optional<Json> document = TryParseObject(savegameString);
     try {
         if (!document)
             document = TryParseObject(_transcoder.Decode(savegameString));
     } catch (const std::exception&) {
-        return Failure(CorruptedSavegame, savegameString);
+        return FailureOfText(CorruptedSavegame, savegameString);
     }
-    return document ? LoadDocument(*document) : Failure(JsonParsingError, savegameString);
+    return document ? LoadDocument(*document) : FailureOfText(JsonParsingError, savegameString);
 }
 
 LoadSavegameEvent SavegameLoader::LoadDocument(Json& document) const {
@@ -60,14 +69,14 @@ LoadSavegameEvent SavegameLoader::LoadDocument(Json& document) const {
     try {
         _migrator.Migrate(document);
     } catch (const std::exception& error) {
-        return LoadSavegameEvent::Failure(MigrationError, error.what());
+        return LoadSavegameEvent::Failure(MigrationError, PrintableExcerpt(error.what(), 1000));
     }
     try {
         const auto savegame = std::make_shared<Savegame>();
         ReadJson(document, *savegame);
         return LoadSavegameEvent::Success(savegame);
     } catch (const std::exception& error) {
-        return Failure(CorruptedSavegame, error.what());
+        return Failure(CorruptedSavegame, PrintableExcerpt(error.what(), 1000));
     }
 }
 

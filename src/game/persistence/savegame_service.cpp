@@ -1,6 +1,7 @@
 #include "game/persistence/savegame_service.h"
 
 #include "base/files/i_file_system.h"
+#include "base/files/unreadable_files.h"
 #include "base/records/serialization.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
@@ -11,27 +12,51 @@
 namespace brackwold {
 namespace {
 
+using enum LoadSavegameErrorType;
+
 bool IsUnreadable(const LoadSavegameEvent& event) {
-    return !event.IsSuccess() && event.ErrorType != LoadSavegameErrorType::SavegameNotFound;
+    return !event.IsSuccess() && event.ErrorType != SavegameNotFound;
+}
+
+bool IsNewer(const LoadSavegameEvent& event) {
+    return event.ErrorType == VersionNotSupported;
 }
 
 } // namespace
 
 SavegameService::SavegameService() {
-    Adopt(LoadOrCreate());
+    std::shared_ptr<brackwold::Savegame> savegame = LoadOrCreate();
+    // A stand-in for a savegame that cannot be read here takes no part in the player's identity.
+    if (_isSaving)
+        Adopt(std::move(savegame));
+    else
+        _savegame = std::move(savegame);
 }
 
 void SavegameService::Save() {
+    if (!_isSaving)
+        return;
     _beforeSave.OnNext();
     _preferences.Save();
     const std::string text = CreateSavegameJsonString(!_environment.IsDebugBuild());
+    bool isSaved = true;
     for (SavegameStorage* storage : {&_main, &_backup}) {
         try {
             storage->Save(text);
         } catch (const FileError& error) {
-            _logger.Write(LogType::Error, "Cannot write savegame", error.what());
+            // The player is told, and can do something about it; the log keeps the details.
+            _logger.Write(LogType::Warning, "Cannot write savegame", error.what());
+            isSaved = false;
         }
     }
+    TellWhetherSaved(isSaved);
+}
+
+void SavegameService::TellWhetherSaved(bool isSaved) {
+    if (isSaved == !_isFailing)
+        return;
+    _isFailing = !isSaved;
+    _notices.Tell({isSaved ? StorageNoticeType::SavingWorksAgain : StorageNoticeType::SavingFails, _files.Where("")});
 }
 
 bool SavegameService::Overwrite(std::string_view savegameString) {
@@ -39,6 +64,14 @@ bool SavegameService::Overwrite(std::string_view savegameString) {
     if (!event.IsSuccess()) {
         Report(event);
         return false;
+    }
+    // A savegame chosen in place of one that this version cannot read ends the wait for an update. The files of that
+    // one are kept, as any that are written over.
+    if (!_isSaving) {
+        _main.KeepUnreadable();
+        _backup.KeepUnreadable();
+        _isSaving = true;
+        _startNotice.reset();
     }
     Adopt(event.Savegame);
     Save();
@@ -55,23 +88,34 @@ LoadSavegameEvent SavegameService::Load(std::string_view savegameString) const {
 }
 
 std::shared_ptr<Savegame> SavegameService::LoadOrCreate() {
-    // The backup is read even when it is not needed, to learn whether it may be written over.
-    const LoadSavegameEvent main = LoadFile(_main);
-    const LoadSavegameEvent backup = LoadFile(_backup);
+    const LoadSavegameEvent main = _loader.Load(_main);
+    const LoadSavegameEvent backup = _loader.Load(_backup);
+
+    // Either may hold progress that this version cannot read, and an older state must not replace it.
+    if (IsNewer(main) || IsNewer(backup)) {
+        Report(IsNewer(backup) ? backup : main);
+        _isSaving = false;
+        _startNotice = {StorageNoticeType::UpdateNeeded, _files.Where("")};
+        return _factory.Create();
+    }
+    for (auto [storage, event] : {std::pair{&_main, &main}, std::pair{&_backup, &backup}}) {
+        if (IsUnreadable(*event))
+            storage->KeepUnreadable();
+    }
+
+    // When one file could not be replaced, the other is ahead of it.
+    if (main.IsSuccess() && backup.IsSuccess())
+        return backup.Savegame->Metadata.UpdatedUtc > main.Savegame->Metadata.UpdatedUtc ? backup.Savegame
+                                                                                         : main.Savegame;
     if (main.IsSuccess())
         return main.Savegame;
     if (backup.IsSuccess())
         return backup.Savegame;
-    if (IsUnreadable(backup) || IsUnreadable(main))
+    if (IsUnreadable(backup) || IsUnreadable(main)) {
         Report(IsUnreadable(backup) ? backup : main);
+        _startNotice = {StorageNoticeType::StartedOver, _files.Where(UnreadableFolder)};
+    }
     return _factory.Create();
-}
-
-LoadSavegameEvent SavegameService::LoadFile(SavegameStorage& storage) const {
-    LoadSavegameEvent event = _loader.Load(storage);
-    if (IsUnreadable(event))
-        storage.KeepUnreadable();
-    return event;
 }
 
 void SavegameService::Adopt(std::shared_ptr<brackwold::Savegame> savegame) {

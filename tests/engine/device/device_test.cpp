@@ -1,10 +1,13 @@
+#include "base/files/disk_file_system.h"
 #include "base/files/memory_file_system.h"
 #include "base/files/temporary_folder.h"
 #include "base/log/log.h"
+#include "base/time/manual_clock.h"
 #include "engine/device/command_line.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/headless_device.h"
 #include "engine/device/letterbox.h"
+#include "engine/device/link_inbox.h"
 #include "engine/device/preference_store.h"
 
 #include <gtest/gtest.h>
@@ -28,27 +31,76 @@ TEST(DataFolder, ServesOneCopyAtATime) {
     EXPECT_TRUE(std::filesystem::is_empty(DataFolder(home.Path() / "new").Path()));
 }
 
-TEST(PreferenceStore, KeepsValuesAcrossLaunchesAndShrugsOffADamagedFile) {
+TEST(LinkInbox, TakesTheLinksOfASecondStartInOrder) {
+    const TemporaryFolder home;
+    const DataFolder running(home.Path());
+    EXPECT_THROW(LinkInbox::Send(home.Path(), "brk://brackwold?shop"), FileError);
+    LinkInbox inbox(running.Path());
+    EXPECT_THROW(DataFolder{home.Path()}, FolderInUse);
+    for (const char* link : {"brk://brackwold?shop", "brk://brackwold?joinGuild#7"})
+        LinkInbox::Send(home.Path(), link);
+    EXPECT_THROW(LinkInbox::Send(home.Path(), "brk://brackwold?shop\nbrk://brackwold?arenaMode"), UsageError);
+    EXPECT_THROW(LinkInbox::Send(home.Path(), std::string(LinkInbox::MaxLinkBytes + 1, 'a')), UsageError);
+    EXPECT_EQ(inbox.Take(), (std::vector<std::string>{"brk://brackwold?shop", "brk://brackwold?joinGuild#7"}));
+    EXPECT_TRUE(inbox.Take().empty());
+    LinkInbox::Send(home.Path(), "brk://brackwold?loginStreak");
+    EXPECT_EQ(inbox.Take(), std::vector<std::string>{"brk://brackwold?loginStreak"});
+    // The pipe is no file of the player's.
+    EXPECT_TRUE(DiskFileSystem(home.Path()).List("").empty());
+}
+
+TEST(PreferenceStore, KeepsValuesAcrossLaunchesAndMovesADamagedFileAside) {
     MemoryFileSystem files;
+    const ManualClock clock;
     {
-        PreferenceStore store(files);
+        PreferenceStore store(files, clock);
         store.SetInt("volume", 3);
         store.SetFloat("volume", 0.1f);
         store.SetString("name", "Åse \"the\"\nBold");
     }
-    const PreferenceStore store(files);
+    const PreferenceStore store(files, clock);
     EXPECT_EQ(store.GetFloat("volume"), 0.1f);
     EXPECT_EQ(store.GetInt("volume", -1), -1);
     EXPECT_EQ(store.GetString("name"), "Åse \"the\"\nBold");
 
-    files.Write("preferences.json", "{\"Floats\": {\"volume\": 0.");
-    EXPECT_FALSE(PreferenceStore(files).HasKey("volume"));
+    // Damaged, and too large to be read at all: the file is kept, whole, and the next save starts a new one.
+    const LogCapture log;
+    const std::string damaged[] = {"{\"Floats\": {\"volume\": 0.", std::string(PreferenceStore::MaxFileBytes + 1, ' ')};
+    for (const std::string& text : damaged) {
+        files.Write("preferences.json", text);
+        PreferenceStore fresh(files, clock);
+        EXPECT_FALSE(fresh.HasKey("volume"));
+        fresh.SetInt("volume", 2);
+    }
+    EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 2);
+    std::vector<std::string> kept;
+    for (const std::string& path : files.List("unreadable"))
+        kept.push_back(*files.Read(path));
+    EXPECT_EQ(kept, std::vector<std::string>(std::begin(damaged), std::end(damaged)));
+    EXPECT_TRUE(log.Errors.empty());
+    ASSERT_FALSE(log.Warnings.empty());
+    EXPECT_LT(log.Warnings.front().size(), 400u);
+}
+
+TEST(PreferenceStore, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
+    MemoryFileSystem files;
+    const ManualClock clock;
+    files.Write("preferences.json", "damaged");
+    files.MakeUnwritable("preferences.json");
+    PreferenceStore store(files, clock);
+    store.SetInt("volume", 2);
+    store.Save();
+    EXPECT_EQ(*files.Read("preferences.json"), "damaged");
+    files.MakeWritable("preferences.json");
+    store.Save();
+    EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 2);
 }
 
 TEST(PreferenceStore, ASaveThatFailsIsReportedKeepsTheOldFileAndIsTriedAgain) {
     MemoryFileSystem files;
     const LogCapture log;
-    PreferenceStore store(files);
+    const ManualClock clock;
+    PreferenceStore store(files, clock);
     store.SetInt("volume", 3);
     store.Save();
     store.SetInt("volume", 4);
@@ -56,11 +108,11 @@ TEST(PreferenceStore, ASaveThatFailsIsReportedKeepsTheOldFileAndIsTriedAgain) {
         files.FailOperation(operation);
         store.Save();
         files.StopFailing();
-        EXPECT_EQ(PreferenceStore(files).GetInt("volume"), 3);
+        EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 3);
     }
     EXPECT_EQ(log.Errors.size(), 2u);
     store.Save();
-    EXPECT_EQ(PreferenceStore(files).GetInt("volume"), 4);
+    EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 4);
 }
 
 TEST(LinkOpener, OpensOnlyWebAndMailLinks) {

@@ -2,6 +2,7 @@
 #include "base/log/log.h"
 #include "base/text/strings.h"
 #include "base/text/url.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "game/app/audio/i_audio_service.h"
@@ -50,11 +51,41 @@ TEST_F(ServicesTest, MusicWaitsForItsVolumeWhichIsRemembered) {
     EXPECT_FLOAT_EQ(mixer.Decibels(MixerGroup::Music), -2.5f);
 }
 
-TEST_F(ServicesTest, LinksAreSplitIntoTheirCommands) {
+TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
     auto& links = Resolve<IDeepLinkService>();
-    for (const char* link : {"brk://brackwold", " ", "brk://brackwold?one#42", "brk://x?two#?three"})
+    const brackwold::LogCapture log;
+    for (const char* link : {"brk://brackwold", " ", "brk://brackwold?one#42", "brk://x?two#?three", "brk://b?",
+                             "brk://brackwold?shop\x1b[2J"})
         links.ActivateDeepLink(link);
+    links.ActivateDeepLink("brk://brackwold?" + std::string(5000, 'a'));
     EXPECT_EQ(links.DeeplinkUrls().Items(), (std::vector<DeepLink>{{"one", "42"}, {"two", ""}}));
+    ASSERT_EQ(log.Warnings.size(), 4u);
+    EXPECT_LT(log.Warnings.back().size(), 300u);
+}
+
+// Each command that other features act on, as `--link` gives it at launch and as a second start hands it over.
+TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
+    const std::pair<const char*, DeepLink> commands[] = {
+        {"brk://brackwold?loginStreak", {"loginStreak"}},
+        {"brk://brackwold?shop", {"shop"}},
+        {"brk://brackwold?arenaMode", {"arenaMode"}},
+        {"brk://brackwold?adventureMode", {"adventureMode"}},
+        {"brk://brackwold?dungeonMode", {"dungeonMode"}},
+        {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
+        {"brk://brackwold?joinGuild#g-17", {"joinGuild", "g-17"}},
+    };
+    for (const auto& [url, parts] : commands) {
+        SCOPED_TRACE(url);
+        Harness game({.LaunchUrl = url});
+        const auto& links = game.Resolve<IDeepLinkService>();
+        EXPECT_EQ(links.DeeplinkUrls().Items(), std::vector<DeepLink>{parts});
+        game.Resolve<Application>().ActivateDeepLink(url);
+        game.Step();
+        EXPECT_EQ(links.DeeplinkUrls().Items(), (std::vector<DeepLink>{parts, parts}));
+        // Until the feature that a command names is built, none of them opens anything, and they wait for it.
+        game.Restart();
+        EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    }
 }
 
 TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {

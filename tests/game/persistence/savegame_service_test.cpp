@@ -8,11 +8,14 @@
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/persistence/i_savegame_service.h"
+#include "game/persistence/i_storage_notices.h"
 #include "game/persistence/persistence_installer.h"
 #include "game/persistence/savegame.h"
 #include "game/persistence/string_transcoder.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/persistence/version_one.h"
+
+#include <chrono>
 
 #include <gmock/gmock.h>
 
@@ -59,6 +62,11 @@ protected:
         InstallSavegameService(*_scope);
         BindSavegame<PurseSavegame>(*_scope);
         _scope->Start();
+        Notices.clear();
+        _scope->Resolve<IStorageNotices>()
+            .OnTold()
+            .Subscribe([this](const StorageNotice& notice) { Notices.push_back(notice.Type); })
+            .AddTo(_scope->Lifetime());
     }
 
     void Quit() {
@@ -96,6 +104,7 @@ protected:
     ISavegameService& Service() { return _scope->Resolve<ISavegameService>(); }
     int& Coins() { return _scope->Resolve<PurseSavegame>().Coins; }
 
+    std::vector<StorageNoticeType> Notices;
     FrameLoop _loop;
     HeadlessDevice _phone;
     Build _build;
@@ -132,12 +141,11 @@ TEST_F(SavegameServiceTest, AFileThatDoesNotLoadGivesWayToTheBackupAndIsKept) {
         {ToBase64(std::string(16, 'a')), CorruptedSavegame},
         {_scope->Resolve<StringTranscoder>().Encode("hello"), JsonParsingError},
         {ReplaceAll(good, "84", "\"84\""), CorruptedSavegame},
-        {ReplaceAll(good, "84", "85"), VersionNotSupported},
-        {ReplaceAll(good, "84", "4294967380"), VersionNotSupported},
         {ReplaceAll(good, "84", "1"), MigrationError},
         {R"({"Id": "x", "Version": 84})", CorruptedSavegame},
         {DocumentWith(R"("Purse": {"Coins": [7]})"), CorruptedSavegame},
-        {DocumentWith("\"Pets\": " + std::string(20'000, '[') + std::string(20'000, ']')), CorruptedSavegame}};
+        {DocumentWith("\"Pets\": " + std::string(20'000, '[') + std::string(20'000, ']')), CorruptedSavegame},
+        {good + std::string(SavegameConstants::MaxSavegameBytes, ' '), CorruptedSavegame}};
     for (const auto& [text, error] : cases) {
         SCOPED_TRACE(text.substr(0, 80));
         LaunchOn(text, good);
@@ -146,13 +154,100 @@ TEST_F(SavegameServiceTest, AFileThatDoesNotLoadGivesWayToTheBackupAndIsKept) {
         Service().Save();
         EXPECT_THAT(AllContents(), testing::Contains(text));
         EXPECT_THAT(Errors, testing::IsEmpty());
+        EXPECT_FALSE(Service().StartNotice());
     }
 }
 
+TEST_F(SavegameServiceTest, NeitherFileLoadsTellsThePlayerWhereTheyAreKept) {
+    const std::string huge = DocumentWith(R"("Purse": {"Coins": 7})") + std::string(100 << 20, ' ');
+    for (const std::string& text : {std::string("\x89PNG\r\n\x1a\n\x00\x01", 10), huge}) {
+        Quit();
+        _phone.Files = {};
+        for (const char* path : {SavegameFilePath, SavegameBackupPath})
+            _phone.Files.Write(path, text);
+        Errors.clear();
+        const auto started = std::chrono::steady_clock::now();
+        Launch();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_LT(Errors.front().size(), 300u) << Errors.front().substr(0, 300);
+        EXPECT_THAT(Errors.front(), testing::Not(testing::HasSubstr("\x1a")));
+        const std::optional<StorageNotice> notice = Service().StartNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->Type, StorageNoticeType::StartedOver);
+        EXPECT_EQ(notice->Where, "memory:/unreadable");
+        // Told before the new savegame is written, which then leaves both old files whole.
+        EXPECT_EQ(_phone.Files.List("unreadable").size(), 0u);
+        EXPECT_EQ(Coins(), 5);
+        Service().Save();
+        EXPECT_EQ(_phone.Files.List("unreadable").size(), 2u);
+        EXPECT_EQ(std::ranges::count(AllContents(), text), 2);
+    }
+}
+
+TEST_F(SavegameServiceTest, ASavegameOfANewerVersionIsLeftAsItIs) {
+    const std::string good = DocumentWith(R"("Purse": {"Coins": 7})");
+    const std::string newer = ReplaceAll(good, "84", "85");
+    const std::pair<std::string, std::string> cases[] = {
+        {newer, newer}, {ReplaceAll(good, "84", "4294967380"), good}, {good, newer}, {"damaged", newer}};
+    for (const auto& [main, backup] : cases) {
+        SCOPED_TRACE(main);
+        LaunchOn(main, backup);
+        EXPECT_THAT(Errors, testing::ElementsAre(testing::HasSubstr("Reason VersionNotSupported")));
+        ASSERT_TRUE(Service().StartNotice());
+        EXPECT_EQ(Service().StartNotice()->Type, StorageNoticeType::UpdateNeeded);
+        Service().Save();
+        Quit();
+        EXPECT_THAT(_phone.Files.List("unreadable"), testing::IsEmpty());
+        EXPECT_EQ(*_phone.Files.Read(SavegameFilePath), main);
+        EXPECT_EQ(*_phone.Files.Read(SavegameBackupPath), backup);
+    }
+
+    // Only a savegame that the player chose in its place, as from the cloud, ends the wait; both files are kept.
+    LaunchOn(newer, newer);
+    ASSERT_TRUE(Service().Overwrite(good));
+    EXPECT_FALSE(Service().StartNotice());
+    EXPECT_EQ(std::ranges::count(AllContents(), newer), 2);
+    LaunchOn(_phone.Files);
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(SavegameServiceTest, OfTwoFilesThatLoadTheLaterSavedWins) {
+    const DateTimeOffset early = DateTimeOffset::FromUnixTimeSeconds(1'700'000'000);
+    const DateTimeOffset late = early + TimeSpan::FromMinutes(1);
+    struct Case {
+        DateTimeOffset Main;
+        DateTimeOffset Backup;
+        int Coins;
+    };
+    for (const Case& each : {Case{early, late, 2}, Case{late, early, 1}, Case{early, early, 1}}) {
+        const auto document = [](int coins, DateTimeOffset updated) {
+            return fmt::format(R"({{"Id": "x", "Version": 84, "Data": {{"Purse": {{"Coins": {}}}}}, "Metadata": )"
+                               R"({{"UpdatedUtc": "{}"}}}})",
+                               coins, updated.ToString());
+        };
+        LaunchOn(document(1, each.Main), document(2, each.Backup));
+        EXPECT_EQ(Coins(), each.Coins);
+    }
+}
+
+TEST_F(SavegameServiceTest, AMainFileThatCannotBeReplacedGivesWayToTheNewerBackup) {
+    const std::string old = DocumentWith(R"("Purse": {"Coins": 1})");
+    LaunchOn(old, old);
+    _phone.Files.MakeUnwritable(SavegameFilePath);
+    Coins() = 2;
+    // As the metadata updater does, frame by frame.
+    Service().Savegame().Metadata.UpdatedUtc = _phone.Clock.UtcNow() + TimeSpan::FromMinutes(5);
+    Service().Save();
+    EXPECT_EQ(Notices, std::vector{StorageNoticeType::SavingFails});
+    LaunchOn(_phone.Files);
+    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(*_phone.Files.Read(SavegameFilePath), old);
+}
+
 TEST_F(SavegameServiceTest, UnreadableFilesSurviveEveryFailureAndEachOther) {
-    const std::string newer = R"({"Version": 85})";
     for (int operation = 1;; ++operation) {
-        LaunchOn(newer, "backup");
+        LaunchOn("main", "backup");
         ASSERT_THAT(Errors, testing::ElementsAre(testing::HasSubstr("Cannot load savegame. Reason CorruptedSavegame")));
         _phone.Files.FailOperation(operation);
         Service().Save();
@@ -162,25 +257,45 @@ TEST_F(SavegameServiceTest, UnreadableFilesSurviveEveryFailureAndEachOther) {
         _phone.Files.Write(SavegameFilePath, "another in the same second");
         Launch();
         Service().Save();
-        EXPECT_THAT(AllContents(), testing::IsSupersetOf({newer.c_str(), "backup", "another in the same second"}));
+        EXPECT_THAT(AllContents(), testing::IsSupersetOf({"main", "backup", "another in the same second"}));
         if (!hasFailed)
             break;
     }
 }
 
-TEST_F(SavegameServiceTest, ASaveThatFailsAnywhereLeavesTheOldStateOrTheNew) {
+TEST_F(SavegameServiceTest, ASaveThatFailsAnywhereLeavesTheOldStateOrTheNewAndIsTold) {
+    using enum StorageNoticeType;
     const std::string old = DocumentWith(R"("Purse": {"Coins": 1})");
     for (const auto fail : {&MemoryFileSystem::FailOperation, &MemoryFileSystem::FailFromOperation}) {
         for (int operation = 1;; ++operation) {
+            SCOPED_TRACE(operation);
             LaunchOn(old, old);
             Coins() = 2;
             (_phone.Files.*fail)(operation);
             Service().Save();
             const bool hasFailed = _phone.Files.HasFailed();
+            if (!hasFailed)
+                _phone.Files.StopFailing();
             EXPECT_EQ(hasFailed, !Errors.empty() || !Warnings.empty());
+            // The preferences come first, and report their own failures; the player hears of the savegame's.
+            const bool isUnsaved = std::ranges::any_of(Warnings, [](const std::string& line) {
+                return line.find("Cannot write savegame") != std::string::npos;
+            });
+            EXPECT_TRUE(isUnsaved || !hasFailed || operation <= 2);
+            using Told = std::vector<StorageNoticeType>;
+            EXPECT_EQ(Notices, isUnsaved ? Told{SavingFails} : Told{});
+            const MemoryFileSystem afterFailure = _phone.Files;
+
+            // While saves go on failing the player is not told again; the first that works says so.
+            Service().Save();
+            _phone.Files.StopFailing();
+            Service().Save();
+            EXPECT_EQ(Notices, (isUnsaved ? Told{SavingFails, SavingWorksAgain} : Told{}));
             Warnings.clear();
             LaunchOn(_phone.Files);
-            EXPECT_THAT(Coins(), testing::AnyOf(hasFailed ? 1 : 2, 2)) << operation;
+            EXPECT_EQ(Coins(), 2);
+            LaunchOn(afterFailure);
+            EXPECT_THAT(Coins(), testing::AnyOf(hasFailed ? 1 : 2, 2));
             EXPECT_THAT(Errors, testing::IsEmpty());
             if (!hasFailed)
                 break;

@@ -66,7 +66,7 @@ TEST_F(HarnessTest, AFailingStepNamesItsLineAndShowsTheScreen) {
 TEST_F(HarnessTest, FilesAndTheClockOutlastARestart) {
     Resolve<PreferenceStore>().SetInt("launches", 1);
     Play("background");
-    EXPECT_EQ(PreferenceStore(Files()).GetInt("launches"), 1);
+    EXPECT_EQ(PreferenceStore(Files(), Phone().Clock).GetInt("launches"), 1);
     Resolve<PreferenceStore>().SetInt("launches", 2);
     Play("clock 2030-01-01T10:00 \n restart +1d \n wait 61");
     EXPECT_EQ(Resolve<PreferenceStore>().GetInt("launches"), 2);

@@ -45,7 +45,7 @@ void Dispatch(CommandLine& arguments) {
 int RunPlaytest(CommandLine arguments) {
     const std::int64_t errorsBefore = LoggedErrorCount();
     RunGuarded("playtest", [&] { Dispatch(arguments); });
-    return LoggedErrorCount() == errorsBefore ? EXIT_SUCCESS : EXIT_FAILURE;
+    return LoggedErrorCount() - ExpectedErrorCount() == errorsBefore ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace brackwold

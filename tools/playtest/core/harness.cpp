@@ -59,10 +59,11 @@ void Harness::Launch() {
     if (_mix)
         _engine->Services().Resolve<AudioMixer>().SetOutput(_mix->MakeOutput(_engine->Services().Resolve<Assets>()));
     if (_options.StartsGame)
-        _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart});
+        _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart,
+                                                             .LaunchUrl = std::exchange(_options.LaunchUrl, {})});
     Step();
     if (_game && _options.QuickStart)
-        WaitUntil([this] { return !_game->IsStarting(); }, "the first scene");
+        WaitUntil([this] { return !_game->IsStarting() || _game->IsAskingAboutTheSavegame(); }, "the first scene");
 }
 
 void Harness::Quit() {

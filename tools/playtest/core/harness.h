@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace brackwold {
 
@@ -38,6 +39,9 @@ struct HarnessOptions {
     /// A launch skips the consent panel and ends on the first scene, and scenes switch without fades.
     bool QuickStart = true;
 
+    /// The link that the game is launched with, as by `--link`.
+    std::string LaunchUrl;
+
     /// Where to write what the player would hear, as a WAV file. See MixRecorder.
     std::optional<std::filesystem::path> MixFile;
 };
@@ -58,7 +62,8 @@ public:
     static constexpr float PatienceSeconds = 30;
     static constexpr int PictureHeight = 1280;
 
-    /// Launches the game and runs at least one frame.
+    /// Launches the game and runs at least one frame. A quick start waits for the first scene, or for the player to
+    /// answer what the game says about the savegame.
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 

@@ -14,6 +14,9 @@ struct ScriptStep {
     void (*Run)(Harness& game, CommandLine& words);
 };
 
+/// Errors that a script announced with `expect-error`, and that the game then logged. They fail no step or command.
+std::int64_t ExpectedErrorCount();
+
 /// Runs one step a line. Throws PlaytestFailure, with the file and the line, at the first step that fails or during
 /// which the game logs an error.
 void RunScript(Harness& game, std::string_view script, std::string_view file = "script");

@@ -33,6 +33,7 @@ void InstallRootContext(Container& container) {
     InstallUpdateService(container);
     InstallSavegameService(container);
     InstallGenericMessages(container);
+    InstallStorageNotices(container);
     InstallRaycastBlockers(container);
     InstallDeviceServices(container);
     InstallAds(container);

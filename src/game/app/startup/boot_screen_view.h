@@ -7,6 +7,7 @@ namespace brackwold {
 class GdprPanelView;
 class Label;
 class LoadingScreenView;
+class SavegameNoticeView;
 
 /// The loading screen of the first load, with the version and the privacy notice on it.
 class BootScreenView final : public Component {
@@ -14,8 +15,9 @@ public:
     LoadingScreenView* Cover = nullptr;
     GdprPanelView* GdprPanel = nullptr;
     Label* IdText = nullptr;
+    SavegameNoticeView* SavegameNotice = nullptr;
 
-    COMPONENT(BootScreenView, Cover, GdprPanel, IdText);
+    COMPONENT(BootScreenView, Cover, GdprPanel, IdText, SavegameNotice);
 };
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/inject/container.h"
 #include "engine/device/device_services.h"
 #include "engine/scene/node.h"
+#include "engine/text/rich_text.h"
 #include "game/app/app_config.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/support/i_email_utility.h"
@@ -42,7 +43,7 @@ void SettingsPanelPresenter::InitializeView() {
 
 void SettingsPanelPresenter::OnBeforeOpen() {
     View().CopyWebstoreId->SetVisible(_remoteConfig.IsCopyWebStoreBtnVisible());
-    View().UserId->SetText(_app.GetVersion() + " " + _userInfo.GetUserId());
+    View().UserId->SetText(_app.GetVersion() + " " + EscapeRichText(_userInfo.GetUserId()));
     _joinCommunity->Update();
 }
 

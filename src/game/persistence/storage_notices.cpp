@@ -1,8 +1,10 @@
 #include "game/persistence/storage_notices.h"
 
 #include "base/format/format_text.h"
+#include "base/tasks/waits.h"
 #include "engine/application.h"
 #include "engine/text/rich_text.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -39,6 +41,8 @@ void StorageNoticePresenter::Initialize() {
 }
 
 Task<> StorageNoticePresenter::Ask(StorageNotice notice) {
+    if (_scenes.Loading())
+        co_await FirstValue(_scenes.OnSceneInitialized());
     const StorageNoticeText text = DescribeNotice(notice);
     if (notice.Type == SavingWorksAgain) {
         _messages.ShowToaster(text.Body);

@@ -9,6 +9,7 @@ namespace brackwold {
 
 class Application;
 class IGenericMessageService;
+class ISceneManagementService;
 
 class StorageNotices final : public IStorageNotices {
 public:
@@ -27,8 +28,9 @@ struct StorageNoticeText {
 };
 StorageNoticeText DescribeNotice(const StorageNotice& notice);
 
-/// Shows the notices told while the game runs: a failing save as a message, its recovery as a toast. Those of the
-/// start are asked on the boot screen, before the first save (see SavegameNoticeView).
+/// Shows the notices told while the game runs: a failing save as a message, its recovery as a toast, once the loading
+/// screen is gone, as a switch of scenes saves first and closes what is open. Those of the start are asked on the boot
+/// screen, before the first save (see SavegameNoticeView).
 class StorageNoticePresenter final : public IInitializable, public TaskOwner {
 public:
     void Initialize() override;
@@ -39,6 +41,7 @@ private:
     IDisposer& _disposer = Inject();
     IStorageNotices& _notices = Inject();
     IGenericMessageService& _messages = Inject();
+    const ISceneManagementService& _scenes = Inject();
     Application& _application = Inject();
 };
 

@@ -25,7 +25,9 @@ std::vector<const char*> PathsOf(std::string_view which) {
         return {SavegameBackupPath};
     if (which == "both")
         return {SavegameFilePath, SavegameBackupPath};
-    throw UsageError("WHICH is main, backup or both");
+    if (which == "preferences")
+        return {"preferences.json"};
+    throw UsageError("WHICH is main, backup, both or preferences");
 }
 
 std::string ContentOf(std::string_view kind, const std::string& current) {
@@ -101,8 +103,8 @@ void SetSavegameId(Harness& game, CommandLine& words) {
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"tamper", "WHICH KIND",
-          "quits, makes the main savegame file, the backup or both damaged, newer or huge (over "
-          "100 MB), and launches",
+          "quits, makes the main savegame file, the backup, both or the preferences damaged, newer or huge "
+          "(over 100 MB), and launches",
           Tamper}),
     Step({"expect-kept", "", "fails unless every file that tamper wrote is still there, whole, by some name",
           ExpectKept}),

@@ -1,3 +1,4 @@
+#include "base/log/log.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
@@ -51,7 +52,13 @@ void Play(CommandLine arguments) {
         fmt::print("brackwold: the link went to the copy that is running\n");
         return;
     }
-    LinkInbox links(dataFolder->Path());
+    // Some disks have no named pipes: the game still runs there, and only takes no links from a second start.
+    std::optional<LinkInbox> links;
+    try {
+        links.emplace(dataFolder->Path());
+    } catch (const FileError& error) {
+        LogWarning("{}", error.what());
+    }
     Window window;
     if (const Sprite* icon = Assets::Installed().Shared<SpriteCatalog>().Find("app/icon"))
         window.SetIcon(*icon);
@@ -63,7 +70,7 @@ void Play(CommandLine arguments) {
     const Game game(engine, {.LaunchUrl = link});
     auto& application = engine.Services().Resolve<Application>();
     RunMainLoop(engine, window, [&] {
-        for (std::string& received : links.Take())
+        for (std::string& received : links ? links->Take() : std::vector<std::string>())
             application.ActivateDeepLink(std::move(received));
     });
 }

@@ -1,0 +1,135 @@
+// How many of a run's calls the service answers per second of its own CPU, on each store, in this process. It is a
+// measurement rather than a check, so it is off by default:
+//   backend_tests --gtest_also_run_disabled_tests --gtest_filter='*BackendSpeed*'
+// (the PostgreSQL case needs BRACKWOLD_TEST_POSTGRES_FILE, as ctest sets it). BRACKWOLD_SPEED_ROUNDS sets the rounds.
+#include "backend/backend_server.h"
+#include "backend/json_scan.h"
+#include "base/crypto/entropy.h"
+#include "base/files/disk_file_system.h"
+#include "base/files/temporary_folder.h"
+#include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace brackwold {
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The text of a late game's savegame: every section that a long-played game fills, with the records as the game
+/// writes them, about 600 KB before it is quoted into the cloud save.
+std::string LateGameSavegame() {
+    std::string weapons;
+    for (int i = 0; i < 1500; ++i)
+        weapons +=
+            fmt::format(R"({}{{"Id":{},"Unlocked":true,"CollectedReward":{},"TotalKills":{},"TimesPicked":{},)"
+                        R"("MaxDamagePerSecond":{}.25,"MaxTotalDamagePerRun":{}.5,"WeaponsmithLevels":[0,1,)"
+                        R"(2,1,0],"CardsAmount":{}}})",
+                        i ? "," : "", i, i % 2 ? "true" : "false", 1000 + i * 37, i % 90, 50 + i, 9000 + i * 11, i * 3);
+    std::string runs;
+    for (int i = 0; i < 1100; ++i)
+        runs += fmt::format(R"({}{{"StageId":"stage_{:02}","Difficulty":{},"Won":{},"Kills":{},"Gold":{},)"
+                            R"("DurationSeconds":{}.75,"EndedUtc":"2026-11-{:02}T1{}:2{}:00+00:00",)"
+                            R"("Weapons":["weapon_{}","weapon_{}"],"Note":"Boss \u00e9tage, \"last\" wave"}})",
+                            i ? "," : "", i % 40, i % 5, i % 3 ? "true" : "false", 400 + i, 120 + i * 2, 300 + i,
+                            1 + i % 28, i % 10, i % 6, i % 50, (i + 7) % 50);
+    std::string quests;
+    for (int i = 0; i < 1800; ++i)
+        quests += fmt::format(R"({}"quest_{}":{{"Progress":{},"Claimed":{},"Tier":{}}})", i ? "," : "", i, i * 5,
+                              i % 4 == 0 ? "true" : "false", i % 7);
+    return fmt::format(
+        R"({{"Id":"6f1c2a4e-9b3d-4c8e-a7f2-0d5b8e1c3a9f","Version":84,"Data":{{)"
+        R"("weapons":{{"Weapons":[{}]}},"runs":{{"History":[{}]}},"quests":{{"Quests":{{{}}}}},)"
+        R"("wallet":{{"Gold":1234567,"Gems":8910,"Keys":12}}}},)"
+        R"("Metadata":{{"CreatedUtc":"2026-01-02T03:04:05+00:00","UpdatedUtc":"2026-12-28T20:00:00+00:00",)"
+        R"("DeviceId":"bench-device","TotalPlayTime":"412.03:04:05","AppStartCount":611}}}})",
+        weapons, runs, quests);
+}
+
+/// The cloud save as the game uploads it: its metadata, and the savegame quoted into a string.
+std::string LateGameCloudSave() {
+    return R"({"Metadata":{"SavegameId":"6f1c2a4e-9b3d-4c8e-a7f2-0d5b8e1c3a9f","SavegameVersion":84,)"
+           R"("DeviceId":"bench-device","AppStartCount":611,"ForceLoad":false},"SavegameJsonString":)" +
+           JsonScan::Quote(LateGameSavegame()) + "}";
+}
+
+std::string Envelope(std::string_view content) {
+    return fmt::format(R"({{"version":2,"environment":"production","platform":"android","content":{}}})",
+                       content.empty() ? "null" : JsonScan::Quote(content));
+}
+
+struct BackendSpeed : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        store = stores.Open(files, clock);
+        config.Limits.CallsPerMinute = 1 << 30;
+        server = std::make_unique<BackendServer>(clock, entropy, *store, config, nullptr);
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{7};
+    // On disk, as in the game: a database in memory would write its whole image after each call.
+    TemporaryFolder folder;
+    DiskFileSystem files{folder.Path()};
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+};
+
+TEST_P(BackendSpeed, DISABLED_RunCallsPerCpuSecond) {
+    const char* roundsSetting = std::getenv("BRACKWOLD_SPEED_ROUNDS");
+    const int rounds = roundsSetting ? std::atoi(roundsSetting) : 300;
+    constexpr int Players = 20;
+    std::vector<std::string> tokens, saves;
+    for (int i = 0; i < Players; ++i) {
+        const SignInAnswer answer = server->SignIn({"device", fmt::format("{:064}", i)});
+        tokens.push_back(answer.Token);
+        saves.push_back(fmt::format("production/cloudSave/{}/Savegame", answer.UserId));
+    }
+    const std::string cloudSave = LateGameCloudSave();
+    const std::string settings = Envelope("");
+    const std::string metadata = Envelope(R"({"DeviceId":"bench-device","PushToken":"abcdef0123456789"})");
+    ASSERT_GT(cloudSave.size(), 650'000u);
+    ASSERT_LT(cloudSave.size(), 750'000u);
+
+    const double start = CpuSeconds();
+    int calls = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int player = round % Players;
+        server->Call(BackendFunctions::RetrieveServerSettings, settings, tokens[player]);
+        ASSERT_TRUE(server->Database({DatabaseVerb::Get, saves[player] + "/Metadata", {}}, tokens[player]).Value ||
+                    round < Players);
+        server->Database({DatabaseVerb::Set, saves[player], cloudSave}, tokens[player]);
+        server->Call(BackendFunctions::UpdateUserMetaData, metadata, tokens[player]);
+        calls += 4;
+    }
+    const double cpu = CpuSeconds() - start;
+    fmt::print("{}: {} calls with a {} KB save, {:.3f} CPU s, {:.0f} calls per CPU second\n",
+               GetParam() == StoreKind::Sqlite ? "SQLite" : "PostgreSQL", calls, cloudSave.size() / 1024, cpu,
+               calls / cpu);
+}
+
+TEST(BackendSpeed, DISABLED_ScanOfACloudSave) {
+    const std::string cloudSave = LateGameCloudSave();
+    constexpr int Rounds = 400;
+    const double start = CpuSeconds();
+    for (int round = 0; round < Rounds; ++round)
+        ASSERT_TRUE(JsonScan::IsValid(cloudSave));
+    const double cpu = CpuSeconds() - start;
+    fmt::print("Scan: {:.0f} MB per CPU second\n", Rounds * cloudSave.size() / cpu / 1e6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendSpeed, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
+
+} // namespace
+} // namespace brackwold

@@ -109,11 +109,12 @@ bool IsScheduleEntry(std::string_view json) {
     return uriText && AccessRules::IsBundleUri(*uriText) && hashText && IsHexDigits(*hashText, 32);
 }
 
-/// A cloud save is an object with its metadata and its savegame's text; only those two are looked at, and only so far.
+/// A cloud save is valid JSON, an object with its metadata and its savegame's text; only those two are looked at, and
+/// only so far. One pass checks it all, as the savegame's text is most of a call's bytes.
 bool IsCloudSave(std::string_view json) {
-    const auto metadata = JsonScan::Member(json, "Metadata");
-    const auto savegame = JsonScan::Member(json, "SavegameJsonString");
-    return metadata && metadata->starts_with('{') && savegame && savegame->starts_with('"');
+    static constexpr std::string_view Keys[] = {"Metadata", "SavegameJsonString"};
+    const auto members = JsonScan::ValidObjectMembers(json, Keys);
+    return members && (*members)[0].starts_with('{') && (*members)[1].starts_with('"');
 }
 
 /// Runs an operation with its refusals as they are, input that does not read as InvalidArgument, and any other fault
@@ -473,14 +474,13 @@ DatabaseAnswer BackendServer::Database(const DatabaseRequest& request, std::stri
         const bool isSave = path.Kind != PathKind::Schedule;
         const int limit = isSave ? _config.Limits.MaxSaveBytes : _config.Limits.MaxValueBytes;
         Require(value.size() <= static_cast<std::size_t>(limit), CallableStatusCode::ResourceExhausted);
-        Require(JsonScan::IsValid(value));
         if (path.Kind == PathKind::CloudSave)
             Require(IsCloudSave(value));
         else if (path.Kind == PathKind::Backups)
-            Require(value.find_first_not_of(" \t\r\n") != std::string::npos &&
+            Require(JsonScan::IsValid(value) && value.find_first_not_of(" \t\r\n") != std::string::npos &&
                     value[value.find_first_not_of(" \t\r\n")] == '"');
         else
-            Require(IsScheduleEntry(value));
+            Require(JsonScan::IsValid(value) && IsScheduleEntry(value));
         _store.Write([&](IStoreTransaction& transaction) {
             if (request.Verb == DatabaseVerb::Push) {
                 answer.Key = Push(transaction, request.Path, value);

@@ -1,7 +1,8 @@
 #include "backend/json_scan.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace brackwold::JsonScan {
 
@@ -29,21 +30,36 @@ struct Scanner {
 
     static bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-    /// Passes over plain text (no quote, backslash or control character) in a tight loop: the bulk of a cloud save is
-    /// one long string, and this is where the service spends its time on it.
+    /// Passes over plain text (no quote, backslash or control character) eight bytes at a time: the bulk of a cloud
+    /// save is one long string, and this is where the service spends its time on it.
     void SkipPlain() {
-        static constexpr auto IsPlain = [] {
-            std::array<bool, 256> plain{};
-            for (int c = 0x20; c < 256; ++c)
-                plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-            return plain;
-        }();
+        constexpr std::uint64_t Ones = 0x0101010101010101u;
+        constexpr std::uint64_t Highs = 0x8080808080808080u;
+        // A byte of the word that is zero sets its high bit here; bits above the lowest one may be wrong, never it.
+        const auto zeroBytes = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
         const char* data = Text.data();
         std::size_t at = At;
         const std::size_t size = Text.size();
-        while (at < size && IsPlain[static_cast<unsigned char>(data[at])])
+        // The lowest stop is exact only when the word's first byte is its lowest; other machines go a byte at a time.
+        while (std::endian::native == std::endian::little && at + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, data + at, 8);
+            const std::uint64_t stops = zeroBytes(word ^ (Ones * '"')) | zeroBytes(word ^ (Ones * '\\')) |
+                                        ((word - Ones * 0x20) & ~word & Highs);
+            if (stops != 0) {
+                At = at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                return;
+            }
+            at += 8;
+        }
+        while (at < size && IsPlain(data[at]))
             ++at;
         At = at;
+    }
+
+    static bool IsPlain(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != '"' && byte != '\\';
     }
 
     bool SkipString() {
@@ -202,35 +218,84 @@ bool IsValid(std::string_view text) {
     return scanner.AtEnd();
 }
 
-std::optional<std::string_view> Member(std::string_view object, std::string_view key) {
+namespace {
+
+/// Goes through the members of an object, giving each key's text between its quotes and its value's text to visit,
+/// until visit gives true. With Checked it also checks each value, and that the object is the whole text.
+template <bool Checked, typename Visit>
+bool ForEachMember(std::string_view object, Visit&& visit) {
     Scanner scanner{object};
     scanner.SkipSpace();
     if (scanner.Peek() != '{')
-        return std::nullopt;
+        return false;
     ++scanner.At;
-    for (;;) {
-        scanner.SkipSpace();
-        const std::size_t keyStart = scanner.At;
-        if (!scanner.SkipString())
-            return std::nullopt;
-        const std::string_view rawKey = object.substr(keyStart + 1, scanner.At - keyStart - 2);
-        scanner.SkipSpace();
-        ++scanner.At; // ':'
-        scanner.SkipSpace();
-        const std::size_t valueStart = scanner.At;
-        if (!scanner.SkipValue(0))
-            return std::nullopt;
-        // Keys with escapes are compared unescaped; plain ones, by far the most, without a copy.
-        const bool matches = rawKey.find('\\') == std::string_view::npos
-                                 ? rawKey == key
-                                 : String(object.substr(keyStart, scanner.At - keyStart)) == std::string(key);
-        if (matches)
-            return object.substr(valueStart, scanner.At - valueStart);
-        scanner.SkipSpace();
-        if (scanner.Peek() != ',')
-            return std::nullopt;
+    scanner.SkipSpace();
+    if (scanner.Peek() == '}')
         ++scanner.At;
-    }
+    else
+        for (;;) {
+            scanner.SkipSpace();
+            const std::size_t keyStart = scanner.At;
+            if (!scanner.SkipString())
+                return false;
+            const std::string_view rawKey = object.substr(keyStart + 1, scanner.At - keyStart - 2);
+            scanner.SkipSpace();
+            if (scanner.Peek() != ':')
+                return false;
+            ++scanner.At;
+            scanner.SkipSpace();
+            const std::size_t valueStart = scanner.At;
+            if (!scanner.SkipValue(1))
+                return false;
+            if (visit(rawKey, object.substr(valueStart, scanner.At - valueStart)))
+                return !Checked;
+            scanner.SkipSpace();
+            if (scanner.Peek() == '}') {
+                ++scanner.At;
+                break;
+            }
+            if (scanner.Peek() != ',')
+                return false;
+            ++scanner.At;
+        }
+    scanner.SkipSpace();
+    return !Checked || scanner.AtEnd();
+}
+
+/// Keys with escapes are compared unescaped; plain ones, by far the most, without a copy.
+bool KeyIs(std::string_view rawKey, std::string_view key) {
+    if (rawKey.find('\\') == std::string_view::npos)
+        return rawKey == key;
+    return String("\"" + std::string(rawKey) + '"') == std::string(key);
+}
+
+} // namespace
+
+std::optional<std::string_view> Member(std::string_view object, std::string_view key) {
+    std::optional<std::string_view> found;
+    ForEachMember<false>(object, [&](std::string_view rawKey, std::string_view value) {
+        if (KeyIs(rawKey, key))
+            found = value;
+        return found.has_value();
+    });
+    return found;
+}
+
+std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
+                                                                std::span<const std::string_view> keys) {
+    std::vector<std::string_view> values(keys.size());
+    std::vector<bool> seen(keys.size());
+    const bool valid = ForEachMember<true>(object, [&](std::string_view rawKey, std::string_view value) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (!seen[i] && KeyIs(rawKey, keys[i])) {
+                seen[i] = true;
+                values[i] = value;
+            }
+        return false;
+    });
+    if (!valid)
+        return std::nullopt;
+    return values;
 }
 
 std::optional<std::string_view> At(std::string_view text, std::string_view path) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads JSON texts without building a tree, so that a large cloud save costs one pass over its bytes. The service keeps
 // each value as the text that came, and only looks inside it for a member or two.
@@ -18,6 +20,11 @@ bool IsValid(std::string_view text);
 /// The text of a member of an object, as it stands in the object. None when the text is no object or lacks the member.
 /// The text must already be valid.
 std::optional<std::string_view> Member(std::string_view object, std::string_view key);
+
+/// When the text is one valid JSON object, the first value of each key, found in the same pass that checks it (empty
+/// for a key that is not there); else none.
+std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
+                                                                std::span<const std::string_view> keys);
 
 /// The value at a slash-separated path of member names below a valid text; an empty path is the whole text.
 std::optional<std::string_view> At(std::string_view text, std::string_view path);

@@ -27,5 +27,31 @@ TEST(JsonScanTest, FindsAMemberWithoutReadingTheRest) {
     EXPECT_EQ(JsonScan::String(JsonScan::Quote("line\n\"q\"\x01")), "line\n\"q\"\x01");
 }
 
+TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInAWord) {
+    // Plain runs are passed over in words; a stop at any offset, and a text that ends inside a word, must still tell.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string plain(at, 'a');
+        std::string tail;
+        for (std::size_t i = at; i < 20; ++i)
+            tail += "\xC3\xA9";
+        EXPECT_TRUE(JsonScan::IsValid('"' + plain + R"(\")" + tail + '"')) << at;
+        EXPECT_FALSE(JsonScan::IsValid('"' + plain + '"' + tail + '"')) << at;
+        EXPECT_FALSE(JsonScan::IsValid('"' + plain + '\x1F' + tail + '"')) << at;
+        EXPECT_FALSE(JsonScan::IsValid('"' + plain + R"(\q)" + tail + '"')) << at;
+        EXPECT_FALSE(JsonScan::IsValid('"' + plain)) << at;
+    }
+}
+
+TEST(JsonScanTest, ChecksAnObjectAndFindsItsMembersInOnePass) {
+    static constexpr std::string_view Keys[] = {"Metadata", "Save", "Missing"};
+    const auto members = JsonScan::ValidObjectMembers(R"( {"Save":"x\"y","Meta\u0064ata":{"a":[1]},"Save":2} )", Keys);
+    ASSERT_TRUE(members);
+    EXPECT_EQ((*members)[0], R"({"a":[1]})") << "a key is compared unescaped";
+    EXPECT_EQ((*members)[1], R"("x\"y")") << "the first of a key counts";
+    EXPECT_TRUE((*members)[2].empty());
+    for (const char* invalid : {R"({"Save":"x"} 1)", R"({"Save":"x","Metadata":tru})", "[1]", R"({"Save" "x"})"})
+        EXPECT_FALSE(JsonScan::ValidObjectMembers(invalid, Keys)) << invalid;
+}
+
 } // namespace
 } // namespace brackwold

@@ -33,6 +33,8 @@ constexpr int TokensKept = 8;
 constexpr std::int64_t MsPerDay = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t JobPeriodMs = 60LL * 60 * 1000;
 constexpr const char* PurgeJob = "purge-accounts";
+/// How much of a value above a path is read first to find the path's value in it.
+constexpr int HeadCharacters = 4096;
 /// A metadata text beyond this is no device's.
 constexpr std::size_t MaxFieldBytes = 1024;
 
@@ -405,9 +407,19 @@ std::optional<std::string> BackendServer::ReadPath(IStoreTransaction& transactio
     // A value written higher up holds this one.
     for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
          slash = path.rfind('/', slash - 1)) {
-        if (const std::optional<std::string> above = transaction.Node(path.substr(0, slash))) {
-            const std::optional<std::string_view> inner = JsonScan::At(*above, path.substr(slash + 1));
-            return inner && *inner != "null" ? std::optional<std::string>(*inner) : std::nullopt;
+        const std::string_view abovePath = path.substr(0, slash);
+        const std::string_view below = path.substr(slash + 1);
+        if (const std::optional<std::string> head = transaction.NodeHead(abovePath, HeadCharacters)) {
+            // A member that ends before the head does is the same in the whole value: a cloud save's metadata comes
+            // first, and is read without the savegame after it.
+            const std::optional<std::string_view> inner = JsonScan::At(*head, below);
+            const bool isWhole = head->size() < static_cast<std::size_t>(HeadCharacters);
+            if (isWhole || (inner && inner->data() + inner->size() < head->data() + head->size()))
+                return inner && *inner != "null" ? std::optional<std::string>(*inner) : std::nullopt;
+            if (const std::optional<std::string> above = transaction.Node(abovePath)) {
+                const std::optional<std::string_view> whole = JsonScan::At(*above, below);
+                return whole && *whole != "null" ? std::optional<std::string>(*whole) : std::nullopt;
+            }
         }
     }
     const std::vector<std::pair<std::string, std::string>> below = transaction.NodesBelow(path);

@@ -226,6 +226,25 @@ TEST_P(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBack
               fmt::format(R"({{"{}":"b2","{}":"b3"}})", keys[2], keys[3]));
 }
 
+TEST_P(BackendServerTest, TheMetadataReadsTheSameWhereverItStandsInALargeSave) {
+    // The metadata is looked for in the save's head first; one that is not whole there (the last is cut inside its
+    // number) is read from the whole save.
+    const std::string token = SignIn();
+    const std::string root = "production/cloudSave/" + Server().Reload(token)->UserId + "/Savegame";
+    const std::string filler(6000, 'x'), metadata = R"({"SavegameId":"s1","N":1234567})";
+    const std::string straddling = R"({"SavegameId":")" + filler + R"("})";
+    for (const auto& [save, expected] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"Metadata":)" + metadata + R"(,"SavegameJsonString":")" + filler + R"("})", metadata},
+             {R"({"SavegameJsonString":")" + filler + R"(","Metadata":)" + metadata + "}", metadata},
+             {R"({"Metadata":)" + straddling + R"(,"SavegameJsonString":""})", straddling},
+             {R"({"SavegameJsonString":")" + std::string(4034, 'x') + R"(","Metadata":)" + metadata + "}", metadata},
+         }) {
+        Server().Database({DatabaseVerb::Set, root, save}, token);
+        EXPECT_EQ(Server().Database({DatabaseVerb::Get, root + "/Metadata", {}}, token).Value, expected)
+            << save.substr(0, 40);
+    }
+}
+
 TEST_P(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenTheirRightGoes) {
     const std::string token = SignIn();
     const std::string path = "development/cloudSave/" + Server().Reload(token)->UserId + "/Savegame/Metadata";

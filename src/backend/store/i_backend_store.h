@@ -42,6 +42,9 @@ public:
 
     // The realtime database keeps a value at each path that was written, as "production/cloudSave/u1/Savegame".
     virtual std::optional<std::string> Node(std::string_view path) = 0;
+    /// The start of a node's value, at least its first characters (all of a shorter one), so that a member near the
+    /// front of a large value is read without fetching the rest.
+    virtual std::optional<std::string> NodeHead(std::string_view path, int characters) = 0;
     virtual void SetNode(std::string_view path, std::string_view json) = 0;
     /// The path and every path below it.
     virtual void RemoveTree(std::string_view path) = 0;

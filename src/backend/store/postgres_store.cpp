@@ -143,6 +143,11 @@ public:
         return OneText(Run("SELECT value FROM nodes WHERE path = $1", path));
     }
 
+    std::optional<std::string> NodeHead(std::string_view path, int characters) override {
+        // A long value is kept compressed in slices, and only the slices of its head are read and inflated.
+        return OneText(Run("SELECT substr(value, 1, $2) FROM nodes WHERE path = $1", path, characters));
+    }
+
     void SetNode(std::string_view path, std::string_view json) override {
         Run("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
             path, json);

@@ -125,6 +125,11 @@ public:
         return OneText(Prepare("SELECT value FROM nodes WHERE path = ?").Bind(path));
     }
 
+    std::optional<std::string> NodeHead(std::string_view path, int characters) override {
+        return OneText(
+            Prepare("SELECT substr(value, 1, ?) FROM nodes WHERE path = ?").Bind(std::int64_t{characters}).Bind(path));
+    }
+
     void SetNode(std::string_view path, std::string_view json) override {
         Prepare("INSERT INTO nodes(path, value) VALUES(?, ?) ON CONFLICT(path) DO UPDATE SET value = excluded.value")
             .Bind(path)

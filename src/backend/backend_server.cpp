@@ -410,8 +410,8 @@ std::optional<std::string> BackendServer::ReadPath(IStoreTransaction& transactio
         const std::string_view abovePath = path.substr(0, slash);
         const std::string_view below = path.substr(slash + 1);
         if (const std::optional<std::string> head = transaction.NodeHead(abovePath, HeadCharacters)) {
-            // A member that ends before the head does is the same in the whole value: a cloud save's metadata comes
-            // first, and is read without the savegame after it.
+            // A member that ends before the head does is the same in the whole value: a cloud save's metadata, written
+            // before its savegame, is read without it.
             const std::optional<std::string_view> inner = JsonScan::At(*head, below);
             const bool isWhole = head->size() < static_cast<std::size_t>(HeadCharacters);
             if (isWhole || (inner && inner->data() + inner->size() < head->data() + head->size()))

@@ -13,8 +13,10 @@ namespace brackwold {
 
 namespace {
 
+// A cloud save is a value of the nodes: kept compressed with lz4, which costs the database a third of the default's
+// time.
 constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS nodes(path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS nodes(path TEXT COLLATE "C" PRIMARY KEY, value TEXT COMPRESSION lz4 NOT NULL);
 CREATE TABLE IF NOT EXISTS documents(collection TEXT COLLATE "C" NOT NULL, id TEXT COLLATE "C" NOT NULL,
     json TEXT NOT NULL, rank BIGINT NOT NULL, label TEXT COLLATE "C" NOT NULL, PRIMARY KEY(collection, id));
 CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);

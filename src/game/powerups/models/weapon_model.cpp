@@ -103,9 +103,8 @@ std::string WeaponModel::GetLocalizedDescription() const {
 void WeaponModel::UpdateCooldown(float deltaTime) {
     if (deltaTime <= 0 || !_cooldownInProgress || !CanFire())
         return;
-    // Mines are laid by distance, not by time.
-    if (_data.WeaponId == WeaponId::ExplosiveMines)
-        deltaTime *= static_cast<float>(_playerStats.Get(StatType::CharacterMovementSpeed).Value());
+    if (_data.ClockRunsWith)
+        deltaTime *= static_cast<float>(_playerStats.Get(*_data.ClockRunsWith).Value());
     _remainingCooldownTime = std::max(_remainingCooldownTime - deltaTime, 0.0f);
     if (_remainingCooldownTime == 0)
         Shoot();
@@ -159,13 +158,13 @@ float WeaponModel::ValueOrZero(StatType type) const {
 }
 
 bool WeaponModel::GetShouldDoubleProjectileAmount() {
-    if (_data.WeaponId == WeaponId::EvolutionCrossbow || _data.WeaponId == WeaponId::EvolutionFireOrb)
+    if (_data.NeverDoubled)
         return false;
     const StatType type =
         IsPhysical() ? StatType::DoublePhysicalProjectileChance : StatType::DoubleMagicalProjectileChance;
     auto chance = static_cast<float>(_playerStats.Get(type).Value());
-    if (_data.IsWeaponOrEvo(WeaponId::ArcaneWand))
-        chance += _modifiers.UnlockedCoreSkillValue(UniqueEffectType::ArcaneMageBarrage).value_or(0);
+    if (_data.DoublingSkill)
+        chance += _modifiers.UnlockedCoreSkillValue(*_data.DoublingSkill).value_or(0);
     return _random.Proc(chance);
 }
 

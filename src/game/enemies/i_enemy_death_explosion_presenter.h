@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/vec2.h"
+#include "engine/scene/template_ref.h"
 #include "game/powerups/weapon_id.h"
 
 namespace brackwold {
@@ -10,10 +11,10 @@ class IEnemyDeathExplosionPresenter {
 public:
     virtual ~IEnemyDeathExplosionPresenter() = default;
 
-    virtual void SpawnDualPistolsEvolutionExplosion(Vec2 position, float damage, WeaponId source) = 0;
-    virtual void SpawnSnowCannonExplosion(Vec2 position, float damage, float sizeScale, WeaponId source) = 0;
-    virtual void SpawnSantaElvesExplosion(Vec2 position, float damage, float sizeScale, WeaponId source) = 0;
-    virtual void SpawnFrostQueenLongWinterExplosion(Vec2 position, float damage, float sizeScale, WeaponId source) = 0;
+    /// One of a pool for each template, which builds on `enemies.deaths.explosion`. The damage goes to each enemy in
+    /// reach, and the scale multiplies the template's size.
+    virtual void SpawnExplosion(const TemplateRef& look, Vec2 position, float damage, float sizeScale,
+                                WeaponId source) = 0;
 };
 
 } // namespace brackwold

@@ -3,8 +3,10 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/json/raw_json.h"
 #include "game/powerups/power_up_data.h"
+#include "game/powerups/shot_aim.h"
 #include "game/powerups/status_effect_data.h"
 #include "game/powerups/tome_id.h"
+#include "game/powerups/unique_effect_type.h"
 #include "game/powerups/weapon_damage_type.h"
 #include "game/powerups/weapon_type.h"
 #include "game/powerups/weaponsmith_upgrade_option.h"
@@ -32,11 +34,20 @@ struct WeaponData : PowerUpData {
     std::vector<TomeId> BestUsedWith;
     float QuestKillMultiplier = 1;
     std::vector<WeaponsmithUpgradeLevel> WeaponsmithUpgradeLevels;
+    /// Where its shots go.
+    ShotAim Aim = ShotAim::Static;
+    /// A stat of the hero's that the firing clock runs with, as mines are laid by distance.
+    std::optional<StatType> ClockRunsWith;
+    /// Its shots are never doubled by the hero's chance of double projectiles.
+    bool NeverDoubled = false;
+    /// A hero skill whose value adds to that chance.
+    std::optional<UniqueEffectType> DoublingSkill;
     /// The numbers that only this weapon's code knows; see BindWeaponSettings.
     RawJson Settings;
     DERIVED_RECORD(WeaponData, PowerUpData, WeaponType, DamageType, ForgeEnabled, EvolutionRequirement, Evolution,
                    ReinitializeOnUpgrade, ContinueOnEvolve, StatusEffects, Required(Stats), Upgrades, BestUsedWith,
-                   QuestKillMultiplier, WeaponsmithUpgradeLevels, Settings);
+                   QuestKillMultiplier, WeaponsmithUpgradeLevels, Aim, ClockRunsWith, NeverDoubled, DoublingSkill,
+                   Settings);
 
     /// The key of its entry in the tuning.
     brackwold::WeaponId WeaponId{};

@@ -174,8 +174,9 @@ TEST_F(QuietFieldTest, AWeaponsExplosionReachesAsFarAsItsSizeSaysAndHitsOnce) {
     IEnemyModel& enemy = SpawnAttacker({4, 12}, Default).Model();
     Wait(0.1f);
     for (const auto& [size, left] : {std::pair{1.0f, 1.0f}, {2.0f, 0.75f}}) {
-        Resolve<IEnemyDeathExplosionPresenter>().SpawnSnowCannonExplosion(Hero() + Vec2{0, 12}, enemy.MaxHp() / 4, size,
-                                                                          WeaponId::Bomb);
+        Resolve<IEnemyDeathExplosionPresenter>().SpawnExplosion("powerups/weapons/snow_cannon/snowball_blast",
+                                                                Hero() + Vec2{0, 12}, enemy.MaxHp() / 4, size,
+                                                                WeaponId::Bomb);
         Wait(0.8f);
         EXPECT_NEAR(enemy.HealthFraction(), left, 0.02f);
     }

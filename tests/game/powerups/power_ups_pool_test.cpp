@@ -9,6 +9,9 @@
 #include "playtest/core/scenes.h"
 #include "tests/game/run_fixture.h"
 
+#include <list>
+#include <map>
+
 namespace brackwold {
 namespace {
 
@@ -156,6 +159,53 @@ TEST_F(PowerUpsPoolTest, ThePickedWeaponsLogWhatChangedTheirStats) {
     EXPECT_EQ(has("Sword Stats Changed\nWeaponDamage Changed from 20.600 to  22.660"), 1)
         << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_EQ(has("EvolutionSword"), 0);
+}
+
+/// How many shots each weapon with a cooldown fires in ten seconds of frames at one rate, and how many it should.
+struct Volleys {
+    std::map<std::string, int> Fired;
+    std::map<std::string, int> Due;
+};
+
+/// Fires in a pool of the real tuning whose shots start the next cooldown at once. Evolutions fire in a pool of their
+/// own, since they silence their base weapons.
+Volleys FireForTenSeconds(Container& game, std::list<Container>& scopes, int framesPerSecond, bool evolutions) {
+    Container& scope = scopes.emplace_back(&game);
+    scope.BindInterfacesAsSingleTo<PowerUpsPool, IPowerUpsPool>();
+    scope.Start();
+    Volleys volleys;
+    for (const auto& [id, weapon] : scope.Resolve<IPowerUpsPool>().Weapons()) {
+        if (weapon->WeaponData().CanEvolve() == evolutions || !weapon->Stats().ContainsKey(StatType::WeaponCooldown))
+            continue;
+        if (!weapon->IsActive())
+            weapon->Upgrade();
+        int& fired = volleys.Fired[std::string(EnumName(id))];
+        weapon->OnShoot().Subscribe([&fired, weapon] { ++fired, weapon->StartCooldown(); }).AddTo(scope.Lifetime());
+        // The first shot comes at once, and then one for each cooldown that ends within the ten seconds.
+        if (!weapon->WeaponData().ClockRunsWith) {
+            const double cooldown = std::max(weapon->GetCurrentEffectValue(StatType::WeaponCooldown), 0.1f);
+            volleys.Due[std::string(EnumName(id))] = 1 + static_cast<int>(std::floor(10 / cooldown + 1e-3));
+        }
+    }
+    const float frame = 1.0f / static_cast<float>(framesPerSecond);
+    for (int frames = 10 * framesPerSecond; frames > 0; --frames)
+        scope.Resolve<IPowerUpsPool>().TryShoot(frame);
+    scope.Dispose();
+    return volleys;
+}
+
+TEST_F(RunTest, EveryWeaponFiresAsOftenAtThirtySixtyAndAHundredAndFortyFourFramesASecond) {
+    // They last as long as the test, as a scope is released after its frame.
+    std::list<Container> scopes;
+    for (const bool evolutions : {false, true}) {
+        const Volleys atSixty = FireForTenSeconds(InnermostScope(), scopes, 60, evolutions);
+        ASSERT_GT(atSixty.Fired.size(), 10U);
+        for (const auto& [weapon, due] : atSixty.Due)
+            EXPECT_EQ(atSixty.Fired.at(weapon), due) << weapon;
+        for (const int rate : {30, 144})
+            EXPECT_EQ(FireForTenSeconds(InnermostScope(), scopes, rate, evolutions).Fired, atSixty.Fired)
+                << rate << " frames a second";
+    }
 }
 
 TEST_F(PowerUpsPoolTest, TomesReachThePlayerAndLeaveWithTheRun) {

@@ -10,6 +10,7 @@
 #include "game/powerups/areas/weapon_burning_area_view.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/models/shot_aim_strategy.h"
+#include "game/powerups/power_ups_config.h"
 #include "game/powerups/views/projectile_view.h"
 #include "game/run/level/level_wave_data.h"
 #include "tests/game/run_fixture.h"
@@ -77,13 +78,16 @@ TEST_F(WeaponViewTest, AProjectileReportsItsLastPenetrationOnceAndThenTheEndOfIt
 
 TEST_F(WeaponViewTest, ARingOfShotsIsEvenAndTurnsWhileAWandAimsAtTheNearestEnemy) {
     const IEnemyModel& nearest = SpawnDummy({0, 3});
-    IShotAimStrategy& ring = CreateAimStrategy(InnermostScope(), WeaponId::Boomerang);
+    const auto aimOf = [this](WeaponId weapon) -> IShotAimStrategy& {
+        return CreateAimStrategy(InnermostScope(), Resolve<const PowerUpsConfig>().GetWeaponConfig(weapon).Aim);
+    };
+    IShotAimStrategy& ring = aimOf(WeaponId::Boomerang);
     ShootDto first{.ProjectileAmount = 4};
     ring.ApplyAimStrategy(first);
     Step(10);
     ShootDto later = first;
     ring.ApplyAimStrategy(later);
-    CreateAimStrategy(InnermostScope(), WeaponId::IceWand).ApplyAimStrategy(later);
+    aimOf(WeaponId::IceWand).ApplyAimStrategy(later);
 
     EXPECT_NEAR(Distance(first.ProjectileTargetsDirection[1], Vec2::Right()), 0, 1e-5f);
     EXPECT_LT(SignedAngle(first.ProjectileTargetsDirection[0], later.ProjectileTargetsDirection[0]), 0);

@@ -1,5 +1,6 @@
 #include "base/inject/container.h"
 #include "engine/assets/config.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/world_bar.h"
 #include "engine/scene/template_ref.h"
 #include "game/enemies/damage_source_type.h"
@@ -52,8 +53,9 @@ void CountCoins(Hero& hero) {
 }
 
 void SlowOthers(Hero& hero) {
-    hero.WizardSetSlowAura().Setup(3.5f, 0, DamageSourceType::WizardSet);
-    hero.WizardSetSlowAura().SetState(true);
+    auto& aura = hero.GetNode().Instantiate("run/player/slow_aura").Require<SlowAuraView>();
+    aura.Setup(3.5f, 0, DamageSourceType::WizardSet);
+    aura.SetState(true);
 }
 
 void AddStates(Gallery& gallery) {
@@ -68,10 +70,16 @@ void AddStates(Gallery& gallery) {
         HeroCell("invincible", [](Hero& hero) { hero.InvincibilityAura().SetState(true); }),
         HeroCell("level up", [](Hero& hero) { hero.LevelUpView().Play(); }),
         HeroCell("revive", [](Hero& hero) { hero.Revive().Forget(); }),
-        HeroCell("rage", [](Hero& hero) { hero.SetRageAuraVisible(true); }),
+        HeroCell("rage",
+                 [](Hero& hero) {
+                     hero.GetNode().Instantiate("powerups/rage_aura").Require<ParticleEmitter>().SetPlaying(true);
+                 }),
         HeroCell("overheat", [](Hero& hero) { hero.SetOverheatAuraVisible(true); }),
         HeroCell("barrier", [](Hero& hero) { hero.SetDeflectiveBarrierVisible(true); }),
-        HeroCell("air shield", [](Hero& hero) { hero.SetShowAirShield(true); }),
+        HeroCell("air shield",
+                 [](Hero& hero) {
+                     hero.GetNode().Instantiate("powerups/weapons/quarter_staff/air_shield").SetActive(true);
+                 }),
         HeroCell("slowed", [](Hero& hero) { hero.SetSlowedFxVisible(true); }),
         HeroCell("death", [](Hero& hero) { hero.SetState(PlayerState::Dead); }),
     };

@@ -10,7 +10,7 @@ namespace brackwold {
 
 class EnemyView;
 class IEnemyPresenter;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyAttackConfig;
 
 /// An attack that starts when the hero is near and a cooldown has passed. A subclass writes it as one coroutine, which
@@ -37,7 +37,7 @@ protected:
     /// For constructors, which need their tuning before their fields are injected.
     static const EnemyAttackConfig& AttackConfig();
 
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     IEnemyPresenter& _presenter;
     EnemyView& _view;
 

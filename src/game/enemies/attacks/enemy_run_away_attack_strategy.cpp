@@ -8,7 +8,7 @@
 #include "game/enemies/presenters/i_enemy_presenter.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/run/loot_goblin/loot_goblin_config.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -10,7 +10,7 @@ namespace brackwold {
 class EnemyView;
 class IEnemyPresenter;
 class IRandom;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyAttackConfig;
 struct LootGoblinConfig;
 
@@ -32,7 +32,7 @@ private:
 
     const EnemyAttackConfig& _config = Inject();
     const LootGoblinConfig& _lootGoblin = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     IRandom& _random = Inject();
     IEnemyPresenter& _presenter;
     EnemyView& _view;

@@ -6,13 +6,13 @@ namespace brackwold {
 
 class EnemyView;
 class JumpAttackWarningView;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyJumpAttackSettings;
 
 /// A boss's leap at the hero.
 struct BossJump {
     EnemyView* Boss;
-    const PlayerHeroView* Hero;
+    const IPlayerHero* Hero;
     /// Set up by the boss, who also slams it down or returns it.
     JumpAttackWarningView* Warning;
     const EnemyJumpAttackSettings* Settings;

@@ -6,11 +6,11 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
-Task<> FollowHero(EnemyView* boss, const PlayerHeroView* hero, float seconds) {
+Task<> FollowHero(EnemyView* boss, const IPlayerHero* hero, float seconds) {
     for (float left = seconds; left > 0; left -= FrameLoop::FixedDeltaTime) {
         co_await NextPhysicsStep();
         const Vec2 way = hero->Position() - boss->Rigidbody().Position();

@@ -9,14 +9,14 @@ namespace brackwold {
 
 class EnemyView;
 class IEnemySpawner;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyDropRateSettings;
 struct EnemySettings;
 
 // Steps that several bosses take. Each belongs to the coroutine that awaits it, and ends with that.
 
 /// Walks at the hero. The time also runs while the boss is frozen or stunned.
-Task<> FollowHero(EnemyView* boss, const PlayerHeroView* hero, float seconds);
+Task<> FollowHero(EnemyView* boss, const IPlayerHero* hero, float seconds);
 
 /// Completes when the boss is the only enemy on the field.
 Task<> WaitUntilAlone(const IEnemySpawner& spawner);

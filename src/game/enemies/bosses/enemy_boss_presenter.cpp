@@ -15,7 +15,7 @@
 #include "game/enemies/views/enemy_view.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/events/i_game_events_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

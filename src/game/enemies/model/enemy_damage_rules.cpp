@@ -6,6 +6,7 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/powerups/i_stat_modifier_pool.h"
+#include "game/powerups/i_weapon_hit_rule.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/i_player_stats_model.h"
@@ -92,18 +93,24 @@ bool EnemyDamageRules::RollInstantKill(const EnemyHitDto& hit, const IEnemyModel
 float EnemyDamageRules::RollCriticalMultiplier(const EnemyHitDto& hit) {
     if (!IsAimedBlow(hit) || !_random.Proc(hit.CriticalHitChance))
         return 1;
-    const float rolled =
+    float multiplier =
         _random.Proc(Stat(StatType::CriticalHitDeal4xChance)) ? GreatCriticalMultiplier : CriticalMultiplier;
-    if (hit.WeaponId != WeaponId::Katana && hit.WeaponId != WeaponId::EvolutionKatana)
-        return rolled;
-    return std::max(rolled, _modifiers.UnlockedCoreSkillValue(UniqueEffectType::BlademasterSwordmaster).value_or(1));
+    for (const IWeaponHitRule* rule : _weaponRules) {
+        if (rule->AppliesTo(hit.WeaponId))
+            multiplier = rule->CriticalMultiplier(multiplier);
+    }
+    return multiplier;
 }
 
 float EnemyDamageRules::EliteFactor(const EnemyHitDto& hit) const {
-    const float factor = 1 + Stat(StatType::ExtraDamageToBosses);
-    if (!hit.IsWeaponPrimary(WeaponId::Sword) && !hit.IsWeaponPrimary(WeaponId::EvolutionSword))
+    float factor = 1 + Stat(StatType::ExtraDamageToBosses);
+    if (hit.Source != DamageSourceType::WeaponPrimary)
         return factor;
-    return factor * (1 + _modifiers.UnlockedCoreSkillValue(UniqueEffectType::KnightExtraDamageToBosses).value_or(0));
+    for (const IWeaponHitRule* rule : _weaponRules) {
+        if (rule->AppliesTo(hit.WeaponId))
+            factor *= rule->EliteFactor();
+    }
+    return factor;
 }
 
 float EnemyDamageRules::StatusFactor(const IEnemyModel& enemy, EnemyHitHistory history) const {

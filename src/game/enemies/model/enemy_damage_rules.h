@@ -15,6 +15,7 @@ class IPlayerStatsModel;
 class IRandom;
 class IStatModifierPool;
 class IStatValue;
+class IWeaponHitRule;
 struct EnemyDamagedEvent;
 struct EnemyHitDto;
 struct EnemyStatsData;
@@ -27,7 +28,8 @@ struct EnemyHitHistory {
     int HitsWhileFrozen = 0;
 };
 
-/// What the hero's stats and skills make of a hit. One serves all enemies.
+/// What the hero's stats and skills make of a hit. One serves all enemies. What a weapon's skills add to its own blows
+/// is that weapon's `IWeaponHitRule`.
 class EnemyDamageRules {
 public:
     static constexpr int MaxVulnerableStackAmount = 10;
@@ -60,6 +62,7 @@ private:
     IStatModifierPool& _modifiers = Inject();
     ILevelStateModel& _levelState = Inject();
     const PowerUpsConfig& _powerUps = Inject();
+    const std::vector<IWeaponHitRule*> _weaponRules = InjectAll();
     /// By the number of their type, since every hit reads many.
     std::vector<const IStatValue*> _stats;
     bool _areImmuneToInstantKills = false;

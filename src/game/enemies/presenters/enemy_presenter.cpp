@@ -15,7 +15,7 @@
 #include "game/run/level/i_level_asset_provider.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -14,7 +14,7 @@
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/services/performance/i_performance_service.h"
 
 namespace brackwold {

@@ -15,7 +15,7 @@ class IFloatingTextSpawner;
 class IGameEventsModel;
 class ILevelModel;
 class IPerformanceService;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyConfig;
 struct EnemyDamagedEvent;
 
@@ -50,7 +50,7 @@ protected:
     IAudioService& _audio = Inject();
     IGameEventsModel& _events = Inject();
     ILevelModel& _level = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
 
 private:
     void LateTick() final;

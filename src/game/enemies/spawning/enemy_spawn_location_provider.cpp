@@ -5,7 +5,7 @@
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -9,7 +9,7 @@ class GameCameraView;
 class ILevelBackgroundProvider;
 class ILevelModel;
 class IRandom;
-class PlayerHeroView;
+class IPlayerHero;
 
 /// Enemies come from just beyond the screen, or in a closed room from its spawn points.
 class EnemySpawnLocationProvider final : public IEnemySpawnLocationProvider {
@@ -21,7 +21,7 @@ public:
 private:
     ILevelBackgroundProvider& _background = Inject();
     ILevelModel& _level = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     GameCameraView& _camera = Inject();
     IRandom& _random = Inject();
 };

@@ -7,7 +7,7 @@ namespace brackwold {
 
 class IEnemySpawner;
 class IRandom;
-class PlayerHeroView;
+class IPlayerHero;
 
 /// Its queries share one buffer, so a filter or comparer must not start another.
 class EnemyTargetProvider final : public IEnemyTargetProvider {
@@ -38,7 +38,7 @@ private:
     EnemyViews& AppendBest(EnemyViews& result, int amount);
 
     IEnemySpawner& _spawner = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     IRandom& _random = Inject();
     std::vector<Candidate> _candidates;
 };

@@ -25,7 +25,7 @@ PowerUpsPool::PowerUpsPool() {
 
 IWeaponModel& PowerUpsPool::CreateWeapon(const WeaponData& data) {
     const auto create = [&](int level) -> WeaponModel& {
-        return _container.Create<WeaponModel>(data, level, CreateAimStrategy(_container, data.WeaponId));
+        return _container.Create<WeaponModel>(data, level, CreateAimStrategy(_container, data.Aim));
     };
     if (const RunSavegame* run = _progress.ResumableRun()) {
         const RunWeaponSavegame* saved = run->Weapons.Find(static_cast<int>(data.WeaponId));

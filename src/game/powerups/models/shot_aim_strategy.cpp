@@ -119,40 +119,23 @@ private:
 
 } // namespace
 
-IShotAimStrategy& CreateAimStrategy(Container& container, WeaponId weaponId) {
-    using enum WeaponId;
-    using enum EnemyTargetStrategy::Choice;
-    using enum CircularShotStrategyTarget::Shape;
+IShotAimStrategy& CreateAimStrategy(Container& container, ShotAim aim) {
+    using Choice = EnemyTargetStrategy::Choice;
+    using Shape = CircularShotStrategyTarget::Shape;
 
-    switch (weaponId) {
-    case PoisonDarts:
-    case HuntingBow:
-    case EvolutionHuntingBow:
-    case FireStaff:
-    case DemonStaff:
-    case Shotgun:
-    case EvolutionShotgun:
-    case Trident:
-    case EvolutionTrident:
-    case FrostQueenWeapon: return container.Create<DirectionalShotTargetStrategy>();
-    case IceWand:
-    case EvolutionIceWand: return container.Create<EnemyTargetStrategy>(ClosestToPlayer);
-    case ArcaneStaff:
-    case EvolutionArcaneStaff: return container.Create<EnemyTargetStrategy>(BiggestHp);
-    case ChainLightning:
-    case EvolutionChainLightning: return container.Create<EnemyTargetStrategy>(AllByDistance);
-    case ArcaneWand:
-    case EvolutionArcaneWand:
-    case Shuriken:
-    case EvolutionShuriken: return container.Create<EnemyTargetStrategy>(ClosestToFirstEnemy);
-    case Crossbow: return container.Create<RandomDirectionShotStrategyTarget>();
-    case Bomb:
-    case EvolutionBomb: return container.Create<RandomEnemyShotStrategyTarget>();
-    case Boomerang:
-    case EvolutionBoomerang: return container.Create<CircularShotStrategyTarget>(Ring);
-    case Hammer: return container.Create<CircularShotStrategyTarget>(Fan);
-    default: return container.Create<StaticAimTargetStrategy>();
+    switch (aim) {
+    case ShotAim::Static: break;
+    case ShotAim::Facing: return container.Create<DirectionalShotTargetStrategy>();
+    case ShotAim::RandomCone: return container.Create<RandomDirectionShotStrategyTarget>();
+    case ShotAim::RandomEnemies: return container.Create<RandomEnemyShotStrategyTarget>();
+    case ShotAim::Ring: return container.Create<CircularShotStrategyTarget>(Shape::Ring);
+    case ShotAim::Fan: return container.Create<CircularShotStrategyTarget>(Shape::Fan);
+    case ShotAim::ClosestToHero: return container.Create<EnemyTargetStrategy>(Choice::ClosestToPlayer);
+    case ShotAim::BiggestHp: return container.Create<EnemyTargetStrategy>(Choice::BiggestHp);
+    case ShotAim::ClosestToFirstEnemy: return container.Create<EnemyTargetStrategy>(Choice::ClosestToFirstEnemy);
+    case ShotAim::AllByDistance: return container.Create<EnemyTargetStrategy>(Choice::AllByDistance);
     }
+    return container.Create<StaticAimTargetStrategy>();
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/powerups/shoot_dto.h"
+#include "game/powerups/shot_aim.h"
 
 namespace brackwold {
 
@@ -14,7 +15,7 @@ public:
     virtual void ApplyAimStrategy(ShootDto& shot) = 0;
 };
 
-/// A new strategy of the kind that the weapon uses. It belongs to the scope.
-IShotAimStrategy& CreateAimStrategy(Container& container, WeaponId weaponId);
+/// A new strategy of that kind, as a weapon's tuning names it. It belongs to the scope.
+IShotAimStrategy& CreateAimStrategy(Container& container, ShotAim aim);
 
 } // namespace brackwold

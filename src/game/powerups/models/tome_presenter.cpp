@@ -2,7 +2,7 @@
 
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/run/player/animation/humanoid_animation.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

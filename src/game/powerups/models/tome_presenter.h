@@ -5,7 +5,7 @@
 namespace brackwold {
 
 class IPowerUpsPool;
-class PlayerHeroView;
+class IPlayerHero;
 
 /// Shows the tome of speed as a trail behind the hero.
 class TomePresenter final : public IInitializable {
@@ -15,7 +15,7 @@ public:
 private:
     IDisposer& _disposer = Inject();
     IPowerUpsPool& _pool = Inject();
-    PlayerHeroView& _heroView = Inject();
+    IPlayerHero& _heroView = Inject();
 };
 
 } // namespace brackwold

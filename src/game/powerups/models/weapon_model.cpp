@@ -17,6 +17,8 @@ namespace {
 
 /// Seconds.
 constexpr float MinCooldown = 0.1f;
+/// Seconds. A clock this close to its end has run out: sums of frame times miss an exact end by a little.
+constexpr double ClockTolerance = 1e-5;
 
 } // namespace
 
@@ -103,17 +105,21 @@ std::string WeaponModel::GetLocalizedDescription() const {
 void WeaponModel::UpdateCooldown(float deltaTime) {
     if (deltaTime <= 0 || !_cooldownInProgress || !CanFire())
         return;
-    // Mines are laid by distance, not by time.
-    if (_data.WeaponId == WeaponId::ExplosiveMines)
-        deltaTime *= static_cast<float>(_playerStats.Get(StatType::CharacterMovementSpeed).Value());
-    _remainingCooldownTime = std::max(_remainingCooldownTime - deltaTime, 0.0f);
-    if (_remainingCooldownTime == 0)
+    double elapsed = deltaTime;
+    if (_data.ClockRunsWith)
+        elapsed *= _playerStats.Get(*_data.ClockRunsWith).Value();
+    // What is left of the frame once the clock has run out goes to the next cooldown, but never more than this frame:
+    // a weapon that waits for a wave does not save up shots.
+    _remainingCooldownTime = std::max(_remainingCooldownTime - elapsed, -elapsed);
+    if (_remainingCooldownTime <= ClockTolerance)
         Shoot();
 }
 
 void WeaponModel::StartCooldown() {
-    if (_stats.ContainsKey(StatType::WeaponCooldown))
-        _remainingCooldownTime = std::max(GetCurrentEffectValue(StatType::WeaponCooldown), MinCooldown);
+    if (_stats.ContainsKey(StatType::WeaponCooldown)) {
+        const double overrun = _remainingCooldownTime <= ClockTolerance ? _remainingCooldownTime : 0;
+        _remainingCooldownTime = std::max(GetCurrentEffectValue(StatType::WeaponCooldown), MinCooldown) + overrun;
+    }
     _cooldownInProgress = true;
 }
 
@@ -159,13 +165,13 @@ float WeaponModel::ValueOrZero(StatType type) const {
 }
 
 bool WeaponModel::GetShouldDoubleProjectileAmount() {
-    if (_data.WeaponId == WeaponId::EvolutionCrossbow || _data.WeaponId == WeaponId::EvolutionFireOrb)
+    if (_data.NeverDoubled)
         return false;
     const StatType type =
         IsPhysical() ? StatType::DoublePhysicalProjectileChance : StatType::DoubleMagicalProjectileChance;
     auto chance = static_cast<float>(_playerStats.Get(type).Value());
-    if (_data.IsWeaponOrEvo(WeaponId::ArcaneWand))
-        chance += _modifiers.UnlockedCoreSkillValue(UniqueEffectType::ArcaneMageBarrage).value_or(0);
+    if (_data.DoublingSkill)
+        chance += _modifiers.UnlockedCoreSkillValue(*_data.DoublingSkill).value_or(0);
     return _random.Proc(chance);
 }
 

@@ -69,7 +69,8 @@ private:
     ReactiveProperty<bool> _isEvolved;
     Subject<ShootDto> _onShoot;
     bool _cooldownInProgress = true;
-    float _remainingCooldownTime = 0;
+    /// Seconds, and below 0 by what the last frame ran past the end, which the next cooldown loses.
+    double _remainingCooldownTime = 0;
     StatChangeReport _report{_logger, fmt::format("{} Stats Changed", _data.WeaponId), 1, _disposer,
                              [this] { return IsActive(); }};
 };

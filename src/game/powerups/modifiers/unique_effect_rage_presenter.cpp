@@ -1,12 +1,14 @@
 #include "game/powerups/modifiers/unique_effect_rage_presenter.h"
 
 #include "base/reactive/combine.h"
+#include "engine/particles/particle_emitter.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/pickups/enhancers/i_enhancer_model_pool.h"
 #include "game/run/player/i_player_health_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
+#include "game/run/player/player_weapon_references.h"
 #include "game/ui/format/colors.h"
 
 namespace brackwold {
@@ -17,9 +19,7 @@ constexpr float LowHealthFraction = 0.4f;
 } // namespace
 
 void UniqueEffectRagePresenter::Initialize() {
-    _modifiers.AnyRageEffectsActive()
-        .Subscribe([this](bool isRaging) { _heroView.SetRageAuraVisible(isRaging); })
-        .AddTo(_disposer);
+    _modifiers.AnyRageEffectsActive().Subscribe([this](bool isRaging) { ShowAura(isRaging); }).AddTo(_disposer);
 
     if (_modifiers.HasUniqueEffect(UniqueEffectType::KnightSetRage))
         RageWhile(IsLowOnHealth(), *_modifiers.ToggleableUniqueEffects().GetValue(UniqueEffectType::KnightSetRage));
@@ -27,6 +27,14 @@ void UniqueEffectRagePresenter::Initialize() {
     RageWhile(_enhancers.BreakableEnhanceModel().IsActive(), _modifiers.PickUpRageEffect());
     if (IToggleableEffect* potion = _modifiers.PotionEffects().GetValueOrDefault(PotionType::Rage))
         RageWhile(_enhancers.EnhanceModel().GetValue(PotionType::Rage)->IsActive(), *potion);
+}
+
+void UniqueEffectRagePresenter::ShowAura(bool isRaging) {
+    if (!_aura && !isRaging)
+        return;
+    if (!_aura)
+        _aura = &InstantiateOnHero(_scope, "powerups/rage_aura").Require<ParticleEmitter>();
+    _aura->SetPlaying(isRaging);
 }
 
 Observable<bool> UniqueEffectRagePresenter::IsLowOnHealth() const {
@@ -47,7 +55,7 @@ void UniqueEffectRagePresenter::RageWhile(const Observable<bool>& condition, ITo
     const auto setRage = [this, &effect](bool isRaging) {
         effect.SetEnabled(isRaging);
         if (isRaging)
-            _floatingTexts.Announce(_heroView.Position(), "Rage", Colors::RedText);
+            _floatingTexts.Announce(_hero.Position(), "Rage", Colors::RedText);
     };
     condition.DistinctUntilChanged().Subscribe(setRage).AddTo(_disposer);
 }

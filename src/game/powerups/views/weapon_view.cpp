@@ -7,7 +7,7 @@
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/run/pickups/breakable_item_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

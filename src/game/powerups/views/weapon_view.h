@@ -12,7 +12,7 @@ namespace brackwold {
 class DamageableView;
 class IAudioService;
 class IDamageableSpawner;
-class PlayerHeroView;
+class IPlayerHero;
 
 NAMED_ENUM(PushbackType, PushAwayFromProjectile, PushAwayFromPlayer, PullIntoProjectile);
 
@@ -53,7 +53,7 @@ protected:
 
     IAudioService& _audioService = Inject();
     /// Lazy, because the hero carries some of these views.
-    Lazy<PlayerHeroView> _playerHeroView;
+    Lazy<IPlayerHero> _playerHeroView;
     ShootDto _dto;
 
 private:

@@ -116,10 +116,6 @@ void PlayerHeroView::SetBurningAirActive(bool active) {
     _burningAirFx->SetPlaying(active);
 }
 
-void PlayerHeroView::SetRageAuraVisible(bool visible) {
-    _rageAura->SetPlaying(visible);
-}
-
 void PlayerHeroView::SetOverheatAuraVisible(bool visible) {
     _overheatAura->SetPlaying(visible);
 }

@@ -4,6 +4,7 @@
 #include "base/tween/ease.h"
 #include "base/tween/tween.h"
 #include "engine/scene/component.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_hit_dto.h"
 #include "game/run/player/player_state.h"
 #include "game/run/player/side.h"
@@ -23,20 +24,21 @@ class PlayerPickUpColliderView;
 class PlayerReviveView;
 class ReflectDamageView;
 class ShockWaveView;
-class SlowAuraView;
 class WorldBar;
 
-/// The hero on the field. It has no rules: it is how presenters, weapons and companions reach the hero's parts. Its
-/// own node never turns or scales; the character pivot does. A weapon adds views with `BindHeroWeaponView`.
-class PlayerHeroView final : public Component {
+/// The hero on the field. It has no rules: it is how the player's presenters reach the hero's parts. Weapons,
+/// companions and enemies see it as `IPlayerHero`. Its own node never turns or scales; the character pivot does. A
+/// weapon adds views with `BindHeroWeaponView`.
+class PlayerHeroView final : public Component, public IPlayerHero {
 public:
+    Vec2 Position() const override { return Component::Position(); }
+    Node& GetNode() const override { return Component::GetNode(); }
     /// Its up vector is the facing.
-    Node& CharacterPivot() const { return *_characterPivot; }
-    /// The parent of the texts that rise from the hero.
-    Node& GroupHub() const { return *_grpHub; }
-    Node& DragonPosition() const { return *_dragonPosition; }
+    Node& CharacterPivot() const override { return *_characterPivot; }
+    Node& GroupHub() const override { return *_grpHub; }
+    Node& DragonPosition() const override { return *_dragonPosition; }
     Body& RigidBody() const { return *_rigidbody; }
-    brackwold::HumanoidAnimation& HumanoidAnimation() const { return *_humanoidAnimation; }
+    brackwold::HumanoidAnimation& HumanoidAnimation() const override { return *_humanoidAnimation; }
 
     WorldBar& HealthSlider() const { return *_health; }
     WorldBar& SecondarySlider() const { return *_secondarySlider; }
@@ -47,25 +49,21 @@ public:
     brackwold::ExplosionView& ExplosionView() const { return *_explosionView; }
     brackwold::ShockWaveView& ShockWaveView() const { return *_shockWaveView; }
     brackwold::ReflectDamageView& ReflectDamageView() const { return *_reflectDamageView; }
-    SlowAuraView& WizardSetSlowAura() const { return *_slowAuraView; }
-    SlowAuraView& ClockworkMageSlowAura() const { return *_clockworkMageSlowAuraView; }
     ParticleEmitter& HealFx() const { return *_healFx; }
     ParticleEmitter& DefencePotionFx() const { return *_defencePotion; }
 
-    /// Where the hero faces and its right hand side, at length 1.
-    Vec2 Direction() const { return _characterPivot->Up(); }
-    Vec2 Right() const { return _characterPivot->Right(); }
-    /// Degrees anticlockwise from up, from 0 to 359.
-    int CharacterMovementAngle() const;
+    Vec2 Direction() const override { return _characterPivot->Up(); }
+    Vec2 Right() const override { return _characterPivot->Right(); }
+    int CharacterMovementAngle() const override;
     void SetCharacterMovementAngle(float degrees);
-    /// Units a second, as measured over the last physics step.
-    float CharacterSpeed() const { return _characterSpeed; }
+    float CharacterSpeed() const override { return _characterSpeed; }
     /// Ends any change of scale that is under way.
     void SetVisualScale(float scale, float seconds = 0, Ease ease = Ease::Linear);
 
-    /// Where a shot starts, in the world.
-    Vec2 ShotPosition(Side side = Side::Default) const;
-    void Attack(Side side = Side::Default);
+    using IPlayerHero::Attack;
+    using IPlayerHero::ShotPosition;
+    Vec2 ShotPosition(Side side) const override;
+    void Attack(Side side) override;
     void SetState(PlayerState state);
     void Damaged();
     /// Shows the hero again, and completes once the crowd has been pushed back.
@@ -75,7 +73,7 @@ public:
     Observable<IPickUpItemView*> OnItemTouched() const;
     void ChangePickupRadius(float radius);
 
-    Observable<PlayerHitDto> OnDamaged() const;
+    Observable<PlayerHitDto> OnDamaged() const override;
     bool IsSlowed() const;
     bool IsBurning() const;
     bool IsPoisoned() const;
@@ -83,14 +81,12 @@ public:
     void ClearEffects();
 
     void SetBurningAirActive(bool active);
-    void SetRageAuraVisible(bool visible);
     void SetOverheatAuraVisible(bool visible);
     void SetDeflectiveBarrierVisible(bool visible);
     void SetSlowedFxVisible(bool visible) { _slowedFx->SetActive(visible); }
     void SetShowBubbles(bool visible) { _bubbles->SetActive(visible); }
     void SetAimArrowVisible(bool visible) { _aimArrow->SetActive(visible); }
     void SetUiVisible(bool visible) { _canvas->SetActive(visible); }
-    void SetShowAirShield(bool visible) { _airShield->SetActive(visible); }
 
 private:
     void Awake() override;
@@ -110,13 +106,10 @@ private:
     brackwold::ShockWaveView* _shockWaveView = nullptr;
     brackwold::ReflectDamageView* _reflectDamageView = nullptr;
     InvincibilityAuraView* _invincibilityAura = nullptr;
-    SlowAuraView* _slowAuraView = nullptr;
-    SlowAuraView* _clockworkMageSlowAuraView = nullptr;
     WorldBar* _health = nullptr;
     WorldBar* _secondarySlider = nullptr;
     Node* _secondarySliderGlow = nullptr;
     ParticleEmitter* _healFx = nullptr;
-    ParticleEmitter* _rageAura = nullptr;
     ParticleEmitter* _overheatAura = nullptr;
     ParticleEmitter* _deflectiveBarrier = nullptr;
     ParticleEmitter* _bloodSplash = nullptr;
@@ -124,7 +117,6 @@ private:
     ParticleEmitter* _burningAirFx = nullptr;
     ParticleEmitter* _defencePotion = nullptr;
     Node* _slowedFx = nullptr;
-    Node* _airShield = nullptr;
     Node* _canvas = nullptr;
     Node* _aimArrow = nullptr;
     Node* _bubbles = nullptr;
@@ -137,10 +129,9 @@ private:
 
     COMPONENT(PlayerHeroView, _characterPivot, _rigidbody, _humanoidAnimation, _playerPickUpColliderView,
               _playerDamageColliderView, _levelUpView, _reviveView, _coinCounterView, _explosionView, _shockWaveView,
-              _reflectDamageView, _invincibilityAura, _slowAuraView, _clockworkMageSlowAuraView, _health,
-              _secondarySlider, _secondarySliderGlow, _healFx, _rageAura, _overheatAura, _deflectiveBarrier,
-              _bloodSplash, _deathFx, _burningAirFx, _defencePotion, _slowedFx, _airShield, _canvas, _aimArrow,
-              _bubbles, _dragonPosition, _grpHub);
+              _reflectDamageView, _invincibilityAura, _health, _secondarySlider, _secondarySliderGlow, _healFx,
+              _overheatAura, _deflectiveBarrier, _bloodSplash, _deathFx, _burningAirFx, _defencePotion, _slowedFx,
+              _canvas, _aimArrow, _bubbles, _dragonPosition, _grpHub);
 };
 
 extern template const ComponentType& ComponentTypeOf<PlayerHeroView>();

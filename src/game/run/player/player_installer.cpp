@@ -45,7 +45,7 @@ void InstallPlayer(Container& container) {
     container.BindFactory<ICompanionHealthModelFactory, CompanionHealthModel>();
     BindTemplate<DragonCompanionView>(container, "run/companions/dragon");
     container.BindToMethod<IHeroModel>(CreateHeroOfRun);
-    container.BindToMethod<PlayerHeroView>(CreateHeroView);
+    container.BindToMethod<PlayerHeroView, IPlayerHero>(CreateHeroView);
     BindViewPool<PlayerFloatingTextView>(container, "run/player/floating_text");
 
     container.BindInterfacesAsSingleTo<PlayerPresenter>();

@@ -22,6 +22,7 @@
 #include "game/run/player/i_player_shield_model.h"
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
+#include "game/run/player/player_weapon_references.h"
 #include "game/run/player/views/explosion_view.h"
 #include "game/run/player/views/invincibility_aura_view.h"
 #include "game/run/player/views/player_level_up_view.h"
@@ -52,9 +53,11 @@ void PlayerPresenter::ShowSurroundings() {
     _view.SetShowBubbles(area && IsUnderWater(*area));
     _view.SetAimArrowVisible(_config.ShowAimArrow(_hero.Id()));
 
-    SlowAuraView& aura = _view.WizardSetSlowAura();
-    aura.Setup(_effects.WizardSetSlowSize, _effects.WizardSetSlowFactor, DamageSourceType::WizardSet);
-    aura.SetState(_modifiers.HasUniqueEffect(UniqueEffectType::WizardSetSlowAura));
+    if (_modifiers.HasUniqueEffect(UniqueEffectType::WizardSetSlowAura)) {
+        auto& aura = InstantiateOnHero(_scope, "run/player/slow_aura").Require<SlowAuraView>();
+        aura.Setup(_effects.WizardSetSlowSize, _effects.WizardSetSlowFactor, DamageSourceType::WizardSet);
+        aura.SetState(true);
+    }
 }
 
 void PlayerPresenter::FollowMovement() {

@@ -41,6 +41,7 @@ private:
     void CelebrateLevelUp();
     Task<> Die();
 
+    Container& _scope = Inject();
     IDisposer& _disposer = Inject();
     PlayerHeroView& _view = Inject();
     IPlayerModel& _model = Inject();

@@ -7,7 +7,7 @@
 #include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

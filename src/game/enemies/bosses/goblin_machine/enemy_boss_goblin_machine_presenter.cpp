@@ -7,7 +7,7 @@
 #include "game/enemies/bosses/goblin_machine/goblin_machine_projectile_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -14,7 +14,7 @@
 #include "game/enemies/enemy_attack_type.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/run/hud/camera/i_gameplay_camera_presenter.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -15,7 +15,7 @@ class IAudioService;
 class IEnemyModel;
 class IGameplayCameraPresenter;
 class JumpAttackWarningView;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyJumpAttackSettings;
 
 /// A ring of bananas or a cone of coconuts.
@@ -62,7 +62,7 @@ private:
     IGameplayCameraPresenter& _camera = Inject();
     IViewPool<JumpAttackWarningView>& _warnings = Inject();
     IViewPool<EnemyAttackShotProjectView>& _shots = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     EnemyBossKingOfTheApesView& _view;
     IEnemyModel& _model;
     /// Ours until the landing.

@@ -9,7 +9,7 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -12,7 +12,7 @@
 #include "game/run/hazards/moving_obstacle_view.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

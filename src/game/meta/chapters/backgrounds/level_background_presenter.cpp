@@ -5,7 +5,7 @@
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/hud/camera/i_gameplay_camera_presenter.h"
 #include "game/run/pickups/i_breakable_item_spawner.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@ namespace brackwold {
 class IBreakableItemSpawner;
 class IGameplayCameraPresenter;
 class IRandom;
-class PlayerHeroView;
+class IPlayerHero;
 
 /// The floor is a square of pooled slices about the hero. Those that fall behind are laid again ahead.
 class LevelBackgroundPresenter final : public ILevelBackgroundPresenter, public ILateTickable {
@@ -35,7 +35,7 @@ private:
 
     Container& _container = Inject();
     ILevelBackgroundProvider& _provider = Inject();
-    PlayerHeroView& _hero = Inject();
+    IPlayerHero& _hero = Inject();
     IRandom& _random = Inject();
     Lazy<IGameplayCameraPresenter> _camera;
     Lazy<IBreakableItemSpawner> _breakableItems;

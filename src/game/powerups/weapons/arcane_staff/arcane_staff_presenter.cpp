@@ -3,8 +3,9 @@
 #include "base/tasks/waits.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/weapons/arcane_staff/arcane_staff_kill_rule.h"
 #include "game/powerups/weapons/arcane_staff/arcane_staff_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -18,7 +19,7 @@ bool IsValidEnemy(const EnemyView* enemy) {
 
 ArcaneStaffPresenter::ArcaneStaffPresenter()
     : WeaponPresenter(WeaponId::ArcaneStaff),
-      _lasers(CreatePool<ArcaneStaffProjectileView>("powerups/weapons/arcane_beam")) {}
+      _lasers(CreatePool<ArcaneStaffProjectileView>("powerups/weapons/arcane_staff/arcane_beam")) {}
 
 Task<> ArcaneStaffPresenter::Volley(ShootDto shot) {
     co_await PacedTurns(shot.EnemyTargets.Count(), UsualStep(), [&](int index) {
@@ -35,7 +36,7 @@ Task<> ArcaneStaffPresenter::Volley(ShootDto shot) {
 
 ArcaneStaffEvolutionPresenter::ArcaneStaffEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionArcaneStaff),
-      _lasers(CreatePool<ArcaneStaffProjectileView>("powerups/weapons/arcane_beam_evolution")) {}
+      _lasers(CreatePool<ArcaneStaffProjectileView>("powerups/weapons/arcane_staff/arcane_beam_evolution")) {}
 
 Task<> ArcaneStaffEvolutionPresenter::Volley(ShootDto shot) {
     shot.Duration = 0;
@@ -74,6 +75,7 @@ int ArcaneStaffEvolutionPresenter::GetRayCount(const EnemyView& enemy) const {
 void InstallArcaneStaff(Container& container) {
     container.BindInterfacesAsSingleTo<ArcaneStaffPresenter>();
     container.BindInterfacesAsSingleTo<ArcaneStaffEvolutionPresenter>();
+    container.BindInterfacesAsSingleTo<ArcaneStaffKillRule, IWeaponKillRule>();
 }
 
 } // namespace brackwold

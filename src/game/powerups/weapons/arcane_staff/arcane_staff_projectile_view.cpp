@@ -5,7 +5,7 @@
 #include "engine/render/line_strip.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

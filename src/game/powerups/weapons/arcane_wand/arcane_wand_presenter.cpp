@@ -8,9 +8,9 @@
 #include "game/localisation/script_localization.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/arcane_wand/arcane_wand_projectile_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -62,8 +62,9 @@ void ArcaneWandPresenter::AnnounceBarrage() {
 
 void InstallArcaneWand(Container& container) {
     BindWeaponSettings<ArcaneWandSettings>(container, WeaponId::EvolutionArcaneWand);
-    BindWeapon<ArcaneWandPresenter>(container, WeaponId::ArcaneWand, "powerups/weapons/arcane_bolt");
-    BindWeapon<ArcaneWandPresenter>(container, WeaponId::EvolutionArcaneWand, "powerups/weapons/arcane_bolt_evolution");
+    BindWeapon<ArcaneWandPresenter>(container, WeaponId::ArcaneWand, "powerups/weapons/arcane_wand/arcane_bolt");
+    BindWeapon<ArcaneWandPresenter>(container, WeaponId::EvolutionArcaneWand,
+                                    "powerups/weapons/arcane_wand/arcane_bolt_evolution");
 }
 
 } // namespace brackwold

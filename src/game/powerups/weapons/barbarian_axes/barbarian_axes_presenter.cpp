@@ -7,7 +7,7 @@
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
 #include "game/powerups/weapons/shared/slash_view.h"
 #include "game/run/player/i_player_health_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -22,7 +22,8 @@ constexpr int VolleysPerPack = 2;
 } // namespace
 
 BarbarianAxesPresenter::BarbarianAxesPresenter()
-    : WeaponPresenter(WeaponId::BarbarianAxes), _axes(CreatePool<SlashView>("powerups/weapons/axe_swing")) {}
+    : WeaponPresenter(WeaponId::BarbarianAxes),
+      _axes(CreatePool<SlashView>("powerups/weapons/barbarian_axes/axe_swing")) {}
 
 void BarbarianAxesPresenter::Initialize() {
     using enum UniqueEffectType;
@@ -88,7 +89,7 @@ int BarbarianAxesPresenter::FuriousVolleys() const {
 
 BarbarianAxesEvolutionPresenter::BarbarianAxesEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionBarbarianAxes),
-      _wolves(CreatePool<PooledProjectileView>("powerups/weapons/ghost_wolf")) {}
+      _wolves(CreatePool<PooledProjectileView>("powerups/weapons/barbarian_axes/ghost_wolf")) {}
 
 void BarbarianAxesEvolutionPresenter::Initialize() {
     const auto countVolley = [this] {

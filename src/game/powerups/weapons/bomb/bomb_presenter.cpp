@@ -3,14 +3,14 @@
 #include "base/random/i_random.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/powerups/weapons/bomb/bomb_projectile_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
 namespace {
 
-constexpr const char* PlainBomb = "powerups/weapons/bomb";
+constexpr const char* PlainBomb = "powerups/weapons/bomb/bomb";
 constexpr int BombsPerRocket = 3;
 constexpr int RocketSound = 1;
 
@@ -63,7 +63,7 @@ void BombPresenter::SpawnShrapnel(ShootDto shot, Vec2 origin) {
 
 void InstallBomb(Container& container) {
     BindWeapon<BombPresenter>(container, WeaponId::Bomb, PlainBomb);
-    BindWeapon<BombPresenter>(container, WeaponId::EvolutionBomb, "powerups/weapons/bomb_evolution");
+    BindWeapon<BombPresenter>(container, WeaponId::EvolutionBomb, "powerups/weapons/bomb/bomb_evolution");
 }
 
 } // namespace brackwold

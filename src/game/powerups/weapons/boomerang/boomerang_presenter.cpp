@@ -3,7 +3,7 @@
 #include "base/tasks/waits.h"
 #include "game/powerups/areas/i_burning_area_spawner.h"
 #include "game/powerups/weapon_settings.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 #include <numbers>
 
@@ -69,8 +69,9 @@ Task<> BoomerangPresenter::SpawnBurningArea(Vec2 centre, ShootDto shot, float ou
 
 void InstallBoomerang(Container& container) {
     BindWeaponSettings<BoomerangSettings>(container, WeaponId::Boomerang);
-    BindWeapon<BoomerangPresenter>(container, WeaponId::Boomerang, "powerups/weapons/boomerang");
-    BindWeapon<BoomerangPresenter>(container, WeaponId::EvolutionBoomerang, "powerups/weapons/boomerang_evolution");
+    BindWeapon<BoomerangPresenter>(container, WeaponId::Boomerang, "powerups/weapons/boomerang/boomerang");
+    BindWeapon<BoomerangPresenter>(container, WeaponId::EvolutionBoomerang,
+                                   "powerups/weapons/boomerang/boomerang_evolution");
 }
 
 } // namespace brackwold

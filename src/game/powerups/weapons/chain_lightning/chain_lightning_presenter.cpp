@@ -4,7 +4,7 @@
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/chain_lightning/lightning_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/views/enemy_contacts.h"
 
 namespace brackwold {
@@ -75,9 +75,10 @@ LightningProjectileView& ChainLightningPresenter::ReleaseStrike(ShootDto shot, V
 
 void InstallChainLightning(Container& container) {
     BindWeaponSettings<ChainLightningSettings>(container, WeaponId::ChainLightning);
-    BindWeapon<ChainLightningPresenter>(container, WeaponId::ChainLightning, "powerups/weapons/lightning");
+    BindWeapon<ChainLightningPresenter>(container, WeaponId::ChainLightning,
+                                        "powerups/weapons/chain_lightning/lightning");
     BindWeapon<ChainLightningPresenter>(container, WeaponId::EvolutionChainLightning,
-                                        "powerups/weapons/lightning_evolution");
+                                        "powerups/weapons/chain_lightning/lightning_evolution");
 }
 
 } // namespace brackwold

@@ -2,7 +2,7 @@
 
 #include "base/tween/ease.h"
 #include "engine/render/lightning_bolt.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -7,7 +7,7 @@
 #include "game/powerups/weapons/chrono_discs/chrono_disc_views.h"
 #include "game/powerups/weapons/chrono_discs/chrono_discs_settings.h"
 #include "game/powerups/weapons/chrono_discs/clockwork_mage_time_bomb_presenter.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -46,8 +46,9 @@ void ChronoDiscsPresenter::Shoot(const ShootDto& shot) {
 }
 
 ChronoDiscsEvolutionPresenter::ChronoDiscsEvolutionPresenter()
-    : ChronoDiscsPresenter(WeaponId::EvolutionChronoDiscs, "powerups/weapons/chrono_disc_evolution"),
-      _freeDiscPool(CreatePool<ChronoDiscEvolutionRandomProjectileView>("powerups/weapons/chrono_disc_free")) {}
+    : ChronoDiscsPresenter(WeaponId::EvolutionChronoDiscs, "powerups/weapons/chrono_discs/chrono_disc_evolution"),
+      _freeDiscPool(
+          CreatePool<ChronoDiscEvolutionRandomProjectileView>("powerups/weapons/chrono_discs/chrono_disc_free")) {}
 
 void ChronoDiscsEvolutionPresenter::Initialize() {
     ChronoDiscsPresenter::Initialize();
@@ -82,7 +83,7 @@ void ChronoDiscsEvolutionPresenter::ShootRandomProjectiles(ShootDto shot) {
 
 void InstallChronoDiscs(Container& container) {
     BindWeaponSettings<ChronoDiscsSettings>(container, WeaponId::ChronoDiscs);
-    BindWeapon<ChronoDiscsPresenter>(container, WeaponId::ChronoDiscs, "powerups/weapons/chrono_disc");
+    BindWeapon<ChronoDiscsPresenter>(container, WeaponId::ChronoDiscs, "powerups/weapons/chrono_discs/chrono_disc");
     container.BindInterfacesAsSingleTo<ChronoDiscsEvolutionPresenter>();
     container.BindInterfacesAsSingleTo<ClockworkMageTimeBombPresenter>();
 }

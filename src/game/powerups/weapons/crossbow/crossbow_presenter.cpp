@@ -4,7 +4,7 @@
 #include "base/time/i_clock.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/crossbow/crossbow_projectile_views.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -22,7 +22,7 @@ bool IsAprilFoolsDay(const DateTimeOffset& date) {
 
 CrossbowPresenter::CrossbowPresenter()
     : WeaponPresenter(WeaponId::Crossbow),
-      _bolts(CreatePool<CrossbowProjectileView>("powerups/weapons/crossbow_bolt")) {}
+      _bolts(CreatePool<CrossbowProjectileView>("powerups/weapons/crossbow/crossbow_bolt")) {}
 
 void CrossbowPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();
@@ -45,7 +45,7 @@ VolleyTurn CrossbowPresenter::Loose(const ShootDto& shot, Vec2 origin, Vec2 velo
 
 CrossbowEvolutionPresenter::CrossbowEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionCrossbow),
-      _bolts(CreatePool<CrossbowEvolutionProjectileView>("powerups/weapons/crossbow_bolt_evolution")) {}
+      _bolts(CreatePool<CrossbowEvolutionProjectileView>("powerups/weapons/crossbow/crossbow_bolt_evolution")) {}
 
 void CrossbowEvolutionPresenter::Initialize() {
     WeaponPresenter::Initialize();

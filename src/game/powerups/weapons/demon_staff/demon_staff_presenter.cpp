@@ -9,7 +9,7 @@
 #include "game/powerups/weapons/demon_staff/demon_staff_portal_view.h"
 #include "game/powerups/weapons/demon_staff/demon_staff_settings.h"
 #include "game/run/player/companions/warlock/warlock_imp_companion_presenter.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -24,7 +24,7 @@ constexpr float FullSprayAmount = 20;
 
 DemonStaffPresenter::DemonStaffPresenter()
     : WeaponPresenter(WeaponId::DemonStaff),
-      _bolts(CreatePool<DemonStaffProjectileView>("powerups/weapons/demon_bolt")) {}
+      _bolts(CreatePool<DemonStaffProjectileView>("powerups/weapons/demon_staff/demon_bolt")) {}
 
 void DemonStaffPresenter::Initialize() {
     WeaponPresenter::Initialize();
@@ -101,8 +101,8 @@ void DemonStaffPresenter::SpawnProjectile(const ShootDto& shot, float sideSpeed,
 
 DemonStaffEvolutionPresenter::DemonStaffEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionDemonStaff),
-      _portals(CreatePool<DemonStaffPortalView>("powerups/weapons/demon_portal")),
-      _bolts(CreatePool<DemonStaffPortalProjectileView>("powerups/weapons/demon_portal_bolt")) {}
+      _portals(CreatePool<DemonStaffPortalView>("powerups/weapons/demon_staff/demon_portal")),
+      _bolts(CreatePool<DemonStaffPortalProjectileView>("powerups/weapons/demon_staff/demon_portal_bolt")) {}
 
 void DemonStaffEvolutionPresenter::Initialize() {
     WeaponPresenter::Initialize();

@@ -5,8 +5,9 @@
 namespace brackwold {
 
 void InstallDivineAura(Container& container) {
-    BindWeapon<AuraPresenter>(container, WeaponId::DivineAura, "powerups/weapons/divine_aura");
-    BindWeapon<AuraPresenter>(container, WeaponId::EvolutionDivineAura, "powerups/weapons/divine_aura_evolution");
+    BindWeapon<AuraPresenter>(container, WeaponId::DivineAura, "powerups/weapons/divine_aura/divine_aura");
+    BindWeapon<AuraPresenter>(container, WeaponId::EvolutionDivineAura,
+                              "powerups/weapons/divine_aura/divine_aura_evolution");
 }
 
 } // namespace brackwold

@@ -6,7 +6,7 @@
 #include "game/powerups/weapons/dragon_breath/dragon_breath_view.h"
 #include "game/run/player/companions/dragon/dragon_breath_companion_view.h"
 #include "game/run/player/i_player_health_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_weapon_references.h"
 
 namespace brackwold {
@@ -37,7 +37,8 @@ void DragonBreathPresenter::Tick() {
 }
 
 DragonBreathEvolutionPresenter::DragonBreathEvolutionPresenter()
-    : DragonBreathPresenter(WeaponId::EvolutionDragonBreath, "powerups/weapons/dragon_breath_evolution") {}
+    : DragonBreathPresenter(WeaponId::EvolutionDragonBreath, "powerups/weapons/dragon_breath/dragon_breath_evolution") {
+}
 
 void DragonBreathEvolutionPresenter::Initialize() {
     DragonBreathPresenter::Initialize();
@@ -75,7 +76,8 @@ void DragonBreathEvolutionPresenter::OnBreathSpent(const ShootDto& shot) {
 
 void InstallDragonBreath(Container& container) {
     BindWeaponSettings<DragonBreathSettings>(container, WeaponId::DragonBreath);
-    BindWeapon<DragonBreathPresenter>(container, WeaponId::DragonBreath, "powerups/weapons/dragon_breath");
+    BindWeapon<DragonBreathPresenter>(container, WeaponId::DragonBreath,
+                                      "powerups/weapons/dragon_breath/dragon_breath");
     container.BindInterfacesAsSingleTo<DragonBreathEvolutionPresenter>();
 }
 

@@ -4,7 +4,7 @@
 #include "game/powerups/weapons/dual_pistols/gunslinger_settings.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/companions/enemy_trigger_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/views/enemy_contacts.h"
 
 namespace brackwold {

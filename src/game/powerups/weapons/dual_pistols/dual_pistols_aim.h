@@ -7,7 +7,7 @@ namespace brackwold {
 
 class EnemyTriggerView;
 class EnemyView;
-class PlayerHeroView;
+class IPlayerHero;
 struct GunslingerSettings;
 
 /// The ranges of the two pistols, which turn with the hero. It points each arm at the nearest enemy on its side.
@@ -34,7 +34,7 @@ private:
     void PointArm(Side side, const EnemyView* target);
 
     const GunslingerSettings& _settings = Inject();
-    PlayerHeroView& _playerHeroView = Inject();
+    IPlayerHero& _playerHeroView = Inject();
     EnemyTriggerView* _leftAim = nullptr;
     EnemyTriggerView* _rightAim = nullptr;
     Pistol _left;

@@ -11,7 +11,7 @@
 #include "game/powerups/weapons/dual_pistols/gunslinger_settings.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_charged_effect_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_weapon_references.h"
 
 namespace brackwold {
@@ -75,8 +75,8 @@ bool DualPistolsPresenter::IsSilenced() const {
 
 void InstallDualPistols(Container& container) {
     BindWeaponSettings<GunslingerSettings>(container, WeaponId::DualPistols);
-    BindViewPool<DualPistolsProjectileView>(container, "powerups/weapons/pistol_bullet", 0, false);
-    BindHeroWeaponView<DualPistolsAim>(container, "powerups/weapons/pistol_ranges", HeroMount::Pivot);
+    BindViewPool<DualPistolsProjectileView>(container, "powerups/weapons/dual_pistols/pistol_bullet", 0, false);
+    BindHeroWeaponView<DualPistolsAim>(container, "powerups/weapons/dual_pistols/pistol_ranges", HeroMount::Pivot);
     container.BindInterfacesAsSingleTo<DualPistolsPresenter>(WeaponId::DualPistols);
     container.BindInterfacesAsSingleTo<DualPistolsPresenter>(WeaponId::EvolutionDualPistols);
 }

@@ -22,7 +22,8 @@ void DualPistolsProjectileView::Shoot(Vec2 direction, bool isFast, bool isEvolut
 void DualPistolsProjectileView::OnEnemyHit(EnemyView& enemy, Collider& /*collider*/) {
     if (_isEvolution && _random.Proc(_settings.ExplodeChance)) {
         const float damage = _dto.ProjectileDamage * _settings.ExplodeDamageMultiplier;
-        _explosions.SpawnDualPistolsEvolutionExplosion(Position(), damage, _dto.WeaponId);
+        _explosions.SpawnExplosion("powerups/weapons/dual_pistols/evolution_blast", Position(), damage, 1,
+                                   _dto.WeaponId);
     }
     if (IsAboutToGlance())
         return;

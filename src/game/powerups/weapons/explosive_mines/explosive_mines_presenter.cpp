@@ -4,8 +4,8 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/explosive_mines/explosive_mines_projectile_view.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_stats_model.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -51,9 +51,9 @@ void ExplosiveMinesPresenter::StopLaying() {
 
 void InstallExplosiveMines(Container& container) {
     BindWeaponSettings<ExplosiveMinesSettings>(container, WeaponId::ExplosiveMines);
-    BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::ExplosiveMines, "powerups/weapons/mine");
+    BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::ExplosiveMines, "powerups/weapons/explosive_mines/mine");
     BindWeapon<ExplosiveMinesPresenter>(container, WeaponId::EvolutionExplosiveMines,
-                                        "powerups/weapons/mine_evolution");
+                                        "powerups/weapons/explosive_mines/mine_evolution");
 }
 
 } // namespace brackwold

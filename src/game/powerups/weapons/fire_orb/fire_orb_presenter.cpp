@@ -9,13 +9,13 @@ namespace brackwold {
 
 namespace {
 
-constexpr const char* Wheel = "powerups/weapons/fire_wheel";
+constexpr const char* Wheel = "powerups/weapons/fire_orb/fire_wheel";
 
 } // namespace
 
 FireOrbPresenter::FireOrbPresenter()
     : WeaponPresenter(WeaponId::FireOrb),
-      _view(AttachToHero("powerups/weapons/fire_orb_ring").Require<FireOrbView>()) {}
+      _view(AttachToHero("powerups/weapons/fire_orb/fire_orb_ring").Require<FireOrbView>()) {}
 
 void FireOrbPresenter::Shoot(const ShootDto& shot) {
     _activeTimeLeft = shot.Duration;

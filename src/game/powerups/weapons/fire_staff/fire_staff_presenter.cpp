@@ -10,7 +10,7 @@
 #include "game/powerups/weapons/fire_staff/fire_staff_projectile_view.h"
 #include "game/powerups/weapons/fire_staff/fire_staff_settings.h"
 #include "game/run/events/i_game_events_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -23,7 +23,7 @@ constexpr float MeteorRange = 10;
 
 FireStaffPresenter::FireStaffPresenter()
     : WeaponPresenter(WeaponId::FireStaff),
-      _fireballs(CreatePool<FireStaffProjectileView>("powerups/weapons/fire_staff_ball")) {}
+      _fireballs(CreatePool<FireStaffProjectileView>("powerups/weapons/fire_staff/fire_staff_ball")) {}
 
 void FireStaffPresenter::Initialize() {
     WeaponPresenter::Initialize();
@@ -58,7 +58,7 @@ Task<> FireStaffPresenter::Volley(ShootDto shot) {
 
 FireStaffEvolutionPresenter::FireStaffEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionFireStaff),
-      _meteors(CreatePool<FireStaffMeteorView>("powerups/weapons/fire_staff_meteor")) {}
+      _meteors(CreatePool<FireStaffMeteorView>("powerups/weapons/fire_staff/fire_staff_meteor")) {}
 
 Task<> FireStaffEvolutionPresenter::Volley(ShootDto shot) {
     _playerHeroView.Attack();

@@ -5,9 +5,9 @@
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -19,8 +19,8 @@ constexpr float PitchSpread = 0.05f;
 
 FrostQueenWeaponPresenter::FrostQueenWeaponPresenter()
     : SelfEvolvingPresenter(WeaponId::FrostQueenWeapon),
-      _cones(CreatePool<BriefStrikeView>("powerups/weapons/frost_cone")),
-      _evolvedCones(CreatePool<BriefStrikeView>("powerups/weapons/frost_cone_evolution")) {}
+      _cones(CreatePool<BriefStrikeView>("powerups/weapons/frost_queen/frost_cone")),
+      _evolvedCones(CreatePool<BriefStrikeView>("powerups/weapons/frost_queen/frost_cone_evolution")) {}
 
 Task<> FrostQueenWeaponPresenter::Volley(ShootDto shot) {
     if (std::optional<StatusEffectDto>& freeze = shot.StatusEffects[StatusEffectType::Freeze])

@@ -3,7 +3,7 @@
 #include "game/powerups/models/shot_aim_strategy.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -14,7 +14,8 @@ constexpr float EvolvedFlightSeconds = 2;
 } // namespace
 
 HammerPresenter::HammerPresenter()
-    : WeaponPresenter(WeaponId::Hammer), _hammers(CreatePool<ReturningProjectileView>("powerups/weapons/hammer")) {}
+    : WeaponPresenter(WeaponId::Hammer),
+      _hammers(CreatePool<ReturningProjectileView>("powerups/weapons/hammer/hammer")) {}
 
 void HammerPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();
@@ -29,8 +30,8 @@ void HammerPresenter::Shoot(const ShootDto& shot) {
 
 HammerEvolutionPresenter::HammerEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionHammer),
-      _hammers(CreatePool<PooledProjectileView>("powerups/weapons/hammer_evolution")),
-      _shootStrategy(CreateAimStrategy(_scope, WeaponId::Hammer)) {}
+      _hammers(CreatePool<PooledProjectileView>("powerups/weapons/hammer/hammer_evolution")),
+      _shootStrategy(CreateAimStrategy(_scope, ShotAim::Fan)) {}
 
 void HammerEvolutionPresenter::Shoot(const ShootDto& unaimed) {
     ShootDto shot = unaimed;

@@ -1,8 +1,9 @@
 #include "game/powerups/weapons/hunting_bow/hunting_bow_presenter.h"
 
 #include "game/powerups/weapon_settings.h"
+#include "game/powerups/weapons/hunting_bow/hunting_bow_kill_rule.h"
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -28,8 +29,10 @@ void HuntingBowPresenter::Loose(const ShootDto& shot, int lane) {
 
 void InstallHuntingBow(Container& container) {
     BindWeaponSettings<HuntingBowFanSettings>(container, WeaponId::EvolutionHuntingBow);
-    BindWeapon<HuntingBowPresenter>(container, WeaponId::HuntingBow, "powerups/weapons/bow_chevron");
-    BindWeapon<HuntingBowPresenter>(container, WeaponId::EvolutionHuntingBow, "powerups/weapons/bow_arrow_evolution");
+    container.BindInterfacesAsSingleTo<HuntingBowKillRule, IWeaponKillRule>();
+    BindWeapon<HuntingBowPresenter>(container, WeaponId::HuntingBow, "powerups/weapons/hunting_bow/bow_chevron");
+    BindWeapon<HuntingBowPresenter>(container, WeaponId::EvolutionHuntingBow,
+                                    "powerups/weapons/hunting_bow/bow_arrow_evolution");
 }
 
 } // namespace brackwold

@@ -4,9 +4,9 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
 #include "game/run/player/companions/frost_wizard/frost_wizard_companion_presenter.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -18,7 +18,8 @@ constexpr float HastePerPair = 0.5f;
 } // namespace
 
 IceGauntletPresenter::IceGauntletPresenter()
-    : WeaponPresenter(WeaponId::IceGauntlet), _blasts(CreatePool<IceGauntletView>("powerups/weapons/frost_blast")) {}
+    : WeaponPresenter(WeaponId::IceGauntlet),
+      _blasts(CreatePool<IceGauntletView>("powerups/weapons/ice_gauntlet/frost_blast")) {}
 
 Task<> IceGauntletPresenter::Volley(ShootDto shot) {
     if (std::optional<StatusEffectDto>& freeze = shot.StatusEffects[StatusEffectType::Freeze])

@@ -2,7 +2,7 @@
 
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -18,8 +18,8 @@ Task<> IceWandPresenter::Volley(ShootDto shot) {
 }
 
 void InstallIceWand(Container& container) {
-    BindWeapon<IceWandPresenter>(container, WeaponId::IceWand, "powerups/weapons/ice_bolt");
-    BindWeapon<IceWandPresenter>(container, WeaponId::EvolutionIceWand, "powerups/weapons/ice_bolt_evolution");
+    BindWeapon<IceWandPresenter>(container, WeaponId::IceWand, "powerups/weapons/ice_wand/ice_bolt");
+    BindWeapon<IceWandPresenter>(container, WeaponId::EvolutionIceWand, "powerups/weapons/ice_wand/ice_bolt_evolution");
 }
 
 } // namespace brackwold

@@ -1,10 +1,11 @@
 #include "game/powerups/weapons/katana/katana_presenter.h"
 
 #include "game/powerups/weapon_settings.h"
+#include "game/powerups/weapons/katana/katana_rules.h"
 #include "game/powerups/weapons/shared/slash_view.h"
 #include "game/run/player/i_player_charged_effect_model.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -45,8 +46,10 @@ void KatanaPresenter::Slash(const ShootDto& shot, int index) {
 
 void InstallKatana(Container& container) {
     BindWeaponSettings<KatanaSettings>(container, WeaponId::Katana);
-    BindWeapon<KatanaPresenter>(container, WeaponId::Katana, "powerups/weapons/katana_slash");
-    BindWeapon<KatanaPresenter>(container, WeaponId::EvolutionKatana, "powerups/weapons/katana_slash_evolution");
+    container.BindInterfacesAsSingleTo<KatanaHitRule, IWeaponHitRule>();
+    container.BindInterfacesAsSingleTo<KatanaKillRule, IWeaponKillRule>();
+    BindWeapon<KatanaPresenter>(container, WeaponId::Katana, "powerups/weapons/katana/katana_slash");
+    BindWeapon<KatanaPresenter>(container, WeaponId::EvolutionKatana, "powerups/weapons/katana/katana_slash_evolution");
 }
 
 } // namespace brackwold

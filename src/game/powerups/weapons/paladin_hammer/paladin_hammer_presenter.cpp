@@ -11,13 +11,14 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
 #include "game/run/player/animation/humanoid_animation.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_shield_model.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
 PaladinHammerPresenter::PaladinHammerPresenter()
-    : WeaponPresenter(WeaponId::PaladinHammer), _strikes(CreatePool<BriefStrikeView>("powerups/weapons/holy_strike")) {}
+    : WeaponPresenter(WeaponId::PaladinHammer),
+      _strikes(CreatePool<BriefStrikeView>("powerups/weapons/paladin_hammer/holy_strike")) {}
 
 Task<> PaladinHammerPresenter::Swing(ShootDto shot) {
     ++_shootCount;
@@ -57,7 +58,7 @@ void PaladinHammerPresenter::Strike(ShootDto shot, int index, Vec2 position) {
 
 PaladinHammerEvolutionPresenter::PaladinHammerEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionPaladinHammer),
-      _hammers(CreatePool<BriefStrikeView>("powerups/weapons/sky_hammer")) {}
+      _hammers(CreatePool<BriefStrikeView>("powerups/weapons/paladin_hammer/sky_hammer")) {}
 
 Task<> PaladinHammerEvolutionPresenter::Volley(ShootDto shot) {
     _playerHeroView.Attack();

@@ -4,8 +4,8 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/poison_darts/poison_darts_evolution_view.h"
 #include "game/powerups/weapons/shared/pooled_projectile_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 
 namespace brackwold {
 
@@ -18,7 +18,7 @@ constexpr float RingSeconds = 0.5f;
 
 PoisonDartsPresenter::PoisonDartsPresenter()
     : WeaponPresenter(WeaponId::PoisonDarts),
-      _darts(CreatePool<PooledProjectileView>("powerups/weapons/poison_dart")) {}
+      _darts(CreatePool<PooledProjectileView>("powerups/weapons/poison_darts/poison_dart")) {}
 
 void PoisonDartsPresenter::Shoot(const ShootDto& shot) {
     _model.StartCooldown();
@@ -49,7 +49,7 @@ int PoisonDartsPresenter::DartAngle(int index, int amount) const {
 
 PoisonDartsEvolutionPresenter::PoisonDartsEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionPoisonDarts),
-      _darts(CreatePool<PoisonDartsEvolutionView>("powerups/weapons/poison_dart_evolution")) {}
+      _darts(CreatePool<PoisonDartsEvolutionView>("powerups/weapons/poison_darts/poison_dart_evolution")) {}
 
 Task<> PoisonDartsEvolutionPresenter::Volley(ShootDto shot) {
     const auto amount = static_cast<float>(shot.ProjectileAmount);

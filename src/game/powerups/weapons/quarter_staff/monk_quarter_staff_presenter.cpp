@@ -12,9 +12,9 @@
 #include "game/powerups/weapons/shared/wave_projectile_view.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_shield_model.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 #include "game/run/player/views/player_revive_view.h"
 
 namespace brackwold {
@@ -84,7 +84,7 @@ bool MonkQuarterStaffPresenter::TryProc(UniqueEffectType skill, int defaultInter
 
 void MonkQuarterStaffPresenter::PlayPressureWave() {
     if (!_pressureWave)
-        _pressureWave = &AttachToHero("powerups/weapons/pressure_wave").Require<PlayerReviveView>();
+        _pressureWave = &AttachToHero("powerups/weapons/quarter_staff/pressure_wave").Require<PlayerReviveView>();
     _pressureWave->Play().Forget();
 }
 
@@ -92,22 +92,25 @@ Task<> MonkQuarterStaffPresenter::ActivateShield() {
     _playerShieldModel.ActivateShieldFor(_settings.AirShieldDuration);
     if (std::exchange(_shieldSecondsLeft, _settings.AirShieldDuration) > 0)
         co_return;
-    _playerHeroView.SetShowAirShield(true);
+    if (!_airShield)
+        _airShield = &AttachToHero("powerups/weapons/quarter_staff/air_shield");
+    _airShield->SetActive(true);
     while (_shieldSecondsLeft > 0 && _model.IsActive() && !_playerHealthModel.IsDead().Value()) {
         co_await NextFrame();
         _shieldSecondsLeft -= FrameLoop::Current().DeltaTime();
     }
     _shieldSecondsLeft = 0;
-    _playerHeroView.SetShowAirShield(false);
+    _airShield->SetActive(false);
 }
 
 void InstallQuarterStaff(Container& container) {
     BindWeaponSettings<MonkSettings>(container, WeaponId::QuarterStaff);
     container.BindInterfacesAsSingleTo<MonkQuarterStaffPresenter>(
-        WeaponId::QuarterStaff, TemplateRef("powerups/weapons/staff_stroke"), TemplateRef("powerups/weapons/gust"));
+        WeaponId::QuarterStaff, TemplateRef("powerups/weapons/quarter_staff/staff_stroke"),
+        TemplateRef("powerups/weapons/quarter_staff/gust"));
     container.BindInterfacesAsSingleTo<MonkQuarterStaffPresenter>(
-        WeaponId::EvolutionQuarterStaff, TemplateRef("powerups/weapons/staff_stroke_evolution"),
-        TemplateRef("powerups/weapons/gust_evolution"));
+        WeaponId::EvolutionQuarterStaff, TemplateRef("powerups/weapons/quarter_staff/staff_stroke_evolution"),
+        TemplateRef("powerups/weapons/quarter_staff/gust_evolution"));
 }
 
 } // namespace brackwold

@@ -35,6 +35,8 @@ private:
     IViewPool<WaveProjectileView>& _frontWaves;
     /// Made when it is first needed.
     PlayerReviveView* _pressureWave = nullptr;
+    /// Made when the shield first holds.
+    Node* _airShield = nullptr;
     int _shootCount = 0;
     float _shieldSecondsLeft = 0;
 };

@@ -12,7 +12,7 @@
 #include "game/powerups/weapons/scythe/scythe_projectile_view.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_charged_effect_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -25,8 +25,8 @@ constexpr float SmallestWake = 0.7f;
 
 ScythePresenter::ScythePresenter()
     : WeaponPresenter(WeaponId::Scythe),
-      _sweeps(CreatePool<ScytheProjectileView>("powerups/weapons/scythe_sweep")),
-      _shadowStepParticles(AttachToHero("powerups/weapons/shadow_step").Require<ParticleEmitter>()) {}
+      _sweeps(CreatePool<ScytheProjectileView>("powerups/weapons/scythe/scythe_sweep")),
+      _shadowStepParticles(AttachToHero("powerups/weapons/scythe/shadow_step").Require<ParticleEmitter>()) {}
 
 Task<> ScythePresenter::Attack(ShootDto shot) {
     HumanoidAnimation& animation = _playerHeroView.HumanoidAnimation();
@@ -76,7 +76,7 @@ void ScythePresenter::SetShadowStepActive(bool isActive) {
 
 ScytheEvolutionPresenter::ScytheEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionScythe),
-      _view(AttachToHero("powerups/weapons/scythe_evolution").Require<ScytheEvolutionView>()) {}
+      _view(AttachToHero("powerups/weapons/scythe/scythe_evolution").Require<ScytheEvolutionView>()) {}
 
 void ScytheEvolutionPresenter::Initialize() {
     WeaponPresenter::Initialize();

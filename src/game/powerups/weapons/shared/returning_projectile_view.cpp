@@ -1,7 +1,7 @@
 #include "game/powerups/weapons/shared/returning_projectile_view.h"
 
 #include "game/powerups/views/weapon_helpers.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -10,8 +10,8 @@
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/run/player/i_player_health_model.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/player_hero_view.h"
 #include "game/run/player/player_weapon_references.h"
 #include "game/run/player/views/player_floating_text_view.h"
 

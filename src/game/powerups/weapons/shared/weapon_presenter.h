@@ -74,7 +74,7 @@ protected:
     IPlayerHealthModel& _playerHealthModel = Inject();
     IPowerUpsPool& _powerUpsPool = Inject();
     IStatModifierPool& _statModifierPool = Inject();
-    PlayerHeroView& _playerHeroView = Inject();
+    IPlayerHero& _playerHeroView = Inject();
     const PlayerConfig& _playerConfig = Inject();
     IWeaponModel& _model;
 };

@@ -5,13 +5,13 @@
 #include "game/enemies/i_enemy_target_provider.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/weapons/shotgun/shotgun_evolution_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
 ShotgunEvolutionPresenter::ShotgunEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionShotgun),
-      _pool(CreatePool<ShotgunEvolutionProjectileView>("powerups/weapons/falcon")) {}
+      _pool(CreatePool<ShotgunEvolutionProjectileView>("powerups/weapons/shotgun/falcon")) {}
 
 void ShotgunEvolutionPresenter::Initialize() {
     WeaponPresenter::Initialize();

@@ -2,7 +2,7 @@
 
 #include "base/frame/frame_loop.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/views/enemy_contacts.h"
 
 namespace brackwold {

@@ -10,12 +10,13 @@
 #include "game/powerups/weapons/shotgun/shotgun_projectile_view.h"
 #include "game/powerups/weapons/shotgun/shotgun_settings.h"
 #include "game/powerups/weapons/shotgun/shotgun_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
 ShotgunPresenter::ShotgunPresenter()
-    : WeaponPresenter(WeaponId::Shotgun), _pellets(CreatePool<ShotgunProjectileView>("powerups/weapons/pellet")) {}
+    : WeaponPresenter(WeaponId::Shotgun),
+      _pellets(CreatePool<ShotgunProjectileView>("powerups/weapons/shotgun/pellet")) {}
 
 void ShotgunPresenter::Initialize() {
     WeaponPresenter::Initialize();
@@ -24,7 +25,7 @@ void ShotgunPresenter::Initialize() {
 }
 
 void ShotgunPresenter::MarkDeadZone() {
-    ShotgunView& mark = AttachToHero("powerups/weapons/dead_zone").Require<ShotgunView>();
+    ShotgunView& mark = AttachToHero("powerups/weapons/shotgun/dead_zone").Require<ShotgunView>();
     const auto resize = [this, &mark](double area) {
         mark.UpdateRange(_settings.AreaIncreaseConstant + static_cast<float>(area));
     };
@@ -66,7 +67,7 @@ void ShotgunPresenter::FireSalvo(const ShootDto& shot, int pellets, const Shotgu
     }
 
     if (!_muzzleFlash)
-        _muzzleFlash = &AttachToHero("powerups/weapons/muzzle_flash").Require<ParticleEmitter>();
+        _muzzleFlash = &AttachToHero("powerups/weapons/shotgun/muzzle_flash").Require<ParticleEmitter>();
     _muzzleFlash->SetPosition(muzzle);
     _muzzleFlash->SetRotation(ahead.Angle());
     _muzzleFlash->Play();

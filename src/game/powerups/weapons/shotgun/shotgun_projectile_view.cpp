@@ -6,7 +6,7 @@
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapons/shotgun/shotgun_settings.h"
 #include "game/run/hud/camera/game_camera_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

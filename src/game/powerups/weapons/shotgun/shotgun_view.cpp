@@ -1,6 +1,6 @@
 #include "game/powerups/weapons/shotgun/shotgun_view.h"
 
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class PlayerHeroView;
+class IPlayerHero;
 
 /// The mark on the ground at the far edge of the dead zone. It swings after the hero's facing.
 class ShotgunView final : public Component {
@@ -16,7 +16,7 @@ public:
 private:
     void LateUpdate() override;
 
-    const PlayerHeroView& _playerHeroView = Inject();
+    const IPlayerHero& _playerHeroView = Inject();
     Node* _range = nullptr;
     /// The share of the remaining turn that it makes in a second.
     float _turnRate = 8.5f;

@@ -6,7 +6,7 @@
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shuriken/shuriken_projectile_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -19,9 +19,9 @@ constexpr int CloudSound = 1;
 
 ShurikenPresenter::ShurikenPresenter()
     : SelfEvolvingPresenter(WeaponId::Shuriken),
-      _shurikens(CreatePool<ShurikenProjectileView>("powerups/weapons/shuriken")),
-      _evolvedShurikens(CreatePool<ShurikenProjectileView>("powerups/weapons/shuriken_evolution")),
-      _clouds(CreatePool<PooledProjectileView>("powerups/weapons/shuriken_cloud")) {}
+      _shurikens(CreatePool<ShurikenProjectileView>("powerups/weapons/shuriken/shuriken")),
+      _evolvedShurikens(CreatePool<ShurikenProjectileView>("powerups/weapons/shuriken/shuriken_evolution")),
+      _clouds(CreatePool<PooledProjectileView>("powerups/weapons/shuriken/shuriken_cloud")) {}
 
 Task<> ShurikenPresenter::Volley(ShootDto shot) {
     const std::function<void(Vec2)> spreadPoison = ExtractPoison(shot);

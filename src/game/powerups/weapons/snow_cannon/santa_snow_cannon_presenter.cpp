@@ -10,7 +10,7 @@
 #include "game/powerups/weapons/snow_cannon/santa_snow_cannon_projectile_view.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_health_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -35,7 +35,7 @@ private:
 SantaSnowCannonPresenter::SantaSnowCannonPresenter(WeaponId weaponId, TemplateRef snowball)
     : WeaponPresenter(weaponId),
       _snowballs(CreatePool<SantaSnowCannonProjectileView>(std::move(snowball))),
-      _mines(CreatePool<SantaGiftMineView>("powerups/weapons/gift_mine")) {}
+      _mines(CreatePool<SantaGiftMineView>("powerups/weapons/snow_cannon/gift_mine")) {}
 
 void SantaSnowCannonPresenter::Tick() {
     if (!_model.IsActive() || _playerHealthModel.IsDead().Value())
@@ -96,9 +96,9 @@ void SantaSnowCannonPresenter::UpdateMineSpawn() {
 void InstallSnowCannon(Container& container) {
     BindWeaponSettings<SantaSettings>(container, WeaponId::SnowCannon);
     container.BindInterfacesAsSingleTo<HolidayLooterPresenter>();
-    BindWeapon<SantaSnowCannonPresenter>(container, WeaponId::SnowCannon, "powerups/weapons/snowball");
+    BindWeapon<SantaSnowCannonPresenter>(container, WeaponId::SnowCannon, "powerups/weapons/snow_cannon/snowball");
     BindWeapon<SantaSnowCannonPresenter>(container, WeaponId::EvolutionSnowCannon,
-                                         "powerups/weapons/snowball_evolution");
+                                         "powerups/weapons/snow_cannon/snowball_evolution");
 }
 
 } // namespace brackwold

@@ -5,7 +5,8 @@
 namespace brackwold {
 
 void SantaSnowCannonProjectileView::OnEnemyHit(EnemyView& /*enemy*/, Collider& /*collider*/) {
-    _explosions.SpawnSnowCannonExplosion(Position(), _dto.ProjectileDamage, _dto.Radius, _dto.WeaponId);
+    _explosions.SpawnExplosion("powerups/weapons/snow_cannon/snowball_blast", Position(), _dto.ProjectileDamage,
+                               _dto.Radius, _dto.WeaponId);
 }
 
 } // namespace brackwold

@@ -7,7 +7,7 @@
 #include "game/run/player/companions/shaman/shaman_companion_model.h"
 #include "game/run/player/companions/shaman/shaman_companion_presenter.h"
 #include "game/run/player/companions/shaman/shaman_data.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_hit_dto.h"
 
 namespace brackwold {
@@ -48,7 +48,7 @@ void SpiritStaffPresenterBase::Deactivate() {
 }
 
 SpiritStaffPresenter::SpiritStaffPresenter()
-    : SpiritStaffPresenterBase(WeaponId::SpiritStaff, "powerups/weapons/spirit_circle") {}
+    : SpiritStaffPresenterBase(WeaponId::SpiritStaff, "powerups/weapons/spirit_staff/spirit_circle") {}
 
 void SpiritStaffPresenter::Initialize() {
     SpiritStaffPresenterBase::Initialize();
@@ -76,8 +76,8 @@ void SpiritStaffPresenter::OnPlayerDamaged() {
 }
 
 SpiritStaffEvolutionPresenter::SpiritStaffEvolutionPresenter()
-    : SpiritStaffPresenterBase(WeaponId::EvolutionSpiritStaff, "powerups/weapons/spirit_circle"),
-      _damageCircle(AttachToHero("powerups/weapons/spirit_grove").Require<DamageAuraView>()) {}
+    : SpiritStaffPresenterBase(WeaponId::EvolutionSpiritStaff, "powerups/weapons/spirit_staff/spirit_circle"),
+      _damageCircle(AttachToHero("powerups/weapons/spirit_staff/spirit_grove").Require<DamageAuraView>()) {}
 
 void SpiritStaffEvolutionPresenter::Shoot(const ShootDto& shot) {
     if (MustDismiss())

@@ -7,7 +7,8 @@
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/slash_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/powerups/weapons/sword/sword_hit_rule.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -25,7 +26,7 @@ constexpr int EdgeLevel = 1;
 SwordPresenter::SwordPresenter(WeaponId weaponId, const TemplateRef& swing)
     : WeaponPresenter(weaponId),
       _swings(CreatePool<SlashView>(swing)),
-      _whirlwinds(CreatePool<SlashView>("powerups/weapons/sword_whirlwind")) {}
+      _whirlwinds(CreatePool<SlashView>("powerups/weapons/sword/sword_whirlwind")) {}
 
 void SwordPresenter::Shoot(const ShootDto& shot) {
     ++_shootCount;
@@ -64,8 +65,9 @@ SwordParticleColor SwordPresenter::ForgedColor() const {
 
 void InstallSword(Container& container) {
     BindWeaponSettings<SwordSettings>(container, WeaponId::Sword);
-    BindWeapon<SwordPresenter>(container, WeaponId::Sword, "powerups/weapons/sword_swing");
-    BindWeapon<SwordPresenter>(container, WeaponId::EvolutionSword, "powerups/weapons/sword_swing_evolution");
+    container.BindInterfacesAsSingleTo<SwordHitRule, IWeaponHitRule>();
+    BindWeapon<SwordPresenter>(container, WeaponId::Sword, "powerups/weapons/sword/sword_swing");
+    BindWeapon<SwordPresenter>(container, WeaponId::EvolutionSword, "powerups/weapons/sword/sword_swing_evolution");
 }
 
 } // namespace brackwold

@@ -6,7 +6,7 @@
 #include "game/powerups/weapons/trident/tide_warden_settings.h"
 #include "game/powerups/weapons/trident/tide_warden_trident_view.h"
 #include "game/run/player/animation/humanoid_animation.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 
@@ -20,9 +20,9 @@ constexpr float WaveHalfWidth = 1.0f / 3;
 
 TideWardenTridentPresenter::TideWardenTridentPresenter()
     : WeaponPresenter(WeaponId::Trident),
-      _tridents(CreatePool<TideWardenTridentView>("powerups/weapons/trident")),
-      _waves(CreatePool<WaveProjectileView>("powerups/weapons/tide_wave")),
-      _furyWaves(CreatePool<WaveProjectileView>("powerups/weapons/tide_wave_fury")) {}
+      _tridents(CreatePool<TideWardenTridentView>("powerups/weapons/trident/trident")),
+      _waves(CreatePool<WaveProjectileView>("powerups/weapons/trident/tide_wave")),
+      _furyWaves(CreatePool<WaveProjectileView>("powerups/weapons/trident/tide_wave_fury")) {}
 
 Task<> TideWardenTridentPresenter::Throw(ShootDto shot) {
     _playerHeroView.Attack();
@@ -63,7 +63,7 @@ bool TideWardenTridentPresenter::ProcessTideWardenWaves(ShootDto& shot) {
 
 TideWardenTridentEvolutionPresenter::TideWardenTridentEvolutionPresenter()
     : WeaponPresenter(WeaponId::EvolutionTrident),
-      _breakers(CreatePool<WaveProjectileView>("powerups/weapons/tide_wave_evolution")) {}
+      _breakers(CreatePool<WaveProjectileView>("powerups/weapons/trident/tide_wave_evolution")) {}
 
 void TideWardenTridentEvolutionPresenter::Shoot(const ShootDto& shot) {
     const float step = 360.0f / static_cast<float>(shot.ProjectileAmount);

@@ -8,7 +8,7 @@
 #include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 #include "game/run/player/companions/i_companion_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

@@ -13,7 +13,7 @@ class HeroCompanionView;
 class IAudioService;
 class ICompanionModel;
 class IRandom;
-class PlayerHeroView;
+class IPlayerHero;
 
 /// What the tuning of every companion says.
 struct CompanionData {
@@ -71,7 +71,7 @@ protected:
     IDisposer& _disposer = Inject();
     IAudioService& _audioService = Inject();
     IRandom& _random = Inject();
-    PlayerHeroView& _playerView = Inject();
+    IPlayerHero& _playerView = Inject();
 
 private:
     void FixedTick() final;

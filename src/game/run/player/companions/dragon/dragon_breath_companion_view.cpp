@@ -1,7 +1,7 @@
 #include "game/run/player/companions/dragon/dragon_breath_companion_view.h"
 
 #include "game/powerups/weapons/shared/damage_aura_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

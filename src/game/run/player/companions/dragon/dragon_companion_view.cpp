@@ -7,7 +7,7 @@
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/ui/format/colors.h"
 
 namespace brackwold {

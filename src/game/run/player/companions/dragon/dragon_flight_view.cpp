@@ -1,6 +1,6 @@
 #include "game/run/player/companions/dragon/dragon_flight_view.h"
 
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

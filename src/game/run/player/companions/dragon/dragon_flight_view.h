@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class PlayerHeroView;
+class IPlayerHero;
 
 /// A dragon that trails a point beside the hero, and comes round to face as the hero does: along its Y axis.
 class DragonFlightView : public Component {
@@ -18,7 +18,7 @@ protected:
     /// One frame of flight; an eagerness of 1 is the usual pace.
     void FollowPlayer(Vec2 target, float eagerness = 1);
 
-    Lazy<PlayerHeroView> _playerHeroView;
+    Lazy<IPlayerHero> _playerHeroView;
 
 private:
     /// Fractions of what remains, for each second.

@@ -36,7 +36,8 @@ void SantaElfCompanionPresenter::Deactivate() {
     const IWeaponModel& cannon = _model.WeaponModel();
     const float damage = _model.Data().ExplosionDamageMultiplier * cannon.GetCurrentEffectValue(StatType::WeaponDamage);
     const float size = _model.Data().ExplosionRadius * cannon.GetCurrentEffectValue(StatType::WeaponArea);
-    _explosions.SpawnSantaElvesExplosion(_elf.Position(), damage, size, cannon.WeaponId());
+    _explosions.SpawnExplosion("powerups/weapons/snow_cannon/elf_blast", _elf.Position(), damage, size,
+                               cannon.WeaponId());
 }
 
 void SantaElfCompanionPresenter::ShowTimeLeft(float fraction) {

@@ -17,7 +17,8 @@ constexpr float TurnSeconds = 0.25f;
 
 WarlockImpCompanionPresenter::WarlockImpCompanionPresenter(const WarlockCompanionModel& model)
     : WarlockCompanionPresenter(model, SfxClipType::ImpSpawn),
-      _bolts(InstantiateViewPool<WarlockImpCompanionProjectileView>(_scope, "powerups/weapons/imp_bolt", 0, false)) {}
+      _bolts(InstantiateViewPool<WarlockImpCompanionProjectileView>(_scope, "powerups/weapons/demon_staff/imp_bolt", 0,
+                                                                    false)) {}
 
 Task<> WarlockImpCompanionPresenter::Attack() {
     co_await FaceStrongestEnemy(TurnSeconds);

@@ -11,7 +11,7 @@
 #include "game/powerups/weapons/demon_staff/demon_staff_settings.h"
 #include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
 

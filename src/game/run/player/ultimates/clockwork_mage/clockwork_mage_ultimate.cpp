@@ -5,6 +5,7 @@
 #include "game/powerups/weapons/chrono_discs/chrono_discs_settings.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/player_hero_view.h"
+#include "game/run/player/player_weapon_references.h"
 #include "game/run/player/ultimates/hero_ultimate_presenter_base.h"
 #include "game/run/player/views/slow_aura_view.h"
 
@@ -40,7 +41,8 @@ class ClockworkMageUltimatePresenter final : public HeroUltimatePresenterBase {
     }
 
     const ChronoDiscsSettings& _settings = Inject();
-    SlowAuraView& _aura = _playerHeroView.ClockworkMageSlowAura();
+    Container& _scope = Inject();
+    SlowAuraView& _aura = InstantiateOnHero(_scope, "run/ultimates/clockwork_mage_slow_aura").Require<SlowAuraView>();
 };
 
 } // namespace

@@ -48,8 +48,8 @@ class FrostQueenUltimatePresenter final : public HeroUltimatePresenterBase {
         if (!death.EnemyModel->IsFrozen() || Distance(death.Position, _area.Position()) > _settings.UltimateRadius)
             return;
         const float damage = _weaponModel.CreateShotDto().ProjectileDamage * _blizzard.DamageMultiplier * SkillValue();
-        _explosions.SpawnFrostQueenLongWinterExplosion(death.Position, damage, _settings.UltimateExplosionRadius,
-                                                       WeaponId::FrostQueenWeapon);
+        _explosions.SpawnExplosion("powerups/weapons/frost_queen/long_winter_blast", death.Position, damage,
+                                   _settings.UltimateExplosionRadius, WeaponId::FrostQueenWeapon);
     }
 
     const LongWinterSettings& _settings = Inject();

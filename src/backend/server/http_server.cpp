@@ -57,9 +57,10 @@ std::string_view BearerToken(std::string_view header) {
 } // namespace
 
 struct HttpServer::Impl {
-    Impl(IBackendEndpoint& endpoint, ServerSettings settings)
+    Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues)
         : Endpoint(endpoint),
           Settings(std::move(settings)),
+          Routes(Endpoint, Settings, std::move(remoteValues)),
           Threads(Settings.Threads > 0 ? Settings.Threads : std::max(1u, std::thread::hardware_concurrency())),
           Io(Threads) {}
 
@@ -68,7 +69,7 @@ struct HttpServer::Impl {
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
-    const ServerRoutes Routes{Endpoint, Settings};
+    const ServerRoutes Routes;
     const int Threads;
     std::atomic<int> Connections = 0;
     net::io_context Io;
@@ -352,8 +353,9 @@ void HttpServer::Impl::Launch(tcp::socket socket) {
         std::make_shared<HttpSession<PlainStream>>(*this, PlainStream(std::move(socket)))->Run();
 }
 
-HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings)
-    : _impl(std::make_unique<Impl>(endpoint, std::move(settings))) {}
+HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
+                       ServerRoutes::RemoteValuesSource remoteValues)
+    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues))) {}
 
 HttpServer::~HttpServer() {
     Stop();

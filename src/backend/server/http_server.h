@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/server_routes.h"
 #include "backend/server/server_settings.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class IBackendEndpoint;
 /// many threads at once.
 class HttpServer {
 public:
-    HttpServer(IBackendEndpoint& endpoint, ServerSettings settings);
+    HttpServer(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues = {});
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
     ~HttpServer();

@@ -53,8 +53,8 @@ int Serve(int count, char** arguments) {
 
     const sigset_t signals = StopSignals();
     const SystemClock clock;
-    const std::unique_ptr<IBackendEndpoint> endpoint = OpenServerEndpoint(settings, clock);
-    HttpServer server(*endpoint, settings);
+    ServerService service(settings, clock);
+    HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); });
     server.Start();
     fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
                server.Port());

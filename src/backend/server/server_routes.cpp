@@ -111,7 +111,7 @@ HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, s
             return {.Body = std::move(*bundle), .ContentType = "application/octet-stream"};
         }
         if (path == Wire::RemoteValues)
-            return JsonAnswer(_settings.Config.RemoteValues);
+            return JsonAnswer(_remoteValues ? _remoteValues() : _settings.Config.RemoteValues);
         return RefusalAnswer(CallableStatusCode::NotFound);
     }
     if (!post)

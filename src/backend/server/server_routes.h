@@ -2,8 +2,10 @@
 
 #include "backend/protocol/backend_messages.h"
 #include "backend/server/server_settings.h"
+#include "base/collections/ordered_dictionary.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,11 @@ struct HttpAnswer {
 /// every refusal can be tested without one.
 class ServerRoutes {
 public:
-    ServerRoutes(IBackendEndpoint& endpoint, const ServerSettings& settings)
-        : _endpoint(endpoint), _settings(settings) {}
+    using RemoteValuesSource = std::function<OrderedDictionary<std::string, std::string>()>;
+
+    /// Without a source of remote values, those of the settings are served.
+    ServerRoutes(IBackendEndpoint& endpoint, const ServerSettings& settings, RemoteValuesSource remoteValues = {})
+        : _endpoint(endpoint), _settings(settings), _remoteValues(std::move(remoteValues)) {}
 
     /// How large the body of a request to the target may be: a save only below a cloud-save path.
     std::size_t BodyLimit(std::string_view target) const;
@@ -41,6 +46,7 @@ private:
 
     IBackendEndpoint& _endpoint;
     const ServerSettings& _settings;
+    RemoteValuesSource _remoteValues;
 };
 
 /// The reply for a refusal.

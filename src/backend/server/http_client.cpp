@@ -1,5 +1,6 @@
 #include "backend/server/http_client.h"
 
+#include "backend/server/beast_streams.h"
 #include "base/records/serialization.h"
 
 #include <atomic>
@@ -10,26 +11,11 @@
 #include <thread>
 
 #include <boost/asio/connect.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 namespace brackwold {
 namespace {
 
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace net = boost::asio;
-namespace ssl = net::ssl;
-using tcp = net::ip::tcp;
-
-using PlainStream = beast::tcp_stream;
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+using namespace net_streams;
 
 constexpr std::size_t ReplyLimit = 64 * 1024 * 1024;
 constexpr auto ConnectTime = std::chrono::seconds(10);

@@ -1,6 +1,7 @@
 #include "backend/server/http_server.h"
 
 #include "backend/i_backend_endpoint.h"
+#include "backend/server/beast_streams.h"
 #include "backend/server/server_log.h"
 #include "backend/server/server_routes.h"
 #include "backend/server/wire.h"
@@ -13,29 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 namespace brackwold {
 namespace {
 
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace net = boost::asio;
-namespace ssl = net::ssl;
-using tcp = net::ip::tcp;
-
-using PlainStream = beast::tcp_stream;
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
-template <typename Stream>
-constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
+using namespace net_streams;
 
 /// A kept-alive connection that says nothing for this long is closed.
 constexpr auto IdleTime = std::chrono::seconds(75);

@@ -3,6 +3,7 @@
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "memory_endpoint.h"
+#include "snapshots.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -137,28 +138,6 @@ TEST_F(HttpServerTest, BundlesComeWholeAndOnlyFromTheStore) {
         Client->Send("GET", fmt::format("{}?uri={}", Wire::Bundle, EscapeUrl("../../etc/passwd")), "", "");
     EXPECT_EQ(StatusOf(other), CallableStatusCode::NotFound);
 }
-
-/// Collects a listener socket's snapshots for the test's thread.
-class Snapshots {
-public:
-    void Add(const Wire::SnapshotMessage& message) {
-        const std::scoped_lock lock(_mutex);
-        _messages.push_back(message);
-        _changed.notify_all();
-    }
-
-    /// Waits until there are this many.
-    std::vector<Wire::SnapshotMessage> AwaitCount(std::size_t count) {
-        std::unique_lock lock(_mutex);
-        _changed.wait_for(lock, 5s, [&] { return _messages.size() >= count; });
-        return _messages;
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::vector<Wire::SnapshotMessage> _messages;
-};
 
 TEST_F(HttpServerTest, AListenerGetsTheWholeValueAtOnceAfterEachChangeAndAfterAReconnect) {
     const std::string path = "production/account-deletion/queue/u-device-secret";

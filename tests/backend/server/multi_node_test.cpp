@@ -6,6 +6,7 @@
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
 #include "tests/backend/postgres_test_database.h"
+#include "tests/backend/server/snapshots.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -49,34 +50,6 @@ struct Node {
     std::optional<HttpServer> Server;
     BackendUrl Url;
     std::optional<HttpClientConnection> Client;
-};
-
-class Snapshots {
-public:
-    void Add(const Wire::SnapshotMessage& message) {
-        const std::scoped_lock lock(_mutex);
-        _messages.push_back(message);
-        _changed.notify_all();
-    }
-
-    /// The newest snapshot of a listener that satisfies the condition, within the time.
-    std::optional<Wire::SnapshotMessage>
-    Await(long long id, const std::function<bool(const Wire::SnapshotMessage&)>& ok, std::chrono::milliseconds within) {
-        std::unique_lock lock(_mutex);
-        std::optional<Wire::SnapshotMessage> found;
-        _changed.wait_for(lock, within, [&] {
-            for (const Wire::SnapshotMessage& message : _messages)
-                if (message.Id == id && ok(message))
-                    found = message;
-            return found.has_value();
-        });
-        return found;
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::vector<Wire::SnapshotMessage> _messages;
 };
 
 std::string DatabaseTarget(std::string_view verb, const std::string& path) {

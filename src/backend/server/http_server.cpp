@@ -273,18 +273,18 @@ private:
 
     void OnRequest() {
         const http::request<http::string_body>& request = _parser->get();
-        const HttpAnswer answer =
+        HttpAnswer answer =
             _server.Routes.Handle(View(request.method_string()), View(request.target()),
                                   BearerToken(View(request[http::field::authorization])), request.body());
-        Reply(answer, request.keep_alive());
+        Reply(std::move(answer), request.keep_alive());
     }
 
-    void Reply(const HttpAnswer& answer, bool keepAlive) {
+    void Reply(HttpAnswer answer, bool keepAlive) {
         _response = {};
         _response.version(11);
         _response.result(static_cast<unsigned>(answer.Status));
         _response.set(http::field::content_type, answer.ContentType);
-        _response.body() = answer.Body;
+        _response.body() = std::move(answer.Body);
         _response.keep_alive(keepAlive);
         _response.prepare_payload();
         beast::get_lowest_layer(_stream).expires_after(TransferTime);

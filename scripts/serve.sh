@@ -35,7 +35,7 @@ start)
     stop_nodes
     database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster")
     if [[ ! -f $dir/server.json ]]; then
-        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Database": "%s"\n}\n' "$database" >"$dir/server.json"
+        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s"}\n}\n' "$database" >"$dir/server.json"
     fi
     for ((node = 1; node <= nodes; node++)); do
         log=$dir/node$node.log

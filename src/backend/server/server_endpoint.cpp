@@ -9,21 +9,14 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <filesystem>
 #include <mutex>
 #include <thread>
-
-#include <libpq-fe.h>
-#include <poll.h>
-#include <sys/socket.h>
 
 namespace brackwold {
 namespace {
 
-constexpr std::string_view SqlitePrefix = "sqlite:";
 /// Jobs fall due and other nodes' changes arrive without a word from this node; this is how long they may wait.
 constexpr auto PollPeriod = std::chrono::milliseconds(250);
-constexpr auto ReconnectPause = std::chrono::milliseconds(500);
 
 /// Wakes the poller after everything that may change what a listener sees, or give one its first snapshot.
 class WakingEndpoint final : public IBackendEndpoint {
@@ -82,26 +75,24 @@ private:
 
 struct ServerService::Impl {
     Impl(const ServerSettings& settings, const IClock& clock)
-        : Settings(settings),
-          Clock(clock),
-          Store(OpenStore(settings, clock)),
+        : Store(OpenStore(settings, clock)),
           Bundles(settings.Config.BundleFolder.empty()
                       ? nullptr
                       : std::make_unique<DiskFileSystem>(settings.Config.BundleFolder)),
           Server(clock, Entropy, *Store, settings.Config, Bundles.get()),
           Waking(Server, [this] { Wake(); }) {}
 
+    /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
     std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock) {
-        const std::string& database = settings.Database;
-        if (database.starts_with(SqlitePrefix)) {
-            const std::filesystem::path path = database.substr(SqlitePrefix.size());
-            SqliteFolder = std::make_unique<DiskFileSystem>(path.has_parent_path() ? path.parent_path() : ".");
-            return std::make_unique<SqliteStore>(*SqliteFolder, path.filename().string(), clock);
+        if (settings.Config.Database.empty()) {
+            SqliteFolder = std::make_unique<DiskFileSystem>(".");
+            return std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
         }
-        IsPostgres = true;
-        const int connections =
-            settings.Threads > 0 ? settings.Threads + 2 : static_cast<int>(std::thread::hardware_concurrency()) + 2;
-        return std::make_unique<PostgresStore>(database, connections);
+        const int threads =
+            settings.Threads > 0 ? settings.Threads : static_cast<int>(std::thread::hardware_concurrency());
+        auto store = std::make_unique<PostgresStore>(settings.Config.Database, threads + 2);
+        Postgres = store.get();
+        return store;
     }
 
     void Wake() {
@@ -124,56 +115,26 @@ struct ServerService::Impl {
         }
     }
 
-    /// Hears the store's announcements on its own connection, and connects again when it drops; until then the
-    /// periodic poll and the change feed keep listeners current, and the first poll after it reads all it missed.
+    /// Hears other nodes' changes on the store's channel. When the channel was lost, changes may have passed unheard,
+    /// so every listener is sent its snapshot again.
     void RunChangeListener() {
         while (!Stopping) {
-            PGconn* connection = PQconnectdb(Settings.Database.c_str());
-            PGresult* result = nullptr;
-            if (PQstatus(connection) == CONNECTION_OK)
-                result = PQexec(connection, fmt::format("LISTEN {}", PostgresStore::ChangeChannel).c_str());
-            const bool listening = result && PQresultStatus(result) == PGRES_COMMAND_OK;
-            PQclear(result);
-            if (listening) {
-                {
-                    const std::scoped_lock lock(Mutex);
-                    ChangeConnection = connection;
-                }
-                Wake();
-                Hear(connection);
-                const std::scoped_lock lock(Mutex);
-                ChangeConnection = nullptr;
+            try {
+                const PostgresStore::Wake wake = Postgres->AwaitChange(PollPeriod);
+                if (wake == PostgresStore::Wake::Reconnected)
+                    Server.ResendAll();
+                if (wake != PostgresStore::Wake::TimedOut)
+                    Wake();
+            } catch (const std::exception&) {
+                LogServerFault("the database's change channel");
+                std::this_thread::sleep_for(PollPeriod);
             }
-            PQfinish(connection);
-            if (!Stopping && !listening)
-                ServerLog("the database's change announcements are out of reach; trying again");
-            std::unique_lock lock(Mutex);
-            Woken.wait_for(lock, ReconnectPause, [this] { return Stopping.load(); });
         }
     }
 
-    void Hear(PGconn* connection) {
-        while (!Stopping) {
-            pollfd socket{.fd = PQsocket(connection), .events = POLLIN};
-            if (socket.fd < 0 || ::poll(&socket, 1, 200) < 0)
-                return;
-            if (!PQconsumeInput(connection) || PQstatus(connection) != CONNECTION_OK)
-                return;
-            bool heard = false;
-            while (PGnotify* notice = PQnotifies(connection)) {
-                heard = true;
-                PQfreemem(notice);
-            }
-            if (heard)
-                Wake();
-        }
-    }
-
-    const ServerSettings& Settings;
-    const IClock& Clock;
     SecureEntropy Entropy;
     std::unique_ptr<DiskFileSystem> SqliteFolder;
-    bool IsPostgres = false;
+    PostgresStore* Postgres = nullptr;
     std::unique_ptr<IBackendStore> Store;
     std::unique_ptr<DiskFileSystem> Bundles;
     BackendServer Server;
@@ -183,7 +144,6 @@ struct ServerService::Impl {
     std::condition_variable Woken;
     bool Due = false;
     std::atomic<bool> Stopping = false;
-    PGconn* ChangeConnection = nullptr;
     std::thread Poller;
     std::thread ChangeListener;
 };
@@ -191,7 +151,7 @@ struct ServerService::Impl {
 ServerService::ServerService(const ServerSettings& settings, const IClock& clock)
     : _impl(std::make_unique<Impl>(settings, clock)) {
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
-    if (_impl->IsPostgres)
+    if (_impl->Postgres)
         _impl->ChangeListener = std::thread([impl = _impl.get()] { impl->RunChangeListener(); });
 }
 
@@ -212,12 +172,6 @@ IBackendEndpoint& ServerService::Endpoint() {
 
 OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {
     return _impl->Server.RemoteValues();
-}
-
-void ServerService::DropChangeConnection() {
-    const std::scoped_lock lock(_impl->Mutex);
-    if (_impl->ChangeConnection)
-        ::shutdown(PQsocket(_impl->ChangeConnection), SHUT_RDWR);
 }
 
 } // namespace brackwold

@@ -12,7 +12,7 @@ class IClock;
 
 /// The service that one node of the shared server runs, on the database that its settings name, and what keeps its
 /// listeners current: a thread that polls the service whenever this node changed something, whenever the database
-/// announces a change of another node (LISTEN on PostgreSQL), and in any case a few times a second.
+/// announces a change of another node (its change channel on PostgreSQL), and in any case a few times a second.
 class ServerService {
 public:
     /// Throws StoreError when the database cannot be opened or reached.
@@ -26,9 +26,6 @@ public:
 
     /// The operators' values and the service's own, for the game's remote-values client.
     OrderedDictionary<std::string, std::string> RemoteValues() const;
-
-    /// Ends the connection that hears the database's announcements, as a network fault would; for tests.
-    void DropChangeConnection();
 
     struct Impl;
 

@@ -15,16 +15,14 @@ struct ServerSettings {
     int Port = 8440;
     /// Threads that serve connections; 0 is one for each core.
     int Threads = 0;
-    /// "sqlite:PATH", or a PostgreSQL connection string such as "host=/run/cluster dbname=brackwold".
-    std::string Database;
     /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
     std::string Certificate;
     std::string PrivateKey;
     /// Open connections beyond this are closed as they come.
     int MaxConnections = 20000;
-    /// What the service decides: operators, limits, backups kept, release and remote values.
+    /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
-    RECORD(ServerSettings, Address, Port, Threads, Database, Certificate, PrivateKey, MaxConnections, Config);
+    RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, Config);
 };
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.

@@ -2,7 +2,7 @@
 #include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
-#include "tests/backend/postgres_test_database.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <csignal>
 #include <filesystem>
@@ -81,7 +81,8 @@ TEST(KillTest, EveryAnsweredSaveOutlivesAKilledNodeAndNoneIsTorn) {
     const std::string settingsPath = (folder.Path() / "server.json").string();
     {
         std::ofstream settings(settingsPath);
-        settings << fmt::format(R"({{"Port": 0, "Threads": 4, "Database": "{}"}})", database.Connection());
+        settings << fmt::format(R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}"}}}})",
+                                database.Connection());
     }
 
     constexpr int Devices = 6;

@@ -5,8 +5,8 @@
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
-#include "tests/backend/postgres_test_database.h"
 #include "tests/backend/server/snapshots.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -23,7 +23,7 @@ struct Node {
     Node(const std::string& database, std::vector<std::string> operators) {
         Settings.Port = 0;
         Settings.Threads = 2;
-        Settings.Database = database;
+        Settings.Config.Database = database;
         Settings.Config.Operators = std::move(operators);
         Service.emplace(Settings, Clock);
         Server.emplace(Service->Endpoint(), Settings);
@@ -131,7 +131,12 @@ TEST(MultiNodeTest, TwoNodesOnOneDatabaseShareAccountsDataAndChanges) {
     };
     EXPECT_TRUE(snapshots.Await(2, hasWelcome, 1s)) << "the global message did not reach node one within a second";
 
-    one.Service->DropChangeConnection();
+    // As if the network between node one and the database had failed for its listening connection.
+    {
+        PGconn* admin = PQconnectdb(database.Connection().c_str());
+        PQclear(PQexec(admin, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'"));
+        PQfinish(admin);
+    }
     ASSERT_EQ(two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(2)).Status, 200);
     EXPECT_TRUE(snapshots.Await(1, hasCrc(2), 2s)) << "a change made while the node could not hear was lost";
     ASSERT_EQ(two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(3)).Status, 200);

@@ -1,3 +1,4 @@
+#include "backend/server/http_client.h"
 #include "base/log/log.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
@@ -21,11 +22,12 @@
 namespace brackwold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL]
+constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL] [--backend URL]
 
   --data-dir DIR  where progress and settings are kept (default: $XDG_DATA_HOME/brackwold)
   --link URL      opens the game at a link, such as brk://brackwold?shop; given to a second start, it goes to
                   the copy that is running
+  --backend URL   plays against a shared server, such as http://127.0.0.1:8440, in place of the game's own service
 
 Drag with the mouse or use the arrow keys to steer. Escape goes back.
 )";
@@ -37,6 +39,13 @@ void Play(CommandLine arguments) {
     }
     const std::optional<std::string> dataPath = arguments.TakeOption("--data-dir");
     const std::string link = arguments.TakeOption("--link").value_or("");
+    const std::string backend = arguments.TakeOption("--backend").value_or("");
+    try {
+        if (!backend.empty())
+            BackendUrl::Parse(backend);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
     arguments.RequireEnd();
 
     const std::filesystem::path dataFolderPath =
@@ -67,7 +76,7 @@ void Play(CommandLine arguments) {
     Engine engine({.Host = &device});
     engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
     engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
-    const Game game(engine, {.LaunchUrl = link});
+    const Game game(engine, {.LaunchUrl = link, .BackendUrl = backend});
     auto& application = engine.Services().Resolve<Application>();
     RunMainLoop(engine, window, [&] {
         for (std::string& received : links ? links->Take() : std::vector<std::string>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,5 +8,8 @@ namespace brackwold {
 
 /// Makes UTF-8 text safe as a value in a link's query. A space becomes "%20", and hexadecimal digits are lower case.
 std::string EscapeUrl(std::string_view text);
+
+/// Undoes EscapeUrl, and any other %XX escapes. None for a "%" without two hexadecimal digits after it.
+std::optional<std::string> UnescapeUrl(std::string_view text);
 
 } // namespace brackwold

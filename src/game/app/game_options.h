@@ -12,6 +12,9 @@ struct GameOptions {
 
     /// The link that opened the game, if one did.
     std::string LaunchUrl;
+
+    /// A shared server to play against, as http://host:port or https://host:port; empty runs the service in the game.
+    std::string BackendUrl;
 };
 
 } // namespace brackwold

@@ -1,12 +1,14 @@
 #include "game/online/online_installer.h"
 
 #include "engine/assets/config.h"
+#include "game/app/game_options.h"
 #include "game/app/logging/crash_report_logger.h"
 #include "game/online/backend/backend_caller.h"
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/cloud/device_credential.h"
+#include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "game/online/remote_config/remote_config_defaults.h"
 #include "game/online/remote_config/remote_config_service.h"
 #include "game/online/server_time_provider.h"
@@ -20,7 +22,12 @@ namespace brackwold {
 void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
-    container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+    // The embedded service unless the host named a shared server.
+    const GameOptions* options = container.TryResolve<GameOptions>();
+    if (options && !options->BackendUrl.empty())
+        container.BindInterfacesAsSingleTo<RemoteCloudSdkService, ICloudSdkService>(options->BackendUrl);
+    else
+        container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
     container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();

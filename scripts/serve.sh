@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the shared server for many games: a private PostgreSQL cluster in a folder and N nodes on it.
+#
+#   scripts/serve.sh start DIR [NODES]   starts the cluster and the nodes (2 by default), prints each node's address
+#   scripts/serve.sh stop DIR            stops the nodes, then the cluster
+#
+# The nodes read DIR/server.json, made on first use for loopback; edit it for the address, certificates, operators
+# and limits. Games join with: ./play --backend ADDRESS. The server comes from ./play --build-only, or from
+# $BRACKWOLD_SERVER.
+set -euo pipefail
+root=$(dirname "$(readlink -f "$0")")/..
+command=${1:?usage: serve.sh start|stop DIR [NODES]}
+dir=${2:?usage: serve.sh start|stop DIR [NODES]}
+nodes=${3:-2}
+server=${BRACKWOLD_SERVER:-$root/build/release/brackwold-server}
+
+mkdir -p "$dir"
+dir=$(readlink -f "$dir")
+
+stop_nodes() {
+    [[ -f $dir/nodes.pid ]] || return 0
+    local pid
+    while read -r pid; do
+        kill "$pid" 2>/dev/null || true
+    done <"$dir/nodes.pid"
+    while read -r pid; do
+        while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    done <"$dir/nodes.pid"
+    rm -f "$dir/nodes.pid"
+}
+
+case $command in
+start)
+    [[ -x $server ]] || { echo "serve.sh: no $server; run ./play --build-only" >&2; exit 1; }
+    stop_nodes
+    database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster")
+    if [[ ! -f $dir/server.json ]]; then
+        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s"}\n}\n' "$database" >"$dir/server.json"
+    fi
+    for ((node = 1; node <= nodes; node++)); do
+        log=$dir/node$node.log
+        : >"$log"
+        "$server" --settings "$dir/server.json" >"$log" 2>&1 &
+        echo $! >>"$dir/nodes.pid"
+        for _ in $(seq 100); do
+            grep -q '^listening on ' "$log" && break
+            kill -0 $! 2>/dev/null || { cat "$log" >&2; stop_nodes; exit 1; }
+            sleep 0.1
+        done
+        sed -n 's/^listening on //p' "$log"
+    done
+    ;;
+stop)
+    stop_nodes
+    "$root/scripts/pg_cluster.sh" stop "$dir/cluster"
+    ;;
+*)
+    echo "serve.sh: unknown command $command" >&2
+    exit 2
+    ;;
+esac

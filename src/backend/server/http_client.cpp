@@ -1,0 +1,361 @@
+#include "backend/server/http_client.h"
+
+#include "backend/server/beast_streams.h"
+#include "base/records/serialization.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+
+namespace brackwold {
+namespace {
+
+using namespace net_streams;
+
+constexpr std::size_t ReplyLimit = 64 * 1024 * 1024;
+constexpr auto ConnectTime = std::chrono::seconds(10);
+
+/// Runs the io context until the operation that start begins has finished; its time limit is the stream's.
+template <typename Start>
+beast::error_code Await(net::io_context& io, Start start) {
+    beast::error_code result = net::error::would_block;
+    bool done = false;
+    start([&](beast::error_code error, auto&&...) {
+        result = error;
+        done = true;
+    });
+    io.restart();
+    while (!done && io.run_one()) {
+    }
+    return result;
+}
+
+ssl::context ClientTls() {
+    ssl::context tls(ssl::context::tls_client);
+    // The system's authorities, or those of SSL_CERT_FILE.
+    tls.set_default_verify_paths();
+    tls.set_verify_mode(ssl::verify_peer);
+    return tls;
+}
+
+/// Connects the lowest layer and, for TLS, shakes hands after naming and checking the host.
+template <typename Stream>
+beast::error_code Open(net::io_context& io, Stream& stream, const BackendUrl& url) {
+    tcp::resolver resolver(io);
+    beast::error_code error;
+    const tcp::resolver::results_type addresses = resolver.resolve(url.Host, url.Port, error);
+    if (error)
+        return error;
+    beast::get_lowest_layer(stream).expires_after(ConnectTime);
+    error = Await(io, [&](auto handler) { beast::get_lowest_layer(stream).async_connect(addresses, handler); });
+    if (error)
+        return error;
+    beast::get_lowest_layer(stream).socket().set_option(tcp::no_delay(true), error);
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+        if (!SSL_set_tlsext_host_name(stream.native_handle(), url.Host.c_str()))
+            return beast::error_code(static_cast<int>(::ERR_get_error()), net::error::get_ssl_category());
+        stream.set_verify_callback(ssl::host_name_verification(url.Host));
+        error = Await(io, [&](auto handler) { stream.async_handshake(ssl::stream_base::client, handler); });
+    }
+    return error;
+}
+
+FunctionsError Unreachable(beast::error_code error) {
+    return FunctionsError(error == beast::error::timeout ? CallableStatusCode::DeadlineExceeded
+                                                         : CallableStatusCode::Unavailable);
+}
+
+} // namespace
+
+BackendUrl BackendUrl::Parse(std::string_view url) {
+    BackendUrl parsed;
+    std::string_view rest;
+    if (url.starts_with("http://")) {
+        rest = url.substr(7);
+    } else if (url.starts_with("https://")) {
+        parsed.Tls = true;
+        rest = url.substr(8);
+    } else {
+        throw std::invalid_argument(fmt::format("{} is not an http:// or https:// address", url));
+    }
+    rest = rest.substr(0, rest.find('/'));
+    const std::size_t colon = rest.rfind(':');
+    parsed.Host = std::string(rest.substr(0, colon));
+    parsed.Port = colon == std::string_view::npos ? (parsed.Tls ? "443" : "80") : std::string(rest.substr(colon + 1));
+    if (parsed.Host.empty() || parsed.Port.empty())
+        throw std::invalid_argument(fmt::format("{} names no host and port", url));
+    return parsed;
+}
+
+struct HttpClientConnection::Impl {
+    explicit Impl(BackendUrl url) : Url(std::move(url)) {
+        if (Url.Tls)
+            Tls.emplace(ClientTls());
+    }
+
+    void Reset() {
+        Plain.reset();
+        Secure.reset();
+        Buffer.clear();
+    }
+
+    template <typename Action>
+    auto WithStream(Action action) {
+        if (Secure)
+            return action(*Secure);
+        return action(*Plain);
+    }
+
+    void Connect() {
+        beast::error_code error;
+        if (Tls)
+            error = Open(Io, Secure.emplace(Io, *Tls), Url);
+        else
+            error = Open(Io, Plain.emplace(Io), Url);
+        if (error) {
+            Reset();
+            throw Unreachable(error);
+        }
+    }
+
+    BackendUrl Url;
+    net::io_context Io;
+    std::optional<ssl::context> Tls;
+    std::optional<PlainStream> Plain;
+    std::optional<TlsStream> Secure;
+    beast::flat_buffer Buffer;
+};
+
+HttpClientConnection::HttpClientConnection(BackendUrl url) : _impl(std::make_unique<Impl>(std::move(url))) {}
+
+HttpClientConnection::~HttpClientConnection() = default;
+
+HttpReply HttpClientConnection::Send(std::string_view method, std::string_view target, std::string_view token,
+                                     std::string_view body, std::chrono::milliseconds timeout) {
+    Impl& impl = *_impl;
+    http::request<http::string_body> request(http::string_to_verb(beast::string_view(method.data(), method.size())),
+                                             beast::string_view(target.data(), target.size()), 11);
+    request.set(http::field::host, impl.Url.Host);
+    if (!token.empty())
+        request.set(http::field::authorization, fmt::format("Bearer {}", token));
+    request.body() = std::string(body);
+    request.keep_alive(true);
+    request.prepare_payload();
+
+    // A kept connection that the node has closed fails at once; the request then goes once more on a new one.
+    for (int attempt = 0;; ++attempt) {
+        const bool reused = impl.Plain || impl.Secure;
+        if (!reused)
+            impl.Connect();
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(ReplyLimit);
+        const beast::error_code error = impl.WithStream([&](auto& stream) {
+            beast::get_lowest_layer(stream).expires_after(timeout);
+            beast::error_code failure =
+                Await(impl.Io, [&](auto handler) { http::async_write(stream, request, handler); });
+            if (!failure)
+                failure = Await(impl.Io, [&](auto handler) { http::async_read(stream, impl.Buffer, parser, handler); });
+            return failure;
+        });
+        if (error) {
+            impl.Reset();
+            if (reused && attempt == 0 && error != beast::error::timeout)
+                continue;
+            throw Unreachable(error);
+        }
+        if (!parser.get().keep_alive())
+            impl.Reset();
+        return {.Status = static_cast<int>(parser.get().result_int()), .Body = std::move(parser.get().body())};
+    }
+}
+
+void ThrowIfRefused(const HttpReply& reply) {
+    if (reply.Status >= 200 && reply.Status < 300)
+        return;
+    Wire::WireError error;
+    try {
+        error = ParseRecord<Wire::WireError>(reply.Body, Wire::Format);
+    } catch (const std::exception&) {
+        throw FunctionsError(CallableStatusCode::Internal);
+    }
+    if (error.Status == CallableStatusCode::None)
+        error.Status = CallableStatusCode::Unknown;
+    if (error.AccountCode != 0)
+        throw AccountError(error.Status, error.AccountCode);
+    throw FunctionsError(error.Status);
+}
+
+namespace {
+
+class IListenConnection {
+public:
+    virtual ~IListenConnection() = default;
+    virtual void StartReading() = 0;
+    virtual void Write(std::string text) = 0;
+    virtual void Close() = 0;
+};
+
+template <typename Stream>
+class ListenConnection final : public IListenConnection {
+public:
+    ListenConnection(net::io_context& io, std::optional<ssl::context>& tls, ListenSocket::MessageHandler& onMessage)
+        : _socket(Make(io, tls)), _onMessage(onMessage) {}
+
+    beast::error_code Open(net::io_context& io, const BackendUrl& url) {
+        beast::error_code error = brackwold::Open(io, _socket.next_layer(), url);
+        if (error)
+            return error;
+        error = Await(io, [&](auto handler) {
+            _socket.async_handshake(fmt::format("{}:{}", url.Host, url.Port), std::string(Wire::Listen), handler);
+        });
+        beast::get_lowest_layer(_socket).expires_never();
+        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        return error;
+    }
+
+    void StartReading() override {
+        _socket.async_read(_buffer, [this](beast::error_code error, std::size_t) {
+            if (error)
+                return Close();
+            try {
+                _onMessage(ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(_buffer.data()), Wire::Format));
+            } catch (const std::exception&) {
+                // A message that does not read is dropped: the next snapshot of that listener is whole again.
+            }
+            _buffer.consume(_buffer.size());
+            StartReading();
+        });
+    }
+
+    void Write(std::string text) override {
+        if (_closed)
+            return;
+        _outbox.push_back(std::move(text));
+        if (_outbox.size() == 1)
+            WriteNext();
+    }
+
+    void Close() override {
+        if (_closed)
+            return;
+        _closed = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(_socket).socket().close(ignored);
+    }
+
+private:
+    static Stream Make(net::io_context& io, std::optional<ssl::context>& tls) {
+        if constexpr (std::is_same_v<Stream, TlsStream>)
+            return Stream(io, *tls);
+        else
+            return Stream(io);
+    }
+
+    void WriteNext() {
+        _socket.text(true);
+        _socket.async_write(net::buffer(_outbox.front()), [this](beast::error_code error, std::size_t) {
+            if (error)
+                return Close();
+            _outbox.pop_front();
+            if (!_outbox.empty())
+                WriteNext();
+        });
+    }
+
+    websocket::stream<Stream> _socket;
+    ListenSocket::MessageHandler& _onMessage;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outbox;
+    bool _closed = false;
+};
+
+} // namespace
+
+struct ListenSocket::Impl {
+    void Loop();
+    std::unique_ptr<IListenConnection> Connect();
+
+    BackendUrl Url;
+    MessageHandler OnMessage;
+    ConnectedHandler OnConnected;
+    net::io_context Io;
+    std::optional<ssl::context> Tls;
+    std::unique_ptr<IListenConnection> Connection;
+    std::atomic<bool> Stopping = false;
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    std::thread Thread;
+};
+
+std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect() {
+    if (Tls) {
+        auto connection = std::make_unique<ListenConnection<TlsStream>>(Io, Tls, OnMessage);
+        if (connection->Open(Io, Url))
+            return nullptr;
+        return connection;
+    }
+    auto connection = std::make_unique<ListenConnection<PlainStream>>(Io, Tls, OnMessage);
+    if (connection->Open(Io, Url))
+        return nullptr;
+    return connection;
+}
+
+void ListenSocket::Impl::Loop() {
+    auto pause = std::chrono::milliseconds(100);
+    while (!Stopping) {
+        Connection = Connect();
+        if (Connection && !Stopping) {
+            pause = std::chrono::milliseconds(100);
+            OnConnected();
+            Connection->StartReading();
+            Io.restart();
+            if (!Stopping)
+                Io.run();
+        }
+        Connection.reset();
+        std::unique_lock lock(Mutex);
+        Wake.wait_for(lock, pause, [this] { return Stopping.load(); });
+        pause = std::min(pause * 2, std::chrono::milliseconds(5000));
+    }
+}
+
+ListenSocket::ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected)
+    : _impl(std::make_unique<Impl>()) {
+    _impl->Url = std::move(url);
+    _impl->OnMessage = std::move(onMessage);
+    _impl->OnConnected = std::move(onConnected);
+    if (_impl->Url.Tls)
+        _impl->Tls.emplace(ClientTls());
+    _impl->Thread = std::thread([impl = _impl.get()] { impl->Loop(); });
+}
+
+ListenSocket::~ListenSocket() {
+    {
+        const std::scoped_lock lock(_impl->Mutex);
+        _impl->Stopping = true;
+    }
+    _impl->Io.stop();
+    _impl->Wake.notify_all();
+    _impl->Thread.join();
+}
+
+void ListenSocket::Send(const Wire::ListenMessage& message) {
+    net::post(_impl->Io, [impl = _impl.get(), text = Serialize(message, Wire::Format)]() mutable {
+        if (impl->Connection)
+            impl->Connection->Write(std::move(text));
+    });
+}
+
+void ListenSocket::DropConnection() {
+    net::post(_impl->Io, [impl = _impl.get()] {
+        if (impl->Connection)
+            impl->Connection->Close();
+    });
+}
+
+} // namespace brackwold

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "backend/server/wire.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+/// Where a node of the shared server answers: http://host:port or https://host:port.
+struct BackendUrl {
+    bool Tls = false;
+    std::string Host;
+    std::string Port;
+
+    /// Throws std::invalid_argument for anything else.
+    static BackendUrl Parse(std::string_view url);
+};
+
+struct HttpReply {
+    int Status = 0;
+    std::string Body;
+};
+
+/// One kept-alive connection to a node, for one thread at a time. It connects again when the node has closed it. TLS
+/// checks the node's certificate against the system's authorities and its name.
+class HttpClientConnection {
+public:
+    explicit HttpClientConnection(BackendUrl url);
+    HttpClientConnection(const HttpClientConnection&) = delete;
+    HttpClientConnection& operator=(const HttpClientConnection&) = delete;
+    ~HttpClientConnection();
+
+    /// Throws FunctionsError: Unavailable when the node cannot be reached, DeadlineExceeded when it does not answer
+    /// in time. A refusal is a reply like any other; see ThrowIfRefused.
+    HttpReply Send(std::string_view method, std::string_view target, std::string_view token, std::string_view body,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+/// Throws what a reply that is not a success carries: AccountError when it names an account code, else
+/// FunctionsError. A body that is not a WireError counts as Internal.
+void ThrowIfRefused(const HttpReply& reply);
+
+/// The one WebSocket that carries a client's listeners. It runs a thread of its own and connects again, with a growing
+/// pause, whenever the connection drops; after every connection it calls OnConnected, where the owner sends its
+/// listeners again. Both handlers run on that thread.
+class ListenSocket {
+public:
+    using MessageHandler = std::function<void(const Wire::SnapshotMessage& message)>;
+    using ConnectedHandler = std::function<void()>;
+
+    ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected);
+    ListenSocket(const ListenSocket&) = delete;
+    ListenSocket& operator=(const ListenSocket&) = delete;
+    ~ListenSocket();
+
+    /// From any thread. Dropped while there is no connection, which OnConnected then makes up for.
+    void Send(const Wire::ListenMessage& message);
+
+    /// Ends the connection as a network fault would, so that tests can see the socket recover.
+    void DropConnection();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace brackwold

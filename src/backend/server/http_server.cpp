@@ -1,0 +1,396 @@
+#include "backend/server/http_server.h"
+
+#include "backend/i_backend_endpoint.h"
+#include "backend/server/beast_streams.h"
+#include "backend/server/server_log.h"
+#include "backend/server/server_routes.h"
+#include "backend/server/wire.h"
+#include "base/records/serialization.h"
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/strand.hpp>
+
+namespace brackwold {
+namespace {
+
+using namespace net_streams;
+
+/// A kept-alive connection that says nothing for this long is closed.
+constexpr auto IdleTime = std::chrono::seconds(75);
+/// The time a request has to arrive whole once its first byte has, and an answer to leave.
+constexpr auto TransferTime = std::chrono::seconds(30);
+constexpr std::size_t HeaderLimit = 16 * 1024;
+/// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
+constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
+
+std::string_view View(beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+std::string_view BearerToken(std::string_view header) {
+    constexpr std::string_view Prefix = "Bearer ";
+    return header.starts_with(Prefix) ? header.substr(Prefix.size()) : std::string_view();
+}
+
+} // namespace
+
+struct HttpServer::Impl {
+    Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues)
+        : Endpoint(endpoint),
+          Settings(std::move(settings)),
+          Routes(Endpoint, Settings, std::move(remoteValues)),
+          Threads(Settings.Threads > 0 ? Settings.Threads : std::max(1u, std::thread::hardware_concurrency())),
+          Io(Threads) {}
+
+    void Accept();
+    void Launch(tcp::socket socket);
+
+    IBackendEndpoint& Endpoint;
+    const ServerSettings Settings;
+    const ServerRoutes Routes;
+    const int Threads;
+    std::atomic<int> Connections = 0;
+    net::io_context Io;
+    std::optional<ssl::context> Tls;
+    tcp::acceptor Acceptor{Io};
+    std::vector<std::thread> Workers;
+};
+
+namespace {
+
+/// Counts a connection against the limit for as long as it lives.
+class ConnectionSlot {
+public:
+    explicit ConnectionSlot(std::atomic<int>& count) : _count(&count) { ++*_count; }
+    ConnectionSlot(ConnectionSlot&& other) noexcept : _count(std::exchange(other._count, nullptr)) {}
+    ConnectionSlot(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(ConnectionSlot&&) = delete;
+    ~ConnectionSlot() {
+        if (_count)
+            --*_count;
+    }
+
+private:
+    std::atomic<int>* _count;
+};
+
+/// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
+/// service's threads are posted there.
+template <typename Stream>
+class ListenSession : public std::enable_shared_from_this<ListenSession<Stream>> {
+public:
+    ListenSession(HttpServer::Impl& server, Stream stream, ConnectionSlot slot)
+        : _server(server), _socket(std::move(stream)), _slot(std::move(slot)) {}
+    ListenSession(const ListenSession&) = delete;
+    ListenSession& operator=(const ListenSession&) = delete;
+    ~ListenSession() { Finish(); }
+
+    void Run(http::request<http::string_body> request) {
+        beast::get_lowest_layer(_socket).expires_never();
+        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
+        _socket.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Read();
+        });
+    }
+
+private:
+    void Read() {
+        _socket.async_read(_buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error)
+                return self->Finish();
+            std::string text = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            self->Handle(text);
+            self->Read();
+        });
+    }
+
+    void Handle(const std::string& text) {
+        Wire::ListenMessage message;
+        try {
+            message = ParseRecord<Wire::ListenMessage>(text, Wire::Format);
+        } catch (const std::exception&) {
+            return Send(Serialize(Wire::SnapshotMessage{.Error = CallableStatusCode::InvalidArgument}, Wire::Format));
+        }
+        Drop(message.Id);
+        if (message.Op == Wire::ListenOp::Unlisten)
+            return;
+        const long long clientId = message.Id;
+        try {
+            const std::weak_ptr<ListenSession> weak = this->shared_from_this();
+            _listens[clientId] = _server.Endpoint.Listen(
+                message.Target, message.Token, [weak, clientId](const ListenSnapshot& snapshot) {
+                    if (const std::shared_ptr<ListenSession> self = weak.lock())
+                        self->Post(clientId, snapshot);
+                });
+        } catch (const FunctionsError& error) {
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = error.Code}, Wire::Format));
+        } catch (const std::exception&) {
+            LogServerFault("listen");
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Internal}, Wire::Format));
+        }
+    }
+
+    /// From any thread.
+    void Post(long long clientId, const ListenSnapshot& snapshot) {
+        std::string text = Serialize(
+            Wire::SnapshotMessage{.Id = clientId, .Json = snapshot.Json, .Error = snapshot.Error}, Wire::Format);
+        net::post(_socket.get_executor(),
+                  [self = this->shared_from_this(), clientId, ended = snapshot.Error != CallableStatusCode::None,
+                   text = std::move(text)]() mutable {
+                      if (ended)
+                          self->Drop(clientId);
+                      self->Send(std::move(text));
+                  });
+    }
+
+    void Drop(long long clientId) {
+        const auto found = _listens.find(clientId);
+        if (found == _listens.end())
+            return;
+        _server.Endpoint.Unlisten(found->second);
+        _listens.erase(found);
+    }
+
+    void Send(std::string text) {
+        if (_finished)
+            return;
+        _outboxBytes += text.size();
+        if (_outboxBytes > OutboxLimit) {
+            beast::get_lowest_layer(_socket).close();
+            return Finish();
+        }
+        _outbox.push_back(std::move(text));
+        if (_outbox.size() == 1)
+            Write();
+    }
+
+    void Write() {
+        _socket.text(true);
+        _socket.async_write(net::buffer(_outbox.front()),
+                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error)
+                                    return self->Finish();
+                                self->_outboxBytes -= self->_outbox.front().size();
+                                self->_outbox.pop_front();
+                                if (!self->_outbox.empty())
+                                    self->Write();
+                            });
+    }
+
+    void Finish() {
+        if (_finished)
+            return;
+        _finished = true;
+        for (const auto& [clientId, id] : _listens)
+            _server.Endpoint.Unlisten(id);
+        _listens.clear();
+    }
+
+    HttpServer::Impl& _server;
+    websocket::stream<Stream> _socket;
+    ConnectionSlot _slot;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outbox;
+    std::size_t _outboxBytes = 0;
+    std::map<long long, ListenId> _listens;
+    bool _finished = false;
+};
+
+/// One connection: requests one after another while the client keeps it alive, or an upgrade to a ListenSession.
+template <typename Stream>
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+public:
+    HttpSession(HttpServer::Impl& server, Stream stream)
+        : _server(server), _stream(std::move(stream)), _slot(server.Connections) {}
+
+    void Run() {
+        if constexpr (IsTls<Stream>) {
+            beast::get_lowest_layer(_stream).expires_after(TransferTime);
+            _stream.async_handshake(ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code error) {
+                                        if (!error)
+                                            self->Read();
+                                    });
+        } else {
+            Read();
+        }
+    }
+
+private:
+    void Read() {
+        _parser.emplace();
+        _parser->header_limit(HeaderLimit);
+        beast::get_lowest_layer(_stream).expires_after(IdleTime);
+        http::async_read_header(
+            _stream, _buffer, *_parser,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+    }
+
+    void OnHeader(beast::error_code error) {
+        if (error)
+            return Refuse(error);
+        http::request<http::string_body>& request = _parser->get();
+        if (websocket::is_upgrade(request)) {
+            if (View(request.target()) != Wire::Listen)
+                return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
+            std::make_shared<ListenSession<Stream>>(_server, std::move(_stream), std::move(_slot))
+                ->Run(_parser->release());
+            return;
+        }
+        const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
+        if (_parser->content_length() && *_parser->content_length() > limit)
+            return Reply(ServerRoutes::TooLarge(), false);
+        _parser->body_limit(limit);
+        beast::get_lowest_layer(_stream).expires_after(TransferTime);
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                             if (e)
+                                 return self->Refuse(e);
+                             self->OnRequest();
+                         });
+    }
+
+    /// A request that could not be read: answered when the fault is the client's, else the connection just ends.
+    void Refuse(beast::error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit ||
+            error == http::error::buffer_overflow)
+            return Reply(ServerRoutes::TooLarge(), false);
+        if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message)
+            return Reply(RefusalAnswer(CallableStatusCode::InvalidArgument), false);
+        Close();
+    }
+
+    void OnRequest() {
+        const http::request<http::string_body>& request = _parser->get();
+        HttpAnswer answer =
+            _server.Routes.Handle(View(request.method_string()), View(request.target()),
+                                  BearerToken(View(request[http::field::authorization])), request.body());
+        Reply(std::move(answer), request.keep_alive());
+    }
+
+    void Reply(HttpAnswer answer, bool keepAlive) {
+        _response = {};
+        _response.version(11);
+        _response.result(static_cast<unsigned>(answer.Status));
+        _response.set(http::field::content_type, answer.ContentType);
+        _response.body() = std::move(answer.Body);
+        _response.keep_alive(keepAlive);
+        _response.prepare_payload();
+        beast::get_lowest_layer(_stream).expires_after(TransferTime);
+        http::async_write(_stream, _response,
+                          [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                              if (error || !keepAlive)
+                                  return self->Close();
+                              self->Read();
+                          });
+    }
+
+    void Close() {
+        if constexpr (IsTls<Stream>) {
+            beast::get_lowest_layer(_stream).expires_after(std::chrono::seconds(5));
+            _stream.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
+        } else {
+            beast::error_code ignored;
+            _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        }
+    }
+
+    HttpServer::Impl& _server;
+    Stream _stream;
+    ConnectionSlot _slot;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::string_body> _response;
+};
+
+} // namespace
+
+void HttpServer::Impl::Accept() {
+    Acceptor.async_accept(net::make_strand(Io), [this](beast::error_code error, tcp::socket socket) {
+        if (error == net::error::operation_aborted)
+            return;
+        if (!error)
+            Launch(std::move(socket));
+        Accept();
+    });
+}
+
+void HttpServer::Impl::Launch(tcp::socket socket) {
+    if (Connections.load() >= Settings.MaxConnections)
+        return;
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    if (Tls)
+        std::make_shared<HttpSession<TlsStream>>(*this, TlsStream(std::move(socket), *Tls))->Run();
+    else
+        std::make_shared<HttpSession<PlainStream>>(*this, PlainStream(std::move(socket)))->Run();
+}
+
+HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
+                       ServerRoutes::RemoteValuesSource remoteValues)
+    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues))) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+void HttpServer::Start() {
+    const ServerSettings& settings = _impl->Settings;
+    if (!settings.Certificate.empty()) {
+        ssl::context& tls = _impl->Tls.emplace(ssl::context::tls_server);
+        tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                        ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+        tls.use_certificate_chain_file(settings.Certificate);
+        tls.use_private_key_file(settings.PrivateKey, ssl::context::pem);
+    } else if (!IsLoopbackAddress(settings.Address)) {
+        throw std::runtime_error(fmt::format(
+            "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
+    }
+    const net::ip::address address =
+        net::ip::make_address(settings.Address == "localhost" ? "127.0.0.1" : settings.Address);
+    const tcp::endpoint at(address, static_cast<unsigned short>(settings.Port));
+    tcp::acceptor& acceptor = _impl->Acceptor;
+    acceptor.open(at.protocol());
+    acceptor.set_option(net::socket_base::reuse_address(true));
+    acceptor.bind(at);
+    acceptor.listen(net::socket_base::max_listen_connections);
+    _impl->Accept();
+    for (int i = 0; i < _impl->Threads; ++i)
+        _impl->Workers.emplace_back([this] {
+            for (;;) {
+                try {
+                    _impl->Io.run();
+                    return;
+                } catch (const std::exception&) {
+                    LogServerFault("server thread");
+                }
+            }
+        });
+}
+
+int HttpServer::Port() const {
+    beast::error_code ignored;
+    return _impl->Acceptor.local_endpoint(ignored).port();
+}
+
+void HttpServer::Stop() {
+    if (_impl->Workers.empty())
+        return;
+    _impl->Io.stop();
+    for (std::thread& worker : _impl->Workers)
+        worker.join();
+    _impl->Workers.clear();
+}
+
+} // namespace brackwold

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend/server/server_routes.h"
+#include "backend/server/server_settings.h"
+
+#include <memory>
+
+namespace brackwold {
+
+class IBackendEndpoint;
+
+/// Serves a backend endpoint: calls over HTTP with keep-alive, listeners over WebSocket, TLS when the settings name a
+/// certificate. Without one it serves only on a loopback address. The endpoint must outlive it and take calls from
+/// many threads at once.
+class HttpServer {
+public:
+    HttpServer(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues = {});
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    ~HttpServer();
+
+    /// Binds the address and starts the threads. Throws when it cannot bind, when the certificate does not load, or
+    /// when an address off this machine has no certificate.
+    void Start();
+    /// The bound port, which the settings may leave to the system.
+    int Port() const;
+    /// Closes every connection and ends the threads. Listeners are given back to the endpoint.
+    void Stop();
+
+    /// Its connections' state, known only to its source file.
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace brackwold

@@ -1,0 +1,87 @@
+#include "backend/server/bench.h"
+#include "backend/server/http_server.h"
+#include "backend/server/server_endpoint.h"
+#include "backend/server/server_log.h"
+#include "base/time/system_clock.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
+       brackwold-server bench --url URL [--clients N] [--rate PER_SECOND] [--seconds S] [--server-pid PID]...
+
+  --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
+  --port PORT      in place of the file's, so that nodes can share one file
+  bench            plays many devices' calls against a node and prints what it measured
+
+A node prints "listening on URL" once it serves, and stops on SIGINT or SIGTERM.
+)";
+
+/// Blocks the signals in every thread, so that the main thread alone waits for them.
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+int Serve(int count, char** arguments) {
+    std::string settingsPath;
+    std::optional<int> port;
+    for (int i = 1; i < count; ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--settings" && i + 1 < count)
+            settingsPath = arguments[++i];
+        else if (argument == "--port" && i + 1 < count)
+            port = std::atoi(arguments[++i]);
+        else
+            throw std::invalid_argument(fmt::format("unknown argument {}", argument));
+    }
+    if (settingsPath.empty())
+        throw std::invalid_argument("--settings is missing");
+    ServerSettings settings = LoadServerSettings(settingsPath);
+    if (port)
+        settings.Port = *port;
+
+    const sigset_t signals = StopSignals();
+    const SystemClock clock;
+    ServerService service(settings, clock);
+    HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); });
+    server.Start();
+    fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
+               server.Port());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&signals, &signal);
+    ServerLog("stopping on signal {}", signal);
+    server.Stop();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace brackwold
+
+int main(int count, char** arguments) {
+    try {
+        if (count > 1 && (std::string_view(arguments[1]) == "--help")) {
+            fmt::print("{}", brackwold::Usage);
+            return EXIT_SUCCESS;
+        }
+        if (count > 1 && std::string_view(arguments[1]) == "bench")
+            return brackwold::RunBench(count - 1, arguments + 1);
+        return brackwold::Serve(count, arguments);
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "brackwold-server: {}; see --help\n", error.what());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brackwold-server: {}\n", error.what());
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,177 @@
+#include "backend/server/server_endpoint.h"
+
+#include "backend/backend_server.h"
+#include "backend/server/server_log.h"
+#include "backend/store/postgres_store.h"
+#include "backend/store/sqlite_store.h"
+#include "base/crypto/entropy.h"
+#include "base/files/disk_file_system.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace brackwold {
+namespace {
+
+/// Jobs fall due and other nodes' changes arrive without a word from this node; this is how long they may wait.
+constexpr auto PollPeriod = std::chrono::milliseconds(250);
+
+/// Wakes the poller after everything that may change what a listener sees, or give one its first snapshot.
+class WakingEndpoint final : public IBackendEndpoint {
+public:
+    WakingEndpoint(BackendServer& server, std::function<void()> wake) : _server(server), _wake(std::move(wake)) {}
+
+    SignInAnswer SignIn(const SignInRequest& request) override {
+        return Waking([&] { return _server.SignIn(request); });
+    }
+    SignInAnswer Link(std::string_view token, const SignInRequest& request) override {
+        return Waking([&] { return _server.Link(token, request); });
+    }
+    SignInAnswer Unlink(std::string_view token, std::string_view provider) override {
+        return Waking([&] { return _server.Unlink(token, provider); });
+    }
+    std::optional<SignInAnswer> Reload(std::string_view token) override { return _server.Reload(token); }
+    void SignOut(std::string_view token) override {
+        Waking([&] {
+            _server.SignOut(token);
+            return 0;
+        });
+    }
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
+        return Waking([&] { return _server.Call(function, request, token); });
+    }
+    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
+        if (request.Verb == DatabaseVerb::Get)
+            return _server.Database(request, token);
+        return Waking([&] { return _server.Database(request, token); });
+    }
+    std::optional<std::string> GetDocument(std::string_view path, std::string_view token) override {
+        return _server.GetDocument(path, token);
+    }
+    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override {
+        return Waking([&] { return _server.Listen(target, token, std::move(sink)); });
+    }
+    void Unlisten(ListenId id) override { _server.Unlisten(id); }
+    std::optional<std::string> Bundle(std::string_view uri) override { return _server.Bundle(uri); }
+
+private:
+    /// Wakes on a refusal too: a refused call may still have ended a sign-in.
+    template <typename Action>
+    std::invoke_result_t<Action> Waking(Action action) {
+        struct Wake {
+            const std::function<void()>& Function;
+            ~Wake() { Function(); }
+        } wake{_wake};
+        return action();
+    }
+
+    BackendServer& _server;
+    std::function<void()> _wake;
+};
+
+} // namespace
+
+struct ServerService::Impl {
+    Impl(const ServerSettings& settings, const IClock& clock)
+        : Store(OpenStore(settings, clock)),
+          Bundles(settings.Config.BundleFolder.empty()
+                      ? nullptr
+                      : std::make_unique<DiskFileSystem>(settings.Config.BundleFolder)),
+          Server(clock, Entropy, *Store, settings.Config, Bundles.get()),
+          Waking(Server, [this] { Wake(); }) {}
+
+    /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
+    std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock) {
+        if (settings.Config.Database.empty()) {
+            SqliteFolder = std::make_unique<DiskFileSystem>(".");
+            return std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
+        }
+        const int threads =
+            settings.Threads > 0 ? settings.Threads : static_cast<int>(std::thread::hardware_concurrency());
+        auto store = std::make_unique<PostgresStore>(settings.Config.Database, threads + 2);
+        Postgres = store.get();
+        return store;
+    }
+
+    void Wake() {
+        {
+            const std::scoped_lock lock(Mutex);
+            Due = true;
+        }
+        Woken.notify_one();
+    }
+
+    void RunPoller() {
+        while (!Stopping) {
+            {
+                std::unique_lock lock(Mutex);
+                Woken.wait_for(lock, PollPeriod, [this] { return Due || Stopping; });
+                Due = false;
+            }
+            if (!Stopping)
+                Server.Poll();
+        }
+    }
+
+    /// Hears other nodes' changes on the store's channel. When the channel was lost, changes may have passed unheard,
+    /// so every listener is sent its snapshot again.
+    void RunChangeListener() {
+        while (!Stopping) {
+            try {
+                const PostgresStore::Wake wake = Postgres->AwaitChange(PollPeriod);
+                if (wake == PostgresStore::Wake::Reconnected)
+                    Server.ResendAll();
+                if (wake != PostgresStore::Wake::TimedOut)
+                    Wake();
+            } catch (const std::exception&) {
+                LogServerFault("the database's change channel");
+                std::this_thread::sleep_for(PollPeriod);
+            }
+        }
+    }
+
+    SecureEntropy Entropy;
+    std::unique_ptr<DiskFileSystem> SqliteFolder;
+    PostgresStore* Postgres = nullptr;
+    std::unique_ptr<IBackendStore> Store;
+    std::unique_ptr<DiskFileSystem> Bundles;
+    BackendServer Server;
+    WakingEndpoint Waking;
+
+    std::mutex Mutex;
+    std::condition_variable Woken;
+    bool Due = false;
+    std::atomic<bool> Stopping = false;
+    std::thread Poller;
+    std::thread ChangeListener;
+};
+
+ServerService::ServerService(const ServerSettings& settings, const IClock& clock)
+    : _impl(std::make_unique<Impl>(settings, clock)) {
+    _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
+    if (_impl->Postgres)
+        _impl->ChangeListener = std::thread([impl = _impl.get()] { impl->RunChangeListener(); });
+}
+
+ServerService::~ServerService() {
+    {
+        const std::scoped_lock lock(_impl->Mutex);
+        _impl->Stopping = true;
+    }
+    _impl->Woken.notify_all();
+    _impl->Poller.join();
+    if (_impl->ChangeListener.joinable())
+        _impl->ChangeListener.join();
+}
+
+IBackendEndpoint& ServerService::Endpoint() {
+    return _impl->Waking;
+}
+
+OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {
+    return _impl->Server.RemoteValues();
+}
+
+} // namespace brackwold

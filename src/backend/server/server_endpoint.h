@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/i_backend_endpoint.h"
+#include "backend/server/server_settings.h"
+#include "base/collections/ordered_dictionary.h"
+
+#include <memory>
+
+namespace brackwold {
+
+class IClock;
+
+/// The service that one node of the shared server runs, on the database that its settings name, and what keeps its
+/// listeners current: a thread that polls the service whenever this node changed something, whenever the database
+/// announces a change of another node (its change channel on PostgreSQL), and in any case a few times a second.
+class ServerService {
+public:
+    /// Throws StoreError when the database cannot be opened or reached.
+    ServerService(const ServerSettings& settings, const IClock& clock);
+    ServerService(const ServerService&) = delete;
+    ServerService& operator=(const ServerService&) = delete;
+    ~ServerService();
+
+    /// Safe from many threads.
+    IBackendEndpoint& Endpoint();
+
+    /// The operators' values and the service's own, for the game's remote-values client.
+    OrderedDictionary<std::string, std::string> RemoteValues() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace brackwold

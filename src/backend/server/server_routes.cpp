@@ -1,0 +1,160 @@
+#include "backend/server/server_routes.h"
+
+#include "backend/i_backend_endpoint.h"
+#include "backend/server/server_log.h"
+#include "backend/server/wire.h"
+#include "base/records/serialization.h"
+#include "base/text/url.h"
+
+namespace brackwold {
+namespace {
+
+/// Saves live below {env}/cloudSave/{uid}/; everything else is bounded as a call.
+bool IsCloudSavePath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    return slash != std::string_view::npos && path.substr(slash + 1).starts_with("cloudSave/");
+}
+
+template <typename T>
+HttpAnswer JsonAnswer(const T& value) {
+    return {.Body = Serialize(value, Wire::Format)};
+}
+
+} // namespace
+
+int Wire::HttpStatusOf(CallableStatusCode code) {
+    switch (code) {
+    case CallableStatusCode::None: return 200;
+    case CallableStatusCode::InvalidArgument:
+    case CallableStatusCode::FailedPrecondition:
+    case CallableStatusCode::OutOfRange: return 400;
+    case CallableStatusCode::Unauthenticated: return 401;
+    case CallableStatusCode::PermissionDenied: return 403;
+    case CallableStatusCode::NotFound: return 404;
+    case CallableStatusCode::AlreadyExists:
+    case CallableStatusCode::Aborted: return 409;
+    case CallableStatusCode::ResourceExhausted: return 429;
+    case CallableStatusCode::Unimplemented: return 501;
+    case CallableStatusCode::Unavailable: return 503;
+    case CallableStatusCode::DeadlineExceeded: return 504;
+    default: return 500;
+    }
+}
+
+HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode) {
+    return {.Status = Wire::HttpStatusOf(code),
+            .Body = Serialize(Wire::WireError{.Status = code, .AccountCode = accountCode}, Wire::Format)};
+}
+
+HttpAnswer ServerRoutes::TooLarge() {
+    return RefusalAnswer(CallableStatusCode::ResourceExhausted);
+}
+
+std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string_view::npos && pair.substr(0, equals) == name)
+            return UnescapeUrl(pair.substr(equals + 1));
+    }
+    return std::nullopt;
+}
+
+std::size_t ServerRoutes::BodyLimit(std::string_view target) const {
+    const std::size_t question = target.find('?');
+    if (target.substr(0, question) == Wire::Database && question != std::string_view::npos) {
+        const std::optional<std::string> path = QueryParameter(target.substr(question + 1), "path");
+        if (path && IsCloudSavePath(*path))
+            return static_cast<std::size_t>(
+                std::max(_settings.Config.Limits.MaxSaveBytes, _settings.Config.Limits.MaxCallBytes));
+    }
+    return static_cast<std::size_t>(_settings.Config.Limits.MaxCallBytes);
+}
+
+HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target, std::string_view token,
+                                std::string_view body) const {
+    const std::size_t question = target.find('?');
+    const std::string_view path = target.substr(0, question);
+    const std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
+    if (body.size() > BodyLimit(target))
+        return TooLarge();
+    try {
+        return Route(method, path, query, token, body);
+    } catch (const AccountError& error) {
+        return RefusalAnswer(error.Code, error.AccountCode);
+    } catch (const FunctionsError& error) {
+        return RefusalAnswer(error.Code);
+    } catch (const DataError&) {
+        return RefusalAnswer(CallableStatusCode::InvalidArgument);
+    } catch (const std::exception&) {
+        // The service should have said what went wrong; the caller learns only that something did.
+        LogServerFault(path);
+        return RefusalAnswer(CallableStatusCode::Internal);
+    }
+}
+
+HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,
+                               std::string_view token, std::string_view body) const {
+    const bool post = method == "POST";
+    if (method == "GET") {
+        if (path == Wire::Health)
+            return {.Body = "ok", .ContentType = "text/plain"};
+        if (path == Wire::Bundle) {
+            const std::optional<std::string> uri = QueryParameter(query, "uri");
+            if (!uri)
+                return RefusalAnswer(CallableStatusCode::InvalidArgument);
+            std::optional<std::string> bundle = _endpoint.Bundle(*uri);
+            if (!bundle)
+                return RefusalAnswer(CallableStatusCode::NotFound);
+            return {.Body = std::move(*bundle), .ContentType = "application/octet-stream"};
+        }
+        if (path == Wire::RemoteValues)
+            return JsonAnswer(_remoteValues ? _remoteValues() : _settings.Config.RemoteValues);
+        return RefusalAnswer(CallableStatusCode::NotFound);
+    }
+    if (!post)
+        return RefusalAnswer(CallableStatusCode::InvalidArgument);
+
+    if (path.starts_with(Wire::CallPrefix)) {
+        const std::string_view function = path.substr(Wire::CallPrefix.size());
+        return {.Body = _endpoint.Call(function, body, token), .ContentType = "text/plain; charset=utf-8"};
+    }
+    if (path == Wire::SignIn)
+        return JsonAnswer(_endpoint.SignIn(ParseRecord<SignInRequest>(body, Wire::Format)));
+    if (path == Wire::Link)
+        return JsonAnswer(_endpoint.Link(token, ParseRecord<SignInRequest>(body, Wire::Format)));
+    if (path == Wire::Unlink)
+        return JsonAnswer(_endpoint.Unlink(token, ParseRecord<Wire::UnlinkRequest>(body, Wire::Format).Provider));
+    if (path == Wire::Reload)
+        return JsonAnswer(Wire::ReloadAnswer{_endpoint.Reload(token)});
+    if (path == Wire::SignOut) {
+        _endpoint.SignOut(token);
+        return {.Body = "{}"};
+    }
+    if (path == Wire::Database) {
+        const std::optional<std::string> verb = QueryParameter(query, "verb");
+        const std::optional<std::string> at = QueryParameter(query, "path");
+        if (!verb || !at)
+            return RefusalAnswer(CallableStatusCode::InvalidArgument);
+        DatabaseRequest request{.Path = *at};
+        try {
+            SetFromText(request.Verb, *verb);
+        } catch (const std::exception&) {
+            return RefusalAnswer(CallableStatusCode::InvalidArgument);
+        }
+        if (request.Verb == DatabaseVerb::Set || request.Verb == DatabaseVerb::Push)
+            request.Value = std::string(body);
+        return JsonAnswer(_endpoint.Database(request, token));
+    }
+    if (path == Wire::Document) {
+        const std::optional<std::string> at = QueryParameter(query, "path");
+        if (!at)
+            return RefusalAnswer(CallableStatusCode::InvalidArgument);
+        return JsonAnswer(Wire::DocumentAnswer{_endpoint.GetDocument(*at, token)});
+    }
+    return RefusalAnswer(CallableStatusCode::NotFound);
+}
+
+} // namespace brackwold

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/protocol/backend_messages.h"
+#include "backend/server/server_settings.h"
+#include "base/collections/ordered_dictionary.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+class IBackendEndpoint;
+
+struct HttpAnswer {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+};
+
+/// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that
+/// every refusal can be tested without one.
+class ServerRoutes {
+public:
+    using RemoteValuesSource = std::function<OrderedDictionary<std::string, std::string>()>;
+
+    /// Without a source of remote values, those of the settings are served.
+    ServerRoutes(IBackendEndpoint& endpoint, const ServerSettings& settings, RemoteValuesSource remoteValues = {})
+        : _endpoint(endpoint), _settings(settings), _remoteValues(std::move(remoteValues)) {}
+
+    /// How large the body of a request to the target may be: a save only below a cloud-save path.
+    std::size_t BodyLimit(std::string_view target) const;
+
+    /// The token is the Authorization header without "Bearer ". Never throws.
+    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token,
+                      std::string_view body) const;
+
+    /// The answer to a body over BodyLimit.
+    static HttpAnswer TooLarge();
+
+private:
+    HttpAnswer Route(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
+                     std::string_view body) const;
+
+    IBackendEndpoint& _endpoint;
+    const ServerSettings& _settings;
+    RemoteValuesSource _remoteValues;
+};
+
+/// The reply for a refusal.
+HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode = 0);
+
+/// The value of one parameter of a query such as "verb=Set&path=a%2Fb", unescaped; none when missing or malformed.
+std::optional<std::string> QueryParameter(std::string_view query, std::string_view name);
+
+} // namespace brackwold

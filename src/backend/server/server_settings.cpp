@@ -1,0 +1,38 @@
+#include "backend/server/server_settings.h"
+
+#include "base/json/data_error.h"
+#include "base/records/serialization.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <boost/asio/ip/address.hpp>
+
+namespace brackwold {
+
+ServerSettings LoadServerSettings(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw DataError(path, "", "the file does not open");
+    std::stringstream text;
+    text << file.rdbuf();
+    ServerSettings settings = ParseRecord<ServerSettings>(text.str(), JsonFormat::Tuning(), path);
+    if (settings.Port < 0 || settings.Port > 65535)
+        throw DataError(path, "Port", "not a port");
+    const ServiceLimits& limits = settings.Config.Limits;
+    if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0)
+        throw DataError(path, "Limits", "limits must be positive");
+    if (settings.Certificate.empty() != settings.PrivateKey.empty())
+        throw DataError(path, "Certificate", "a certificate needs its private key, and the other way round");
+    return settings;
+}
+
+bool IsLoopbackAddress(std::string_view address) {
+    if (address == "localhost")
+        return true;
+    boost::system::error_code error;
+    const auto parsed = boost::asio::ip::make_address(std::string(address), error);
+    return !error && parsed.is_loopback();
+}
+
+} // namespace brackwold

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/server_config.h"
+#include "base/records/record.h"
+
+#include <string>
+
+namespace brackwold {
+
+/// The settings file of one node of the shared server. Every node on one database reads the same file, apart from its
+/// port.
+struct ServerSettings {
+    std::string Address = "127.0.0.1";
+    /// 0 takes any free port, which the node prints.
+    int Port = 8440;
+    /// Threads that serve connections; 0 is one for each core.
+    int Threads = 0;
+    /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
+    std::string Certificate;
+    std::string PrivateKey;
+    /// Open connections beyond this are closed as they come.
+    int MaxConnections = 20000;
+    /// What the service decides: its database, operators, limits, backups kept, release and remote values.
+    ServerConfig Config;
+    RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, Config);
+};
+
+/// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
+ServerSettings LoadServerSettings(const std::string& path);
+
+/// True for 127.0.0.0/8, ::1 and "localhost".
+bool IsLoopbackAddress(std::string_view address);
+
+} // namespace brackwold

@@ -1,0 +1,400 @@
+#include "game/online/cloud/remote_cloud_sdk_service.h"
+
+#include "base/frame/frame_loop.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+#include "base/text/url.h"
+
+namespace brackwold {
+namespace {
+
+constexpr int NetworkThreads = 4;
+/// Longer than any call frame waits, so that a thread is never kept by a node that went silent.
+constexpr auto RequestTimeout = std::chrono::seconds(20);
+
+/// One document of a query's snapshot.
+struct QueryRow {
+    std::string Id;
+    std::string Json;
+    RECORD(QueryRow, Id, Json);
+};
+
+std::string LastSegment(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// The sign-in, database and document clients fail with CloudError, which names the code.
+[[noreturn]] void RethrowAsCloudError() {
+    try {
+        throw;
+    } catch (const CloudError&) {
+        throw;
+    } catch (const AccountError& error) {
+        throw CloudError(error.Code, error.AccountCode, error.what());
+    } catch (const FunctionsError& error) {
+        throw CloudError(error.Code, 0, error.what());
+    } catch (const std::exception& error) {
+        throw CloudError(CallableStatusCode::Internal, 0, error.what());
+    }
+}
+
+std::string Answer(HttpClientConnection& connection, std::string_view method, const std::string& target,
+                   const std::string& token, std::string_view body) {
+    const HttpReply reply = connection.Send(method, target, token, body, RequestTimeout);
+    ThrowIfRefused(reply);
+    return reply.Body;
+}
+
+std::string DatabaseTarget(std::string_view verb, const std::string& path) {
+    return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
+}
+
+CloudUser UserOf(const SignInAnswer& answer) {
+    return {.UserId = answer.UserId, .DisplayName = answer.DisplayName, .Providers = answer.Providers};
+}
+
+} // namespace
+
+struct RemoteCloudSdkService::Shared {
+    struct Listener {
+        std::function<void(const Wire::SnapshotMessage&)> OnSnapshot;
+        ErrorHandler OnError;
+    };
+
+    explicit Shared(FrameLoop& loop) : Loop(loop) {}
+
+    FrameLoop& Loop;
+    // On the main thread alone.
+    bool Alive = true;
+    std::map<long long, Listener> Listeners;
+    long long NextId = 0;
+
+    // What the socket sends again after each connection.
+    std::mutex Mutex;
+    ListenSocket* Socket = nullptr;
+    std::map<long long, Wire::ListenMessage> Active;
+
+    void Deliver(const Wire::SnapshotMessage& message) {
+        if (!Alive)
+            return;
+        const auto found = Listeners.find(message.Id);
+        if (found == Listeners.end())
+            return;
+        if (message.Error == CallableStatusCode::None) {
+            found->second.OnSnapshot(message);
+            return;
+        }
+        // A listener that lost its right hears nothing more.
+        const ErrorHandler onError = std::move(found->second.OnError);
+        Listeners.erase(found);
+        {
+            const std::scoped_lock lock(Mutex);
+            Active.erase(message.Id);
+        }
+        if (onError)
+            onError(CloudError(message.Error, 0, std::string(EnumName(message.Error))));
+    }
+};
+
+RemoteCloudSdkService::RemoteCloudSdkService(const std::string& url)
+    : _url(BackendUrl::Parse(url)), _shared(std::make_shared<Shared>(FrameLoop::Current())) {
+    for (int i = 0; i < NetworkThreads; ++i)
+        _workers.emplace_back([this] { RunWorkers(); });
+    Shared* shared = _shared.get();
+    _socket = std::make_unique<ListenSocket>(
+        _url,
+        [weak = std::weak_ptr(_shared)](const Wire::SnapshotMessage& message) {
+            if (const std::shared_ptr<Shared> strong = weak.lock())
+                strong->Loop.Post([strong, message] { strong->Deliver(message); });
+        },
+        [shared] {
+            const std::scoped_lock lock(shared->Mutex);
+            if (shared->Socket)
+                for (const auto& [id, message] : shared->Active)
+                    shared->Socket->Send(message);
+        });
+    const std::scoped_lock lock(shared->Mutex);
+    shared->Socket = _socket.get();
+}
+
+RemoteCloudSdkService::~RemoteCloudSdkService() {
+    _shared->Alive = false;
+    {
+        const std::scoped_lock lock(_shared->Mutex);
+        _shared->Socket = nullptr;
+    }
+    _socket.reset();
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_all();
+    for (std::thread& worker : _workers)
+        worker.join();
+}
+
+void RemoteCloudSdkService::RunWorkers() {
+    HttpClientConnection connection(_url);
+    for (;;) {
+        std::function<void(HttpClientConnection&)> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping)
+                return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        job(connection);
+    }
+}
+
+Task<std::string> RemoteCloudSdkService::Remote(Work work) {
+    const TaskCompletionSource<std::string> source;
+    {
+        const std::scoped_lock lock(_mutex);
+        _queue.push_back([source, work = std::move(work), token = _token, shared = _shared](HttpClientConnection& c) {
+            std::string result;
+            std::exception_ptr error;
+            try {
+                result = work(c, token);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            shared->Loop.Post([shared, source, result = std::move(result), error] {
+                if (!shared->Alive)
+                    return;
+                if (error)
+                    source.TrySetException(error);
+                else
+                    source.TrySetResult(result);
+            });
+        });
+    }
+    _wake.notify_one();
+    return source.GetTask();
+}
+
+Task<std::string> RemoteCloudSdkService::Call(std::string name, std::string request) {
+    return Remote(
+        [name = std::move(name), request = std::move(request)](HttpClientConnection& c, const std::string& token) {
+            return Answer(c, "POST", fmt::format("{}{}", Wire::CallPrefix, name), token, request);
+        });
+}
+
+Task<CloudUser> RemoteCloudSdkService::Adopt(Task<std::string> answer) {
+    const std::string text = co_await answer;
+    SignInAnswer signedIn;
+    try {
+        signedIn = ParseRecord<SignInAnswer>(text, Wire::Format);
+    } catch (const DataError& error) {
+        throw CloudError(CallableStatusCode::Internal, 0, error.what());
+    }
+    _token = signedIn.Token;
+    _user = UserOf(signedIn);
+    co_return *_user;
+}
+
+Task<CloudUser> RemoteCloudSdkService::SignIn(CloudCredential credential) {
+    std::string body = Serialize(SignInRequest{credential.Provider, credential.Secret}, Wire::Format);
+    return Adopt(Remote([body = std::move(body)](HttpClientConnection& c, const std::string&) {
+        try {
+            return Answer(c, "POST", std::string(Wire::SignIn), "", body);
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    }));
+}
+
+Task<CloudUser> RemoteCloudSdkService::Link(CloudCredential credential) {
+    std::string body = Serialize(SignInRequest{credential.Provider, credential.Secret}, Wire::Format);
+    return Adopt(Remote([body = std::move(body)](HttpClientConnection& c, const std::string& token) {
+        try {
+            return Answer(c, "POST", std::string(Wire::Link), token, body);
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    }));
+}
+
+Task<CloudUser> RemoteCloudSdkService::Unlink(std::string provider) {
+    std::string body = Serialize(Wire::UnlinkRequest{std::move(provider)}, Wire::Format);
+    return Adopt(Remote([body = std::move(body)](HttpClientConnection& c, const std::string& token) {
+        try {
+            return Answer(c, "POST", std::string(Wire::Unlink), token, body);
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    }));
+}
+
+Task<std::optional<CloudUser>> RemoteCloudSdkService::Reload() {
+    const std::string text = co_await Remote([](HttpClientConnection& c, const std::string& token) {
+        try {
+            return Answer(c, "POST", std::string(Wire::Reload), token, "");
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    });
+    const auto reloaded = ParseRecord<Wire::ReloadAnswer>(text, Wire::Format);
+    if (!reloaded.User) {
+        _user.reset();
+        _token.clear();
+        co_return std::nullopt;
+    }
+    _user = UserOf(*reloaded.User);
+    co_return _user;
+}
+
+void RemoteCloudSdkService::SignOut() {
+    if (!_token.empty()) {
+        // The token ends on the server too; whether that call arrives changes nothing here.
+        Remote([](HttpClientConnection& c, const std::string& token) {
+            try {
+                Answer(c, "POST", std::string(Wire::SignOut), token, "");
+            } catch (const std::exception&) {
+            }
+            return std::string();
+        }).Forget();
+    }
+    _user.reset();
+    _token.clear();
+}
+
+Task<std::optional<std::string>> RemoteCloudSdkService::Get(std::string path) {
+    const std::string text =
+        co_await Remote([path = std::move(path)](HttpClientConnection& c, const std::string& token) {
+            try {
+                return Answer(c, "POST", DatabaseTarget("Get", path), token, "");
+            } catch (...) {
+                RethrowAsCloudError();
+            }
+        });
+    co_return ParseRecord<DatabaseAnswer>(text, Wire::Format).Value;
+}
+
+Task<> RemoteCloudSdkService::Set(std::string path, std::string json) {
+    co_await Remote(
+        [path = std::move(path), json = std::move(json)](HttpClientConnection& c, const std::string& token) {
+            try {
+                return Answer(c, "POST", DatabaseTarget("Set", path), token, json);
+            } catch (...) {
+                RethrowAsCloudError();
+            }
+        });
+}
+
+Task<std::string> RemoteCloudSdkService::Push(std::string path, std::string json) {
+    const std::string text = co_await Remote(
+        [path = std::move(path), json = std::move(json)](HttpClientConnection& c, const std::string& token) {
+            try {
+                return Answer(c, "POST", DatabaseTarget("Push", path), token, json);
+            } catch (...) {
+                RethrowAsCloudError();
+            }
+        });
+    co_return ParseRecord<DatabaseAnswer>(text, Wire::Format).Key;
+}
+
+Task<> RemoteCloudSdkService::Remove(std::string path) {
+    co_await Remote([path = std::move(path)](HttpClientConnection& c, const std::string& token) {
+        try {
+            return Answer(c, "POST", DatabaseTarget("Remove", path), token, "");
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    });
+}
+
+Task<std::optional<CloudDocument>> RemoteCloudSdkService::GetDocument(std::string path) {
+    const std::string text = co_await Remote([path](HttpClientConnection& c, const std::string& token) {
+        try {
+            return Answer(c, "POST", fmt::format("{}?path={}", Wire::Document, EscapeUrl(path)), token, "");
+        } catch (...) {
+            RethrowAsCloudError();
+        }
+    });
+    const std::optional<std::string> json = ParseRecord<Wire::DocumentAnswer>(text, Wire::Format).Json;
+    if (!json)
+        co_return std::nullopt;
+    co_return CloudDocument{.Id = LastSegment(path), .Json = *json};
+}
+
+Disposable RemoteCloudSdkService::StartListening(ListenTarget target,
+                                                 std::function<void(const Wire::SnapshotMessage&)> onSnapshot,
+                                                 ErrorHandler onError) {
+    Shared& shared = *_shared;
+    const long long id = ++shared.NextId;
+    shared.Listeners[id] = {std::move(onSnapshot), std::move(onError)};
+    const Wire::ListenMessage message{
+        .Op = Wire::ListenOp::Listen, .Id = id, .Token = _token, .Target = std::move(target)};
+    {
+        const std::scoped_lock lock(shared.Mutex);
+        shared.Active[id] = message;
+        if (shared.Socket)
+            shared.Socket->Send(message);
+    }
+    return Disposable::Create([weak = std::weak_ptr(_shared), id] {
+        const std::shared_ptr<Shared> strong = weak.lock();
+        if (!strong || !strong->Alive)
+            return;
+        strong->Listeners.erase(id);
+        const std::scoped_lock lock(strong->Mutex);
+        if (strong->Active.erase(id) && strong->Socket)
+            strong->Socket->Send({.Op = Wire::ListenOp::Unlisten, .Id = id});
+    });
+}
+
+Disposable RemoteCloudSdkService::Listen(std::string path, ValueHandler onValue, ErrorHandler onError) {
+    return StartListening(
+        {.Kind = ListenKind::DatabasePath, .Path = std::move(path)},
+        [onValue = std::move(onValue)](const Wire::SnapshotMessage& message) { onValue(message.Json); },
+        std::move(onError));
+}
+
+Disposable RemoteCloudSdkService::ListenDocument(std::string path, IDocumentStoreClient::DocumentHandler onDocument,
+                                                 ErrorHandler onError) {
+    std::string id = LastSegment(path);
+    return StartListening(
+        {.Kind = ListenKind::Document, .Path = std::move(path)},
+        [id = std::move(id), onDocument = std::move(onDocument)](const Wire::SnapshotMessage& message) {
+            if (message.Json)
+                onDocument(CloudDocument{.Id = id, .Json = *message.Json});
+            else
+                onDocument(std::nullopt);
+        },
+        std::move(onError));
+}
+
+Disposable RemoteCloudSdkService::ListenQuery(DocumentQuery query, IDocumentStoreClient::QueryHandler onDocuments,
+                                              ErrorHandler onError) {
+    return StartListening(
+        {.Kind = ListenKind::DocumentQuery,
+         .Path = std::move(query.Collection),
+         .OrderBy = std::move(query.OrderBy),
+         .GreaterThan = query.GreaterThan,
+         .LimitToLast = query.LimitToLast},
+        [onDocuments = std::move(onDocuments)](const Wire::SnapshotMessage& message) {
+            std::vector<CloudDocument> documents;
+            try {
+                for (QueryRow& row : ParseRecord<std::vector<QueryRow>>(message.Json.value_or("[]")))
+                    documents.push_back({.Id = std::move(row.Id), .Json = std::move(row.Json)});
+            } catch (const DataError&) {
+                LogException("RemoteCloudSdkService");
+                return;
+            }
+            onDocuments(documents);
+        },
+        std::move(onError));
+}
+
+Task<IRemoteConfigClient::Values> RemoteCloudSdkService::Fetch() {
+    const std::string text = co_await Remote([](HttpClientConnection& c, const std::string&) {
+        return Answer(c, "GET", std::string(Wire::RemoteValues), "", "");
+    });
+    co_return ParseRecord<Values>(text, Wire::Format);
+}
+
+} // namespace brackwold

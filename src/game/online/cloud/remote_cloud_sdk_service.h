@@ -1,0 +1,107 @@
+#pragma once
+
+#include "backend/server/http_client.h"
+#include "base/inject/inject.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace brackwold {
+
+class FrameLoop;
+
+/// The game's way to a shared server, chosen with --backend URL: calls over HTTP from a few threads of its own, and
+/// every listener over one WebSocket that connects again by itself and has its listeners' snapshots sent afresh.
+/// Results arrive on the game's frame, never in the frame of the call.
+class RemoteCloudSdkService final : public ICloudSdkService,
+                                    public IFunctionsClient,
+                                    public ISignInClient,
+                                    public IRealtimeDatabaseClient,
+                                    public IRemoteConfigClient,
+                                    public TaskOwner {
+public:
+    explicit RemoteCloudSdkService(const std::string& url);
+    RemoteCloudSdkService(const RemoteCloudSdkService&) = delete;
+    RemoteCloudSdkService& operator=(const RemoteCloudSdkService&) = delete;
+    ~RemoteCloudSdkService() override;
+
+    bool IsInitialized() const override { return true; }
+    IRealtimeDatabaseClient* Database() override { return this; }
+    ISignInClient* SignIn() override { return this; }
+    IRemoteConfigClient* RemoteConfig() override { return this; }
+    IFunctionsClient* Functions() override { return this; }
+    IDocumentStoreClient* DocumentStore() override { return &_documents; }
+    ICrashReportClient* CrashReports() override { return &_crashReports; }
+
+    Task<std::string> Call(std::string name, std::string request) override;
+
+    const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
+    Task<CloudUser> SignIn(CloudCredential credential) override;
+    Task<CloudUser> Link(CloudCredential credential) override;
+    Task<CloudUser> Unlink(std::string provider) override;
+    Task<std::optional<CloudUser>> Reload() override;
+    void SignOut() override;
+
+    Task<std::optional<std::string>> Get(std::string path) override;
+    Task<> Set(std::string path, std::string json) override;
+    Task<std::string> Push(std::string path, std::string json) override;
+    Task<> Remove(std::string path) override;
+    Disposable Listen(std::string path, ValueHandler onValue, ErrorHandler onError) override;
+
+    Task<std::optional<CloudDocument>> GetDocument(std::string path);
+    Disposable ListenDocument(std::string path, IDocumentStoreClient::DocumentHandler onDocument, ErrorHandler onError);
+    Disposable ListenQuery(DocumentQuery query, IDocumentStoreClient::QueryHandler onDocuments, ErrorHandler onError);
+
+    Task<Values> Fetch() override;
+
+    /// What the main thread and the network threads share. It outlives the service for work still under way.
+    struct Shared;
+
+private:
+    // The document store's Get and Listen share their names with the database's, so another object carries them.
+    class Documents final : public IDocumentStoreClient {
+    public:
+        explicit Documents(RemoteCloudSdkService& owner) : _owner(owner) {}
+        Task<std::optional<CloudDocument>> Get(std::string path) override {
+            return _owner.GetDocument(std::move(path));
+        }
+        Disposable Listen(std::string path, DocumentHandler onDocument, ErrorHandler onError) override {
+            return _owner.ListenDocument(std::move(path), std::move(onDocument), std::move(onError));
+        }
+        Disposable ListenQuery(DocumentQuery query, QueryHandler onDocuments, ErrorHandler onError) override {
+            return _owner.ListenQuery(std::move(query), std::move(onDocuments), std::move(onError));
+        }
+
+    private:
+        RemoteCloudSdkService& _owner;
+    };
+
+    using Work = std::function<std::string(HttpClientConnection& connection, const std::string& token)>;
+    /// Runs the work on a network thread with the token of now, and gives its text on a later frame.
+    Task<std::string> Remote(Work work);
+    Task<CloudUser> Adopt(Task<std::string> answer);
+    Disposable StartListening(ListenTarget target, std::function<void(const Wire::SnapshotMessage&)> onSnapshot,
+                              ErrorHandler onError);
+    void RunWorkers();
+
+    ICrashReportClient& _crashReports = Inject();
+    const BackendUrl _url;
+    std::shared_ptr<Shared> _shared;
+    Documents _documents{*this};
+    std::optional<CloudUser> _user;
+    std::string _token;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void(HttpClientConnection&)>> _queue;
+    bool _stopping = false;
+    std::vector<std::thread> _workers;
+    std::unique_ptr<ListenSocket> _socket;
+};
+
+} // namespace brackwold

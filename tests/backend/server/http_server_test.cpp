@@ -1,0 +1,211 @@
+#include "backend/server/http_client.h"
+#include "backend/server/http_server.h"
+#include "base/records/serialization.h"
+#include "base/text/url.h"
+#include "memory_endpoint.h"
+#include "snapshots.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpServerTest : public testing::Test {
+protected:
+    HttpServerTest() {
+        ServerSettings settings;
+        settings.Port = 0;
+        settings.Threads = 4;
+        _server = std::make_unique<HttpServer>(Endpoint, settings);
+        _server->Start();
+        Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", _server->Port()));
+        Client = std::make_unique<HttpClientConnection>(Url);
+        Token = SignIn("device-secret").Token;
+    }
+
+    SignInAnswer SignIn(const std::string& secret) {
+        const HttpReply reply =
+            Client->Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", secret}, Wire::Format));
+        ThrowIfRefused(reply);
+        return ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
+    }
+
+    HttpReply SetValue(const std::string& path, const std::string& value) {
+        return Client->Send("POST", fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(path)), Token, value);
+    }
+
+    static CallableStatusCode StatusOf(const HttpReply& reply) {
+        try {
+            ThrowIfRefused(reply);
+            return CallableStatusCode::None;
+        } catch (const FunctionsError& error) {
+            return error.Code;
+        }
+    }
+
+    MemoryEndpoint Endpoint;
+    std::unique_ptr<HttpServer> _server;
+    BackendUrl Url;
+    std::unique_ptr<HttpClientConnection> Client;
+    std::string Token;
+};
+
+TEST_F(HttpServerTest, CallsReachTheFunctionWithTheCallersToken) {
+    // Many requests on one kept-alive connection, and the function's text comes back as it was.
+    for (int i = 0; i < 20; ++i) {
+        const HttpReply reply = Client->Send("POST", fmt::format("{}echo", Wire::CallPrefix), Token, "{\"version\":1}");
+        ASSERT_EQ(reply.Status, 200);
+        EXPECT_EQ(reply.Body, "{\"version\":1}");
+    }
+    EXPECT_EQ(Endpoint.Calls, 20);
+}
+
+TEST_F(HttpServerTest, RefusesBadRequestsWithTheirCodeAndWritesNothing) {
+    const std::string save = "production/cloudSave/u-device-secret/Savegame";
+    const std::string schedule = "production/offer-list/schedule/editor";
+    struct Case {
+        const char* Name;
+        std::string Method;
+        std::string Target;
+        std::string Token;
+        std::string Body;
+        CallableStatusCode Expected;
+        std::string UnwrittenPath;
+    };
+    const std::vector<Case> cases = {
+        {"unknown function", "POST", "/v1/call/no-such", Token, "{}", CallableStatusCode::NotFound, ""},
+        {"unknown route", "POST", "/v1/nowhere", Token, "{}", CallableStatusCode::NotFound, ""},
+        {"no sign-in", "POST", "/v1/call/echo", "", "{}", CallableStatusCode::Unauthenticated, ""},
+        {"a token of nobody", "POST", "/v1/call/echo", "t-forged", "{}", CallableStatusCode::Unauthenticated, ""},
+        {"unparsable sign-in", "POST", "/v1/sign-in", "", "{\"Provider\":", CallableStatusCode::InvalidArgument, ""},
+        {"unknown verb", "POST", "/v1/database?verb=Drop&path=" + EscapeUrl(save), Token, "{}",
+         CallableStatusCode::InvalidArgument, save},
+        {"no path", "POST", "/v1/database?verb=Set", Token, "{}", CallableStatusCode::InvalidArgument, ""},
+        {"broken escape", "POST", "/v1/database?verb=Set&path=a%2", Token, "{}", CallableStatusCode::InvalidArgument,
+         ""},
+        {"a call over 64 KB", "POST", "/v1/call/echo", Token, std::string(65 * 1024, 'a'),
+         CallableStatusCode::ResourceExhausted, ""},
+        {"a value over 64 KB outside a save", "POST", "/v1/database?verb=Set&path=" + EscapeUrl(schedule), Token,
+         "\"" + std::string(65 * 1024, 'a') + "\"", CallableStatusCode::ResourceExhausted, schedule},
+        {"a save over 1 MB", "POST", "/v1/database?verb=Set&path=" + EscapeUrl(save), Token,
+         "\"" + std::string(1024 * 1024, 'a') + "\"", CallableStatusCode::ResourceExhausted, save},
+        {"a fault of the service", "POST", "/v1/call/fail-internal", Token, "{}", CallableStatusCode::Internal, ""},
+        {"a method that nothing takes", "DELETE", "/v1/call/echo", Token, "{}", CallableStatusCode::InvalidArgument,
+         ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        // A refused body may end its connection; each case gets a fresh one.
+        HttpClientConnection client(Url);
+        const HttpReply reply = client.Send(test.Method, test.Target, test.Token, test.Body);
+        EXPECT_EQ(StatusOf(reply), test.Expected);
+        EXPECT_EQ(reply.Status, Wire::HttpStatusOf(test.Expected));
+        // An internal fault tells the caller nothing of it.
+        EXPECT_EQ(reply.Body.find("fire"), std::string::npos);
+        if (!test.UnwrittenPath.empty())
+            EXPECT_FALSE(Endpoint.StoredValue(test.UnwrittenPath));
+    }
+
+    // The limits are the bounds themselves: a save of 900 KB is written.
+    const std::string large = "\"" + std::string(900 * 1024, 'a') + "\"";
+    EXPECT_EQ(SetValue(save, large).Status, 200);
+    EXPECT_EQ(Endpoint.StoredValue(save), large);
+}
+
+TEST_F(HttpServerTest, SignInRefusalsCarryTheAccountCode) {
+    const HttpReply reply =
+        Client->Send("POST", Wire::Link, Token, Serialize(SignInRequest{"device", "x"}, Wire::Format));
+    try {
+        ThrowIfRefused(reply);
+        FAIL() << "the link was taken";
+    } catch (const AccountError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::AlreadyExists);
+        EXPECT_EQ(error.AccountCode, 10);
+    }
+}
+
+TEST_F(HttpServerTest, BundlesComeWholeAndOnlyFromTheStore) {
+    const HttpReply bundle =
+        Client->Send("GET", fmt::format("{}?uri={}", Wire::Bundle, EscapeUrl("bundles/offer-list-1")), "", "");
+    EXPECT_EQ(bundle.Status, 200);
+    EXPECT_EQ(bundle.Body, std::string("bundle\0bytes", 12));
+    const HttpReply other =
+        Client->Send("GET", fmt::format("{}?uri={}", Wire::Bundle, EscapeUrl("../../etc/passwd")), "", "");
+    EXPECT_EQ(StatusOf(other), CallableStatusCode::NotFound);
+}
+
+TEST_F(HttpServerTest, AListenerGetsTheWholeValueAtOnceAfterEachChangeAndAfterAReconnect) {
+    const std::string path = "production/account-deletion/queue/u-device-secret";
+    Snapshots snapshots;
+    std::atomic<int> connections = 0;
+    std::unique_ptr<ListenSocket> socket;
+    const auto listen = [&] { socket->Send({.Id = 7, .Token = Token, .Target = {.Path = path}}); };
+    socket = std::make_unique<ListenSocket>(
+        Url, [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); },
+        [&] {
+            if (++connections > 1)
+                listen();
+        });
+    while (connections == 0)
+        std::this_thread::sleep_for(10ms);
+    listen();
+
+    std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Id, 7);
+    EXPECT_FALSE(seen[0].Json) << "a missing value is a snapshot too";
+
+    ASSERT_EQ(SetValue(path, "{\"a\":1}").Status, 200);
+    seen = snapshots.AwaitCount(2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].Json, "{\"a\":1}");
+
+    // A dropped connection comes back by itself, and the listener is sent whole again.
+    socket->DropConnection();
+    seen = snapshots.AwaitCount(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].Json, "{\"a\":1}");
+    EXPECT_EQ(connections, 2);
+
+    // The server gives the dropped connection's listener back: one remains, not two.
+    for (int i = 0; i < 100 && Endpoint.ListenerCount() != 1; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(Endpoint.ListenerCount(), 1u);
+    socket.reset();
+    for (int i = 0; i < 100 && Endpoint.ListenerCount() != 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(Endpoint.ListenerCount(), 0u);
+}
+
+TEST_F(HttpServerTest, AListenerWithoutSignInEndsWithItsError) {
+    Snapshots snapshots;
+    std::atomic<bool> connected = false;
+    ListenSocket socket(
+        Url, [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); }, [&] { connected = true; });
+    while (!connected)
+        std::this_thread::sleep_for(10ms);
+    socket.Send({.Id = 3, .Token = "t-forged", .Target = {.Path = "production/x"}});
+    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Error, CallableStatusCode::Unauthenticated);
+}
+
+TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Address = "0.0.0.0";
+    settings.Port = 0;
+    HttpServer server(endpoint, settings);
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_TRUE(IsLoopbackAddress("127.0.0.2"));
+    EXPECT_TRUE(IsLoopbackAddress("::1"));
+    EXPECT_FALSE(IsLoopbackAddress("10.0.0.1"));
+}
+
+} // namespace
+} // namespace brackwold

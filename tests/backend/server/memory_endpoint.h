@@ -1,0 +1,140 @@
+#pragma once
+
+#include "backend/i_backend_endpoint.h"
+
+#include <map>
+#include <mutex>
+
+namespace brackwold {
+
+/// A small service for the transport's tests: device accounts, database values and listeners on them, all in memory
+/// and safe from many threads. "fail-internal" throws what a broken service would.
+class MemoryEndpoint final : public IBackendEndpoint {
+public:
+    SignInAnswer SignIn(const SignInRequest& request) override {
+        if (request.Provider != "device" || request.Secret.empty())
+            throw AccountError(CallableStatusCode::InvalidArgument, 0);
+        const std::scoped_lock lock(_mutex);
+        const std::string user = "u-" + request.Secret;
+        const std::string token = "t-" + std::to_string(++_nextToken);
+        _tokens[token] = user;
+        return {.UserId = user, .Providers = {"device"}, .Token = token};
+    }
+    SignInAnswer Link(std::string_view, const SignInRequest&) override {
+        throw AccountError(CallableStatusCode::AlreadyExists, 10);
+    }
+    SignInAnswer Unlink(std::string_view token, std::string_view) override { return {.UserId = User(token)}; }
+    std::optional<SignInAnswer> Reload(std::string_view token) override { return SignInAnswer{.UserId = User(token)}; }
+    void SignOut(std::string_view token) override {
+        const std::scoped_lock lock(_mutex);
+        _tokens.erase(std::string(token));
+    }
+
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
+        if (function == "fail-internal")
+            throw std::runtime_error("the disk is on fire at /secret/place");
+        if (function != "echo")
+            throw FunctionsError(CallableStatusCode::NotFound);
+        User(token);
+        const std::scoped_lock lock(_mutex);
+        ++Calls;
+        return std::string(request);
+    }
+
+    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
+        User(token);
+        std::vector<std::pair<SnapshotSink, ListenSnapshot>> deliveries;
+        DatabaseAnswer answer;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (request.Verb == DatabaseVerb::Get) {
+                const auto found = _values.find(request.Path);
+                if (found != _values.end())
+                    answer.Value = found->second;
+                return answer;
+            }
+            if (request.Verb == DatabaseVerb::Set)
+                _values[request.Path] = *request.Value;
+            else if (request.Verb == DatabaseVerb::Remove)
+                _values.erase(request.Path);
+            else
+                throw FunctionsError(CallableStatusCode::Unimplemented);
+            for (const auto& [id, listener] : _listeners)
+                if (listener.Path == request.Path)
+                    deliveries.emplace_back(listener.Sink, ListenSnapshot{.Json = Value(request.Path)});
+        }
+        for (const auto& [sink, snapshot] : deliveries)
+            sink(snapshot);
+        return answer;
+    }
+
+    std::optional<std::string> GetDocument(std::string_view, std::string_view token) override {
+        User(token);
+        return std::nullopt;
+    }
+
+    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override {
+        User(token);
+        ListenSnapshot first;
+        ListenId id = 0;
+        {
+            const std::scoped_lock lock(_mutex);
+            id = ++_nextListener;
+            _listeners[id] = {target.Path, sink};
+            first.Json = Value(target.Path);
+        }
+        sink(first);
+        return id;
+    }
+
+    void Unlisten(ListenId id) override {
+        const std::scoped_lock lock(_mutex);
+        _listeners.erase(id);
+    }
+
+    std::optional<std::string> Bundle(std::string_view uri) override {
+        if (uri == "bundles/offer-list-1")
+            return std::string("bundle\0bytes", 12);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> StoredValue(const std::string& path) {
+        const std::scoped_lock lock(_mutex);
+        return Value(path);
+    }
+
+    std::size_t ListenerCount() {
+        const std::scoped_lock lock(_mutex);
+        return _listeners.size();
+    }
+
+    int Calls = 0;
+
+private:
+    struct Listener {
+        std::string Path;
+        SnapshotSink Sink;
+    };
+
+    std::string User(std::string_view token) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _tokens.find(std::string(token));
+        if (found == _tokens.end())
+            throw FunctionsError(CallableStatusCode::Unauthenticated);
+        return found->second;
+    }
+
+    std::optional<std::string> Value(const std::string& path) const {
+        const auto found = _values.find(path);
+        return found == _values.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::mutex _mutex;
+    std::map<std::string, std::string> _tokens;
+    std::map<std::string, std::string> _values;
+    std::map<ListenId, Listener> _listeners;
+    int _nextToken = 0;
+    ListenId _nextListener = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,147 @@
+#include "backend/server/http_client.h"
+#include "backend/server/http_server.h"
+#include "backend/server/server_endpoint.h"
+#include "backend/store/postgres_store.h"
+#include "base/records/serialization.h"
+#include "base/text/url.h"
+#include "base/time/system_clock.h"
+#include "tests/backend/server/snapshots.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// One node of the shared server: the service on the database and its HTTP server, on a port of its own.
+struct Node {
+    Node(const std::string& database, std::vector<std::string> operators) {
+        Settings.Port = 0;
+        Settings.Threads = 2;
+        Settings.Config.Database = database;
+        Settings.Config.Operators = std::move(operators);
+        Service.emplace(Settings, Clock);
+        Server.emplace(Service->Endpoint(), Settings);
+        Server->Start();
+        Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
+        Client.emplace(Url);
+    }
+
+    HttpReply Send(std::string_view method, const std::string& target, const std::string& token,
+                   const std::string& body = "") {
+        return Client->Send(method, target, token, body);
+    }
+
+    SignInAnswer SignIn(const std::string& secret) {
+        const HttpReply reply =
+            Send("POST", std::string(Wire::SignIn), "", Serialize(SignInRequest{"device", secret}, Wire::Format));
+        ThrowIfRefused(reply);
+        return ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
+    }
+
+    SystemClock Clock;
+    ServerSettings Settings;
+    std::optional<ServerService> Service;
+    std::optional<HttpServer> Server;
+    BackendUrl Url;
+    std::optional<HttpClientConnection> Client;
+};
+
+std::string DatabaseTarget(std::string_view verb, const std::string& path) {
+    return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
+}
+
+TEST(MultiNodeTest, TwoNodesOnOneDatabaseShareAccountsDataAndChanges) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+
+    Node one(database.Connection(), {});
+    const SignInAnswer player = one.SignIn(std::string(64, 'p'));
+    const SignInAnswer operatorAccount = one.SignIn(std::string(64, 'o'));
+    Node two(database.Connection(), {operatorAccount.UserId});
+
+    // A sign-in on one node holds on the other.
+    const HttpReply reload = two.Send("POST", std::string(Wire::Reload), player.Token);
+    ASSERT_EQ(reload.Status, 200) << reload.Body;
+    EXPECT_EQ(ParseRecord<Wire::ReloadAnswer>(reload.Body, Wire::Format).User->UserId, player.UserId);
+
+    // A cloud save written through one reads through two.
+    const std::string savePath = fmt::format("production/cloudSave/{}/Savegame", player.UserId);
+    const std::string save =
+        R"({"Metadata":{"SavegameId":"s","SavegameVersion":84,"DeviceId":"d",)"
+        R"("UpdatedUtc":"2026-01-01T00:00:00+00:00","TotalPlayTime":"01:00:00","ForceLoad":false},)"
+        R"("SavegameJsonString":"{}"})";
+    ASSERT_EQ(one.Send("POST", DatabaseTarget("Set", savePath), player.Token, save).Status, 200);
+    const HttpReply read = two.Send("POST", DatabaseTarget("Get", savePath), player.Token);
+    ASSERT_EQ(read.Status, 200) << read.Body;
+    EXPECT_TRUE(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value);
+
+    // Listeners on node one hear what is written through node two, and what the operators' tools write into the
+    // database, within a second; also after the node's connection that hears the database has dropped.
+    Snapshots snapshots;
+    std::atomic<bool> connected = false;
+    ListenSocket socket(
+        one.Url, [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); }, [&] { connected = true; });
+    while (!connected)
+        std::this_thread::sleep_for(10ms);
+    const std::string schedulePath = "production/offer-list/schedule/editor";
+    socket.Send({.Id = 1, .Token = player.Token, .Target = {.Path = schedulePath}});
+    socket.Send({.Id = 2,
+                 .Token = player.Token,
+                 .Target = {.Kind = ListenKind::DocumentQuery,
+                            .Path = "production-global-inbox",
+                            .OrderBy = "expirationTimestamp",
+                            .GreaterThan = 0,
+                            .LimitToLast = 50}});
+    const auto any = [](const Wire::SnapshotMessage&) { return true; };
+    ASSERT_TRUE(snapshots.Await(1, any, 2s));
+    ASSERT_TRUE(snapshots.Await(2, any, 2s));
+
+    const auto entry = [](int crc) {
+        return fmt::format(R"({{"uri":"bundles/offer-list-a","hash":"0123456789abcdef0123456789abcdef","crc":{}}})",
+                           crc);
+    };
+    const auto hasCrc = [](int crc) {
+        return [crc](const Wire::SnapshotMessage& message) {
+            return message.Json && message.Json->find(fmt::format("\"crc\":{}", crc)) != std::string::npos;
+        };
+    };
+    auto sent = std::chrono::steady_clock::now();
+    const HttpReply written = two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(1));
+    ASSERT_EQ(written.Status, 200) << written.Body;
+    ASSERT_TRUE(snapshots.Await(1, hasCrc(1), 1s)) << "the schedule entry did not reach node one within a second";
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+
+    PostgresStore tools(database.Connection(), 1);
+    tools.Write([](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-global-inbox", "m1",
+                                R"({"type":200,"headline":"Welcome","expirationTimestamp":4102444800000})",
+                                4102444800000, "");
+        transaction.Changed("production-global-inbox/m1");
+    });
+    const auto hasWelcome = [](const Wire::SnapshotMessage& message) {
+        return message.Json && message.Json->find("Welcome") != std::string::npos;
+    };
+    EXPECT_TRUE(snapshots.Await(2, hasWelcome, 1s)) << "the global message did not reach node one within a second";
+
+    // As if the network between node one and the database had failed for its listening connection.
+    {
+        PGconn* admin = PQconnectdb(database.Connection().c_str());
+        PQclear(PQexec(admin, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'"));
+        PQfinish(admin);
+    }
+    ASSERT_EQ(two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(2)).Status, 200);
+    EXPECT_TRUE(snapshots.Await(1, hasCrc(2), 2s)) << "a change made while the node could not hear was lost";
+    ASSERT_EQ(two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(3)).Status, 200);
+    EXPECT_TRUE(snapshots.Await(1, hasCrc(3), 1s)) << "the node did not hear the database again";
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,91 @@
+#include "backend/server/http_client.h"
+#include "backend/server/http_server.h"
+#include "base/files/temporary_folder.h"
+#include "memory_endpoint.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+namespace brackwold {
+namespace {
+
+/// Writes a self-signed certificate for localhost and its key, as an operator's own authority would.
+void WriteCertificate(const std::string& certificatePath, const std::string& keyPath) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    ASSERT_TRUE(key);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    for (const auto& [id, value] :
+         {std::pair{NID_subject_alt_name, "DNS:localhost"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
+        ASSERT_TRUE(extension);
+        X509_add_ext(certificate.get(), extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
+    FILE* file = std::fopen(certificatePath.c_str(), "wb");
+    PEM_write_X509(file, certificate.get());
+    std::fclose(file);
+    file = std::fopen(keyPath.c_str(), "wb");
+    PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+}
+
+CallableStatusCode HealthOf(const std::string& url) {
+    try {
+        HttpClientConnection client(BackendUrl::Parse(url));
+        const HttpReply reply = client.Send("GET", Wire::Health, "", "");
+        ThrowIfRefused(reply);
+        return reply.Body == "ok" ? CallableStatusCode::None : CallableStatusCode::Unknown;
+    } catch (const FunctionsError& error) {
+        return error.Code;
+    }
+}
+
+TEST(TlsTest, ANodeWithACertificateSpeaksOnlyTlsAndClientsCheckWhoItIs) {
+    const TemporaryFolder folder;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    settings.Certificate = (folder.Path() / "node.pem").string();
+    settings.PrivateKey = (folder.Path() / "node.key").string();
+    WriteCertificate(settings.Certificate, settings.PrivateKey);
+    MemoryEndpoint endpoint;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    const int port = server.Port();
+
+    // Trusting the node's authority, a client reaches it by its name.
+    const char* trusted = std::getenv("SSL_CERT_FILE");
+    setenv("SSL_CERT_FILE", settings.Certificate.c_str(), 1);
+    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", port)), CallableStatusCode::None);
+    // Plain HTTP to a TLS node gets no answer.
+    EXPECT_EQ(HealthOf(fmt::format("http://localhost:{}", port)), CallableStatusCode::Unavailable);
+    if (trusted)
+        setenv("SSL_CERT_FILE", trusted, 1);
+    else
+        unsetenv("SSL_CERT_FILE");
+
+    // Without that authority the same node is refused: the client does check.
+    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", port)), CallableStatusCode::Unavailable);
+}
+
+} // namespace
+} // namespace brackwold

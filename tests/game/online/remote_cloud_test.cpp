@@ -1,0 +1,116 @@
+#include "backend/server/http_server.h"
+#include "base/frame/frame_loop.h"
+#include "base/inject/container.h"
+#include "game/online/cloud/remote_cloud_sdk_service.h"
+#include "tests/backend/server/memory_endpoint.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+struct SilentCrashReports final : ICrashReportClient {
+    void SetUserId(std::string) override {}
+    void Log(std::string) override {}
+    void RecordException(std::string, std::string) override {}
+};
+
+/// The game's remote clients against a real node on loopback, with the frames stepped by the test.
+class RemoteCloudTest : public testing::Test {
+protected:
+    RemoteCloudTest() {
+        ServerSettings settings;
+        settings.Port = 0;
+        settings.Threads = 2;
+        _server.emplace(_endpoint, settings);
+        _server->Start();
+        _scope.BindInterfacesToInstance<ICrashReportClient>(_crashReports);
+        _scope.BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", _server->Port()));
+        _cloud = &_scope.Resolve<RemoteCloudSdkService>();
+    }
+    ~RemoteCloudTest() override { _scope.Dispose(); }
+
+    /// Steps frames until the task ends; it never ends in the frame of its call.
+    template <typename T>
+    T Await(Task<T> task) {
+        EXPECT_FALSE(task.IsCompleted());
+        for (int i = 0; i < 500 && !task.IsCompleted(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _loop.Step();
+        }
+        return task.Result();
+    }
+
+    void StepUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < 500 && !condition(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _loop.Step();
+        }
+    }
+
+    FrameLoop _loop;
+    MemoryEndpoint _endpoint;
+    std::optional<HttpServer> _server;
+    SilentCrashReports _crashReports;
+    Container _scope;
+    RemoteCloudSdkService* _cloud = nullptr;
+};
+
+TEST_F(RemoteCloudTest, SignsInThenCallsAndWritesAsThatAccount) {
+    try {
+        Await(_cloud->Get("production/x"));
+        ADD_FAILURE() << "a read without sign-in was answered";
+    } catch (const CloudError& error) {
+        EXPECT_EQ(error.Status, CallableStatusCode::Unauthenticated);
+    }
+
+    const CloudUser user = Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    EXPECT_EQ(user.UserId, "u-s1");
+    ASSERT_TRUE(_cloud->CurrentUser());
+
+    EXPECT_EQ(Await(_cloud->Call("echo", "{\"version\":1}")), "{\"version\":1}");
+    Await(_cloud->Set("production/cloudSave/u-s1/Savegame", "{\"Metadata\":{}}"));
+    EXPECT_EQ(Await(_cloud->Get("production/cloudSave/u-s1/Savegame")), "{\"Metadata\":{}}");
+    Await(_cloud->Remove("production/cloudSave/u-s1/Savegame"));
+    EXPECT_EQ(Await(_cloud->Get("production/cloudSave/u-s1/Savegame")), std::nullopt);
+
+    try {
+        Await(_cloud->Call("no-such", "{}"));
+        ADD_FAILURE() << "an unknown function was answered";
+    } catch (const FunctionsError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::NotFound);
+    }
+    try {
+        Await(_cloud->Link({.Provider = "device", .Secret = "s2"}));
+        ADD_FAILURE() << "a taken credential was linked";
+    } catch (const CloudError& error) {
+        EXPECT_EQ(error.AccountCode, 10);
+    }
+}
+
+TEST_F(RemoteCloudTest, AListenerHearsOnLaterFramesAndEndsWhenDisposed) {
+    Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    std::vector<std::optional<std::string>> values;
+    const Disposable listener = _cloud->Listen(
+        "production/account-deletion/queue/u-s1",
+        [&](const std::optional<std::string>& json) { values.push_back(json); },
+        [](const CloudError&) { ADD_FAILURE() << "the listener failed"; });
+    EXPECT_TRUE(values.empty()) << "the first value came in the frame of the call";
+    StepUntil([&] { return values.size() == 1; });
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], std::nullopt);
+
+    Await(_cloud->Set("production/account-deletion/queue/u-s1", "{\"Days\":30}"));
+    StepUntil([&] { return values.size() == 2; });
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1], "{\"Days\":30}");
+
+    listener.Dispose();
+    StepUntil([&] { return _endpoint.ListenerCount() == 0; });
+    EXPECT_EQ(_endpoint.ListenerCount(), 0u);
+}
+
+} // namespace
+} // namespace brackwold

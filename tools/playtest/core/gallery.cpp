@@ -2,10 +2,12 @@
 
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/screen.h"
 #include "engine/text/label.h"
+#include "game/ui/widgets/tutorial_bubble.h"
 #include "playtest/core/script.h"
 #include "playtest/core/studio.h"
 
@@ -23,12 +25,30 @@ constexpr float CaptionFontSize = 22;
 /// A long name shrinks this far before it counts as not fitting: these sheets are for developers, who zoom in.
 constexpr float CaptionMinFontSize = 12;
 
+/// A tutorial's bubble that hides what it points at, or leaves the screen, is as wrong as a text that does not fit.
+void CheckTutorialBubbles(const Harness& game, const std::filesystem::path& file) {
+    const CanvasSystem& canvases = game.Resolve<CanvasSystem>();
+    const Rect screen = canvases.GetScreen().CanvasBounds();
+    for (const Canvas* canvas : canvases.ScreenCanvases()) {
+        for (const TutorialBubble* bubble : canvas->GetNode().GetAllInChildren<TutorialBubble>()) {
+            if (!bubble->IsShowing())
+                continue;
+            const Rect shown = bubble->BubbleRect();
+            if (shown.Overlaps(bubble->TargetRect()))
+                LogError("{}: the bubble '{}' covers what it points at", file.string(), bubble->GetNode().Name());
+            if (shown.Intersection(screen) != shown)
+                LogError("{}: the bubble '{}' leaves the screen", file.string(), bubble->GetNode().Name());
+        }
+    }
+}
+
 /// The picture is saved even when a text does not fit, so that the fault can be looked at.
 void Photograph(const Harness& game, const std::filesystem::path& file, int height) {
     game.SavePicture(file, height);
     for (const VisibleWidget& widget : ListVisibleWidgets(game.Resolve<CanvasSystem>()))
         if (widget.IsOverflowing)
             LogError("{}: {:?} does not fit in '{}'", file.string(), widget.Text, widget.Source->GetNode().Name());
+    CheckTutorialBubbles(game, file);
 }
 
 float CellWidth(const SheetLayout& layout) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/progress_bar.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/decor/scroll_indication_utility.h"
 #include "engine/text/label.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/scenes/i_scene_management_service.h"
@@ -64,6 +65,7 @@ void GameplayStatisticsPanelPresenter::Show(const StatisticsRequest& request) {
     const bool isHard = _dto.GameMode == GameMode::Hard || _dto.AdventureIsHard;
     View().Banner->SetColor(isHard ? Colors::HardModeTint : Colors::NormalModeTint);
     View().HardIcon->SetActive(isHard);
+    PaintScrollHints(isHard);
     View().Chapter->SetText(Title());
     View().Modifiers->SetActive(!_dto.Modifiers.IsEmpty());
     View().Modifiers->Show(_dto.Modifiers, _dto.ShrineModifiers.value_or(std::vector<StatModifierDto>()));
@@ -72,6 +74,15 @@ void GameplayStatisticsPanelPresenter::Show(const StatisticsRequest& request) {
     ShowTomes();
     View().Scroll->ScrollTo(0);
     Open();
+}
+
+void GameplayStatisticsPanelPresenter::PaintScrollHints(bool isHard) {
+    using enum ScrollIndicationUtility::End;
+    ScrollIndicationUtility& hints = *View().ScrollHints;
+    for (const auto end : {Start, Finish}) {
+        hints.SetFadeColor(end, isHard ? Colors::HardModeTint2 : Colors::NormalModeTint3);
+        hints.SetArrowColor(end, isHard ? Colors::HardModeOverlay : Colors::NormalModeOverlay);
+    }
 }
 
 void GameplayStatisticsPanelPresenter::ShowSummary() {

@@ -23,6 +23,7 @@ public:
 private:
     void InitializeView() override;
     void Show(const StatisticsRequest& request);
+    void PaintScrollHints(bool isHard);
     void ShowSummary();
     void ShowWeapons();
     void ShowTomes();

@@ -10,6 +10,7 @@ class Label;
 class ModifierListView;
 class PowerUpInGameView;
 class ProgressBar;
+class ScrollIndicationUtility;
 class ScrollView;
 
 class LevelInfoSummaryLineView final : public Component {
@@ -41,6 +42,8 @@ public:
     Widget* Banner = nullptr;
     Node* HardIcon = nullptr;
     ScrollView* Scroll = nullptr;
+    /// Fades and arrows at the ends of the list beyond which there is more.
+    ScrollIndicationUtility* ScrollHints = nullptr;
     LevelInfoSummaryLineView* LevelLine = nullptr;
     LevelInfoSummaryLineView* EnemiesDefeatedLine = nullptr;
     LevelInfoSummaryLineView* WavesDefeatedLine = nullptr;
@@ -52,9 +55,9 @@ public:
     ModifierListView* Modifiers = nullptr;
     ReactiveButton* ShareRunButton = nullptr;
 
-    COMPONENT(GameplayStatisticsPanelView, Chapter, Banner, HardIcon, Scroll, LevelLine, EnemiesDefeatedLine,
-              WavesDefeatedLine, WaveProgressLine, GoldRewardLine, WeaponLines, WeaponLine, TomeSlots, Modifiers,
-              ShareRunButton);
+    COMPONENT(GameplayStatisticsPanelView, Chapter, Banner, HardIcon, Scroll, ScrollHints, LevelLine,
+              EnemiesDefeatedLine, WavesDefeatedLine, WaveProgressLine, GoldRewardLine, WeaponLines, WeaponLine,
+              TomeSlots, Modifiers, ShareRunButton);
 };
 
 } // namespace brackwold

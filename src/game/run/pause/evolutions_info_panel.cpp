@@ -1,5 +1,6 @@
 #include "game/run/pause/evolutions_info_panel.h"
 
+#include "engine/text/label.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_stat_modifier_pool.h"
@@ -15,14 +16,17 @@ namespace brackwold {
 void EvolutionPartView::Setup(const PowerUpData& powerUp) {
     _picture->SetSprite(powerUp.Icon);
     _tooltip->SetText(powerUp.Name());
+    _caption->SetText(powerUp.Name());
     _button->OnButtonClicked().Subscribe([this] { _tooltip->Trigger(); }).AddTo(Lifetime());
 }
 
 void EvolutionPartView::SetOwned(bool isOwned) {
     constexpr float MissingAlpha = 0.5f;
+    constexpr float MissingCaptionAlpha = 0.7f;
     _button->SetGrey(!isOwned);
     _picture->SetGrey(!isOwned);
     _picture->SetAlpha(isOwned ? 1 : MissingAlpha);
+    _caption->SetAlpha(isOwned ? 1 : MissingCaptionAlpha);
 }
 
 void EvolutionsInfoPanelPresenter::InitializeView() {

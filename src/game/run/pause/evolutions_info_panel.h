@@ -9,6 +9,7 @@
 namespace brackwold {
 
 class ICollectionModel;
+class Label;
 class IHeroModel;
 class ILevelInfoProvider;
 class IPowerUpsPool;
@@ -17,7 +18,7 @@ struct PowerUpData;
 struct PowerUpsConfig;
 struct WeaponData;
 
-/// One ingredient of a recipe, which a tap names.
+/// One ingredient of a recipe, named below its picture and again by a tap.
 class EvolutionPartView final : public Component {
 public:
     void Setup(const PowerUpData& powerUp);
@@ -28,8 +29,9 @@ private:
     ReactiveButton* _button = nullptr;
     Image* _picture = nullptr;
     SpeechBubbleView* _tooltip = nullptr;
+    Label* _caption = nullptr;
 
-    COMPONENT(EvolutionPartView, _button, _picture, _tooltip);
+    COMPONENT(EvolutionPartView, _button, _picture, _tooltip, _caption);
 };
 
 /// A weapon, the tome that it needs, and what the two become.

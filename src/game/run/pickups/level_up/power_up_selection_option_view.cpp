@@ -70,7 +70,7 @@ void PowerUpSelectionOptionView::PlayOutcome(bool isChosen) {
 
 void PowerUpSelectionOptionView::SetColorScheme(bool isHard, bool isEvo) {
     const ColorScheme& scheme = isEvo ? Evolution : isHard ? Hard : Normal;
-    _button->SetColor(scheme.Overlay);
+    _frame->SetColor(scheme.Overlay);
     _band->SetColor(scheme.Tint);
     _glowImage->SetColor(scheme.Glow);
     _description->SetColor(scheme.Text);

@@ -31,6 +31,7 @@ private:
     Tween NewAnimation();
 
     ReactiveButton* _button = nullptr;
+    Widget* _frame = nullptr;
     Widget* _band = nullptr;
     Image* _glowImage = nullptr;
     Image* _tile = nullptr;
@@ -46,8 +47,8 @@ private:
     std::vector<Image*> _evolutionIcons;
     Tween _animation;
 
-    COMPONENT(PowerUpSelectionOptionView, _button, _band, _glowImage, _tile, _icon, _title, _description, _labelImage,
-              _level, _pips, _questRoot, _evolutionRoot, _evolutionShine, _evolutionIcons);
+    COMPONENT(PowerUpSelectionOptionView, _button, _frame, _band, _glowImage, _tile, _icon, _title, _description,
+              _labelImage, _level, _pips, _questRoot, _evolutionRoot, _evolutionShine, _evolutionIcons);
 };
 
 extern template const ComponentType& ComponentTypeOf<PowerUpSelectionOptionView>();

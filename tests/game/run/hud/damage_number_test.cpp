@@ -1,5 +1,6 @@
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/run/hud/floating_text/damage_number.h"
+#include "game/run/hud/floating_text/damage_scatter.h"
 #include "game/ui/format/colors.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,21 @@ TEST(DamageNumberTest, ReadsByTheKindOfHit) {
         EXPECT_EQ(DescribeDamage(each.Hit, true).has_value(), each.ShowsInPerformanceMode);
     }
     EXPECT_FALSE(DescribeDamage(hit(0, pair(&Event::IsInstantKill, true)), false));
+}
+
+TEST(DamageScatterTest, NumbersOnOneTargetSpreadOutWithinTheSpread) {
+    // Ten hits in one place, as on a boss: each number keeps well clear of those still showing.
+    constexpr Vec2 Origin{3, 4};
+    constexpr float Spread = 1.25f;
+    DamageScatter scatter(7);
+    std::vector<Vec2> shown;
+    for (int hit = 0; hit < 10; ++hit) {
+        const Vec2 place = scatter.Next(Origin, Spread);
+        EXPECT_LE((place - Origin).Length(), Spread);
+        for (const Vec2 other : shown)
+            EXPECT_GT((place - other).Length(), Spread / 4);
+        shown.push_back(place);
+    }
 }
 
 } // namespace brackwold

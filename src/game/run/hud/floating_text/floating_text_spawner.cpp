@@ -36,8 +36,8 @@ void FloatingTextSpawner::SpawnFormatted(Vec2 position, std::string_view sourceT
 
 void FloatingTextSpawner::OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) {
     if (const auto number = DescribeDamage(event, _performance.PerformanceModeEnabled())) {
-        const Vec2 offset = Vec2::Up() + _scatter.InsideUnitCircle() * _enemyConfig.FloatingTextSpread;
-        Spawn(position + offset, number->Text, number->TextColor, DamageShowTime);
+        const Vec2 place = _scatter.Next(position + Vec2::Up(), _enemyConfig.FloatingTextSpread);
+        Spawn(place, number->Text, number->TextColor, DamageShowTime);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
-#include "base/random/random.h"
 #include "engine/scene/i_view_pool.h"
+#include "game/run/hud/floating_text/damage_scatter.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 
 #include <vector>
@@ -32,8 +32,8 @@ private:
     IPerformanceService& _performance = Inject();
     IViewPool<FloatingTextView>& _pool = Inject();
 
-    /// Its own, so that the run is the same however many numbers are shown.
-    Random _scatter{0};
+    /// Its own random source, so that the run is the same however many numbers are shown.
+    DamageScatter _scatter{0};
     std::vector<FloatingTextView*> _freeViews;
 };
 

@@ -21,6 +21,8 @@ void FloatingTextView::Show(Vec2 position, const std::string& text, Color color,
     _showTime = showTime;
     _age = 0;
     SetPosition(position);
+    // Drawn over those shown before, so that where numbers meet the newest reads whole.
+    GetNode().SetAsLastSibling();
     SetActive(true);
     Pose();
 }

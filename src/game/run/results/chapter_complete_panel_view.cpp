@@ -65,11 +65,12 @@ void ChapterCompletePanelView::SetTitle(const std::string& text, bool animate) {
         _title->SetText(text);
         return;
     }
+    // The banner goes with its title: alone it would stand empty while the chest opens.
     _titleAnimation = Tween::Sequence(*this)
-                          .Append(TweenScale(_title->GetNode(), 0, ShrinkSeconds))
+                          .Append(TweenScale(*_ribbon, 0, ShrinkSeconds))
                           .AppendInterval(_animationConfig.ChestItemsOpenDuration)
                           .AppendCallback([this, text] { _title->SetText(text); })
-                          .Append(TweenScale(_title->GetNode(), 1, ShrinkSeconds))
+                          .Append(TweenScale(*_ribbon, 1, ShrinkSeconds))
                           .SetUnscaled();
 }
 

@@ -65,6 +65,8 @@ private:
     const AnimationConfig& _animationConfig = Inject();
     IAudioService& _audio = Inject();
     Label* _title = nullptr;
+    /// The banner that holds the title, which goes and comes back with it.
+    Node* _ribbon = nullptr;
     Node* _medal = nullptr;
     Label* _chapterNumberText = nullptr;
     Image* _modeIcon = nullptr;
@@ -79,8 +81,9 @@ private:
     std::vector<Tween> _rewardItemSequences;
 
     COMPONENT(ChapterCompletePanelView, Chest, OpenChestButton, InfoButton, AdventurePassButton, Offers, BossEventGroup,
-              TapToContinueTxt, TutorialBubble, _title, _medal, _chapterNumberText, _modeIcon, _remainingChestsRoot,
-              _remainingChestsText, _killCountGrp, _killCountIcon, _killCountText, _rewardsRoot, _rewardItemTemplate);
+              TapToContinueTxt, TutorialBubble, _title, _ribbon, _medal, _chapterNumberText, _modeIcon,
+              _remainingChestsRoot, _remainingChestsText, _killCountGrp, _killCountIcon, _killCountText, _rewardsRoot,
+              _rewardItemTemplate);
 };
 
 } // namespace brackwold

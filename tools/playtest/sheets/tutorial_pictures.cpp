@@ -1,5 +1,8 @@
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "playtest/core/gallery.h"
 #include "playtest/core/registry.h"
+#include "playtest/core/script.h"
 
 #include <fmt/format.h>
 
@@ -12,25 +15,35 @@ struct Lesson {
     std::string_view Script;
 };
 
-constexpr std::string_view TalentsDue = "chapter 3 \n currency Coins 5000 \n restart \n";
 constexpr std::string_view HeroesDue = "chapter 4 \n currency Gems 100 \n restart \n";
 
 // Every bubble of the lessons, each over the screen where a new player meets it.
 constexpr Lesson Lessons[] = {
     {"movement", "new-player \n tap acceptButton \n until tutorialBubble \n wait 1"},
-    {"talents_reshuffle", "talents 4 \n tap talentsButton \n tap buyButton \n wait 3"},
-    {"heroes_button", ""},
-    {"heroes_select", "tap heroesButton \n wait 1"},
-    {"heroes_unlock", "tap heroesButton \n tap Knight \n wait 1"},
-    {"heroes_unlock_details", "tap heroesButton \n tap Knight \n tap detailsButton \n wait 1"},
+    {"talents_reshuffle",
+     "chapter 3 \n currency Coins 5000 \n talents 4 \n tap talentsButton \n tap buyButton \n wait 3"},
+    {"heroes_button", HeroesDue},
+    {"heroes_select", "chapter 4 \n currency Gems 100 \n restart \n tap heroesButton \n wait 1"},
+    {"heroes_unlock", "chapter 4 \n currency Gems 100 \n restart \n tap heroesButton \n tap Knight \n wait 1"},
+    {"heroes_unlock_details",
+     "chapter 4 \n currency Gems 100 \n restart \n tap heroesButton \n tap Knight \n tap detailsButton \n wait 1"},
 };
 
+/// The first talent's lesson comes with the chapter at which talents open. The script's `chapter` counts the lesson
+/// as learnt, so the progress is set here, and the announcement of the feature is tapped away as a player would.
+void ReachTalents(Harness& game, std::string_view taps) {
+    game.Resolve<IProgressPersistence>().Normal().SetChapter(
+        game.Resolve<const FeatureUnlockConfig>().TalentsUnlockChapter);
+    RunScript(game, fmt::format("currency Coins 5000 \n restart \n until continueHint \n wait 2 \n"
+                                "tap raycastBlockerCloseButton \n wait 1 \n {} \n wait 1",
+                                taps));
+}
+
 void AddLessons(Gallery& gallery) {
-    for (const Lesson& lesson : Lessons) {
-        const bool isHeroes = lesson.Name.starts_with("heroes");
-        const std::string_view player = lesson.Name == "movement" ? "" : isHeroes ? HeroesDue : TalentsDue;
-        gallery.AddScript(fmt::format("tutorial/{}", lesson.Name), fmt::format("{}{}\n wait 1", player, lesson.Script));
-    }
+    for (const Lesson& lesson : Lessons)
+        gallery.AddScript(fmt::format("tutorial/{}", lesson.Name), fmt::format("{}\n wait 1", lesson.Script));
+    gallery.AddScreen("tutorial/talents_button", [](Harness& game) { ReachTalents(game, ""); });
+    gallery.AddScreen("tutorial/talents_roll", [](Harness& game) { ReachTalents(game, "tap talentsButton"); });
 }
 
 const Registered<GallerySection> Tutorial({"tutorial", AddLessons});

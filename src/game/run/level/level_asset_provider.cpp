@@ -51,7 +51,7 @@ std::vector<EnemyNormalType> LevelAssetProvider::CollectEnemyTypes(const LevelCo
         for (const EnemyNormalType minion : _catalogue.Boss(boss->BossType).EnemiesSpawned)
             AddOnce(types, minion);
     }
-    if (_lootGoblin.IsNeedToSpawnLootGoblin())
+    if (_lootGoblin.IsNeedToSpawnLootGoblinIn(_level.GameMode()))
         AddOnce(types, LootGoblinConfig::LootGoblinEnemyNormalType);
     return types;
 }

@@ -17,10 +17,18 @@ void LootGoblinDeterminationModel::Initialize() {
         ResetSpawnedToday();
 }
 
+bool LootGoblinDeterminationModel::IsNeedToSpawnLootGoblinIn(GameMode mode) const {
+    return IsNeedToSpawnLootGoblin() && CanSpawnIn(mode);
+}
+
+bool LootGoblinDeterminationModel::CanSpawnIn(GameMode mode) const {
+    return std::ranges::count(_config.GameModesWhereLootGoblinCanSpawn, mode) > 0;
+}
+
 void LootGoblinDeterminationModel::CalculateIsNeedToSpawn(GameMode mode) {
     LootGoblinSavegame& goblin = _savegame.LootGoblin;
     goblin.IsNeedToSpawnLootGoblin = _progress.Normal().CurrentChapter().Value() >= _unlocks.JewelsUnlockChapter &&
-                                     std::ranges::count(_config.GameModesWhereLootGoblinCanSpawn, mode) > 0 &&
+                                     CanSpawnIn(mode) &&
                                      _random.Proc(_config.GetSpawnChanceForSpawnNumber(goblin.SpawnCountToday));
     if (goblin.IsNeedToSpawnLootGoblin)
         ++goblin.SpawnCountToday;

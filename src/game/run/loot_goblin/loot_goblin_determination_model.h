@@ -20,9 +20,13 @@ public:
     void Initialize() override;
 
     bool IsNeedToSpawnLootGoblin() const { return _savegame.LootGoblin.IsNeedToSpawnLootGoblin; }
+    /// Whether a run of this mode brings the pending goblin. A try-out run publishes no run start, so the flag that it
+    /// finds belongs to another run: it neither spawns that goblin nor clears it.
+    bool IsNeedToSpawnLootGoblinIn(GameMode mode) const;
     void DisableIsNeedToSpawn() { _savegame.LootGoblin.IsNeedToSpawnLootGoblin = false; }
 
 private:
+    bool CanSpawnIn(GameMode mode) const;
     void CalculateIsNeedToSpawn(GameMode mode);
     void ResetSpawnedToday();
     DateOnly Today() const;

@@ -18,7 +18,7 @@ void LootGoblinSpawnModel::Initialize() {
 }
 
 void LootGoblinSpawnModel::OnWaveStarted(int waveIndex) {
-    if (!_determination.IsNeedToSpawnLootGoblin())
+    if (!_determination.IsNeedToSpawnLootGoblinIn(_level.GameMode()))
         return;
     if (!_spawnWaveIndex)
         ChooseWave(std::max(waveIndex, 1));

@@ -5,6 +5,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/level/i_level_starter_model.h"
 #include "game/run/loot_goblin/global_enemies_savegame.h"
 #include "game/run/loot_goblin/loot_goblin_config.h"
 #include "tests/game/changed_tuning.h"
@@ -59,6 +60,21 @@ TEST_F(LootGoblinTest, AResumedRunBringsTheGoblinThatItIsOwed) {
     Wait(1.1f);
     EXPECT_EQ(goblins, 1);
     EXPECT_FALSE(Goblin().IsNeedToSpawnLootGoblin);
+}
+
+// A hero's try-out publishes no run start, so it finds the flag of the last real run; its waves are not normal ones.
+TEST_F(LootGoblinTest, AHeroTryOutLeavesTheGoblinOfAnotherRunAlone) {
+    Goblin().IsNeedToSpawnLootGoblin = true;
+    Resolve<ILevelStarterModel>().StartHeroPlayground(HeroId::Knight);
+    WaitUntil(
+        [this] {
+            const auto* level = TryResolve<ILevelModel>();
+            return level && level->WaveInProgress();
+        },
+        "the try-out's wave");
+    Wait(5);
+    EXPECT_EQ(Resolve<ILevelModel>().GameMode(), GameMode::HeroPlayground);
+    EXPECT_TRUE(Goblin().IsNeedToSpawnLootGoblin);
 }
 
 TEST_F(LootGoblinTest, EveryItemOfItsChestPaysSomething) {

@@ -1,3 +1,4 @@
+#include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/talent_config.h"
@@ -139,9 +140,10 @@ TEST_F(GameTest, AScoreInChapterOneOpensTalentsBeforeTheirChapter) {
 }
 
 TEST_F(GameTest, TheFirstTalentIsTaughtOnlyToAPlayerWhoCanPay) {
-    Play("chapter 2 \n currency Coins 0");
-    Resolve<IProgressPersistence>().MarkNewFeatureAsSeen(3);
-    Resolve<IProgressPersistence>().Normal().SetChapter(3);
+    const int chapter = Resolve<const FeatureUnlockConfig>().TalentsUnlockChapter;
+    Play("currency Coins 0");
+    Resolve<IProgressPersistence>().MarkNewFeatureAsSeen(chapter);
+    Resolve<IProgressPersistence>().Normal().SetChapter(chapter);
     Restart();
     const ITutorialStep& step = Resolve<ITutorialModel>()[TutorialStepId::UpgradeTalent];
     EXPECT_FALSE(step.Active().Value());

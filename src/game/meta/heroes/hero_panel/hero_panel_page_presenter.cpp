@@ -4,6 +4,8 @@
 #include "base/reactive/combine.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/heroes/hero_panel/hero_panel_page_view.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/ui/controls/reactive_button.h"
@@ -43,15 +45,26 @@ void HeroPanelPagePresenter::SetupLinks(const ReactiveButton& info, ReactiveButt
         .AddTo(_disposer);
 }
 
+bool HeroPanelPagePresenter::RanksAreLocked() const {
+    return _progress.Normal().CurrentChapter().Value() < _unlocks.HeroesStarRankUnlockChapter;
+}
+
+// Before ranks open, the cap of rank 0 is all there is: the button names no rank that the player cannot reach yet.
 std::string HeroPanelPagePresenter::RankCapText(bool isFinalCap) const {
-    return isFinalCap ? ScriptLocalization::max_level()
-                      : FormatText(ScriptLocalization::hero_max_level_rank_x(), _hero->Rank().Value());
+    if (isFinalCap)
+        return ScriptLocalization::max_level();
+    if (RanksAreLocked())
+        return ScriptLocalization::max_hero_level();
+    return FormatText(ScriptLocalization::hero_max_level_rank_x(), _hero->Rank().Value());
 }
 
 void HeroPanelPagePresenter::ExplainRankCap(bool isFinalCap) {
-    _toaster.Show(isFinalCap
-                      ? ScriptLocalization::item_maxed_out()
-                      : FormatText(ScriptLocalization::hero_upgrade_to_star_rank_x(), _hero->Rank().Value() + 1));
+    if (isFinalCap)
+        return _toaster.Show(ScriptLocalization::item_maxed_out());
+    if (RanksAreLocked())
+        return _toaster.Show(
+            FormatText(Translate("hero_ranks_open_at_chapter_x"), _unlocks.HeroesStarRankUnlockChapter));
+    _toaster.Show(FormatText(ScriptLocalization::hero_upgrade_to_star_rank_x(), _hero->Rank().Value() + 1));
 }
 
 } // namespace brackwold

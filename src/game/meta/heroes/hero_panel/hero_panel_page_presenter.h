@@ -11,11 +11,13 @@ class HeroPanelPageViewBase;
 class ICurrenciesPersistence;
 class IHeroModel;
 class INotEnoughCurrencyModel;
+class IProgressPersistence;
 class IPanelManagementService;
 class IToasterMessageModel;
 class ITutorialModel;
 class ReactiveButton;
 struct EffectsConfig;
+struct FeatureUnlockConfig;
 struct PowerUpsConfig;
 
 /// What the pages of the hero panel share. The panel tells each page which hero to show.
@@ -41,6 +43,7 @@ protected:
     /// For a level that has reached the cap of the hero's rank: the text of the button, and the toast.
     std::string RankCapText(bool isFinalCap) const;
     void ExplainRankCap(bool isFinalCap);
+    bool RanksAreLocked() const;
 
     IDisposer& _disposer = Inject();
     IPanelManagementService& _panels = Inject();
@@ -48,6 +51,8 @@ protected:
     INotEnoughCurrencyModel& _notEnoughCurrency = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     ITutorialModel& _tutorial = Inject();
+    IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
     const EffectsConfig& _effects = Inject();
     const PowerUpsConfig& _powerUps = Inject();
 

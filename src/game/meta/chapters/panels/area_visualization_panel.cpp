@@ -14,6 +14,7 @@ namespace brackwold {
 void AreaVisualizationItemView::SetIsCentered(bool isCentered) {
     CarouselItemViewBase::SetIsCentered(isCentered);
     Heading->SetActive(isCentered);
+    Footer->SetActive(isCentered);
 }
 
 void AreaVisualizationPanelPresenter::Initialize() {
@@ -68,6 +69,8 @@ void AreaVisualizationPanelPresenter::ShowCard(AreaVisualizationItemView& card, 
     card.Glow->SetColor(area.AreaHighlightColor);
     card.Glow->SetActive(!isLocked);
     card.LockIcon->SetActive(isLocked);
+    card.LockedText->SetActive(isLocked);
+    card.LockedText->SetText(Formatter::ReachChapter(first));
     card.SelectButton->SetVisible(!isLocked);
     card.Progress->SetActive(!isLocked && !isMastered);
     card.Progress->SetFraction(progress);

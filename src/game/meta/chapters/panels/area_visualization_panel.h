@@ -18,21 +18,24 @@ struct AreaData;
 
 class AreaVisualizationItemView final : public CarouselItemViewBase {
 public:
-    /// The neighbours show only their islands, as the edge of the screen would cut their names.
+    /// The neighbours show only their islands, as the edge of the screen would cut their texts.
     void SetIsCentered(bool isCentered) override;
 
     Widget* Heading = nullptr;
+    Widget* Footer = nullptr;
     Label* AreaNameText = nullptr;
     Label* ChaptersText = nullptr;
     Image* Glow = nullptr;
     Image* AreaSprite = nullptr;
     Node* LockIcon = nullptr;
+    /// In place of the button, on a locked card: what opens the area.
+    Label* LockedText = nullptr;
     ProgressBar* Progress = nullptr;
     Label* ProgressText = nullptr;
     ReactiveButton* SelectButton = nullptr;
 
-    COMPONENT(AreaVisualizationItemView, Heading, AreaNameText, ChaptersText, Glow, AreaSprite, LockIcon, Progress,
-              ProgressText, SelectButton);
+    COMPONENT(AreaVisualizationItemView, Heading, Footer, AreaNameText, ChaptersText, Glow, AreaSprite, LockIcon,
+              LockedText, Progress, ProgressText, SelectButton);
 };
 
 class AreaVisualizationPanelView final : public PanelView {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the first screen in a real window on a virtual display: after the window has been made wide and letterboxed,
-# a click on "More info" must not accept the privacy notice, and a click on "Accept" must, which starts the savegame.
+# a click on "More info" must show the privacy policy and not accept the notice, its close button must take the policy
+# away again, and a click on "Accept" must accept the notice, which starts the savegame.
 # Closed, the game must log the graphics memory of its textures, within their budget.
 # Usage: window_clicks.sh BRACKWOLD PLAYTEST
 set -euo pipefail
@@ -31,6 +32,11 @@ place_of() {
 read -r acceptX acceptY <<<"$(place_of acceptButton)"
 read -r infoX infoY <<<"$(place_of moreInfoButton)"
 [[ -n $acceptX && -n $infoX ]] || fail "the first screen has no accept and more-info buttons"
+"$playtest" script --real-start - <<<"tap moreInfoButton
+until policyPage
+tree" >"$work/tree"
+read -r closeX closeY <<<"$(place_of closeButton)"
+[[ -n $closeX ]] || fail "the privacy policy has no close button"
 
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
@@ -68,9 +74,14 @@ sleep 2
 kill -0 "${pids[1]}" 2>/dev/null || fail "the game ended after a click on More info"
 ! saved || fail "a click on More info accepted the notice"
 
-# A busy machine can still be opening the notice, which takes no taps while it moves: click again now and then.
+# A busy machine can still be opening the policy, or the notice, which take no taps while they move: close the
+# policy and click Accept again now and then. Where the policy's close button sits, the notice itself has only text.
 for attempt in $(seq 300); do
-    ((attempt % 50 == 1)) && click_at "$acceptX" "$acceptY"
+    if ((attempt % 50 == 1)); then
+        click_at "$closeX" "$closeY"
+        sleep 0.5
+        click_at "$acceptX" "$acceptY"
+    fi
     saved && break
     sleep 0.2
 done

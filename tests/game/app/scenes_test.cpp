@@ -19,7 +19,9 @@ protected:
 TEST_F(RealStartTest, AsksForConsentOnce) {
     Tap("moreInfoButton");
     Wait(1);
+    EXPECT_TRUE(Find("policyText")) << "the privacy policy ships with the game";
     EXPECT_FALSE(HasStarted());
+    Tap("closeButton");
     Tap("acceptButton");
     WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
     EXPECT_FALSE(Find("idText"));

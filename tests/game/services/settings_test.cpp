@@ -33,6 +33,16 @@ TEST_F(SettingsTest, ChoosingALanguageKeepsUnsavedProgress) {
          "tap settingsButton \n holds Gems 77");
 }
 
+// There is no web site: each link of the settings shows a page of the game's own, and the mail says where it goes.
+TEST_F(SettingsTest, SupportAndRatingShowTheirPagesAndTheMailSaysWhereItGoes) {
+    Play("tap settingsButton \n tap supportButton \n until mailButton \n tap mailButton \n wait 0.5");
+    ASSERT_EQ(Phone().OpenedLinks.size(), 1u);
+    EXPECT_TRUE(Phone().OpenedLinks.front().starts_with("mailto:support@brackwold.example?")) << Phone().OpenedLinks[0];
+    EXPECT_TRUE(Shows("support@brackwold.example"));
+    Play("key back \n tap rateUsButton \n until backToMainPage \n expect No store sells this version");
+    EXPECT_EQ(Phone().OpenedLinks.size(), 1u) << "nothing is opened in the browser";
+}
+
 TEST_F(SettingsTest, OpenFromThePauseMenuOfARunThatKeepsTheScreenAwake) {
     EXPECT_FALSE(Resolve<Application>().KeepsScreenAwake());
     Play("run \n tap pauseButton \n tap settingsBtn \n tap musicButton");

@@ -7,6 +7,8 @@ namespace brackwold {
 
 class Button;
 class ILinkOpener;
+class Label;
+class Node;
 class PreferencesManager;
 struct AppConfig;
 
@@ -17,13 +19,19 @@ public:
     Task<> Initialize();
 
 private:
+    void ShowPolicy();
+
     PreferencesManager& _preferences = Inject();
     ILinkOpener& _links = Inject();
     const AppConfig& _config = Inject();
     Button* _moreInfoButton = nullptr;
     Button* _acceptButton = nullptr;
+    /// The privacy policy, over the notice, with its own close button.
+    Node* _policyPage = nullptr;
+    Label* _policyText = nullptr;
+    Button* _closeButton = nullptr;
 
-    COMPONENT(GdprPanelView, _moreInfoButton, _acceptButton);
+    COMPONENT(GdprPanelView, _moreInfoButton, _acceptButton, _policyPage, _policyText, _closeButton);
 };
 
 } // namespace brackwold

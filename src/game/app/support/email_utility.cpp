@@ -1,5 +1,6 @@
 #include "game/app/support/email_utility.h"
 
+#include "base/format/format_text.h"
 #include "base/text/url.h"
 #include "engine/device/device_services.h"
 #include "game/app/app_config.h"
@@ -7,11 +8,15 @@
 #include "game/online/user/i_user_info_service.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 
 namespace brackwold {
 
+// A mail program opens behind the game, or not at all: either way the player is told where the mail goes.
 void EmailUtility::SendEmail(std::string_view address, std::string_view subject, std::string_view body) {
-    _links.Open(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrl(subject), EscapeUrl(body)));
+    const bool isOpen =
+        _links.Open(fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrl(subject), EscapeUrl(body)));
+    _toaster->Show(FormatText(Translate(isOpen ? "support_mail_ready" : "support_mail_write_to"), address));
 }
 
 void EmailUtility::SendSupportEmail() {

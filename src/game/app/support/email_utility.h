@@ -9,6 +9,7 @@ namespace brackwold {
 
 class IFlagsPersistence;
 class ILinkOpener;
+class IToasterMessageModel;
 class IUserIapGroupInfoProvider;
 class IUserInfoService;
 struct AppConfig;
@@ -27,6 +28,7 @@ private:
     std::string WithDeviceFacts(std::string_view opening) const;
 
     ILinkOpener& _links = Inject();
+    Lazy<IToasterMessageModel> _toaster;
     IUserIapGroupInfoProvider& _spending = Inject();
     IUserInfoService& _user = Inject();
     IFlagsPersistence& _flags = Inject();

@@ -5,6 +5,7 @@
 #include "game/services/settings/language_config.h"
 #include "game/services/settings/language_selection_panel.h"
 #include "game/services/settings/settings_panel_presenter.h"
+#include "game/services/settings/shipped_pages.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -21,6 +22,8 @@ void InstallLanguageSelection(Container& container) {
 
 void InstallSettingsPanel(Container& container) {
     BindPanel<SettingsPanelPresenter>(container, "services/settings/panel");
+    BindPanel<SupportPagePanelPresenter>(container, "services/settings/support_page");
+    BindPanel<StorePagePanelPresenter>(container, "services/settings/store_page");
 }
 
 } // namespace brackwold

@@ -18,6 +18,8 @@
 namespace brackwold {
 
 class LanguageSelectionPanelView;
+class StorePagePanelView;
+class SupportPagePanelView;
 
 void SettingsPanelPresenter::Initialize() {
     if (_mainScreenButtons)
@@ -35,7 +37,7 @@ void SettingsPanelPresenter::InitializeView() {
         button->OnButtonClicked().Subscribe(std::move(action)).AddTo(Lifetime());
     };
     onClick(view.LanguageButton, [this] { Panels().OpenAndReturn<LanguageSelectionPanelView>(); });
-    onClick(view.RateUsButton, [this] { _links.Open(_app.GetPlatformStoreUrl()); });
+    onClick(view.RateUsButton, [this] { Panels().OpenAndReturn<StorePagePanelView>(); });
     onClick(view.SupportButton, [this] { OpenSupport(); });
     onClick(view.UserInfoButton, [this] { Copy(DescribeUser()); });
     onClick(view.CopyWebstoreId, [this] { Copy(_userInfo.GetBackendUserId()); });
@@ -77,7 +79,7 @@ void SettingsPanelPresenter::SetupToggles() {
 
 void SettingsPanelPresenter::OpenSupport() {
     if (_remoteConfig.EnableFaqSupportPanel())
-        _links.Open(_app.FaqSite);
+        Panels().OpenAndReturn<SupportPagePanelView>();
     else
         _email.SendSupportEmail();
 }

@@ -39,7 +39,6 @@ private:
     IAudioService& _audio = Inject();
     IClipboard& _clipboard = Inject();
     IEmailUtility& _email = Inject();
-    ILinkOpener& _links = Inject();
     IMainScreenButtons* _mainScreenButtons = InjectOptional();
     IPerformanceService& _performance = Inject();
     IRemoteConfigService& _remoteConfig = Inject();

@@ -24,6 +24,8 @@
 
 namespace brackwold {
 
+class StorePagePanelView;
+
 namespace {
 
 constexpr float QuietSecondsBeforeCelebration = 0.5f;
@@ -53,9 +55,7 @@ void MainScreenChapterPresenter::SetupButtons() {
     _view.NextButton->OnButtonClickedNonInteractable()
         .Subscribe([this] { _toaster.Show(ScriptLocalization::disabled_next_button_message()); })
         .AddTo(_disposer);
-    _view.RateUsButton->OnButtonClicked()
-        .Subscribe([this] { _links.Open(_app.GetPlatformStoreUrl()); })
-        .AddTo(_disposer);
+    _view.RateUsButton->OnButtonClicked().Subscribe([this] { _panels.Open<StorePagePanelView>(); }).AddTo(_disposer);
     _view.CommunityButton->OnButtonClicked().Subscribe([this] { _links.Open(_app.CommunityServer); }).AddTo(_disposer);
 }
 

@@ -84,6 +84,13 @@ void Play(CommandLine arguments) {
     });
 }
 
+/// Says why the game stopped, on standard error and in a box: a player who started the game from a menu never sees
+/// standard error.
+void Refuse(const std::string& reason) {
+    fmt::print(stderr, "brackwold: {}\n", reason);
+    ShowRefusal("Brackwold", reason);
+}
+
 } // namespace
 } // namespace brackwold
 
@@ -94,7 +101,7 @@ int main(int count, char** arguments) {
     } catch (const brackwold::UsageError& error) {
         fmt::print(stderr, "brackwold: {}; see --help\n", error.what());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brackwold: {}\n", error.what());
+        brackwold::Refuse(error.what());
     }
     return EXIT_FAILURE;
 }

@@ -3,11 +3,14 @@
 #include "engine/audio/i_audio_output.h"
 #include "engine/audio/sound_catalog.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brackwold {
 namespace {
@@ -103,6 +106,51 @@ private:
     std::map<std::string, ALuint> _buffers;
 };
 
+/// Sends standard error to nowhere for as long as it lives. While OpenAL looks for a device, it and the ALSA library
+/// beneath it write a dozen lines of their own to standard error on a machine without a sound card; the game says
+/// what it found in one line of its own.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0)
+            return;
+        std::fflush(stderr);
+        _kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_kept >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (_kept < 0)
+            return;
+        std::fflush(stderr);
+        dup2(_kept, STDERR_FILENO);
+        close(_kept);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _kept = -1;
+};
+
+ALCcontext* OpenDeviceContext() {
+    // OpenAL's own log also runs on its mixing thread, after the device is open. A developer may still ask for it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const QuietStandardError quiet;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return nullptr;
+    // What the mixer's ducking leaves over full scale is limited, not clipped, where the device can.
+    const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    if (ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr))
+        return context;
+    alcCloseDevice(device);
+    return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<IAudioOutput> MakeSilentOutput() {
@@ -110,14 +158,8 @@ std::unique_ptr<IAudioOutput> MakeSilentOutput() {
 }
 
 std::unique_ptr<IAudioOutput> OpenAudioDevice(Assets& assets) {
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        // What the mixer's ducking leaves over full scale is limited, not clipped, where the device can.
-        const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-        const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
-        if (ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr))
-            return std::make_unique<DeviceOutput>(assets, *context);
-        alcCloseDevice(device);
-    }
+    if (ALCcontext* context = OpenDeviceContext())
+        return std::make_unique<DeviceOutput>(assets, *context);
     LogInfo("There is no sound device, so the game runs silent.");
     return MakeSilentOutput();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include <SDL.h>
@@ -150,6 +151,11 @@ void Window::SetIcon(const Sprite& sprite) {
         return;
     SDL_SetWindowIcon(_surface.Handle(), icon);
     SDL_FreeSurface(icon);
+}
+
+void ShowRefusal(const std::string& title, const std::string& reason) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
 }
 
 } // namespace brackwold

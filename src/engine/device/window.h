@@ -13,6 +13,10 @@ class DrawList;
 class Input;
 struct Sprite;
 
+/// Shows the reason why the game cannot go on in a box of the desktop's, and waits until the player has read it. Does
+/// nothing where there is no display, or no way to show one.
+void ShowRefusal(const std::string& title, const std::string& reason);
+
 /// The game's portrait window. It turns what the player does into Input, and shows draw lists.
 class Window final : public IAppWindow {
 public:

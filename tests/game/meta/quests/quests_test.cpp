@@ -8,6 +8,7 @@
 #include "game/meta/quests/quest_savegame.h"
 #include "game/online/i_backend_model.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/ui/format/formatter.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
@@ -113,6 +114,17 @@ TEST_F(QuestsTest, ARunCountsTowardsTheTrackedQuestAndShowsIt) {
     const QuestPtr tracked = Resolve<IQuestTrackerModel>().QuestTracked();
     ASSERT_TRUE(tracked);
     EXPECT_TRUE(Shows(fmt::format("{}/{}", tracked->Progress().Value(), tracked->Target())));
+}
+
+// A target is written as a plain number, in the description as in the progress beside it.
+TEST_F(QuestsTest, ATargetReadsTheSameInItsDescriptionAndItsProgress) {
+    Deal({CollectXCoins});
+    ASSERT_GE(First().Target(), 1000);
+    Play("tap questsButton \n wait 1");
+    const std::string target = std::to_string(First().Target());
+    EXPECT_TRUE(Shows(fmt::format("0/{}", target)));
+    EXPECT_TRUE(Shows(fmt::format(" {} ", target))) << "the description";
+    EXPECT_FALSE(Shows(Formatter::Amount(First().Target())));
 }
 
 TEST_F(QuestsTest, AnAdFinishesItsQuest) {

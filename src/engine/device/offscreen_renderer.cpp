@@ -5,14 +5,26 @@
 
 namespace brackwold {
 
-Picture RenderOffscreen(const DrawList& list, int width, int height) {
+namespace {
+
+GlRenderer& Offscreen() {
     struct Offscreen {
         GlSurface Surface{GlSurface::Kind::Offscreen};
         GlRenderer Renderer;
     };
     // Never destroyed: by the time statics end, the driver may have run its own exit handlers.
     static auto* const offscreen = new Offscreen;
-    return offscreen->Renderer.Capture(list, width, height);
+    return offscreen->Renderer;
+}
+
+} // namespace
+
+Picture RenderOffscreen(const DrawList& list, int width, int height) {
+    return Offscreen().Capture(list, width, height);
+}
+
+const TextureStats& OffscreenTextures() {
+    return Offscreen().Textures();
 }
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/texture_budget.h"
 #include "engine/render/picture.h"
 
 namespace brackwold {
@@ -9,5 +10,8 @@ class DrawList;
 /// Paints a draw list with no window and no display. The graphics driver is started by the first call, so a process
 /// that takes no pictures never loads it. Not for a process that has a Window.
 Picture RenderOffscreen(const DrawList& list, int width, int height);
+
+/// What the pictures so far have held of textures, as a window's renderer would have.
+const TextureStats& OffscreenTextures();
 
 } // namespace brackwold

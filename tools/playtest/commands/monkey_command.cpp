@@ -4,7 +4,9 @@
 #include "engine/application.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/device/offscreen_renderer.h"
 #include "engine/input/screen.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -29,9 +31,20 @@ class Monkey {
 public:
     Monkey(Harness& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
+    /// Draws a small picture of each second, which holds textures as a window would.
+    void DrawEverySecond() { _drawsEverySecond = true; }
+
     void Play(float seconds) {
         Disposer watching;
-        _game.OnFrame().Subscribe([this] { _seconds += FrameLoop::FixedDeltaTime; }).AddTo(watching);
+        _game.OnFrame()
+            .Subscribe([this] {
+                _seconds += FrameLoop::FixedDeltaTime;
+                if (_drawsEverySecond && ++_framesSinceDrawn * FrameLoop::FixedDeltaTime >= 1) {
+                    _framesSinceDrawn = 0;
+                    RenderOffscreen(_game.Resolve<RenderSystem>().BuildFrame(), 90, 160);
+                }
+            })
+            .AddTo(watching);
         while (_seconds < seconds) {
             Act();
             _game.Wait(Share() * LongestPauseSeconds);
@@ -41,6 +54,13 @@ public:
                 Fail("This screen has no way out");
         }
         fmt::print("{} deeds and {} restarts in {:.0f} s\n", _deedCount, _restarts, _seconds);
+        if (_drawsEverySecond) {
+            const TextureStats& textures = OffscreenTextures();
+            constexpr double MiB = 1 << 20;
+            fmt::print("Textures: {:.1f} MiB at the most of a budget of {:.1f} MiB; {} uploads, {} of them again\n",
+                       static_cast<double>(textures.PeakBytes) / MiB, static_cast<double>(textures.BudgetBytes) / MiB,
+                       textures.Uploads, textures.Reuploads);
+        }
     }
 
 private:
@@ -146,6 +166,8 @@ private:
     float _changedAt = 0;
     int _deedCount = 0;
     int _restarts = 0;
+    bool _drawsEverySecond = false;
+    int _framesSinceDrawn = 0;
     std::string _lastScreen;
     std::vector<std::string> _deeds;
 };
@@ -153,6 +175,7 @@ private:
 void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
     const float minutes = arguments.TakeOption("--minutes", 5.0f);
     const int chapter = arguments.TakeOption("--chapter", 0);
+    const bool drawsTextures = arguments.TakeFlag("--textures");
     arguments.RequireEnd();
 
     HarnessOptions start = options;
@@ -162,11 +185,14 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
         SkipToChapter(game, chapter);
         game.Restart();
     }
-    Monkey(game, options.Seed).Play(minutes * 60);
+    Monkey monkey(game, options.Seed);
+    if (drawsTextures)
+        monkey.DrawEverySecond();
+    monkey.Play(minutes * 60);
 }
 
 const Registered<Command>
-    MonkeyCommand({"monkey", "--minutes M [--chapter N]",
+    MonkeyCommand({"monkey", "--minutes M [--chapter N] [--textures]",
                    "taps, drags, goes back and restarts at random, as a new player or from a chapter", RunMonkey});
 
 } // namespace

@@ -90,9 +90,37 @@ void EnemyModel::Hit(const EnemyHitDto& hit) {
     const bool setsOffBomb = IsDead() && IsClockworkBombed();
     const float bombDamage = GetEffect(StatusEffectType::ClockworkBomb).LastEffect.Damage;
     _onDamaged.OnNext(event);
+    MournIfKilled(event);
     _events.OnEnemyDamaged().OnNext(event);
     if (setsOffBomb)
         PublishBombExplosion(bombDamage);
+}
+
+void EnemyModel::SetDead() {
+    _currentHp = 0;
+    StartDeath();
+}
+
+void EnemyModel::MournIfKilled(const EnemyDamagedEvent& event) {
+    // A listener to the damage may have ended the life, or set it dead without a kill.
+    if (!_isActive || !IsDead() || _life.DeathSecondsLeft)
+        return;
+    StartDeath();
+    _onDeath.OnNext(event);
+    _events.OnEnemyDied().OnNext(
+        {.Position = _position, .EnemyModel = this, .DamagedEvent = event, .GameMode = _level.GameMode()});
+}
+
+void EnemyModel::StartDeath() {
+    if (_isActive && !_life.DeathSecondsLeft) {
+        _life.DeathSecondsLeft = _deathSeconds;
+        RefreshTicking();
+    }
+}
+
+void EnemyModel::AdvanceDeath(float seconds) {
+    if ((*_life.DeathSecondsLeft -= seconds) <= 0)
+        Deactivate();
 }
 
 float EnemyModel::LoseHealth(float damage) {

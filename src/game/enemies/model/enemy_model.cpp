@@ -1,5 +1,6 @@
 #include "game/enemies/model/enemy_model.h"
 
+#include "base/frame/frame_loop.h"
 #include "game/enemies/enemy_config.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/run/events/i_game_events_model.h"
@@ -114,12 +115,13 @@ void EnemyModel::MournIfKilled(const EnemyDamagedEvent& event) {
 void EnemyModel::StartDeath() {
     if (_isActive && !_life.DeathSecondsLeft) {
         _life.DeathSecondsLeft = _deathSeconds;
+        _life.DeathFrame = FrameLoop::Current().FrameCount();
         RefreshTicking();
     }
 }
 
 void EnemyModel::AdvanceDeath(float seconds) {
-    if ((*_life.DeathSecondsLeft -= seconds) <= 0)
+    if (FrameLoop::Current().FrameCount() != _life.DeathFrame && (*_life.DeathSecondsLeft -= seconds) <= 0)
         Deactivate();
 }
 

@@ -91,8 +91,10 @@ private:
 
         bool IsVulnerable = false;
         bool IsInvulnerable = false;
-        /// Counts down once the enemy is dead; the life ends at 0.
+        /// Counts down once the enemy is dead, from the frame after its death, as anything shown of it does; the life
+        /// ends at 0.
         std::optional<float> DeathSecondsLeft;
+        std::int64_t DeathFrame = 0;
         EnemyHitHistory History;
         std::array<EnemyStatusEffect, static_cast<std::size_t>(StatusEffectType::ClockworkBomb) + 1> Afflictions;
     };

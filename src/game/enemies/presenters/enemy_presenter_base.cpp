@@ -79,6 +79,8 @@ void EnemyPresenterBase::OnDamaged(const EnemyDamagedEvent& event) {
 void EnemyPresenterBase::ShowDeath() {
     if (!_model.IsActive())
         return;
+    // The kill is told where the enemy is seen to fall, between the physics steps that move its model.
+    _model.SetPosition(_view->Position());
     AnimateBlood(true);
     _view->SetCanvasVisible(false);
     OnDeath();

@@ -22,7 +22,7 @@ constexpr std::size_t BlockSize = std::size_t{2} << 20;
 
 char* AlignUp(char* pointer, std::size_t alignment) {
     const auto address = reinterpret_cast<std::uintptr_t>(pointer);
-    return reinterpret_cast<char*>((address + alignment - 1) / alignment * alignment);
+    return pointer + (alignment - address % alignment) % alignment;
 }
 
 std::size_t Rounded(std::size_t size) {

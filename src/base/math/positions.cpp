@@ -2,6 +2,8 @@
 
 #include "base/random/i_random.h"
 
+#include <algorithm>
+
 namespace brackwold {
 
 namespace {
@@ -30,6 +32,7 @@ std::vector<Vec2> CalculatePositionsInCircle(int amount, float radius) {
     if (amount == 1)
         return {Vec2::Zero()};
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(std::max(amount, 0)));
     for (int i = 0; i < amount; ++i)
         points.push_back(Vec2::FromAngle(FullTurn * static_cast<float>(i) / static_cast<float>(amount)) * radius);
     return points;

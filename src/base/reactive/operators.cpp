@@ -25,7 +25,7 @@ public:
             --_silentCount;
 
         if (_silentCount == 0)
-            _out->Next(_values.data());
+            _out->Next(static_cast<const void*>(_values.data()));
         else if (_openCount == 1)
             _out->Complete();
     }

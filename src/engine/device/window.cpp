@@ -144,7 +144,8 @@ void Window::SetIcon(const Sprite& sprite) {
     const int height = pixels(sprite.Uv.Min.Y, page.Height) - top;
     const int pitch = page.Width * 4;
     // SDL reads the pixels in place and keeps a copy of its own once the icon is set.
-    std::uint8_t* const first = page.Pixels.data() + top * pitch + left * 4;
+    std::uint8_t* const first =
+        page.Pixels.data() + static_cast<std::ptrdiff_t>(top) * pitch + static_cast<std::ptrdiff_t>(left) * 4;
     SDL_Surface* const icon =
         SDL_CreateRGBSurfaceWithFormatFrom(first, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
     if (!icon)

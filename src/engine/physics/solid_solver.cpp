@@ -174,7 +174,7 @@ void SolidSolver::FetchBodyAhead(std::span<Body* const> bodies, std::size_t inde
     }
     // A node that moves marks its children stale.
     if (withChildren && has(Ahead / 4))
-        __builtin_prefetch(bodies[index + Ahead / 4]->GetNode().Children().data());
+        __builtin_prefetch(static_cast<const void*>(bodies[index + Ahead / 4]->GetNode().Children().data()));
     if (withChildren && has(Ahead / 8))
         for (const Node* child : bodies[index + Ahead / 8]->GetNode().Children())
             __builtin_prefetch(child, 1);

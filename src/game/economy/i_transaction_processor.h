@@ -11,7 +11,8 @@ class ITransactionProcessor {
 public:
     virtual ~ITransactionProcessor() = default;
 
-    /// Published inside Process, with what was really granted as the payout.
+    /// Published inside Process, once the payment, the payout and every consequence are made, with what was really
+    /// granted as the payout.
     virtual Observable<TransactionData> OnTransactionCompleted() const = 0;
 
     /// Returns what was granted. Ask CanProcessPayment first: a holding that falls short is emptied, and logged.

@@ -58,7 +58,12 @@ TransactionData TransactionData::Pay(Items payment, TransactionSource source) {
 }
 
 TransactionData TransactionData::PayAndReceive(Items payment, Items payout, TransactionSource source) {
-    return {source, payment.List, payout.List, {}, {}};
+    return {source, payment.List, payout.List, {}, {}, {}};
+}
+
+TransactionData TransactionData::With(Consequence consequence) && {
+    Consequences.push_back(std::move(consequence));
+    return std::move(*this);
 }
 
 TransactionData TransactionData::Iap(Items payout, PurchasedProduct product) {

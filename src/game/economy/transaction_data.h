@@ -4,9 +4,11 @@
 #include "game/economy/transaction_source.h"
 #include "game/services/ads/ad_placement.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brackwold {
 
@@ -31,16 +33,27 @@ struct TransactionItems {
 };
 
 /// One change of the player's holdings: why it happens, what is paid and what is granted. Each kind has its factory.
+///
+/// A purchase that changes more than holdings carries the rest as consequences, so that it is one step for everyone
+/// who listens: `Process` pays, grants, makes each consequence and only then publishes.
+///
+///     _transactions.Process(TransactionData::HeroUpgrade(price).With([this] { RaiseLevel(); }));
 struct TransactionData {
     using Items = const TransactionItems&;
+    /// A write by the owner of the value that it changes (a level, a rank, an unlock): the owner stays its one writer.
+    using Consequence = std::function<void()>;
 
     TransactionSource Source{};
     ItemList Payment;
     ItemList Payout;
     std::optional<PurchasedProduct> IapProduct;
     std::optional<brackwold::AdPlacement> AdPlacement;
+    /// Made in order, after the payout. The published transaction has none left.
+    std::vector<Consequence> Consequences;
 
     bool IsNonRestoredIapPurchase() const;
+    /// Adds a consequence.
+    TransactionData With(Consequence consequence) &&;
 
     static TransactionData Receive(Items payout, TransactionSource source);
     static TransactionData Pay(Items payment, TransactionSource source);

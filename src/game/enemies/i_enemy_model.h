@@ -19,6 +19,10 @@ struct EnemyStatusEffect;
 
 /// The state of one enemy. A model is reused for many lives, and a pointer to it is good for the whole run: compare
 /// `ActivationId` to learn whether it is still the same enemy. As a disposer it spans all of its lives.
+///
+/// The model alone owns a life's end. The hit that takes its last health makes it publish `OnDeath` and the bus's
+/// `OnEnemyDied`, once, whether a presenter shows it or not; it then stays dead on the field for `DeathSeconds` and
+/// deactivates itself. Presenters and views only show what it did.
 class IEnemyModel : public IDisposer {
 public:
     /// Begins a life. The stats and drops are kept by reference; without drops it leaves nothing.
@@ -26,8 +30,10 @@ public:
                        const EnemyDropRateSettings* drops = nullptr, EnemyEffect effects = EnemyEffect::None) = 0;
     /// These count from the next `Setup` on.
     virtual void SetBigWaveMultipliers(const EnemyStatMultiplierData& multipliers) = 0;
-    /// Ends the life, and takes the enemy off the field.
+    /// Ends the life at once, dead or alive, and takes the enemy off the field.
     virtual void Deactivate() = 0;
+    /// How long a dead enemy stays, for its death to be shown: the view's to say. Kept for all later lives.
+    virtual void SetDeathSeconds(float seconds) = 0;
     /// Ends the model for good.
     virtual void Dispose() = 0;
 
@@ -57,7 +63,7 @@ public:
     bool CanAttack() const { return !IsFrozen() && !IsDead(); }
 
     virtual void Hit(const EnemyHitDto& hit) = 0;
-    /// Takes all its health, and tells nobody.
+    /// Takes all its health, and tells nobody: no kill. The life still ends once its death has lasted.
     virtual void SetDead() = 0;
 
     virtual const EnemyStatusEffect& GetEffect(StatusEffectType type) const = 0;
@@ -81,6 +87,8 @@ public:
     virtual void SetInvulnerable(bool isInvulnerable) = 0;
 
     virtual Observable<EnemyDamagedEvent> OnEnemyDamaged() const = 0;
+    /// Once a life, with the damage that killed it, right after that damage and before the bus hears of the kill.
+    virtual Observable<EnemyDamagedEvent> OnDeath() const = 0;
     /// At the start of each life, once it is set up.
     virtual Observable<Unit> OnActivate() const = 0;
     virtual Observable<Unit> OnDeactivate() const = 0;

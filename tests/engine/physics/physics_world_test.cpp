@@ -178,6 +178,7 @@ TEST_F(Physics, TriggerThatJoinsALayerOfSolidsSeesThemWhereTheyAreNow) {
     std::minstd_rand random(3);
     const auto somewhere = [&] { return Vec2{float(random() % 3000), float(random() % 300)} / 100; };
     std::vector<Body*> walkers;
+    walkers.reserve(300);
     for (int i = 0; i < 300; ++i)
         walkers.push_back(&Walker(somewhere()));
     for (int frame = 0; frame < 6; ++frame) {
@@ -277,6 +278,7 @@ TEST_F(Physics, CrowdThatPressesOnOnePointPacksWithoutPilingUp) {
 TEST_F(Physics, CrowdPushedAgainstAWallStopsAtItAndShovesEachOtherAlongIt) {
     _engine.PersistentScene().Instantiate("wall");
     std::vector<Body*> row;
+    row.reserve(6);
     for (int i = 0; i < 6; ++i)
         row.push_back(&Walker({static_cast<float>(-12 + i), 0.01f * static_cast<float>(i)}));
     for (int step = 0; step < 200; ++step) {

@@ -2,12 +2,16 @@
 #include "engine/physics/collider.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
 #include "game/enemies/bosses/spider/enemy_boss_spider_views.h"
+#include "game/enemies/enemy_id.h"
 #include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/i_enemy_target_provider.h"
 #include "game/enemies/spawning/enemy_sub_wave_model.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
+#include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "tests/game/enemies/enemy_fixture.h"
+
+#include <map>
 
 namespace brackwold {
 
@@ -79,6 +83,34 @@ TEST_F(EnemyTest, AKilledEnemyIsMournedOnceAndItsViewComesBackClean) {
     const Vec2 start = view.Position();
     Step(2);
     EXPECT_LT(Distance(view.Position(), start), 1);
+}
+
+// The model owns the death: a kill counts once whether or not anything shows it, and the life ends on the model's
+// own clock. Here one enemy has no presenter at all, as when its presenter was swapped for another, and the other's
+// view sleeps, so that its death is never shown.
+TEST_F(EnemyTest, AKillThatNobodyShowsIsCountedOnceAndStillEndsItsLife) {
+    static const EnemySettings poisoned{.Type = Dummy.Type, .Stats = {.HitPoints = 10}};
+    IEnemyModel& unshown = Resolve<IEnemyModelFactory>().Create(Watching);
+    unshown.Setup(EnemyId::Normal(Dummy.Type), false, poisoned.Stats);
+    EnemyView& sleeping = Spawn({0, 8}, poisoned);
+    IEnemyModel& asleep = sleeping.Model();
+    sleeping.SetActive(false);
+
+    std::map<const IEnemyModel*, int> deaths;
+    Events().OnEnemyDied().Subscribe([&](const EnemyDiedEvent& event) { ++deaths[event.EnemyModel]; }).AddTo(Watching);
+    const int defeated = Resolve<ILevelModel>().EnemiesDefeatedCount();
+    for (IEnemyModel* model : {&unshown, &asleep}) {
+        // A poison tick kills it between frames, and a blow after that finds it dead.
+        Afflict(*model, StatusEffectDto::Poison(1e6f, 9, 0.1f));
+        WaitUntil([&] { return model->IsDead(); }, "the poison", 2);
+        Kill(*model);
+    }
+    WaitUntil([&] { return !unshown.IsActive() && !asleep.IsActive(); }, "the ends of their deaths", 1.5f);
+    EXPECT_EQ(deaths[&unshown], 1);
+    EXPECT_EQ(deaths[&asleep], 1);
+    EXPECT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(Resolve<ILevelModel>().EnemiesDefeatedCount(), defeated + 2);
+    EXPECT_EQ(Spawner().FindView(asleep), nullptr);
 }
 
 TEST_F(EnemyTest, AnEnemyBackFromThePoolWalksAgainAndWearsOnlyTheMarksOfItsNewLife) {

@@ -4,7 +4,8 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/energy/i_discounted_energy_model.h"
-#include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
 
 #include <algorithm>
 
@@ -29,9 +30,9 @@ ItemList DiscountedEnergyProcessor::ProcessPayout(const ItemData& entry, const I
 }
 
 ItemList HeroesProcessor::ProcessPayout(const ItemData& entry, const ItemDto& item) {
-    ReactiveProperty<int>& level = _heroes->Heroes().GetValue(entry.Item.HeroId)->Level();
-    const int target = item.Level < 0 ? level.Value() : std::max(item.Level, 1);
-    level.Set(std::max(level.Value(), target));
+    IHeroModel& hero = _heroes->GetHero(entry.Item.HeroId);
+    const int target = item.Level < 0 ? hero.Level().Value() : std::max(item.Level, 1);
+    hero.GrantLevel(target);
     return {ItemDto{item.Id, item.Amount, target}};
 }
 

@@ -8,7 +8,7 @@ namespace brackwold {
 class ICollectionPersistence;
 class ICurrenciesPersistence;
 class IDiscountedEnergyModel;
-class IHeroPoolPersistence;
+class IHeroFeatureModel;
 class ILogger;
 
 /// A grant leaves the shown amount behind, for the reward effects to count up.
@@ -40,7 +40,7 @@ public:
     ItemList ProcessPayout(const ItemData& entry, const ItemDto& item) override;
 
 private:
-    Lazy<IHeroPoolPersistence> _heroes;
+    Lazy<IHeroFeatureModel> _heroes;
 };
 
 /// Keeps the cards in the collection's record of their weapon.

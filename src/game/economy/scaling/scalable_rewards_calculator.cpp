@@ -79,9 +79,9 @@ Observable<Unit> ScalableRewardsCalculator::OnRewardsChanged() const {
     const auto progress =
         CombineLatestNonAlloc(_progress.Normal().CurrentChapter(), _progress.Hard().CurrentChapter(),
                               _stats->Get(StatType::CoinsBonus).Current(), _arena->LatestFeaturedWeapon());
-    // The features whose weapon changes with the date have a frame to catch up first.
+    // A feature whose weapon changes with the date is heard on its own stream, above, once it has changed.
     const auto dates = Merge(_time.LocalDateOnly().AsUnit(), _serverTime.LastReceivedTime().AsUnit());
-    return Merge(progress, dates.DelayFrames(1));
+    return Merge(progress, dates);
 }
 
 ItemList ScalableRewardsCalculator::CombineRewards(const ItemList& items) const {

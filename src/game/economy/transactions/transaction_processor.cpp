@@ -17,6 +17,8 @@ ItemList TransactionProcessor::Process(const TransactionData& transaction, bool 
         _items.ProcessPayment(completed.Payment);
     if (processPayout)
         completed.Payout = _items.ProcessPayout(completed.Payout, collapseCurrenciesAndTokens);
+    for (const TransactionData::Consequence& consequence : std::exchange(completed.Consequences, {}))
+        consequence();
     if (completed.IapProduct)
         _purchases.AddPurchasedIap(completed.IapProduct->StoreId, _serverTime.LastReceivedTime().Value());
     _completed.OnNext(completed);

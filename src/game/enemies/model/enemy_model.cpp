@@ -1,5 +1,6 @@
 #include "game/enemies/model/enemy_model.h"
 
+#include "base/frame/frame_loop.h"
 #include "game/enemies/enemy_config.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/run/events/i_game_events_model.h"
@@ -90,9 +91,38 @@ void EnemyModel::Hit(const EnemyHitDto& hit) {
     const bool setsOffBomb = IsDead() && IsClockworkBombed();
     const float bombDamage = GetEffect(StatusEffectType::ClockworkBomb).LastEffect.Damage;
     _onDamaged.OnNext(event);
+    MournIfKilled(event);
     _events.OnEnemyDamaged().OnNext(event);
     if (setsOffBomb)
         PublishBombExplosion(bombDamage);
+}
+
+void EnemyModel::SetDead() {
+    _currentHp = 0;
+    StartDeath();
+}
+
+void EnemyModel::MournIfKilled(const EnemyDamagedEvent& event) {
+    // A listener to the damage may have ended the life, or set it dead without a kill.
+    if (!_isActive || !IsDead() || _life.DeathSecondsLeft)
+        return;
+    StartDeath();
+    _onDeath.OnNext(event);
+    _events.OnEnemyDied().OnNext(
+        {.Position = _position, .EnemyModel = this, .DamagedEvent = event, .GameMode = _level.GameMode()});
+}
+
+void EnemyModel::StartDeath() {
+    if (_isActive && !_life.DeathSecondsLeft) {
+        _life.DeathSecondsLeft = _deathSeconds;
+        _life.DeathFrame = FrameLoop::Current().FrameCount();
+        RefreshTicking();
+    }
+}
+
+void EnemyModel::AdvanceDeath(float seconds) {
+    if (FrameLoop::Current().FrameCount() != _life.DeathFrame && (*_life.DeathSecondsLeft -= seconds) <= 0)
+        Deactivate();
 }
 
 float EnemyModel::LoseHealth(float damage) {

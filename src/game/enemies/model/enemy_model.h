@@ -9,6 +9,7 @@
 #include "game/powerups/enemy_damaged_event.h"
 
 #include <array>
+#include <optional>
 
 namespace brackwold {
 
@@ -27,6 +28,7 @@ public:
                EnemyEffect effects) override;
     void SetBigWaveMultipliers(const EnemyStatMultiplierData& multipliers) override { _bigWave = multipliers; }
     void Deactivate() override;
+    void SetDeathSeconds(float seconds) override { _deathSeconds = seconds; }
     void Dispose() override;
     void Tick() override;
 
@@ -52,7 +54,7 @@ public:
     float GetAttackDamage() const override;
 
     void Hit(const EnemyHitDto& hit) override;
-    void SetDead() override { _currentHp = 0; }
+    void SetDead() override;
 
     const EnemyStatusEffect& GetEffect(StatusEffectType type) const override { return _life.Afflictions[Index(type)]; }
     bool HasEffect(StatusEffectType type) const override { return (_life.ActiveEffects & Bit(type)) != 0; }
@@ -65,6 +67,7 @@ public:
     void SetInvulnerable(bool isInvulnerable) override { _life.IsInvulnerable = isInvulnerable; }
 
     Observable<EnemyDamagedEvent> OnEnemyDamaged() const override { return _onDamaged; }
+    Observable<EnemyDamagedEvent> OnDeath() const override { return _onDeath; }
     Observable<Unit> OnActivate() const override { return _onActivate; }
     Observable<Unit> OnDeactivate() const override { return _onDeactivate; }
 
@@ -88,12 +91,20 @@ private:
 
         bool IsVulnerable = false;
         bool IsInvulnerable = false;
+        /// Counts down once the enemy is dead, from the frame after its death, as anything shown of it does; the life
+        /// ends at 0.
+        std::optional<float> DeathSecondsLeft;
+        std::int64_t DeathFrame = 0;
         EnemyHitHistory History;
         std::array<EnemyStatusEffect, static_cast<std::size_t>(StatusEffectType::ClockworkBomb) + 1> Afflictions;
     };
 
     /// Returns how much health that is worth.
     float LoseHealth(float damage);
+    /// After each damage event: the first one that leaves it dead is the kill.
+    void MournIfKilled(const EnemyDamagedEvent& event);
+    void StartDeath();
+    void AdvanceDeath(float seconds);
 
     void RollEffects(const EnemyHitDto& hit);
     void ApplyEffect(const StatusEffectDto& effect, DamageSourceType source, WeaponId weapon);
@@ -102,8 +113,10 @@ private:
     void RemoveEffect(StatusEffectType type);
     void DealEffectDamage(const EnemyStatusEffect& effect, float damage);
     void PublishBombExplosion(float damage);
-    /// A model ticks only while it is active and afflicted.
-    void RefreshTicking() const { _ticking.SetAwake(_isActive && _life.ActiveEffects != 0); }
+    /// A model ticks only while it is active, and afflicted or dying.
+    void RefreshTicking() const {
+        _ticking.SetAwake(_isActive && (_life.ActiveEffects != 0 || _life.DeathSecondsLeft));
+    }
 
     // What each frame and step reads lies together, at the front: the speed too, with what it needs.
     const EnemyConfig& _config = Inject();
@@ -123,7 +136,10 @@ private:
     ICollectionModel& _collection = Inject();
     IRandom& _random = Inject();
     EnemyStatMultiplierData _bigWave;
+    /// A normal enemy's, until its presenter gives its view's.
+    float _deathSeconds = 1;
     Subject<EnemyDamagedEvent> _onDamaged;
+    Subject<EnemyDamagedEvent> _onDeath;
     Subject<Unit> _onActivate;
     Subject<Unit> _onDeactivate;
     Disposer _lifetime;

@@ -63,10 +63,12 @@ void EnemyModel::ApplyEffect(const StatusEffectDto& effect, DamageSourceType sou
 }
 
 void EnemyModel::Tick() {
-    if (_life.ActiveEffects == 0 || !_isActive)
+    if (!_isActive)
         return;
     // While the game is paused, a tick that is due must wait as well.
     const float seconds = FrameLoop::Current().DeltaTime();
+    if (_life.DeathSecondsLeft)
+        return AdvanceDeath(seconds);
     for (const StatusEffectType type : TickOrder) {
         if (seconds > 0 && HasEffect(type) && !IsDead())
             AdvanceEffect(type, seconds);
@@ -117,6 +119,7 @@ void EnemyModel::DealEffectDamage(const EnemyStatusEffect& effect, float damage)
                                   .Enemy = EnemyId()};
     _events.OnEnemyDamaged().OnNext(event);
     _onDamaged.OnNext(event);
+    MournIfKilled(event);
 }
 
 void EnemyModel::PublishBombExplosion(float damage) {

@@ -34,6 +34,12 @@ EnemyPresenterBase::EnemyPresenterBase(IEnemyModel& model) : _model(model) {
     model.OnActivate().Subscribe(tickWhileActive).AddTo(model);
     model.OnDeactivate().Subscribe(tickWhileActive).AddTo(model);
     model.OnEnemyDamaged().Subscribe([this](const EnemyDamagedEvent& event) { OnDamaged(event); }).AddTo(model);
+    model.OnDeath().Subscribe([this] { ShowDeath(); }).AddTo(model);
+}
+
+void EnemyPresenterBase::SetView(EnemyView& view) {
+    _view = &view;
+    _model.SetDeathSeconds(view.Animation().DeathSeconds());
 }
 
 void EnemyPresenterBase::LateTick() {
@@ -66,18 +72,18 @@ void EnemyPresenterBase::OnDamaged(const EnemyDamagedEvent& event) {
     }
     _view->ApplyPushBack(event.PushbackVector);
 
-    if (!_model.IsDead()) {
-        if (event.Damage > 0)
-            _view->Animation().AnimateHit();
-    } else if (std::exchange(_mournedLife, _model.ActivationId()) != _model.ActivationId()) {
-        AnimateBlood(true);
-        _view->SetCanvasVisible(false);
-        OnDeath();
-        _events.OnEnemyDied().OnNext({.Position = _view->Position(),
-                                      .EnemyModel = &_model,
-                                      .DamagedEvent = event,
-                                      .GameMode = _level.GameMode()});
-    }
+    if (!_model.IsDead() && event.Damage > 0)
+        _view->Animation().AnimateHit();
+}
+
+void EnemyPresenterBase::ShowDeath() {
+    if (!_model.IsActive())
+        return;
+    // The kill is told where the enemy is seen to fall, between the physics steps that move its model.
+    _model.SetPosition(_view->Position());
+    AnimateBlood(true);
+    _view->SetCanvasVisible(false);
+    OnDeath();
 }
 
 Task<> EnemyPresenterBase::WaitIfImmobilized() {

@@ -19,8 +19,9 @@ class IPlayerHero;
 struct EnemyConfig;
 struct EnemyDamagedEvent;
 
-/// What the presenters of normal enemies, bosses and their pieces share: it shows each hit, reports the death, and
-/// gets the frames and physics steps of a living model. Create one with the model as its owner.
+/// What the presenters of normal enemies, bosses and their pieces share: it shows each hit and the death that the
+/// model decided and published, and gets the frames and physics steps of a living model. Create one with the model
+/// as its owner.
 class EnemyPresenterBase : public TaskOwner, public ILateTickable, public IFixedTickable {
 public:
     IEnemyModel& Model() const { return _model; }
@@ -33,12 +34,13 @@ protected:
     explicit EnemyPresenterBase(IEnemyModel& model);
 
     EnemyView& View() const { return *_view; }
-    void SetView(EnemyView& view) { _view = &view; }
+    /// The model's dead linger as long as this view's death shows.
+    void SetView(EnemyView& view);
     /// None is the colour of the tuning.
     void SetBloodColor(std::optional<Color> color) { _bloodColor = color; }
 
     virtual void OnDamaged(const EnemyDamagedEvent& event);
-    /// Once a life.
+    /// Shows the death: once a life, when the model announces it.
     virtual void OnDeath() = 0;
     /// Both only while the model is active. Each frame the view is ticked first.
     virtual void OnFrame(float /*seconds*/) {}
@@ -55,6 +57,7 @@ protected:
 private:
     void LateTick() final;
     void FixedTick() final;
+    void ShowDeath();
     void AnimateBlood(bool isFatal);
     float AngleAwayFromHero() const;
 
@@ -66,8 +69,6 @@ private:
     TickSlot _frames;
     TickSlot _steps;
     std::optional<Color> _bloodColor;
-    /// The life whose death was reported last.
-    int _mournedLife = -1;
 };
 
 } // namespace brackwold

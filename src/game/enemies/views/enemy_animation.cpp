@@ -14,14 +14,11 @@ constexpr float FlashSeconds = 0.1f;
 constexpr float FlinchSeconds = 0.3f;
 constexpr float FlinchSwings = 1.5f;
 
-constexpr float DeathSeconds = 1;
 /// Shares of a normal enemy's death: it swells while it is white, and is gone long before it leaves the field.
 constexpr float PopPeaksAt = 0.08f;
 constexpr float PopEndsAt = 0.4f;
 constexpr float PopScale = 1.3f;
 constexpr float RemainsScale = 0.7f;
-
-constexpr float BossDeathSeconds = 3;
 
 } // namespace
 
@@ -94,7 +91,7 @@ void EnemySpriteAnimation::SetAnimation(EnemyAnimationType type) {
 
 Task<> EnemySpriteAnimation::AnimateDie() {
     SetAnimation(EnemyAnimationType::Die);
-    return PlayDeath(DeathSeconds, [this](float share) {
+    return PlayDeath(DeathSeconds(), [this](float share) {
         const float fading = InverseLerp(PopPeaksAt, PopEndsAt, share);
         SetLocalScale(Lerp(Lerp(1.0f, PopScale, share / PopPeaksAt), RemainsScale, fading));
         GetRig().SetFill(_config.HitColor.WithAlpha(1), _config.HitColor.A * (1 - fading));
@@ -109,7 +106,7 @@ TrackEntryPtr EnemySkeletalAnimation::SetAnimation(std::string_view clip, bool l
 Task<> EnemySkeletalAnimation::AnimateDie() {
     if (_deathEffect)
         GetNode().Instantiate(_deathEffect);
-    return PlayDeath(BossDeathSeconds, [this](float share) { GetRig().SetDissolve(share * share); });
+    return PlayDeath(DeathSeconds(), [this](float share) { GetRig().SetDissolve(share * share); });
 }
 
 } // namespace brackwold

@@ -31,8 +31,9 @@ public:
 
     /// A hit during a flash does not lengthen it.
     void AnimateHit();
-    /// Completes when the enemy may leave the field.
+    /// Shows the death over `DeathSeconds`, the time that a dead enemy's model keeps it on the field.
     virtual Task<> AnimateDie() = 0;
+    virtual float DeathSeconds() const = 0;
 
     void LateTick();
 
@@ -68,6 +69,7 @@ public:
     /// None holds the present pose. Walking starts anywhere in its cycle, so that a crowd is not in step.
     void SetAnimation(EnemyAnimationType type);
     Task<> AnimateDie() override;
+    float DeathSeconds() const override { return 1; }
 
 private:
     Vec2 Flinch() const override { return {-0.2f, 0.3f}; }
@@ -82,6 +84,7 @@ public:
 
     TrackEntryPtr SetAnimation(std::string_view clip, bool loop = true, int track = 0);
     Task<> AnimateDie() override;
+    float DeathSeconds() const override { return 3; }
 
 private:
     Vec2 Flinch() const override { return {0.04f, -0.07f}; }

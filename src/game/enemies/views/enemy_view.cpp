@@ -185,10 +185,7 @@ void EnemyView::AnimateCurseEffect() {
 Task<> EnemyView::Die() {
     _rigidbody->SetSimulated(false);
     _status->HideAll();
-    const int life = _model->ActivationId();
     co_await _animation->AnimateDie();
-    if (_model->ActivationId() == life)
-        _model->Deactivate();
 }
 
 } // namespace brackwold

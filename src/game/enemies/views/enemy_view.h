@@ -79,7 +79,7 @@ public:
     void SetEnemyToEnemyCollisionEnable(bool isEnabled);
     void AnimateCurseEffect();
 
-    /// Plays the death, then deactivates the model.
+    /// Shows the death. The model ends the life by itself once its death has lasted, asleep or awake as this may be.
     virtual Task<> Die();
 
     Observable<Collision> OnCollision() const { return _onCollision; }

@@ -34,6 +34,7 @@ int LevelAssetProvider::GetSortingOrder(EnemyNormalType type) const {
 
 std::vector<EnemyNormalType> LevelAssetProvider::CollectEnemyTypes(const LevelConfig& level) const {
     std::vector<const LevelWaveData*> waves;
+    waves.reserve(level.LevelWaves.size() + 1);
     for (const LevelWaveData& wave : level.LevelWaves)
         waves.push_back(&wave);
     if (level.HasBonusWave())
@@ -59,6 +60,7 @@ std::vector<EnemyNormalType> LevelAssetProvider::CollectEnemyTypes(const LevelCo
 OrderedDictionary<EnemyNormalType, int> LevelAssetProvider::DrawOrders(const std::vector<EnemyNormalType>& types,
                                                                        const EnemyCollectionConfig& catalogue) {
     std::vector<const CollectionEnemyData*> kinds;
+    kinds.reserve(types.size());
     for (const EnemyNormalType type : types)
         kinds.push_back(&catalogue.Enemy(type));
     std::ranges::stable_sort(kinds, [](const CollectionEnemyData* a, const CollectionEnemyData* b) {

@@ -8,6 +8,9 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <tuple>
+#include <vector>
+
 namespace brackwold {
 
 namespace {
@@ -80,6 +83,32 @@ TEST_F(HeroPanelsTest, AResetRefundsLevelsAndBooksAndKeepsPromotions) {
     EXPECT_EQ(Hero().Level().Value(), 1);
     EXPECT_EQ(Hero().GetSkillLevel(20).Value(), 1);
     EXPECT_EQ(Hero().PromotionLevel().Value(), 3);
+}
+
+// Whoever listens to the transactions hears of a purchase once the whole of it has happened: the price paid and the
+// hero raised. A value computed from both is right as soon as the purchase returns, with no frame to wait.
+TEST_F(HeroPanelsTest, APurchaseIsHeardOnlyOnceItIsWhole) {
+    OpenMage("1 5", "currency Coins 900000 \n currency HeroOrb 9000 \n currency Gems 500 \n "
+                    "give HeroShards/HeroShardConcrete/ArcaneMage 40");
+    IHeroModel& mage = Hero();
+    using Heard = std::tuple<TransactionSource, int, int>;
+    std::vector<Heard> heard;
+    Disposer listening;
+    Resolve<ITransactionProcessor>()
+        .OnTransactionCompleted()
+        .Subscribe([&](const TransactionData& done) {
+            heard.emplace_back(done.Source, mage.Level().Value(), mage.PromotionLevel().Value());
+        })
+        .AddTo(listening);
+
+    mage.LevelUpgrade();
+    ASSERT_TRUE(mage.CanPromote().Value());
+    mage.PromotionUpgrade();
+    EXPECT_FALSE(mage.CanPromote().Value()) << "10 shards are left, and the next promotion costs more";
+    Play("tap levelTab \n tap resetButton \n tap confirmButton");
+    EXPECT_EQ(heard, (std::vector<Heard>{{TransactionSource::HeroUpgrade, 2, 5},
+                                         {TransactionSource::PromotionUpgrade, 2, 6},
+                                         {TransactionSource::HeroReset, 1, 6}}));
 }
 
 TEST_F(HeroPanelsTest, ThePageIsKeptUntilThePlayerLeavesTheHeroes) {

@@ -1,4 +1,7 @@
 #include "game/economy/i_currencies_persistence.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/meta/collection/collection_enemy_item_persistence.h"
+#include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/quests/i_quest_tracker_model.h"
@@ -8,9 +11,13 @@
 #include "game/meta/quests/quest_savegame.h"
 #include "game/online/i_backend_model.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/hud/statistics/i_gameplay_statistics_model.h"
+#include "game/run/level/i_level_model.h"
 #include "game/ui/format/formatter.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
+
+#include <set>
 
 namespace brackwold {
 
@@ -125,6 +132,38 @@ TEST_F(QuestsTest, ATargetReadsTheSameInItsDescriptionAndItsProgress) {
     EXPECT_TRUE(Shows(fmt::format("0/{}", target)));
     EXPECT_TRUE(Shows(fmt::format(" {} ", target))) << "the description";
     EXPECT_FALSE(Shows(Formatter::Amount(First().Target())));
+}
+
+// Four features count kills, each from the bus. Each must hold exactly the deaths of the run, told apart by model and
+// life, so that a death published twice, or a counter that hears it twice, fails here.
+TEST_F(QuestsTest, EveryCounterOfARunsKillsHoldsExactlyItsDeaths) {
+    Deal({DefeatXEnemies});
+    ICollectionPersistence& bestiary = Resolve<ICollectionPersistence>();
+    const auto bestiaryKills = [&] {
+        int kills = 0;
+        for (const EnemyNormalType type : EnumValues<EnemyNormalType>())
+            kills += bestiary.GetEnemy(type).Count();
+        for (const EnemyBossType type : EnumValues<EnemyBossType>())
+            kills += bestiary.GetBoss(type).Count();
+        return kills;
+    };
+    const int killedBefore = bestiaryKills();
+    std::set<std::pair<const IEnemyModel*, int>> deaths;
+    Disposer watching;
+    Resolve<IGameEventsModel>()
+        .OnEnemyDied()
+        .Subscribe(
+            [&](const EnemyDiedEvent& death) { deaths.emplace(death.EnemyModel, death.EnemyModel->ActivationId()); })
+        .AddTo(watching);
+
+    Play("tap questsButton \n tap goBtn \n tap playButton \n until touchArea \n strength 5 \n autoplay 12");
+    const int killed = static_cast<int>(deaths.size());
+    ASSERT_GT(killed, 10);
+    ASSERT_LT(killed, First().Target()) << "the quest would stop counting";
+    EXPECT_EQ(First().Progress().Value(), killed);
+    EXPECT_EQ(Resolve<ILevelModel>().EnemiesDefeatedCount(), killed);
+    EXPECT_EQ(Resolve<IGameplayStatisticsModel>().TotalEnemiesKilled(), killed);
+    EXPECT_EQ(bestiaryKills() - killedBefore, killed);
 }
 
 TEST_F(QuestsTest, AnAdFinishesItsQuest) {

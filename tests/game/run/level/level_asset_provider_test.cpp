@@ -58,6 +58,7 @@ TEST(EnemyDrawOrder, WalkersComeBeforeFlyersAndSmallBeforeLargeWithElitesAboveTh
 
 TEST(EnemyDrawOrder, AnyNumberOfKindsStaysInItsBand) {
     std::vector<CollectionEnemyData> kinds;
+    kinds.reserve(30);
     for (int type = 0; type < 30; ++type)
         kinds.push_back(Kind(static_cast<EnemyNormalType>(type), 0.1f * static_cast<float>(type + 1)));
     kinds.back().IsElite = true;

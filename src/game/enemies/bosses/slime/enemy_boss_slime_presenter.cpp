@@ -57,7 +57,7 @@ Task<> EnemyBossSlimePresenter::Jump() {
 
 void EnemyBossSlimePresenter::OnDamaged(const EnemyDamagedEvent& event) {
     // The boss's bar is the family's, so this goes past the boss presenter.
-    EnemyPresenterBase::OnDamaged(event);
+    EnemyPresenterBase::OnDamaged(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void EnemyBossSlimePresenter::OnDeath() {

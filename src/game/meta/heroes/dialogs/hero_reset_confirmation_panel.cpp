@@ -46,10 +46,10 @@ ItemList HeroResetConfirmationPanelPresenter::GetPayout() const {
 }
 
 void HeroResetConfirmationPanelPresenter::ConfirmReset() {
-    const TransactionData reset = TransactionData::HeroReset(Price(), GetPayout());
+    IHeroModel& hero = *_hero;
+    TransactionData reset = TransactionData::HeroReset(Price(), GetPayout()).With([&hero] { hero.ResetLevel(); });
     if (!_transactions.CanProcessPayment(reset.Payment))
         return _toaster.Show(ScriptLocalization::not_enough_gems());
-    _hero->ResetLevel();
     _transactions.Process(reset);
     Close();
 }

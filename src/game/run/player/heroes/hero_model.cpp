@@ -50,9 +50,8 @@ void HeroModel::WatchWhatIsAffordable() {
         .Subscribe([this] { _canUpgradeLevel.Set(CanAffordNextLevel()); })
         .AddTo(_disposer);
 
-    // A frame late, so that nobody sees the shards paid and the promotion not yet counted.
+    // A promotion pays its shards and counts itself in one transaction, so this is right once it returns.
     CombineLatestNonAlloc(PromotionLevel(), Shards())
-        .DelayFrames(1)
         .Subscribe([this] { _canPromote.Set(CanAffordPromotion()); })
         .AddTo(_disposer);
     CombineLatestNonAlloc(PromotionLevel(), Rank())
@@ -103,15 +102,16 @@ SkillBookRefund HeroModel::GetSkillBookRefundAmount() const {
 
 void HeroModel::LevelUpgrade() {
     Require(CanAffordNextLevel(), "Cannot upgrade hero");
-    _transactions.Process(TransactionData::HeroUpgrade(GetUpgradePayment()));
-    Increment(_persistence.Level());
+    _transactions.Process(
+        TransactionData::HeroUpgrade(GetUpgradePayment()).With([this] { Increment(_persistence.Level()); }));
     _events.OnHeroLeveledUp().OnNext();
 }
 
 void HeroModel::PromotionUpgrade() {
     Require(CanAffordPromotion(), "Cannot upgrade hero promotion");
-    _transactions.Process(TransactionData::HeroPromotionUpgrade(GetPromotionPayment()));
-    Increment(_persistence.PromotionLevel());
+    _transactions.Process(TransactionData::HeroPromotionUpgrade(GetPromotionPayment()).With([this] {
+        Increment(_persistence.PromotionLevel());
+    }));
     (*_tutorial)[TutorialStepId::PromoteHero].Complete();
 }
 
@@ -124,8 +124,8 @@ void HeroModel::SkillUpgrade(const IHeroCoreSkillModel& skill) {
     const ItemDto payment = _catalog.Currency(skill.UpgradeCostType(), skill.UpgradeCost());
     Require(!skill.IsMaxedOut(), "Cannot upgrade skill - already reached max level");
     Require(_transactions.CanProcessPayment(payment), "Cannot upgrade skill - not enough resources");
-    _transactions.Process(TransactionData::HeroCoreSkillUpgrade(payment));
-    Increment(_persistence.GetSkillLevel(skill.UnlockLevel()));
+    _transactions.Process(TransactionData::HeroCoreSkillUpgrade(payment).With(
+        [this, level = skill.UnlockLevel()] { Increment(_persistence.GetSkillLevel(level)); }));
 }
 
 void HeroModel::Unlock(const HeroPrice& payment) {
@@ -134,6 +134,11 @@ void HeroModel::Unlock(const HeroPrice& payment) {
     Require(_transactions.CanProcessPayment(price), "Not enough resources to unlock");
     _transactions.Process(TransactionData::HeroUnlock(price, HeroItem()));
     (*_tutorial)[TutorialStepId::UnlockHero].Complete();
+}
+
+void HeroModel::GrantLevel(int level) {
+    if (level > Level().Value())
+        _persistence.Level().Set(level);
 }
 
 void HeroModel::Unlock() {

@@ -66,6 +66,7 @@ public:
     void Unlock(const HeroPrice& payment) override;
     void Unlock() override;
     void ResetLevel() override { _persistence.ResetHero(); }
+    void GrantLevel(int level) override;
 
 private:
     void CreateCoreSkills();

@@ -94,7 +94,11 @@ public:
     virtual void Unlock(const HeroPrice& payment) = 0;
     virtual void Unlock() = 0;
     /// The caller charges for it and makes the refunds.
+    /// Back to level 1, skills too. Make it a consequence of the reset's transaction.
     virtual void ResetLevel() = 0;
+    /// The grant of the hero's item, for its processor inside a transaction: the level rises to at least this, which
+    /// unlocks a locked hero. The model is the one writer of its level.
+    virtual void GrantLevel(int level) = 0;
 };
 
 } // namespace brackwold

@@ -36,7 +36,10 @@ public:
 
     void Exit(View& view) {
         Contact* contact = Find(view);
-        if (contact && contact->Overlaps > 0 && --contact->Overlaps == 0) {
+        if (!contact || contact->Overlaps <= 0)
+            return;
+        --contact->Overlaps;
+        if (contact->Overlaps == 0) {
             contact->SecondsInside = 0;
             contact->IsDone = false;
         }

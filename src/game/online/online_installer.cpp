@@ -9,9 +9,11 @@
 #include "game/online/cloud/device_credential.h"
 #include "game/online/remote_config/remote_config_defaults.h"
 #include "game/online/remote_config/remote_config_service.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/online/server_time_provider.h"
 #include "game/online/user/ab_test_service.h"
 #include "game/online/user/i_ad_consent_platform.h"
+#include "game/online/user/push_messaging_service.h"
 #include "game/online/user/user_consent_service.h"
 #include "game/online/user/user_info_service.h"
 
@@ -32,6 +34,9 @@ void InstallBackend(Container& container) {
     container.BindInterfacesAsSingleTo<BackendModel, IBackendModel, ICheatBackendModel>();
     container.BindInterfacesAsSingleTo<BackendService, IBackendService>();
     container.BindInterfacesAsSingleTo<ServerTimeProvider, IServerTimeProvider>();
+    container.BindInterfacesAsSingleTo<PushMessagingService, IPushMessagingService>();
+    container.BindInterfacesAsSingleTo<ScheduleBundleLoader>();
+    container.BindInterfacesAsSingleTo<AppInstallationsService>();
 }
 
 } // namespace brackwold

@@ -1,0 +1,231 @@
+#include "game/online/cloud_save/cloud_save_model.h"
+
+#include "base/reactive/combine.h"
+#include "base/records/serialization.h"
+#include "base/tasks/waits.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/app/time/i_countdown_timer.h"
+#include "game/app/time/i_dispatcher.h"
+#include "game/app/update/version_panel_views.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud_save/i_cloud_save_service.h"
+#include "game/online/cloud_save/savegame_facts.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/persistence/savegame_factory.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+#include <stdexcept>
+
+namespace brackwold {
+namespace {
+
+constexpr float QuietSeconds = 5;
+
+} // namespace
+
+CloudSaveModel::CloudSaveModel() {
+    _logger.SetTag("CloudSaveModel");
+}
+
+void CloudSaveModel::Initialize() {
+    _authentication.IsAuthenticated()
+        .SwitchMap([this](bool authenticated) { return CreateSaveObservable(authenticated); })
+        .Subscribe([this] { Save().Forget(); })
+        .AddTo(_disposer);
+}
+
+Observable<Unit> CloudSaveModel::CreateSaveObservable(bool authenticated) const {
+    if (!authenticated)
+        return Observable<Unit>::Never();
+    const Observable<Unit> settled =
+        Merge(_transactions.OnTransactionCompleted().AsUnit(), _scenes.OnSceneInitialized().AsUnit())
+            .Debounce(QuietSeconds, TimeType::Real);
+    const Observable<Unit> paused = _dispatcher.OnApplicationPauseEnter().ThrottleFirst(QuietSeconds, TimeType::Real);
+    return Merge(settled, paused, _saveTimer.OnExpire()).StartWith();
+}
+
+Task<> CloudSaveModel::Save() {
+    if (_authentication.UserId().empty()) {
+        _logger.Error("Cannot save game without user id");
+        co_return;
+    }
+    if (_pendingConflict.Value() || _isCloudNewer)
+        co_return;
+    const std::string& linked = LinkedAccountOf(_savegames.Savegame());
+    if (!linked.empty() && linked != _authentication.UserId()) {
+        co_await SaveLinkedToOtherAccount();
+        co_return;
+    }
+    if (_isSaving)
+        co_return;
+    _isSaving = true;
+    // Whatever way the attempt ends, a fault or the scope's end included, the next one may start.
+    const Finally done([this] { _isSaving = false; });
+    co_await SaveWithMetadata();
+}
+
+Task<> CloudSaveModel::SaveLinkedToOtherAccount() {
+    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
+    if (text && text->empty()) {
+        // The account has no cloud save: a fresh start is what it offers.
+        const std::shared_ptr<Savegame> fresh = _factory.Create();
+        _pendingConflict.Set(
+            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{Serialize(*fresh), fresh, false}));
+        co_return;
+    }
+    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
+    if (load.IsSuccess()) {
+        _pendingConflict.Set(
+            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*text, load.Savegame, false}));
+    } else if (IsNewerThanThisClient(load)) {
+        _isCloudNewer = true;
+        _panels.Open<NewVersionAvailablePanelView>();
+    } else {
+        // The account has a cloud save that does not load. Offering a fresh start would let it be written over, so
+        // both stay as they are.
+        _logger.Error("Cannot load CloudSave. Reason {}", load.ErrorType);
+    }
+}
+
+Task<> CloudSaveModel::SaveWithMetadata() {
+    const std::optional<CloudSaveMetadataDto> metadata =
+        co_await _cloudSave.RetrieveCloudSaveMetadata(_disposer.Token());
+    if (!metadata) {
+        co_await UploadOverUnreadable();
+        co_return;
+    }
+    if (metadata->SavegameVersion > SavegameConstants::SavegameVersion) {
+        _isCloudNewer = true;
+        _panels.Open<NewVersionAvailablePanelView>();
+        co_return;
+    }
+    const bool hasConflict = CheckForConflicts(*metadata);
+    if (metadata->ForceLoad)
+        co_await ForceLoadCloudSave();
+    else if (hasConflict)
+        co_await TryAssignPendingConflict();
+    else
+        co_await UpdateCloudSave();
+}
+
+Task<> CloudSaveModel::UploadOverUnreadable() {
+    // No metadata may still mean a record that is there but cannot be read: keep a copy of it before replacing it.
+    const std::string record = co_await _cloudSave.RetrieveCloudSaveRecord(_disposer.Token());
+    if (!record.empty() && !co_await _cloudSave.BackUpToCloudSave(record))
+        co_return;
+    co_await UpdateCloudSave();
+}
+
+bool CloudSaveModel::CheckForConflicts(const CloudSaveMetadataDto& metadata) const {
+    const Savegame& local = _savegames.Savegame();
+    return metadata.SavegameId != local.Id || metadata.DeviceId != local.Metadata.DeviceId;
+}
+
+bool CloudSaveModel::IsNewerThanThisClient(const LoadSavegameEvent& load) const {
+    return load.ErrorType == LoadSavegameErrorType::VersionNotSupported;
+}
+
+Task<> CloudSaveModel::TryAssignPendingConflict() {
+    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
+    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
+    if (load.IsSuccess()) {
+        _pendingConflict.Set(
+            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*text, load.Savegame, true}));
+        co_return;
+    }
+    _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", load.ErrorType), load.ErrorMessage);
+    if (IsNewerThanThisClient(load)) {
+        _isCloudNewer = true;
+        _panels.Open<NewVersionAvailablePanelView>();
+        co_return;
+    }
+    co_await UploadOverUnreadable();
+}
+
+Task<> CloudSaveModel::ForceLoadCloudSave() {
+    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
+    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
+    if (!load.IsSuccess()) {
+        _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", load.ErrorType),
+                      load.ErrorMessage);
+        if (IsNewerThanThisClient(load)) {
+            _isCloudNewer = true;
+            _panels.Open<NewVersionAvailablePanelView>();
+            co_return;
+        }
+        co_await UploadOverUnreadable();
+        co_return;
+    }
+    const int blocker = _blocker.Block(false);
+    if (!co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)) ||
+        !_savegames.Overwrite(*text)) {
+        _blocker.Remove(blocker);
+        co_return;
+    }
+    LinkToAccount(_savegames.Savegame(), _authentication.UserId());
+    _savegames.Save();
+    if (!co_await UpdateCloudSave())
+        _logger.Error("Failed to update CloudSave");
+    co_await ReloadWhenSceneIsFree(blocker);
+}
+
+Task<> CloudSaveModel::ResolveConflictWithCloud() {
+    const std::shared_ptr<CloudSaveConflictData> conflict = _pendingConflict.Value();
+    if (!conflict)
+        co_return;
+    const int blocker = _blocker.Block(false);
+    if (CurrentChapterOf(_savegames.Savegame()) >= 2 &&
+        !co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false))) {
+        _blocker.Remove(blocker);
+        co_return;
+    }
+    const bool overwritten = _savegames.Overwrite(conflict->CloudSavegameJsonString);
+    _pendingConflict.Set(nullptr);
+    if (!overwritten) {
+        _blocker.Remove(blocker);
+        co_return;
+    }
+    co_await UpdateCloudSave();
+    // A reload asked for while a scene is loading would be dropped, and the features would go on writing into the
+    // savegame that was just replaced.
+    co_await ReloadWhenSceneIsFree(blocker);
+}
+
+Task<> CloudSaveModel::ResolveConflictWithLocal() {
+    const std::shared_ptr<CloudSaveConflictData> conflict = _pendingConflict.Value();
+    if (!conflict || _authentication.UserId().empty())
+        co_return;
+    if (!conflict->AllowCloudSavegameOverwrite) {
+        if (!_environment.IsDebugBuild())
+            throw std::logic_error("Cannot overwrite CloudSavegame without permission");
+        LinkToAccount(_savegames.Savegame(), _authentication.UserId());
+    }
+    const int blocker = _blocker.Block(false);
+    if (!co_await _cloudSave.BackUpToCloudSave(conflict->CloudSavegameJsonString)) {
+        _blocker.Remove(blocker);
+        co_return;
+    }
+    co_await UpdateCloudSave();
+    _pendingConflict.Set(nullptr);
+    _blocker.Remove(blocker);
+}
+
+Task<bool> CloudSaveModel::UpdateCloudSave() {
+    const bool updated = co_await _cloudSave.UpdateCloudSave();
+    _saveTimer.StartFromNow(SaveIntervalSeconds);
+    co_return updated;
+}
+
+Task<> CloudSaveModel::ReloadWhenSceneIsFree(int blocker) {
+    const Finally unblock([this, blocker] { _blocker.Remove(blocker); });
+    while (_scenes.Loading())
+        co_await NextFrame(_disposer.Token());
+    _scenes.ReloadSavegameScene();
+}
+
+} // namespace brackwold

@@ -70,25 +70,21 @@ Task<> CloudSaveModel::Save() {
 }
 
 Task<> CloudSaveModel::SaveLinkedToOtherAccount() {
-    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
-    if (text && text->empty()) {
+    const CloudText cloud = co_await LoadCloudSave();
+    if (cloud.Text && cloud.Text->empty()) {
         // The account has no cloud save: a fresh start is what it offers.
         const std::shared_ptr<Savegame> fresh = _factory.Create();
         _pendingConflict.Set(
             std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{Serialize(*fresh), fresh, false}));
         co_return;
     }
-    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
-    if (load.IsSuccess()) {
+    if (cloud.Load.IsSuccess()) {
         _pendingConflict.Set(
-            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*text, load.Savegame, false}));
-    } else if (IsNewerThanThisClient(load)) {
-        _isCloudNewer = true;
-        _panels.Open<NewVersionAvailablePanelView>();
-    } else {
+            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*cloud.Text, cloud.Load.Savegame, false}));
+    } else if (!StopIfNewer(cloud.IsNewer())) {
         // The account has a cloud save that does not load. Offering a fresh start would let it be written over, so
         // both stay as they are.
-        _logger.Error("Cannot load CloudSave. Reason {}", load.ErrorType);
+        _logger.Error("Cannot load CloudSave. Reason {}", cloud.Load.ErrorType);
     }
 }
 
@@ -99,11 +95,8 @@ Task<> CloudSaveModel::SaveWithMetadata() {
         co_await UploadOverUnreadable();
         co_return;
     }
-    if (metadata->SavegameVersion > SavegameConstants::SavegameVersion) {
-        _isCloudNewer = true;
-        _panels.Open<NewVersionAvailablePanelView>();
+    if (StopIfNewer(metadata->SavegameVersion > SavegameConstants::SavegameVersion))
         co_return;
-    }
     const bool hasConflict = CheckForConflicts(*metadata);
     if (metadata->ForceLoad)
         co_await ForceLoadCloudSave();
@@ -126,44 +119,47 @@ bool CloudSaveModel::CheckForConflicts(const CloudSaveMetadataDto& metadata) con
     return metadata.SavegameId != local.Id || metadata.DeviceId != local.Metadata.DeviceId;
 }
 
-bool CloudSaveModel::IsNewerThanThisClient(const LoadSavegameEvent& load) const {
-    return load.ErrorType == LoadSavegameErrorType::VersionNotSupported;
+bool CloudSaveModel::StopIfNewer(bool isNewer) {
+    if (isNewer) {
+        // An older client must never write over a newer cloud save: uploads stop for this model's life.
+        _isCloudNewer = true;
+        _panels.Open<NewVersionAvailablePanelView>();
+    }
+    return isNewer;
+}
+
+Task<CloudSaveModel::CloudText> CloudSaveModel::LoadCloudSave() {
+    CloudText cloud{co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token())};
+    if (cloud.Text)
+        cloud.Load = _savegames.Load(*cloud.Text);
+    co_return cloud;
 }
 
 Task<> CloudSaveModel::TryAssignPendingConflict() {
-    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
-    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
-    if (load.IsSuccess()) {
+    const CloudText cloud = co_await LoadCloudSave();
+    if (cloud.Load.IsSuccess()) {
         _pendingConflict.Set(
-            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*text, load.Savegame, true}));
+            std::make_shared<CloudSaveConflictData>(CloudSaveConflictData{*cloud.Text, cloud.Load.Savegame, true}));
         co_return;
     }
-    _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", load.ErrorType), load.ErrorMessage);
-    if (IsNewerThanThisClient(load)) {
-        _isCloudNewer = true;
-        _panels.Open<NewVersionAvailablePanelView>();
-        co_return;
-    }
-    co_await UploadOverUnreadable();
+    _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", cloud.Load.ErrorType),
+                  cloud.Load.ErrorMessage);
+    if (!StopIfNewer(cloud.IsNewer()))
+        co_await UploadOverUnreadable();
 }
 
 Task<> CloudSaveModel::ForceLoadCloudSave() {
-    const std::optional<std::string> text = co_await _cloudSave.RetrieveCloudSaveJson(_disposer.Token());
-    const LoadSavegameEvent load = text ? _savegames.Load(*text) : LoadSavegameEvent{};
-    if (!load.IsSuccess()) {
-        _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", load.ErrorType),
-                      load.ErrorMessage);
-        if (IsNewerThanThisClient(load)) {
-            _isCloudNewer = true;
-            _panels.Open<NewVersionAvailablePanelView>();
-            co_return;
-        }
-        co_await UploadOverUnreadable();
+    const CloudText cloud = co_await LoadCloudSave();
+    if (!cloud.Load.IsSuccess()) {
+        _logger.Write(LogType::Error, fmt::format("Cannot load CloudSave. Reason {}", cloud.Load.ErrorType),
+                      cloud.Load.ErrorMessage);
+        if (!StopIfNewer(cloud.IsNewer()))
+            co_await UploadOverUnreadable();
         co_return;
     }
     const int blocker = _blocker.Block(false);
     if (!co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)) ||
-        !_savegames.Overwrite(*text)) {
+        !_savegames.Overwrite(*cloud.Text)) {
         _blocker.Remove(blocker);
         co_return;
     }

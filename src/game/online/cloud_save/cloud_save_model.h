@@ -3,6 +3,7 @@
 #include "base/inject/inject.h"
 #include "game/app/time/i_countdown_timer.h"
 #include "game/online/cloud_save/i_cloud_save_model.h"
+#include "game/persistence/load_savegame_event.h"
 
 #include <optional>
 
@@ -21,7 +22,6 @@ class ISceneManagementService;
 class ITransactionProcessor;
 class SavegameFactory;
 struct CloudSaveMetadataDto;
-struct LoadSavegameEvent;
 
 /// Keeps the device's savegame and the account's cloud save in step. Before each upload it reads the cloud's metadata:
 /// a savegame of another id or another device becomes a pending conflict, which the conflict panel settles.
@@ -51,7 +51,14 @@ private:
     Task<> ForceLoadCloudSave();
     Task<> UploadOverUnreadable();
     bool CheckForConflicts(const CloudSaveMetadataDto& metadata) const;
-    bool IsNewerThanThisClient(const LoadSavegameEvent& load) const;
+    /// The cloud's savegame text (empty: none; nothing: unreadable) and what loading it gave.
+    struct CloudText {
+        std::optional<std::string> Text;
+        LoadSavegameEvent Load;
+        bool IsNewer() const { return Load.ErrorType == LoadSavegameErrorType::VersionNotSupported; }
+    };
+    Task<CloudText> LoadCloudSave();
+    bool StopIfNewer(bool isNewer);
     Task<bool> UpdateCloudSave();
     Task<> ReloadWhenSceneIsFree(int blocker);
 

@@ -22,7 +22,7 @@ namespace brackwold {
 void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
-    container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+    container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService, IBundleStoreClient>();
     container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();

@@ -3,7 +3,9 @@
 #include "engine/text/label.h"
 #include "game/localisation/script_localization.h"
 #include "game/online/auth/delete_account_panels.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud_save/cloud_save_conflict_panel.h"
+#include "game/services/settings/settings_panel_view.h"
 #include "game/ui/format/colors.h"
 #include "playtest/core/harness.h"
 #include "playtest/sheets/panel_picture.h"
@@ -31,6 +33,19 @@ void OpenConflict(Harness& game) {
                                 Colorize("\nDisabled in Release", Color::FromRgb(0xff0000)));
 }
 
+void OpenSignedOut(Harness& game) {
+    game.Resolve<IAuthenticationService>().Logout();
+    OpenPanel<SettingsPanelView>(game);
+}
+
+/// This device is never offline; the block shows what a phone would.
+void OpenOffline(Harness& game) {
+    OpenPanel<SettingsPanelView>(game);
+    game.Resolve<SettingsPanelView>().Authentication->SetViewState(AuthenticationStateType::NoInternet);
+}
+
+const Registered<PanelPicture> SignedOut({"settings_signed_out", OpenSignedOut});
+const Registered<PanelPicture> Offline({"settings_offline", OpenOffline});
 const Registered<PanelPicture> Reasons({"account_deletion_reason", OpenPanel<DeleteAccountReasonPanelView>});
 const Registered<PanelPicture> Confirmation({"account_deletion_confirm", OpenConfirmation});
 const Registered<PanelPicture> Conflict({"cloud_save_conflict", OpenConflict});

@@ -94,8 +94,8 @@ TEST_F(CloudSaveTest, ACloudSaveThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
 
 TEST_F(CloudSaveTest, AFailedReadLetsTheNextAttemptUpload) {
     _cloud.FailReads = true;
-    const Task<> failed = Model().Save();
-    EXPECT_THROW(failed.Result(), CloudError);
+    Model().Save().Forget();
+    EXPECT_FALSE(Cloud("/Savegame"));
     _cloud.FailReads = false;
     Model().Save().Forget();
     EXPECT_TRUE(Cloud("/Savegame/Metadata"));

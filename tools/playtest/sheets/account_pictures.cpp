@@ -33,13 +33,22 @@ void OpenConflict(Harness& game) {
                                 Colorize("\nDisabled in Release", Color::FromRgb(0xff0000)));
 }
 
+void AwaitSignIn(Harness& game) {
+    const auto& authentication = game.Resolve<IAuthenticationService>();
+    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    // Until the calls that a sign-in makes have been answered.
+    game.Wait(3);
+}
+
 void OpenSignedOut(Harness& game) {
+    AwaitSignIn(game);
     game.Resolve<IAuthenticationService>().Logout();
     OpenPanel<SettingsPanelView>(game);
 }
 
 /// This device is never offline; the block shows what a phone would.
 void OpenOffline(Harness& game) {
+    AwaitSignIn(game);
     OpenPanel<SettingsPanelView>(game);
     game.Resolve<SettingsPanelView>().Authentication->SetViewState(AuthenticationStateType::NoInternet);
 }

@@ -11,6 +11,7 @@
 #include "game/app/update/version_panel_views.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud_save/i_cloud_save_service.h"
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
@@ -66,7 +67,12 @@ Task<> CloudSaveModel::Save() {
     _isSaving = true;
     // Whatever way the attempt ends, a fault or the scope's end included, the next one may start.
     const Finally done([this] { _isSaving = false; });
-    co_await SaveWithMetadata();
+    try {
+        co_await SaveWithMetadata();
+    } catch (const CloudError& error) {
+        // A read refused midway, as when the player signs out meanwhile: the next trigger tries again.
+        _logger.Log("The cloud save attempt ended: {}", error.what());
+    }
 }
 
 Task<> CloudSaveModel::SaveLinkedToOtherAccount() {

@@ -25,6 +25,9 @@ void BackendMetadataUpdater::Initialize() {
 }
 
 Task<> BackendMetadataUpdater::TrySyncUserData() {
+    // Signed out meanwhile: the backend would refuse, and the next sign-in of this scope asks for nothing new.
+    if (!_authentication.IsAuthenticated().Value())
+        co_return;
     SyncUserMetaDataRequest request{
         .Idfa = std::string(),
         .AndroidAdvertisingId = _androidAdvertisingId,

@@ -56,6 +56,7 @@ TEST_F(AccountGameTest, TheCloudBringsBackASavegameWhoseFilesAreBothDamaged) {
     Launch();
     Wait(1);
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    Play("tap Continue \n until-gone mainButton");
     SkipTutorial();
     Play("until cloud/button 20 \n tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
 }

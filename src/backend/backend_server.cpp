@@ -380,11 +380,10 @@ std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
 
 std::string BackendServer::RequestAccountDeletion(const CallContext& context) {
     const auto request = ParseRecord<AccountDeletionRequest>(*context.Request.Content, JsonFormat::Wire());
-    const int reason = request.DeleteAccountReason;
+    const int reason = static_cast<int>(request.DeleteAccountReason);
     Require(reason == 0 || reason == 1 || reason == 2 || reason == 99);
     RequireShort(request.AdditionalInfo, 4096);
-    for (const auto* field :
-         {&request.AppVersion, &request.DeviceModel, &request.OperatingSystem, &request.BundleVersion})
+    for (const auto* field : {&request.AppVersion, &request.DeviceModel, &request.OperatingSystem})
         RequireShort(*field);
     const std::string path = context.Request.Environment + "/account-deletion/queue/" + context.UserId;
     _store.Write([&](IStoreTransaction& transaction) {

@@ -1,4 +1,5 @@
 #include "bake/art/bake_art.h"
+#include "bake/bundles/bake_bundles.h"
 #include "bake/core/bake_error.h"
 #include "bake/sheet/sheets.h"
 #include "bake/sound/bake_sounds.h"
@@ -52,6 +53,7 @@ bool Run(const std::vector<std::string>& arguments) {
     if (command == "build") {
         BakeArt(context);
         BakeSounds(context);
+        BakeBundles(context);
     } else if (command == "sheet" && arguments.size() == 3) {
         Save(SpriteSheet(context, arguments[1]), arguments[2]);
     } else if (command == "figures" && arguments.size() >= 3) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/protocol/account_requests.h"
 #include "base/records/record.h"
 
 #include <optional>
@@ -7,27 +8,9 @@
 
 namespace brackwold {
 
-/// What the game tells the service about the device, for its own account. Any of them may be unknown.
-struct UpdateUserMetaDataRequest {
-    std::optional<std::string> Idfa;
-    std::optional<std::string> AndroidAdvertisingId;
-    std::optional<std::string> AdId;
-    std::optional<std::string> DeviceId;
-    std::optional<std::string> PushToken;
-    RECORD(UpdateUserMetaDataRequest, Idfa, AndroidAdvertisingId, AdId, DeviceId, PushToken);
-};
-
-/// Why a player leaves: 0, 1, 2, or 99 for another reason told in AdditionalInfo.
-struct AccountDeletionRequest {
-    int DeleteAccountReason = 0;
-    std::optional<std::string> AdditionalInfo;
-    std::optional<std::string> AppVersion;
-    std::optional<std::string> DeviceModel;
-    std::optional<std::string> OperatingSystem;
-    std::optional<std::string> BundleVersion;
-    RECORD(AccountDeletionRequest, DeleteAccountReason, AdditionalInfo, AppVersion, DeviceModel, OperatingSystem,
-           BundleVersion);
-};
+/// The requests are the client's own records.
+using UpdateUserMetaDataRequest = SyncUserMetaDataRequest;
+using AccountDeletionRequest = DeleteAccountRequest;
 
 /// The deletion queue's entry for an account: the request, and when it came (ms).
 struct AccountDeletionEntry {

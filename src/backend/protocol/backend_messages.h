@@ -9,41 +9,71 @@
 
 namespace brackwold {
 
+/// The names of the backend's functions, which client and server must spell alike.
 namespace BackendFunctions {
 inline constexpr const char* RetrieveServerSettings = "settings-retrieveServerSettings";
-inline constexpr const char* UpdateUserMetaData = "users-updateUserMetaData";
-inline constexpr const char* RequestAccountDeletion = "account-requestAccountDeletion";
+inline constexpr const char* CreateUserFunc = "social-createUser";
+inline constexpr const char* UpdateNameFunc = "social-updateName";
+inline constexpr const char* UpdatePictureFunc = "social-updatePicture";
+inline constexpr const char* UpdateStatsFunc = "social-updateStats";
+inline constexpr const char* GetUserProfileFunc = "social-getUserProfile";
+inline constexpr const char* ClaimMessageContentFunc = "social-claimMessageContent";
+inline constexpr const char* ReportSuspectedBehaviourFunc = "antiCheat-playerReport";
+inline constexpr const char* RequestAccountDeletionFunc = "account-requestAccountDeletion";
+inline constexpr const char* CreateGuildFunc = "guilds-createGuild";
+inline constexpr const char* ChangeGuildInfoFunc = "guilds-changeGuildInfo";
+inline constexpr const char* SearchGuildFunc = "guilds-searchGuilds";
+inline constexpr const char* JoinGuildFunc = "guilds-joinGuild";
+inline constexpr const char* LeaveGuildFunc = "guilds-leaveGuild";
+inline constexpr const char* GetGuildFunc = "guilds-getGuild";
+inline constexpr const char* ManageUserFunc = "guilds-manageUser";
+inline constexpr const char* SendMessageFunc = "guilds-sendChatMessage";
+inline constexpr const char* GetGuildLeaderboardsFunc = "guilds-leaderboards";
+inline constexpr const char* RegisterGuildRunFunc = "guilds-registerGuildMissionRun";
+inline constexpr const char* CollectGuildMissionRewardsFunc = "guilds-collectGuildMissionRewards";
+inline constexpr const char* TakeOverGuildFunc = "guilds-takeOverGuild";
+inline constexpr const char* SyncLeaderboardFunc = "leaderboards-updateLeaderboard";
+inline constexpr const char* RetrieveLeaderboardTotalUserCountFunc = "leaderboards-retrieveTotalLeaderboardUserCount";
+inline constexpr const char* RetrieveLeaderboardFunc = "leaderboards-retrieveLeaderboard";
+inline constexpr const char* RegisterForBossDungeonParticipationFunc = "bossDungeon-registerParticipation";
+inline constexpr const char* RegisterPointsForBossDungeonFunc = "bossDungeon-registerPoints";
+inline constexpr const char* GetLeaderboardForBossDungeonFunc = "bossDungeon-getLeaderboard";
+inline constexpr const char* SyncUserMetaDataFunc = "users-updateUserMetaData";
+
+/// The names that the service's own code uses.
+inline constexpr const char* UpdateUserMetaData = SyncUserMetaDataFunc;
+inline constexpr const char* RequestAccountDeletion = RequestAccountDeletionFunc;
 
 /// Every function that a client may call, served or not yet.
 inline constexpr const char* All[] = {
     RetrieveServerSettings,
-    UpdateUserMetaData,
-    RequestAccountDeletion,
-    "social-createUser",
-    "social-updateName",
-    "social-updatePicture",
-    "social-updateStats",
-    "social-getUserProfile",
-    "social-claimMessageContent",
-    "antiCheat-playerReport",
-    "leaderboards-updateLeaderboard",
-    "leaderboards-retrieveLeaderboard",
-    "leaderboards-retrieveTotalLeaderboardUserCount",
-    "guilds-createGuild",
-    "guilds-changeGuildInfo",
-    "guilds-searchGuilds",
-    "guilds-joinGuild",
-    "guilds-leaveGuild",
-    "guilds-getGuild",
-    "guilds-manageUser",
-    "guilds-sendChatMessage",
-    "guilds-leaderboards",
-    "guilds-registerGuildMissionRun",
-    "guilds-collectGuildMissionRewards",
-    "guilds-takeOverGuild",
-    "bossDungeon-registerParticipation",
-    "bossDungeon-registerPoints",
-    "bossDungeon-getLeaderboard",
+    CreateUserFunc,
+    UpdateNameFunc,
+    UpdatePictureFunc,
+    UpdateStatsFunc,
+    GetUserProfileFunc,
+    ClaimMessageContentFunc,
+    ReportSuspectedBehaviourFunc,
+    RequestAccountDeletionFunc,
+    CreateGuildFunc,
+    ChangeGuildInfoFunc,
+    SearchGuildFunc,
+    JoinGuildFunc,
+    LeaveGuildFunc,
+    GetGuildFunc,
+    ManageUserFunc,
+    SendMessageFunc,
+    GetGuildLeaderboardsFunc,
+    RegisterGuildRunFunc,
+    CollectGuildMissionRewardsFunc,
+    TakeOverGuildFunc,
+    SyncLeaderboardFunc,
+    RetrieveLeaderboardTotalUserCountFunc,
+    RetrieveLeaderboardFunc,
+    RegisterForBossDungeonParticipationFunc,
+    RegisterPointsForBossDungeonFunc,
+    GetLeaderboardForBossDungeonFunc,
+    SyncUserMetaDataFunc,
 };
 } // namespace BackendFunctions
 

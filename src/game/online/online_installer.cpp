@@ -11,9 +11,11 @@
 #include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "game/online/remote_config/remote_config_defaults.h"
 #include "game/online/remote_config/remote_config_service.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/online/server_time_provider.h"
 #include "game/online/user/ab_test_service.h"
 #include "game/online/user/i_ad_consent_platform.h"
+#include "game/online/user/push_messaging_service.h"
 #include "game/online/user/user_consent_service.h"
 #include "game/online/user/user_info_service.h"
 
@@ -25,9 +27,10 @@ void InstallBackend(Container& container) {
     // The embedded service unless the host named a shared server.
     const GameOptions* options = container.TryResolve<GameOptions>();
     if (options && !options->BackendUrl.empty())
-        container.BindInterfacesAsSingleTo<RemoteCloudSdkService, ICloudSdkService>(options->BackendUrl);
+        container.BindInterfacesAsSingleTo<RemoteCloudSdkService, ICloudSdkService, IBundleStoreClient>(
+            options->BackendUrl);
     else
-        container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService>();
+        container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService, IBundleStoreClient>();
     container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
@@ -39,6 +42,9 @@ void InstallBackend(Container& container) {
     container.BindInterfacesAsSingleTo<BackendModel, IBackendModel, ICheatBackendModel>();
     container.BindInterfacesAsSingleTo<BackendService, IBackendService>();
     container.BindInterfacesAsSingleTo<ServerTimeProvider, IServerTimeProvider>();
+    container.BindInterfacesAsSingleTo<PushMessagingService, IPushMessagingService>();
+    container.BindInterfacesAsSingleTo<ScheduleBundleLoader>();
+    container.BindInterfacesAsSingleTo<AppInstallationsService>();
 }
 
 } // namespace brackwold

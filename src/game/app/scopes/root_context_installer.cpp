@@ -6,6 +6,8 @@
 #include "game/economy/economy_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/localisation/localisation_installer.h"
+#include "game/online/auth/auth_installer.h"
+#include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/online_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/persistence_installer.h"
@@ -30,8 +32,10 @@ void InstallRootContext(Container& container) {
     InstallCoreServices(container);
     InstallPanels(container);
     InstallBackend(container);
+    InstallAuthentication(container);
     InstallUpdateService(container);
     InstallSavegameService(container);
+    InstallCloudSaveService(container);
     InstallGenericMessages(container);
     InstallStorageNotices(container);
     InstallRaycastBlockers(container);

@@ -12,6 +12,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/persistence/flags/flags_installer.h"
 #include "game/persistence/persistence_installer.h"
@@ -55,6 +56,7 @@ void InstallSavegameContext(Container& container) {
     InstallTutorial(container);
     InstallGameOverHints(container);
     InstallTalents(container);
+    InstallCloudSave(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

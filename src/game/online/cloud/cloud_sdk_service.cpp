@@ -9,6 +9,14 @@ Task<IRemoteConfigClient::Values> CloudSdkService::Fetch() {
     co_return _server.RemoteValues();
 }
 
+Task<std::string> CloudSdkService::Download(std::string uri) {
+    co_await NextFrame();
+    std::optional<std::string> bundle = _server.Bundle(uri);
+    if (!bundle)
+        throw FunctionsError(CallableStatusCode::NotFound);
+    co_return *std::move(bundle);
+}
+
 void CloudSdkService::Tick() {
     _session.Tick();
 }

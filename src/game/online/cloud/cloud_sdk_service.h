@@ -7,6 +7,7 @@
 #include "game/online/cloud/baked_bundles.h"
 #include "game/online/cloud/embedded_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/schedule/i_bundle_store_client.h"
 
 namespace brackwold {
 
@@ -17,7 +18,11 @@ class IFileSystem;
 /// Runs the backend inside the game's own process, on `backend.sqlite` in the data folder. Every answer comes on a
 /// later frame, so that no caller comes to rely on one that a network could not give; listeners hear their snapshots
 /// in the update of a later frame too. The service's jobs run on the game's clock as it passes.
-class CloudSdkService final : public ICloudSdkService, public IRemoteConfigClient, public ITickable, public TaskOwner {
+class CloudSdkService final : public ICloudSdkService,
+                              public IRemoteConfigClient,
+                              public IBundleStoreClient,
+                              public ITickable,
+                              public TaskOwner {
 public:
     static constexpr const char* DatabaseFile = "backend.sqlite";
 
@@ -30,6 +35,8 @@ public:
     ICrashReportClient* CrashReports() override { return &_crashReports; }
 
     Task<Values> Fetch() override;
+    /// The service's own bundles only, by their uri.
+    Task<std::string> Download(std::string uri) override;
 
     void Tick() override;
 

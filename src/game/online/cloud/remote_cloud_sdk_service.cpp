@@ -184,6 +184,12 @@ Task<std::string> RemoteCloudSdkService::Call(std::string name, std::string requ
         });
 }
 
+Task<std::string> RemoteCloudSdkService::Download(std::string uri) {
+    return Remote([uri = std::move(uri)](HttpClientConnection& c, const std::string& token) {
+        return Answer(c, "GET", fmt::format("{}?uri={}", Wire::Bundle, EscapeUrl(uri)), token, "");
+    });
+}
+
 Task<CloudUser> RemoteCloudSdkService::Adopt(Task<std::string> answer) {
     const std::string text = co_await answer;
     SignInAnswer signedIn;

@@ -3,6 +3,7 @@
 #include "backend/server/http_client.h"
 #include "base/inject/inject.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/schedule/i_bundle_store_client.h"
 
 #include <condition_variable>
 #include <deque>
@@ -23,6 +24,7 @@ class RemoteCloudSdkService final : public ICloudSdkService,
                                     public ISignInClient,
                                     public IRealtimeDatabaseClient,
                                     public IRemoteConfigClient,
+                                    public IBundleStoreClient,
                                     public TaskOwner {
 public:
     explicit RemoteCloudSdkService(const std::string& url);
@@ -58,6 +60,8 @@ public:
     Disposable ListenQuery(DocumentQuery query, IDocumentStoreClient::QueryHandler onDocuments, ErrorHandler onError);
 
     Task<Values> Fetch() override;
+    /// A bundle of the server's store, by the uri that a schedule entry names.
+    Task<std::string> Download(std::string uri) override;
 
     /// What the main thread and the network threads share. It outlives the service for work still under way.
     struct Shared;

@@ -10,6 +10,7 @@
 #include "game/app/vibration/i_vibration_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/online/auth/authentication_presenter.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/user/i_user_info_service.h"
 #include "game/services/performance/i_performance_service.h"
@@ -29,6 +30,7 @@ void SettingsPanelPresenter::Initialize() {
 void SettingsPanelPresenter::InitializeView() {
     SettingsPanelView& view = View();
     _joinCommunity = &_container.CreateIn<JoinCommunityPresenter>(Lifetime(), *view.JoinCommunity);
+    _authentication.Create(*view.Authentication, Lifetime());
     SetupVolume(*view.MusicSlider, *view.MusicButton, _audio.MusicVolume(), &IAudioService::SetMusicVolume);
     SetupVolume(*view.SoundSlider, *view.SfxButton, _audio.SfxVolume(), &IAudioService::SetSfxVolume);
     SetupToggles();

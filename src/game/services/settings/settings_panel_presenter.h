@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/online/auth/authentication_presenter.h"
 #include "game/services/settings/settings_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 
@@ -37,6 +38,7 @@ private:
     const AppConfig& _app = Inject();
     const DeviceFacts& _device = Inject();
     IAudioService& _audio = Inject();
+    IAuthenticationPresenterFactory& _authentication = Inject();
     IClipboard& _clipboard = Inject();
     IEmailUtility& _email = Inject();
     IMainScreenButtons* _mainScreenButtons = InjectOptional();

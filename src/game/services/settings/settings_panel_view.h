@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/label.h"
+#include "game/online/auth/authentication_view.h"
 #include "game/services/settings/join_community.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/controls/reactive_slider.h"
@@ -25,10 +26,11 @@ public:
     Label* UserId = nullptr;
     ReactiveButton* UserInfoButton = nullptr;
     ReactiveButton* CopyWebstoreId = nullptr;
+    AuthenticationView* Authentication = nullptr;
 
     COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationOption,
               VibrationToggle, LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton,
-              CopyWebstoreId);
+              CopyWebstoreId, Authentication);
 };
 
 } // namespace brackwold

@@ -1,0 +1,255 @@
+#include "game/online/auth/cloud_authentication_service.h"
+
+#include "base/reactive/combine.h"
+#include "game/app/app_config.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_network_connection_provider.h"
+#include "game/app/platform/i_platform_provider.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/localisation/script_localization.h"
+#include "game/online/auth/i_authentication_model.h"
+#include "game/online/auth/i_authenticator.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/ui/messages/i_generic_message_service.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brackwold {
+namespace {
+
+// The account errors of the sign-in client: the credential belongs to another account already.
+constexpr int AccountExistsWithDifferentCredential = 6;
+constexpr int EmailAlreadyInUse = 8;
+constexpr int CredentialAlreadyInUse = 10;
+
+bool HasProvider(const CloudUser& user, const std::string& providerId) {
+    return std::ranges::find(user.Providers, providerId) != user.Providers.end();
+}
+
+} // namespace
+
+CloudAuthenticationService::CloudAuthenticationService() {
+    _logger.SetTag("CloudAuthService").SetEnabled(true);
+    // Without a way to sign in there is nothing for the providers to do, and the sign-in block offers none of them.
+    const std::vector<IAuthenticator*> authenticators = InjectAll();
+    for (IAuthenticator* authenticator : _cloud.SignIn() ? authenticators : std::vector<IAuthenticator*>()) {
+        if (_authenticators.ContainsKey(authenticator->AuthenticationType()))
+            throw std::logic_error(fmt::format("Two authenticators for {}", authenticator->AuthenticationType()));
+        _authenticators.Add(authenticator->AuthenticationType(), authenticator);
+    }
+}
+
+void CloudAuthenticationService::Initialize() {
+    if (!_app.LoginEnabled || !_cloud.IsInitialized())
+        return;
+    std::vector<Observable<bool>> ready;
+    for (const auto& [type, authenticator] : _authenticators)
+        ready.push_back(authenticator->IsInitialized());
+    if (!ready.empty()) {
+        CombineLatestNonAlloc(_scenes.OnSceneInitialized().IfEqual(SceneIndex::Main).First(),
+                              CombineLatestValuesAreAllTrue(ready).IfTrue().First(),
+                              _network.IsConnected().IfTrue().First())
+            .First()
+            .Subscribe([this] { TryLogin().Forget(); })
+            .AddTo(_disposer);
+    }
+    CombineLatest([](AuthenticationType type, bool isConnected,
+                     bool isSignedIn) { return StateFor(type, isConnected, isSignedIn); },
+                  _model.AuthenticationType(), _network.IsConnected(), _isAuthenticated)
+        .Subscribe([this](AuthenticationStateType state) { _state.Set(state); })
+        .AddTo(_disposer);
+}
+
+AuthenticationStateType CloudAuthenticationService::StateFor(AuthenticationType type, bool isConnected,
+                                                             bool isSignedIn) {
+    using enum AuthenticationStateType;
+    switch (type) {
+    case AuthenticationType::Unknown:
+    case AuthenticationType::SignedOut: return isConnected ? NotLogged : NoInternet;
+    case AuthenticationType::GamesServices:
+    case AuthenticationType::AppleSignIn:
+    case AuthenticationType::SocialNetwork:
+    case AuthenticationType::Editor: return !isConnected ? LoggedAndNoInternet : isSignedIn ? Logged : NotLogged;
+    }
+    throw std::out_of_range(fmt::format("type is out of range: {}", static_cast<int>(type)));
+}
+
+void CloudAuthenticationService::SetAuthenticationState(AuthenticationType type, bool isConnected, bool isSignedIn) {
+    _state.Set(StateFor(type, isConnected, isSignedIn));
+}
+
+Task<> CloudAuthenticationService::TryLogin() {
+    if (_model.GetState() != AuthenticationType::SignedOut)
+        co_await ReLogin();
+}
+
+Task<> CloudAuthenticationService::ReLogin() {
+    if (!UserIsNotNull()) {
+        co_await Login(AuthTypeForLogin());
+    } else if (co_await ReloadUser()) {
+        OnSignedIn();
+    } else {
+        co_await Login(_model.GetState());
+    }
+}
+
+AuthenticationType CloudAuthenticationService::AuthTypeForLogin() const {
+    const AuthenticationType type = _model.GetState();
+    if (type != AuthenticationType::Unknown)
+        return type;
+    if (_platform.IsAndroid())
+        return AuthenticationType::GamesServices;
+    return _platform.IsIos() ? AuthenticationType::AppleSignIn : AuthenticationType::Editor;
+}
+
+Task<> CloudAuthenticationService::Login(AuthenticationType type) {
+    IAuthenticator* authenticator = Find(type);
+    if (!authenticator) {
+        _logger.Error("Authenticator for {} is not found", type);
+        co_return;
+    }
+    try {
+        if (const CloudUser* user = Client().CurrentUser(); user && HasProvider(*user, authenticator->ProviderId())) {
+            if (co_await ReloadUser()) {
+                _model.SetState(type);
+                OnSignedIn();
+                co_return;
+            }
+            Client().SignOut();
+        }
+        std::optional<CloudCredential> credential = co_await authenticator->GetCredential();
+        if (!credential) {
+            _logger.Error("Credential is null for {}", type);
+            co_return;
+        }
+        if (!UserIsNotNull()) {
+            if (co_await SignInWithCredential(*std::move(credential))) {
+                _model.SetState(type);
+                OnSignedIn();
+            } else {
+                _logger.Error("Cloud login failed, user is null");
+            }
+        } else if (co_await LinkWithCredential(*std::move(credential), type)) {
+            _model.SetState(type);
+            OnSignedIn();
+        }
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (...) {
+        _logger.Exception();
+    }
+}
+
+Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential credential) {
+    try {
+        co_await Client().SignIn(std::move(credential));
+        co_return UserIsNotNull();
+    } catch (const CloudError& error) {
+        if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse)
+            ShowAlreadyInUse();
+        _logger.Write(LogType::Error, "SignInWithCredentialAsync encountered an error", error.what());
+    } catch (const OperationCanceled& cancelled) {
+        _logger.Write(LogType::Error, "SignInWithCredentialAsync cancelled", cancelled.what());
+    }
+    co_return false;
+}
+
+Task<bool> CloudAuthenticationService::LinkWithCredential(CloudCredential credential, AuthenticationType type) {
+    try {
+        co_await Client().Link(std::move(credential));
+        co_return UserIsNotNull();
+    } catch (const CloudError& error) {
+        if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse ||
+            error.AccountCode == CredentialAlreadyInUse)
+            ShowAlreadyInUse();
+        _logger.Write(LogType::Error, "LinkWithCredentialAsync encountered an error", error.what());
+    } catch (const OperationCanceled& cancelled) {
+        _logger.Write(LogType::Error, "LinkWithCredentialAsync cancelled", cancelled.what());
+    }
+    // The provider's own sign-in would otherwise disagree with the account.
+    if (IAuthenticator* authenticator = Find(type))
+        authenticator->SignOut();
+    co_return false;
+}
+
+Task<bool> CloudAuthenticationService::ReloadUser() {
+    try {
+        const std::optional<CloudUser> user = co_await Client().Reload();
+        co_return user.has_value();
+    } catch (const CloudError&) {
+        _logger.Exception();
+    } catch (const OperationCanceled&) {
+    }
+    co_return false;
+}
+
+void CloudAuthenticationService::OnSignedIn() {
+    _isAuthenticated.Set(false);
+    _model.ClearLinkedAccounts();
+    _user = *Client().CurrentUser();
+    for (const std::string& provider : _user->Providers) {
+        for (const auto& [type, authenticator] : _authenticators) {
+            if (authenticator->ProviderId() == provider) {
+                _model.SetLinkedAccount(type);
+                break;
+            }
+        }
+    }
+    _preferences.SetBackendUserId(_user->UserId);
+    _logger.LogRelease("Signed in, with {} provider(s) linked", _model.LinkedAccounts().Count());
+    _isAuthenticated.Set(true);
+    const AuthenticationType type = _model.GetState();
+    const bool isChosen = type != AuthenticationType::Unknown && type != AuthenticationType::SignedOut;
+    SetAuthenticationState(isChosen ? type : AuthTypeForLogin(), _network.IsConnected().Value(), true);
+}
+
+Task<> CloudAuthenticationService::Unlink(AuthenticationType type) {
+    IAuthenticator* authenticator = Find(type);
+    if (!authenticator) {
+        _logger.Error("Authenticator for {} is not found", type);
+        co_return;
+    }
+    try {
+        co_await Client().Unlink(authenticator->ProviderId());
+        OnSignedIn();
+    } catch (const CloudError& error) {
+        _logger.Write(LogType::Error, "UnlinkAsync encountered an error", error.what());
+    } catch (const OperationCanceled& cancelled) {
+        _logger.Write(LogType::Error, "UnlinkAsync was canceled.", cancelled.what());
+    }
+}
+
+void CloudAuthenticationService::Logout() {
+    if (ISignInClient* client = _cloud.SignIn())
+        client->SignOut();
+    _isAuthenticated.Set(false);
+    _model.ClearLinkedAccounts();
+    for (const auto& [type, authenticator] : _authenticators)
+        authenticator->SignOut();
+    _model.SetState(AuthenticationType::SignedOut);
+    _logger.LogRelease("Signed out");
+}
+
+bool CloudAuthenticationService::UserIsNotNull() const {
+    const ISignInClient* client = _cloud.SignIn();
+    return client && client->CurrentUser();
+}
+
+ISignInClient& CloudAuthenticationService::Client() const {
+    ISignInClient* client = _cloud.SignIn();
+    if (!client)
+        throw CloudError(CallableStatusCode::Unavailable, 0, "There is no sign-in client");
+    return *client;
+}
+
+IAuthenticator* CloudAuthenticationService::Find(AuthenticationType type) const {
+    IAuthenticator* const* found = _authenticators.Find(type);
+    return found ? *found : nullptr;
+}
+
+void CloudAuthenticationService::ShowAlreadyInUse() const {
+    _messages.ShowMessage(ScriptLocalization::error_oops(), ScriptLocalization::link_account_already_in_use());
+}
+
+} // namespace brackwold

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/app/platform/i_preferences_manager.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
+
+#include <optional>
+#include <vector>
+
+namespace brackwold {
+
+class IAuthenticationModel;
+class IAuthenticator;
+class ICloudSdkService;
+class IGenericMessageService;
+class ILogger;
+class INetworkConnectionProvider;
+class IPlatformProvider;
+class ISceneManagementService;
+struct AppConfig;
+
+/// Turns a provider's credential into a signed-in backend account, or adds it to the one signed in. The first time
+/// the main screen shows with every provider ready and the network up, it signs in again as the player last did.
+///
+/// It logs what happened and never a credential, a token or the backend's raw answer.
+class CloudAuthenticationService final : public IAuthenticationService, public IInitializable, public TaskOwner {
+public:
+    CloudAuthenticationService();
+
+    void Initialize() override;
+
+    const OrderedDictionary<AuthenticationType, IAuthenticator*>& Authenticators() const override {
+        return _authenticators;
+    }
+    const ReactiveProperty<bool>& IsAuthenticated() const override { return _isAuthenticated; }
+    const ReactiveProperty<AuthenticationStateType>& AuthenticationState() const override { return _state; }
+    Task<> Login(AuthenticationType type) override;
+    std::string UserId() const override { return _user ? _user->UserId : std::string(); }
+    const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
+    void Logout() override;
+    Task<> Unlink(AuthenticationType type) override;
+
+    /// The state that the sign-in block shows for a chosen type, the network and the sign-in.
+    static AuthenticationStateType StateFor(AuthenticationType type, bool isConnected, bool isSignedIn);
+
+private:
+    Task<> TryLogin();
+    Task<> ReLogin();
+    AuthenticationType AuthTypeForLogin() const;
+    Task<bool> SignInWithCredential(CloudCredential credential);
+    Task<bool> LinkWithCredential(CloudCredential credential, AuthenticationType type);
+    Task<bool> ReloadUser();
+    void OnSignedIn();
+    void SetAuthenticationState(AuthenticationType type, bool isConnected, bool isSignedIn);
+    bool UserIsNotNull() const;
+    ISignInClient& Client() const;
+    IAuthenticator* Find(AuthenticationType type) const;
+    void ShowAlreadyInUse() const;
+
+    IAuthenticationModel& _model = Inject();
+    IDisposer& _disposer = Inject();
+    INetworkConnectionProvider& _network = Inject();
+    ILogger& _logger = Inject();
+    ICloudSdkService& _cloud = Inject();
+    IPreferencesManager& _preferences = Inject();
+    const AppConfig& _app = Inject();
+    ISceneManagementService& _scenes = Inject();
+    const IPlatformProvider& _platform = Inject();
+    IGenericMessageService& _messages = Inject();
+    ReactiveProperty<bool> _isAuthenticated{false};
+    ReactiveProperty<AuthenticationStateType> _state{AuthenticationStateType::Logged};
+    std::optional<CloudUser> _user;
+    OrderedDictionary<AuthenticationType, IAuthenticator*> _authenticators;
+};
+
+} // namespace brackwold

@@ -1,0 +1,133 @@
+#include "game/online/cloud_save/cloud_save_service.h"
+
+#include "backend/protocol/backend_paths.h"
+#include "base/records/serialization.h"
+#include "base/tasks/waits.h"
+#include "base/text/strings.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/device_identity.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+
+namespace brackwold {
+namespace {
+
+bool IsBlank(const std::optional<std::string>& json) {
+    return !json || Trim(*json).empty() || Trim(*json) == "null";
+}
+
+} // namespace
+
+CloudSaveService::CloudSaveService() {
+    _logger.SetTag("CloudSaveService");
+}
+
+IRealtimeDatabaseClient* CloudSaveService::Database() const {
+    return _authentication.IsAuthenticated().Value() ? _cloud.Database() : nullptr;
+}
+
+std::string CloudSaveService::UserPath(const std::string& userId, bool isDevelopment) const {
+    return fmt::format("{}/{}", RealtimeDbKeys::GetCloudSavePath(isDevelopment), userId);
+}
+
+CloudSaveDto CloudSaveService::CreateDto() const {
+    const Savegame& savegame = _savegames.Savegame();
+    return {
+        .Metadata = CloudSaveMetadataDto{.SavegameId = savegame.Id,
+                                         .SavegameVersion = savegame.Version,
+                                         .DeviceId = _device.Id(),
+                                         .UpdatedUtc = savegame.Metadata.UpdatedUtc,
+                                         .TotalPlayTime = savegame.Metadata.TotalPlayTime,
+                                         .ForceLoad = false},
+        .SavegameJsonString = _savegames.CreateSavegameJsonString(false),
+    };
+}
+
+Task<bool> CloudSaveService::UpdateCloudSave() {
+    IRealtimeDatabaseClient* database = Database();
+    if (!database)
+        co_return false;
+    const std::string path =
+        fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Savegame);
+    try {
+        co_await database->Set(path, Serialize(CreateDto()));
+        co_return true;
+    } catch (const CloudError& error) {
+        _logger.Write(LogType::Error, "CloudSave update task not complete", fmt::format("Status: {}", error.Status));
+    }
+    co_return false;
+}
+
+Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
+    IRealtimeDatabaseClient* database = Database();
+    if (!database)
+        co_return false;
+    const std::string path =
+        fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Backups);
+    try {
+        co_await database->Push(path, Serialize(savegameJson));
+        co_return true;
+    } catch (const CloudError& error) {
+        _logger.Write(LogType::Error, "CloudSave backup not complete", fmt::format("Status: {}", error.Status));
+    }
+    co_return false;
+}
+
+Task<std::optional<CloudSaveMetadataDto>> CloudSaveService::RetrieveCloudSaveMetadata(CancellationToken token) {
+    IRealtimeDatabaseClient* database = Database();
+    if (!database)
+        co_return std::nullopt;
+    const std::string path = fmt::format("{}/{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()),
+                                         RealtimeDbKeys::Savegame, RealtimeDbKeys::Metadata);
+    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    if (IsBlank(json))
+        co_return std::nullopt;
+    try {
+        co_return ParseRecord<CloudSaveMetadataDto>(*json);
+    } catch (const DataError& error) {
+        _logger.Write(LogType::Error, "Failed to deserialize CloudSave Metadata", error.what());
+    }
+    co_return std::nullopt;
+}
+
+Task<std::string> CloudSaveService::RetrieveCloudSaveRecord(CancellationToken token) {
+    IRealtimeDatabaseClient* database = Database();
+    if (!database)
+        co_return std::string();
+    const std::string path =
+        fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Savegame);
+    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    co_return IsBlank(json) ? std::string() : *json;
+}
+
+Task<std::optional<std::string>> CloudSaveService::RetrieveCloudSaveJson(CancellationToken token) {
+    co_return SavegameTextOf(co_await RetrieveCloudSaveRecord(token));
+}
+
+Task<std::optional<std::string>> CloudSaveService::RetrieveProductionCloudSaveJson(std::string backendUserId,
+                                                                                   CancellationToken token) {
+    IRealtimeDatabaseClient* database = Database();
+    if (!database)
+        co_return std::string();
+    const std::string path =
+        fmt::format("{}/{}", UserPath(std::string(Trim(backendUserId)), false), RealtimeDbKeys::Savegame);
+    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    co_return SavegameTextOf(IsBlank(json) ? std::string() : *json);
+}
+
+std::optional<std::string> CloudSaveService::SavegameTextOf(const std::string& record) const {
+    if (record.empty())
+        return std::string();
+    try {
+        // A record without its text reads as null, which is no error: the caller treats it as unreadable.
+        return ParseRecord<CloudSaveDto>(record).SavegameJsonString;
+    } catch (const DataError& error) {
+        _logger.Write(LogType::Error, "Failed to deserialize CloudSaveDto", error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace brackwold

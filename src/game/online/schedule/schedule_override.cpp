@@ -1,0 +1,102 @@
+#include "game/online/schedule/schedule_override.h"
+
+#include "base/json/data_error.h"
+#include "base/text/strings.h"
+#include "base/time/version.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
+
+namespace brackwold {
+
+ScheduleOverrideBase::ScheduleOverrideBase() = default;
+
+void ScheduleOverrideBase::Initialize() {
+    LoadOverrides().Forget();
+    InitializeFeature();
+}
+
+void ScheduleOverrideBase::Dispose() {
+    // The configuration outlives the scope; a later one must not see this one's schedule.
+    ClearConfig();
+}
+
+bool ScheduleOverrideBase::IsDebugBuild() const {
+    return _environment.IsDebugBuild() && !_backend.UseProductionServerSettings();
+}
+
+Task<> ScheduleOverrideBase::LoadOverrides() {
+    if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
+        co_await LoadBundle(*cached);
+    if (IRealtimeDatabaseClient* database = _cloudSdk.Database()) {
+        database
+            ->Listen(
+                RemoteScheduleKey(), [this](const std::optional<std::string>& json) { HandleSnapshot(json).Forget(); },
+                [this](const CloudError& error) {
+                    _logger.Write(LogType::Error, "The schedule entry is no longer heard", error.what());
+                })
+            .AddTo(_disposer);
+    }
+}
+
+Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
+    const std::string text = json ? *json : std::string();
+    if (Trim(text).empty() || Trim(text) == "null") {
+        ClearOverride();
+        co_return;
+    }
+    AssetBundleDto entry;
+    try {
+        entry = ParseRecord<AssetBundleDto>(text);
+    } catch (const DataError& error) {
+        _logger.Write(LogType::Error, "Failed to deserialize " + ScheduleName(), error.what());
+        co_return;
+    }
+    Version required{0, 0, 0};
+    if (entry.MinClientVersion) {
+        const std::optional<Version> parsed = Version::TryParse(*entry.MinClientVersion);
+        if (!parsed) {
+            _logger.Error("Failed to parse minClientVersion");
+            ClearOverride();
+            co_return;
+        }
+        required = *parsed;
+    }
+    if (required > _environment.ClientVersion()) {
+        ClearOverride();
+        co_return;
+    }
+    const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache();
+    if (cached && cached->Hash == entry.Hash && _wantedHash == entry.Hash)
+        co_return;
+    co_await LoadBundle(std::move(entry));
+}
+
+Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
+    _wantedHash = entry.Hash;
+    try {
+        const std::string bytes = co_await _loader.Fetch(entry, _disposer.Token());
+        // A newer entry came while this one was downloading: its schedule is the one that counts.
+        if (_wantedHash != entry.Hash)
+            co_return;
+        Apply(bytes);
+        SetPreferencesAssetBundleCache(entry);
+        InitializeEvents();
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        _logger.Write(LogType::Error, "Failed to load " + ScheduleName(), error.what());
+    }
+}
+
+void ScheduleOverrideBase::ClearOverride() {
+    _wantedHash.clear();
+    if (!PreferencesAssetBundleCache())
+        return;
+    SetPreferencesAssetBundleCache(std::nullopt);
+    ClearConfig();
+}
+
+} // namespace brackwold

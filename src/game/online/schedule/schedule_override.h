@@ -1,0 +1,115 @@
+#pragma once
+
+#include "backend/protocol/asset_bundle.h"
+#include "base/inject/inject.h"
+#include "base/reactive/subject.h"
+#include "base/records/serialization.h"
+#include "base/tasks/task.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brackwold {
+
+class ICloudSdkService;
+class IEnvironmentProvider;
+class IBackendService;
+class ILogger;
+class ScheduleBundleLoader;
+
+/// A timed event's configuration that a schedule bundle can replace. Until one is loaded, Config is the authored
+/// fallback.
+template <typename TSchedule>
+class OverrideableConfig {
+public:
+    explicit OverrideableConfig(TSchedule emptyConfig) : _emptyConfig(std::move(emptyConfig)) {}
+
+    const TSchedule& Config() const { return _overrideConfig ? *_overrideConfig : _emptyConfig; }
+    Observable<Unit> OnConfigOverride() const { return _onConfigOverride; }
+    /// None returns to the fallback.
+    void OverrideConfig(std::shared_ptr<const TSchedule> config) {
+        _overrideConfig = std::move(config);
+        _onConfigOverride.OnNext();
+    }
+
+private:
+    TSchedule _emptyConfig;
+    std::shared_ptr<const TSchedule> _overrideConfig;
+    Subject<Unit> _onConfigOverride;
+};
+
+/// What every timed event does with its schedule entry: load the cached entry's bundle at the start, then follow the
+/// live entry, and swap in each new bundle once it has been checked and loaded strictly.
+///
+/// Only the entry that is still wanted is applied, so a download that ends after a newer entry's cannot bring the
+/// older schedule back. A bundle that fails its checks or its loading is logged, and the schedule and the cached entry
+/// in force stay.
+class ScheduleOverrideBase : public IInitializable, public IDisposable, public TaskOwner {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+    /// One change of the live entry, its JSON or none.
+    Task<> HandleSnapshot(std::optional<std::string> json);
+
+protected:
+    ScheduleOverrideBase();
+
+    /// The realtime-database path of the entry.
+    virtual std::string RemoteScheduleKey() const = 0;
+    /// The event's own start-up, after the loading has begun.
+    virtual void InitializeFeature() {}
+    /// Rebuilds the event from its configuration, after each override.
+    virtual void InitializeEvents() = 0;
+    virtual std::optional<AssetBundleDto> PreferencesAssetBundleCache() const = 0;
+    virtual void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) = 0;
+    /// Loads the bundle's text strictly and makes it the configuration. Throws DataError.
+    virtual void Apply(const std::string& text) = 0;
+    virtual void ClearConfig() = 0;
+    virtual std::string ScheduleName() const = 0;
+
+    /// Development paths, unless a debug build reads production.
+    bool IsDebugBuild() const;
+    IDisposer& Disposer() { return _disposer; }
+
+private:
+    Task<> LoadOverrides();
+    Task<> LoadBundle(AssetBundleDto entry);
+    void ClearOverride();
+
+    ICloudSdkService& _cloudSdk = Inject();
+    const IEnvironmentProvider& _environment = Inject();
+    IBackendService& _backend = Inject();
+    ScheduleBundleLoader& _loader = Inject();
+    IDisposer& _disposer = Inject();
+    /// The hash of the entry most lately asked for.
+    std::string _wantedHash;
+
+protected:
+    ILogger& _logger = Inject();
+};
+
+/// The schedule override of one event: `class OfferListModel : public OverrideableModelBase<OfferListScheduleConfig>`.
+template <typename TSchedule>
+class OverrideableModelBase : public ScheduleOverrideBase {
+protected:
+    /// The name is the schedule configuration's, for the log.
+    OverrideableModelBase(OverrideableConfig<TSchedule>& config, std::string name)
+        : _config(config), _name(std::move(name)) {}
+
+    const TSchedule& Config() const { return _config.Config(); }
+    Observable<Unit> OnConfigOverride() const { return _config.OnConfigOverride(); }
+
+private:
+    void Apply(const std::string& text) override {
+        _config.OverrideConfig(std::make_shared<const TSchedule>(ParseRecord<TSchedule>(text, JsonFormat::Tuning())));
+    }
+    void ClearConfig() override { _config.OverrideConfig(nullptr); }
+    std::string ScheduleName() const override { return _name; }
+
+    OverrideableConfig<TSchedule>& _config;
+    std::string _name;
+};
+
+} // namespace brackwold

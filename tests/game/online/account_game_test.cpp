@@ -1,0 +1,108 @@
+#include "base/files/i_file_system.h"
+#include "game/online/auth/cloud_authentication_service.h"
+#include "game/persistence/savegame.h"
+#include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+using enum AuthenticationType;
+using enum AuthenticationStateType;
+
+/// A new player on the real game and its embedded service: through the tutorial to the main screen, where the device
+/// signs in by itself.
+class AccountGameTest : public GameTest {
+protected:
+    AccountGameTest() {
+        Play("new-player \n tap acceptButton");
+        SkipTutorial();
+    }
+
+    void SkipTutorial() {
+        Play(R"(until tutorialBubble
+                tap pauseButton
+                key right 3
+                tap quitBtn
+                until playButton
+                wait 2)");
+    }
+
+    std::string UserId() { return Resolve<IAuthenticationService>().UserId(); }
+};
+
+TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
+    Play("tap settingsButton \n expect Cloud save: Enabled");
+    const std::string account = UserId();
+    ASSERT_FALSE(account.empty());
+
+    Restart();
+    Play("until playButton \n wait 2 \n tap settingsButton \n expect Cloud save: Enabled");
+    EXPECT_EQ(UserId(), account);
+
+    Play("tap logoutButton \n expect Cloud save: Disabled \n expect-no Log out");
+    Restart();
+    Play("until playButton \n wait 2 \n tap settingsButton \n expect Cloud save: Disabled");
+    Play("tap Sign in with this device \n wait 1 \n expect Cloud save: Enabled");
+    EXPECT_EQ(UserId(), account);
+}
+
+TEST_F(AccountGameTest, TheCloudBringsBackASavegameWhoseFilesAreBothDamaged) {
+    Play("give Gems 500 \n wait 8");
+    Quit();
+    Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
+    Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
+    Launch();
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    Play("tap Continue \n until-gone mainButton");
+    SkipTutorial();
+    Play("until cloud/button 20 \n tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
+}
+
+TEST_F(AccountGameTest, DeletingTakesTheWordThenSignsOutAndAfterTheDaysTheAccountIsGone) {
+    const std::string account = UserId();
+    Play(R"(tap settingsButton
+            tap deleteAccountButton
+            tap mainButton
+            tap boring/toggle
+            tap deleteButton
+            until inputField
+            tap inputField
+            type delete!
+            tap delete_confirm_panel/deleteButton
+            expect That is not the word
+            tap mainButton
+            tap inputField
+            key backspace
+            tap delete_confirm_panel/deleteButton
+            wait 1
+            expect deleted in 30 days)");
+    EXPECT_FALSE(Resolve<IAuthenticationService>().IsAuthenticated().Value());
+
+    Restart(TimeSpan::FromDays(31));
+    Play("until playButton \n wait 2 \n tap settingsButton \n tap Sign in with this device \n wait 1");
+    EXPECT_TRUE(Resolve<IAuthenticationService>().IsAuthenticated().Value());
+    EXPECT_NE(UserId(), account);
+}
+
+TEST(AuthenticationStateTest, FollowsTheChosenTypeTheNetworkAndTheSignIn) {
+    const struct {
+        AuthenticationType Type;
+        bool IsConnected;
+        bool IsSignedIn;
+        AuthenticationStateType State;
+    } cases[] = {{Unknown, true, false, NotLogged},
+                 {SignedOut, false, true, NoInternet},
+                 {Editor, false, true, LoggedAndNoInternet},
+                 {GamesServices, true, true, Logged},
+                 {SocialNetwork, true, false, NotLogged}};
+    for (const auto& each : cases)
+        EXPECT_EQ(CloudAuthenticationService::StateFor(each.Type, each.IsConnected, each.IsSignedIn), each.State);
+    EXPECT_THROW(CloudAuthenticationService::StateFor(static_cast<AuthenticationType>(9), true, true),
+                 std::out_of_range);
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,162 @@
+#include "base/records/serialization.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/app/update/version_panel_views.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
+#include "game/online/cloud_save/cloud_save_model.h"
+#include "game/online/cloud_save/cloud_save_service.h"
+#include "game/online/cloud_save/savegame_facts.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/online/fake_cloud.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+/// Signed in as "user1" from the start.
+struct SignedIn final : IAuthenticationService {
+    OrderedDictionary<AuthenticationType, IAuthenticator*> None;
+    ReactiveProperty<bool> Authenticated{true};
+    ReactiveProperty<AuthenticationStateType> State{AuthenticationStateType::Logged};
+
+    const OrderedDictionary<AuthenticationType, IAuthenticator*>& Authenticators() const override { return None; }
+    const ReactiveProperty<bool>& IsAuthenticated() const override { return Authenticated; }
+    const ReactiveProperty<AuthenticationStateType>& AuthenticationState() const override { return State; }
+    Task<> Login(AuthenticationType) override { return CompletedTask(); }
+    std::string UserId() const override { return "user1"; }
+    const CloudUser* CurrentUser() const override { return nullptr; }
+    void Logout() override {}
+    Task<> Unlink(AuthenticationType) override { return CompletedTask(); }
+};
+
+constexpr const char* Root = "development/cloudSave/user1";
+
+class CloudSaveTest : public GameTest {
+protected:
+    CloudSaveTest() {
+        _scope->Replace<ICloudSdkService>(_cloud);
+        _scope->Replace<IAuthenticationService>(_signedIn);
+        _scope->BindInterfacesAsSingleTo<CloudSaveService, ICloudSaveService>();
+        _scope->BindInterfacesAsSingleTo<CloudSaveModel, ICloudSaveModel>();
+    }
+    ~CloudSaveTest() override {
+        _scope->Dispose();
+        Step();
+    }
+
+    CloudSaveModel& Model() { return _scope->Resolve<CloudSaveModel>(); }
+    ISavegameService& Savegames() { return Resolve<ISavegameService>(); }
+    Json* Cloud(const std::string& below = "") { return _cloud.Node(Root + below, false); }
+
+    /// Another savegame in the cloud, as another device would have uploaded it.
+    void UploadOther() {
+        Savegame other = *Savegames().Load(Savegames().CreateSavegameJsonString(false)).Savegame;
+        other.Id = "another-savegame";
+        const std::string text = Serialize(other);
+        *_cloud.Node(std::string(Root) + "/Savegame", true) = ParseJson(Serialize(CloudSaveDto{
+            CloudSaveMetadataDto{.SavegameId = other.Id, .SavegameVersion = other.Version, .DeviceId = "phone"},
+            text}));
+    }
+
+    FakeCloud _cloud;
+    SignedIn _signedIn;
+    /// The savegame scope, which lives on through a switch of scenes.
+    std::unique_ptr<Container> _scope = std::make_unique<Container>(InnermostScope().Parent());
+};
+
+TEST_F(CloudSaveTest, AFirstUploadAndAMatchingOneNeedNoChoice) {
+    Model().Save().Forget();
+    ASSERT_TRUE(Cloud("/Savegame/Metadata"));
+    EXPECT_EQ((*Cloud("/Savegame/Metadata"))["SavegameId"], Savegames().Savegame().Id);
+    const int writes = _cloud.Writes;
+    Model().Save().Forget();
+    EXPECT_EQ(_cloud.Writes, writes + 1);
+    EXPECT_FALSE(Model().PendingConflict().Value());
+}
+
+TEST_F(CloudSaveTest, ACloudSaveThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
+    *_cloud.Node(std::string(Root) + "/Savegame", true) = "damaged";
+    _cloud.FailWrites = true;
+    Model().Save().Forget();
+    EXPECT_EQ(*Cloud("/Savegame"), "damaged");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("backup not complete")));
+
+    _cloud.FailWrites = false;
+    Model().Save().Forget();
+    ASSERT_TRUE(Cloud("/Backups"));
+    EXPECT_EQ(Cloud("/Backups")->begin().value(), "\"damaged\"");
+    EXPECT_TRUE(Cloud("/Savegame/Metadata"));
+}
+
+TEST_F(CloudSaveTest, AFailedReadLetsTheNextAttemptUpload) {
+    _cloud.FailReads = true;
+    Model().Save().Forget();
+    EXPECT_FALSE(Cloud("/Savegame"));
+    _cloud.FailReads = false;
+    Model().Save().Forget();
+    EXPECT_TRUE(Cloud("/Savegame/Metadata"));
+}
+
+TEST_F(CloudSaveTest, ASavegameOfAnotherAccountIsOfferedAFreshStartOnlyWithoutACloudSave) {
+    LinkToAccount(Savegames().Savegame(), "user0");
+    *_cloud.Node(std::string(Root) + "/Savegame", true) = Json{{"SavegameJsonString", "{broken"}};
+    Model().Save().Forget();
+    EXPECT_FALSE(Model().PendingConflict().Value());
+    EXPECT_EQ((*Cloud("/Savegame"))["SavegameJsonString"], "{broken");
+    TakeErrors();
+
+    *Cloud() = nullptr;
+    Model().Save().Forget();
+    ASSERT_TRUE(Model().PendingConflict().Value());
+    EXPECT_FALSE(Model().PendingConflict().Value()->AllowCloudSavegameOverwrite);
+    EXPECT_NE(Model().PendingConflict().Value()->CloudSavegame->Id, Savegames().Savegame().Id);
+    EXPECT_EQ(_cloud.Writes, 0);
+}
+
+TEST_F(CloudSaveTest, ANewerCloudSaveIsNeverWrittenOver) {
+    *_cloud.Node(std::string(Root) + "/Savegame/Metadata", true) =
+        ParseJson(Serialize(CloudSaveMetadataDto{.SavegameId = "x", .SavegameVersion = 85}));
+    Model().Save().Forget();
+    Model().Save().Forget();
+    Step(30);
+    EXPECT_EQ(_cloud.Writes, 0);
+    EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<NewVersionAvailablePanelView>());
+}
+
+TEST_F(CloudSaveTest, ResolvingWithTheCloudWaitsForALoadingSceneAndThenReloads) {
+    UploadOther();
+    Model().Save().Forget();
+    ASSERT_TRUE(Model().PendingConflict().Value());
+    EXPECT_TRUE(Model().PendingConflict().Value()->AllowCloudSavegameOverwrite);
+
+    auto& scenes = Resolve<ISceneManagementService>();
+    scenes.SwitchToGameplayScene();
+    ASSERT_TRUE(scenes.Loading());
+    Model().ResolveConflictWithCloud().Forget();
+    WaitUntil([&] { return !scenes.Loading() && scenes.CurrentSceneIndex().Value() == SceneIndex::Main; },
+              "the savegame scene to be rebuilt");
+    EXPECT_EQ(Savegames().Savegame().Id, "another-savegame");
+    EXPECT_FALSE(Model().PendingConflict().Value());
+}
+
+TEST(CloudSaveRuleTest, TheCloudWinsForAnotherAccountThenForMoneyThenForTime) {
+    const SavegameFacts local{.LinkedBackendUserId = "u", .EurValueSpent = 5, .TotalPlayTimeSeconds = 100};
+    const struct {
+        SavegameFacts Cloud;
+        std::string StoredUser;
+        bool WithCloud;
+    } cases[] = {{{.EurValueSpent = 0}, "v", true},
+                 {{.EurValueSpent = 6}, "u", true},
+                 {{.EurValueSpent = 4, .TotalPlayTimeSeconds = 999}, "u", false},
+                 {{.EurValueSpent = 5, .TotalPlayTimeSeconds = 100}, "u", false},
+                 {{.EurValueSpent = 5, .TotalPlayTimeSeconds = 101}, "u", true}};
+    for (const auto& each : cases)
+        EXPECT_EQ(ShouldResolveWithCloud(local, each.Cloud, each.StoredUser), each.WithCloud);
+}
+
+} // namespace
+} // namespace brackwold

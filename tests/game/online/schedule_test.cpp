@@ -1,0 +1,128 @@
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "game/online/schedule/i_bundle_store_client.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
+#include "game/online/schedule/schedule_override.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/online/fake_cloud.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+struct TestSchedule {
+    int Round = 0;
+    RECORD(TestSchedule, Round);
+};
+
+class TestEvent final : public OverrideableModelBase<TestSchedule> {
+public:
+    explicit TestEvent(OverrideableConfig<TestSchedule>& config) : OverrideableModelBase(config, "TestSchedule") {}
+
+    using OverrideableModelBase::Config;
+    int Rebuilds = 0;
+    std::optional<AssetBundleDto>* Cache = nullptr;
+
+private:
+    std::string RemoteScheduleKey() const override { return "development/test/schedule/Desktop"; }
+    void InitializeEvents() override { ++Rebuilds; }
+    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override { return *Cache; }
+    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override { *Cache = std::move(entry); }
+};
+
+/// Bundles by uri, each handed over when the test says so.
+struct SlowStore final : IBundleStoreClient {
+    std::map<std::string, TaskCompletionSource<std::string>> Downloads;
+    Task<std::string> Download(std::string uri) override { return Downloads[uri].GetTask(); }
+};
+
+std::string Bundle(int round) {
+    return fmt::format(R"({{"Round": {}}})", round);
+}
+
+AssetBundleDto EntryFor(const std::string& name, std::string_view bytes) {
+    return {.Uri = "bundles/" + name, .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)};
+}
+
+class ScheduleTest : public GameTest {
+protected:
+    ScheduleTest() {
+        _scope->Replace<ICloudSdkService>(_cloud);
+        _scope->Replace<IBundleStoreClient>(_store);
+        _scope->BindInterfacesAsSingleTo<ScheduleBundleLoader>();
+    }
+    ~ScheduleTest() override {
+        _scope->Dispose();
+        Step();
+    }
+
+    TestEvent& StartEvent() {
+        TestEvent& event = _scope->Create<TestEvent>(_config);
+        event.Cache = &_cache;
+        event.Initialize();
+        return event;
+    }
+
+    /// As an operator writes it.
+    void Publish(TestEvent& event, const AssetBundleDto& entry) { event.HandleSnapshot(Serialize(entry)).Forget(); }
+
+    FakeCloud _cloud;
+    SlowStore _store;
+    OverrideableConfig<TestSchedule> _config{TestSchedule{}};
+    std::optional<AssetBundleDto> _cache;
+    std::unique_ptr<Container> _scope = std::make_unique<Container>(&InnermostScope());
+};
+
+TEST_F(ScheduleTest, ABadBundleKeepsTheScheduleInForceAndALateOneDoesNotComeBack) {
+    TestEvent& event = StartEvent();
+    const AssetBundleDto first = EntryFor("first", Bundle(1));
+    Publish(event, first);
+    _store.Downloads["bundles/first"].TrySetResult(Bundle(1));
+    EXPECT_EQ(event.Config().Round, 1);
+
+    // The bytes are not the entry's, then the bytes do not load strictly, then the uri leaves the store.
+    AssetBundleDto corrupt = EntryFor("corrupt", Bundle(2));
+    Publish(event, corrupt);
+    _store.Downloads["bundles/corrupt"].TrySetResult(Bundle(3));
+    const AssetBundleDto unknownKey = EntryFor("unknown", R"({"Rounds": 4})");
+    Publish(event, unknownKey);
+    _store.Downloads["bundles/unknown"].TrySetResult(R"({"Rounds": 4})");
+    AssetBundleDto elsewhere = first;
+    elsewhere.Uri = "https://example.com/first";
+    elsewhere.Hash = ToHex(Md5("other"));
+    Publish(event, elsewhere);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Failed to load TestSchedule")));
+    EXPECT_EQ(event.Config().Round, 1);
+    EXPECT_EQ(_cache->Hash, first.Hash);
+    EXPECT_EQ(event.Rebuilds, 1);
+
+    const AssetBundleDto older = EntryFor("older", Bundle(5));
+    const AssetBundleDto newer = EntryFor("newer", Bundle(6));
+    Publish(event, older);
+    Publish(event, newer);
+    _store.Downloads["bundles/newer"].TrySetResult(Bundle(6));
+    _store.Downloads["bundles/older"].TrySetResult(Bundle(5));
+    EXPECT_EQ(event.Config().Round, 6);
+    EXPECT_EQ(_cache->Hash, newer.Hash);
+}
+
+TEST_F(ScheduleTest, TheCachedEntryLoadsFromTheDeviceAtTheNextStart) {
+    TestEvent& first = StartEvent();
+    Publish(first, EntryFor("kept", Bundle(7)));
+    _store.Downloads["bundles/kept"].TrySetResult(Bundle(7));
+    _store.Downloads.clear();
+    _config.OverrideConfig(nullptr);
+
+    TestEvent& second = StartEvent();
+    EXPECT_EQ(second.Config().Round, 7);
+    EXPECT_EQ(second.Rebuilds, 1);
+    EXPECT_TRUE(_store.Downloads.empty());
+
+    second.HandleSnapshot(std::nullopt).Forget();
+    EXPECT_EQ(second.Config().Round, 0);
+    EXPECT_FALSE(_cache);
+}
+
+} // namespace
+} // namespace brackwold

@@ -226,7 +226,7 @@ std::string VictimName(const testing::TestParamInfo<Victim>& info) {
 
 class KillTest : public testing::TestWithParam<Victim> {
 protected:
-    std::chrono::milliseconds RandomMoment() { return std::chrono::milliseconds(200 + _entropy() % 600); }
+    std::chrono::milliseconds RandomMoment() { return std::chrono::milliseconds(_entropy() % 600); }
 
     /// The shared server: devices save through a node until the victim dies; then the saves are read through a new
     /// node, on the database started again when that was the victim.
@@ -267,6 +267,7 @@ protected:
             // Each device saves again and again until the victim dies under it.
             Outcome outcome;
             std::atomic<bool> killed = false;
+            std::atomic<int> devicesAnswered = 0;
             std::vector<std::thread> writers;
             for (int device = 0; device < Devices; ++device) {
                 writers.emplace_back([&, device] {
@@ -278,6 +279,8 @@ protected:
                                                                 fmt::format("{}?verb=Set&path={}", Wire::Database,
                                                                             EscapeUrl(SavePathOf(users[device]))),
                                                                 tokens[device], SaveOf(device, n), 2s);
+                            if (reply.Status == 200 && outcome.Answered[device] < 0)
+                                ++devicesAnswered;
                             if (reply.Status == 200)
                                 outcome.Answered[device] = n;
                         } catch (const FunctionsError&) {
@@ -286,8 +289,12 @@ protected:
                     }
                 });
             }
+            // The random moment counts from each device's first answer, so that a slow machine has some to keep.
+            const auto deadline = std::chrono::steady_clock::now() + 20s;
+            while (devicesAnswered < Devices && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(5ms);
             const auto moment = RandomMoment();
-            SCOPED_TRACE(fmt::format("killed after {} ms", moment.count()));
+            SCOPED_TRACE(fmt::format("killed {} ms after the first answers", moment.count()));
             std::this_thread::sleep_for(moment);
             if (victim == Victim::Node) {
                 node->Kill(SIGKILL);
@@ -335,22 +342,30 @@ protected:
                 _exit(0);
             }
             close(answers[1]);
-            // The child tells each save before it is sent, with its number, and again once it was answered.
+            // The child tells each save before it is sent, with its number, and again once it was answered. The pipe
+            // is read all along, so that the child never waits on it.
             Outcome outcome;
-            struct Report {
-                int Device, Save, Answered;
-            };
-            Report report{};
-            ASSERT_EQ(read(answers[0], &report, sizeof report), static_cast<ssize_t>(sizeof report))
-                << "the game did not start saving";
+            std::atomic<bool> allAnswered = false;
+            std::thread reader([&] {
+                struct Report {
+                    int Device, Save, Answered;
+                };
+                Report report{};
+                while (read(answers[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+                    (report.Answered ? outcome.Answered : outcome.Sent)[report.Device] = report.Save;
+                    if (report.Answered && report.Device == Devices - 1)
+                        allAnswered = true;
+                }
+            });
+            const auto deadline = std::chrono::steady_clock::now() + 20s;
+            while (!allAnswered && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
             const auto moment = RandomMoment();
-            SCOPED_TRACE(fmt::format("killed after {} ms", moment.count()));
+            SCOPED_TRACE(fmt::format("killed {} ms after the first answers", moment.count()));
             std::this_thread::sleep_for(moment);
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            do {
-                (report.Answered ? outcome.Answered : outcome.Sent)[report.Device] = report.Save;
-            } while (read(answers[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report));
+            reader.join();
             close(answers[0]);
 
             ManualClock clock;

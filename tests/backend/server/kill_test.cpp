@@ -330,7 +330,8 @@ protected:
     /// child process that is killed while it saves; the folder is then opened again as the next launch would.
     void KillTheGame() {
         const TemporaryFolder dataFolder;
-        for (int round = 0; round < Rounds; ++round) {
+        // Rounds are quick here, and only the last answered save is at stake in each: more of them.
+        for (int round = 0; round < 2 * Rounds; ++round) {
             SCOPED_TRACE(fmt::format("round {}", round));
             int answers[2];
             ASSERT_EQ(pipe(answers), 0);
@@ -390,7 +391,7 @@ protected:
         return config;
     }
 
-    /// The child: signs the devices in and saves for each in turn, as fast as the service answers, until killed.
+    /// The child: signs the devices in and saves for each in turn, with short pauses, until killed.
     [[noreturn]] static void RunTheGame(const std::filesystem::path& dataFolder, int round, int answers) {
         ManualClock clock;
         SeededEntropy entropy(round);
@@ -400,6 +401,7 @@ protected:
         std::vector<SignInAnswer> accounts;
         for (int device = 0; device < Devices; ++device)
             accounts.push_back(server.SignIn({"device", SecretOf(round, device)}));
+        std::minstd_rand pauses(round + 1);
         const auto tell = [&](int device, int n, bool answered) {
             const int report[3] = {device, n, answered ? 1 : 0};
             if (write(answers, report, sizeof report) != sizeof report)
@@ -411,6 +413,8 @@ protected:
                 server.Database({DatabaseVerb::Set, SavePathOf(accounts[device].UserId), SaveOf(device, n)},
                                 accounts[device].Token);
                 tell(device, n, true);
+                // The game saves on its triggers, not back to back: a kill lands between saves as often as in one.
+                std::this_thread::sleep_for(std::chrono::microseconds(pauses() % 20000));
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "base/text/decoration.h"
 #include "engine/text/label.h"
 #include "game/localisation/script_localization.h"
+#include "game/online/auth/authentication_view.h"
 #include "game/online/auth/delete_account_panels.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud_save/cloud_save_conflict_panel.h"

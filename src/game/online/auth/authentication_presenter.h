@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/tasks/task.h"
+#include "game/online/auth/i_authentication_presenter_factory.h"
 
 namespace brackwold {
 
@@ -58,7 +59,6 @@ private:
     IPanelManagementService& _panels = Inject();
 };
 
-using IAuthenticationPresenterFactory = IFactory<AuthenticationPresenter&, AuthenticationView&, IDisposer&>;
 using IAuthenticatorButtonPresenterFactory =
     IFactory<AuthenticatorButtonPresenter&, AuthenticationButtonView&, IAuthenticator&, IDisposer&>;
 

@@ -10,7 +10,7 @@
 #include "game/app/vibration/i_vibration_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
-#include "game/online/auth/authentication_presenter.h"
+#include "game/online/auth/i_authentication_presenter_factory.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/user/i_user_info_service.h"
 #include "game/services/performance/i_performance_service.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/auth/authentication_presenter.h"
+#include "game/online/auth/i_authentication_presenter_factory.h"
 #include "game/services/settings/settings_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/text/label.h"
-#include "game/online/auth/authentication_view.h"
 #include "game/services/settings/join_community.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/controls/reactive_slider.h"
@@ -9,6 +8,8 @@
 #include "game/ui/panels/panel_view.h"
 
 namespace brackwold {
+
+class AuthenticationView;
 
 class SettingsPanelView final : public PanelView {
 public:

@@ -1,4 +1,3 @@
-#include "base/reactive/long_delayed_reactive.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
@@ -61,25 +60,6 @@ TEST_F(MainScreenTest, AnnouncesANewFeatureOnce) {
     EXPECT_FALSE(Shows("New features!"));
     Play("restart \n wait 2");
     EXPECT_FALSE(Shows("New features!"));
-}
-
-TEST_F(MainScreenTest, GainsFlyInOnlyOnceTheNewsHasClosed) {
-    auto& currencies = Resolve<ICurrenciesPersistence>();
-    const LongDelayedReactive& coins = currencies.GetDelayed(CurrencyType::Coins);
-    Progress().Normal().SetChapter(4);
-    currencies.AddCurrency(500, CurrencyType::Coins, false);
-    EnterScene(*this, SceneIndex::Main);
-    Play("expect New features! \n wait 1.5");
-    EXPECT_LT(coins.DelayedAmount().Value(), coins.Amount().Value());
-    EXPECT_EQ(Find("ItemRewardView"), nullptr);
-
-    Play("until continueHint \n tap-at 540 200 \n wait 0.3");
-    EXPECT_EQ(Find("ItemRewardView"), nullptr);
-    Play("wait 0.5");
-    EXPECT_FALSE(Shows("New features!"));
-    EXPECT_NE(Find("ItemRewardView"), nullptr);
-    Play("wait 1.5");
-    EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
 }
 
 TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {

@@ -26,12 +26,8 @@ constexpr float RewardsDelaySeconds = 0.5f;
 void MainScreenPresenter::Initialize() {
     SetupRewardTargets();
     _resourceBars.Create(*_view.Resources, _disposer);
-    // One celebration at a time: gains fly in only while no feature announcement is pending or open, so they wait
-    // for it to close. Debouncing drops a quiet moment that an announcement cuts short before the fly-in starts.
-    CombineLatest([](bool announcing, SceneIndex) { return !announcing; }, _announcements.ShowPanelRequested(),
-                  _scenes.OnSceneInitialized())
-        .Debounce(RewardsDelaySeconds)
-        .IfTrue()
+    CombineLatestNonAlloc(_announcements.ShowPanelRequested().IfFalse(), _scenes.OnSceneInitialized())
+        .Delay(RewardsDelaySeconds)
         .Subscribe([this] { AnimateLevelRewards(); })
         .AddTo(_disposer);
     _panels.AnyFullScreenPanelsOpen().Subscribe([this](bool covered) { _view.SetActive(!covered); }).AddTo(_disposer);

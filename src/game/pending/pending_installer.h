@@ -12,8 +12,8 @@ void InstallPending(Container& container, PendingScope scope);
 
 /// Defined once in a stand-in's file:
 ///
-///     const Pending jewels(PendingScope::Savegame, [](Container& container) {
-///         container.BindInterfacesAsSingleTo<NoJewels, IJewelsModel>();
+///     const Pending shop(PendingScope::MainScreen, [](Container& container) {
+///         container.BindInterfacesAsSingleTo<NoShop, IShopPanelTrigger>();
 ///     });
 ///
 /// Stand-ins are bound in no particular order, so they have no lifecycle.

@@ -5,6 +5,7 @@
 #include "game/enemies/enemy_installer.h"
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
+#include "game/meta/equipment/equipment_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
@@ -57,6 +58,7 @@ void InstallSavegameContext(Container& container) {
     InstallGameOverHints(container);
     InstallTalents(container);
     InstallCloudSave(container);
+    InstallEquipment(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

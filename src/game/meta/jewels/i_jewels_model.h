@@ -2,14 +2,33 @@
 
 #include "base/reactive/reactive_ordered_dictionary.h"
 #include "base/reactive/reactive_property.h"
+#include "game/meta/jewels/jewel_slot_id.h"
 #include "game/meta/jewels/jewel_type.h"
 #include "game/powerups/stat_effect_data.h"
 
+#include <string>
+#include <vector>
+
 namespace brackwold {
+
+/// Types from `DoublePhysicalProjectileChance` on are unique: only one jewel of each can be worn.
+bool IsUnique(JewelType type);
 
 struct JewelData {
     JewelType Type{};
+    std::string NameKey;
+    /// Keeps the kind out of the jewel chest's draws.
+    bool ExcludeFromGacha = true;
     UpgradeableEffectData Effect;
+    /// One for each band of levels: up to 3, up to 6, up to 9, and 10.
+    std::vector<std::string> Icons;
+    RECORD(JewelData, Type, NameKey, ExcludeFromGacha, Effect, Icons);
+
+    /// Unbounded, for previews of any level.
+    float GetEffectValue(int level) const { return Effect.GetValueAtLevel(level); }
+    /// The picture and the colours of a level's band; a level past the highest shows as the lowest band.
+    const std::string& GetIcon(int level) const;
+    EquipmentRarity GetRarity(int level) const;
 };
 
 /// One jewel that the player owns.
@@ -17,9 +36,11 @@ class IJewelItemModel {
 public:
     virtual ~IJewelItemModel() = default;
 
+    virtual const std::string& InstanceId() const = 0;
     virtual const JewelData& Data() const = 0;
     /// From 1.
     virtual const ReactiveProperty<int>& Level() const = 0;
+    virtual const ReactiveProperty<bool>& IsEquipped() const = 0;
 };
 
 /// A socket for one jewel.
@@ -27,6 +48,8 @@ class IJewelSlotModel {
 public:
     virtual ~IJewelSlotModel() = default;
 
+    virtual JewelSlotId SlotId() const = 0;
+    /// Open while the item worn in its slot has at least the socket's rarity.
     virtual const ReactiveProperty<bool>& IsUnlocked() const = 0;
     /// Empty while the slot is.
     virtual const ReactiveProperty<std::string>& EquippedJewelInstanceId() const = 0;
@@ -37,9 +60,19 @@ class IJewelsModel {
 public:
     virtual ~IJewelsModel() = default;
 
-    virtual const OrderedDictionary<int, IJewelSlotModel*>& JewelsSlots() const = 0;
+    /// Every socket of every slot, slot by slot.
+    virtual const OrderedDictionary<JewelSlotId, IJewelSlotModel*>& JewelsSlots() const = 0;
     /// By instance id.
     virtual const ReactiveOrderedDictionary<std::string, std::shared_ptr<IJewelItemModel>>& Inventory() const = 0;
+    /// The types of the worn unique jewels, in the order of the sockets.
+    virtual const ReactiveProperty<std::vector<JewelType>>& EquippedUniqueJewels() const = 0;
+
+    virtual void EquipJewel(JewelSlotId slot, const IJewelItemModel& jewel) = 0;
+    virtual void UnequipJewel(JewelSlotId slot) = 0;
+    /// Returns the new jewel's instance id.
+    virtual std::string AddJewel(JewelType type, int level) = 0;
+    /// Empties its socket first.
+    virtual void RemoveJewel(const std::string& instanceId) = 0;
 };
 
 } // namespace brackwold

@@ -29,12 +29,10 @@ struct Refund {
     std::array<std::int64_t, TypeCount> Scrolls{};
 
     void AddItem(int type, int itemLevel) {
-        int coinCost = 0;
         for (int level = 1; level < std::min(itemLevel, LastUpgradableLevel + 1); ++level) {
-            coinCost += CoinStepPerTenLevels[level / 10];
-            Coins += coinCost;
-            Scrolls[type] += level <= std::ssize(ScrollsOfFirstLevels) ? ScrollsOfFirstLevels[level - 1]
-                                                                       : ScrollsPerFiveLevels[level / 5];
+            const auto [coins, scrolls] = RefundedStepCost(level);
+            Coins += coins;
+            Scrolls[type] += scrolls;
         }
     }
 };
@@ -52,6 +50,19 @@ void PostRefund(const OldSavegame& save, const Refund& refund) {
 }
 
 } // namespace
+
+std::span<const int> SlotsOfStoredEquipment() {
+    return TypeOfEquipment;
+}
+
+std::pair<std::int64_t, std::int64_t> RefundedStepCost(int level) {
+    std::int64_t coins = 0;
+    for (int each = 1; each <= level; ++each)
+        coins += CoinStepPerTenLevels.at(each / 10);
+    const std::int64_t scrolls = level <= std::ssize(ScrollsOfFirstLevels) ? ScrollsOfFirstLevels[level - 1]
+                                                                           : ScrollsPerFiveLevels.at(level / 5);
+    return {coins, scrolls};
+}
 
 void ReworkEquipmentLevels(const OldSavegame& save) {
     std::array<int, TypeCount> best;

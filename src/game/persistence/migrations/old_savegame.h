@@ -2,7 +2,10 @@
 
 #include "game/persistence/migrations/stored_node.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <utility>
 
 namespace brackwold {
 
@@ -77,6 +80,11 @@ std::vector<SavegameMigration> Migrations71To84();
 
 /// Moves the levels of equipment from the items to their types, and refunds all but the best item of each.
 void ReworkEquipmentLevels(const OldSavegame& save);
+
+/// The slot of each equipment id when levels moved to the slots, and what each step from a level was refunded at:
+/// the content must keep both, as old savegames were converted by them.
+std::span<const int> SlotsOfStoredEquipment();
+std::pair<std::int64_t, std::int64_t> RefundedStepCost(int level);
 
 /// Empties the slots that name a missing jewel, a jewel that is already set, or a second one of a unique type.
 void EmptyInvalidJewelSlots(const OldSavegame& save);

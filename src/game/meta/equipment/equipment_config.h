@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "game/meta/equipment/equipment_data.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// How far items of one rarity can be levelled.
+struct EquipmentRarityMapping {
+    EquipmentRarity Rarity{};
+    int LevelCap = 0;
+    std::string OfferFrame;
+    RECORD(EquipmentRarityMapping, Rarity, LevelCap, OfferFrame);
+};
+
+/// What one step of a slot's level costs.
+struct EquipmentCostData {
+    int Coins = 0;
+    int Scrolls = 0;
+    RECORD(EquipmentCostData, Coins, Scrolls);
+};
+
+/// The items, their slots' main effects, the sets, the rarities and what levels cost.
+struct EquipmentConfig {
+    static constexpr int FullSetCount = 4;
+
+    /// Savegames hold the ids.
+    std::vector<EquipmentData> Items;
+    OrderedDictionary<EquipmentType, EquipmentMainEffectData> MainEffects;
+    std::vector<EquipmentSetData> Sets;
+    std::vector<EquipmentRarityMapping> Rarities;
+    /// Entry k is the step from level k + 1 to k + 2; levels past the table repeat its last entry.
+    std::vector<EquipmentCostData> UpgradeCostPerLevel;
+    RECORD(EquipmentConfig, Items, MainEffects, Sets, Rarities, UpgradeCostPerLevel);
+
+    /// Null for an id that is not configured.
+    const EquipmentData* FindItem(int id) const;
+    /// Null for `None` and for a set that is not configured.
+    const EquipmentSetData* FindSet(EquipmentSetId id) const;
+    /// The set of which at least `FullSetCount` pieces are worn, or null. Pieces of `None` belong to no set.
+    const EquipmentSetData* FindActiveSet(std::span<const EquipmentSetId> worn) const;
+    /// Zero for a rarity that is not configured.
+    int GetLevelCap(EquipmentRarity rarity) const;
+    /// The cost of the step from that level.
+    EquipmentCostData GetUpgradeCost(int level) const;
+
+    /// What is missing or contradictory, one line each; empty when the content is whole.
+    std::vector<std::string> Problems() const;
+};
+
+using IEquipmentConfig = EquipmentConfig;
+
+} // namespace brackwold

@@ -1,0 +1,130 @@
+#include "game/meta/jewels/jewels_model.h"
+
+#include "base/log/log.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/jewels/jewel_models.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+
+#include <algorithm>
+#include <set>
+
+namespace brackwold {
+
+JewelsModel::JewelsModel() {
+    LoadInventory();
+    LoadSlots();
+    MarkEquipped();
+}
+
+JewelsModel::~JewelsModel() = default;
+
+void JewelsModel::LoadInventory() {
+    for (const JewelItemSavegame& stored : _savegame.Inventory) {
+        if (!_config.Find(stored.JewelType))
+            LogError("Jewel {} ({}) is of a kind that is not configured, and is kept out of the inventory",
+                     stored.InstanceId, static_cast<int>(stored.JewelType));
+        else if (_inventory.ContainsKey(stored.InstanceId))
+            LogError("Jewel {} is stored twice, and only the first is in the inventory", stored.InstanceId);
+        else
+            Show(stored);
+    }
+}
+
+void JewelsModel::LoadSlots() {
+    // Sockets that the savegame has not used yet get a record, so that each one has a place to write to.
+    for (const EquipmentType type : EnumValues<EquipmentType>()) {
+        for (const EquipmentRarity rarity : _config.SlotRarities) {
+            const JewelSlotId id{type, rarity};
+            if (std::ranges::none_of(_savegame.Slots, [&](const auto& slot) { return slot.SlotId == id; }))
+                _savegame.Slots.push_back({id, {}});
+        }
+    }
+    std::set<std::string> used;
+    for (const EquipmentType type : EnumValues<EquipmentType>()) {
+        for (const EquipmentRarity rarity : _config.SlotRarities) {
+            const JewelSlotId id{type, rarity};
+            const auto index = static_cast<std::size_t>(
+                std::ranges::find_if(_savegame.Slots, [&](const auto& slot) { return slot.SlotId == id; }) -
+                _savegame.Slots.begin());
+            std::string jewel = _savegame.Slots[index].InstanceId;
+            if (!jewel.empty() && (!_inventory.ContainsKey(jewel) || !used.insert(jewel).second)) {
+                LogError("Socket {} holds jewel {}, which is not owned or is in another socket; it counts as empty",
+                         id.ToString(), jewel);
+                jewel.clear();
+            }
+            ReactivePropertyWrapper<std::string> stored(std::move(jewel), [this, index](const std::string& value) {
+                _savegame.Slots[index].InstanceId = value;
+            });
+            _slots.push_back(std::make_unique<JewelSlotModel>(id, std::move(stored), _equipment, _disposer));
+            _slotViews.Add(id, _slots.back().get());
+        }
+    }
+}
+
+void JewelsModel::Show(const JewelItemSavegame& stored) {
+    _inventory.Add(stored.InstanceId, std::make_shared<JewelItemModel>(stored, *_config.Find(stored.JewelType)));
+}
+
+JewelSlotModel& JewelsModel::SlotOf(JewelSlotId slot) const {
+    IJewelSlotModel* const* found = _slotViews.Find(slot);
+    if (!found)
+        throw std::invalid_argument(fmt::format("There is no socket {}", slot.ToString()));
+    return static_cast<JewelSlotModel&>(**found);
+}
+
+void JewelsModel::MarkEquipped() {
+    std::set<std::string> worn;
+    std::vector<JewelType> uniques;
+    for (const auto& [id, slot] : _slotViews) {
+        const std::string& jewel = slot->EquippedJewelInstanceId().Value();
+        if (const auto* item = _inventory.Find(jewel)) {
+            worn.insert(jewel);
+            if (IsUnique((*item)->Data().Type))
+                uniques.push_back((*item)->Data().Type);
+        }
+    }
+    for (const auto& [id, item] : _inventory)
+        static_cast<JewelItemModel&>(*item).SetEquipped(worn.contains(id));
+    _uniques.Set(std::move(uniques));
+}
+
+void JewelsModel::EquipJewel(JewelSlotId slot, const IJewelItemModel& jewel) {
+    if (!_inventory.ContainsKey(jewel.InstanceId()))
+        throw std::invalid_argument(fmt::format("Jewel {} is not owned", jewel.InstanceId()));
+    for (const auto& each : _slots) {
+        if (each->EquippedJewelInstanceId().Value() == jewel.InstanceId())
+            each->Set({});
+    }
+    _flags.SetJewelsEquippedOnce();
+    SlotOf(slot).Set(jewel.InstanceId());
+    MarkEquipped();
+}
+
+void JewelsModel::UnequipJewel(JewelSlotId slot) {
+    SlotOf(slot).Set({});
+    MarkEquipped();
+}
+
+std::string JewelsModel::AddJewel(JewelType type, int level) {
+    if (!_config.Find(type))
+        throw std::invalid_argument(fmt::format("Jewel {} is not configured", type));
+    std::string id = _entropy.NextGuid();
+    while (std::ranges::any_of(_savegame.Inventory, [&](const auto& each) { return each.InstanceId == id; }))
+        id = _entropy.NextGuid();
+    Show(_savegame.Inventory.emplace_back(JewelItemSavegame{type, id, level, true}));
+    return id;
+}
+
+void JewelsModel::RemoveJewel(const std::string& instanceId) {
+    if (!_inventory.ContainsKey(instanceId))
+        return;
+    for (const auto& slot : _slots) {
+        if (slot->EquippedJewelInstanceId().Value() == instanceId)
+            slot->Set({});
+    }
+    std::erase_if(_savegame.Inventory, [&](const auto& each) { return each.InstanceId == instanceId; });
+    _inventory.Remove(instanceId);
+    MarkEquipped();
+}
+
+} // namespace brackwold

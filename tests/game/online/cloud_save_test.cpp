@@ -92,6 +92,19 @@ TEST_F(CloudSaveTest, ACloudSaveThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
     EXPECT_TRUE(Cloud("/Savegame/Metadata"));
 }
 
+TEST_F(CloudSaveTest, AnUploadRefusedAsThePlayerSignedOutMeanwhileIsNoFault) {
+    _cloud.FailWrites = true;
+    _cloud.WriteRefusal = CallableStatusCode::Unauthenticated;
+    _cloud.WhileWriting = [this] { _signedIn.Authenticated.Set(false); };
+    Model().Save().Forget();
+    EXPECT_TRUE(TakeErrors().empty());
+
+    _signedIn.Authenticated.Set(true);
+    _cloud.WhileWriting = [] {};
+    Model().Save().Forget();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("update task not complete")));
+}
+
 TEST_F(CloudSaveTest, AFailedReadLetsTheNextAttemptUpload) {
     _cloud.FailReads = true;
     Model().Save().Forget();

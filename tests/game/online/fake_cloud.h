@@ -4,6 +4,7 @@
 #include "base/json/json.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
+#include <functional>
 #include <map>
 
 namespace brackwold {
@@ -17,9 +18,9 @@ inline Container& RootScopeOf(Container& scope) {
 }
 
 template <typename T = void>
-Task<T> Refused() {
+Task<T> Refused(CallableStatusCode status = CallableStatusCode::Unavailable) {
     const TaskCompletionSource<T> source;
-    source.TrySetException(std::make_exception_ptr(CloudError(CallableStatusCode::Unavailable, 0, "down")));
+    source.TrySetException(std::make_exception_ptr(CloudError(status, 0, "refused")));
     return source.GetTask();
 }
 
@@ -31,6 +32,9 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     Json Tree = Json::object();
     bool FailWrites = false;
     bool FailReads = false;
+    /// Why a failing write is refused, and what happens in the meantime.
+    CallableStatusCode WriteRefusal = CallableStatusCode::Unavailable;
+    std::function<void()> WhileWriting = [] {};
     int Writes = 0;
 
     bool IsInitialized() const override { return true; }
@@ -74,15 +78,17 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
         return CompletedTask(node && !node->is_null() ? std::optional(node->dump()) : std::nullopt);
     }
     Task<> Set(std::string path, std::string json) override {
+        WhileWriting();
         if (FailWrites)
-            return Refused();
+            return Refused(WriteRefusal);
         ++Writes;
         *Node(path, true) = ParseJson(json);
         return CompletedTask();
     }
     Task<std::string> Push(std::string path, std::string json) override {
+        WhileWriting();
         if (FailWrites)
-            return Refused<std::string>();
+            return Refused<std::string>(WriteRefusal);
         const std::string key = "k" + std::to_string(++Writes);
         *Node(path + "/" + key, true) = ParseJson(json);
         return CompletedTask(key);

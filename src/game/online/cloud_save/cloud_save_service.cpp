@@ -25,6 +25,12 @@ CloudSaveService::CloudSaveService() {
     _logger.SetTag("CloudSaveService");
 }
 
+bool CloudSaveService::SignedOutDuring(const CloudError& error) const {
+    // A write that began signed in and was refused because the player signed out meanwhile is the same case as one
+    // that finds the player signed out: nothing to report.
+    return error.Status == CallableStatusCode::Unauthenticated && !_authentication.IsAuthenticated().Value();
+}
+
 IRealtimeDatabaseClient* CloudSaveService::Database() const {
     return _authentication.IsAuthenticated().Value() ? _cloud.Database() : nullptr;
 }
@@ -56,7 +62,9 @@ Task<bool> CloudSaveService::UpdateCloudSave() {
         co_await database->Set(path, Serialize(CreateDto()));
         co_return true;
     } catch (const CloudError& error) {
-        _logger.Write(LogType::Error, "CloudSave update task not complete", fmt::format("Status: {}", error.Status));
+        if (!SignedOutDuring(error))
+            _logger.Write(LogType::Error, "CloudSave update task not complete",
+                          fmt::format("Status: {}", error.Status));
     }
     co_return false;
 }
@@ -71,7 +79,8 @@ Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
         co_await database->Push(path, Serialize(savegameJson));
         co_return true;
     } catch (const CloudError& error) {
-        _logger.Write(LogType::Error, "CloudSave backup not complete", fmt::format("Status: {}", error.Status));
+        if (!SignedOutDuring(error))
+            _logger.Write(LogType::Error, "CloudSave backup not complete", fmt::format("Status: {}", error.Status));
     }
     co_return false;
 }

@@ -9,6 +9,7 @@ class IAuthenticationService;
 class ICloudSdkService;
 class IEnvironmentProvider;
 class ILogger;
+class CloudError;
 class IRealtimeDatabaseClient;
 class ISavegameService;
 class DeviceIdentity;
@@ -30,6 +31,7 @@ public:
 private:
     /// Null when signed out or without a database.
     IRealtimeDatabaseClient* Database() const;
+    bool SignedOutDuring(const CloudError& error) const;
     std::string UserPath(const std::string& userId, bool isDevelopment) const;
     CloudSaveDto CreateDto() const;
     std::optional<std::string> SavegameTextOf(const std::string& record) const;

@@ -70,6 +70,8 @@ std::vector<ElementOf<Items>> Filtered(const Items& items, auto predicate) {
 template <std::ranges::input_range Items, typename Selector>
 std::vector<SelectedFrom<Items, Selector>> Mapped(const Items& items, Selector selector) {
     std::vector<SelectedFrom<Items, Selector>> result;
+    if constexpr (std::ranges::sized_range<const Items>)
+        result.reserve(std::ranges::size(items));
     for (const auto& item : items)
         result.push_back(std::invoke(selector, item));
     return result;

@@ -27,8 +27,7 @@ void Announce(LogLevel level, std::string_view line) {
             continue;
         try {
             listener->Hear(level, line);
-        } catch (...) {
-            // What cannot be reported is still in the log.
+        } catch (...) { // NOLINT(bugprone-empty-catch): what cannot be reported is still in the log
         }
     }
     isHearing = false;

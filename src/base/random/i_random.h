@@ -76,6 +76,8 @@ public:
     template <std::ranges::forward_range Items>
     decltype(auto) PickWeighted(Items&& items, auto weightOf) {
         std::vector<float> weights;
+        if constexpr (std::ranges::sized_range<Items>)
+            weights.reserve(std::ranges::size(items));
         for (const auto& item : items)
             weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
         RequireAny(std::ssize(weights));
@@ -93,6 +95,8 @@ public:
     template <std::ranges::input_range Items>
     auto Shuffled(Items&& items) {
         std::vector<std::ranges::range_value_t<Items>> copy;
+        if constexpr (std::ranges::sized_range<Items>)
+            copy.reserve(std::ranges::size(items));
         for (auto&& item : items)
             copy.push_back(item);
         Shuffle(copy);

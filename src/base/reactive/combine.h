@@ -3,6 +3,7 @@
 #include "base/reactive/observable.h"
 
 #include <cstddef>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -43,11 +44,13 @@ auto CombineLatest(Function combine, const Observable<Ts>&... streams) {
 template <typename T>
 Observable<std::vector<T>> CombineLatest(const std::vector<Observable<T>>& streams) {
     std::vector<detail::CombinedInput> inputs;
+    inputs.reserve(streams.size());
     for (const Observable<T>& stream : streams)
         inputs.push_back({stream.Core(), &detail::MakeCell<T>});
     const Observable<Unit> combined(detail::CombineLatest(std::move(inputs)));
     return combined.Transform<std::vector<T>>([count = streams.size()](const void* latest, detail::Sink& out) {
         std::vector<T> values;
+        values.reserve(count);
         for (std::size_t index = 0; index < count; ++index)
             values.push_back(*static_cast<const T*>(static_cast<const void* const*>(latest)[index]));
         out.Next(&values);
@@ -64,6 +67,7 @@ Observable<Unit> CombineLatestNonAlloc(const Observable<Ts>&... streams) {
 template <typename T>
 Observable<Unit> CombineLatestNonAlloc(const std::vector<Observable<T>>& streams) {
     std::vector<detail::CombinedInput> inputs;
+    inputs.reserve(streams.size());
     for (const Observable<T>& stream : streams)
         inputs.push_back({stream.Core()});
     return Observable<Unit>(detail::AsSignal(detail::CombineLatest(std::move(inputs))));
@@ -73,6 +77,8 @@ Observable<Unit> CombineLatestNonAlloc(const std::vector<Observable<T>>& streams
 template <typename Elements, typename Selector>
 Observable<Unit> CombineEachNonAlloc(const Elements& elements, const Selector& select) {
     std::vector<detail::CombinedInput> inputs;
+    if constexpr (std::ranges::sized_range<const Elements>)
+        inputs.reserve(std::ranges::size(elements));
     for (const auto& element : elements)
         inputs.push_back({select(element).Core()});
     if (inputs.empty())

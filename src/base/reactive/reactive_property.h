@@ -55,7 +55,7 @@ private:
             // Listed first, so that the subscriber hears of a change that its own handler makes.
             Broadcaster::Subscribe(sink);
             const T current = Value;
-            sink->Next(&current);
+            sink->Next(static_cast<const void*>(&current));
         }
 
         void Set(T value) {
@@ -70,7 +70,7 @@ private:
             if (BeforeStore)
                 BeforeStore(value);
             Value = value;
-            Publish(&value);
+            Publish(static_cast<const void*>(&value));
         }
 
         T Value;

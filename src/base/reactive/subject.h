@@ -18,7 +18,7 @@ public:
     Subject(Subject&&) noexcept = default;
     Subject& operator=(Subject&&) noexcept = default;
 
-    void OnNext(const T& value) { Channel().Publish(&value); }
+    void OnNext(const T& value) { Channel().Publish(static_cast<const void*>(&value)); }
     void OnNext()
         requires std::same_as<T, Unit>
     {

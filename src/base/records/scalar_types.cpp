@@ -6,6 +6,7 @@
 #include "base/records/json_reader.h"
 #include "base/text/strings.h"
 
+#include <concepts>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -121,12 +122,14 @@ template <typename T>
 class TreeType final : public ValueType {
 public:
     void Read(void* value, const Json& json, JsonReader&) const override { *static_cast<T*>(value) = T(json); }
-    Json Write(const void* value, JsonFormat) const override { return Tree(*static_cast<const T*>(value)); }
+    Json Write(const void* value, JsonFormat) const override {
+        const T& held = *static_cast<const T*>(value);
+        if constexpr (std::same_as<T, RawJson>)
+            return held.Get();
+        else
+            return held;
+    }
     void Parse(void* value, std::string_view text) const override { *static_cast<T*>(value) = T(ParseJson(text)); }
-
-private:
-    static const Json& Tree(const Json& json) { return json; }
-    static const Json& Tree(const RawJson& json) { return json.Get(); }
 };
 
 template <typename Type>

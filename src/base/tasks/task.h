@@ -128,6 +128,9 @@ public:
     auto final_suspend() const noexcept {
         struct Return : std::suspend_always {
             TaskState* State;
+            // Ending frees the frame and resumes the awaiters, whose own failures stay in their states; an allocation
+            // that fails here ends the program, as it should.
+            // NOLINTNEXTLINE(bugprone-exception-escape)
             void await_suspend(std::coroutine_handle<>) const noexcept { State->Return(); }
         };
         return Return{{}, _state};

@@ -84,6 +84,7 @@ Task<int> WhenAny(std::vector<Task<>> tasks) {
         throw std::invalid_argument("WhenAny needs at least one task");
     const TaskCompletionSource<int> winner;
     std::vector<Task<>> reports;
+    reports.reserve(tasks.size());
     for (const Task<>& task : tasks)
         reports.push_back(Report(task, static_cast<int>(reports.size()), winner));
     co_return co_await winner.GetTask();

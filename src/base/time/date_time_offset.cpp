@@ -150,7 +150,7 @@ DateTimeOffset DateTimeOffset::ToOffset(TimeSpan offset) const {
 }
 
 DateTimeOffset DateTimeOffset::AddMonths(int count) const {
-    const std::int64_t months = std::int64_t{count} + Year() * 12 + Month() - 1;
+    const std::int64_t months = std::int64_t{count} + std::int64_t{Year()} * 12 + Month() - 1;
     if (months / 12 < 1 || months / 12 > LastYear)
         return count < 0 ? MinValue() : MaxValue();
     const int year = static_cast<int>(months / 12);

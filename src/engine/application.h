@@ -26,7 +26,7 @@ public:
     /// For the host.
     void ActivateDeepLink(std::string url) {
         _receivedDeepLinks.push_back(url);
-        _deepLinkActivated.OnNext(std::move(url));
+        _deepLinkActivated.OnNext(url);
     }
 
     /// Asks the host to end after this frame.

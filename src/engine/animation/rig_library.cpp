@@ -76,6 +76,7 @@ Figure RigLibrary::Assemble(const std::string& name, const BakedFigure& baked) {
 
 std::vector<std::string> RigLibrary::FigureNames() const {
     std::vector<std::string> names;
+    names.reserve(_baked.size());
     for (const auto& [name, figure] : _baked)
         names.push_back(name);
     return names;

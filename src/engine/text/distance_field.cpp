@@ -1,5 +1,7 @@
 #include "engine/text/distance_field.h"
 
+#include <cstddef>
+
 namespace brackwold {
 
 namespace {
@@ -12,7 +14,7 @@ class LineTransform {
 public:
     explicit LineTransform(int longest) : _heights(longest), _roots(longest), _starts(longest + 1) {}
 
-    void Apply(float* line, int stride, int count) {
+    void Apply(float* line, std::ptrdiff_t stride, int count) {
         for (int i = 0; i < count; ++i)
             _heights[i] = line[i * stride];
         FindEnvelope(count);
@@ -62,7 +64,7 @@ std::vector<float> SquaredDistances(const GrayBitmap& coverage, bool toShape) {
     for (int x = 0; x < coverage.Width; ++x)
         transform.Apply(&distances[x], coverage.Width, coverage.Height);
     for (int y = 0; y < coverage.Height; ++y)
-        transform.Apply(&distances[y * coverage.Width], 1, coverage.Width);
+        transform.Apply(distances.data() + std::ptrdiff_t{y} * coverage.Width, 1, coverage.Width);
     return distances;
 }
 

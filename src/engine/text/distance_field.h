@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,10 +10,13 @@ namespace brackwold {
 struct GrayBitmap {
     int Width = 0;
     int Height = 0;
-    std::vector<std::uint8_t> Pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(Width * Height));
+    std::vector<std::uint8_t> Pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(Width) * Height);
 
-    std::uint8_t& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
-    std::uint8_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+    std::uint8_t& At(int x, int y) { return Pixels[IndexOf(x, y)]; }
+    std::uint8_t At(int x, int y) const { return Pixels[IndexOf(x, y)]; }
+
+private:
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * Width + x; }
 };
 
 /// Turns an anti-aliased shape into its signed distance field, `shrink` times smaller each way. The edge of the shape

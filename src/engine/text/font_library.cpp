@@ -25,6 +25,7 @@ FontLibrary::FontLibrary(Assets& assets) {
     for (const FontEntry& entry :
          ParseRecord<std::vector<FontEntry>>(assets.Read(FontsFile), JsonFormat::Tuning(), FontsFile)) {
         std::vector<std::filesystem::path> files;
+        files.reserve(entry.Files.size());
         for (const std::string& file : entry.Files)
             files.push_back(assets.Locate("baked/fonts/" + file));
         const auto font = std::make_shared<Font>(std::move(files));

@@ -68,7 +68,7 @@ std::optional<unsigned> KerningTable::CoverageIndex(Offset coverage, unsigned gl
     }
     // Format, count, glyphs.
     for (unsigned i = 0; i < Word(coverage + 2); ++i) {
-        if (Word(coverage + 4 + 2 * i) == glyph)
+        if (Word(coverage + 4 + 2 * Offset{i}) == glyph)
             return i;
     }
     return std::nullopt;
@@ -81,7 +81,7 @@ unsigned KerningTable::ClassOf(Offset classes, unsigned glyph) const {
     }
     // Format, first glyph, count, classes.
     const unsigned first = Word(classes + 2);
-    return glyph >= first && glyph - first < Word(classes + 4) ? Word(classes + 6 + 2 * (glyph - first)) : 0;
+    return glyph >= first && glyph - first < Word(classes + 4) ? Word(classes + 6 + 2 * Offset{glyph - first}) : 0;
 }
 
 std::optional<int> KerningTable::FindInSubtable(Offset subtable, unsigned left, unsigned right) const {

@@ -95,7 +95,7 @@ private:
         Indices found = Below(_node, [&](std::size_t index) { return IsPluralOf(_field.Name, _nodes[index].Name); });
         if (!found.empty())
             return found;
-        const Indices named = Below(_node, Named(_field.Name));
+        Indices named = Below(_node, Named(_field.Name));
         if (named.size() != 1)
             return named;
         for (std::size_t child = named[0] + 1; child < _sources[named[0]].End; child = _sources[child].End)

@@ -67,7 +67,7 @@ private:
             if (sign != std::string::npos)
                 own.Set("c", variant.substr(sign + 1));
             else if (!family.empty())
-                own.Define(_library.Find("palette", family + "/" + name, element));
+                own.Define(_library.Find("palette", fmt::format("{}/{}", family, name), element));
             else if (const pugi::xml_node palette = _library.TryFind("palette", name, element))
                 own.Define(palette);
             else
@@ -172,7 +172,7 @@ private:
         for (const auto& [name, piece] : pieces) {
             Variables own = variables;
             own.Override(piece);
-            SpriteRecipe& sprite = AddDrawing(id + "/" + name, element, piece, own);
+            SpriteRecipe& sprite = AddDrawing(fmt::format("{}/{}", id, name), element, piece, own);
             sprite.Detail = std::clamp(size * FigureTexelsPerUnit, MinFigureTexels, MaxFigureTexels) / across;
             if (SvgWriter::IsBlank(sprite.Drawing))
                 _plan.Sprites.pop_back();

@@ -51,6 +51,7 @@ public:
         std::vector<Raster> rasters(_pictures.size());
         ParallelFor(rasters.size(), [&](std::size_t index) { rasters[index] = Rasterise(*_pictures[index], context); });
         std::vector<const Bitmap*> images;
+        images.reserve(rasters.size());
         for (const Raster& raster : rasters)
             images.push_back(&raster.Image);
         const Atlas atlas = PackAtlas(images);

@@ -126,7 +126,7 @@ std::string SvgWriter::Parts(pugi::xml_node use, const Variables& variables) {
     const std::string family = variables.Text(use, "from");
     std::string body;
     for (const std::string& id : SplitWords(variables.Text(use, "part"))) {
-        const pugi::xml_node part = _library.Find("part", family.empty() ? id : family + "/" + id, use);
+        const pugi::xml_node part = _library.Find("part", family.empty() ? id : fmt::format("{}/{}", family, id), use);
         Variables inner = variables;
         inner.DefineDefaults(part);
         inner.Override(use);

@@ -62,7 +62,8 @@ Bitmap DrawContactSheet(const std::vector<SheetCell>& cells, int columns, int ce
     cairo_paint(cairo);
     for (int index = 0; index < count; ++index) {
         cairo_identity_matrix(cairo);
-        cairo_translate(cairo, index % columns * cellSize, index / columns * (cellSize + LabelHeight));
+        const int row = index / columns;
+        cairo_translate(cairo, index % columns * cellSize, row * (cellSize + LabelHeight));
         DrawPicture(cairo, cells[index], static_cast<float>(cellSize));
         DrawLabel(cairo, cells[index].Label, static_cast<float>(cellSize));
     }

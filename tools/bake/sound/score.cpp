@@ -27,6 +27,7 @@ constexpr double JingleWindowSeconds = 0.3;
 /// Runs a program to its end with its output in a file. False when it could not be run or failed.
 bool RunProgram(std::vector<std::string> arguments, const std::filesystem::path& outputFile) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -80,6 +80,8 @@ CrowdFloor MeasureCrowdFloor() {
     world.SetContactListener(&enters);
     std::vector<b2Body*> walkers;
     std::vector<b2Body*> orbiters;
+    walkers.reserve(CrowdScene::Walkers);
+    orbiters.reserve(CrowdScene::Orbiters);
     for (int i = 0; i < CrowdScene::Walkers; ++i)
         walkers.push_back(AddCircle(world, CrowdScene::WalkerStart(i), CrowdScene::WalkerRadius, false));
     for (int i = 0; i < CrowdScene::Orbiters; ++i)

@@ -74,6 +74,7 @@ void CheckLevels(const EquipmentConfig& config) {
 void CheckTexts(const Harness& game, const EquipmentConfig& equipment, const JewelsConfig& jewels) {
     const auto& texts = game.Resolve<Assets>().Shared<TextCatalog>();
     std::vector<std::string> keys;
+    keys.reserve(equipment.Items.size() + equipment.Sets.size() + jewels.Jewels.size());
     for (const EquipmentData& item : equipment.Items)
         keys.push_back(item.NameKey);
     for (const EquipmentSetData& set : equipment.Sets)

@@ -56,7 +56,7 @@ float CellWidth(const SheetLayout& layout) {
 }
 
 std::size_t CellsOnAPage(const SheetLayout& layout) {
-    return static_cast<std::size_t>(layout.Columns * layout.Columns);
+    return static_cast<std::size_t>(layout.Columns) * static_cast<std::size_t>(layout.Columns);
 }
 
 void AddCaption(Studio& studio, const std::string& text, Vec2 cellMiddle, float cellWidth) {

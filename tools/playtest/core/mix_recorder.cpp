@@ -103,7 +103,8 @@ void MixRecorder::Render(float seconds) {
         if (!channel.Clip || channel.IsPaused)
             continue;
         const Samples& clip = *channel.Clip;
-        const auto length = static_cast<double>(clip.Values.size() / clip.Channels);
+        const std::size_t frames = clip.Values.size() / clip.Channels;
+        const auto length = static_cast<double>(frames);
         const double step = channel.Pitch * clip.SourceRate / Rate;
         for (long index = 0; index < count && channel.Clip; ++index) {
             if (channel.Position >= length - 1) {
@@ -179,6 +180,7 @@ std::string MixRecorder::Summary() const {
     const auto clipped = std::ranges::count_if(_mix, [](float value) { return std::abs(value) > 1; });
     const double seconds = static_cast<double>(_mix.size()) / 2 / Rate;
     std::vector<std::pair<int, std::string>> often;
+    often.reserve(_starts.size());
     for (const auto& [name, count] : _starts)
         often.emplace_back(-count, name);
     std::ranges::sort(often);

@@ -217,6 +217,7 @@ TEST_P(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBack
               R"({"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false})");
 
     std::vector<std::string> keys;
+    keys.reserve(4);
     for (int i = 0; i < 4; ++i)
         keys.push_back(
             Server().Database({DatabaseVerb::Push, root + "/Backups", fmt::format("\"b{}\"", i)}, token).Key);
@@ -233,12 +234,13 @@ TEST_P(BackendServerTest, TheMetadataReadsTheSameWhereverItStandsInALargeSave) {
     const std::string root = "production/cloudSave/" + Server().Reload(token)->UserId + "/Savegame";
     const std::string filler(6000, 'x'), metadata = R"({"SavegameId":"s1","N":1234567})";
     const std::string straddling = R"({"SavegameId":")" + filler + R"("})";
-    for (const auto& [save, expected] : std::vector<std::pair<std::string, std::string>>{
-             {R"({"Metadata":)" + metadata + R"(,"SavegameJsonString":")" + filler + R"("})", metadata},
-             {R"({"SavegameJsonString":")" + filler + R"(","Metadata":)" + metadata + "}", metadata},
-             {R"({"Metadata":)" + straddling + R"(,"SavegameJsonString":""})", straddling},
-             {R"({"SavegameJsonString":")" + std::string(4034, 'x') + R"(","Metadata":)" + metadata + "}", metadata},
-         }) {
+    const std::vector<std::pair<std::string, std::string>> saves{
+        {R"({"Metadata":)" + metadata + R"(,"SavegameJsonString":")" + filler + R"("})", metadata},
+        {R"({"SavegameJsonString":")" + filler + R"(","Metadata":)" + metadata + "}", metadata},
+        {R"({"Metadata":)" + straddling + R"(,"SavegameJsonString":""})", straddling},
+        {R"({"SavegameJsonString":")" + std::string(4034, 'x') + R"(","Metadata":)" + metadata + "}", metadata},
+    };
+    for (const auto& [save, expected] : saves) {
         Server().Database({DatabaseVerb::Set, root, save}, token);
         EXPECT_EQ(Server().Database({DatabaseVerb::Get, root + "/Metadata", {}}, token).Value, expected)
             << save.substr(0, 40);

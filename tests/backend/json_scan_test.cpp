@@ -1,11 +1,18 @@
 #include "backend/json_scan.h"
 
 #include <string>
+#include <string_view>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
 namespace {
+
+/// A JSON string whose text is a plain run, the piece under test, and a tail.
+std::string Quoted(std::string_view plain, std::string_view piece, std::string_view tail) {
+    return fmt::format("\"{}{}{}\"", plain, piece, tail);
+}
 
 TEST(JsonScanTest, TellsJsonFromWhatIsNot) {
     for (const char* valid : {R"({"a":[1,-2.5e3,true,false,null,"x\"\u00e9"],"b":{}})", " 0 ", R"("\\")", "[]"})
@@ -34,10 +41,10 @@ TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInAWord) {
         std::string tail;
         for (std::size_t i = at; i < 20; ++i)
             tail += "\xC3\xA9";
-        EXPECT_TRUE(JsonScan::IsValid('"' + plain + R"(\")" + tail + '"')) << at;
-        EXPECT_FALSE(JsonScan::IsValid('"' + plain + '"' + tail + '"')) << at;
-        EXPECT_FALSE(JsonScan::IsValid('"' + plain + '\x1F' + tail + '"')) << at;
-        EXPECT_FALSE(JsonScan::IsValid('"' + plain + R"(\q)" + tail + '"')) << at;
+        EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, R"(\")", tail))) << at;
+        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, "\"", tail))) << at;
+        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, "\x1F", tail))) << at;
+        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, R"(\q)", tail))) << at;
         EXPECT_FALSE(JsonScan::IsValid('"' + plain)) << at;
     }
 }

@@ -129,6 +129,7 @@ TEST(Atlas, PicturesSpillOntoFurtherPagesAndKeepTheirPadding) {
     for (int index = 1; index <= 40; ++index)
         std::ranges::fill(pictures.emplace_back(100 + index * 37 % 700, 100 + index * 91 % 600).Pixels, index);
     std::vector<const Bitmap*> list;
+    list.reserve(pictures.size());
     for (const Bitmap& picture : pictures)
         list.push_back(&picture);
 

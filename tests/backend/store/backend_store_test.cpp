@@ -6,6 +6,7 @@
 #include "tests/backend/support/test_stores.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -62,7 +63,7 @@ TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
     auto store = Open();
     store->Write([](IStoreTransaction& t) {
         for (int i = 1; i <= 5; ++i)
-            t.PutDocument("inbox", "m" + std::to_string(i), "{}", i * 10, "");
+            t.PutDocument("inbox", "m" + std::to_string(i), "{}", std::int64_t{i} * 10, "");
         t.PutDocument("inbox", "m3", R"({"new":1})", 60, "");
         t.PutDocument("guilds", "g1", "{}", 0, "Wolves");
         t.PutDocument("guilds", "g2", "{}", 0, "Wolfram");

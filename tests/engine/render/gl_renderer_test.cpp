@@ -95,6 +95,7 @@ TEST(GlRenderer, ReleasesPagesBeyondItsBudgetAndMakesThemAgain) {
         }
         const Picture picture = renderer.Capture(list, 48, 16);
         std::vector<Pixel> shown;
+        shown.reserve(colours.size());
         for (std::size_t index = 0; index < colours.size(); ++index)
             shown.push_back(picture.At(static_cast<int>((index + 0.5f) * 48 / colours.size()), 8));
         return shown;

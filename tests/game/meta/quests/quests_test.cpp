@@ -37,6 +37,7 @@ protected:
     void Deal(const std::vector<QuestGoalType>& goals, int seed = 0, QuestType type = QuestType::Daily) {
         auto& savegame = Resolve<QuestFeatureSavegame>();
         std::vector<QuestSavegame> batch;
+        batch.reserve(goals.size());
         for (const QuestGoalType goal : goals)
             batch.push_back(
                 {std::ranges::find(Resolve<QuestConfig>().Set(type).Quests, goal, &QuestData::GoalType)->Id, 1, seed});

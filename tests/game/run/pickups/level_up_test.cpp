@@ -93,7 +93,7 @@ TEST_F(LevelUpTest, TheSmartChoiceResolvesEveryLaterEmptyOffer) {
 TEST_F(LevelUpTest, TheFirstReshuffleIsForAnAdAndLaterOnesCostEverMoreGems) {
     const int price = Resolve<PowerUpsConfig>().ReshuffleGemCost;
     ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
-    currencies.SetAmount(4 * price, CurrencyType::Gems);
+    currencies.SetAmount(std::int64_t{4} * price, CurrencyType::Gems);
     IReshuffleLevelUpModel& model = Resolve<IReshuffleLevelUpModel>();
 
     const LevelUpSelectionData offer = Selection.GenerateLevelUpOptions(3, false);

@@ -61,6 +61,7 @@ TEST_F(CompanionsTest, SpiritsTauntNoMoreThanTheirShareAndLetGoWhenDismissed) {
     WeaponRange range(*this, WeaponId::SpiritStaff);
     range.Weapon().Shoot();
     std::vector<EnemyView*> dummies;
+    dummies.reserve(8);
     for (int index = 0; index < 8; ++index)
         dummies.push_back(&range.SpawnDummy(Vec2::FromAngle(45.0f * static_cast<float>(index)) * 2));
     const auto taunted = [&] { return std::ranges::count_if(dummies, &EnemyView::TauntTransform); };

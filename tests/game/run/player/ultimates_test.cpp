@@ -121,6 +121,7 @@ protected:
     /// The health that a ring of enemies loses in two seconds.
     float DamageToARing() {
         std::vector<IEnemyModel*> ring;
+        ring.reserve(12);
         for (int index = 0; index < 12; ++index)
             ring.push_back(
                 &SpawnDummy(Vec2{index % 2 == 0 ? 2.5f : 5.0f, 0}.Rotated(30.0f * static_cast<float>(index))));

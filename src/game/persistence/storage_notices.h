@@ -13,7 +13,7 @@ class ISceneManagementService;
 
 class StorageNotices final : public IStorageNotices {
 public:
-    void Tell(StorageNotice notice) override { _told.OnNext(std::move(notice)); }
+    void Tell(StorageNotice notice) override { _told.OnNext(notice); }
     Observable<StorageNotice> OnTold() const override { return _told; }
 
 private:

@@ -121,7 +121,10 @@ void EnemyModel::StartDeath() {
 }
 
 void EnemyModel::AdvanceDeath(float seconds) {
-    if (FrameLoop::Current().FrameCount() != _life.DeathFrame && (*_life.DeathSecondsLeft -= seconds) <= 0)
+    if (FrameLoop::Current().FrameCount() == _life.DeathFrame)
+        return;
+    *_life.DeathSecondsLeft -= seconds;
+    if (*_life.DeathSecondsLeft <= 0)
         Deactivate();
 }
 

@@ -135,7 +135,8 @@ void EnemyPresenter::ReportIfStuck() {
 
 void EnemyPresenter::BurnFuse(float seconds) {
     if (_fuse) {
-        if ((*_fuse -= seconds) <= 0)
+        *_fuse -= seconds;
+        if (*_fuse <= 0)
             return Explode();
     } else if (DistanceSquared(_hero.Position(), View().Position()) < _config.SelfDestructionDistanceSqr) {
         _fuse = _config.SelfDestructionTime;

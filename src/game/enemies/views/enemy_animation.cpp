@@ -46,8 +46,11 @@ void EnemyAnimation::AnimateHit() {
 }
 
 void EnemyAnimation::LateTick() {
-    if (_flashLeft > 0 && (_flashLeft -= DeltaTime()) <= 0)
-        UpdateState();
+    if (_flashLeft > 0) {
+        _flashLeft -= DeltaTime();
+        if (_flashLeft <= 0)
+            UpdateState();
+    }
     if (_flinchLeft > 0) {
         _flinchLeft = std::max(_flinchLeft - DeltaTime(), 0.0f);
         const float left = _flinchLeft / FlinchSeconds;

@@ -8,11 +8,13 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/services/ads/i_no_ads_model.h"
 
+#include <cstdint>
+
 namespace brackwold {
 
 void EnergyRefillModel::Initialize() {
     const auto priceAfter = [this](int bought) {
-        return _config.RefillWithGemsPayment + _config.RefillWithGemsPaymentIncrease * bought;
+        return _config.RefillWithGemsPayment + std::int64_t{_config.RefillWithGemsPaymentIncrease} * bought;
     };
     _gemPrice.Follow(_gemRefills.Map(priceAfter)).AddTo(_disposer);
     _canRefillWithAd.Follow(_adRefills.Map([this](int done) { return done < MaxAdRefillPerDay(); })).AddTo(_disposer);

@@ -9,6 +9,9 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/run/player/i_player_direction_model.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace brackwold {
 namespace {
 
@@ -74,6 +77,7 @@ public:
         const float step = _shape == Shape::Fan ? _config.AngularIncrementCircularShotStrategyTarget
                                                 : 360.0f / static_cast<float>(std::max(shot.ProjectileAmount, 1));
         std::vector<Vec2> directions;
+        directions.reserve(static_cast<std::size_t>(std::max(shot.ProjectileAmount, 0)));
         for (int index = 0; index < shot.ProjectileAmount; ++index)
             directions.push_back(Vec2::Up().Rotated(-_currentAngle - step * static_cast<float>(index)));
         shot.ProjectileTargetsDirection = std::move(directions);

@@ -52,7 +52,10 @@ void WeaponView::PushBackAndDamage(EnemyView& enemy) {
 }
 
 void WeaponView::IncrementPenetrationCount() {
-    if (_penetrationCount < _dto.MaxPenetration && ++_penetrationCount == _dto.MaxPenetration)
+    if (_penetrationCount >= _dto.MaxPenetration)
+        return;
+    ++_penetrationCount;
+    if (_penetrationCount == _dto.MaxPenetration)
         OnMaxPenetrationReached();
 }
 

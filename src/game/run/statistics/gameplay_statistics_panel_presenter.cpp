@@ -179,7 +179,7 @@ std::string GameplayStatisticsPanelPresenter::Title() const {
 }
 
 std::string GameplayStatisticsPanelPresenter::WeaponName(const PowerUpDto& weapon) const {
-    const std::string name = _powerUps.GetWeaponConfig(weapon.WeaponId).Name();
+    std::string name = _powerUps.GetWeaponConfig(weapon.WeaponId).Name();
     if (!_environment.IsDebugBuild() || weapon.TotalDamage <= 0)
         return name;
     const auto share = [&](double damage) {

@@ -15,6 +15,9 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/ui/format/colors.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace brackwold {
 
 namespace {
@@ -174,6 +177,7 @@ Task<> PowerUpChestAnimationView::FinalizeAnimation(CancellationToken skip, Canc
     token.ThrowIfCancellationRequested();
 
     std::vector<Task<>> reveals;
+    reveals.reserve(static_cast<std::size_t>(std::max(_rewardAmount, 0)));
     for (int index = 0; index < _rewardAmount; ++index)
         reveals.push_back(PlayItemAppearAnim(index, token));
     LaunchFireballs(false);

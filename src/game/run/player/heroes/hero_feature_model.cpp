@@ -61,7 +61,9 @@ HeroId HeroFeatureModel::Adjacent(std::vector<HeroId> ids, HeroId fromHero, int 
     if (direction < 0)
         std::ranges::reverse(ids);
     auto position = std::ranges::find(ids, fromHero);
-    return position == ids.end() || ++position == ids.end() ? ids.front() : *position;
+    if (position != ids.end())
+        ++position;
+    return position == ids.end() ? ids.front() : *position;
 }
 
 IHeroModel& HeroFeatureModel::CreateGameplayHeroModel(IDisposer& disposer) {

@@ -197,6 +197,7 @@ int RunBench(int count, char** arguments) {
     const double perThreadInterval = options.Rate > 0 ? static_cast<double>(options.Threads) / options.Rate : 0;
 
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(std::max(options.Threads, 0)));
     for (int t = 0; t < options.Threads; ++t) {
         threads.emplace_back([&, t] {
             HttpClientConnection connection(url);

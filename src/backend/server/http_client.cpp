@@ -224,8 +224,8 @@ public:
                 return Close();
             try {
                 _onMessage(ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(_buffer.data()), Wire::Format));
-            } catch (const std::exception&) {
-                // A message that does not read is dropped: the next snapshot of that listener is whole again.
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a message that does not read is dropped
+                // The next snapshot of that listener is whole again.
             }
             _buffer.consume(_buffer.size());
             StartReading();

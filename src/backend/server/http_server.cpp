@@ -329,8 +329,9 @@ void HttpServer::Impl::Accept() {
 void HttpServer::Impl::Launch(tcp::socket socket) {
     if (Connections.load() >= Settings.MaxConnections)
         return;
+    // A socket that keeps its delay still works.
     beast::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    (void)socket.set_option(tcp::no_delay(true), ignored);
     if (Tls)
         std::make_shared<HttpSession<TlsStream>>(*this, TlsStream(std::move(socket), *Tls))->Run();
     else

@@ -136,7 +136,9 @@ public:
     }
     static std::vector<StoredDocument> Documents(const Result& result) {
         std::vector<StoredDocument> documents;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
+        const int rows = PQntuples(result.get());
+        documents.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
             documents.push_back({Text(result, row, 0), Text(result, row, 1)});
         return documents;
     }
@@ -165,7 +167,9 @@ public:
         const Result result = Run("SELECT path, value FROM nodes WHERE path > $1 AND path < $2 ORDER BY path",
                                   std::string(path) + "/", std::string(path) + "0");
         std::vector<std::pair<std::string, std::string>> nodes;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
+        const int rows = PQntuples(result.get());
+        nodes.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
             nodes.emplace_back(Text(result, row, 0), Text(result, row, 1));
         return nodes;
     }
@@ -237,7 +241,9 @@ public:
         const Result result =
             Run("SELECT DISTINCT provider FROM credentials WHERE user_id = $1 ORDER BY provider", userId);
         std::vector<std::string> providers;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
+        const int rows = PQntuples(result.get());
+        providers.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
             providers.push_back(Text(result, row, 0));
         return providers;
     }
@@ -417,7 +423,7 @@ void PostgresStore::Run(const Work& work, bool writes) {
             connection.TakeChanged();
             try {
                 connection.Execute("ROLLBACK");
-            } catch (const StoreError&) {
+            } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure that led here is the one told
             }
             throw;
         }

@@ -269,6 +269,7 @@ protected:
             std::atomic<bool> killed = false;
             std::atomic<int> devicesAnswered = 0;
             std::vector<std::thread> writers;
+            writers.reserve(Devices);
             for (int device = 0; device < Devices; ++device) {
                 writers.emplace_back([&, device] {
                     HttpClientConnection client(node->Url);
@@ -399,6 +400,7 @@ protected:
         SqliteStore store(disk, GameDatabase, clock);
         BackendServer server(clock, entropy, store, GameConfig());
         std::vector<SignInAnswer> accounts;
+        accounts.reserve(Devices);
         for (int device = 0; device < Devices; ++device)
             accounts.push_back(server.SignIn({"device", SecretOf(round, device)}));
         std::minstd_rand pauses(round + 1);

@@ -179,7 +179,7 @@ Task<bool> CloudAuthenticationService::ReloadUser() {
         co_return user.has_value();
     } catch (const CloudError&) {
         _logger.Exception();
-    } catch (const OperationCanceled&) {
+    } catch (const OperationCanceled&) { // NOLINT(bugprone-empty-catch): a canceled reload reloaded nothing
     }
     co_return false;
 }

@@ -256,11 +256,11 @@ Task<std::optional<CloudUser>> RemoteCloudSdkService::Reload() {
 
 void RemoteCloudSdkService::SignOut() {
     if (!_token.empty()) {
-        // The token ends on the server too; whether that call arrives changes nothing here.
+        // The token ends on the server too.
         Remote([](HttpClientConnection& c, const std::string& token) {
             try {
                 Answer(c, "POST", std::string(Wire::SignOut), token, "");
-            } catch (const std::exception&) {
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): whether it arrives changes nothing here
             }
             return std::string();
         }).Forget();

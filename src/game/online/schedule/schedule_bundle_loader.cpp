@@ -40,8 +40,7 @@ Task<std::string> ScheduleBundleLoader::Fetch(AssetBundleDto entry, Cancellation
         try {
             Verify(entry, *bytes);
             co_return *std::move(bytes);
-        } catch (const BundleError&) {
-            // A damaged copy is fetched again.
+        } catch (const BundleError&) { // NOLINT(bugprone-empty-catch): a damaged copy is fetched again
         }
     }
     std::string bytes = co_await WithCancellation(_store.Download(entry.Uri), token);

@@ -33,6 +33,11 @@ constexpr int TokensKept = 8;
 constexpr std::int64_t MsPerDay = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t JobPeriodMs = 60LL * 60 * 1000;
 constexpr const char* PurgeJob = "purge-accounts";
+/// How long a token's account is taken from memory at most, should its change never arrive.
+constexpr std::int64_t CallerKeptMs = 60LL * 1000;
+/// Past this many tokens in memory, the stale ones go, and all of them if none is.
+constexpr std::size_t CallersKept = 100000;
+constexpr std::string_view AccountChange = "@account/";
 /// How much of a value above a path is read first to find the path's value in it.
 constexpr int HeadCharacters = 4096;
 /// A metadata text beyond this is no device's.
@@ -194,10 +199,13 @@ void CheckCredential(const SignInRequest& request) {
 
 } // namespace
 
-std::string BackendServer::NewToken(IStoreTransaction& transaction, const std::string& userId) {
+std::string BackendServer::NewToken(IStoreTransaction& transaction, const std::string& userId, bool& endedTokens) {
     const std::string token = ToHex(_entropy.NextBytes(32));
     transaction.AddToken(HashOf("token", token), userId, _clock.UtcNow().ToUnixTimeMilliseconds());
-    transaction.RemoveTokensBeyond(userId, TokensKept);
+    // The tokens ended here end on every node, and their listeners hear it.
+    endedTokens = transaction.RemoveTokensBeyond(userId, TokensKept) > 0;
+    if (endedTokens)
+        transaction.Changed(std::string(AccountChange) + userId);
     return token;
 }
 
@@ -212,6 +220,7 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
     CheckCredential(request);
     RunDueJobs();
     SignInAnswer answer;
+    bool endedTokens = false;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::string hash = HashOf(request.Provider, request.Secret);
         std::string userId;
@@ -222,8 +231,10 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
             transaction.CreateAccount({userId, "", _clock.UtcNow().ToUnixTimeMilliseconds()});
             transaction.AddCredential(hash, request.Provider, userId);
         }
-        answer = Answer(transaction, userId, NewToken(transaction, userId));
+        answer = Answer(transaction, userId, NewToken(transaction, userId, endedTokens));
     });
+    if (endedTokens)
+        ForgetCallers(answer.UserId);
     return answer;
 }
 
@@ -279,21 +290,55 @@ std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
 }
 
 void BackendServer::SignOut(std::string_view token) {
+    std::optional<std::string> userId;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::string hash = HashOf("token", token);
-        if (const std::optional<std::string> userId = transaction.TokenOwner(hash)) {
+        userId = transaction.TokenOwner(hash);
+        if (userId) {
             transaction.RemoveToken(hash);
-            transaction.Changed("@account/" + *userId);
+            transaction.Changed(std::string(AccountChange) + *userId);
         }
     });
+    // At once on this node; the other nodes hear it from the change feed.
+    if (userId)
+        ForgetCallers(*userId);
 }
 
 std::optional<std::string> BackendServer::Caller(std::string_view token) {
     if (token.empty())
         return std::nullopt;
+    return CallerOfHash(HashOf("token", token));
+}
+
+std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) {
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    std::uint64_t generation = 0;
+    {
+        const std::lock_guard lock(_callersMutex);
+        if (const auto found = _callers.find(hash); found != _callers.end() && found->second.Until > now)
+            return found->second.UserId;
+        generation = _callersGeneration;
+    }
     std::optional<std::string> userId;
-    _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(HashOf("token", token)); });
+    _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(hash); });
+    if (!userId)
+        return userId;
+    const std::lock_guard lock(_callersMutex);
+    if (generation != _callersGeneration)
+        return userId;
+    if (_callers.size() >= CallersKept) {
+        std::erase_if(_callers, [&](const auto& entry) { return entry.second.Until <= now; });
+        if (_callers.size() >= CallersKept)
+            _callers.clear();
+    }
+    _callers[hash] = {*userId, now + CallerKeptMs};
     return userId;
+}
+
+void BackendServer::ForgetCallers(std::string_view userId) {
+    const std::lock_guard lock(_callersMutex);
+    std::erase_if(_callers, [&](const auto& entry) { return entry.second.UserId == userId; });
+    ++_callersGeneration;
 }
 
 std::string BackendServer::RequireCaller(std::string_view token) {
@@ -581,28 +626,36 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
             Listener{target, token.empty() ? "" : HashOf("token", token), caller, std::move(sink)});
         const std::lock_guard lock(_mutex);
         const ListenId id = ++_lastListener;
+        _listenersByPath.emplace(listener->Target.Path, id);
+        if (listener->Caller)
+            _listenersByCaller.emplace(*listener->Caller, id);
         _listeners.emplace(id, std::move(listener));
         _fresh.push_back(id);
         return id;
     });
 }
 
-void BackendServer::Unlisten(ListenId id) {
-    const std::lock_guard lock(_mutex);
-    _listeners.erase(id);
-}
-
 namespace {
 
-/// Whether a change at one path reaches a listener of another: the same, or one holds the other.
-bool Touches(std::string_view changed, std::string_view followed) {
-    const auto holds = [](std::string_view outer, std::string_view inner) {
-        return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
-    };
-    return changed == followed || holds(changed, followed) || holds(followed, changed);
+void EraseIndexed(std::multimap<std::string, ListenId, std::less<>>& index, std::string_view key, ListenId id) {
+    auto [at, end] = index.equal_range(key);
+    for (; at != end; ++at)
+        if (at->second == id)
+            return void(index.erase(at));
 }
 
 } // namespace
+
+void BackendServer::Unlisten(ListenId id) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _listeners.find(id);
+    if (found == _listeners.end())
+        return;
+    EraseIndexed(_listenersByPath, found->second->Target.Path, id);
+    if (found->second->Caller)
+        EraseIndexed(_listenersByCaller, *found->second->Caller, id);
+    _listeners.erase(found);
+}
 
 void BackendServer::Deliver(const std::vector<ListenId>& ids) {
     for (const ListenId id : ids) {
@@ -619,8 +672,7 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
             // A listener keeps its right only while its sign-in holds.
             std::optional<std::string> caller;
             if (!listener->TokenHash.empty())
-                _store.Read(
-                    [&](IStoreTransaction& transaction) { caller = transaction.TokenOwner(listener->TokenHash); });
+                caller = CallerOfHash(listener->TokenHash);
             CheckListen(listener->Target, caller);
             snapshot = Snapshot(listener->Target);
         } catch (const FunctionsError& error) {
@@ -639,21 +691,35 @@ void BackendServer::Poll() {
     try {
         RunDueJobs();
         const std::vector<std::string> changes = _store.Changes(_changeCursor);
+        for (const std::string& change : changes)
+            if (change.starts_with(AccountChange))
+                ForgetCallers(std::string_view(change).substr(AccountChange.size()));
         std::vector<ListenId> due;
         {
             const std::lock_guard lock(_mutex);
             due = std::exchange(_fresh, {});
-            for (const auto& [id, listener] : _listeners) {
-                if (std::ranges::find(due, id) != due.end())
+            // A change reaches the listeners of its path, of the paths below it and of those that hold it.
+            std::set<ListenId> touched;
+            const auto add = [&](auto range) {
+                for (auto at = range.first; at != range.second; ++at)
+                    touched.insert(at->second);
+            };
+            for (const std::string_view change : changes) {
+                if (change.starts_with(AccountChange)) {
+                    add(_listenersByCaller.equal_range(change.substr(AccountChange.size())));
                     continue;
-                const bool touched = std::ranges::any_of(changes, [&](const std::string& change) {
-                    if (change.starts_with("@account/"))
-                        return listener->Caller && change.substr(9) == *listener->Caller;
-                    return Touches(change, listener->Target.Path);
-                });
-                if (touched)
-                    due.push_back(id);
+                }
+                for (auto at = _listenersByPath.lower_bound(change);
+                     at != _listenersByPath.end() && at->first.starts_with(change); ++at)
+                    if (at->first.size() == change.size() || at->first[change.size()] == '/')
+                        touched.insert(at->second);
+                for (std::size_t slash = change.find('/'); slash != std::string_view::npos;
+                     slash = change.find('/', slash + 1))
+                    add(_listenersByPath.equal_range(change.substr(0, slash)));
             }
+            for (const ListenId id : touched)
+                if (std::ranges::find(due, id) == due.end())
+                    due.push_back(id);
         }
         Deliver(due);
     } catch (const std::exception&) {
@@ -699,13 +765,14 @@ void BackendServer::RunDueJobs() {
 }
 
 void BackendServer::PurgeAccounts(std::int64_t now) {
+    std::vector<std::string> purgedIds;
     _store.Write([&](IStoreTransaction& transaction) {
+        purgedIds.clear();
         // One node takes the job; the others see that it ran.
         if (const std::optional<std::int64_t> last = transaction.JobRun(PurgeJob); last && now - *last < JobPeriodMs)
             return;
         transaction.SetJobRun(PurgeJob, now);
         const std::int64_t cutoff = now - _config.DaysUntilAccountTermination * MsPerDay;
-        int purged = 0;
         for (const char* environment : {"production", "development"}) {
             const std::string queue = std::string(environment) + "/account-deletion/queue";
             for (const auto& [path, value] : transaction.NodesBelow(queue)) {
@@ -733,13 +800,15 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
                     }
                 }
                 transaction.RemoveAccount(userId);
-                transaction.Changed("@account/" + userId);
-                ++purged;
+                transaction.Changed(std::string(AccountChange) + userId);
+                purgedIds.push_back(userId);
             }
         }
-        if (purged > 0)
-            LogInfo("Purged {} deleted accounts", purged);
     });
+    for (const std::string& userId : purgedIds)
+        ForgetCallers(userId);
+    if (!purgedIds.empty())
+        LogInfo("Purged {} deleted accounts", purgedIds.size());
 }
 
 } // namespace brackwold

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 namespace brackwold {
 
@@ -80,12 +81,17 @@ private:
 
     /// The token's account, or none.
     std::optional<std::string> Caller(std::string_view token);
+    /// The account of a token's hash, from the tokens this service used lately or else from the store.
+    std::optional<std::string> CallerOfHash(const std::string& hash);
+    /// Drops what is known of the account's tokens, once one of them ended (here or on another node).
+    void ForgetCallers(std::string_view userId);
     std::string RequireCaller(std::string_view token);
     bool IsOperator(std::string_view userId) const;
     void CountCall(const std::string& userId);
 
     SignInAnswer Answer(IStoreTransaction& transaction, const std::string& userId, std::string token);
-    std::string NewToken(IStoreTransaction& transaction, const std::string& userId);
+    /// Sets endedTokens when the account's oldest tokens made room for it.
+    std::string NewToken(IStoreTransaction& transaction, const std::string& userId, bool& endedTokens);
 
     std::optional<std::string> ReadPath(IStoreTransaction& transaction, std::string_view path);
     std::string Push(IStoreTransaction& transaction, const std::string& path, std::string_view value);
@@ -105,10 +111,25 @@ private:
     IFileSystem* _bundles;
     std::map<std::string, Function, std::less<>> _functions;
 
+    /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
+    /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a
+    /// minute in any case. A lookup that was under way meanwhile keeps nothing: the generation has moved.
+    struct CachedCaller {
+        std::string UserId;
+        std::int64_t Until = 0;
+    };
+    std::mutex _callersMutex;
+    std::unordered_map<std::string, CachedCaller> _callers;
+    std::uint64_t _callersGeneration = 0;
+
     mutable std::mutex _mutex;
     std::set<std::string, std::less<>> _operators;
     std::map<std::string, std::pair<std::int64_t, int>, std::less<>> _callCounts;
     std::map<ListenId, std::shared_ptr<Listener>> _listeners;
+    /// The listeners by the path they follow and by their caller, so that a change finds those it touches without
+    /// looking at the others.
+    std::multimap<std::string, ListenId, std::less<>> _listenersByPath;
+    std::multimap<std::string, ListenId, std::less<>> _listenersByCaller;
     std::vector<ListenId> _fresh;
     ListenId _lastListener = 0;
     std::int64_t _changeCursor = 0;

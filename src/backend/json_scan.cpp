@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace brackwold::JsonScan {
 
@@ -30,8 +35,8 @@ struct Scanner {
 
     static bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-    /// Passes over plain text (no quote, backslash or control character) eight bytes at a time: the bulk of a cloud
-    /// save is one long string, and this is where the service spends its time on it.
+    /// Passes over plain text (no quote, backslash or control character) eight bytes at a time, where a string's text
+    /// is not passed over in blocks: the last bytes of a text, the bytes around a \u escape, another machine.
     void SkipPlain() {
         constexpr std::uint64_t Ones = 0x0101010101010101u;
         constexpr std::uint64_t Highs = 0x8080808080808080u;
@@ -62,14 +67,117 @@ struct Scanner {
         return byte >= 0x20 && byte != '"' && byte != '\\';
     }
 
-    bool SkipString() {
-        if (Peek() != '"')
-            return false;
-        ++At;
-        while (!AtEnd()) {
+    /// Past the escape whose backslash is at `at`, or npos when it is none that JSON knows.
+    std::size_t SkipEscape(std::size_t at) const {
+        if (at + 1 >= Text.size())
+            return std::string_view::npos;
+        switch (Text[at + 1]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't': return at + 2;
+        case 'u':
+            if (at + 5 >= Text.size())
+                return std::string_view::npos;
+            for (std::size_t i = 2; i <= 5; ++i)
+                if (!IsHex(Text[at + i]))
+                    return std::string_view::npos;
+            return at + 6;
+        default: return std::string_view::npos;
+        }
+    }
+
+#if defined(__SSE2__)
+    /// Sixteen bytes four times over, and masks of them: a bit for each byte that passes a test, the first byte's
+    /// lowest.
+    struct Block {
+        explicit Block(const char* data) {
+            for (int i = 0; i < 4; ++i)
+                Chunks[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i));
+        }
+        template <typename Test>
+        std::uint64_t Mask(Test test) const {
+            std::uint64_t mask = 0;
+            for (int i = 0; i < 4; ++i)
+                mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(Chunks[i])))} << (16 * i);
+            return mask;
+        }
+        std::uint64_t Equal(char byte) const {
+            const __m128i bytes = _mm_set1_epi8(byte);
+            return Mask([&](__m128i chunk) { return _mm_cmpeq_epi8(chunk, bytes); });
+        }
+        std::uint64_t Controls() const {
+            const __m128i highest = _mm_set1_epi8(0x1F);
+            return Mask([&](__m128i chunk) { return _mm_cmpeq_epi8(_mm_min_epu8(chunk, highest), chunk); });
+        }
+
+        __m128i Chunks[4];
+    };
+
+    /// Passes over a string's text 64 bytes at a time. A savegame's text, itself escaped JSON, has an escape every few
+    /// bytes, so the escapes are found for the whole block at once rather than one by one: a run of backslashes escapes
+    /// the byte after it when its length is odd, and the first quote that no run escapes ends the string. Leaves At
+    /// where fewer than 64 bytes remain, or at a \u escape (whose digits the bytewise loop checks), and gives none;
+    /// else whether the string ended well.
+    std::optional<bool> SkipStringInBlocks() {
+        constexpr std::uint64_t EvenBits = 0x5555555555555555u;
+        const char* data = Text.data();
+        const std::size_t size = Text.size();
+        std::size_t at = At;
+        // 1 when a run of backslashes at the end of the last block escapes this block's first byte.
+        std::uint64_t firstEscaped = 0;
+        while (at + 64 <= size) {
+            const Block block(data + at);
+            const std::uint64_t backslashes = block.Equal('\\') & ~firstEscaped;
+            const std::uint64_t starts = backslashes & ~(backslashes << 1);
+            // Adding a run's first bit to it carries to the byte after its end; that byte is escaped when the run
+            // started on an even bit and ends before an odd one, or the other way round.
+            const std::uint64_t afterEven = backslashes + (starts & EvenBits);
+            std::uint64_t afterOdd = 0;
+            const bool carried = __builtin_add_overflow(backslashes, starts & ~EvenBits, &afterOdd);
+            const std::uint64_t escaped =
+                (afterEven & ~backslashes & ~EvenBits) | (afterOdd & ~backslashes & EvenBits) | firstEscaped;
+            const std::uint64_t ends = block.Equal('"') & ~escaped;
+            const std::uint64_t before = ends != 0 ? (ends & (~ends + 1)) - 1 : ~std::uint64_t{0};
+            if ((block.Controls() & before) != 0)
+                return false;
+            if (const std::uint64_t escapes = escaped & before; escapes != 0) {
+                std::uint64_t known = 0;
+                for (const char letter : {'"', '\\', '/', 'b', 'f', 'n', 'r', 't'})
+                    known |= block.Equal(letter);
+                const std::uint64_t unicode = block.Equal('u');
+                if ((escapes & ~(known | unicode)) != 0)
+                    return false;
+                if ((escapes & unicode) != 0) {
+                    At = at - firstEscaped;
+                    return std::nullopt;
+                }
+            }
+            if (ends != 0) {
+                At = at + static_cast<std::size_t>(std::countr_zero(ends)) + 1;
+                return true;
+            }
+            // A run that reaches the block's end from an odd bit has an odd length.
+            firstEscaped = carried ? 1 : 0;
+            at += 64;
+        }
+        // The bytewise loop goes on from the backslash whose escape is still to come.
+        At = at - firstEscaped;
+        return std::nullopt;
+    }
+#endif
+
+    /// Passes over a string's text a byte (or a plain run) at a time, up to the first safe place at or past `until`;
+    /// gives none when it got there before the string ended.
+    std::optional<bool> SkipStringBytewise(std::size_t until) {
+        while (At < until) {
             SkipPlain();
             if (AtEnd())
-                break;
+                return false;
             const auto c = static_cast<unsigned char>(Text[At]);
             if (c == '"') {
                 ++At;
@@ -77,33 +185,26 @@ struct Scanner {
             }
             if (c < 0x20)
                 return false;
-            if (c == '\\') {
-                ++At;
-                const char escaped = Peek();
-                if (escaped == 'u') {
-                    if (At + 4 >= Text.size())
-                        return false;
-                    for (std::size_t i = 1; i <= 4; ++i)
-                        if (!IsHex(Text[At + i]))
-                            return false;
-                    At += 5;
-                    continue;
-                }
-                switch (escaped) {
-                case '"':
-                case '\\':
-                case '/':
-                case 'b':
-                case 'f':
-                case 'n':
-                case 'r':
-                case 't': break;
-                default: return false;
-                }
-            }
-            ++At;
+            const std::size_t after = SkipEscape(At);
+            if (after == std::string_view::npos)
+                return false;
+            At = after;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    bool SkipString() {
+        if (Peek() != '"')
+            return false;
+        ++At;
+        for (;;) {
+#if defined(__SSE2__)
+            if (const std::optional<bool> ended = SkipStringInBlocks())
+                return *ended;
+#endif
+            if (const std::optional<bool> ended = SkipStringBytewise(At + 64))
+                return *ended;
+        }
     }
 
     bool Digits() {

@@ -292,6 +292,33 @@ TEST_P(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
         << "an entry may name only a bundle of the store";
 }
 
+TEST_P(BackendServerTest, ATokenEndedThroughOneServiceEndsOnAnotherOnceItHearsTheChange) {
+    // Each service keeps the accounts of the tokens it used lately; the change feed names those it must forget.
+    BackendServer other(clock, entropy, *store, config);
+    const auto code = [&](BackendServer& service, const std::string& token) {
+        return CodeOf([&] {
+            service.Call("users-updateUserMetaData", Envelope(R"({\"DeviceId\":\"d\"})", "production"), token);
+        });
+    };
+    const std::string signedOut = SignIn();
+    ASSERT_EQ(code(other, signedOut), CallableStatusCode::None);
+    ASSERT_EQ(code(Server(), signedOut), CallableStatusCode::None);
+    Server().SignOut(signedOut);
+    EXPECT_EQ(code(Server(), signedOut), CallableStatusCode::Unauthenticated) << "at once where it was signed out";
+    other.Poll();
+    EXPECT_EQ(code(other, signedOut), CallableStatusCode::Unauthenticated) << "a sign-out through another service";
+
+    // An account keeps its newest tokens; the sign-ins that end the oldest end it everywhere.
+    const std::string oldest = SignIn();
+    ASSERT_EQ(code(other, oldest), CallableStatusCode::None);
+    std::string newest;
+    for (int i = 0; i < 8; ++i)
+        newest = SignIn();
+    other.Poll();
+    EXPECT_EQ(code(other, oldest), CallableStatusCode::Unauthenticated) << "a token that newer sign-ins ended";
+    EXPECT_EQ(code(other, newest), CallableStatusCode::None);
+}
+
 TEST_P(BackendServerTest, BundlesComeOnlyFromTheStore) {
     EXPECT_EQ(Server().Bundle("bundles/run.bundle"), "baked");
     for (const char* uri : {"bundles/../backend.sqlite", "run.bundle", "bundles/missing", "https://host/run.bundle",

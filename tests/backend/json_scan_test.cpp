@@ -34,18 +34,25 @@ TEST(JsonScanTest, FindsAMemberWithoutReadingTheRest) {
     EXPECT_EQ(JsonScan::String(JsonScan::Quote("line\n\"q\"\x01")), "line\n\"q\"\x01");
 }
 
-TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInAWord) {
-    // Plain runs are passed over in words; a stop at any offset, and a text that ends inside a word, must still tell.
-    for (std::size_t at = 0; at < 20; ++at) {
+TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInABlock) {
+    // A string's text is passed over in blocks of bytes; a stop at any offset, an escape or a run of backslashes across
+    // a block's end, stops close together and a text that ends inside a block must all still tell.
+    std::string tail;
+    for (int i = 0; i < 40; ++i)
+        tail += "\xC3\xA9";
+    for (std::size_t at = 0; at < 140; ++at) {
         const std::string plain(at, 'a');
-        std::string tail;
-        for (std::size_t i = at; i < 20; ++i)
-            tail += "\xC3\xA9";
-        EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, R"(\")", tail))) << at;
-        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, "\"", tail))) << at;
-        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, "\x1F", tail))) << at;
-        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, R"(\q)", tail))) << at;
+        for (const std::string& inner : {std::string(R"(\")"), std::string(R"(\u00e9\\)"), std::string(R"(\\\"\/)")})
+            EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
+        for (const std::string& inner : {std::string("\""), std::string("\x1F"), std::string(R"(\q)"),
+                                         std::string(R"(\u00g9)"), std::string(R"(\\")")})
+            EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
+        // An odd run of backslashes escapes the quote after it, an even one does not, and the string ends there.
+        for (std::size_t run = 1; run <= 4; ++run)
+            EXPECT_EQ(JsonScan::IsValid(Quoted(plain, std::string(run, '\\') + '"', tail)), run % 2 == 1)
+                << at << " " << run;
         EXPECT_FALSE(JsonScan::IsValid('"' + plain)) << at;
+        EXPECT_FALSE(JsonScan::IsValid('"' + plain + R"(\u00e)")) << at;
     }
 }
 

@@ -154,6 +154,8 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
             impl.Connect();
         http::response_parser<http::string_body> parser;
         parser.body_limit(ReplyLimit);
+        // The buffer reads no more than it has room for: left small, a cloud save would come in a thousand reads.
+        impl.Buffer.reserve(64 * 1024);
         const beast::error_code error = impl.WithStream([&](auto& stream) {
             beast::get_lowest_layer(stream).expires_after(timeout);
             beast::error_code failure =

@@ -28,6 +28,9 @@ constexpr auto TransferTime = std::chrono::seconds(30);
 constexpr std::size_t HeaderLimit = 16 * 1024;
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
+/// The most one read takes from the socket. A body is read through the connection's buffer, which reads no more than
+/// it has room for: left as small as a head needs, a cloud save would come in a thousand reads.
+constexpr std::size_t BodyReadBytes = 64 * 1024;
 
 std::string_view View(beast::string_view text) {
     return {text.data(), text.size()};
@@ -251,6 +254,8 @@ private:
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
         _parser->body_limit(limit);
+        if (_parser->content_length() && *_parser->content_length() > _buffer.capacity() - _buffer.size())
+            _buffer.reserve(std::min<std::size_t>(*_parser->content_length(), BodyReadBytes) + _buffer.size());
         beast::get_lowest_layer(_stream).expires_after(TransferTime);
         http::async_read(_stream, _buffer, *_parser,
                          [self = this->shared_from_this()](beast::error_code e, std::size_t) {
@@ -272,10 +277,13 @@ private:
     }
 
     void OnRequest() {
-        const http::request<http::string_body>& request = _parser->get();
+        // Most connections are idle most of the time; they keep no large buffer meanwhile.
+        if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
+            _buffer.shrink_to_fit();
+        http::request<http::string_body>& request = _parser->get();
         HttpAnswer answer =
             _server.Routes.Handle(View(request.method_string()), View(request.target()),
-                                  BearerToken(View(request[http::field::authorization])), request.body());
+                                  BearerToken(View(request[http::field::authorization])), std::move(request.body()));
         Reply(std::move(answer), request.keep_alive());
     }
 

@@ -74,14 +74,14 @@ std::size_t ServerRoutes::BodyLimit(std::string_view target) const {
 }
 
 HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target, std::string_view token,
-                                std::string_view body) const {
+                                std::string body) const {
     const std::size_t question = target.find('?');
     const std::string_view path = target.substr(0, question);
     const std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
     if (body.size() > BodyLimit(target))
         return TooLarge();
     try {
-        return Route(method, path, query, token, body);
+        return Route(method, path, query, token, std::move(body));
     } catch (const AccountError& error) {
         return RefusalAnswer(error.Code, error.AccountCode);
     } catch (const FunctionsError& error) {
@@ -96,7 +96,7 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
 }
 
 HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,
-                               std::string_view token, std::string_view body) const {
+                               std::string_view token, std::string body) const {
     const bool post = method == "POST";
     if (method == "GET") {
         if (path == Wire::Health)
@@ -145,7 +145,7 @@ HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, s
             return RefusalAnswer(CallableStatusCode::InvalidArgument);
         }
         if (request.Verb == DatabaseVerb::Set || request.Verb == DatabaseVerb::Push)
-            request.Value = std::string(body);
+            request.Value = std::move(body);
         return JsonAnswer(_endpoint.Database(request, token));
     }
     if (path == Wire::Document) {

@@ -33,16 +33,16 @@ public:
     /// How large the body of a request to the target may be: a save only below a cloud-save path.
     std::size_t BodyLimit(std::string_view target) const;
 
-    /// The token is the Authorization header without "Bearer ". Never throws.
-    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token,
-                      std::string_view body) const;
+    /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied.
+    /// Never throws.
+    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body) const;
 
     /// The answer to a body over BodyLimit.
     static HttpAnswer TooLarge();
 
 private:
     HttpAnswer Route(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
-                     std::string_view body) const;
+                     std::string body) const;
 
     IBackendEndpoint& _endpoint;
     const ServerSettings& _settings;

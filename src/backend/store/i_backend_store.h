@@ -77,8 +77,8 @@ public:
     virtual void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) = 0;
     virtual std::optional<std::string> TokenOwner(std::string_view hash) = 0;
     virtual void RemoveToken(std::string_view hash) = 0;
-    /// Ends the account's oldest tokens, so that it keeps no more than `kept`.
-    virtual void RemoveTokensBeyond(std::string_view userId, int kept) = 0;
+    /// Ends the account's oldest tokens, so that it keeps no more than `kept`; gives how many it ended.
+    virtual int RemoveTokensBeyond(std::string_view userId, int kept) = 0;
 
     /// When a job last ran, for the node that takes it next.
     virtual std::optional<std::int64_t> JobRun(std::string_view job) = 0;

@@ -1,6 +1,7 @@
 #include "backend/store/postgres_store.h"
 
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <thread>
@@ -32,9 +33,15 @@ CREATE TABLE IF NOT EXISTS changes(seq BIGSERIAL PRIMARY KEY, what TEXT NOT NULL
 )";
 
 constexpr std::int64_t ChangesKept = 10000;
-/// Serialises the transactions that add to the change feed from their first change to their commit, so that the
-/// feed's numbers rise in the order of the commits and no reader passes over a change that commits late.
-constexpr const char* ChangeLock = "SELECT pg_advisory_xact_lock(7245001)";
+/// The feed is trimmed by each connection after this many transactions that added to it, not after every one.
+constexpr int TrimEvery = 64;
+/// Adds a change to the feed and announces it, in one round trip. The lock serialises the transactions that add to the
+/// feed from their first change to their commit, so that the feed's numbers rise in the order of the commits and no
+/// reader passes over a change that commits late; the row is made only once the lock is held, so its number is taken
+/// under it.
+constexpr const char* AddChange = "WITH locked AS (SELECT pg_advisory_xact_lock(7245001)), "
+                                  "added AS (INSERT INTO changes(what) SELECT $1 FROM locked RETURNING seq) "
+                                  "SELECT pg_notify($2, $3) FROM added";
 
 struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
@@ -153,11 +160,13 @@ public:
     }
 
     void SetNode(std::string_view path, std::string_view json) override {
+        RequireWrites();
         Run("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
             path, json);
     }
 
     void RemoveTree(std::string_view path) override {
+        RequireWrites();
         // '0' follows '/' in the byte order of the "C" collation, so the range holds exactly the paths below.
         Run("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)", path, std::string(path) + "/",
             std::string(path) + "0");
@@ -180,6 +189,7 @@ public:
 
     void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
                      std::string_view label) override {
+        RequireWrites();
         Run("INSERT INTO documents(collection, id, json, rank, label) VALUES($1, $2, $3, $4, $5) "
             "ON CONFLICT(collection, id) DO UPDATE SET json = excluded.json, rank = excluded.rank, "
             "label = excluded.label",
@@ -187,6 +197,7 @@ public:
     }
 
     void RemoveDocument(std::string_view collection, std::string_view id) override {
+        RequireWrites();
         Run("DELETE FROM documents WHERE collection = $1 AND id = $2", collection, id);
     }
 
@@ -209,6 +220,7 @@ public:
     }
 
     void CreateAccount(const StoredAccount& account) override {
+        RequireWrites();
         Run("INSERT INTO accounts(user_id, display_name, created_ms) VALUES($1, $2, $3)", account.UserId,
             account.DisplayName, account.CreatedMs);
     }
@@ -221,12 +233,14 @@ public:
     }
 
     void RemoveAccount(std::string_view userId) override {
+        RequireWrites();
         Run("DELETE FROM tokens WHERE user_id = $1", userId);
         Run("DELETE FROM credentials WHERE user_id = $1", userId);
         Run("DELETE FROM accounts WHERE user_id = $1", userId);
     }
 
     void AddCredential(std::string_view hash, std::string_view provider, std::string_view userId) override {
+        RequireWrites();
         Run("INSERT INTO credentials(hash, provider, user_id) VALUES($1, $2, $3)", hash, provider, userId);
     }
 
@@ -249,10 +263,12 @@ public:
     }
 
     void RemoveCredentials(std::string_view userId, std::string_view provider) override {
+        RequireWrites();
         Run("DELETE FROM credentials WHERE user_id = $1 AND provider = $2", userId, provider);
     }
 
     void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) override {
+        RequireWrites();
         Run("INSERT INTO tokens(hash, user_id, created_ms) VALUES($1, $2, $3)", hash, userId, createdMs);
     }
 
@@ -260,12 +276,18 @@ public:
         return OneText(Run("SELECT user_id FROM tokens WHERE hash = $1", hash));
     }
 
-    void RemoveToken(std::string_view hash) override { Run("DELETE FROM tokens WHERE hash = $1", hash); }
+    void RemoveToken(std::string_view hash) override {
+        RequireWrites();
+        Run("DELETE FROM tokens WHERE hash = $1", hash);
+    }
 
-    void RemoveTokensBeyond(std::string_view userId, int kept) override {
-        Run("DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN "
-            "(SELECT hash FROM tokens WHERE user_id = $1 ORDER BY created_ms DESC, seq DESC LIMIT $2)",
-            userId, std::int64_t{kept});
+    int RemoveTokensBeyond(std::string_view userId, int kept) override {
+        RequireWrites();
+        const Result result =
+            Run("DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN "
+                "(SELECT hash FROM tokens WHERE user_id = $1 ORDER BY created_ms DESC, seq DESC LIMIT $2)",
+                userId, std::int64_t{kept});
+        return std::atoi(PQcmdTuples(result.get()));
     }
 
     std::optional<std::int64_t> JobRun(std::string_view job) override {
@@ -278,17 +300,16 @@ public:
     }
 
     void SetJobRun(std::string_view job, std::int64_t ms) override {
+        RequireWrites();
         Run("INSERT INTO jobs(name, last_run_ms) VALUES($1, $2) "
             "ON CONFLICT(name) DO UPDATE SET last_run_ms = excluded.last_run_ms",
             job, ms);
     }
 
     void Changed(std::string_view what) override {
-        if (!_changed)
-            Run(ChangeLock);
+        RequireWrites();
         _changed = true;
-        Run("INSERT INTO changes(what) VALUES($1)", what);
-        Run("SELECT pg_notify($1, $2)", ChangeChannel, what.substr(0, 7000));
+        Run(AddChange, what, ChangeChannel, what.substr(0, 7000));
     }
 
     bool TakeChanged() { return std::exchange(_changed, false); }
@@ -296,7 +317,11 @@ public:
     /// Whether the transaction under way may write.
     bool Writes = false;
 
-    void TrimChanges() { Run("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - $1", ChangesKept); }
+    /// Trims the feed now and then, once it has grown past what is kept.
+    void TrimChanges() {
+        if (++_changingTransactions % TrimEvery == 0)
+            Run("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - $1", ChangesKept);
+    }
 
     std::int64_t LatestChange() { return Number(Run("SELECT COALESCE(MAX(seq), 0) FROM changes"), 0, 0); }
 
@@ -311,12 +336,19 @@ public:
     }
 
 private:
+    /// A read runs its statements without a transaction of their own; this keeps it from writing all the same.
+    void RequireWrites() const {
+        if (!Writes)
+            throw StoreError("The backend store was asked to write while reading");
+    }
+
     /// Past every text that starts with the prefix, in the "C" order: the greatest code point.
     static std::string PastPrefix(std::string_view prefix) { return std::string(prefix) + "\xF4\x8F\xBF\xBF"; }
 
     PGconn* _db;
     std::map<const char*, std::string> _prepared;
     bool _changed = false;
+    std::int64_t _changingTransactions = 0;
 };
 
 struct PostgresStore::ListenConnection {
@@ -405,10 +437,23 @@ void PostgresStore::Run(const Work& work, bool writes) {
         Connection& Taken;
         ~Returned() { Store.Give(Taken); }
     } returned{*this, connection};
+    connection.Writes = writes;
+    if (!writes) {
+        // Each statement of a transaction at the default isolation sees what was committed when it began, just as a
+        // statement of its own does; a read therefore needs no transaction, and saves the round trips of one.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                work(connection);
+                return;
+            } catch (const RetryableError&) {
+                if (attempt == 3)
+                    throw;
+            }
+        }
+    }
     for (int attempt = 1;; ++attempt) {
         try {
-            connection.Writes = writes;
-            connection.Execute(writes ? "BEGIN" : "BEGIN READ ONLY");
+            connection.Execute("BEGIN");
             work(connection);
             if (connection.TakeChanged())
                 connection.TrimChanges();

@@ -267,13 +267,14 @@ public:
 
     void RemoveToken(std::string_view hash) override { Prepare("DELETE FROM tokens WHERE hash = ?").Bind(hash).Step(); }
 
-    void RemoveTokensBeyond(std::string_view userId, int kept) override {
+    int RemoveTokensBeyond(std::string_view userId, int kept) override {
         Prepare("DELETE FROM tokens WHERE user_id = ? AND hash NOT IN "
                 "(SELECT hash FROM tokens WHERE user_id = ? ORDER BY created_ms DESC, rowid DESC LIMIT ?)")
             .Bind(userId)
             .Bind(userId)
             .Bind(std::int64_t{kept})
             .Step();
+        return sqlite3_changes(_db);
     }
 
     std::optional<std::int64_t> JobRun(std::string_view job) override {

@@ -141,6 +141,13 @@ TEST(MultiNodeTest, TwoNodesOnOneDatabaseShareAccountsDataAndChanges) {
     EXPECT_TRUE(snapshots.Await(1, hasCrc(2), 2s)) << "a change made while the node could not hear was lost";
     ASSERT_EQ(two.Send("POST", DatabaseTarget("Set", schedulePath), operatorAccount.Token, entry(3)).Status, 200);
     EXPECT_TRUE(snapshots.Await(1, hasCrc(3), 1s)) << "the node did not hear the database again";
+
+    // A sign-out through node two ends the token on node one too, which had it in memory: its listeners there hear
+    // their error within a second (the global inbox is for signed-in players), and from then on its calls are refused.
+    ASSERT_EQ(two.Send("POST", std::string(Wire::SignOut), player.Token).Status, 200);
+    const auto ended = [](const Wire::SnapshotMessage& message) { return message.Error != CallableStatusCode::None; };
+    EXPECT_TRUE(snapshots.Await(2, ended, 1s)) << "node one did not hear the sign-out within a second";
+    EXPECT_EQ(one.Send("POST", DatabaseTarget("Get", savePath), player.Token).Status, 401);
 }
 
 } // namespace

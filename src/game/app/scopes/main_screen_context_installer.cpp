@@ -2,6 +2,7 @@
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
+#include "game/meta/equipment/equipment_main_ui_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
@@ -26,6 +27,7 @@ void InstallMainScreenContext(Container& container) {
     InstallTalentsPanels(container);
     InstallQuestsPanel(container);
     InstallHeroesUI(container);
+    InstallEquipmentMainUI(container);
     InstallNotEnoughCurrency(container);
     InstallChapterPanels(container);
     InstallRunResumePanel(container);

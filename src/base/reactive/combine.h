@@ -19,6 +19,7 @@ Observable<T> Merge(const Observable<T>& first, const More&... more) {
 template <typename T>
 Observable<T> Merge(const std::vector<Observable<T>>& streams) {
     std::vector<detail::SourcePtr> cores;
+    cores.reserve(streams.size());
     for (const Observable<T>& stream : streams)
         cores.push_back(stream.Core());
     return Observable<T>(detail::Merge(std::move(cores)));

@@ -79,8 +79,8 @@ std::string Recording::ToWave() const {
     AppendLittleEndian<std::uint16_t>(bytes, PcmFormat);
     AppendLittleEndian<std::uint16_t>(bytes, Channels);
     AppendLittleEndian<std::uint32_t>(bytes, Rate);
-    AppendLittleEndian<std::uint32_t>(bytes, Rate * Channels * SampleBytes);
-    AppendLittleEndian<std::uint16_t>(bytes, Channels * SampleBytes);
+    AppendLittleEndian<std::uint32_t>(bytes, std::int64_t{Rate} * Channels * SampleBytes);
+    AppendLittleEndian<std::uint16_t>(bytes, std::int64_t{Channels} * SampleBytes);
     AppendLittleEndian<std::uint16_t>(bytes, 8 * SampleBytes);
     bytes += "data";
     AppendLittleEndian<std::uint32_t>(bytes, dataBytes);

@@ -1,6 +1,7 @@
 #include "backend/json_scan.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -96,7 +97,7 @@ struct Scanner {
     /// lowest.
     struct Block {
         explicit Block(const char* data) {
-            for (int i = 0; i < 4; ++i)
+            for (std::ptrdiff_t i = 0; i < 4; ++i)
                 Chunks[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i));
         }
         template <typename Test>

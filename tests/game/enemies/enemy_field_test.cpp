@@ -1,3 +1,6 @@
+#include "base/frame/frame_loop.h"
+#include "base/math/scalar.h"
+#include "base/tween/tween_runner.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
@@ -6,6 +9,7 @@
 #include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/i_enemy_target_provider.h"
 #include "game/enemies/spawning/enemy_sub_wave_model.h"
+#include "game/enemies/views/enemy_animation.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
@@ -83,6 +87,23 @@ TEST_F(EnemyTest, AKilledEnemyIsMournedOnceAndItsViewComesBackClean) {
     const Vec2 start = view.Position();
     Step(2);
     EXPECT_LT(Distance(view.Position(), start), 1);
+}
+
+// The life ends in the frame in which the view has shown the whole death, right after the last step of the showing:
+// the spawner lets go of the enemy, and the sub-wave counts it gone, no later than when a view ended it.
+TEST_F(EnemyTest, ALifeEndsAsTheShowingOfItsDeathEnds) {
+    EnemyView& view = Spawn({0, 8});
+    IEnemyModel& model = view.Model();
+    bool wasShowing = true;
+    model.OnDeactivate()
+        .Subscribe([&] { wasShowing = !TweenRunner::Current().LinkedTo(view.Animation()).empty(); })
+        .AddTo(Watching);
+    Kill(model);
+    int frames = 0;
+    for (; model.IsActive() && frames < 1000; ++frames)
+        Step();
+    EXPECT_EQ(frames, RoundToInt(view.Animation().DeathSeconds() / FrameLoop::FixedDeltaTime));
+    EXPECT_FALSE(wasShowing);
 }
 
 // The model owns the death: a kill counts once whether or not anything shows it, and the life ends on the model's

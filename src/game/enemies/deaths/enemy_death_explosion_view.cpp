@@ -5,7 +5,7 @@
 #include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item.h"
 
 namespace brackwold {
 
@@ -29,7 +29,7 @@ void EnemyDeathExplosionView::OnTriggerEnter(Collider& other) {
         return;
     if (EnemyView* enemy = damageable->GetEnemyView())
         enemy->ApplyDamage(EnemyHitDto::WeaponSecondary(_weaponSource, _damage));
-    else if (BreakableItemView* item = damageable->GetBreakableItemView())
+    else if (IBreakableItem* item = damageable->GetBreakableItem())
         item->Hit();
 }
 

@@ -1,12 +1,13 @@
 #include "game/enemies/model/enemy_model.h"
 
-#include "base/frame/frame_loop.h"
 #include "game/enemies/enemy_config.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/ultimates/i_reaper_ultimate_data_provider.h"
+
+#include <utility>
 
 namespace brackwold {
 
@@ -19,6 +20,7 @@ EnemyModel::EnemyModel(IDisposer& owner) : _lifetime(owner) {
 
 void EnemyModel::Setup(brackwold::EnemyId id, bool isElite, const EnemyStatsData& stats,
                        const EnemyDropRateSettings* drops, EnemyEffect effects) {
+    _life.Death.Kill();
     _life = {.Id = id,
              .IsElite = isElite,
              .Stats = &stats,
@@ -36,6 +38,7 @@ void EnemyModel::Setup(brackwold::EnemyId id, bool isElite, const EnemyStatsData
 void EnemyModel::Deactivate() {
     if (!_isActive)
         return;
+    _life.Death.Kill();
     _isActive = false;
     ++_activationId;
     RefreshTicking();
@@ -99,33 +102,29 @@ void EnemyModel::Hit(const EnemyHitDto& hit) {
 
 void EnemyModel::SetDead() {
     _currentHp = 0;
-    StartDeath();
+    if (_isActive && !std::exchange(_life.IsDying, true))
+        StartDeathClock();
 }
 
 void EnemyModel::MournIfKilled(const EnemyDamagedEvent& event) {
     // A listener to the damage may have ended the life, or set it dead without a kill.
-    if (!_isActive || !IsDead() || _life.DeathSecondsLeft)
+    if (!_isActive || !IsDead() || _life.IsDying)
         return;
-    StartDeath();
+    _life.IsDying = true;
+    // The presenter that shows the death moves the model to where its view is seen to fall, which is the kill's
+    // place; the model itself stays where its body is, as the next physics step would have it anyway.
+    const Vec2 body = _position;
     _onDeath.OnNext(event);
+    const Vec2 seen = std::exchange(_position, body);
+    // Once the death is on show, so that the life ends right after the showing of it, in the same step of the frame.
+    if (_isActive)
+        StartDeathClock();
     _events.OnEnemyDied().OnNext(
-        {.Position = _position, .EnemyModel = this, .DamagedEvent = event, .GameMode = _level.GameMode()});
+        {.Position = seen, .EnemyModel = this, .DamagedEvent = event, .GameMode = _level.GameMode()});
 }
 
-void EnemyModel::StartDeath() {
-    if (_isActive && !_life.DeathSecondsLeft) {
-        _life.DeathSecondsLeft = _deathSeconds;
-        _life.DeathFrame = FrameLoop::Current().FrameCount();
-        RefreshTicking();
-    }
-}
-
-void EnemyModel::AdvanceDeath(float seconds) {
-    if (FrameLoop::Current().FrameCount() == _life.DeathFrame)
-        return;
-    *_life.DeathSecondsLeft -= seconds;
-    if (*_life.DeathSecondsLeft <= 0)
-        Deactivate();
+void EnemyModel::StartDeathClock() {
+    _life.Death = Tween::DelayedCall(_deathSeconds, [this] { Deactivate(); }).AddTo(_lifetime);
 }
 
 float EnemyModel::LoseHealth(float damage) {

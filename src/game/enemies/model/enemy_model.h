@@ -2,6 +2,7 @@
 
 #include "base/inject/lifecycle.h"
 #include "base/reactive/subject.h"
+#include "base/tween/tween.h"
 #include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/model/enemy_damage_rules.h"
@@ -9,7 +10,6 @@
 #include "game/powerups/enemy_damaged_event.h"
 
 #include <array>
-#include <optional>
 
 namespace brackwold {
 
@@ -91,10 +91,10 @@ private:
 
         bool IsVulnerable = false;
         bool IsInvulnerable = false;
-        /// Counts down once the enemy is dead, from the frame after its death, as anything shown of it does; the life
-        /// ends at 0.
-        std::optional<float> DeathSecondsLeft;
-        std::int64_t DeathFrame = 0;
+        bool IsDying = false;
+        /// Runs out when the death has lasted, and ends the life. It runs with the tweens, from the frame of the death,
+        /// so that a life ends in the same step of the frame as the view's showing of its death.
+        Tween Death;
         EnemyHitHistory History;
         std::array<EnemyStatusEffect, static_cast<std::size_t>(StatusEffectType::ClockworkBomb) + 1> Afflictions;
     };
@@ -103,8 +103,7 @@ private:
     float LoseHealth(float damage);
     /// After each damage event: the first one that leaves it dead is the kill.
     void MournIfKilled(const EnemyDamagedEvent& event);
-    void StartDeath();
-    void AdvanceDeath(float seconds);
+    void StartDeathClock();
 
     void RollEffects(const EnemyHitDto& hit);
     void ApplyEffect(const StatusEffectDto& effect, DamageSourceType source, WeaponId weapon);
@@ -113,10 +112,8 @@ private:
     void RemoveEffect(StatusEffectType type);
     void DealEffectDamage(const EnemyStatusEffect& effect, float damage);
     void PublishBombExplosion(float damage);
-    /// A model ticks only while it is active, and afflicted or dying.
-    void RefreshTicking() const {
-        _ticking.SetAwake(_isActive && (_life.ActiveEffects != 0 || _life.DeathSecondsLeft));
-    }
+    /// A model ticks only while it is active and afflicted.
+    void RefreshTicking() const { _ticking.SetAwake(_isActive && _life.ActiveEffects != 0); }
 
     // What each frame and step reads lies together, at the front: the speed too, with what it needs.
     const EnemyConfig& _config = Inject();

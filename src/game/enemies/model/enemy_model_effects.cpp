@@ -63,12 +63,10 @@ void EnemyModel::ApplyEffect(const StatusEffectDto& effect, DamageSourceType sou
 }
 
 void EnemyModel::Tick() {
-    if (!_isActive)
+    if (_life.ActiveEffects == 0 || !_isActive)
         return;
     // While the game is paused, a tick that is due must wait as well.
     const float seconds = FrameLoop::Current().DeltaTime();
-    if (_life.DeathSecondsLeft)
-        return AdvanceDeath(seconds);
     for (const StatusEffectType type : TickOrder) {
         if (seconds > 0 && HasEffect(type) && !IsDead())
             AdvanceEffect(type, seconds);

@@ -3,7 +3,7 @@
 #include "base/random/i_random.h"
 #include "game/meta/chapters/backgrounds/i_level_background_provider.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_hero.h"
 

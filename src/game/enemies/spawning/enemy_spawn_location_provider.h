@@ -5,7 +5,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 class ILevelBackgroundProvider;
 class ILevelModel;
 class IRandom;
@@ -22,7 +22,7 @@ private:
     ILevelBackgroundProvider& _background = Inject();
     ILevelModel& _level = Inject();
     IPlayerHero& _hero = Inject();
-    GameCameraView& _camera = Inject();
+    IGameCamera& _camera = Inject();
     IRandom& _random = Inject();
 };
 

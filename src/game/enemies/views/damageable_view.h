@@ -5,9 +5,9 @@
 
 namespace brackwold {
 
-class BreakableItemView;
 class CustomDamageableView;
 class EnemyView;
+class IBreakableItem;
 
 /// Stands on the node of a hittable collider, and says what was hit. The owner introduces itself when it wakes.
 class DamageableView final : public Component {
@@ -15,23 +15,23 @@ public:
     COMPONENT(DamageableView);
 
     void SetOwner(EnemyView& enemy) { _enemyView = &enemy; }
-    void SetOwner(BreakableItemView& item) { _breakableItemView = &item; }
+    void SetOwner(IBreakableItem& item) { _breakableItem = &item; }
     void SetOwner(CustomDamageableView& custom) { _customDamageableView = &custom; }
 
     DamageableType GetDamageableType() const {
         if (_enemyView)
             return DamageableType::Enemy;
-        return _breakableItemView ? DamageableType::BreakableItem : DamageableType::CustomDamageable;
+        return _breakableItem ? DamageableType::BreakableItem : DamageableType::CustomDamageable;
     }
 
     /// Null for the other types.
     EnemyView* GetEnemyView() const { return _enemyView; }
-    BreakableItemView* GetBreakableItemView() const { return _breakableItemView; }
+    IBreakableItem* GetBreakableItem() const { return _breakableItem; }
     CustomDamageableView* GetCustomDamageableView() const { return _customDamageableView; }
 
 private:
     EnemyView* _enemyView = nullptr;
-    BreakableItemView* _breakableItemView = nullptr;
+    IBreakableItem* _breakableItem = nullptr;
     CustomDamageableView* _customDamageableView = nullptr;
 };
 

@@ -32,9 +32,9 @@ void AddTo(EnemyBountyProgress& progress, const CollectionEnemyItemPersistence& 
 } // namespace
 
 void CollectionModel::Initialize() {
+    // A run's kills and finds are counted as they happen, so the main screen sums them up as soon as it is there.
     _scenes.OnSceneInitialized()
         .IfEqual(SceneIndex::Main)
-        .DelayFrames(1)
         .Subscribe([this] { UpdateNotificationState(); })
         .AddTo(_disposer);
     _events.OnEnemyDied().Subscribe([this](const EnemyDiedEvent& event) { CountKill(event); }).AddTo(_disposer);

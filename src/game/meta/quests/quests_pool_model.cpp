@@ -22,10 +22,10 @@ QuestsPoolModel::QuestsPoolModel() {
 }
 
 void QuestsPoolModel::Initialize() {
+    // A scene is initialised after every scope under it, the heroes and all that quests are drawn from included, and
+    // the savegame scope never begins without a scene to follow.
     _scenes.OnSceneInitialized()
-        .StartWith()
         .Filter([this] { return _tutorial.IntroTutorialCompleted(); })
-        .DelayFrames(1)
         .First()
         .Subscribe([this] {
             // The week comes first, so that it counts a day that is finished as it is collected.

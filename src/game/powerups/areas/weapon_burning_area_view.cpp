@@ -6,7 +6,7 @@
 #include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item.h"
 
 namespace brackwold {
 
@@ -39,7 +39,7 @@ void WeaponBurningAreaView::OnTriggerEnter(Collider& other) {
         return;
     if (EnemyView* enemy = damageable->GetEnemyView())
         enemy->ApplyDamage(EnemyHitDto::WeaponSecondary(_weaponSource, 0, _statusEffect));
-    else if (BreakableItemView* item = damageable->GetBreakableItemView())
+    else if (IBreakableItem* item = damageable->GetBreakableItem())
         item->Hit();
 }
 

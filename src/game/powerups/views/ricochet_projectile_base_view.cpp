@@ -3,7 +3,7 @@
 #include "game/enemies/i_enemy_target_provider.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/views/edge_bounce.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 void RicochetProjectileBaseView::Initialize(const ShootDto& dto) {

@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 class IEnemyTargetProvider;
 
 /// A projectile that bounces off the edges of the screen towards a random enemy, until it is deactivated. Its node
@@ -29,7 +29,7 @@ protected:
 private:
     void Ricochet();
 
-    GameCameraView& _gameCameraView = Inject();
+    IGameCamera& _gameCameraView = Inject();
     IEnemyTargetProvider& _enemyTargetProvider = Inject();
 };
 

@@ -6,7 +6,7 @@
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item.h"
 #include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
@@ -40,7 +40,7 @@ void WeaponView::HitDamageable(DamageableView& damageable) {
         OnEnemyHit(enemy, enemy.MainCollider());
         break;
     }
-    case DamageableType::BreakableItem: damageable.GetBreakableItemView()->Hit(); break;
+    case DamageableType::BreakableItem: damageable.GetBreakableItem()->Hit(); break;
     case DamageableType::CustomDamageable: damageable.GetCustomDamageableView()->ApplyDamage(_dto); break;
     }
     IncrementPenetrationCount();

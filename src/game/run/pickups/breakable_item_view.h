@@ -3,6 +3,7 @@
 #include "engine/render/sprite_ref.h"
 #include "engine/scene/component.h"
 #include "game/run/pickups/breakable_item_type.h"
+#include "game/run/pickups/i_breakable_item.h"
 #include "game/run/pickups/i_pick_up_item_view.h"
 
 namespace brackwold {
@@ -14,7 +15,7 @@ class ParticleEmitter;
 class SpriteRenderer;
 
 /// A crystal that weapons break open, after which the hero can collect what it held.
-class BreakableItemView final : public Component, public IPickUpItemView {
+class BreakableItemView final : public Component, public IPickUpItemView, public IBreakableItem {
 public:
     brackwold::PickUpItemType PickUpItemType() const override { return PickUpItemType::Breakable; }
     Collider& PickUpCollider() const override { return *_pickUpCollider; }
@@ -27,8 +28,7 @@ public:
 
     /// Shows it whole.
     void Setup(int hitPoints);
-    /// Takes one hit point, if it has any left.
-    void Hit();
+    void Hit() override;
     /// Hides it, and puts it out of the reach of weapons.
     void Reset();
 

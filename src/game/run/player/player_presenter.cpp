@@ -106,7 +106,7 @@ void PlayerPresenter::FollowShield() {
 
 void PlayerPresenter::FollowRun() {
     _events.OnPlayerLevelUp().Subscribe([this] { CelebrateLevelUp(); }).AddTo(_disposer);
-    _events.OnWaveComplete().AsUnit().DelayFrames(1).Subscribe([this] { _view.ClearEffects(); }).AddTo(_disposer);
+    _events.OnWaveComplete().Subscribe([this] { _view.ClearEffects(); }).AddTo(_disposer);
 }
 
 void PlayerPresenter::CelebrateLevelUp() {

@@ -110,6 +110,8 @@ TEST_F(CrystalTest, TimedEffectsAndTheirBadgesEndWhenTheyShould) {
     for (const auto& [type, isAtWork] : cases) {
         SCOPED_TRACE(fmt::format("{}", type));
         Activate(type);
+        // The badge comes with the effect, which knows its time as the bus hears of it.
+        EXPECT_EQ(Badges(), 1);
         Wait(config.ItemsById.GetValue(type).Stats.GetValue(StatType::WeaponDuration) - 0.5f);
         EXPECT_TRUE(isAtWork());
         EXPECT_EQ(Badges(), 1);

@@ -7,7 +7,9 @@
 #include "game/enemies/views/enemy_view.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/effects_config.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/game_over/i_game_over_panel_trigger_model.h"
+#include "game/run/level/i_level_model.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
 #include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/player/animation/humanoid_animation.h"
@@ -55,6 +57,7 @@ protected:
     PlayerHeroView& Hero = Resolve<PlayerHeroView>();
     IPlayerHealthModel& Health = Resolve<IPlayerHealthModel>();
     IPlayerShieldModel& Shield = Resolve<IPlayerShieldModel>();
+    Disposer Watching;
 };
 
 TEST_F(PlayerTest, WalksByJoystickAndByKeysAndKeepsItsFacing) {
@@ -111,6 +114,19 @@ TEST_F(PlayerTest, EachKindOfHazardHurtsByItsOwnRule) {
         Wait(0.5f);
         EXPECT_NEAR(before - Health.CurrentHealth().Value(), loss, 0.01) << EnumName(type);
     }
+}
+
+// Whoever hears of the wave's end finds the hero free of what it stood in, and standing on does not bring it back.
+TEST_F(PlayerTest, TheEndOfAWaveFreesTheHeroOfItsHazardsAtOnce) {
+    PutHazardOnHero(EnvironmentEffectType::Slow, 0);
+    Wait(0.1f);
+    ASSERT_TRUE(Hero.IsSlowed());
+    bool slowedAtTheEnd = true;
+    Resolve<IGameEventsModel>().OnWaveComplete().Subscribe([&] { slowedAtTheEnd = Hero.IsSlowed(); }).AddTo(Watching);
+    Resolve<ILevelModel>().CompleteWave(false);
+    EXPECT_FALSE(slowedAtTheEnd);
+    Wait(0.5f);
+    EXPECT_FALSE(Hero.IsSlowed());
 }
 
 TEST_F(PlayerTest, DamageIsReflectedAndAPushbackClearsTheCrowd) {

@@ -16,7 +16,7 @@
 #include "game/meta/rewards/animation_config.h"
 #include "game/meta/rewards/flying/item_reward_view.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 

@@ -12,7 +12,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 class ICurrenciesPersistence;
 class IRandom;
 class IRewardTargetsService;
@@ -63,7 +63,7 @@ private:
     ICurrenciesPersistence& _currencies = Inject();
     ITransactionProcessor& _transactions = Inject();
     ISceneManagementService& _scenes = Inject();
-    GameCameraView& _gameCamera = Inject();
+    IGameCamera& _gameCamera = Inject();
     Screen& _screen = Inject();
     IRandom& _random = Inject();
 

@@ -1,6 +1,6 @@
 #include "game/powerups/weapons/arcane_wand/arcane_wand_projectile_view.h"
 
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 

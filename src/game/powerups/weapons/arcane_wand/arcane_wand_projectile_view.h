@@ -5,7 +5,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 
 /// A bolt that gathers speed from a standstill. The evolved one also bounces off the edges of the screen.
 class ArcaneWandProjectileView final : public SweptProjectileView {
@@ -13,7 +13,7 @@ class ArcaneWandProjectileView final : public SweptProjectileView {
 
     void Fly() override;
 
-    GameCameraView& _gameCameraView = Inject();
+    IGameCamera& _gameCameraView = Inject();
     /// Seconds to full speed.
     float _accelerationTime = 0.3f;
     Ease _accelerationEase = Ease::OutSine;

@@ -3,7 +3,7 @@
 #include "base/random/i_random.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/app/audio/i_audio_service.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 

@@ -14,7 +14,7 @@ class CrossbowProjectileView final : public PooledProjectileView {
 
     void FixedUpdate() override;
 
-    GameCameraView& _gameCameraView = Inject();
+    IGameCamera& _gameCameraView = Inject();
 };
 
 /// The bolt that never lands. It carries the damage of all the projectiles of its shot.

@@ -1,7 +1,7 @@
 #include "game/powerups/weapons/shared/wave_projectile_view.h"
 
 #include "engine/render/sorting_group.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 

@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 class SortingGroup;
 
 /// A front of water or air that swells to the shot's radius as it rolls, and fades at the end of its life. The
@@ -19,7 +19,7 @@ private:
     void FixedUpdate() override;
     void ShowAge();
 
-    GameCameraView& _gameCameraView = Inject();
+    IGameCamera& _gameCameraView = Inject();
     SortingGroup* _look = nullptr;
     /// A share of its full size.
     float _startScale = 1;

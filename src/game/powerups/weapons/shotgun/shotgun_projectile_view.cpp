@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/weapons/shotgun/shotgun_settings.h"
-#include "game/run/hud/camera/game_camera_view.h"
+#include "game/run/hud/camera/i_game_camera.h"
 #include "game/run/player/i_player_hero.h"
 
 namespace brackwold {

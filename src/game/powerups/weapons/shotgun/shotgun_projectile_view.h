@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class GameCameraView;
+class IGameCamera;
 class IStatModifierPool;
 class MotionTrail;
 class SpriteRenderer;
@@ -36,7 +36,7 @@ private:
 
     const ShotgunSettings& _settings = Inject();
     const IStatModifierPool& _statModifierPool = Inject();
-    GameCameraView& _gameCameraView = Inject();
+    IGameCamera& _gameCameraView = Inject();
     Node* _bullet = nullptr;
     SpriteRenderer* _hotGlow = nullptr;
     MotionTrail* _heatTrail = nullptr;

@@ -9,7 +9,7 @@
 namespace brackwold {
 
 void InstallCameras(Container& container) {
-    BindTemplate<GameCameraView>(container, "app/game_camera").NonLazy();
+    BindInterfacesToTemplate<GameCameraView, IGameCamera>(container, "app/game_camera").NonLazy();
 }
 
 void InstallGameplayCamera(Container& container) {

@@ -4,7 +4,7 @@
 #include "base/tween/tween.h"
 #include "engine/scene/component.h"
 #include "game/run/game_mode.h"
-#include "game/run/hud/camera/screen_edge_type.h"
+#include "game/run/hud/camera/i_game_camera.h"
 
 namespace brackwold {
 
@@ -14,14 +14,13 @@ class Screen;
 
 /// The camera over the field. There is one for the whole process, so its zoom and place carry over between scenes.
 /// Sizes are half the height of the view, in units.
-class GameCameraView final : public Component {
+class GameCameraView final : public Component, public IGameCamera {
 public:
     COMPONENT(GameCameraView, _camera, _zoomedOutOverviewSize, _bossModeZoom, _defaultSize, _ease, _uiTopOffset);
 
-    Camera& GetCamera() const { return *_camera; }
+    Camera& GetCamera() const override { return *_camera; }
 
-    /// What can be seen now.
-    Rect Bounds() const;
+    Rect Bounds() const override;
     /// The same, less the top of the HUD and the screen's unsafe margins.
     Rect SafeAreaBounds() const;
 
@@ -31,10 +30,8 @@ public:
     /// Takes game time, and replaces a zoom that is under way.
     void SetZoom(float size, float seconds = 0);
 
-    /// Where something with these bounds about its own origin is just out of sight, at a random place along the edge
-    /// and within the spawning bounds.
     Vec2 GetRandomPositionAtTheEdgeOfScreen(const Rect& offsetBounds, const Rect& spawningBounds,
-                                            ScreenEdgeType screenEdgeType) const;
+                                            ScreenEdgeType screenEdgeType) const override;
 
 private:
     IRandom& _random = Inject();

@@ -20,22 +20,17 @@ void InGameTimersPresenter::Initialize() {
     _view.GetNode().SetParent(&_hud.SideHost());
     _rewardTargets.SetTarget(RewardTargetType::PickUpCoin, *_view.PowerUpTimersRoot);
 
-    // A frame later, every effect knows its own time.
+    // The handlers start each effect before they tell the bus, so every effect already knows its own time.
     _events.OnBreakableItemPickup()
-        .DelayFrames(1)
         .Subscribe([this](std::pair<BreakableItemType, float> pickUp) { ShowTimer(pickUp.first, pickUp.second); })
         .AddTo(_disposer);
-    _events.DisablePickup()
-        .DelayFrames(1)
-        .Subscribe([this](BreakableItemType type) { CancelTimer(type); })
-        .AddTo(_disposer);
+    _events.DisablePickup().Subscribe([this](BreakableItemType type) { CancelTimer(type); }).AddTo(_disposer);
+    // The timer runs before the ultimate says that it is active.
     _ultimate.IsActiveFromPickup()
         .IfEqual({.IsActive = true, .FromPickup = false})
-        .DelayFrames(1)
         .Subscribe([this] { ShowTimer(BreakableItemType::UltimateActivate, 0); })
         .AddTo(_disposer);
     _events.OnPotionUsed()
-        .DelayFrames(1)
         .Subscribe([this](std::pair<PotionType, float> drink) { ShowPotionTimer(drink.first, drink.second); })
         .AddTo(_disposer);
 }

@@ -6,7 +6,7 @@
 #include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/views/damageable_view.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item.h"
 #include "game/run/player/views/enemy_contacts.h"
 
 namespace brackwold {
@@ -31,7 +31,7 @@ void ExplosionView::OnTriggerEnter(Collider& other) {
         hit.Damage = 1;
         enemy->ApplyDamage(hit);
     } else if (const DamageableView* damageable = other.GetNode().Get<DamageableView>()) {
-        if (BreakableItemView* item = damageable->GetBreakableItemView())
+        if (IBreakableItem* item = damageable->GetBreakableItem())
             item->Hit();
     }
 }

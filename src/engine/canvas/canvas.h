@@ -24,6 +24,10 @@ public:
     Vec2 Resolution() const { return _resolution; }
     void SetResolution(Vec2 resolution);
 
+    /// Promises that the canvas covers the whole screen with opaque pictures while it is not faded: its first image
+    /// fills it, say, and the picture has no see-through texel. Nothing painted before it is drawn meanwhile.
+    void SetOpaque(bool isOpaque) { Painter().SetOpaque(isOpaque); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -35,7 +39,7 @@ private:
     mutable CanvasPainter* _painter = nullptr;
     Vec2 _resolution = ReferenceResolution;
 
-    COMPONENT(Canvas, SetResolution);
+    COMPONENT(Canvas, SetResolution, SetOpaque);
 };
 
 } // namespace brackwold

@@ -17,6 +17,10 @@ void CanvasPainter::Draw(DrawList& list, const Affine&) {
     DrawNode(list, GetNode(), {});
 }
 
+bool CanvasPainter::HidesAllBefore() const {
+    return _isOpaque && Alpha() >= 1 && Widget::Of(GetNode()).Alpha() >= 1;
+}
+
 void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
     Widget* widget = node.Get<Widget>();
     // An inner canvas applies its own alpha and clip when its painter is called.

@@ -15,12 +15,18 @@ public:
 
     void Draw(DrawList& list, const Affine& transform) override;
     bool DrawsChildren() const override { return true; }
+    bool HidesAllBefore() const override;
+
+    /// The canvas promises to fill the screen with opaque pictures, as a loading screen does.
+    void SetOpaque(bool isOpaque) { _isOpaque = isOpaque; }
 
 private:
     /// `squeeze` is what the picture scales of the widgets above do to this node, in world space.
     void DrawNode(DrawList& list, Node& node, Affine squeeze);
     /// Returns false if one of them has drawn the children too.
     bool DrawDrawables(DrawList& list, Node& node, const Affine& transform);
+
+    bool _isOpaque = false;
 };
 
 } // namespace brackwold

@@ -55,9 +55,10 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& be
         std::this_thread::sleep_until(start + ShortestFrameOf(application));
     }
     const TextureStats& textures = window.Textures();
-    LogInfo("Textures: {:.1f} MiB in use at the most, within a budget of {:.1f} MiB; {} uploads, {} of them again "
-            "after a release",
-            Mebibytes(textures.PeakBytes), Mebibytes(textures.BudgetBytes), textures.Uploads, textures.Reuploads);
+    LogInfo("Textures: {:.1f} MiB in use at the most, within a budget of {:.1f} MiB, {:.1f} MiB of them in one frame; "
+            "{} uploads, {} of them again after a release",
+            Mebibytes(textures.PeakBytes), Mebibytes(textures.BudgetBytes), Mebibytes(textures.PeakFrameBytes),
+            textures.Uploads, textures.Reuploads);
 }
 
 } // namespace brackwold

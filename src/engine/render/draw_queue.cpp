@@ -216,8 +216,13 @@ void DrawQueue::Draw(DrawList& list, bool inCanvasSpace) const {
     const auto canvas = std::ranges::partition_point(_entries, [](const Entry& entry) {
         return !IsInCanvasSpace(static_cast<SortingLayer>(entry.Key >> LayerShift));
     });
-    const std::span<const Entry> run =
-        inCanvasSpace ? std::span(canvas, _entries.end()) : std::span(_entries.begin(), canvas);
+    // Only canvases hide the whole screen, and there are few of them, so the last that does is looked for backwards.
+    const auto hider = std::find_if(_entries.rbegin(), std::make_reverse_iterator(canvas),
+                                    [](const Entry& entry) { return entry.Item->HidesAllBefore(); });
+    const auto shown = hider == std::make_reverse_iterator(canvas) ? canvas : std::prev(hider.base());
+    const std::span<const Entry> run = inCanvasSpace     ? std::span(shown, _entries.end())
+                                       : shown == canvas ? std::span(_entries.begin(), canvas)
+                                                         : std::span<const Entry>();
     // The entries are in painting order, which is not the order of memory: each drawable and its node would be a miss.
     // Asking ahead lets the fetches overlap the painting: first for the drawable's first line and its node, then, once
     // those are in, for the drawable's other fields, and last for what they point to.

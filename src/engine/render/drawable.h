@@ -66,6 +66,10 @@ public:
     /// True for a drawable that paints everything below its node itself, as a canvas or a sorting group does.
     virtual bool DrawsChildren() const { return false; }
 
+    /// True while it paints the whole screen without a see-through texel, so that what is painted before it is not
+    /// drawn at all, nor its pictures kept in graphics memory.
+    virtual bool HidesAllBefore() const { return false; }
+
     /// True when `LocalBounds` changes only through calls that end in `BoundsChanged`. The draw walk keeps the area of
     /// a subtree of such drawables, and passes over it while that is out of sight.
     virtual bool HasSteadyBounds() const { return false; }

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/lightning_bolt.h"
 #include "engine/render/motion_trail.h"
@@ -30,6 +31,22 @@ TEST(RenderSystem, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
         <Disc position="50,0"/><Node active="false"><Disc/></Node>
     </Node>)");
     EXPECT_THAT(RoundedXs(stage.Draw()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 500));
+}
+
+TEST(RenderSystem, AnOpaqueCanvasHidesAllThatIsPaintedBeforeItUntilItFades) {
+    DrawingStage stage(R"(<Node>
+        <Disc position="1,0"/>
+        <Canvas sortingLayer="hud"><Image sprite="effects/dot" size="10" offset="200,0"/></Canvas>
+        <Canvas name="cover" sortingLayer="overlay" opaque="true"><Image sprite="effects/dot" anchor="fill"/></Canvas>
+        <Canvas sortingLayer="overlay" order="1"><Image sprite="effects/dot" size="10" offset="400,0"/></Canvas>
+    </Node>)");
+    const std::size_t all = 4;
+    EXPECT_EQ(stage.Draw().Quads().size(), 2u) << "the cover and what lies above it";
+    stage.Get<Widget>("cover").SetAlpha(0.99f);
+    EXPECT_EQ(stage.Draw().Quads().size(), all);
+    stage.Get<Widget>("cover").SetAlpha(1);
+    stage.Get<Canvas>("cover").SetOpaque(false);
+    EXPECT_EQ(stage.Draw().Quads().size(), all);
 }
 
 /// Whether each node counts the drawables of its subtree rightly, all the way down.

@@ -78,6 +78,27 @@ TEST(TextureBudget, CountsACopyMadeAgainAfterItsRelease) {
     EXPECT_EQ(stats.ResidentBytes, Page);
 }
 
+TEST(TextureBudget, MeasuresTheMostThatOneFrameBinds) {
+    TextureBudget budget(2 * Page);
+    Bind(budget, 1);
+    Bind(budget, 2);
+    budget.BeginFrame();
+    for (int again = 0; again < 3; ++again)
+        Bind(budget, 1);
+    EXPECT_EQ(budget.Stats().PeakFrameBytes, 2 * Page);
+
+    // Made again, or kept from before, a copy counts once in each frame that binds it.
+    budget.BeginFrame();
+    Bind(budget, 1);
+    Bind(budget, 3);
+    Bind(budget, 2, 2 * Page);
+    Bind(budget, 3);
+    EXPECT_EQ(budget.Stats().PeakFrameBytes, 4 * Page);
+    budget.BeginFrame();
+    Bind(budget, 3);
+    EXPECT_EQ(budget.Stats().PeakFrameBytes, 4 * Page);
+}
+
 TEST(TextureBudget, MeasuresCopiesWithTheirMipmaps) {
     EXPECT_EQ(TextureBytes(4, 4, 4, 3), 64 + 16 + 4);
     EXPECT_EQ(TextureBytes(16, 2, 4, 3), 128 + 32 + 16 + 8);

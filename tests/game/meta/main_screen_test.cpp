@@ -1,9 +1,11 @@
+#include "base/reactive/long_delayed_reactive.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/tutorial_model.h"
+#include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
 #include "playtest/core/scenes.h"
 #include "playtest/run/runs.h"
@@ -60,6 +62,30 @@ TEST_F(MainScreenTest, AnnouncesANewFeatureOnce) {
     EXPECT_FALSE(Shows("New features!"));
     Play("restart \n wait 2");
     EXPECT_FALSE(Shows("New features!"));
+}
+
+// Back from a run that opened a feature, a greeting panel holds back the news, and the news the gains: one
+// celebration at a time, each whole.
+TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClosed) {
+    Play("chapter 3 \n run --chapter 3 \n strength 10 \n autoplay 20");
+    Resolve<IFlagsPersistence>().SetUpdateNotification(true);
+    Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
+         "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 2");
+    const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
+    ASSERT_LT(coins.DelayedAmount().Value(), coins.Amount().Value());
+    EXPECT_EQ(Find("ItemRewardView"), nullptr);
+
+    Play("key back \n expect New feature! \n wait 2");
+    EXPECT_EQ(Find("ItemRewardView"), nullptr);
+    EXPECT_LT(coins.DelayedAmount().Value(), coins.Amount().Value());
+
+    Play("until continueHint \n tap-at 540 200 \n wait 0.3");
+    EXPECT_EQ(Find("ItemRewardView"), nullptr);
+    Play("wait 0.5");
+    EXPECT_FALSE(Shows("New feature!"));
+    EXPECT_NE(Find("ItemRewardView"), nullptr);
+    Play("wait 3");
+    EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
 }
 
 TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {

@@ -57,9 +57,10 @@ public:
         if (_drawsEverySecond) {
             const TextureStats& textures = OffscreenTextures();
             constexpr double MiB = 1 << 20;
-            fmt::print("Textures: {:.1f} MiB at the most of a budget of {:.1f} MiB; {} uploads, {} of them again\n",
+            fmt::print("Textures: {:.1f} MiB at the most of a budget of {:.1f} MiB, {:.1f} MiB of them in one frame; "
+                       "{} uploads, {} of them again\n",
                        static_cast<double>(textures.PeakBytes) / MiB, static_cast<double>(textures.BudgetBytes) / MiB,
-                       textures.Uploads, textures.Reuploads);
+                       static_cast<double>(textures.PeakFrameBytes) / MiB, textures.Uploads, textures.Reuploads);
         }
     }
 

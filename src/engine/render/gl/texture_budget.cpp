@@ -12,6 +12,8 @@ bool TextureBudget::Use(std::uint32_t id) {
     const auto found = _byId.find(id);
     if (found == _byId.end())
         return false;
+    if (found->second->LastFrame != _frame)
+        CountInFrame(found->second->Bytes);
     found->second->LastFrame = _frame;
     _copies.splice(_copies.end(), _copies, found->second);
     return true;
@@ -38,9 +40,15 @@ void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
     _byId[id] = _copies.insert(_copies.end(), {id, bytes, _frame});
     _stats.ResidentBytes += bytes;
     _stats.PeakBytes = std::max(_stats.PeakBytes, _stats.ResidentBytes);
+    CountInFrame(bytes);
     ++_stats.Uploads;
     if (_released.contains(id))
         ++_stats.Reuploads;
+}
+
+void TextureBudget::CountInFrame(std::size_t bytes) {
+    _frameBytes += bytes;
+    _stats.PeakFrameBytes = std::max(_stats.PeakFrameBytes, _frameBytes);
 }
 
 std::size_t TextureBytes(int width, int height, int bytesPerPixel, int mipLevels) {

@@ -14,6 +14,9 @@ struct TextureStats {
     std::size_t BudgetBytes = 0;
     std::size_t ResidentBytes = 0;
     std::size_t PeakBytes = 0;
+    /// The most that one frame bound: the working set, which must fit the budget with room to spare, so that the
+    /// copies kept for other screens spare their uploads when those come back.
+    std::size_t PeakFrameBytes = 0;
     /// Copies made, including those made again after their release.
     int Uploads = 0;
     int Reuploads = 0;
@@ -33,7 +36,10 @@ public:
     explicit TextureBudget(std::size_t bytes = DefaultBytes);
 
     /// Everything bound before now may be released from here on.
-    void BeginFrame() { ++_frame; }
+    void BeginFrame() {
+        ++_frame;
+        _frameBytes = 0;
+    }
 
     /// Marks a copy as bound in this frame. False when there is none.
     bool Use(std::uint32_t id);
@@ -57,8 +63,10 @@ private:
     };
 
     std::vector<std::uint32_t> Release(std::size_t bytes, std::uint64_t idleFrames);
+    void CountInFrame(std::size_t bytes);
 
     std::uint64_t _frame = 0;
+    std::size_t _frameBytes = 0;
     /// Least recently bound first.
     std::list<Copy> _copies;
     std::unordered_map<std::uint32_t, std::list<Copy>::iterator> _byId;

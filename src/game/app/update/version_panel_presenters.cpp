@@ -14,10 +14,13 @@
 
 namespace brackwold {
 
+class StorePagePanelView;
+
+// The store page has a panel of its own, which says so when no store sells this build, as the settings' rating does.
 void NewVersionAvailablePanelPresenter::InitializeView() {
     View()
         .UpdateButton->OnClicked()
-        .Subscribe([this] { _links.Open(_config.GetPlatformStoreUrl()); })
+        .Subscribe([this] { Panels().OpenAndReturn<StorePagePanelView>(); })
         .AddTo(Lifetime());
 }
 

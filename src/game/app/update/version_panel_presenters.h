@@ -18,7 +18,6 @@ class NewVersionAvailablePanelPresenter final : public PanelPresenter<NewVersion
     void OnBeforeOpen() override;
 
     IUpdateService& _updates = Inject();
-    ILinkOpener& _links = Inject();
     const AppConfig& _config = Inject();
 };
 

@@ -26,8 +26,13 @@ constexpr float RewardsDelaySeconds = 0.5f;
 void MainScreenPresenter::Initialize() {
     SetupRewardTargets();
     _resourceBars.Create(*_view.Resources, _disposer);
-    CombineLatestNonAlloc(_announcements.ShowPanelRequested().IfFalse(), _scenes.OnSceneInitialized())
+    // One celebration at a time: gains fly in once no news is shown or waiting to be, which may be a panel or two
+    // after the scene starts, and again whenever the news closes.
+    const auto isQuiet = [this] { return !_announcements.AnnouncementPending(); };
+    CombineLatestNonAlloc(_announcements.ShowPanelRequested(), _scenes.OnSceneInitialized())
+        .Filter(isQuiet)
         .Delay(RewardsDelaySeconds)
+        .Filter(isQuiet)
         .Subscribe([this] { AnimateLevelRewards(); })
         .AddTo(_disposer);
     _panels.AnyFullScreenPanelsOpen().Subscribe([this](bool covered) { _view.SetActive(!covered); }).AddTo(_disposer);

@@ -31,6 +31,11 @@ const FeatureUnlockPopUpData* FeatureUnlockedModel::GetNextFeatureUnlockPopUpDat
     return next;
 }
 
+// News waits for a main screen with no run to resume, so only there does it hold anything back.
+bool FeatureUnlockedModel::AnnouncementPending() const {
+    return _showPanelRequested.Value() || (!_unseen.empty() && !_progress.RunInProgress());
+}
+
 void FeatureUnlockedModel::SetNewFeatureSeen(int chapter) {
     _progress.MarkNewFeatureAsSeen(chapter);
 }

@@ -16,6 +16,7 @@ class FeatureUnlockedModel final : public IFeatureUnlockedModel, public IInitial
 public:
     void Initialize() override;
     const ReactiveProperty<bool>& ShowPanelRequested() const override { return _showPanelRequested; }
+    bool AnnouncementPending() const override;
     const FeatureUnlockPopUpData* GetNextFeatureUnlockPopUpDataFromQueue() override;
     void SetNewFeatureSeen(int chapter) override;
     void PanelClosed() override;

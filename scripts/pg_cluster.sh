@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A private PostgreSQL cluster in a folder, for the store's tests, scripts/serve.sh and CI:
-#   scripts/pg_cluster.sh start FOLDER   starts it (made at first use) on a free loopback port and prints its
-#                                        connection string, which FOLDER/connection keeps too
+#   scripts/pg_cluster.sh start FOLDER   starts it (made at first use) and prints its connection string, which
+#                                        FOLDER/connection keeps too; it is the same at every start
 #   scripts/pg_cluster.sh stop FOLDER
 # PostgreSQL refuses to run as root, so as root the cluster belongs to a system user of its own, made here if needed.
-# It listens on 127.0.0.1 and its own socket folder only, and trusts those connections: it is for this machine's tests.
+# It listens only on a socket in FOLDER that its owner alone may open (and root), and trusts those connections. Being
+# the folder's own, the socket's number never meets another cluster's. A cloud save is most of a megabyte, so the
+# write-ahead log may grow to a few gigabytes between checkpoints rather than force one every few seconds.
 set -euo pipefail
 
 command=${1:?"start or stop"}
@@ -31,10 +33,9 @@ start)
         as_owner "$bin/initdb" -D "$folder/data" -U brackwold -A trust -E UTF8 --no-locale >"$folder/initdb.log"
     fi
     if ! as_owner "$bin/pg_ctl" -D "$folder/data" status >/dev/null 2>&1; then
-        port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
         as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-            -o "-p $port -k $folder -c listen_addresses=127.0.0.1" start >/dev/null
-        echo "host=127.0.0.1 port=$port user=brackwold dbname=postgres" >"$folder/connection"
+            -o "-p 5432 -k '$folder' -c listen_addresses='' -c unix_socket_permissions=0700 -c max_wal_size=4GB" start >/dev/null
+        echo "host='$folder' port=5432 user=brackwold dbname=postgres" >"$folder/connection"
     fi
     cat "$folder/connection"
     ;;

@@ -417,9 +417,14 @@ std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
     for (const auto* field :
          {&request.Idfa, &request.AndroidAdvertisingId, &request.AdId, &request.DeviceId, &request.PushToken})
         RequireShort(*field);
-    _store.Write([&](IStoreTransaction& transaction) {
-        transaction.PutDocument(context.Request.Environment + "-users", context.UserId, Serialize(request), 0, "");
-    });
+    // A device sends the same each time it starts; what is kept already costs no write.
+    const std::string collection = context.Request.Environment + "-users";
+    const std::string json = Serialize(request);
+    std::optional<std::string> kept;
+    _store.Read([&](IStoreTransaction& transaction) { kept = transaction.Document(collection, context.UserId); });
+    if (kept != json)
+        _store.Write(
+            [&](IStoreTransaction& transaction) { transaction.PutDocument(collection, context.UserId, json, 0, ""); });
     return Succeeded();
 }
 

@@ -133,7 +133,8 @@ struct Scanner {
         std::uint64_t firstEscaped = 0;
         while (at + 64 <= size) {
             const Block block(data + at);
-            const std::uint64_t backslashes = block.Equal('\\') & ~firstEscaped;
+            const std::uint64_t allBackslashes = block.Equal('\\');
+            const std::uint64_t backslashes = allBackslashes & ~firstEscaped;
             const std::uint64_t starts = backslashes & ~(backslashes << 1);
             // Adding a run's first bit to it carries to the byte after its end; that byte is escaped when the run
             // started on an even bit and ends before an odd one, or the other way round.
@@ -142,14 +143,19 @@ struct Scanner {
             const bool carried = __builtin_add_overflow(backslashes, starts & ~EvenBits, &afterOdd);
             const std::uint64_t escaped =
                 (afterEven & ~backslashes & ~EvenBits) | (afterOdd & ~backslashes & EvenBits) | firstEscaped;
-            const std::uint64_t ends = block.Equal('"') & ~escaped;
+            const std::uint64_t quotes = block.Equal('"');
+            const std::uint64_t ends = quotes & ~escaped;
             const std::uint64_t before = ends != 0 ? (ends & (~ends + 1)) - 1 : ~std::uint64_t{0};
             if ((block.Controls() & before) != 0)
                 return false;
-            if (const std::uint64_t escapes = escaped & before; escapes != 0) {
-                std::uint64_t known = 0;
-                for (const char letter : {'"', '\\', '/', 'b', 'f', 'n', 'r', 't'})
-                    known |= block.Equal(letter);
+            // Most escapes in a savegame's text are of quotes and backslashes; only others need the letters looked at.
+            if (const std::uint64_t escapes = escaped & before & ~(quotes | allBackslashes); escapes != 0) {
+                const std::uint64_t known = block.Mask([](__m128i chunk) {
+                    __m128i any = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
+                    for (const char letter : {'"', '/', 'b', 'f', 'n', 'r', 't'})
+                        any = _mm_or_si128(any, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(letter)));
+                    return any;
+                });
                 const std::uint64_t unicode = block.Equal('u');
                 if ((escapes & ~(known | unicode)) != 0)
                     return false;

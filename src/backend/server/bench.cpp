@@ -180,6 +180,11 @@ int RunBench(int count, char** arguments) {
             sockets[d % sockets.size()]->Send({.Id = ++listenId, .Token = device.Token, .Target = target});
     }
 
+    // The listeners' first snapshots are no part of a run's calls; the run is measured once they have come.
+    const Clock::time_point settled = Clock::now() + std::chrono::seconds(60);
+    while (snapshots.load() < listenId && Clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
     const std::string save = LateGameSave("bench-device");
     const std::string settingsCall = R"({"version":1,"environment":"production","platform":"editor"})";
     const std::string metadataCall = fmt::format(

@@ -32,6 +32,44 @@ constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
 /// it has room for: left as small as a head needs, a cloud save would come in a thousand reads.
 constexpr std::size_t BodyReadBytes = 64 * 1024;
 
+/// A request's body, a string that grows by appending what arrives: the stock string body fills each piece with zeros
+/// before it copies it in, for a cloud save a pass over most of a megabyte for nothing.
+struct AppendedBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool IsRequest, class Fields>
+        reader(http::header<IsRequest, Fields>&, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& error) {
+            error = {};
+            if (length && *length > _body.max_size())
+                error = http::error::buffer_overflow;
+            else if (length)
+                _body.reserve(static_cast<std::size_t>(*length));
+        }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, beast::error_code& error) {
+            error = {};
+            std::size_t bytes = 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
+                bytes += buffer.size();
+            }
+            return bytes;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
+
+using Request = http::request<AppendedBody>;
+
 std::string_view View(beast::string_view text) {
     return {text.data(), text.size()};
 }
@@ -95,7 +133,7 @@ public:
     ListenSession& operator=(const ListenSession&) = delete;
     ~ListenSession() { Finish(); }
 
-    void Run(http::request<http::string_body> request) {
+    void Run(Request request) {
         beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
@@ -242,7 +280,7 @@ private:
     void OnHeader(beast::error_code error) {
         if (error)
             return Refuse(error);
-        http::request<http::string_body>& request = _parser->get();
+        Request& request = _parser->get();
         if (websocket::is_upgrade(request)) {
             if (View(request.target()) != Wire::Listen)
                 return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
@@ -280,7 +318,7 @@ private:
         // Most connections are idle most of the time; they keep no large buffer meanwhile.
         if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
             _buffer.shrink_to_fit();
-        http::request<http::string_body>& request = _parser->get();
+        Request& request = _parser->get();
         HttpAnswer answer =
             _server.Routes.Handle(View(request.method_string()), View(request.target()),
                                   BearerToken(View(request[http::field::authorization])), std::move(request.body()));
@@ -318,7 +356,7 @@ private:
     Stream _stream;
     ConnectionSlot _slot;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::request_parser<AppendedBody>> _parser;
     http::response<http::string_body> _response;
 };
 

@@ -17,6 +17,9 @@ namespace {
 
 /// Jobs fall due and other nodes' changes arrive without a word from this node; this is how long they may wait.
 constexpr auto PollPeriod = std::chrono::milliseconds(250);
+/// The least time between two polls: under load, one poll takes the changes of many calls, and a listener hears them
+/// no later for it than a frame of the game.
+constexpr auto PollSpacing = std::chrono::milliseconds(10);
 
 /// Wakes the poller after everything that may change what a listener sees, or give one its first snapshot.
 class WakingEndpoint final : public IBackendEndpoint {
@@ -110,8 +113,11 @@ struct ServerService::Impl {
                 Woken.wait_for(lock, PollPeriod, [this] { return Due || Stopping; });
                 Due = false;
             }
-            if (!Stopping)
-                Server.Poll();
+            if (Stopping)
+                break;
+            Server.Poll();
+            std::unique_lock lock(Mutex);
+            Woken.wait_for(lock, PollSpacing, [this] { return Stopping.load(); });
         }
     }
 

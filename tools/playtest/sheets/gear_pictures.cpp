@@ -15,14 +15,14 @@ void AddPictures(Gallery& gallery) {
         "wear 7 Rare \n wear 23 Mythic";
     const auto add = [&gallery](const std::string& name, const std::string& setup, std::string_view steps) {
         gallery.AddScript("panels/gear/" + name,
-                          fmt::format("chapter 5 \n currency Coins 12000 \n currency Gems 400 \n"
+                          fmt::format("chapter 2 \n currency Coins 12000 \n currency Gems 400 \n"
                                       "currency EquipmentScrollsArmor 30 \n {} \n tap equipmentButton \n wait 1 \n {}",
                                       setup, steps));
     };
     add("equipment_empty", "equipment none", "wait 0.1");
     add("equipment_ordinary", ordinary, "wait 0.1");
     add("equipment_full", "equipment all", "wait 0.1");
-    add("equipment_full_filter_all", "equipment all", "tap filters/filter1 \n wait 0.2");
+    add("equipment_full_filter_all", "equipment all", "tap All \n wait 0.2");
     add("equipment_maxed", "equipment maxed \n wear 0 Mythic \n wear 1 Mythic \n wear 2 Mythic \n wear 3 Mythic",
         "wait 0.1");
     add("dialog_worn", ordinary, "tap armorSlot \n wait 1");

@@ -12,6 +12,7 @@
 namespace brackwold {
 
 void EquipmentFuseModel::Initialize() {
+    _equipment.Inventory().ObserveChanged().Subscribe([this] { _copiesCounted = false; }).AddTo(_disposer);
     _equipment.Inventory()
         .ObserveChanged()
         .StartWith()
@@ -33,10 +34,14 @@ void EquipmentFuseModel::RefreshCanFuse() {
 }
 
 int EquipmentFuseModel::CopiesOf(int equipmentId, EquipmentRarity rarity) const {
-    int copies = 0;
-    for (const auto& [id, item] : _equipment.Inventory())
-        copies += item->EquipmentId() == equipmentId && item->Rarity() == rarity ? 1 : 0;
-    return copies;
+    if (!_copiesCounted) {
+        _copies.clear();
+        for (const auto& [id, item] : _equipment.Inventory())
+            ++_copies[{item->EquipmentId(), item->Rarity()}];
+        _copiesCounted = true;
+    }
+    const auto found = _copies.find({equipmentId, rarity});
+    return found == _copies.end() ? 0 : found->second;
 }
 
 void EquipmentFuseModel::AddItem(const EquipmentItemPtr& item) {

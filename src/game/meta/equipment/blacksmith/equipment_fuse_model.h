@@ -4,6 +4,8 @@
 #include "game/meta/equipment/blacksmith/i_equipment_merge_listener.h"
 #include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
 
+#include <map>
+
 namespace brackwold {
 
 class IGameEventsModel;
@@ -47,6 +49,9 @@ private:
     IDisposer& _disposer = Inject();
     ReactiveCollection<EquipmentItemPtr> _selectedItems;
     ReactiveProperty<bool> _canFuseAnyEquipment;
+    /// Copies by equipment id and rarity, counted again after the inventory changes: every tile of the grid asks.
+    mutable std::map<std::pair<int, EquipmentRarity>, int> _copies;
+    mutable bool _copiesCounted = false;
 };
 
 } // namespace brackwold

@@ -82,7 +82,14 @@ void EquipmentPanelPresenter::InitializeView() {
     SetupFilter();
     SetupEquipped();
     worn.push_back(_equipment.Inventory().ObserveCountChanged(true).AsUnit());
-    Merge(worn).DebounceFrames(1).Subscribe([this] { SpawnInventory(); }).AddTo(Lifetime());
+    // A closed panel rebuilds its list when it next opens.
+    Merge(worn)
+        .DebounceFrames(1)
+        .Subscribe([this] {
+            if (IsOpen())
+                SpawnInventory();
+        })
+        .AddTo(Lifetime());
     _heroes.SelectedHeroId()
         .Subscribe([this](HeroId) { View().HeroPreview->SetHero(_heroes.GetSelectedHero().Data()); })
         .AddTo(Lifetime());

@@ -79,14 +79,7 @@ void EquipmentBlackSmithPanelPresenter::ActivateTab(int index, BlacksmithFunctio
 void EquipmentBlackSmithPanelPresenter::SetupItems() {
     for (const auto& [id, item] : _equipment.Inventory())
         SpawnTile(item);
-    for (EquipmentFilterView* filter : View().Filters) {
-        filter->Button()
-            .OnButtonClicked()
-            .Subscribe([this, filter] { _gridFilter.Set(filter->FilterType()); })
-            .AddTo(Lifetime());
-        _gridFilter.Subscribe([filter](EquipmentFilterType now) { filter->SetIsActive(now == filter->FilterType()); })
-            .AddTo(Lifetime());
-    }
+    BindFilterButtons(View().Filters, _gridFilter, Lifetime());
     _equipment.Inventory()
         .ObserveAdd()
         .Subscribe([this](const auto& added) { SpawnTile(added.Value); })

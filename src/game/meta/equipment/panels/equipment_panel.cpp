@@ -147,14 +147,7 @@ void EquipmentPanelPresenter::SetupSetBonus(const EquipmentSetData* set) {
 }
 
 void EquipmentPanelPresenter::SetupFilter() {
-    for (EquipmentFilterView* filter : View().Filters) {
-        filter->Button()
-            .OnButtonClicked()
-            .Subscribe([this, filter] { _filter.Set(filter->FilterType()); })
-            .AddTo(Lifetime());
-        _filter.Subscribe([filter](EquipmentFilterType now) { filter->SetIsActive(now == filter->FilterType()); })
-            .AddTo(Lifetime());
-    }
+    BindFilterButtons(View().Filters, _filter, Lifetime());
     _filter.Changes().Subscribe([this](EquipmentFilterType) { SpawnInventory(); }).AddTo(Lifetime());
 }
 

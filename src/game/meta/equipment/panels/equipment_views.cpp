@@ -139,6 +139,18 @@ void EquipmentFilterView::SetIsActive(bool isActive) {
     _active->SetActive(isActive);
 }
 
+void BindFilterButtons(const std::vector<EquipmentFilterView*>& filters, ReactiveProperty<EquipmentFilterType>& chosen,
+                       IDisposer& lifetime) {
+    for (EquipmentFilterView* filter : filters) {
+        filter->Button()
+            .OnButtonClicked()
+            .Subscribe([&chosen, filter] { chosen.Set(filter->FilterType()); })
+            .AddTo(lifetime);
+        chosen.Subscribe([filter](EquipmentFilterType now) { filter->SetIsActive(now == filter->FilterType()); })
+            .AddTo(lifetime);
+    }
+}
+
 void EquipmentSetDivisorView::SetName(const std::string& name) {
     _nameText->SetText(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reactive/reactive_property.h"
 #include "game/meta/equipment/equipment_rarity.h"
 #include "game/meta/equipment/equipment_type.h"
 #include "game/meta/equipment/panels/equipment_filter_type.h"
@@ -132,6 +133,10 @@ private:
 
     COMPONENT(EquipmentFilterView, _button, _active, _text, _icon, _equipmentType);
 };
+
+/// Each button chooses its filter, and the chosen one is marked.
+void BindFilterButtons(const std::vector<EquipmentFilterView*>& filters, ReactiveProperty<EquipmentFilterType>& chosen,
+                       IDisposer& lifetime);
 
 /// The heading of a set's group in an inventory grid.
 class EquipmentSetDivisorView final : public Component {

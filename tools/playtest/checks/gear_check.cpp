@@ -1,5 +1,6 @@
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
+#include "game/economy/item_catalog.h"
 #include "game/localisation/text_catalog.h"
 #include "game/meta/equipment/equipment_config.h"
 #include "game/meta/jewels/jewels_config.h"
@@ -31,6 +32,24 @@ void CheckItems(const EquipmentConfig& config) {
         if (item.RarityEffects.size() != effects)
             LogError("Equipment {} has {} rarity effects, and the others {}", item.Id, item.RarityEffects.size(),
                      effects);
+    }
+}
+
+/// Rewards, fuses and exchanges name items by their catalogue entry at one rarity, and every tile shows a picture.
+void CheckCatalogue(const Harness& game, const EquipmentConfig& config) {
+    const auto& catalog = game.Resolve<const ItemCatalog>();
+    for (const EquipmentData& item : config.Items) {
+        if (item.Icon.empty())
+            LogError("Equipment {} has no picture", item.Id);
+        for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
+            const Item key{.ItemType = ItemType::Equipment, .EquipmentId = item.Id, .EquipmentRarity = rarity};
+            const ItemData* entry = catalog.FindByKey(key.Name());
+            if (!entry)
+                LogError("The catalogue has no {}", key.Name());
+            else if (entry->Icon.Name != item.Icon)
+                LogError("The catalogue shows {} with {}, and the equipment with {}", key.Name(), entry->Icon.Name,
+                         item.Icon);
+        }
     }
 }
 
@@ -95,6 +114,7 @@ void CheckGear(Harness& game) {
     for (const std::string& problem : jewels.Problems())
         LogError("Jewels: {}", problem);
     CheckItems(equipment);
+    CheckCatalogue(game, equipment);
     CheckSets(equipment);
     CheckLevels(equipment);
     CheckTexts(game, equipment, jewels);

@@ -70,6 +70,13 @@ std::vector<std::string> EquipmentConfig::Problems() const {
             problems.push_back(fmt::format("the level cap of rarity {} does not rise above the one before", rarity));
         previousCap = cap;
     }
+    const EquipmentBlacksmithSettings& blacksmith = BlacksmithSettings;
+    for (int rarity = 0; rarity <= static_cast<int>(blacksmith.MaximumExchangeAllowedRarity); ++rarity) {
+        if (std::ranges::find(blacksmith.ExchangeCostPerRarity, static_cast<EquipmentRarity>(rarity),
+                              &EquipmentRarityBonusData::EquipmentRarity) == blacksmith.ExchangeCostPerRarity.end())
+            problems.push_back(
+                fmt::format("the exchange has no price at rarity {}", static_cast<EquipmentRarity>(rarity)));
+    }
     return problems;
 }
 

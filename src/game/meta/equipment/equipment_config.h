@@ -17,11 +17,19 @@ struct EquipmentRarityMapping {
     RECORD(EquipmentRarityMapping, Rarity, LevelCap, OfferFrame);
 };
 
-/// What one step of a slot's level costs.
-struct EquipmentCostData {
-    int Coins = 0;
-    int Scrolls = 0;
-    RECORD(EquipmentCostData, Coins, Scrolls);
+/// A gem price of the blacksmith by the rarity of the items traded.
+struct EquipmentRarityBonusData {
+    brackwold::EquipmentRarity EquipmentRarity{};
+    int Bonus = 0;
+    RECORD(EquipmentRarityBonusData, EquipmentRarity, Bonus);
+};
+
+/// What the blacksmith's exchange takes.
+struct EquipmentBlacksmithSettings {
+    EquipmentRarity MaximumExchangeAllowedRarity{};
+    /// One price for every rarity up to the highest allowed.
+    std::vector<EquipmentRarityBonusData> ExchangeCostPerRarity;
+    RECORD(EquipmentBlacksmithSettings, MaximumExchangeAllowedRarity, ExchangeCostPerRarity);
 };
 
 /// The items, their slots' main effects, the sets, the rarities and what levels cost.
@@ -35,7 +43,8 @@ struct EquipmentConfig {
     std::vector<EquipmentRarityMapping> Rarities;
     /// Entry k is the step from level k + 1 to k + 2; levels past the table repeat its last entry.
     std::vector<EquipmentCostData> UpgradeCostPerLevel;
-    RECORD(EquipmentConfig, Items, MainEffects, Sets, Rarities, UpgradeCostPerLevel);
+    EquipmentBlacksmithSettings BlacksmithSettings;
+    RECORD(EquipmentConfig, Items, MainEffects, Sets, Rarities, UpgradeCostPerLevel, BlacksmithSettings);
 
     /// Null for an id that is not configured.
     const EquipmentData* FindItem(int id) const;

@@ -50,6 +50,13 @@ struct EquipmentData {
     RECORD(EquipmentData, Id, Type, SetId, NameKey, Icon, RarityEffects);
 };
 
+/// What one step of a slot's level costs.
+struct EquipmentCostData {
+    int Coins = 0;
+    int Scrolls = 0;
+    RECORD(EquipmentCostData, Coins, Scrolls);
+};
+
 /// The bonus for wearing enough items of one set.
 struct EquipmentSetData {
     EquipmentSetId Id{};

@@ -1,7 +1,12 @@
 #include "game/meta/equipment/equipment_model.h"
 
+#include "base/inject/container.h"
 #include "base/log/log.h"
+#include "base/random/i_random.h"
 #include "game/meta/equipment/equipment_item_model.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 
 #include <algorithm>
@@ -34,6 +39,35 @@ EquipmentModel::EquipmentModel() {
             .AddTo(_disposer);
         _levels[IndexOf(slot)].Subscribe([this](int) { CountLevels(); }).AddTo(_disposer);
     }
+    const int unlockChapter = _unlocks.EquipmentUnlockChapter;
+    _isUnlocked
+        .Follow(_progress.Normal().CurrentChapter().Map([unlockChapter](int now) { return now >= unlockChapter; }))
+        .AddTo(_disposer);
+    Merge<Unit>(_itemsChanged, _inventory.ObserveChanged())
+        .DebounceFrames(1)
+        .Subscribe([this] { RefreshBadges(); })
+        .AddTo(_disposer);
+}
+
+void EquipmentModel::Watch(const std::shared_ptr<IEquipmentItemModel>& item) {
+    IDisposer& lifetime = *item->Disposer();
+    Merge(item->IsEquipped().Changes().AsUnit(), item->NotificationVisible().Changes().AsUnit())
+        .Subscribe([this] { _itemsChanged.OnNext(); })
+        .AddTo(lifetime);
+}
+
+void EquipmentModel::RefreshBadges() {
+    std::array<bool, SlotCount> owned{};
+    bool notified = false;
+    for (const auto& [id, item] : _inventory) {
+        owned[IndexOf(item->Type())] = true;
+        notified = notified || (item->NotificationVisible().Value() && item->IsEquipped().Value());
+    }
+    bool canEquip = false;
+    for (const EquipmentType slot : EnumValues<EquipmentType>())
+        canEquip = canEquip || (!Worn(slot) && owned[IndexOf(slot)]);
+    _canEquipNotification.Set(canEquip);
+    _haveUpgrades.Set(canEquip || notified);
 }
 
 void EquipmentModel::LoadInventory() {
@@ -63,8 +97,10 @@ void EquipmentModel::LoadSlots() {
             std::move(worn), [this, key](const std::string& id) { _savegame.EquippedItems.SetValue(key, id); });
     }
     // The items follow their slots only now that the slots hold what they show.
-    for (const auto& [id, item] : _inventory)
-        static_cast<EquipmentItemModel&>(*item).Follow(EquippedItem(item->Type()), SlotLevel(item->Type()));
+    for (const auto& [id, item] : _inventory) {
+        static_cast<EquipmentItemModel&>(*item).Follow(EquippedItem(item->Type()), _levels[IndexOf(item->Type())]);
+        Watch(item);
+    }
 }
 
 void EquipmentModel::Show(const EquipmentItemSavegame& stored) {
@@ -72,7 +108,14 @@ void EquipmentModel::Show(const EquipmentItemSavegame& stored) {
     if (const EquipmentMainEffectData* main = _config.MainEffects.Find(data.Type))
         data.MainEffect = *main;
     const int cap = _config.GetLevelCap(stored.Rarity);
-    auto item = std::make_shared<EquipmentItemModel>(stored, std::move(data), cap, _disposer);
+    // Records move when the list grows, so the flag is written to the record of that id.
+    auto writeNotification = [this, id = stored.InstanceId](bool isNew) {
+        const auto found = std::ranges::find(_savegame.Inventory, id, &EquipmentItemSavegame::InstanceId);
+        if (found != _savegame.Inventory.end())
+            found->Notification = isNew;
+    };
+    auto item = _container.CreateShared<EquipmentItemModel>(stored, std::move(data), cap, _disposer,
+                                                            std::move(writeNotification));
     _inventory.Add(stored.InstanceId, std::move(item));
 }
 
@@ -110,6 +153,7 @@ const EquipmentSetData* EquipmentModel::GetActiveSetData() const {
 void EquipmentModel::EquipItem(const IEquipmentItemModel& item) {
     if (!_inventory.ContainsKey(item.InstanceId()))
         throw std::invalid_argument(fmt::format("Equipment {} is not owned", item.InstanceId()));
+    _tutorial[TutorialStepId::EquipEquipment].Complete();
     _flags.SetEquipmentEquippedOnce();
     _slots[IndexOf(item.Type())].Set(item.InstanceId());
 }
@@ -127,8 +171,9 @@ std::string EquipmentModel::AddItem(int equipmentId, EquipmentRarity rarity) {
     const EquipmentItemSavegame& stored =
         _savegame.Inventory.emplace_back(EquipmentItemSavegame{equipmentId, id, rarity, true});
     Show(stored);
-    auto& item = static_cast<EquipmentItemModel&>(**_inventory.Find(id));
-    item.Follow(EquippedItem(item.Type()), SlotLevel(item.Type()));
+    const std::shared_ptr<IEquipmentItemModel> item = *_inventory.Find(id);
+    static_cast<EquipmentItemModel&>(*item).Follow(EquippedItem(item->Type()), _levels[IndexOf(item->Type())]);
+    Watch(item);
     return id;
 }
 
@@ -146,6 +191,50 @@ void EquipmentModel::RemoveItem(const std::string& instanceId) {
 
 void EquipmentModel::SetSlotLevel(EquipmentType slot, int level) {
     _levels.at(IndexOf(slot)).Set(level);
+}
+
+void EquipmentModel::RemoveAll() {
+    std::vector<std::string> owned;
+    for (const auto& [id, item] : _inventory)
+        owned.push_back(id);
+    for (const std::string& id : owned)
+        RemoveItem(id);
+}
+
+void EquipmentModel::AddRandom(int copies) {
+    for (int draw = 0; draw < CheatDraws; ++draw) {
+        const auto rarity =
+            static_cast<EquipmentRarity>(_random.Next(0, static_cast<int>(EquipmentRarity::Mythic) + 1));
+        const int id = _config.Items.at(static_cast<std::size_t>(_random.Next(0, std::ssize(_config.Items)))).Id;
+        for (int copy = 0; copy < copies; ++copy)
+            AddItem(id, rarity);
+    }
+}
+
+void EquipmentModel::GetAllEquipment() {
+    RemoveAll();
+    for (const EquipmentData& item : _config.Items) {
+        for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
+            AddItem(item.Id, rarity);
+            AddItem(item.Id, rarity);
+        }
+    }
+}
+
+void EquipmentModel::GetRandomEquipment() {
+    AddRandom(1);
+}
+
+void EquipmentModel::GetRandomEquipmentToMerge() {
+    AddRandom(3);
+}
+
+void EquipmentModel::GetAllEquipmentMaxed() {
+    RemoveAll();
+    for (const EquipmentData& item : _config.Items)
+        AddItem(item.Id, EquipmentRarity::Mythic);
+    for (const EquipmentType slot : EnumValues<EquipmentType>())
+        SetSlotLevel(slot, MaxedLevel);
 }
 
 } // namespace brackwold

@@ -19,7 +19,9 @@ MainScreenStatModifierPool::MainScreenStatModifierPool() {
 }
 
 Observable<Unit> MainScreenStatModifierPool::OnSourcesChanged() const {
-    std::vector<Observable<Unit>> changes{_equipment.Inventory().ObserveChanged(),
+    // What is worn and how far it is levelled; an upgrade of a worn item changes the sum of worn levels.
+    std::vector<Observable<Unit>> changes{_equipment.Inventory().ObserveChanged(), _equipment.EquipmentChanged(),
+                                          _equipment.EquipmentLevel().Changes().AsUnit(),
                                           _jewels.Inventory().ObserveChanged()};
     const auto watch = [&changes](const auto&... properties) {
         (changes.push_back(properties.Changes().AsUnit()), ...);

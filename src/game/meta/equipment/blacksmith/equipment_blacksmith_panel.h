@@ -1,0 +1,86 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/lifetime/disposer.h"
+#include "game/meta/equipment/blacksmith/equipment_blacksmith_presenters.h"
+#include "game/meta/equipment/menu_bar/load_out_menu_bar_presenter.h"
+#include "game/meta/equipment/panels/equipment_slot_presenters.h"
+#include "game/ui/controls/tab_menu_view.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+
+namespace brackwold {
+
+class IRewardTargetsService;
+class Label;
+class ScrollView;
+template <class T>
+class IViewPool;
+
+NAMED_ENUM(BlacksmithFunctionType, Fuse, Exchange);
+
+/// Fuse and exchange on tabs, over one grid of the whole inventory.
+class EquipmentBlackSmithPanelView final : public PanelView {
+public:
+    LoadOutMenuBarView* MenuBar = nullptr;
+    TabMenuView* TabMenu = nullptr;
+    EquipmentFuseView* FuseView = nullptr;
+    EquipmentExchangeView* ExchangeView = nullptr;
+    HudResourcesView* HudResources = nullptr;
+    std::vector<EquipmentFilterView*> Filters;
+    Node* EmptyListItemRoot = nullptr;
+    Label* EmptyListText = nullptr;
+    Widget* EquipmentContent = nullptr;
+    ScrollView* Scroll = nullptr;
+
+    void DisableTabsViews() const;
+    void ShowEmptyEquipmentContentInfo(bool show, const std::string& text) const;
+
+    COMPONENT(EquipmentBlackSmithPanelView, MenuBar, TabMenu, FuseView, ExchangeView, HudResources, Filters,
+              EmptyListItemRoot, EmptyListText, EquipmentContent, Scroll);
+};
+
+/// The grid is built once and follows the inventory; a tab only reorders its tiles and asks each how to look.
+/// Every opening starts on the fuse tab with nothing chosen.
+class EquipmentBlackSmithPanelPresenter final : public PanelPresenter<EquipmentBlackSmithPanelView> {
+public:
+    void Initialize() override;
+
+private:
+    void InitializeView() override;
+    void OnBeforeOpen() override;
+    void OnBeforeClose() override;
+
+    void ActivateTab(int index, BlacksmithFunctionType function);
+    void ClearSelections();
+    void SetupItems();
+    void SpawnTile(const EquipmentItemPtr& item);
+    void ReOrganizeInventory();
+    void UpdateEmptyCollectionHintVisibility();
+
+    EquipmentFuseModel& _fuse = Inject();
+    EquipmentExchangeModel& _exchange = Inject();
+    EquipmentFusePresenter& _fusePresenter = Inject();
+    EquipmentExchangePresenter& _exchangePresenter = Inject();
+    IEquipmentModel& _equipment = Inject();
+    ILoadOutMenuBarTabs& _tabs = Inject();
+    ILoadOutMenuBarPresenterFactory& _menuBars = Inject();
+    IHudResourcesPresenterFactory& _resourceBars = Inject();
+    IEquipmentSlotFusePresenterFactory& _tilePresenters = Inject();
+    IViewPool<EquipmentInventorySlotView>& _tilePool = Inject();
+    IRewardTargetsService& _rewardTargets = Inject();
+    BlacksmithFunctionType _activeTab = BlacksmithFunctionType::Fuse;
+    ReactiveProperty<BlacksmithFunctionType> _activeTabProperty{BlacksmithFunctionType::Fuse};
+    ReactiveProperty<IEquipmentSelectionModel*> _equipmentSelectionModel;
+    ReactiveProperty<EquipmentSelectionKey> _filterSelected{NotSelected};
+    ReactiveProperty<EquipmentFilterType> _gridFilter{EquipmentFilterType::All};
+    struct Tile {
+        EquipmentInventorySlotView* View = nullptr;
+        std::shared_ptr<TransientDisposer> Lifetime;
+    };
+    OrderedDictionary<std::string, Tile> _equipmentInventorySlotViews;
+    TransientDisposer _activeTabDisposer{Lifetime()};
+};
+
+} // namespace brackwold

@@ -1,0 +1,206 @@
+#include "game/meta/equipment/panels/equipment_dialog_panel.h"
+
+#include "base/format/format_text.h"
+#include "base/reactive/combine.h"
+#include "base/text/decoration.h"
+#include "engine/scene/node_tweens.h"
+#include "engine/text/label.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/app/vibration/i_vibration_service.h"
+#include "game/economy/currency_type_extensions.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_not_enough_currency_model.h"
+#include "game/economy/item_catalog.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/meta/equipment/equipment_texts.h"
+#include "game/meta/equipment/equipment_type_extensions.h"
+#include "game/meta/equipment/preview_item_models.h"
+#include "game/meta/equipment/stats_formatter.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/powerups/effects_config.h"
+#include "game/ui/format/number_formatter.h"
+#include "game/ui/messages/i_toaster_message_model.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float PopSize = 0.15f;
+constexpr float PopSeconds = 0.35f;
+constexpr Color Short{1, 0, 0, 1};
+
+void Write(Label& label, bool animated, const std::string& text) {
+    label.SetText(text);
+    if (animated)
+        PunchScale(label.GetNode(), PopSize, PopSeconds);
+}
+
+} // namespace
+
+void EquipmentDialogPanelView::SetPreview(bool isPreview) const {
+    Buttons->SetActive(!isPreview);
+}
+
+void EquipmentDialogPanelView::SetLevel(bool animated, const std::string& text) const {
+    Write(*LevelText, animated, text);
+}
+
+void EquipmentDialogPanelView::SetMainEffect(bool animated, const std::string& text) const {
+    Write(EffectsViews.front()->Description(), animated, text);
+}
+
+void EquipmentDialogPanelPresenter::Initialize() {
+    _trigger.OnOpen()
+        .Subscribe([this](const EquipmentItemPtr& item) {
+            _item = item;
+            SetupView();
+            Open();
+        })
+        .AddTo(Lifetime());
+}
+
+void EquipmentDialogPanelPresenter::OnBeforeClose() {
+    _shown.Clear();
+    _item = nullptr;
+}
+
+void EquipmentDialogPanelPresenter::SetupView() {
+    _shown.Clear();
+    EquipmentDialogPanelView& view = View();
+    const IEquipmentItemModel& item = *_item;
+    view.SetPreview(dynamic_cast<const DummyEquipmentItemModel*>(&item) != nullptr);
+    view.LevelUpBtn->SetInteractable(true);
+    Merge(view.LevelUpBtn->OnButtonClicked(), view.LevelUpBtn->OnButtonHeld())
+        .Subscribe([this] { OnLevelClicked(); })
+        .AddTo(_shown);
+    view.EquipBtn->OnButtonClicked().Subscribe([this] { OnEquippedClicked(); }).AddTo(_shown);
+    const auto levelLine = [this] {
+        return fmt::format("{}: {}/{}", ScriptLocalization::level(), _item->Level().Value(), _item->MaxLevel());
+    };
+    item.Level()
+        .Changes()
+        .Subscribe([this, levelLine](int) {
+            View().SetLevel(true, levelLine());
+            SetupStats(true);
+        })
+        .AddTo(_shown);
+    view.SetLevel(false, levelLine());
+    SetupStats(false);
+    view.EquipBtn->SetText(item.IsEquipped().Value() ? ScriptLocalization::unequip() : ScriptLocalization::equip());
+
+    view.SlotView->SetRarity(_sprites, item.Rarity());
+    view.RarityText->SetText(Colorize(ToLocalizedString(item.Rarity()), ToColor(item.Rarity())));
+    view.SlotView->SetIcon(item.Data().Icon);
+    view.SlotView->SetIsEquipped(false);
+    view.SlotView->SetInUse(true);
+    view.SlotView->SetNotificationVisible(false);
+    view.SlotView->SetIsSelectable(true);
+    view.SlotView->SetHasFocus(false);
+    view.SlotView->SetLevelVisible(false);
+    view.SlotView->SetTutorialVisible(false);
+    view.SlotView->SetIsVisible(true);
+    view.NameText->SetText(Translate(item.Data().NameKey));
+    SetupUpgrade();
+    SetupSet();
+}
+
+void EquipmentDialogPanelPresenter::SetupUpgrade() {
+    const CurrencyType scrolls = ToCurrencyType(_item->Type());
+    CombineLatestNonAlloc(_currencies.GetCurrency(scrolls), _currencies.GetCurrency(CurrencyType::Coins),
+                          _item->Level())
+        .Subscribe([this, scrolls] {
+            EquipmentDialogPanelView& view = View();
+            const std::string name = ToCurrencyName(scrolls);
+            if (_item->IsMaxLevel()) {
+                view.UpgradeMaterialView->SetDescription(name);
+                view.LevelUpBtn->SetText(ScriptLocalization::max_level());
+                return;
+            }
+            const EquipmentCostData cost = _item->GetUpgradeCost(_item->Level().Value());
+            const std::int64_t owned = _currencies.GetCurrency(scrolls).Value();
+            const std::string ownedText =
+                owned < cost.Scrolls ? Colorize(std::to_string(owned), Short) : std::to_string(owned);
+            view.UpgradeMaterialView->SetDescription(fmt::format("{} ({}/{})", name, ownedText, cost.Scrolls));
+            const bool hasCoins = _currencies.GetCurrency(CurrencyType::Coins).Value() >= cost.Coins;
+            view.LevelUpBtn->SetText(Formatter::Upgrade(static_cast<double>(cost.Coins), CurrencyType::Coins,
+                                                        hasCoins ? Color::White() : Short));
+        })
+        .AddTo(_shown);
+}
+
+void EquipmentDialogPanelPresenter::SetupSet() {
+    EquipmentDialogPanelView& view = View();
+    const EquipmentSetId setId = _item->Data().SetId;
+    const EquipmentSetData* set = _config.FindSet(setId);
+    view.BonusGroup->SetActive(set != nullptr);
+    if (!set)
+        return;
+    int count = 0;
+    for (const auto& [id, each] : _equipment.Inventory())
+        count += each->IsEquipped().Value() && each->Data().SetId == setId ? 1 : 0;
+    const EquipmentSetData* active = _equipment.GetActiveSetData();
+    const bool isActive = active && active->Id == setId;
+    view.BonusView->SetDescription(GetEffectDescription(_effects, _powerUps, set->EffectData));
+    view.BonusView->SetState(!isActive, GetEffectIcon(set->EffectData));
+    view.BonusTitleText->SetText(fmt::format("{} {} ({}/{})", ScriptLocalization::part_of(), Translate(set->NameKey),
+                                             count, EquipmentConfig::FullSetCount));
+}
+
+void EquipmentDialogPanelPresenter::SetupStats(bool animated) {
+    EquipmentDialogPanelView& view = View();
+    const IEquipmentItemModel& item = *_item;
+    const EquipmentMainEffectData& main = item.Data().MainEffect;
+    EquipmentStatView& mainLine = *view.EffectsViews.front();
+    view.SetMainEffect(animated,
+                       StatsFormatter::ToStatEffectDescription(_effects, main.StatType, item.GetMainEffectValue(),
+                                                               item.GetMainNextLevelValue(), false));
+    mainLine.SetState(false, _effects.GetEffectIcon(main.StatType));
+    const auto& effects = item.Data().RarityEffects;
+    for (std::size_t line = 1; line < view.EffectsViews.size(); ++line) {
+        EquipmentStatView& shown = *view.EffectsViews[line];
+        shown.SetVisible(line <= effects.size());
+        if (line > effects.size())
+            continue;
+        const EquipmentRarityEffectData& effect = effects[line - 1];
+        const bool isBelow = item.Rarity() < effect.Rarity;
+        shown.SetDescription(GetEffectDescription(_effects, _powerUps, effect.EffectData,
+                                                  isBelow ? std::optional(effect.Rarity) : std::nullopt));
+        shown.SetState(effect.Rarity != EquipmentRarity::Common && isBelow, GetEffectIcon(effect.EffectData));
+    }
+    view.UpgradeMaterialView->SetState(false, _catalog.GetCurrencyConfig(ToCurrencyType(item.Type())).Icon);
+    _tutorial[TutorialStepId::EquipEquipment]
+        .Active()
+        .Subscribe([&view](bool active) { view.TutorialRoot->SetActive(active); })
+        .AddTo(_shown);
+}
+
+SpriteRef EquipmentDialogPanelPresenter::GetEffectIcon(const EffectData& effect) const {
+    if (effect.IsUniqueEffect())
+        return _effects.GetUniqueEffect(effect.UniqueEffectType).Icon;
+    return _effects.GetEffectIcon(effect.StatEffect.StatType);
+}
+
+void EquipmentDialogPanelPresenter::OnLevelClicked() {
+    if (!_item)
+        return;
+    if (_item->CanUpgrade().Value()) {
+        _item->Upgrade();
+        _audio.PlaySfx(SfxClipType::LevelUp, 1, 1, 1);
+        _vibration.Vibrate(VibrationType::Pop);
+    } else if (_item->IsMaxLevel()) {
+        _toaster.Show(ScriptLocalization::max_level());
+    } else {
+        _notEnough.Open(_item->GetUpgradePayment(), [this] { Close(); });
+    }
+}
+
+void EquipmentDialogPanelPresenter::OnEquippedClicked() {
+    if (_item->IsEquipped().Value())
+        _equipment.UnequipItem(_item->Type());
+    else
+        _equipment.EquipItem(*_item);
+    Close();
+}
+
+} // namespace brackwold

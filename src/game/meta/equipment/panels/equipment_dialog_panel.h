@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/lifetime/disposer.h"
+#include "game/meta/equipment/panels/equipment_slot_presenters.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
+
+namespace brackwold {
+
+class IAudioService;
+class ICurrenciesPersistence;
+class INotEnoughCurrencyModel;
+class IToasterMessageModel;
+class ITutorialModel;
+class IVibrationService;
+class ItemCatalog;
+class Label;
+struct EffectsConfig;
+struct PowerUpsConfig;
+
+/// One item: its tile, rarity, name and level, its effects, its set, the scrolls that level it, and the buttons that
+/// level its slot and put it on or take it off. A preview has no buttons.
+class EquipmentDialogPanelView final : public PanelView {
+public:
+    EquipmentInventorySlotView* SlotView = nullptr;
+    Label* RarityText = nullptr;
+    Label* NameText = nullptr;
+    Label* LevelText = nullptr;
+    ReactiveButton* LevelUpBtn = nullptr;
+    ReactiveButton* EquipBtn = nullptr;
+    Node* Buttons = nullptr;
+    /// Line 0 is the main effect, line i + 1 the item's rarity effect i.
+    std::vector<EquipmentStatView*> EffectsViews;
+    Node* BonusGroup = nullptr;
+    Label* BonusTitleText = nullptr;
+    EquipmentStatView* BonusView = nullptr;
+    EquipmentStatView* UpgradeMaterialView = nullptr;
+    Node* TutorialRoot = nullptr;
+
+    void SetPreview(bool isPreview) const;
+    /// Writes at once, or with a pop that changes the text on its way up.
+    void SetLevel(bool animated, const std::string& text) const;
+    void SetMainEffect(bool animated, const std::string& text) const;
+
+    COMPONENT(EquipmentDialogPanelView, SlotView, RarityText, NameText, LevelText, LevelUpBtn, EquipBtn, Buttons,
+              EffectsViews, BonusGroup, BonusTitleText, BonusView, UpgradeMaterialView, TutorialRoot);
+};
+
+/// Opens on whatever item the trigger names, and follows its level and the wallet while open.
+class EquipmentDialogPanelPresenter final : public PanelPresenter<EquipmentDialogPanelView> {
+public:
+    void Initialize() override;
+
+private:
+    void OnBeforeClose() override;
+
+    void SetupView();
+    void SetupStats(bool animated);
+    void SetupUpgrade();
+    void SetupSet();
+    SpriteRef GetEffectIcon(const EffectData& effect) const;
+    void OnLevelClicked();
+    void OnEquippedClicked();
+
+    IEquipmentModel& _equipment = Inject();
+    EquipmentItemDialogTrigger& _trigger = Inject();
+    const EquipmentConfig& _config = Inject();
+    const EffectsConfig& _effects = Inject();
+    const PowerUpsConfig& _powerUps = Inject();
+    const ItemCatalog& _catalog = Inject();
+    const SpritesConfig& _sprites = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    IToasterMessageModel& _toaster = Inject();
+    IAudioService& _audio = Inject();
+    IVibrationService& _vibration = Inject();
+    ITutorialModel& _tutorial = Inject();
+    INotEnoughCurrencyModel& _notEnough = Inject();
+    EquipmentItemPtr _item;
+    TransientDisposer _shown{Lifetime()};
+};
+
+} // namespace brackwold

@@ -1,0 +1,295 @@
+#include "game/meta/equipment/panels/equipment_panel.h"
+
+#include "base/reactive/combine.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/scene/i_view_pool.h"
+#include "engine/text/label.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/meta/equipment/equipment_texts.h"
+#include "game/meta/heroes/hero_panel_triggers.h"
+#include "game/meta/heroes/views/hero_preview_view.h"
+#include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/powerups/effects_config.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/ui/format/number_formatter.h"
+#include "game/ui/sprites_config.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brackwold {
+
+class StatsPanelView;
+
+namespace {
+
+constexpr int PerRow = 6;
+constexpr float FillerWidth = 150;
+/// A filler goes back to the pool at the width that it came with.
+constexpr float ReturnedFillerWidth = 165;
+constexpr float NoSetAlpha = 0.3f;
+
+} // namespace
+
+EquipmentSlotView& EquipmentPanelView::GetEquipmentSlot(EquipmentType slot) const {
+    const std::vector<EquipmentSlotView*> slots = GetNode().GetAllInChildren<EquipmentSlotView>();
+    const auto found = std::ranges::find(slots, slot, &EquipmentSlotView::GetEquipmentType);
+    if (found == slots.end())
+        throw std::out_of_range(fmt::format("The equipment panel has no slot {}", slot));
+    return **found;
+}
+
+void EquipmentPanelView::SetBonusVisible(bool visible) {
+    SetGroup->SetAlpha(visible ? 1 : NoSetAlpha);
+    SetBonusIcon->SetActive(visible);
+    if (!visible) {
+        SetBonusValue->SetText(ScriptLocalization::not_active());
+        SetBonusName->SetText(ScriptLocalization::setbonus());
+    }
+}
+
+void EquipmentPanelPresenter::Initialize() {
+    _buttons.Add<EquipmentPanelView>(MainScreenButtonId::Equipment,
+                                     {.UnlockChapter = _unlocks.EquipmentUnlockChapter,
+                                      .Notification = _equipment.UpgradeAvailable(),
+                                      .TutorialSteps = {TutorialStepId::EquipEquipment}});
+    _tabs.Register({.Id = LoadOutMenuBarTabId::Armor, .Panel = TypeIdOf<EquipmentPanelView>});
+}
+
+void EquipmentPanelPresenter::InitializeView() {
+    EquipmentPanelView& view = View();
+    _menuBars.Create(*view.MenuBar, Lifetime());
+    _resourceBars.Create(*view.HudResources, Lifetime());
+    view.StatsButton->OnButtonClicked().Subscribe([this] { Panels().Open<StatsPanelView>(); }).AddTo(Lifetime());
+    view.HeroButton->OnButtonClicked()
+        .Subscribe([this] {
+            Close();
+            _heroPanel.ShowHero(_heroes.GetSelectedHero(), true, false);
+        })
+        .AddTo(Lifetime());
+    SetupTotals();
+    std::vector<Observable<Unit>> worn;
+    for (const EquipmentType slot : EnumValues<EquipmentType>())
+        worn.push_back(_equipment.EquippedItem(slot).AsUnit());
+    Merge(worn)
+        .Map([this] { return _equipment.GetActiveSetData(); })
+        .DistinctUntilChanged()
+        .Subscribe([this](const EquipmentSetData* set) { SetupSetBonus(set); })
+        .AddTo(Lifetime());
+    SetupFilter();
+    SetupEquipped();
+    worn.push_back(_equipment.Inventory().ObserveCountChanged(true).AsUnit());
+    // A closed panel rebuilds its list when it next opens.
+    Merge(worn)
+        .DebounceFrames(1)
+        .Subscribe([this] {
+            if (IsOpen())
+                SpawnInventory();
+        })
+        .AddTo(Lifetime());
+    _heroes.SelectedHeroId()
+        .Subscribe([this](HeroId) { View().HeroPreview->SetHero(_heroes.GetSelectedHero().Data()); })
+        .AddTo(Lifetime());
+}
+
+void EquipmentPanelPresenter::OnBeforeOpen() {
+    SpawnInventory();
+    View().Scroll->SetNormalizedPosition(1);
+}
+
+void EquipmentPanelPresenter::OnBeforeClose() {
+    _equipmentsDisposer.Clear();
+}
+
+Observable<float> EquipmentPanelPresenter::TotalOf(StatType stat) const {
+    std::vector<Observable<float>> slots;
+    for (const EquipmentType slot : EnumValues<EquipmentType>()) {
+        slots.push_back(_equipment.EquippedItem(slot).SwitchMap([this, stat](const std::string& id) {
+            const auto* item = id.empty() ? nullptr : _equipment.Inventory().Find(id);
+            if (!item || (*item)->Data().MainEffect.StatType != stat)
+                return Observable<float>::Return(0);
+            // The item outlives what its own level publishes, so a plain pointer holds no cycle.
+            return (*item)->Level().Map([shown = item->get()](int) { return shown->GetMainEffectValue(); });
+        }));
+    }
+    return CombineLatest(slots).Map([](const std::vector<float>& values) {
+        float sum = 0;
+        for (const float value : values)
+            sum += value;
+        return sum;
+    });
+}
+
+void EquipmentPanelPresenter::SetupTotals() {
+    TotalOf(StatType::CharacterHealth)
+        .Subscribe([this](float sum) {
+            View().TotalMaxHp->SetText(fmt::format("+{}", static_cast<int>(std::nearbyint(sum))));
+        })
+        .AddTo(Lifetime());
+    TotalOf(StatType::WeaponDamage)
+        .Subscribe([this](float sum) { View().TotalDamage->SetText("+" + Formatter::Percent(sum)); })
+        .AddTo(Lifetime());
+}
+
+void EquipmentPanelPresenter::SetupSetBonus(const EquipmentSetData* set) {
+    EquipmentPanelView& view = View();
+    view.SetBonusVisible(set != nullptr);
+    if (!set)
+        return;
+    view.SetBonusName->SetText(Translate(set->NameKey));
+    const EffectData& effect = set->EffectData;
+    view.SetBonusValue->SetText(GetEffectDescription(_effects, _powerUps, effect));
+    view.SetBonusIcon->SetSprite(effect.IsUniqueEffect() ? _effects.GetUniqueEffect(effect.UniqueEffectType).Icon
+                                                         : _effects.GetEffectIcon(effect.StatEffect.StatType));
+}
+
+void EquipmentPanelPresenter::SetupFilter() {
+    BindFilterButtons(View().Filters, _filter, Lifetime());
+    _filter.Changes().Subscribe([this](EquipmentFilterType) { SpawnInventory(); }).AddTo(Lifetime());
+}
+
+void EquipmentPanelPresenter::SetupEquipped() {
+    for (const EquipmentType slot : EnumValues<EquipmentType>())
+        _equippedSlotPresenters.Create(View().GetEquipmentSlot(slot), _equipment.EquippedItem(slot), Lifetime());
+}
+
+void EquipmentPanelPresenter::SpawnInventory() {
+    const std::vector<EquipmentItemPtr> items = GetFilteredAndOrganizedEquipments();
+    SpawnItems(items);
+    View().EmptyListItemRoot->SetActive(
+        std::ranges::all_of(items, [](const EquipmentItemPtr& item) { return item->IsEquipped().Value(); }));
+}
+
+std::vector<EquipmentItemPtr> EquipmentPanelPresenter::GetFilteredAndOrganizedEquipments() const {
+    std::vector<EquipmentItemPtr> items;
+    for (const auto& [id, item] : _equipment.Inventory())
+        items.push_back(item);
+    const auto bySetThenRarity = [](const EquipmentItemPtr& first, const EquipmentItemPtr& second) {
+        if (first->Data().SetId != second->Data().SetId)
+            return first->Data().SetId < second->Data().SetId;
+        return first->Rarity() > second->Rarity();
+    };
+    const EquipmentFilterType filter = _filter.Value();
+    if (filter == EquipmentFilterType::Hide) {
+        std::vector<EquipmentItemPtr> best;
+        for (const EquipmentItemPtr& item : items) {
+            const auto same = std::ranges::find(best, item->EquipmentId(), &IEquipmentItemModel::EquipmentId);
+            if (same == best.end())
+                best.push_back(item);
+            else if (item->Rarity() > (*same)->Rarity() ||
+                     (item->Rarity() == (*same)->Rarity() && item->Level().Value() > (*same)->Level().Value()))
+                *same = item;
+        }
+        std::ranges::stable_sort(best, bySetThenRarity);
+        return best;
+    }
+    if (static_cast<int>(filter) >= 0 && static_cast<int>(filter) <= static_cast<int>(EquipmentType::Amulet)) {
+        std::erase_if(items, [filter](const EquipmentItemPtr& item) {
+            return static_cast<int>(item->Type()) != static_cast<int>(filter);
+        });
+        std::ranges::stable_sort(items, [](const EquipmentItemPtr& first, const EquipmentItemPtr& second) {
+            if (first->Rarity() != second->Rarity())
+                return first->Rarity() > second->Rarity();
+            if (first->Data().SetId != second->Data().SetId)
+                return first->Data().SetId < second->Data().SetId;
+            return first->Level().Value() > second->Level().Value();
+        });
+        return items;
+    }
+    std::ranges::stable_sort(items, [&](const EquipmentItemPtr& first, const EquipmentItemPtr& second) {
+        if (first->Data().SetId != second->Data().SetId || first->Rarity() != second->Rarity())
+            return bySetThenRarity(first, second);
+        if (first->Type() != second->Type())
+            return first->Type() < second->Type();
+        return first->Level().Value() > second->Level().Value();
+    });
+    return items;
+}
+
+bool EquipmentPanelPresenter::ShouldHaveDivisor() const {
+    return _filter.Value() == EquipmentFilterType::Hide || _filter.Value() == EquipmentFilterType::All;
+}
+
+void EquipmentPanelPresenter::SpawnItems(const std::vector<EquipmentItemPtr>& items) {
+    _equipmentsDisposer.Clear();
+    _tutorialWasSetup = false;
+    _tilesSpawned = 0;
+    int inRow = 0;
+    std::optional<EquipmentSetId> currentSet;
+    for (const EquipmentItemPtr& item : items) {
+        if (ShouldHaveDivisor() && currentSet != item->Data().SetId) {
+            SpawnEmpty(inRow);
+            SpawnDivisor(item, items);
+            inRow = 0;
+            currentSet = item->Data().SetId;
+        }
+        SpawnEquipment(item);
+        if (!item->IsEquipped().Value())
+            ++inRow;
+    }
+    SpawnEmpty(inRow);
+    _equipment.Inventory()
+        .ObserveAdd()
+        .Subscribe([this](const auto& added) { SpawnEquipment(added.Value); })
+        .AddTo(_equipmentsDisposer);
+}
+
+void EquipmentPanelPresenter::SpawnEmpty(int inRow) {
+    if (inRow % PerRow == 0)
+        return;
+    for (int filler = inRow % PerRow; filler < PerRow; ++filler) {
+        EquipmentInventorySlotView& tile = _tilePool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
+        tile.GetNode().SetName("filler");
+        tile.SetLayoutElementWidth(FillerWidth);
+        tile.SetIsVisible(true);
+        tile.SetInUse(false);
+        tile.SetHasFocus(false);
+        tile.SetTutorialVisible(false);
+        tile.SetNotificationVisible(false);
+        tile.SetIsSelectable(false);
+        tile.SetNoRarity(_sprites);
+        _equipmentsDisposer.OnDisposal([&tile] { tile.SetLayoutElementWidth(ReturnedFillerWidth); });
+    }
+}
+
+void EquipmentPanelPresenter::SpawnDivisor(const EquipmentItemPtr& item, const std::vector<EquipmentItemPtr>& items) {
+    EquipmentSetDivisorView& divisor = _divisorPool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
+    const EquipmentSetData* set = _config.FindSet(item->Data().SetId);
+    divisor.SetName(set ? Translate(set->NameKey) : ScriptLocalization::setbonus());
+    divisor.SetVisible(true);
+    std::vector<Observable<bool>> worn;
+    for (const EquipmentItemPtr& each : items) {
+        if (each->Data().SetId == item->Data().SetId)
+            worn.push_back(each->IsEquipped());
+    }
+    CombineLatest(worn)
+        .Subscribe([&divisor](const std::vector<bool>& flags) {
+            divisor.SetVisible(!std::ranges::all_of(flags, [](bool isWorn) { return isWorn; }));
+        })
+        .AddTo(_equipmentsDisposer);
+}
+
+void EquipmentPanelPresenter::SpawnEquipment(const EquipmentItemPtr& item) {
+    // Every tile of a build ends with it, so the build's lifetime is each tile's.
+    EquipmentInventorySlotView& tile = _tilePool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
+    // Named by place in the build, so that a player's taps can be written down as "tap tile0".
+    tile.GetNode().SetName(fmt::format("tile{}", _tilesSpawned++));
+    tile.SetLayoutElementWidth(EquipmentInventorySlotView::SixPerRowWidth);
+    tile.SetHasFocus(false);
+    _slotPresenters.Create(item, tile, _equipmentsDisposer);
+    SetupTutorial(item, tile, _equipmentsDisposer);
+}
+
+void EquipmentPanelPresenter::SetupTutorial(const EquipmentItemPtr& item, EquipmentInventorySlotView& tile,
+                                            IDisposer& lifetime) {
+    ITutorialStep& step = _tutorial[TutorialStepId::EquipEquipment];
+    if (step.State().Value() == TutorialState::Completed || _tutorialWasSetup || item->IsEquipped().Value())
+        return;
+    step.Active().Subscribe([&tile](bool active) { tile.SetTutorialVisible(active); }).AddTo(lifetime);
+    _tutorialWasSetup = true;
+}
+
+} // namespace brackwold

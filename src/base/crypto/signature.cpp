@@ -1,6 +1,7 @@
 #include "base/crypto/signature.h"
 
 #include "base/crypto/byte_pointers.h"
+#include "base/crypto/encoding.h"
 
 #include <memory>
 #include <stdexcept>
@@ -62,6 +63,25 @@ bool Verify(std::string_view publicKey, std::string_view message, std::string_vi
     return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
            EVP_DigestVerify(context.get(), ReadableBytes(signature), signature.size(), ReadableBytes(message),
                             message.size()) == 1;
+}
+
+} // namespace brackwold
+
+namespace brackwold {
+
+std::string SignDocument(std::string_view privateKey, std::string_view content) {
+    return ToBase64(content) + "." + ToBase64(Sign(privateKey, content));
+}
+
+std::optional<std::string> VerifiedContent(std::string_view publicKey, std::string_view document) {
+    const std::size_t dot = document.find('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    std::optional<std::string> content = FromBase64(document.substr(0, dot));
+    const std::optional<std::string> signature = FromBase64(document.substr(dot + 1));
+    if (!content || !signature || !Verify(publicKey, *content, *signature))
+        return std::nullopt;
+    return content;
 }
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,15 @@ std::string Sign(std::string_view privateKey, std::string_view message);
 
 /// False for a wrong signature, and for a key or signature that is not even of the right size.
 bool Verify(std::string_view publicKey, std::string_view message, std::string_view signature);
+
+} // namespace brackwold
+
+namespace brackwold {
+
+/// A text and its signature, each as base64, joined by a dot: "Y29udGVudA==.c2lnbmF0dXJl".
+std::string SignDocument(std::string_view privateKey, std::string_view content);
+
+/// The content of a signed document, or nothing when the signature does not hold or the text is no such document.
+std::optional<std::string> VerifiedContent(std::string_view publicKey, std::string_view document);
 
 } // namespace brackwold

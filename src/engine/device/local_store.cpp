@@ -16,13 +16,14 @@ namespace brackwold {
 
 namespace {
 
-/// A receipt is its content and the signature of that content, each as base64, joined by a dot.
+/// What a receipt vouches for. The backend reads the same fields.
 struct ReceiptContent {
     std::string TransactionId;
     std::string StoreId;
+    StoreProductKind Kind{};
     StorePurchaseState State{};
     bool Restored = false;
-    RECORD(ReceiptContent, TransactionId, StoreId, State, Restored);
+    RECORD(ReceiptContent, TransactionId, StoreId, AsName(Kind), AsName(State), Restored);
 };
 
 constexpr std::uint64_t MaxAccountBytes = 1 << 20;
@@ -200,9 +201,11 @@ StoreProduct LocalStore::Delivery(const Transaction& transaction, bool restored)
 }
 
 std::string LocalStore::Receipt(const Transaction& transaction, bool restored) {
+    const LocalStoreListing* listing = Listing(transaction.StoreId);
     const std::string content =
-        Serialize(ReceiptContent{transaction.TransactionId, transaction.StoreId, transaction.State, restored});
-    return ToBase64(content) + "." + ToBase64(Sign(SigningKey(), content));
+        Serialize(ReceiptContent{transaction.TransactionId, transaction.StoreId,
+                                 listing ? listing->Kind : StoreProductKind::Consumable, transaction.State, restored});
+    return SignDocument(SigningKey(), content);
 }
 
 void LocalStore::Deliver(const Transaction& transaction, bool restored) {

@@ -70,8 +70,7 @@ public:
     void RestoreTransactions(std::function<void(bool, const std::string&)> done) override;
     bool CanRestore() const override { return true; }
 
-    /// The public half of the receipts' key, as base64, for the backend's settings.
-    std::string ReceiptPublicKey();
+    std::string ReceiptPublicKey() override;
 
     /// For the next purchase only.
     void SetNextAnswer(StoreAnswer answer) { _nextAnswer = answer; }

@@ -80,6 +80,8 @@ public:
     virtual void RestoreTransactions(std::function<void(bool, const std::string&)> done) = 0;
     /// Whether the player can ask for a restore here.
     virtual bool CanRestore() const = 0;
+    /// The public half of the key that signs the store's receipts, as base64: the backend checks them with it.
+    virtual std::string ReceiptPublicKey() = 0;
 };
 
 } // namespace brackwold

@@ -24,6 +24,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case RunicPortalOffer:
     case EndlessTreasureRoad:
     case NewYearsBoost:
+    // The rotation's own model takes over once it is built; meanwhile the usual one sells the pack as authored.
+    case RotatingHeroShardsOffer:
     case BattlePass: return true;
     default: return false;
     }

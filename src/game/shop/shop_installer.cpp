@@ -12,7 +12,8 @@ void InstallShopModels(Container& container) {
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();
     container.BindInterfacesAsSingleTo<ShopFactory, IShopFactory>();
-    container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>();
+    // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
+    container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
 }
 
 } // namespace brackwold

@@ -19,10 +19,13 @@ std::string IapDefinitionData::LocalizedDescription() const {
     return _offerDescriptionTerm.empty() ? std::string() : Translate(_offerDescriptionTerm);
 }
 
-void IapDefinitionData::ResolveStoreId(PlatformType platform) {
-    // Authors paste ids with stray blanks; the store would know neither form.
+void IapDefinitionData::Sanitize() {
     _iosStoreId = std::string(Trim(_iosStoreId));
     _androidStoreId = std::string(Trim(_androidStoreId));
+}
+
+void IapDefinitionData::ResolveStoreId(PlatformType platform) {
+    Sanitize();
     switch (platform) {
     case PlatformType::Android: _storeId = _androidStoreId; break;
     case PlatformType::Ios: _storeId = _iosStoreId; break;

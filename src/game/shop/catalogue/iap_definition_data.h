@@ -54,6 +54,8 @@ public:
 
     /// Picks the id that the store of that platform knows. A desktop takes the Android id, or else the other.
     void ResolveStoreId(PlatformType platform);
+    /// Trims the store ids, which authors paste with stray blanks that no store would know.
+    void Sanitize();
 
 private:
     int _id = 0;

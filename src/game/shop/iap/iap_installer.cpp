@@ -1,6 +1,5 @@
 #include "game/shop/iap/iap_installer.h"
 
-#include "engine/assets/config.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/shop/catalogue/iap_catalogue.h"
 #include "game/shop/iap/iap_persistence.h"
@@ -11,7 +10,6 @@
 namespace brackwold {
 
 void InstallPurchaseRecords(Container& container) {
-    BindConfig<IapCatalogueConfig>(container, "shop/iap_catalogue");
     container.BindInterfacesAsSingleTo<IapCatalogue, IIapCatalogue>();
     BindSavegame<IapSavegame>(container);
     container.BindInterfacesAsSingleTo<IapPersistence, IIapPersistence>();

@@ -10,8 +10,6 @@
 
 namespace brackwold {
 
-class ILogger;
-
 /// The usual model of an offer. A timed offer runs its window from the moment that it unlocks, keeps its course in
 /// the purchase records, and may be discovered again on a later chapter; an offer with an end date counts down to it.
 /// A bubble may carry a "new" mark until the player visits the offer.
@@ -45,7 +43,6 @@ private:
     void CheckRediscovery();
 
     ICountdownTimerFactory& _timers = Inject();
-    ILogger& _logger = Inject();
     ICountdownTimer& _timer = _timers.Create(TimeType::Real, Disposer);
     const int _iapDefinitionId;
     const IapUnlockConditionData* _rediscoverable = nullptr;

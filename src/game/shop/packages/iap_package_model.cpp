@@ -32,8 +32,7 @@ void IapPackageModel::SetupInternal() {
             Enabled(), static_cast<const Observable<bool>&>(_alreadyBought),
             static_cast<const Observable<bool>&>(_unlockConditionReached))
             .ToProperty(Disposer);
-    _visible = CombineLatest([](bool available, bool shown) { return available && shown; },
-                             static_cast<const Observable<bool>&>(_availableForPurchase),
+    _visible = CombineLatest(&IapPackageModel::GetVisible, static_cast<const Observable<bool>&>(_availableForPurchase),
                              static_cast<const Observable<bool>&>(VisibleInShop))
                    .ToProperty(Disposer);
     _payouts = CreateReactivePayout(_definition.Payouts());

@@ -68,6 +68,7 @@ protected:
     static bool GetAvailableForPurchase(bool enabled, bool alreadyBought, bool unlocked, bool repurchasable) {
         return unlocked && enabled && (!alreadyBought || repurchasable);
     }
+    static bool GetVisible(bool available, bool visibleInShop) { return available && visibleInShop; }
 
     /// The first end date among the conditions, or null.
     const IapUnlockConditionData* EndDateCondition() const { return _endDateCondition; }

@@ -3,10 +3,12 @@
 #include "backend/access_rules.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
+#include "backend/protocol/purchase_messages.h"
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
+#include "base/crypto/signature.h"
 #include "base/files/i_file_system.h"
 #include "base/json/data_error.h"
 #include "base/log/log.h"
@@ -164,6 +166,7 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
                 [this](const CallContext& context) { return UpdateUserMetaData(context); });
     AddFunction(BackendFunctions::RequestAccountDeletion,
                 [this](const CallContext& context) { return RequestAccountDeletion(context); });
+    AddFunction(BackendFunctions::VerifyReceipt, [this](const CallContext& context) { return VerifyReceipt(context); });
 }
 
 BackendServer::~BackendServer() = default;
@@ -410,6 +413,14 @@ void RequireShort(const std::optional<std::string>& text, std::size_t limit = Ma
     Require(!text || text->size() <= limit);
 }
 
+/// The function ran and would not do what was asked.
+std::string Refused(BackendResponseCodes code, std::string error) {
+    BackendResponseDTO<EmptyResponse> response;
+    response.Error = std::move(error);
+    response.ErrorCode = static_cast<int>(code);
+    return Serialize(response);
+}
+
 } // namespace
 
 std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
@@ -445,6 +456,44 @@ std::string BackendServer::RequestAccountDeletion(const CallContext& context) {
         transaction.Changed(path);
     });
     LogInfo("An account asked to be deleted in {} days", _config.DaysUntilAccountTermination);
+    return Succeeded();
+}
+
+std::string BackendServer::VerifyReceipt(const CallContext& context) {
+    const auto request = ParseRecord<VerifyReceiptRequest>(*context.Request.Content, JsonFormat::Wire());
+    RequireShort(request.TransactionId);
+    RequireShort(request.StoreId);
+    Require(!request.TransactionId.empty() && !request.StoreId.empty());
+    const std::optional<std::string> key = FromBase64(_config.StoreReceiptKey);
+    const std::optional<std::string> content =
+        key && !key->empty() ? VerifiedContent(*key, request.Receipt) : std::nullopt;
+    std::optional<ReceiptContentDto> receipt;
+    try {
+        if (content)
+            receipt = ParseRecord<ReceiptContentDto>(*content, JsonFormat::Wire());
+    } catch (const std::exception&) {
+        receipt.reset();
+    }
+    if (!receipt || receipt->TransactionId != request.TransactionId || receipt->StoreId != request.StoreId ||
+        receipt->State != "Purchased") {
+        LogInfo("A receipt for {} was refused", request.StoreId);
+        return Refused(BackendResponseCodes::ReceiptRefused, "The receipt does not hold");
+    }
+    // A consumable counts for the account that first showed it; what can be restored counts for any.
+    const bool isRestorable = receipt->Kind != "Consumable";
+    const std::string collection = context.Request.Environment + "-receipts";
+    bool isTaken = false;
+    _store.Write([&](IStoreTransaction& transaction) {
+        if (const std::optional<std::string> stored = transaction.Document(collection, request.TransactionId)) {
+            isTaken = !isRestorable && ParseRecord<VerifiedReceiptDto>(*stored).UserId != context.UserId;
+            return;
+        }
+        const VerifiedReceiptDto verified{context.UserId, request.StoreId, _clock.UtcNow().ToUnixTimeMilliseconds()};
+        transaction.PutDocument(collection, request.TransactionId, Serialize(verified), verified.VerifiedAt,
+                                context.UserId);
+    });
+    if (isTaken)
+        return Refused(BackendResponseCodes::ReceiptRefused, "The receipt was used by another account");
     return Succeeded();
 }
 

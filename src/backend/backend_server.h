@@ -78,6 +78,7 @@ private:
     std::string RetrieveServerSettings() const;
     std::string UpdateUserMetaData(const CallContext& context);
     std::string RequestAccountDeletion(const CallContext& context);
+    std::string VerifyReceipt(const CallContext& context);
 
     /// The token's account, or none.
     std::optional<std::string> Caller(std::string_view token);

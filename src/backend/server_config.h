@@ -39,8 +39,10 @@ struct ServerConfig {
     /// Where the rows are kept: empty for backend.sqlite in the data folder, else a PostgreSQL connection string
     /// ("host=... port=... dbname=..."), whose password, if any, belongs in the server's own settings file.
     std::string Database;
+    /// The public half of the key that the store signs its receipts with, as base64. Without it no receipt passes.
+    std::string StoreReceiptKey;
     RECORD(ServerConfig, Release, TimeLimitedEvent, RemoteValues, Operators, BackupsKept, DaysUntilAccountTermination,
-           Limits, BundleFolder, Database);
+           Limits, BundleFolder, Database, StoreReceiptKey);
 };
 
 } // namespace brackwold

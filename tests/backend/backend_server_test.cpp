@@ -1,7 +1,11 @@
 #include "backend/backend_server.h"
+#include "backend/protocol/purchase_messages.h"
 #include "backend/store/sqlite_store.h"
+#include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
+#include "base/crypto/signature.h"
 #include "base/files/memory_file_system.h"
+#include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
@@ -353,6 +357,48 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
         EXPECT_TRUE(t.Node("production/cloudSave/" + stayer + "/Savegame"));
         EXPECT_FALSE(t.Document("production-users", leaver));
     });
+}
+
+TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumableForOneAccount) {
+    const std::string key = std::string(SigningKeyBytes, 'k');
+    config.StoreReceiptKey = ToBase64(PublicKeyOf(key));
+    const auto receipt = [&key](std::string_view transaction, std::string_view kind, std::string_view state) {
+        return SignDocument(key, fmt::format(R"({{"TransactionId":"{}","StoreId":"gems","Kind":"{}","State":"{}",)"
+                                             R"("Restored":false}})",
+                                             transaction, kind, state));
+    };
+    const auto verify = [&](const std::string& document, std::string_view transaction, const std::string& token) {
+        const std::string content =
+            Serialize(VerifyReceiptRequest{document, std::string(transaction), "gems"}, JsonFormat::Wire());
+        std::string escaped;
+        for (const char c : content)
+            escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+        return Server().Call("purchases-verifyReceipt", Envelope(escaped), token);
+    };
+    const auto accepted = [](const std::string& answer) {
+        return answer.find(R"("Success":true)") != std::string::npos;
+    };
+    const std::string mine = SignIn();
+    const std::string theirs = SignIn(OtherSecret);
+    const std::string paid = receipt("t1", "Consumable", "Purchased");
+    std::string forged = paid;
+    forged[2] = forged[2] == 'A' ? 'B' : 'A';
+
+    EXPECT_TRUE(accepted(verify(paid, "t1", mine)));
+    EXPECT_TRUE(accepted(verify(paid, "t1", mine))) << "received twice";
+    EXPECT_FALSE(accepted(verify(paid, "t1", theirs))) << "another account's consumable";
+    EXPECT_FALSE(accepted(verify(paid, "t2", mine))) << "for another transaction";
+    EXPECT_FALSE(accepted(verify(forged, "t1", mine))) << "changed after signing";
+    EXPECT_FALSE(accepted(verify(receipt("t3", "Consumable", "Deferred"), "t3", mine))) << "not paid yet";
+    EXPECT_FALSE(accepted(verify(SignDocument(std::string(SigningKeyBytes, 'x'), "{}"), "t1", mine)));
+    const std::string owned = receipt("t4", "NonConsumable", "Purchased");
+    EXPECT_TRUE(accepted(verify(owned, "t4", mine)));
+    EXPECT_TRUE(accepted(verify(owned, "t4", theirs))) << "a restore on another account";
+    EXPECT_NE(verify(forged, "t1", mine).find(R"("ErrorCode":24)"), std::string::npos);
+
+    config.StoreReceiptKey.clear();
+    server.reset();
+    EXPECT_FALSE(accepted(verify(receipt("t5", "Consumable", "Purchased"), "t5", mine))) << "without a key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendServerTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);

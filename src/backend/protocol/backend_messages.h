@@ -39,10 +39,12 @@ inline constexpr const char* RegisterForBossDungeonParticipationFunc = "bossDung
 inline constexpr const char* RegisterPointsForBossDungeonFunc = "bossDungeon-registerPoints";
 inline constexpr const char* GetLeaderboardForBossDungeonFunc = "bossDungeon-getLeaderboard";
 inline constexpr const char* SyncUserMetaDataFunc = "users-updateUserMetaData";
+inline constexpr const char* VerifyReceiptFunc = "purchases-verifyReceipt";
 
 /// The names that the service's own code uses.
 inline constexpr const char* UpdateUserMetaData = SyncUserMetaDataFunc;
 inline constexpr const char* RequestAccountDeletion = RequestAccountDeletionFunc;
+inline constexpr const char* VerifyReceipt = VerifyReceiptFunc;
 
 /// Every function that a client may call, served or not yet.
 inline constexpr const char* All[] = {
@@ -74,6 +76,7 @@ inline constexpr const char* All[] = {
     RegisterPointsForBossDungeonFunc,
     GetLeaderboardForBossDungeonFunc,
     SyncUserMetaDataFunc,
+    VerifyReceiptFunc,
 };
 } // namespace BackendFunctions
 
@@ -83,7 +86,7 @@ NAMED_ENUM(BackendResponseCodes, None, UserAlreadyInGuild, GuildNameAlreadyExist
            PetitionDoesNotExist, UserNoLongerInGuild, CantPromoteMore, CantDemoteMore, UserNotFound, InvalidRequest,
            MaximumDonationsReached, DonationRequestCooldown, UserOnGuildJoiningCooldown, NoActiveGuildMissions,
            InvalidMissionID, RewardsAlreadyCollected, CanNotTakeOverGuildRequirementsNotMet, BossDungeonGroupNotFound,
-           UserNotInInformedGroup);
+           UserNotInInformedGroup, ReceiptRefused);
 
 /// Why a call brought no answer from its function.
 NAMED_ENUM(CallableStatusCode, None, Cancelled, Unknown, InvalidArgument, DeadlineExceeded, NotFound, AlreadyExists,

@@ -14,6 +14,7 @@ class NoArenaProgress final : public IArenaPersistence {
 public:
     const ReactiveProperty<int>& Progress() const override { return ZeroIntProperty(); }
     void UpdateProgress(const std::string&, int) override {}
+    const ReactiveProperty<int>& GetPurchasedAmount(int) override { return ZeroIntProperty(); }
 };
 
 class NoDungeonTiers final : public ITimeLimitedEventTierReachedModel {
@@ -26,6 +27,7 @@ public:
     std::optional<std::int64_t> BestScore(int) const override { return std::nullopt; }
     void IncrementRunsCompleted(int) override {}
     void TryUpdateScore(int, std::int64_t, int, HeroId) override {}
+    const ReactiveProperty<bool>& GetIsPurchasedProperty(int) override { return AlwaysFalseProperty(); }
 };
 
 const Pending arenaProgress(PendingScope::Savegame, [](Container& container) {

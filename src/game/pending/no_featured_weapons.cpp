@@ -9,6 +9,7 @@ namespace {
 class NoForgeOffer final : public IWeaponSmithPersistence {
 public:
     std::optional<WeaponId> CurrentOfferWeapon() const override { return std::nullopt; }
+    std::vector<int> GetOffersBoughtToday(DateOnly) const override { return {}; }
 };
 
 class NoArenaEvents final : public IArenaSchedule {

@@ -55,6 +55,7 @@ public:
     const ReactiveProperty<bool>& IsActive() const override { return AlwaysFalseProperty(); }
     int EventID() const override { return 0; }
     int CurrentLeague() const override { return 1; }
+    const ReactiveProperty<int>& RewardsClaimed() const override { return ZeroIntProperty(); }
     ReactiveProperty<int>& TicketEventsBoughtWithGems() override { return _tickets; }
     std::int64_t SpentEventXp(int) const override { return 0; }
 

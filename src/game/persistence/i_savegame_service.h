@@ -23,7 +23,8 @@ public:
 
     /// Writes the preferences and the whole document now. A failure is logged, leaves the old files whole, and is
     /// told to the player once, until a save succeeds again. Nothing is written while the game must be updated.
-    virtual void Save() = 0;
+    /// True when at least one of the two files holds the document now.
+    virtual bool Save() = 0;
 
     /// What the player must read before the first save, if anything: that the savegame did not load and a new one
     /// begins, or that it belongs to a newer version of the game.

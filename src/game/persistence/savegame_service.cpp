@@ -33,16 +33,18 @@ SavegameService::SavegameService() {
         _savegame = std::move(savegame);
 }
 
-void SavegameService::Save() {
+bool SavegameService::Save() {
     if (!_isSaving)
-        return;
+        return false;
     _beforeSave.OnNext();
     _preferences.Save();
     const std::string text = CreateSavegameJsonString(!_environment.IsDebugBuild());
     bool isSaved = true;
+    bool isHeld = false;
     for (SavegameStorage* storage : {&_main, &_backup}) {
         try {
             storage->Save(text);
+            isHeld = true;
         } catch (const FileError& error) {
             // The player is told, and can do something about it; the log keeps the details.
             _logger.Write(LogType::Warning, "Cannot write savegame", error.what());
@@ -50,6 +52,7 @@ void SavegameService::Save() {
         }
     }
     TellWhetherSaved(isSaved);
+    return isHeld;
 }
 
 void SavegameService::TellWhetherSaved(bool isSaved) {

@@ -24,7 +24,7 @@ public:
 
     brackwold::Savegame& Savegame() override { return *_savegame; }
     Observable<Unit> OnBeforeSave() const override { return _beforeSave; }
-    void Save() override;
+    bool Save() override;
     std::optional<StorageNotice> StartNotice() const override { return _startNotice; }
     bool Overwrite(std::string_view savegameString) override;
     std::string CreateSavegameJsonString(bool encoded) const override;

@@ -14,6 +14,12 @@ namespace {
 struct ScriptedAds final : IAdService, INoAdsModel {
     const ReactiveProperty<VideoAdState>& RewardedAdState() const override { return State; }
     const ReactiveProperty<bool>& NoAdsActive() const override { return NoAds; }
+    const ReactiveProperty<bool>& NoAdsIapEnabled() const override { return NoAds; }
+    const ReactiveProperty<bool>& ShowNoAdsTrial() const override { return AlwaysFalseProperty(); }
+    const ReactiveProperty<NoAdsTrialState>& TrialState() const override {
+        return ConstantProperty<NoAdsTrialState::WaitingForTrial>();
+    }
+    const ReactiveProperty<double>& NoAdsTrialSecondsLeft() const override { return ZeroDoubleProperty(); }
     Task<AdResult> PlayRewardedAd(AdPlacement) override { return CompletedTask(Outcome); }
 
     const ReactiveProperty<bool>& IsRewardedAdAvailable() const override { return AlwaysTrueProperty(); }

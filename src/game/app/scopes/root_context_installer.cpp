@@ -15,6 +15,7 @@
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/services/ads/ads_installer.h"
+#include "game/services/purchases/store_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -31,6 +32,7 @@ void InstallRootContext(Container& container) {
     InstallTime(container);
     InstallCoreServices(container);
     InstallPanels(container);
+    InstallStore(container);
     InstallBackend(container);
     InstallAuthentication(container);
     InstallUpdateService(container);

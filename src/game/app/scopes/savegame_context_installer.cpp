@@ -23,8 +23,11 @@
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
 #include "game/run/statistics/statistics_installer.h"
+#include "game/services/purchases/iap_service_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
+#include "game/shop/iap/iap_installer.h"
+#include "game/shop/shop_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -46,6 +49,7 @@ void InstallSavegameContext(Container& container) {
     InstallEnergy(container);
     InstallProgress(container);
     InstallFlags(container);
+    InstallPurchaseRecords(container);
     InstallLifetimeStatistics(container);
     InstallItems(container);
     InstallRewardAnimation(container);
@@ -59,6 +63,8 @@ void InstallSavegameContext(Container& container) {
     InstallTalents(container);
     InstallCloudSave(container);
     InstallEquipment(container);
+    InstallShopModels(container);
+    InstallPurchases(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -19,8 +19,11 @@ ItemList TransactionProcessor::Process(const TransactionData& transaction, bool 
         completed.Payout = _items.ProcessPayout(completed.Payout, collapseCurrenciesAndTokens);
     for (const TransactionData::Consequence& consequence : std::exchange(completed.Consequences, {}))
         consequence();
-    if (completed.IapProduct)
+    if (completed.IapProduct) {
         _purchases.AddPurchasedIap(completed.IapProduct->StoreId, _serverTime.LastReceivedTime().Value());
+        // In the same step as the grant, so that no save holds the one without the other.
+        _purchases.AddGrantedTransaction(completed.IapProduct->TransactionId);
+    }
     _completed.OnNext(completed);
     return std::move(completed.Payout);
 }

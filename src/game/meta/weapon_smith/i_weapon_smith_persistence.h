@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/time/date_only.h"
+
 #include <optional>
+#include <vector>
 
 namespace brackwold {
 
@@ -13,6 +16,8 @@ public:
 
     /// Empty while the card on offer is the joker.
     virtual std::optional<WeaponId> CurrentOfferWeapon() const = 0;
+    /// The catalogue ids of the forge's offers bought on that day.
+    virtual std::vector<int> GetOffersBoughtToday(DateOnly day) const = 0;
 };
 
 } // namespace brackwold

@@ -13,6 +13,8 @@ public:
 
     virtual const ReactiveProperty<int>& Progress() const = 0;
     virtual void UpdateProgress(const std::string& arenaId, int stage) = 0;
+    /// How often the arena's offer of that catalogue id was bought.
+    virtual const ReactiveProperty<int>& GetPurchasedAmount(int iapId) = 0;
 };
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reactive/reactive_property.h"
 #include "game/run/player/hero_id.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ public:
     virtual std::optional<std::int64_t> BestScore(int eventId) const = 0;
     virtual void IncrementRunsCompleted(int eventId) = 0;
     virtual void TryUpdateScore(int eventId, std::int64_t score, int bossLevel, HeroId hero) = 0;
+    /// Whether the boss event's offer of that catalogue id was bought.
+    virtual const ReactiveProperty<bool>& GetIsPurchasedProperty(int iapId) = 0;
 };
 
 } // namespace brackwold

@@ -35,6 +35,8 @@ public:
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
     virtual int EventID() const = 0;
     virtual int CurrentLeague() const = 0;
+    /// How many of the event's rewards the player has claimed.
+    virtual const ReactiveProperty<int>& RewardsClaimed() const = 0;
     virtual ReactiveProperty<int>& TicketEventsBoughtWithGems() = 0;
     /// The event experience that the claimed rewards of a league have cost.
     virtual std::int64_t SpentEventXp(int league) const = 0;

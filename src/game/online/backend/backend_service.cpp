@@ -166,4 +166,9 @@ Task<BackendResult<EmptyResponse>> BackendService::SyncUserMetaData(SyncUserMeta
     return _caller.Call<EmptyResponse>({.Function = BackendFunctions::SyncUserMetaDataFunc}, Serialize(request), token);
 }
 
+Task<BackendResult<EmptyResponse>> BackendService::VerifyReceipt(VerifyReceiptRequest request,
+                                                                 CancellationToken token) {
+    return _caller.Call<EmptyResponse>({.Function = BackendFunctions::VerifyReceiptFunc}, Serialize(request), token);
+}
+
 } // namespace brackwold

@@ -60,6 +60,7 @@ public:
                                                                                  CancellationToken token) override;
     Task<BackendResult<EmptyResponse>> SyncUserMetaData(SyncUserMetaDataRequest request,
                                                         CancellationToken token) override;
+    Task<BackendResult<EmptyResponse>> VerifyReceipt(VerifyReceiptRequest request, CancellationToken token) override;
 
 private:
     BackendCaller& _caller = Inject();

@@ -3,6 +3,7 @@
 #include "backend/protocol/account_requests.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
+#include "backend/protocol/purchase_messages.h"
 #include "backend/protocol/server_settings.h"
 #include "base/tasks/task.h"
 #include "game/online/backend/backend_result.h"
@@ -67,6 +68,8 @@ public:
                                                                                          CancellationToken token) = 0;
     virtual Task<BackendResult<EmptyResponse>> SyncUserMetaData(SyncUserMetaDataRequest request,
                                                                 CancellationToken token) = 0;
+    /// Refused with ReceiptRefused for a receipt that the store did not sign, or that another account used.
+    virtual Task<BackendResult<EmptyResponse>> VerifyReceipt(VerifyReceiptRequest request, CancellationToken token) = 0;
 };
 
 } // namespace brackwold

@@ -1,8 +1,23 @@
 #include "game/online/cloud/cloud_sdk_service.h"
 
+#include "base/files/i_file_system.h"
+#include "base/log/log.h"
 #include "base/tasks/waits.h"
+#include "engine/device/store_platform.h"
 
 namespace brackwold {
+
+ServerConfig CloudSdkService::WithStoreKey(const ServerConfig& settings, IStorePlatform* store) {
+    ServerConfig config = settings;
+    try {
+        if (store && config.StoreReceiptKey.empty())
+            config.StoreReceiptKey = store->ReceiptPublicKey();
+    } catch (const FileError& error) {
+        // Then no receipt passes, and purchases wait at the store until a later start.
+        LogWarning("The store's key could not be read: {}", error.what());
+    }
+    return config;
+}
 
 Task<IRemoteConfigClient::Values> CloudSdkService::Fetch() {
     co_await NextFrame();

@@ -12,6 +12,7 @@
 namespace brackwold {
 
 class Assets;
+class IStorePlatform;
 class IEntropy;
 class IFileSystem;
 
@@ -45,10 +46,15 @@ public:
     void GrantOperator();
 
 private:
+    static ServerConfig WithStoreKey(const ServerConfig& settings, IStorePlatform* store);
+
     const IClock& _clock = Inject();
     IEntropy& _entropy = Inject();
     IFileSystem& _files = Inject();
-    const ServerConfig& _config = Inject();
+    const ServerConfig& _settings = Inject();
+    IStorePlatform* _storePlatform = InjectOptional();
+    /// With the public key of the device's store, which the embedded service checks receipts against.
+    ServerConfig _config = WithStoreKey(_settings, _storePlatform);
     ICrashReportClient& _crashReports = Inject();
     const Assets& _assets = Inject();
     BakedBundles _bundles{_assets};

@@ -14,6 +14,7 @@
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/user/i_user_info_service.h"
 #include "game/services/performance/i_performance_service.h"
+#include "game/services/purchases/i_iap_service.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
 namespace brackwold {
@@ -43,10 +44,12 @@ void SettingsPanelPresenter::InitializeView() {
     onClick(view.SupportButton, [this] { OpenSupport(); });
     onClick(view.UserInfoButton, [this] { Copy(DescribeUser()); });
     onClick(view.CopyWebstoreId, [this] { Copy(_userInfo.GetBackendUserId()); });
+    onClick(view.RestorePurchasesButton, [this] { _purchases.RestoreTransactions(); });
 }
 
 void SettingsPanelPresenter::OnBeforeOpen() {
     View().CopyWebstoreId->SetVisible(_remoteConfig.IsCopyWebStoreBtnVisible());
+    View().RestorePurchasesButton->SetVisible(_purchases.CanRestoreTransactions());
     View().UserId->SetText(_app.GetVersion() + " " + EscapeRichText(_userInfo.GetUserId()));
     _joinCommunity->Update();
 }

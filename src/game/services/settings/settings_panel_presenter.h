@@ -11,6 +11,7 @@ class IAudioService;
 class IClipboard;
 class IEmailUtility;
 class IMainScreenButtons;
+class IIapService;
 class IPerformanceService;
 class IRemoteConfigService;
 class IToasterMessageModel;
@@ -43,6 +44,7 @@ private:
     IEmailUtility& _email = Inject();
     IMainScreenButtons* _mainScreenButtons = InjectOptional();
     IPerformanceService& _performance = Inject();
+    IIapService& _purchases = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IToasterMessageModel& _toaster = Inject();
     IUserInfoService& _userInfo = Inject();

@@ -27,11 +27,12 @@ public:
     Label* UserId = nullptr;
     ReactiveButton* UserInfoButton = nullptr;
     ReactiveButton* CopyWebstoreId = nullptr;
+    ReactiveButton* RestorePurchasesButton = nullptr;
     AuthenticationView* Authentication = nullptr;
 
     COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationOption,
               VibrationToggle, LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton,
-              CopyWebstoreId, Authentication);
+              CopyWebstoreId, RestorePurchasesButton, Authentication);
 };
 
 } // namespace brackwold

@@ -54,7 +54,7 @@ TEST_F(ChestPanelTest, PurchasesWaitTheirTurnAndTheCounterCatchesUp) {
     const LongDelayedReactive& gems = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Gems);
     const std::int64_t before = gems.DelayedAmount().Value();
     for (const int amount : {111, 222})
-        Resolve<ITransactionProcessor>().Process(TransactionData::Iap(Gems(amount), {}));
+        Resolve<ITransactionProcessor>().Process(TransactionData::Iap(Gems(amount), {"brackwold.gems.pouch"}));
 
     OpenChest();
     WaitFor("111");

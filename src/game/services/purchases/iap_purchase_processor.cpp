@@ -1,0 +1,99 @@
+#include "game/services/purchases/iap_purchase_processor.h"
+
+#include "base/tasks/waits.h"
+#include "game/app/logging/i_logger.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/services/purchases/iap_payout_provider.h"
+#include "game/services/purchases/store_listener.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/iap/i_iap_persistence.h"
+
+namespace brackwold {
+
+void IapPurchaseProcessor::Initialize() {
+    _logger.SetTag("IapPurchaseProcessor");
+    _store.OnPurchasePending()
+        .Subscribe([this](const PendingPurchaseEvent& pending) { Grant(pending.Product, true).Forget(); })
+        .AddTo(_disposer);
+    _iapService.OnPurchaseFailed()
+        .Filter([](const PurchaseFailedDto& failure) {
+            return failure.Product.Definition.Kind == StoreProductKind::NonConsumable &&
+                   failure.Reason == StorePurchaseFailureReason::DuplicateTransaction;
+        })
+        .Subscribe([this](const PurchaseFailedDto& failure) { Regrant(failure); })
+        .AddTo(_disposer);
+}
+
+void IapPurchaseProcessor::Regrant(const PurchaseFailedDto& failure) {
+    // The store says that the player owns it. The savegame may not know, as after a new install.
+    const IIapDefinitionData* const* entry =
+        _catalogue.IapsByStoreIdDictionary().Find(failure.Product.Definition.StoreId);
+    if (!entry || _purchases.GetPurchasedAmount((*entry)->Id()).Value() > 0)
+        return;
+    if (failure.Product.Receipt.empty()) {
+        _logger.Error("The store says that {} is owned, but shows no receipt for it",
+                      failure.Product.Definition.StoreId);
+        return;
+    }
+    Grant(failure.Product, false).Forget();
+}
+
+bool IapPurchaseProcessor::IsOwnedAlready(const StoreProduct& product) {
+    if (_purchases.WasTransactionGranted(product.TransactionId))
+        return true;
+    // A restore delivers what was bought before; a savegame that holds it already gets nothing more.
+    const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(product.Definition.StoreId);
+    return product.IsRestored && entry && (*entry)->ProductType() != StoreProductKind::Consumable &&
+           _purchases.GetPurchasedAmount((*entry)->Id()).Value() > 0;
+}
+
+Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
+    const std::string transaction = product.TransactionId;
+    if (!_inFlight.insert(transaction).second)
+        co_return;
+    const Finally done([this, transaction] { _inFlight.erase(transaction); });
+    if (!IsOwnedAlready(product)) {
+        if (co_await Verify(product) == Verdict::Refused)
+            co_return;
+        // The wait may have let the same transaction through another road.
+        if (!IsOwnedAlready(product)) {
+            const ItemList payout = _payouts.GetPayout(product.Definition.StoreId);
+            _transactions.Process(
+                TransactionData::Iap(payout, {product.Definition.StoreId, transaction, product.IsRestored}), true, true,
+                true);
+            if (!_savegame.Save()) {
+                // The store keeps it: the next start delivers it again, and the savegame decides then.
+                _logger.Warning("A purchase of {} waits for the savegame to be written", product.Definition.StoreId);
+                co_return;
+            }
+        }
+    }
+    if (confirm)
+        _iapService.ConfirmPendingPurchase(product);
+}
+
+Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct product) {
+    const VerifyReceiptRequest request{product.Receipt, product.TransactionId, product.Definition.StoreId};
+    while (true) {
+        const BackendResult<EmptyResponse> result = co_await _backend.VerifyReceipt(request, {});
+        if (result.Success())
+            co_return Verdict::Accepted;
+        const bool isRefused = (result.ResultType == BackendResultType::BackendErrorCode &&
+                                result.ErrorCode == static_cast<int>(BackendResponseCodes::ReceiptRefused)) ||
+                               (result.ResultType == BackendResultType::FunctionsErrorCode &&
+                                result.ErrorCode == static_cast<int>(CallableStatusCode::InvalidArgument));
+        if (isRefused) {
+            _logger.Error("The receipt for a purchase of {} was refused, and nothing was granted: {}",
+                          product.Definition.StoreId, result.ErrorMessage);
+            co_return Verdict::Refused;
+        }
+        // Nothing is granted without the check, and nothing is lost by waiting: the store keeps the purchase.
+        _logger.Warning("The receipt for {} waits for the backend: {}", product.Definition.StoreId,
+                        result.ErrorMessage);
+        co_await AwaitSeconds(RetrySeconds, {}, TimeType::Real);
+    }
+}
+
+} // namespace brackwold

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/tasks/task.h"
+#include "base/tasks/task_owner.h"
+#include "engine/device/store_platform.h"
+
+#include <set>
+
+namespace brackwold {
+
+class IBackendService;
+class IIapCatalogue;
+class IIapPayoutProvider;
+class IIapPersistence;
+class IIapService;
+class ILogger;
+class ISavegameService;
+class IStoreProvider;
+class ITransactionProcessor;
+struct PurchaseFailedDto;
+
+/// Grants what the store delivers, once for each transaction. A delivery is granted only when the backend accepts
+/// its receipt, and confirmed to the store only once the grant is saved: until then the store keeps it, and delivers
+/// it again at the next start. A transaction that was granted before, or a restored purchase that the savegame
+/// already holds, is only confirmed.
+class IapPurchaseProcessor final : public IInitializable, public TaskOwner {
+public:
+    /// How long a receipt waits before it is shown to a backend that could not be reached.
+    static constexpr float RetrySeconds = 10;
+
+    void Initialize() override;
+
+private:
+    enum class Verdict { Accepted, Refused };
+
+    Task<> Grant(StoreProduct product, bool confirm);
+    Task<Verdict> Verify(StoreProduct product);
+    void Regrant(const PurchaseFailedDto& failure);
+    bool IsOwnedAlready(const StoreProduct& product);
+
+    IStoreProvider& _store = Inject();
+    IIapService& _iapService = Inject();
+    const IIapCatalogue& _catalogue = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    IIapPayoutProvider& _payouts = Inject();
+    IIapPersistence& _purchases = Inject();
+    ISavegameService& _savegame = Inject();
+    IBackendService& _backend = Inject();
+    ILogger& _logger = Inject();
+    IDisposer& _disposer = Inject();
+    /// Transactions whose receipts are being checked, so that one delivered twice meanwhile is granted once.
+    std::set<std::string> _inFlight;
+};
+
+} // namespace brackwold

@@ -1,0 +1,28 @@
+#include "game/services/purchases/iap_store_initializer.h"
+
+#include "game/app/logging/i_logger.h"
+#include "game/services/purchases/store_listener.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+
+namespace brackwold {
+
+void IapStoreInitializer::Initialize() {
+    if (!_catalogue.EnableIaps())
+        return;
+    try {
+        InitializePurchasing();
+    } catch (const std::exception&) {
+        _logger.Exception();
+    }
+}
+
+void IapStoreInitializer::InitializePurchasing() {
+    StoreConfigurationBuilder& builder = _builders.GetConfigurationBuilder();
+    for (const auto& [id, entry] : _catalogue.IapsById()) {
+        if (!entry->StoreId().empty())
+            builder.AddProduct(entry->StoreId(), entry->ProductType());
+    }
+    _platform.Initialize(builder.Products, _listener).AddTo(_disposer);
+}
+
+} // namespace brackwold

@@ -1,0 +1,69 @@
+#include "game/services/purchases/store_sheet_presenter.h"
+
+#include "engine/canvas/image.h"
+#include "game/app/platform/i_platform_provider.h"
+#include "game/shop/catalogue/iap_catalogue.h"
+#include "game/ui/controls/reactive_button.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+const IapDefinitionData* EntryOf(const IapCatalogueConfig& catalogue, const std::string& storeId) {
+    const auto found = std::ranges::find_if(catalogue.Iaps, [&storeId](IapDefinitionData entry) {
+        entry.ResolveStoreId(PlatformType::Desktop);
+        return entry.StoreId() == storeId;
+    });
+    return found == catalogue.Iaps.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void StoreSheetPresenter::Initialize() {
+    std::vector<LocalStoreListing> listings;
+    for (IapDefinitionData entry : _catalogue.Iaps) {
+        entry.ResolveStoreId(PlatformType::Desktop);
+        if (!entry.StoreId().empty() && entry.EurValue() > 0)
+            listings.push_back({entry.StoreId(), entry.ProductType(), entry.EurValue() * 100 - 1});
+    }
+    _store.Stock(std::move(listings));
+    _store.OnSheetRequested()
+        .Subscribe([this](const StoreSheetRequest& request) {
+            _request = request;
+            _isPaid = false;
+            Open();
+        })
+        .AddTo(Lifetime());
+    ForPanel<StoreSheetView>(Panels().OnClosed())
+        .Subscribe([this] {
+            if (std::exchange(_request, std::nullopt) && !_isPaid)
+                _store.Cancel();
+        })
+        .AddTo(Lifetime());
+}
+
+void StoreSheetPresenter::InitializeView() {
+    View()
+        .PayButton->OnButtonClicked()
+        .Subscribe([this] {
+            if (!_request || _isPaid)
+                return;
+            _isPaid = true;
+            _store.Pay();
+            Close();
+        })
+        .AddTo(Lifetime());
+    View().CancelButton->OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
+}
+
+void StoreSheetPresenter::OnBeforeOpen() {
+    const IapDefinitionData* entry = _request ? EntryOf(_catalogue, _request->StoreId) : nullptr;
+    View().ProductName->SetText(entry ? entry->LocalizedName() : _request ? _request->StoreId : std::string());
+    View().Price->SetText(_request ? _request->PriceText : std::string());
+    if (entry && entry->FeatureGraphic())
+        View().Picture->SetSprite(entry->FeatureGraphic());
+}
+
+} // namespace brackwold

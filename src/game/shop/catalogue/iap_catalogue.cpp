@@ -1,0 +1,34 @@
+#include "game/shop/catalogue/iap_catalogue.h"
+
+#include "game/app/platform/i_platform_provider.h"
+
+#include <stdexcept>
+
+namespace brackwold {
+
+IapCatalogue::IapCatalogue(const IapCatalogueConfig& config, PlatformType platform)
+    : _enableIaps(config.EnableIaps), _iaps(config.Iaps), _validOffers(config.ValidOffersForScenes) {
+    for (IapDefinitionData& entry : _iaps) {
+        entry.ResolveStoreId(platform);
+        if (entry.StoreId().empty())
+            continue;
+        // The content check refuses repeated ids; here the first one wins.
+        _byId.TryAdd(entry.Id(), &entry);
+        _byStoreId.TryAdd(entry.StoreId(), &entry);
+        _byType[entry.IapType()].push_back(&entry);
+    }
+}
+
+PlatformType IapCatalogue::InjectedPlatform() {
+    const IPlatformProvider& platform = Inject();
+    return platform.RuntimePlatform();
+}
+
+const IIapDefinitionData& IIapCatalogue::FirstOfType(IapType type) const {
+    const Entries* entries = IapsByIapType().Find(type);
+    if (!entries || entries->empty())
+        throw std::logic_error(fmt::format("The catalogue has no offer of kind {}", type));
+    return *entries->front();
+}
+
+} // namespace brackwold

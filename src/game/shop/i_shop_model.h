@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "game/shop/catalogue/iap_type.h"
+
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+class IIapPackageModel;
+class IIgpModel;
+
+/// Every real-money offer of the shop, one model for each catalogue entry that this platform's store sells. The
+/// registries are filled once; the models carry all that changes. Chests get their models here once they are built.
+class IShopModel {
+public:
+    using Models = std::vector<IIapPackageModel*>;
+
+    virtual ~IShopModel() = default;
+
+    /// Each list in catalogue order. A kind without models has no key.
+    virtual const OrderedDictionary<IapType, Models>& OffersByType() const = 0;
+    virtual const OrderedDictionary<int, IIapPackageModel*>& ProgressionOffersById() const = 0;
+    /// In catalogue order.
+    virtual const Models& AllIaps() const = 0;
+    virtual const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const = 0;
+};
+
+/// The shop's packages for the game's own currencies, in catalogue order.
+class IIgpShopModel {
+public:
+    using Packages = std::vector<IIgpModel*>;
+
+    virtual ~IIgpShopModel() = default;
+
+    virtual const Packages& CoinPackages() const = 0;
+    virtual const Packages& OrbPackages() const = 0;
+    virtual const Packages& ScrollsPackages() const = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,66 @@
+#include "game/shop/shop_factory.h"
+
+#include "game/economy/igp_catalogue.h"
+#include "game/shop/packages/igp_model.h"
+#include "game/shop/shop_type.h"
+
+#include <stdexcept>
+
+namespace brackwold {
+
+bool ShopFactory::HasModelFor(IapType type) {
+    using enum IapType;
+    switch (type) {
+    case GemPackage:
+    case BundleOffer:
+    case UnlimitedEnergy:
+    case NoAds:
+    case OfferRoad:
+    case AdventureLatePass:
+    case TalentOffer:
+    case GrowthFund:
+    case TalentReRollOffer:
+    case ProgressionOffer:
+    case RunicPortalOffer:
+    case EndlessTreasureRoad:
+    case NewYearsBoost:
+    // The rotation's own model takes over once it is built; meanwhile the usual one sells the pack as authored.
+    case RotatingHeroShardsOffer:
+    case BattlePass: return true;
+    default: return false;
+    }
+}
+
+IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definition) {
+    const IapType type = definition.IapType();
+    if (type == IapType::BattlePass)
+        return Ready(_battlePassOfferModelFactory.Create(definition));
+    if (HasModelFor(type))
+        return Ready(_genericOfferModelFactory.Create(definition));
+    if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))
+        throw std::out_of_range(fmt::format("No offer is of kind {}", static_cast<int>(type)));
+    // The feature offers follow the state of their features, which are not built yet.
+    throw std::logic_error(fmt::format("Offers of kind {} wait for their feature", type));
+}
+
+IIgpModel& ShopFactory::CreateCoinIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    const auto source =
+        shop == ShopType::GuildShop ? TransactionSource::GuildBuyCoinPack : TransactionSource::BuyCoinPack;
+    return _igpModelFactory.Create(source, definition);
+}
+
+IIgpModel& ShopFactory::CreateOrbIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    const auto source = shop == ShopType::GuildShop ? TransactionSource::GuildOrbPack : TransactionSource::BuyOrbPack;
+    return _igpModelFactory.Create(source, definition);
+}
+
+IIgpModel& ShopFactory::CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType) {
+    return _igpModelFactory.Create(TransactionSource::BuyScrollsPack, definition);
+}
+
+IIgpModel& ShopFactory::CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    const auto source = shop == ShopType::GuildShop ? TransactionSource::GuildDustPack : TransactionSource::DustPack;
+    return _igpModelFactory.Create(source, definition);
+}
+
+} // namespace brackwold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/economy/transaction_source.h"
+#include "game/shop/i_shop_factory.h"
+#include "game/shop/packages/battle_pass_offer_model.h"
+#include "game/shop/packages/generic_offer_model.h"
+
+namespace brackwold {
+
+class IgpModel;
+
+/// Chooses each entry's model by its kind. Offers of features that are not built yet have no model: their kinds must
+/// not be sold, and the content check says so.
+class ShopFactory final : public IShopFactory {
+public:
+    IIapPackageModel& CreateIapPackage(const IapDefinitionData& definition) override;
+    IIgpModel& CreateCoinIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IIgpModel& CreateOrbIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IIgpModel& CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IIgpModel& CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+
+    /// Whether the game has a model for offers of that kind.
+    static bool HasModelFor(IapType type);
+
+private:
+    template <typename Model>
+    static IIapPackageModel& Ready(Model& model) {
+        model.SetupInternal();
+        return model;
+    }
+
+    GenericOfferModel::Factory& _genericOfferModelFactory = Inject();
+    BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
+    IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,34 @@
+#include "game/shop/shop_model.h"
+
+#include "game/economy/igp_catalogue.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/i_shop_factory.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/shop_type.h"
+
+namespace brackwold {
+
+ShopModel::ShopModel() {
+    for (const IgpDefinitionData& package : _igpCatalogue.CoinShopPackages)
+        _coinPackages.push_back(&_factory.CreateCoinIgpPackage(package, ShopType::RegularShop));
+    for (const IgpDefinitionData& package : _igpCatalogue.OrbShopPackages)
+        _orbPackages.push_back(&_factory.CreateOrbIgpPackage(package, ShopType::RegularShop));
+    for (const IgpDefinitionData& package : _igpCatalogue.ScrollsShopPackages)
+        _scrollsPackages.push_back(&_factory.CreateScrollsIgpPackage(package, ShopType::RegularShop));
+    // Chests get their models here once their features are built.
+
+    for (const IapDefinitionData& entry : _iapCatalogue.Iaps()) {
+        if (entry.StoreId().empty())
+            continue;
+        IIapPackageModel& model = _factory.CreateIapPackage(entry);
+        _allIaps.push_back(&model);
+        if (entry.IapType() == IapType::ProgressionOffer)
+            _progressionOffersById.TryAdd(entry.Id(), &model);
+    }
+    for (IIapPackageModel* model : _allIaps) {
+        _iapsByStoreId.TryAdd(model->Definition().StoreId(), model);
+        _offersByType[model->Definition().IapType()].push_back(model);
+    }
+}
+
+} // namespace brackwold

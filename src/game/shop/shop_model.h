@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/shop/i_shop_model.h"
+
+namespace brackwold {
+
+class IIapCatalogue;
+class IShopFactory;
+struct IgpCatalogue;
+
+/// Every offer of the regular shop, made once from the catalogues when the savegame scope first needs it.
+class ShopModel final : public IShopModel, public IIgpShopModel {
+public:
+    ShopModel();
+
+    const OrderedDictionary<IapType, Models>& OffersByType() const override { return _offersByType; }
+    const OrderedDictionary<int, IIapPackageModel*>& ProgressionOffersById() const override {
+        return _progressionOffersById;
+    }
+    const Models& AllIaps() const override { return _allIaps; }
+    const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const override { return _iapsByStoreId; }
+
+    const Packages& CoinPackages() const override { return _coinPackages; }
+    const Packages& OrbPackages() const override { return _orbPackages; }
+    const Packages& ScrollsPackages() const override { return _scrollsPackages; }
+
+private:
+    const IIapCatalogue& _iapCatalogue = Inject();
+    const IgpCatalogue& _igpCatalogue = Inject();
+    IShopFactory& _factory = Inject();
+
+    Packages _coinPackages;
+    Packages _orbPackages;
+    Packages _scrollsPackages;
+    OrderedDictionary<int, IIapPackageModel*> _progressionOffersById;
+    Models _allIaps;
+    OrderedDictionary<IapType, Models> _offersByType;
+    OrderedDictionary<std::string, IIapPackageModel*> _iapsByStoreId;
+};
+
+} // namespace brackwold

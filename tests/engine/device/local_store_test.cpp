@@ -1,0 +1,161 @@
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/crypto/signature.h"
+#include "base/files/memory_file_system.h"
+#include "base/frame/frame_loop.h"
+#include "base/time/manual_clock.h"
+#include "engine/device/local_store.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+constexpr const char* Gems = "gems";
+constexpr const char* NoAds = "no_ads";
+
+/// Writes down what the store says.
+struct Listener final : IStoreListener {
+    void OnInitialized() override { IsInitialized = true; }
+    void OnInitializeFailed(StoreInitializationFailureReason, const std::string&) override {}
+    PurchaseProcessingResult ProcessPurchase(const StoreProduct& purchase,
+                                             const std::vector<StoreReceiptRecord>& receipts) override {
+        (receipts.front().State == StorePurchaseState::Deferred ? Deferred : Delivered).push_back(purchase);
+        return PurchaseProcessingResult::Pending;
+    }
+    void OnPurchaseFailed(const StoreProduct& product, StorePurchaseFailureReason reason, const std::string&) override {
+        Failed.emplace_back(product, reason);
+    }
+
+    bool IsInitialized = false;
+    std::vector<StoreProduct> Delivered;
+    std::vector<StoreProduct> Deferred;
+    std::vector<std::pair<StoreProduct, StorePurchaseFailureReason>> Failed;
+};
+
+/// One launch of the game on the phone's files: a store, started with the two products.
+struct Launch {
+    explicit Launch(MemoryFileSystem& files) : Store(files, Entropy, Clock) {
+        Store.Stock({{Gems, StoreProductKind::Consumable, 499}, {NoAds, StoreProductKind::NonConsumable, 299}});
+        Attachment =
+            Store.Initialize({{Gems, StoreProductKind::Consumable}, {NoAds, StoreProductKind::NonConsumable}}, Heard);
+        Settle();
+        // The key is read once, before any test fails the files.
+        Store.ReceiptPublicKey();
+    }
+    ~Launch() { Attachment.Dispose(); }
+
+    /// The store answers in later frames, and some answers lead to others.
+    void Settle() {
+        for (int frame = 0; frame < 3; ++frame)
+            Loop.Step();
+    }
+
+    void Buy(const char* product) {
+        Store.InitiatePurchase(product);
+        Store.Pay();
+        Settle();
+    }
+
+    FrameLoop Loop;
+    SeededEntropy Entropy{3};
+    ManualClock Clock;
+    LocalStore Store;
+    Listener Heard;
+    Disposable Attachment;
+};
+
+TEST(LocalStoreTest, KeepsEachPurchaseUntilItIsConfirmedAndSignsItsReceipts) {
+    MemoryFileSystem files;
+    std::string publicKey;
+    {
+        Launch first(files);
+        ASSERT_TRUE(first.Heard.IsInitialized);
+        EXPECT_EQ(first.Store.Products().at(0).PriceText, "4.99 €");
+        first.Buy(Gems);
+        first.Buy(NoAds);
+        ASSERT_EQ(first.Heard.Delivered.size(), 2u);
+        first.Store.ConfirmPendingPurchase(first.Heard.Delivered[1]);
+        publicKey = *FromBase64(first.Store.ReceiptPublicKey());
+        EXPECT_TRUE(VerifiedContent(publicKey, first.Heard.Delivered[0].Receipt));
+    }
+    Launch second(files);
+    ASSERT_EQ(second.Heard.Delivered.size(), 1u) << "the unconfirmed one comes again";
+    EXPECT_EQ(second.Heard.Delivered[0].Definition.StoreId, Gems);
+    EXPECT_EQ(*FromBase64(second.Store.ReceiptPublicKey()), publicKey) << "the key is made once";
+
+    second.Store.RestoreTransactions([](bool, const std::string&) {});
+    second.Settle();
+    ASSERT_EQ(second.Heard.Delivered.size(), 2u) << "a restore brings the non-consumable alone";
+    EXPECT_TRUE(second.Heard.Delivered[1].IsRestored);
+    second.Buy(NoAds);
+    EXPECT_EQ(second.Heard.Failed.back().second, StorePurchaseFailureReason::DuplicateTransaction);
+}
+
+TEST(LocalStoreTest, AnswersAsItIsToldOnceAndSettlesWhatWasDeferred) {
+    MemoryFileSystem files;
+    Launch launch(files);
+    const std::pair<StoreAnswer, StorePurchaseFailureReason> cases[] = {
+        {StoreAnswer::Declined, StorePurchaseFailureReason::PaymentDeclined},
+        {StoreAnswer::Unavailable, StorePurchaseFailureReason::PurchasingUnavailable},
+        {StoreAnswer::Error, StorePurchaseFailureReason::Unknown},
+        {StoreAnswer::AlreadyOwned, StorePurchaseFailureReason::DuplicateTransaction}};
+    for (const auto& [answer, reason] : cases) {
+        launch.Store.SetNextAnswer(answer);
+        launch.Store.InitiatePurchase(Gems);
+        launch.Settle();
+        EXPECT_EQ(launch.Heard.Failed.back().second, reason);
+    }
+    launch.Store.InitiatePurchase(Gems);
+    launch.Store.Cancel();
+    launch.Settle();
+    EXPECT_EQ(launch.Heard.Failed.back().second, StorePurchaseFailureReason::UserCancelled);
+    EXPECT_TRUE(launch.Heard.Delivered.empty());
+
+    launch.Store.SetNextAnswer(StoreAnswer::Deferred);
+    launch.Store.InitiatePurchase(Gems);
+    launch.Settle();
+    EXPECT_EQ(launch.Heard.Deferred.size(), 1u);
+    launch.Store.SettleDeferred();
+    launch.Settle();
+    ASSERT_EQ(launch.Heard.Delivered.size(), 1u);
+    EXPECT_EQ(launch.Heard.Delivered[0].TransactionId, launch.Heard.Deferred[0].TransactionId);
+}
+
+TEST(LocalStoreTest, NoFailedFileOperationLosesAPaidPurchaseOrInventsOne) {
+    MemoryFileSystem before;
+    Launch{before};
+    for (int n = 1;; ++n) {
+        MemoryFileSystem files = before;
+        std::vector<std::string> paid;
+        {
+            Launch first(files);
+            files.FailOperation(n);
+            first.Buy(Gems);
+            for (const StoreProduct& purchase : first.Heard.Delivered)
+                paid.push_back(purchase.TransactionId);
+            EXPECT_EQ(paid.size() + first.Heard.Failed.size(), 1u) << "operation " << n;
+        }
+        files.StopFailing();
+        Launch second(files);
+        ASSERT_EQ(second.Heard.Delivered.size(), paid.size()) << "operation " << n;
+        if (!paid.empty())
+            EXPECT_EQ(second.Heard.Delivered[0].TransactionId, paid[0]);
+        EXPECT_TRUE(files.List("unreadable").empty()) << "operation " << n;
+        if (!files.HasFailed())
+            break;
+    }
+}
+
+TEST(LocalStoreTest, PutsADamagedAccountAsideAndStartsAnew) {
+    MemoryFileSystem files;
+    files.Write(LocalStore::AccountFile, "{\"Owned\": [");
+    Launch launch(files);
+    EXPECT_TRUE(launch.Heard.IsInitialized);
+    EXPECT_EQ(files.List("unreadable").size(), 1u);
+    launch.Buy(Gems);
+    EXPECT_EQ(launch.Heard.Delivered.size(), 1u);
+}
+
+} // namespace
+} // namespace brackwold

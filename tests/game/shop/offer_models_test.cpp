@@ -1,0 +1,130 @@
+#include "base/records/serialization.h"
+#include "base/time/manual_clock.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/iap/i_iap_persistence.h"
+#include "game/shop/iap/i_time_limited_offer_persistence.h"
+#include "game/shop/iap/iap_savegame.h"
+#include "game/shop/packages/generic_offer_model.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+#include <deque>
+
+namespace brackwold {
+namespace {
+
+class OfferModelsTest : public GameTest {
+protected:
+    /// An offer of the catalogue's shape, made live as the shop's factory makes it. Ids from 900 are the tests' own.
+    GenericOfferModel& Offer(std::string_view fields, std::optional<int> id = std::nullopt) {
+        const int offerId = id.value_or(900 + static_cast<int>(_definitions.size()));
+        _definitions.push_back(ParseRecord<IapDefinitionData>(fmt::format(
+            R"({{"id": {}, "androidStoreId": "test.{}", "iapType": "BundleOffer", {}}})", offerId, offerId, fields)));
+        GenericOfferModel& model = Resolve<GenericOfferModel::Factory>().Create(_definitions.back());
+        model.SetupInternal();
+        return model;
+    }
+    bool Unlocked(std::string_view conditions) {
+        return Offer(fmt::format(R"("unlockConditions": [{}])", conditions)).UnlockConditionReached().Value();
+    }
+    ProgressionOfferState StateOf(const IIapPackageModel& offer) const {
+        return Resolve<ITimeLimitedOfferPersistence>().GetStateProperty(offer.Definition().Id()).Value();
+    }
+
+private:
+    std::deque<IapDefinitionData> _definitions;
+};
+
+TEST_F(OfferModelsTest, ConditionsFoldInTheirOrderAndAHeroStartsAfresh) {
+    SkipToChapter(*this, 1);
+    Resolve<IHeroFeatureModel>().GetHero(HeroId::DarkRanger).GrantLevel(1);
+    Resolve<IIapPersistence>().AddPurchasedIap("brackwold.area.mines", {});
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {R"({"type": "ChapterUnlocked", "value": 5})", false},
+        {R"({"type": "ChapterUnlocked", "value": 5}, {"type": "HeroUnlocked", "value": 2})", true},
+        {R"({"type": "HeroUnlocked", "value": 2}, {"type": "ChapterUnlocked", "value": 5})", false},
+        {R"({"type": "AnyOfferIdBought", "list": []})", false},
+        {R"({"type": "AnyOfferIdBought", "list": [40]})", true},
+        {R"({"type": "OfferIdsNotBought", "list": [40, 41]})", true},
+        {R"({"type": "OfferIdsNotBought", "list": [40]})", false},
+        {R"({"type": "OfferNotBoughtToday"})", true},
+        {R"({"type": "EndDate", "date": "01.01.2000"})", false},
+        {R"({"type": "StartDate", "date": "01.01.2000"}, {"type": "MaxChapterUnlocked", "value": 3})", true},
+        {R"({"type": "UserGroup", "userGroups": ["Nonspender"]})", false},
+    };
+    for (const auto& [conditions, unlocked] : cases)
+        EXPECT_EQ(Unlocked(conditions), unlocked) << conditions;
+}
+
+TEST_F(OfferModelsTest, ATimedOfferRunsItsWindowOnceAndEndsWhileTheGameIsClosed) {
+    constexpr std::string_view Timed = R"("timeLimited": true, "durationInSeconds": 3600, "productType": "Consumable",
+                                          "unlockConditions": [{"type": "ChapterUnlocked", "value": 2}])";
+    SkipToChapter(*this, 2);
+    const GenericOfferModel& offer = Offer(Timed, 900);
+    EXPECT_EQ(StateOf(offer), ProgressionOfferState::InProgress);
+    EXPECT_TRUE(offer.Enabled().Value() && offer.AvailableForPurchase().Value());
+    EXPECT_NEAR(offer.SecondsLeft().Value(), 3600, 1);
+    Play("restart +50m");
+    EXPECT_NEAR(Offer(Timed, 900).SecondsLeft().Value(), 600, 1) << "it resumes";
+    Play("restart +20m");
+    const GenericOfferModel& later = Offer(Timed, 900);
+    EXPECT_EQ(StateOf(later), ProgressionOfferState::Finished);
+    EXPECT_FALSE(later.Enabled().Value() || later.AvailableForPurchase().Value());
+    EXPECT_EQ(later.SecondsLeft().Value(), 0);
+}
+
+TEST_F(OfferModelsTest, ARediscoverableOfferStartsAgainOnlyOnItsChapters) {
+    constexpr std::string_view Rediscoverable = R"("timeLimited": true, "durationInSeconds": 60,
+        "unlockConditions": [{"type": "TimeLimitedRediscoverableEveryChapterUntilBought", "list": [5, 10]}])";
+    SkipToChapter(*this, 5);
+    EXPECT_EQ(StateOf(Offer(Rediscoverable, 900)), ProgressionOfferState::InProgress);
+    Play("restart +2m");
+    const GenericOfferModel& offer = Offer(Rediscoverable, 900);
+    EXPECT_EQ(StateOf(offer), ProgressionOfferState::Finished) << "chapter 5 is one of its own";
+    SkipToChapter(*this, 6);
+    EXPECT_EQ(StateOf(offer), ProgressionOfferState::ReDiscoverable);
+    EXPECT_FALSE(offer.UnlockConditionReached().Value());
+    SkipToChapter(*this, 10);
+    EXPECT_EQ(StateOf(offer), ProgressionOfferState::InProgress);
+    EXPECT_TRUE(offer.AvailableForPurchase().Value());
+}
+
+TEST_F(OfferModelsTest, ABubbleIsNewUntilTheOfferIsVisited) {
+    GenericOfferModel& marked = Offer(R"("showInitialBubbleNotification": true)");
+    ASSERT_TRUE(marked.ShowNotification());
+    EXPECT_TRUE(marked.ShowNotification()->Value());
+    marked.Visit();
+    marked.Visit();
+    EXPECT_FALSE(marked.ShowNotification()->Value());
+    EXPECT_EQ(Resolve<IIapPersistence>().VisitedBubbleNotifications().Count(), 1);
+    marked.ClearVisitedNotification();
+    EXPECT_TRUE(marked.ShowNotification()->Value());
+    EXPECT_FALSE(Offer("\"hasBubble\": true").ShowNotification());
+}
+
+TEST_F(OfferModelsTest, AWebStoreDocumentCountsOnceAndNoAdsCanBeTakenBack) {
+    auto& purchases = Resolve<IIapPersistence>();
+    purchases.AddDeliveredWebPurchase("doc1", "12.9");
+    purchases.AddDeliveredWebPurchase("doc1", "12.9");
+    purchases.AddDeliveredWebPurchase("doc2", "");
+    purchases.AddDeliveredWebPurchase("doc3", "a lot");
+    EXPECT_EQ(Resolve<IapSavegame>().WebStoreValueSpent, 12);
+    EXPECT_EQ(Resolve<IapSavegame>().WebstoreClaimedPurchases.size(), 3u);
+
+    purchases.EnableNoAdsTrial();
+    EXPECT_EQ(purchases.NoAdsTrialState().Value(), NoAdsTrialState::WaitingForTrial) << "not offered yet";
+    purchases.AddNoAdsTrialToInbox();
+    purchases.EnableNoAdsTrial();
+    EXPECT_EQ(purchases.NoAdsTrialState().Value(), NoAdsTrialState::Running);
+    purchases.AddPurchasedIap("brackwold.no_ads", {});
+    purchases.EnableNoAds();
+    EXPECT_EQ(purchases.NoAdsTrialState().Value(), NoAdsTrialState::Expired);
+    purchases.ClearNoAds();
+    EXPECT_FALSE(purchases.NoAdsEnabled().Value());
+    EXPECT_EQ(purchases.GetPurchasedAmount(26).Value(), 0);
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,116 @@
+#include "base/files/memory_file_system.h"
+#include "engine/device/local_store.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/services/ads/i_no_ads_model.h"
+#include "game/services/purchases/i_iap_service.h"
+#include "game/services/purchases/store_listener.h"
+#include "game/shop/iap/i_iap_persistence.h"
+#include "game/shop/iap/i_user_iap_group_info_provider.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr const char* Pouch = "brackwold.gems.pouch";
+constexpr int PouchId = 1;
+constexpr int NoAdsId = 26;
+
+class PurchasesTest : public GameTest {
+protected:
+    /// Starts a purchase as a tile would, and lets the store answer.
+    void Buy(const char* storeId, std::string_view then = "tap payButton") {
+        Resolve<IIapService>().InitiatePurchase(storeId);
+        Play(std::string(then) + "\n wait 1");
+    }
+    std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+    int Bought(int id) const { return Resolve<IIapPersistence>().GetPurchasedAmount(id).Value(); }
+};
+
+TEST_F(PurchasesTest, AGemPackagePaysItsFirstTimeBonusOnce) {
+    const std::int64_t before = Gems();
+    Buy(Pouch, "tap cancelButton");
+    EXPECT_EQ(Gems(), before);
+    Buy(Pouch);
+    EXPECT_EQ(Gems(), before + 160);
+    Buy(Pouch);
+    EXPECT_EQ(Gems(), before + 240);
+    EXPECT_EQ(Bought(PouchId), 2);
+    EXPECT_EQ(Resolve<IUserIapGroupInfoProvider>().UserGroup().Value(), IapUserGroupType::LowLtv);
+    Play("restart \n wait 1");
+    EXPECT_EQ(Gems(), before + 240) << "each purchase was confirmed";
+}
+
+TEST_F(PurchasesTest, WhatIsNotPaidGrantsNothingAndADeferredPaymentIsGrantedOnceSettled) {
+    const std::int64_t before = Gems();
+    const std::pair<const char*, const char*> answers[] = {{"declined", "wait 0"},
+                                                           {"unavailable", "expect-error Purchase failed"},
+                                                           {"error", "expect-error Purchase failed"},
+                                                           {"deferred", "wait 0"}};
+    for (const auto& [answer, then] : answers) {
+        Play(std::string("store ") + answer);
+        Buy(Pouch, then);
+    }
+    TakeErrors();
+    Play("restart \n wait 1");
+    EXPECT_EQ(Gems(), before);
+    Play("store settle \n wait 1");
+    EXPECT_EQ(Gems(), before + 160);
+    Play("restart \n wait 1");
+    EXPECT_EQ(Gems(), before + 160);
+    EXPECT_EQ(Bought(PouchId), 1);
+}
+
+TEST_F(PurchasesTest, APurchaseIsGrantedOnceWhateverEndsTheGameOnItsWay) {
+    const std::int64_t before = Gems();
+    // The store cannot close it: it comes again at the next start, and is only confirmed.
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Play("tap payButton");
+    Phone().Files.MakeUnwritable(LocalStore::AccountFile);
+    Play("wait 1");
+    Phone().Files.MakeWritable(LocalStore::AccountFile);
+    Play("restart \n wait 1");
+    EXPECT_EQ(Gems(), before + 160);
+
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Play("tap payButton \n crash \n wait 1 \n restart \n wait 1");
+    EXPECT_EQ(Gems(), before + 240);
+    EXPECT_EQ(Bought(PouchId), 2);
+}
+
+TEST_F(PurchasesTest, NoAdsComesBackWithARestoreAfterAReinstallAndOnlyOnce) {
+    Buy("brackwold.no_ads");
+    EXPECT_TRUE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    Play("reinstall");
+    EXPECT_FALSE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    for (int restore = 0; restore < 2; ++restore) {
+        Resolve<IIapService>().RestoreTransactions();
+        Play("wait 1");
+        EXPECT_TRUE(Resolve<INoAdsModel>().NoAdsActive().Value());
+        EXPECT_EQ(Bought(NoAdsId), 1);
+    }
+    EXPECT_EQ(Resolve<IIapPersistence>().EurValueSpent().Value(), 5);
+}
+
+TEST_F(PurchasesTest, ATrialDayEndsWithTheFirstServerTimeAfterIt) {
+    Resolve<IIapPersistence>().AddNoAdsTrialToInbox();
+    Resolve<IIapPersistence>().EnableNoAdsTrial();
+    EXPECT_TRUE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    EXPECT_NEAR(Resolve<INoAdsModel>().NoAdsTrialSecondsLeft().Value(), 24 * 3600, 60);
+    Play("restart +23h \n wait 2");
+    EXPECT_TRUE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    Play("restart +2h \n wait 2");
+    EXPECT_FALSE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    EXPECT_EQ(Resolve<INoAdsModel>().TrialState().Value(), NoAdsTrialState::Expired);
+}
+
+TEST_F(PurchasesTest, AReceiptThatTheStoreDidNotSignGrantsNothing) {
+    const std::int64_t before = Gems();
+    StoreProduct forged{{Pouch, StoreProductKind::Consumable}, "0.99 €", "forged-1", "e30=.AAAA", false};
+    Resolve<StoreListener>().ProcessPurchase(forged, {{"forged-1", Pouch, StorePurchaseState::Purchased}});
+    Play("expect-error was refused \n wait 1");
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace brackwold

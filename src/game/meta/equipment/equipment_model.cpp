@@ -2,6 +2,8 @@
 
 #include "base/log/log.h"
 #include "game/meta/equipment/equipment_item_model.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 
 #include <algorithm>
@@ -25,6 +27,10 @@ EquipmentModel::EquipmentModel() {
     }
     LoadInventory();
     LoadSlots();
+    _isUnlocked
+        .Follow(_progress.Normal().CurrentChapter().Map(
+            [this](int chapter) { return chapter >= _unlocks.EquipmentUnlockChapter; }))
+        .AddTo(_disposer);
     for (const EquipmentType slot : EnumValues<EquipmentType>()) {
         _slots[IndexOf(slot)]
             .Subscribe([this](const std::string&) {

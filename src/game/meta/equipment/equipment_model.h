@@ -13,6 +13,8 @@
 namespace brackwold {
 
 class IFlagsPersistence;
+class IProgressPersistence;
+struct FeatureUnlockConfig;
 
 /// The "Equipment" section as live values. Stored items that cannot be shown (an equipment that is not configured, an
 /// instance id seen before) and slots that name no shown item stay in the section as they are, and are logged once.
@@ -28,6 +30,7 @@ public:
     const ReactiveProperty<int>& EquipmentLevel() const override { return _equipmentLevel; }
     Observable<Unit> EquipmentChanged() const override { return _equipmentChanged; }
     const EquipmentSetData* GetActiveSetData() const override;
+    const ReactiveProperty<bool>& IsUnlocked() const override { return _isUnlocked; }
 
     void EquipItem(const IEquipmentItemModel& item) override;
     void UnequipItem(EquipmentType slot) override;
@@ -49,11 +52,14 @@ private:
     IEntropy& _entropy = Inject();
     IFlagsPersistence& _flags = Inject();
     IDisposer& _disposer = Inject();
+    IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
     std::array<ReactiveProperty<std::string>, SlotCount> _slots;
     std::array<ReactiveProperty<int>, SlotCount> _levels;
     ReactiveOrderedDictionary<std::string, std::shared_ptr<IEquipmentItemModel>> _inventory;
     ReactiveProperty<int> _equipmentLevel;
     Subject<Unit> _equipmentChanged;
+    ReactiveProperty<bool> _isUnlocked;
 };
 
 } // namespace brackwold

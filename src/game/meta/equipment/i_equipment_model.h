@@ -40,6 +40,8 @@ public:
     virtual Observable<Unit> EquipmentChanged() const = 0;
     /// Null unless enough of the worn items share a set; `None` is no set.
     virtual const EquipmentSetData* GetActiveSetData() const = 0;
+    /// Once the normal chapters have reached the feature's unlock chapter.
+    virtual const ReactiveProperty<bool>& IsUnlocked() const = 0;
 
     /// Replaces whatever the item's slot held.
     virtual void EquipItem(const IEquipmentItemModel& item) = 0;

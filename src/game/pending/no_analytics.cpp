@@ -12,6 +12,7 @@ public:
     void TrackUiFeatureInteraction(std::string_view, UiInteractionType) override {}
     void TrackAdWatched(const AdWatchedEvent&) override {}
     void TrackAdWatched(const AdWatchedEvent&, const WaveReport&) override {}
+    void TrackAdDailyRewardWatched() override {}
     void TrackWaveStart(const WaveReport&) override {}
     void TrackWaveComplete(const WaveReport&) override {}
     void TrackWaveFail(const WaveReport&) override {}

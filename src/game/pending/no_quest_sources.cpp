@@ -2,7 +2,6 @@
 #include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
 #include "game/pending/pending_installer.h"
 #include "game/services/analytics/i_logged_days_tracking_model.h"
-#include "game/shop/i_ad_free_daily_rewards_model.h"
 
 namespace brackwold {
 
@@ -18,15 +17,9 @@ public:
     Observable<Unit> OnLoggedDaysChanged() const override { return {}; }
 };
 
-class NoDailyRewards final : public IADFreeDailyRewardsModel {
-public:
-    int DailyRewardsCollected() const override { return 0; }
-};
-
 const Pending standIns(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<NoEventRewards, ITimeLimitedEventRewardsModel>();
     container.BindInterfacesAsSingleTo<NoLoggedDays, ILoggedDaysTrackingModel>();
-    container.BindInterfacesAsSingleTo<NoDailyRewards, IADFreeDailyRewardsModel>();
 });
 
 } // namespace

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "base/tasks/task.h"
+#include "base/reactive/observable.h"
 #include "game/shop/shop_category_type.h"
 
 namespace brackwold {
 
-/// Sends a player who is short of something to the shop.
+/// Sends a player who is short of something to the shop, at the fitting section. It only publishes: the shop panel
+/// of whichever scene is alive answers, and without one a request changes nothing.
 class IShopPanelTrigger {
 public:
     virtual ~IShopPanelTrigger() = default;
 
-    /// Opens the shop on that page.
-    virtual void Show(ShopCategoryType category) = 0;
-    /// Ends when the shop has closed again.
-    virtual Task<> ShowGems() = 0;
-    /// These two bring back the panel that was open.
-    virtual void ShowGemsAndReturn() = 0;
-    virtual void ShowEnergyAndReturn() = 0;
+    /// Opens the shop on that section.
+    virtual void Show(ShopCategoryType shopCategory) = 0;
+    /// The same, and the panel that was open comes back when the shop closes.
+    virtual void ShowAndReturn(ShopCategoryType shopCategory) = 0;
+    virtual Observable<ShopCategoryType> OnOpen() const = 0;
+    virtual Observable<ShopCategoryType> OnOpenAndReturn() const = 0;
 };
 
 } // namespace brackwold

@@ -2,6 +2,7 @@
 
 #include "game/economy/igp_catalogue.h"
 #include "game/shop/packages/igp_model.h"
+#include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/shop_type.h"
 
 #include <stdexcept>
@@ -24,7 +25,6 @@ bool ShopFactory::HasModelFor(IapType type) {
     case RunicPortalOffer:
     case EndlessTreasureRoad:
     case NewYearsBoost:
-    // The rotation's own model takes over once it is built; meanwhile the usual one sells the pack as authored.
     case RotatingHeroShardsOffer:
     case BattlePass: return true;
     default: return false;
@@ -35,6 +35,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
     const IapType type = definition.IapType();
     if (type == IapType::BattlePass)
         return Ready(_battlePassOfferModelFactory.Create(definition));
+    if (type == IapType::RotatingHeroShardsOffer)
+        return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))
@@ -54,8 +56,8 @@ IIgpModel& ShopFactory::CreateOrbIgpPackage(const IgpDefinitionData& definition,
     return _igpModelFactory.Create(source, definition);
 }
 
-IIgpModel& ShopFactory::CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType) {
-    return _igpModelFactory.Create(TransactionSource::BuyScrollsPack, definition);
+IIgpModel& ShopFactory::CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    return _scrollsIgpPackageModelFactory.Create(definition, shop);
 }
 
 IIgpModel& ShopFactory::CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) {

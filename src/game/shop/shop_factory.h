@@ -2,13 +2,16 @@
 
 #include "base/inject/inject.h"
 #include "game/economy/transaction_source.h"
+#include "game/shop/hero_shards/rotating_hero_shards_offer_model.h"
 #include "game/shop/i_shop_factory.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/shop_type.h"
 
 namespace brackwold {
 
 class IgpModel;
+class ScrollIgpPackageModel;
 
 /// Chooses each entry's model by its kind. Offers of features that are not built yet have no model: their kinds must
 /// not be sold, and the content check says so.
@@ -33,6 +36,8 @@ private:
     GenericOfferModel::Factory& _genericOfferModelFactory = Inject();
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
+    RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
+    IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();
 };
 
 } // namespace brackwold

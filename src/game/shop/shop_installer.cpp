@@ -1,7 +1,10 @@
 #include "game/shop/shop_installer.h"
 
 #include "base/inject/container.h"
+#include "game/shop/daily_rewards/ad_free_daily_rewards_model.h"
+#include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/packages/igp_model.h"
+#include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/shop_factory.h"
 #include "game/shop/shop_model.h"
 
@@ -9,11 +12,17 @@ namespace brackwold {
 
 void InstallShopModels(Container& container) {
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
+    container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
+                                       IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();
+    container
+        .BindFactory<IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>, ScrollIgpPackageModel>();
     container.BindInterfacesAsSingleTo<ShopFactory, IShopFactory>();
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
+    container.BindInterfacesAsSingleTo<ADFreeDailyRewardsModel, IADFreeDailyRewardsModel>();
 }
 
 } // namespace brackwold

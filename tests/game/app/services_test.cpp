@@ -13,10 +13,13 @@
 #include "game/app/support/i_email_utility.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/persistence/flags/i_flags_persistence.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/scenes.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
+
+class ShopPanelView;
 
 namespace {
 
@@ -67,7 +70,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
         {"brk://brackwold?loginStreak", {"loginStreak"}},
-        {"brk://brackwold?shop", {"shop"}},
         {"brk://brackwold?arenaMode", {"arenaMode"}},
         {"brk://brackwold?adventureMode", {"adventureMode"}},
         {"brk://brackwold?dungeonMode", {"dungeonMode"}},
@@ -86,6 +88,14 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
         game.Restart();
         EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
     }
+    // The shop is built: it opens, and clears the links.
+    Harness game({.LaunchUrl = "brk://brackwold?shop"});
+    game.Step();
+    EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    EXPECT_TRUE(game.Resolve<IPanelManagementService>().IsOpen<ShopPanelView>());
+    game.Resolve<Application>().ActivateDeepLink("brk://brackwold?shop");
+    game.Step();
+    EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
 }
 
 TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {

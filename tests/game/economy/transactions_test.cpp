@@ -131,7 +131,7 @@ TEST_F(TransactionsTest, SendsThePlayerForShardsToThePortalOnlyWhereThereIsOne) 
         return shown;
     };
     shortfall.Open(Of("HeroShards/HeroShardConcrete/Knight", 5));
-    EXPECT_EQ(offers(), "playBtn ");
+    EXPECT_EQ(offers(), "playBtn shopBtn ");
     Play("key back\nwait 1");
 
     PortalStandIn portal;

@@ -21,6 +21,7 @@
 #include "game/run/statistics/statistics_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
+#include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -50,6 +51,8 @@ void InstallGameplayContext(Container& container) {
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallPotions(container);
+    InstallShopPanel(container);
+    InstallShopGameplay(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

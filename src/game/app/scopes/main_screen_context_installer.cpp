@@ -15,6 +15,7 @@
 #include "game/run/level/resume/run_resume_installer.h"
 #include "game/run/pickups/potions/potions_installer.h"
 #include "game/services/settings/settings_installer.h"
+#include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -35,6 +36,8 @@ void InstallMainScreenContext(Container& container) {
     InstallUpdatePanels(container);
     InstallFeatureUnlockedPanel(container);
     InstallPotionsPanel(container);
+    InstallShopPanel(container);
+    InstallShopMainScreen(container);
     InstallProbabilitiesPanel(container);
     InstallPending(container, PendingScope::MainScreen);
 }

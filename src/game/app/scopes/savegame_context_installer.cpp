@@ -27,6 +27,7 @@
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/iap/iap_installer.h"
+#include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -64,6 +65,7 @@ void InstallSavegameContext(Container& container) {
     InstallCloudSave(container);
     InstallEquipment(container);
     InstallShopModels(container);
+    InstallShopTrigger(container);
     InstallPurchases(container);
     InstallPending(container, PendingScope::Savegame);
 }

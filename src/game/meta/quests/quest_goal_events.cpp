@@ -187,7 +187,8 @@ Observable<float> QuestGoalEvents::PickUpsInOneWave(int count) {
 
 float QuestGoalEvents::CountDailyRewardAd(const IQuestModel& quest) {
     // With the day's last ad gone, a count that has fallen behind could never be finished.
-    if (_dailyRewards.DailyRewardsCollected() != DailyRewardAdCount || quest.Progress().Value() + 1 >= quest.Target())
+    if (_dailyRewards.DailyRewardsCollected().Value() != DailyRewardAdCount ||
+        quest.Progress().Value() + 1 >= quest.Target())
         return 1;
     _logger.Error("Claim All Daily Rewards Ads Fail-Safe");
     return static_cast<float>(quest.Target());

@@ -1,6 +1,7 @@
 #include "game/run/level/level_revive_model.h"
 
 #include "base/math/rounding.h"
+#include "base/tasks/waits.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -9,10 +10,13 @@
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
 #include "game/shop/i_shop_panel_trigger.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 #include <cmath>
 
 namespace brackwold {
+
+class ShopPanelView;
 
 LevelReviveModel::LevelReviveModel() {
     if (const RunSavegame* run = _progress.ResumableRun()) {
@@ -44,7 +48,11 @@ void LevelReviveModel::IncreaseReviveCount() {
 Task<bool> LevelReviveModel::TryReviveWithGems() {
     if (TryPay())
         co_return true;
-    co_await _shop.ShowGems();
+    // Without a shop in this scene there is nothing to wait for.
+    if (!_panels.HasPanel<ShopPanelView>())
+        co_return false;
+    _shop.Show(ShopCategoryType::Gems);
+    co_await FirstValue(ForPanel<ShopPanelView>(_panels.OnClosed()));
     co_return TryPay();
 }
 

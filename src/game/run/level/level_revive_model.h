@@ -7,6 +7,7 @@
 namespace brackwold {
 
 class IGameEventsModel;
+class IPanelManagementService;
 class IPlayerStatsModel;
 class IProgressPersistence;
 class IRemoteConfigService;
@@ -34,6 +35,7 @@ private:
     IProgressPersistence& _progress = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IShopPanelTrigger& _shop = Inject();
+    IPanelManagementService& _panels = Inject();
     ITransactionProcessor& _transactions = Inject();
     const ItemCatalog& _catalog = Inject();
     const PlayerConfig& _config = Inject();

@@ -15,14 +15,17 @@
 #include "game/run/modifiers/modifiers_preset_config.h"
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/messages/i_toaster_message_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
+
+class ShopEnergyPanelView;
 
 void LevelStarterModel::TryPlayChapter(int chapter, GameMode gameMode) {
     if (_scenes.Loading())
         return;
     if (!_payment.HasEnergyForNormalLevel())
-        return _shop.ShowEnergyAndReturn();
+        return _panels.OpenAndReturn<ShopEnergyPanelView>();
     _state.SetNormalOrHardLevel(gameMode, chapter);
     _payment.ProcessLevelPayment(gameMode, _payment.NormalLevelEnergyPayment());
     StartNewRun();
@@ -42,7 +45,7 @@ void LevelStarterModel::TryPlayDungeonLevel() {
     const auto& config = _modes.Resolve<const TimeLimitedEventConfig>();
     if (!TryPayEntry(GameMode::Dungeon, config, _dungeon.TicketEventsBoughtWithGems(),
                      config.IncreasedPricesResetDaily))
-        return _shop.ShowGems().Forget();
+        return _shop.Show(ShopCategoryType::Gems);
     _state.SetDungeonEventLevel(_dungeon.EventID(), _dungeon.CurrentLeague());
     StartNewRun();
 }
@@ -52,7 +55,7 @@ void LevelStarterModel::TryPlayGuildMission(const GuildMissionSettings& settings
         return;
     if (!TryPayEntry(GameMode::GuildMission, _modes.Resolve<const GuildMissionsConfig>(),
                      _modes.Resolve<IGuildPersistence>().EventTicketsBoughtWithGems()))
-        return _shop.ShowGemsAndReturn();
+        return _shop.ShowAndReturn(ShopCategoryType::Gems);
     _state.SetGuildMissionLevel(settings, guildLeague);
     StartNewRun();
 }
@@ -64,7 +67,7 @@ void LevelStarterModel::TryPlayAdventure(AdventureLevel level, const SerializedM
         throw std::logic_error(ScriptLocalization::no_active_event());
     if (!TryPayEntry(GameMode::Adventure, _modes.Resolve<const AdventureModeConfig>(),
                      _modes.Resolve<IAdventurePersistence>().TicketsBoughtWithGems()))
-        return _shop.ShowGemsAndReturn();
+        return _shop.ShowAndReturn(ShopCategoryType::Gems);
     level.Stage = _adventure.GetStageNumberForTileRow(level.TileId);
     _state.SetAdventureLevel(level, modifiers);
     StartNewRun();
@@ -76,7 +79,7 @@ void LevelStarterModel::TryPlayArena(int stage, const ChapterData& chapterData,
         return;
     const ItemList ticket{_modes.Resolve<const ArenaModeConfig>().OneLevelPaymentTicket};
     if (!_transactions.CanProcessPayment(ticket))
-        return _shop.ShowEnergyAndReturn();
+        return _panels.OpenAndReturn<ShopEnergyPanelView>();
     _payment.ProcessLevelPayment(GameMode::Arena, ticket);
     _state.SetArenaLevel({_arena.ArenaId(), chapterData, stage}, modifiers);
     StartNewRun();

@@ -12,6 +12,7 @@ class IArenaModel;
 class IBossEventModel;
 class IGameEventsModel;
 class ILevelPaymentModel;
+class IPanelManagementService;
 class IProgressPersistence;
 class ISceneManagementService;
 class IShopPanelTrigger;
@@ -54,6 +55,7 @@ private:
     IProgressPersistence& _progress = Inject();
     ISceneManagementService& _scenes = Inject();
     IShopPanelTrigger& _shop = Inject();
+    IPanelManagementService& _panels = Inject();
     IToasterMessageModel& _toaster = Inject();
     ITransactionProcessor& _transactions = Inject();
     IAdventureModel& _adventure = Inject();

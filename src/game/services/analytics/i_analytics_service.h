@@ -40,6 +40,8 @@ public:
     virtual void TrackUiFeatureInteraction(std::string_view panelName, UiInteractionType interaction) = 0;
     virtual void TrackAdWatched(const AdWatchedEvent& ad) = 0;
     virtual void TrackAdWatched(const AdWatchedEvent& ad, const WaveReport& wave) = 0;
+    /// An ad watched for one of the shop's daily free rewards.
+    virtual void TrackAdDailyRewardWatched() = 0;
 
     virtual void TrackWaveStart(const WaveReport& wave) = 0;
     virtual void TrackWaveComplete(const WaveReport& wave) = 0;

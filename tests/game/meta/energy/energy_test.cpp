@@ -37,7 +37,7 @@ TEST_F(EnergyTest, RefillsGetDearerAndScarcerUntilTheNextDay) {
     for (int ad = 0; ad < refills.MaxAdRefillPerDay(); ++ad)
         refills.GiveAdRewardRefill();
     EXPECT_FALSE(refills.CanRefillWithAd().Value());
-    Play("holds Gems 5\nholds Energy 90\nrestart 1d\nwait 1");
+    Play("holds Gems 5\nholds Energy 100\nrestart 1d\nwait 1");
     EXPECT_TRUE(Resolve<IEnergyRefillModel>().CanRefillWithAd().Value());
     EXPECT_EQ(Resolve<IEnergyRefillModel>().RefillWithGemsPayment().Value().Amount, 50);
 }

@@ -118,7 +118,8 @@ TEST_F(LevelUpTest, TheReshuffleButtonsChargeOnceAndSayWhenGemsAreShort) {
     Play("tap reshuffleButtonAd \n until AdCard \n until-gone AdCard \n wait 1.2");
     Play("tap reshuffleButtonNormal \n holds Gems 1 \n wait 1.2 \n tap reshuffleButtonNormal \n wait 0.5 \n holds Gems "
          "1");
-    EXPECT_TRUE(Shows(Translate("short_of_gems")));
+    // Short of gems, the shop opens over the choice.
+    Play("until shop_panel \n wait 1 \n key back \n until-gone shop_panel");
     Play("tap option1 \n until-gone option1");
     EXPECT_EQ(Queued(), 0);
 }

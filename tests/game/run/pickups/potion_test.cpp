@@ -83,7 +83,9 @@ TEST_F(PotionTest, TheMenuPausesTheRunAndDrinksFromTheStock) {
 
 TEST_F(PotionTest, AnEmptySlotSellsAPotionOnlyToThoseWhoCanPay) {
     EnterPlayground(*this);
-    Play("currency Gems 39 \n tap mainPotion/potionButton \n wait 1 \n tap Shield/potionButton \n holds Gems 39");
+    // Short of gems, the shop opens over the run, and the menu waits below it.
+    Play("currency Gems 39 \n tap mainPotion/potionButton \n wait 1 \n tap Shield/potionButton \n until shop_panel \n "
+         "wait 1 \n key back \n until-gone shop_panel \n holds Gems 39");
     EXPECT_TRUE(IsMenuOpen());
 
     Play("currency Gems 45 \n tap Shield/potionButton \n wait 1");

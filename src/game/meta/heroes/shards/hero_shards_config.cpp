@@ -36,4 +36,29 @@ HeroShardsType HeroShardsConfig::GetPackTypeBasedOnAmount(std::int64_t amount) c
     return pack != Packs.end() ? pack->Type : Packs.back().Type;
 }
 
+std::vector<RotatingHeroShardsOfferType> HeroShardsConfig::GetRotatingHeroShardsOfferTypes() const {
+    std::vector<const RotatingHeroShardsOfferSettings*> settings;
+    for (const RotatingHeroShardsOfferSettings& offer : RotatingOfferSettings)
+        settings.push_back(&offer);
+    std::ranges::stable_sort(settings, {}, &RotatingHeroShardsOfferSettings::ShardsAmount);
+    std::vector<RotatingHeroShardsOfferType> types;
+    for (const RotatingHeroShardsOfferSettings* offer : settings)
+        types.push_back(offer->OfferType);
+    return types;
+}
+
+int HeroShardsConfig::ShardsAmountInOffer(RotatingHeroShardsOfferType type) const {
+    for (const RotatingHeroShardsOfferSettings& offer : RotatingOfferSettings)
+        if (offer.OfferType == type)
+            return offer.ShardsAmount;
+    throw std::logic_error(fmt::format("No rotating hero-shard offer of size {}", type));
+}
+
+RotatingHeroShardsOfferType HeroShardsConfig::OfferTypeOf(int iapId) const {
+    for (const RotatingHeroShardsOfferSettings& offer : RotatingOfferSettings)
+        if (offer.IapId == iapId)
+            return offer.OfferType;
+    throw std::logic_error(fmt::format("No rotating hero-shard settings for offer {}", iapId));
+}
+
 } // namespace brackwold

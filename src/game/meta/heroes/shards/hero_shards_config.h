@@ -2,6 +2,7 @@
 
 #include "base/records/record.h"
 #include "game/meta/heroes/hero_shards_type.h"
+#include "game/shop/hero_shards/rotating_hero_shards_offer_savegame.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,24 @@ struct HeroShardsPackSettings {
     RECORD(HeroShardsPackSettings, Type, ShardsAmount);
 };
 
+/// Which catalogue entry sells a pack size of the shop's rotating hero-shard offer, and how many shards it holds.
+struct RotatingHeroShardsOfferSettings {
+    RotatingHeroShardsOfferType OfferType{};
+    int IapId = 0;
+    int ShardsAmount = 1;
+    RECORD(RotatingHeroShardsOfferSettings, OfferType, IapId, ShardsAmount);
+};
+
+/// How the rotating offer's line of shards is laid out: the icon's size in percent, its rise in em, and the amount's
+/// size when it has one of its own.
+struct RotatingHeroShardsOfferRewardTextSettings {
+    int ShardSize = 100;
+    float VerticalOffset = 0;
+    bool UseRewardAmountSize = false;
+    int RewardAmountSize = 100;
+    RECORD(RotatingHeroShardsOfferRewardTextSettings, ShardSize, VerticalOffset, UseRewardAmountSize, RewardAmountSize);
+};
+
 struct HeroShardsConfig {
     /// From the smallest up.
     std::vector<HeroShardsPackSettings> Packs;
@@ -32,7 +51,19 @@ struct HeroShardsConfig {
     /// The smallest pack that holds so many, or else the largest.
     HeroShardsType GetPackTypeBasedOnAmount(std::int64_t amount) const;
 
-    RECORD(HeroShardsConfig, Required(Packs), PortalPrice);
+    std::vector<RotatingHeroShardsOfferSettings> RotatingOfferSettings;
+    RotatingHeroShardsOfferRewardTextSettings PopUpOfferSettings;
+    RotatingHeroShardsOfferRewardTextSettings ShopPanelSettings;
+
+    /// The pack sizes from the fewest shards, those of equal amounts in their order.
+    std::vector<RotatingHeroShardsOfferType> GetRotatingHeroShardsOfferTypes() const;
+    /// Throws for a size without settings.
+    int ShardsAmountInOffer(RotatingHeroShardsOfferType type) const;
+    /// Throws for an entry without settings.
+    RotatingHeroShardsOfferType OfferTypeOf(int iapId) const;
+
+    RECORD(HeroShardsConfig, Required(Packs), PortalPrice, RotatingOfferSettings, PopUpOfferSettings,
+           ShopPanelSettings);
 };
 
 using IHeroShardsConfig = HeroShardsConfig;

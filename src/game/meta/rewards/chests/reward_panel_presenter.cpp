@@ -177,7 +177,7 @@ Task<> RewardPanelPresenter::BuyMore(bool multiple) {
     } else if (_shown->ChestVisualType == ChestVisualType::RunicPortal) {
         co_await CloseAsync();
         co_await NextFrame();
-        _shop->ShowGemsAndReturn();
+        _shop->ShowAndReturn(ShopCategoryType::Gems);
         co_await NextFrame();
         _portal->OpenWithDiscountNextTime();
     } else {

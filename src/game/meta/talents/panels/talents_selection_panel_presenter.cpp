@@ -99,7 +99,7 @@ void TalentsSelectionPanelPresenter::Reshuffle() {
     if (!_awaitsPlayer)
         return;
     if (!_selection.CanAffordReshuffle())
-        _shop.ShowGems().Forget();
+        _shop.Show(ShopCategoryType::Gems);
     else if (_selection.Reshuffle())
         Spin().Forget();
 }

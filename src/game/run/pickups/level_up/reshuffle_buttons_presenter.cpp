@@ -52,7 +52,7 @@ void ReshuffleButtonsPresenter::Refresh() {
 
 void ReshuffleButtonsPresenter::OnNormalButtonClicked() {
     if (_model.ReshuffleType().Value() == ReshuffleLevelUpType::AvailableForGems && !_model.CanAffordForGems().Value())
-        _shop.ShowGems().Forget();
+        _shop.Show(ShopCategoryType::Gems);
     else
         ReshuffleUpgrades().Forget();
 }

@@ -76,7 +76,7 @@ Task<> PotionsHudPresenter::TryToUsePotion(PotionPackage offer) {
     const ItemDto payment = _catalog.Currency(offer.Potion->CurrencyType, 1);
     if (!_transactions.CanProcessPayment(payment)) {
         if (!offer.Package->CanBuy().Value()) {
-            co_await _shop.ShowGems();
+            _shop.Show(ShopCategoryType::Gems);
             co_return;
         }
         if (!co_await _potions->OfferPackage(offer, _disposer.Token()))

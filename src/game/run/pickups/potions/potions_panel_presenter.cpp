@@ -40,7 +40,9 @@ void PotionsPanelPresenter::SetUpBuyButton(ReactiveButton& button, PotionPackage
     button.OnButtonClicked()
         .Subscribe([this, offer] { _potions->OfferPackage(offer, Lifetime().Token()).Forget(); })
         .AddTo(Lifetime());
-    button.OnButtonClickedNonInteractable().Subscribe([this] { _shop.ShowGemsAndReturn(); }).AddTo(Lifetime());
+    button.OnButtonClickedNonInteractable()
+        .Subscribe([this] { _shop.ShowAndReturn(ShopCategoryType::Gems); })
+        .AddTo(Lifetime());
 }
 
 } // namespace brackwold

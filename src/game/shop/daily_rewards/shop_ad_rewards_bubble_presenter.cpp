@@ -1,0 +1,27 @@
+#include "game/shop/daily_rewards/shop_ad_rewards_bubble_presenter.h"
+
+#include "base/reactive/combine.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/talents/i_talents_model.h"
+#include "game/shop/daily_rewards/shop_ad_rewards_bubble.h"
+#include "game/shop/i_ad_free_daily_rewards_model.h"
+
+namespace brackwold {
+
+void ShopAdRewardsBubblePresenter::Initialize() {
+    _adButtons.Create(_view.AdReactiveButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer);
+    CombineLatestNonAlloc(_model.ShouldShow(), _model.DailyRewardsCollected())
+        .Subscribe([this] {
+            const bool shouldShow = _model.ShouldShow().Value();
+            const int collected = _model.DailyRewardsCollected().Value();
+            _view.SetVisible(shouldShow && _talents.Level().Value() > 0);
+            if (!shouldShow || collected > 2 || collected >= _model.Payouts().Count())
+                return;
+            const ItemList& next = _model.Payouts()[collected];
+            if (!next.empty())
+                _view.SetIcon(_catalog.GetItem(next.front().Id).Item.CurrencyType);
+        })
+        .AddTo(_disposer);
+}
+
+} // namespace brackwold

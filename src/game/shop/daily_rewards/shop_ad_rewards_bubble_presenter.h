@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/ui/controls/rewarded_ad_button_presenter.h"
+
+namespace brackwold {
+
+class IADFreeDailyRewardsModel;
+class ITalentsModel;
+class ItemCatalog;
+class ShopAdRewardsBubble;
+
+/// Offers the day's next free reward on the main screen, once the player has levelled a talent: an ad and the reward
+/// go straight through, without the shop.
+class ShopAdRewardsBubblePresenter final : public IInitializable {
+public:
+    void Initialize() override;
+
+private:
+    IDisposer& _disposer = Inject();
+    ShopAdRewardsBubble& _view = Inject();
+    IADFreeDailyRewardsModel& _model = Inject();
+    IRewardedAdButtonPresenterFactory& _adButtons = Inject();
+    ITalentsModel& _talents = Inject();
+    const ItemCatalog& _catalog = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "game/shop/shop_category_type.h"
+#include "game/shop/shop_type.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class IDisposer;
+class Node;
+class ProgressionShopPackageView;
+class ShopCategoryView;
+class ShopDailyRewardsView;
+class ShopGemIapPackageView;
+class ShopIgpPackageView;
+class ShopProgressionOfferCarouselView;
+class ShopRotatingHeroShardsOfferView;
+class ShopSimpleIapPackageView;
+class TimerView;
+class Widget;
+
+/// Puts the shop's models on tiles: the fixed tiles in the order of their models, and tiles made in their section for
+/// the offers without fixed ones. It decides nothing else: every tile shows or hides itself. Each call makes presenters
+/// that last as long as the disposer that it was given.
+class IShopBuilder {
+public:
+    using Sections = OrderedDictionary<ShopCategoryType, ShopCategoryView*>;
+
+    virtual ~IShopBuilder() = default;
+
+    virtual void InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
+                                                   IDisposer& disposer) = 0;
+    virtual void InitializeGemPackages(const std::vector<ShopGemIapPackageView*>& views, IDisposer& disposer) = 0;
+    /// The shop sells no chests yet: their tiles stay hidden.
+    virtual void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) = 0;
+    virtual void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) = 0;
+    virtual void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) = 0;
+    virtual void InitializeFullSetPackage(Node& parent, IDisposer& disposer) = 0;
+    virtual void InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) = 0;
+    virtual void InitializeCoinPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                        IDisposer& disposer) = 0;
+    virtual void InitializeOrbPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                       IDisposer& disposer) = 0;
+    virtual void InitializeScrollsPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                           IDisposer& disposer) = 0;
+    virtual void InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) = 0;
+    /// Makes pages where the list has too few; the list keeps them.
+    virtual void InitializeProgressionPackages(std::vector<ProgressionShopPackageView*>& packages,
+                                               ShopProgressionOfferCarouselView& carouselView, IDisposer& disposer) = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,182 @@
+#include "game/shop/panel/shop_builder.h"
+
+#include "game/economy/item_catalog.h"
+#include "game/services/ads/i_no_ads_model.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/daily_rewards/ad_free_daily_rewards_presenter.h"
+#include "game/shop/hero_shards/i_rotating_hero_shards_offer_model.h"
+#include "game/shop/i_ad_free_daily_rewards_model.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_igp_model.h"
+#include "game/shop/panel/scroll_reset_timer_presenter.h"
+#include "game/shop/panel/shop_category_view.h"
+#include "game/shop/panel/tiles/no_ads_package_description_setter.h"
+#include "game/shop/panel/tiles/progression_shop_package_presenter.h"
+#include "game/shop/panel/tiles/progression_shop_package_view.h"
+#include "game/shop/panel/tiles/shop_gem_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
+#include "game/shop/panel/tiles/shop_igp_package_view.h"
+#include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
+#include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_view.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+/// Pairs models and views by index; the template must hold a view for each model. A tile without a model would be
+/// a button that leads nowhere, and is hidden.
+template <class Model, class View, class Make>
+void Pair(const std::vector<Model*>& models, const std::vector<View*>& views, std::string_view what, Make make) {
+    if (models.size() > views.size())
+        throw std::logic_error(fmt::format("The shop has {} tiles for {} {}", views.size(), models.size(), what));
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        if (index < models.size())
+            make(*models[index], *views[index]);
+        else
+            views[index]->SetActive(false);
+    }
+}
+
+const IShopModel::Models NoModels;
+
+} // namespace
+
+const std::vector<IIapPackageModel*>& ShopBuilder::OffersOf(IapType type) const {
+    const IShopModel::Models* models = _model.OffersByType().Find(type);
+    return models ? *models : NoModels;
+}
+
+const IIgpShopModel& ShopBuilder::GetIgpShopModel(ShopType shopType) const {
+    if (shopType == ShopType::GuildShop)
+        throw std::logic_error("The guild shop is not built yet");
+    return _igpModel;
+}
+
+void ShopBuilder::InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
+                                                    IDisposer& disposer) {
+    const auto& models = OffersOf(IapType::RotatingHeroShardsOffer);
+    if (models.size() > views.size())
+        _logger.Error("Missing viewes for RotatingHeroShardsOffer!");
+    for (std::size_t index = models.size(); index < views.size(); ++index)
+        views[index]->SetActive(false);
+    for (std::size_t index = 0; index < std::min(models.size(), views.size()); ++index) {
+        auto* offer = dynamic_cast<IRotatingHeroShardsOfferModel*>(models[index]);
+        if (!offer)
+            throw std::logic_error("Missing RotatingHeroShardsOfferModel type for IapType RotatingHeroShardsOffer");
+        _shopRotatingHeroShardsOfferFactory.Create(*offer, *views[index], disposer);
+    }
+}
+
+void ShopBuilder::InitializeGemPackages(const std::vector<ShopGemIapPackageView*>& views, IDisposer& disposer) {
+    Pair(OffersOf(IapType::GemPackage), views, "gem packages",
+         [&](IIapPackageModel& model, ShopGemIapPackageView& view) {
+             _iapPackagePresenterFactory.CreateGemPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer&) {
+    // Without chest models, a tile would be a button that leads nowhere.
+    for (Widget* tile : views)
+        tile->SetActive(false);
+}
+
+void ShopBuilder::InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) {
+    const auto& models = OffersOf(IapType::NoAds);
+    const auto found = std::ranges::find_if(
+        models, [](const IIapPackageModel* model) { return model->Definition().IapType() == IapType::NoAds; });
+    if (found == models.end()) {
+        view.SetVisible(false);
+        return;
+    }
+    _iapPackagePresenterFactory.CreateSimplePackagePresenter(**found, view, disposer);
+    NoAdsPackageDescriptionSetter::Setup(view, _dailyRewardsModel, _noAdsModel, _itemCatalog, disposer);
+}
+
+bool ShopBuilder::PaysEquipment(const IIapPackageModel& model) const {
+    return std::ranges::any_of(model.Payouts().Value(), [this](const ItemDto& item) {
+        return _itemCatalog.GetItem(item.Id).Item.ItemType == ItemType::Equipment;
+    });
+}
+
+void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disposer) {
+    using enum IapType;
+    for (IIapPackageModel* model : _model.AllIaps()) {
+        const IIapDefinitionData& definition = model->Definition();
+        const IapType type = definition.IapType();
+        if (type != BundleOffer && type != SmartEquipmentOffer && type != TimeLimitedEventOffer &&
+            type != RotatingArmorOffer)
+            continue;
+        ShopCategoryView* const* section = parents.Find(definition.ShopLocation());
+        if (!section)
+            throw std::logic_error(fmt::format("Offer {} belongs in the shop's section {}, which it lacks",
+                                               definition.Id(), definition.ShopLocation()));
+        if (PaysEquipment(*model)) {
+            _logger.Error("Offer {} grants equipment, which the shop has no tile for yet", definition.Id());
+            continue;
+        }
+        if (definition.HideInShop())
+            continue;
+        auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
+        ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
+        _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);
+    }
+}
+
+void ShopBuilder::InitializeFullSetPackage(Node&, IDisposer&) {
+    // The bundles of whole equipment and jewel sets need those features' tiles.
+    for (const IapType type : {IapType::FullSetOffer, IapType::JewelSetOffer})
+        for (const IIapPackageModel* model : OffersOf(type))
+            _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
+}
+
+void ShopBuilder::InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) {
+    _dailyRewardsPresenterFactory.Create(view, disposer);
+}
+
+void ShopBuilder::InitializeCoinPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                         IDisposer& disposer) {
+    Pair(GetIgpShopModel(shopType).CoinPackages(), views, "coin packages",
+         [&](IIgpModel& model, ShopIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateCoinPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeOrbPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                        IDisposer& disposer) {
+    Pair(GetIgpShopModel(shopType).OrbPackages(), views, "orb packages",
+         [&](IIgpModel& model, ShopIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateOrbsPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeScrollsPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                            IDisposer& disposer) {
+    Pair(GetIgpShopModel(shopType).ScrollsPackages(), views, "scroll packages",
+         [&](IIgpModel& model, ShopIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateScrollsPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) {
+    _scrollResetTimerPresenterFactory.Create(scrollResetTimerView, disposer);
+}
+
+void ShopBuilder::InitializeProgressionPackages(std::vector<ProgressionShopPackageView*>& packages,
+                                                ShopProgressionOfferCarouselView& carouselView, IDisposer& disposer) {
+    std::size_t index = 0;
+    for (IIapPackageModel* model : _model.ProgressionOffersById().Values()) {
+        if (packages.size() < index + 1)
+            packages.push_back(&_progressionShopPackageViewPool.Spawn(&carouselView.Content()));
+        _progressionShopPackagePresenterFactory.Create(*model, *packages[index], carouselView, disposer);
+        ++index;
+    }
+}
+
+} // namespace brackwold

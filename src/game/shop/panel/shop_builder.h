@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "engine/scene/i_view_pool.h"
+#include "game/app/logging/i_logger.h"
+#include "game/shop/catalogue/iap_type.h"
+#include "game/shop/panel/i_shop_builder.h"
+
+namespace brackwold {
+
+class IADFreeDailyRewardsModel;
+class IIgpShopModel;
+class INoAdsModel;
+class IShopIapPackagePresenterFactory;
+class IShopModel;
+class ItemCatalog;
+class ShopGenericIapPackageView;
+class ADFreeDailyRewardsPresenter;
+class ProgressionShopPackagePresenter;
+class ScrollResetTimerPresenter;
+class ShopRotatingHeroShardsOfferPresenter;
+class IIapPackageModel;
+class IRotatingHeroShardsOfferModel;
+
+/// The regular shop's builder. The guild shop, which sells dust, jewels, heroes and potions, is not built yet.
+class ShopBuilder final : public IShopBuilder {
+public:
+    void InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
+                                           IDisposer& disposer) override;
+    void InitializeGemPackages(const std::vector<ShopGemIapPackageView*>& views, IDisposer& disposer) override;
+    void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) override;
+    void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) override;
+    void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) override;
+    void InitializeFullSetPackage(Node& parent, IDisposer& disposer) override;
+    void InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) override;
+    void InitializeCoinPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                IDisposer& disposer) override;
+    void InitializeOrbPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                               IDisposer& disposer) override;
+    void InitializeScrollsPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                   IDisposer& disposer) override;
+    void InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) override;
+    void InitializeProgressionPackages(std::vector<ProgressionShopPackageView*>& packages,
+                                       ShopProgressionOfferCarouselView& carouselView, IDisposer& disposer) override;
+
+private:
+    const std::vector<IIapPackageModel*>& OffersOf(IapType type) const;
+    /// The guild shop's packages come from a model of their own, once it is built.
+    const IIgpShopModel& GetIgpShopModel(ShopType shopType) const;
+    bool PaysEquipment(const IIapPackageModel& model) const;
+
+    IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();
+    IViewPool<ProgressionShopPackageView>& _progressionShopPackageViewPool = Inject();
+    IShopIapPackagePresenterFactory& _iapPackagePresenterFactory = Inject();
+    IFactory<ADFreeDailyRewardsPresenter&, ShopDailyRewardsView&, IDisposer&>& _dailyRewardsPresenterFactory = Inject();
+    IFactory<ProgressionShopPackagePresenter&, IIapPackageModel&, ProgressionShopPackageView&,
+             ShopProgressionOfferCarouselView&, IDisposer&>& _progressionShopPackagePresenterFactory = Inject();
+    IFactory<ScrollResetTimerPresenter&, TimerView&, IDisposer&>& _scrollResetTimerPresenterFactory = Inject();
+    IFactory<ShopRotatingHeroShardsOfferPresenter&, IRotatingHeroShardsOfferModel&, ShopRotatingHeroShardsOfferView&,
+             IDisposer&>& _shopRotatingHeroShardsOfferFactory = Inject();
+    INoAdsModel& _noAdsModel = Inject();
+    IADFreeDailyRewardsModel& _dailyRewardsModel = Inject();
+    IShopModel& _model = Inject();
+    IIgpShopModel& _igpModel = Inject();
+    const ItemCatalog& _itemCatalog = Inject();
+    ILogger& _logger = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,63 @@
+#include "game/shop/panel/shop_panel_installer.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene_bindings.h"
+#include "game/meta/main_screen/main_screen_view.h"
+#include "game/shop/daily_rewards/ad_free_daily_rewards_presenter.h"
+#include "game/shop/daily_rewards/shop_ad_rewards_bubble.h"
+#include "game/shop/daily_rewards/shop_ad_rewards_bubble_presenter.h"
+#include "game/shop/energy/shop_energy_panel_presenter.h"
+#include "game/shop/panel/scroll_reset_timer_presenter.h"
+#include "game/shop/panel/shop_builder.h"
+#include "game/shop/panel/shop_button_model.h"
+#include "game/shop/panel/shop_button_presenter.h"
+#include "game/shop/panel/shop_panel_presenter.h"
+#include "game/shop/panel/shop_panel_trigger.h"
+#include "game/shop/panel/tiles/generic_reward_builder.h"
+#include "game/shop/panel/tiles/progression_shop_package_presenter.h"
+#include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
+#include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
+#include "game/ui/panels/panel_bindings.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+
+namespace brackwold {
+
+void InstallShopTrigger(Container& container) {
+    container.BindInterfacesAsSingleTo<ShopPanelTrigger, IShopPanelTrigger>();
+}
+
+void InstallShopPanel(Container& container) {
+    BindViewPool<ShopGenericIapPackageView>(container, "shop/tiles/generic_package");
+    BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
+    container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
+    container.BindFactory<IShopCoinIgpPackagePresenterFactory, ShopCoinIgpPackagePresenter>();
+    container.BindFactory<IShopOrbIgpPackagePresenterFactory, ShopOrbIgpPackagePresenter>();
+    container.BindFactory<IShopScrollsIgpPackagePresenterFactory, ShopScrollsIgpPackagePresenter>();
+    container.BindFactory<IShopDustIgpPackagePresenterFactory, ShopDustIgpPackagePresenter>();
+    container.BindFactory<IShopGemIapPackagePresenterFactory, ShopGemIapPackagePresenter>();
+    container.BindFactory<SimpleIapPackagePresenterFactory, ShopSimpleIapPackagePresenter>();
+    container.BindFactory<IShopGenericIapPackagePresenterFactory, ShopGenericIapPackagePresenter>();
+    container.BindFactory<IProgressionShopPackagePresenterFactory, ProgressionShopPackagePresenter>();
+    container.BindFactory<IShopRotatingHeroShardsOfferFactory, ShopRotatingHeroShardsOfferPresenter>();
+    container.BindInterfacesAsSingleTo<ShopIapPackagePresenterFactory, IShopIapPackagePresenterFactory>();
+    BindPanel<ShopEnergyPanelPresenter>(container, "shop/energy_panel");
+    container.BindInterfacesAsSingleTo<ShopButtonModel, IShopButtonModel>();
+    container.BindFactory<IADFreeDailyRewardsPresenterFactory, ADFreeDailyRewardsPresenter>();
+    container.BindFactory<IScrollResetTimerPresenterFactory, ScrollResetTimerPresenter>();
+    container.BindInterfacesAsSingleTo<ShopBuilder, IShopBuilder>();
+    BindPanel<ShopPanelPresenter>(container, "shop/shop_panel");
+}
+
+void InstallShopGameplay(Container& container) {
+    container.BindFactory<IHudResourcesPresenterFactory, HudResourcesPresenter>();
+}
+
+void InstallShopMainScreen(Container& container) {
+    container.BindToMethod<ShopAdRewardsBubble>([](Container& scope) -> auto& {
+        return *scope.Resolve<MainScreenView>().GetNode().Find("shopAdRewardsBubble")->Get<ShopAdRewardsBubble>();
+    });
+    container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter>();
+    container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
+}
+
+} // namespace brackwold

@@ -1,0 +1,21 @@
+#include "game/shop/panel/shop_panel_view.h"
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+void ShopPanelView::Awake() {
+    PanelView::Awake();
+    for (ShopCategoryView* section : _shopCategoryViews) {
+        if (_byCategory.ContainsKey(section->CategoryType()))
+            throw std::logic_error(fmt::format("The shop has two sections {}", section->CategoryType()));
+        _byCategory.Add(section->CategoryType(), section);
+    }
+}
+
+void ShopPanelView::Update() {
+    for (ShopCategoryView* section : _shopCategoryViews)
+        section->CheckVisibility();
+}
+
+} // namespace brackwold

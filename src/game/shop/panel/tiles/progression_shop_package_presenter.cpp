@@ -1,0 +1,55 @@
+#include "game/shop/panel/tiles/progression_shop_package_presenter.h"
+
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/panel/tiles/generic_reward_builder.h"
+#include "game/shop/panel/tiles/progression_shop_package_view.h"
+
+namespace brackwold {
+
+ProgressionShopPackagePresenter::ProgressionShopPackagePresenter(IIapPackageModel& model,
+                                                                 ProgressionShopPackageView& view,
+                                                                 ShopProgressionOfferCarouselView& carouselView,
+                                                                 IDisposer&)
+    : _model(model), _view(view), _carouselView(carouselView) {}
+
+void ProgressionShopPackagePresenter::Setup() {
+    _model.PriceString().Subscribe([this](const std::string& price) { _view.SetPrice(price); }).AddTo(_disposer);
+    _view.PurchaseButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
+    _view.SetName(_model.LocalizedName());
+    _view.SetIllustration(_model.Definition().FeatureGraphic());
+    _view.SetOfferValue(_model.Definition().OfferValue());
+    _model.AvailableForPurchase().Subscribe([this](bool available) { ShowAvailability(available); }).AddTo(_disposer);
+    _model.Payouts().Subscribe([this](const ItemList& items) { SetContents(items); }).AddTo(_disposer);
+    _view.GetNode().SetAsFirstSibling();
+}
+
+void ProgressionShopPackagePresenter::ShowAvailability(bool available) {
+    _view.SetShow(available);
+    if (available) {
+        _view.GetNode().SetParent(&_carouselView.Content(), true);
+        _view.GetNode().SetAsLastSibling();
+        _view.GetNode().SetLocalScale(Vec2::One());
+    } else {
+        _view.GetNode().SetParent(nullptr);
+    }
+    _carouselView.UpdateContent();
+}
+
+void ProgressionShopPackagePresenter::SetContents(const ItemList& items) {
+    const auto& lines = _view.ShopIapPackagePayoutItemViews();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        ShopIapPackagePayoutItemView& line = *lines[index];
+        line.SetVisible(index < items.size());
+        if (index >= items.size())
+            continue;
+        const RewardLine reward = _rewards.GetIconAndDescription(items[index], Color::White());
+        line.SetIcon(reward.Icon);
+        line.SetDescription(reward.Text);
+        // The jewel panel that these buttons would open is not built yet.
+        if (ReactiveButton* info = line.InfoButton())
+            info->SetActive(false);
+    }
+}
+
+} // namespace brackwold

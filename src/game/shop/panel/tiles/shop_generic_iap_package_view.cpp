@@ -1,0 +1,54 @@
+#include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
+
+#include "game/ui/format/formatter.h"
+
+namespace brackwold {
+
+void GenericRewardVerticalListView::DetachBase() {
+    Node& base = _payoutItem->GetNode();
+    base.SetParent(nullptr);
+    base.SetLocalScale(Vec2::One());
+    base.SetActive(false);
+    _baseDetached = true;
+}
+
+void GenericRewardVerticalListView::Clear() {
+    if (!_baseDetached)
+        DetachBase();
+    _payoutItems.clear();
+    _content->DestroyChildren();
+}
+
+ShopIapPackagePayoutItemView& GenericRewardVerticalListView::Add() {
+    Node& line = _payoutItem->GetNode().Clone(_content);
+    auto* view = line.Get<ShopIapPackagePayoutItemView>();
+    _payoutItems.push_back(view);
+    return *view;
+}
+
+void ShopGenericIapPackageView::SetOfferValue(int value) {
+    _valueGroup->SetActive(value > 1);
+    _valueText->SetText(Formatter::OfferValue(value));
+}
+
+void ShopGenericIapPackageView::SetFrameColor(Color color) {
+    _frame->SetColor(color);
+    if (_frameOverlay)
+        _frameOverlay->SetColor(color.WithAlpha(0.72f));
+}
+
+void ShopGenericIapPackageView::SetFeatureSprite(const SpriteRef& sprite) {
+    _featureGraphic->SetSprite(sprite);
+    if (_featureGraphicNewLayout)
+        _featureGraphicNewLayout->SetSprite(sprite);
+}
+
+void ShopGenericIapPackageView::SetIsNewArtLayout(bool isNew) {
+    _featureGraphic->SetActive(!isNew);
+    if (_featureGraphicNewLayout)
+        _featureGraphicNewLayout->SetActive(isNew);
+    if (_frameOverlay)
+        _frameOverlay->SetActive(isNew);
+}
+
+} // namespace brackwold

@@ -1,0 +1,34 @@
+#include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
+
+#include "base/reactive/combine.h"
+#include "game/meta/heroes/shards/hero_shards_config.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/hero_shards/i_rotating_hero_shards_offer_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
+#include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_view.h"
+#include "game/ui/format/formatter.h"
+
+namespace brackwold {
+
+ShopRotatingHeroShardsOfferPresenter::ShopRotatingHeroShardsOfferPresenter(IRotatingHeroShardsOfferModel& model,
+                                                                           ShopRotatingHeroShardsOfferView& view,
+                                                                           IDisposer& disposer)
+    : ShopSimpleIapPackagePresenter(view, model.Offer(), disposer), _view(view), _model(model), _offer(model.Offer()) {
+    CombineLatestNonAlloc(_offer.Enabled(), _model.CurrentHeroId()).Subscribe([this] { UpdateView(); }).AddTo(disposer);
+    _offer.SecondsLeft()
+        .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
+        .AddTo(disposer);
+    UpdateView();
+}
+
+void ShopRotatingHeroShardsOfferPresenter::UpdateView() {
+    const bool enabled = _offer.Enabled().Value();
+    _view.SetVisible(enabled);
+    if (!enabled)
+        return;
+    _view.SetName(_model.TitleText());
+    _view.SetRewardText(_model.GetRewardText(_heroShardsConfig.ShopPanelSettings));
+    _view.SetHeroSpriteReference(_model.HeroModel().Data().HeroPortrait);
+}
+
+} // namespace brackwold

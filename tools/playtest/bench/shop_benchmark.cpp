@@ -1,0 +1,84 @@
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "engine/render/render_system.h"
+#include "game/shop/catalogue/iap_catalogue.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/bench/benchmark.h"
+
+namespace brackwold {
+
+class ShopPanelView;
+
+namespace {
+
+constexpr int DefaultEntries = 300;
+constexpr int TimedFrames = 1200;
+constexpr float WarmUpSeconds = 2;
+constexpr JsonFormat Format = JsonFormat::Wire();
+
+/// The authored offers, and copies of those that get tiles of their own (bundles and area packs), each with an id and
+/// store id of its own, up to that many entries.
+std::vector<IapDefinitionData> Inflate(const std::vector<IapDefinitionData>& authored, int count) {
+    std::vector<IapDefinitionData> entries = authored;
+    std::vector<const IapDefinitionData*> growing;
+    for (const IapDefinitionData& entry : authored)
+        if (entry.IapType() == IapType::BundleOffer || entry.IapType() == IapType::ProgressionOffer)
+            growing.push_back(&entry);
+    for (int index = 0; static_cast<int>(entries.size()) < count && !growing.empty(); ++index) {
+        Json entry = Json::parse(Serialize(*growing[static_cast<std::size_t>(index) % growing.size()], Format));
+        const std::string storeId = fmt::format("bench.offer.{}", index);
+        entry["id"] = 100000 + index;
+        entry["iosStoreId"] = storeId;
+        entry["androidStoreId"] = storeId;
+        entries.push_back(FromJson<IapDefinitionData>(entry, Format));
+    }
+    return entries;
+}
+
+FrameCost Measure(Harness& game) {
+    RenderSystem& render = game.Resolve<RenderSystem>();
+    return TimeFrames(TimedFrames, [&] {
+        game.Step();
+        render.BuildFrame();
+    });
+}
+
+/// The main screen with a catalogue of that many entries, then the same with the shop open.
+std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, IapCatalogueConfig& config,
+                                              std::vector<IapDefinitionData> entries) {
+    const std::vector<IapDefinitionData> authored = config.Iaps;
+    config.Iaps = std::move(entries);
+    Harness game(options);
+    game.Wait(WarmUpSeconds);
+    const FrameCost closed = Measure(game);
+    game.Resolve<IPanelManagementService>().Open<ShopPanelView>();
+    game.Wait(WarmUpSeconds);
+    const FrameCost open = Measure(game);
+    config.Iaps = authored;
+    return {closed, open};
+}
+
+void RunShop(CommandLine& arguments, const HarnessOptions& options) {
+    const int count = arguments.TakeOption("--entries", DefaultEntries);
+    arguments.RequireEnd();
+    IapCatalogueConfig* config = nullptr;
+    {
+        // Tuning is shared by every launch in the process, so the next ones read what is changed here.
+        Harness probe(options);
+        config = &const_cast<IapCatalogueConfig&>(probe.Resolve<const IapCatalogueConfig>());
+    }
+    const std::vector<IapDefinitionData> authored = config->Iaps;
+    const auto [empty, emptyOpen] = TimeCatalogue(options, *config, {});
+    const auto [full, fullOpen] = TimeCatalogue(options, *config, Inflate(authored, count));
+    fmt::print("{{\"ms_median\": {:.3f}, \"ms_p99\": {:.3f}, \"entries\": {}, \"empty_ms_median\": {:.3f}, "
+               "\"open_ms_median\": {:.3f}, \"empty_open_ms_median\": {:.3f}, \"ratio\": {:.3f}, "
+               "\"open_ratio\": {:.3f}}}\n",
+               full.Median, full.P99, count, empty.Median, fullOpen.Median, emptyOpen.Median,
+               full.Median / empty.Median, fullOpen.Median / empty.Median);
+}
+
+const Registered<Benchmark> Shop({"shop", RunShop});
+
+} // namespace
+
+} // namespace brackwold

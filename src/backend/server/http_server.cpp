@@ -37,7 +37,7 @@ constexpr std::size_t BodyReadBytes = 64 * 1024;
 struct AppendedBody {
     using value_type = std::string;
 
-    class reader {
+    class reader { // NOLINT(readability-identifier-naming): the HTTP library looks for a body's reader by this name
     public:
         template <bool IsRequest, class Fields>
         reader(http::header<IsRequest, Fields>&, value_type& body) : _body(body) {}

@@ -106,7 +106,7 @@ public:
         using Result = detail::ResultOf<Function, T>;
         return Transform<Result>([convert](const void* value, detail::Sink& out) mutable {
             const Result& result = detail::CallWith(convert, Unpack(value));
-            out.Next(&result);
+            out.Next(static_cast<const void*>(&result));
         });
     }
 

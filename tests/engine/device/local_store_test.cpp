@@ -124,7 +124,10 @@ TEST(LocalStoreTest, AnswersAsItIsToldOnceAndSettlesWhatWasDeferred) {
 
 TEST(LocalStoreTest, NoFailedFileOperationLosesAPaidPurchaseOrInventsOne) {
     MemoryFileSystem before;
-    Launch{before};
+    {
+        // The first start writes the store's files, and every case below starts from them.
+        const Launch firstStart{before};
+    }
     for (int n = 1;; ++n) {
         MemoryFileSystem files = before;
         std::vector<std::string> paid;

@@ -39,6 +39,7 @@ protected:
     /// Ids 0 and 1 are the knight's armour and helmet.
     std::vector<std::string> Add(int equipmentId, EquipmentRarity rarity, int copies) {
         std::vector<std::string> ids;
+        ids.reserve(static_cast<std::size_t>(std::max(copies, 0)));
         for (int copy = 0; copy < copies; ++copy)
             ids.push_back(Equipment().AddItem(equipmentId, rarity));
         return ids;

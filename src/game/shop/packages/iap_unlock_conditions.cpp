@@ -171,6 +171,7 @@ Observable<bool> IapPackageModel::ConditionStream(const IapUnlockConditionData& 
 
 Observable<bool> IapPackageModel::AnyBought(const std::vector<int>& ids, bool bought) {
     std::vector<Observable<bool>> each;
+    each.reserve(ids.size());
     for (int id : ids)
         each.push_back(
             IapPersistence.GetPurchasedAmount(id).Map([bought](int amount) { return (amount > 0) == bought; }));

@@ -38,10 +38,12 @@ HeroShardsType HeroShardsConfig::GetPackTypeBasedOnAmount(std::int64_t amount) c
 
 std::vector<RotatingHeroShardsOfferType> HeroShardsConfig::GetRotatingHeroShardsOfferTypes() const {
     std::vector<const RotatingHeroShardsOfferSettings*> settings;
+    settings.reserve(RotatingOfferSettings.size());
     for (const RotatingHeroShardsOfferSettings& offer : RotatingOfferSettings)
         settings.push_back(&offer);
     std::ranges::stable_sort(settings, {}, &RotatingHeroShardsOfferSettings::ShardsAmount);
     std::vector<RotatingHeroShardsOfferType> types;
+    types.reserve(settings.size());
     for (const RotatingHeroShardsOfferSettings* offer : settings)
         types.push_back(offer->OfferType);
     return types;

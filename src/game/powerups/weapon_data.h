@@ -2,6 +2,7 @@
 
 #include "base/collections/ordered_dictionary.h"
 #include "base/json/raw_json.h"
+#include "game/app/audio/sfx_clip_type.h"
 #include "game/powerups/power_up_data.h"
 #include "game/powerups/shot_aim.h"
 #include "game/powerups/status_effect_data.h"
@@ -42,12 +43,14 @@ struct WeaponData : PowerUpData {
     bool NeverDoubled = false;
     /// A hero skill whose value adds to that chance.
     std::optional<UniqueEffectType> DoublingSkill;
+    /// What each shot sounds like; a weapon whose views sound for themselves leaves it out.
+    SfxClipType ShootSound = SfxClipType::None;
     /// The numbers that only this weapon's code knows; see BindWeaponSettings.
     RawJson Settings;
     DERIVED_RECORD(WeaponData, PowerUpData, WeaponType, DamageType, ForgeEnabled, EvolutionRequirement, Evolution,
                    ReinitializeOnUpgrade, ContinueOnEvolve, StatusEffects, Required(Stats), Upgrades, BestUsedWith,
                    QuestKillMultiplier, WeaponsmithUpgradeLevels, Aim, ClockRunsWith, NeverDoubled, DoublingSkill,
-                   Settings);
+                   ShootSound, Settings);
 
     /// The key of its entry in the tuning.
     brackwold::WeaponId WeaponId{};

@@ -8,62 +8,48 @@ namespace brackwold {
 namespace {
 
 using enum WeaponId;
-using Sfx = SfxClipType;
 
 struct WeaponFamily {
     WeaponId Base;
     WeaponId Evolution;
     const std::string* Token;
-    Sfx Sound;
-    Sfx EvolutionSound = Sound;
 };
 
 const WeaponFamily Families[] = {
-    {PoisonDarts, EvolutionPoisonDarts, &InlineSprites::PoisonDartsToken, Sfx::PoisonDartsShoot},
-    {FireOrb, EvolutionFireOrb, &InlineSprites::FireOrbsToken, Sfx::FireOrbShoot},
-    {DivineAura, EvolutionDivineAura, &InlineSprites::DivineAuraToken, Sfx::None},
-    {IceWand, EvolutionIceWand, &InlineSprites::IceWandToken, Sfx::WandShoot},
-    {Katana, EvolutionKatana, &InlineSprites::KatanaToken, Sfx::KatanaShoot},
-    {ArcaneStaff, EvolutionArcaneStaff, &InlineSprites::ArcaneStaffToken, Sfx::FireWandShoot},
-    {Crossbow, EvolutionCrossbow, &InlineSprites::CrossBowToken, Sfx::CrossbowShoot},
-    {Bomb, EvolutionBomb, &InlineSprites::BombToken, Sfx::BombShoot},
-    {Scythe, EvolutionScythe, &InlineSprites::ScytheToken, Sfx::ScytheShoot},
-    {Sword, EvolutionSword, &InlineSprites::SwordToken, Sfx::SwordShoot},
-    {HuntingBow, EvolutionHuntingBow, &InlineSprites::HuntingBowToken, Sfx::Bow},
-    {Boomerang, EvolutionBoomerang, &InlineSprites::BoomerangToken, Sfx::Boomerang},
-    {Hammer, EvolutionHammer, &InlineSprites::HammerToken, Sfx::Hammer},
-    {ChainLightning, EvolutionChainLightning, &InlineSprites::ChainLightningToken, Sfx::ChainLightning},
-    {ExplosiveMines, EvolutionExplosiveMines, &InlineSprites::ExplosiveMinesToken, Sfx::ExplosiveMinePlace},
-    {DragonBreath, EvolutionDragonBreath, &InlineSprites::DragonBreathToken, Sfx::DragonBreath},
-    {IceGauntlet, EvolutionIceGauntlet, &InlineSprites::IceGauntletToken, Sfx::IceGauntlet},
-    {FireStaff, EvolutionFireStaff, &InlineSprites::FireStaffToken, Sfx::FireStaff},
-    {SpiritStaff, EvolutionSpiritStaff, &InlineSprites::SpiritStaffToken, Sfx::None},
-    {ArcaneWand, EvolutionArcaneWand, &InlineSprites::ArcaneWandToken, Sfx::ArcaneWand},
-    {PaladinHammer, EvolutionPaladinHammer, &InlineSprites::PaladinHammerToken, Sfx::PaladinHammer},
-    {DualPistols, EvolutionDualPistols, &InlineSprites::DualPistolsToken, Sfx::DualPistols, Sfx::EvolutionDualPistols},
-    {DemonStaff, EvolutionDemonStaff, &InlineSprites::DemonStaffToken, Sfx::None},
-    {BarbarianAxes, EvolutionBarbarianAxes, &InlineSprites::BarbarianAxesToken, Sfx::BarbarianAxes},
-    {Shotgun, EvolutionShotgun, &InlineSprites::ShotgunToken, Sfx::Shotgun, Sfx::EvolutionShotgun},
-    {ChronoDiscs, EvolutionChronoDiscs, &InlineSprites::ChronoDiscToken, Sfx::ChronoDiscs},
-    {QuarterStaff, EvolutionQuarterStaff, &InlineSprites::MonkQuarterStaff, Sfx::Whoosh},
-    {Trident, EvolutionTrident, &InlineSprites::TridentToken, Sfx::Trident, Sfx::TridentEvolution},
-    {SnowCannon, EvolutionSnowCannon, &InlineSprites::SnowCannonToken, Sfx::Whoosh},
-    {Shuriken, EvolutionShuriken, &InlineSprites::ShurikenToken, Sfx::Shuriken, Sfx::ShurikenEvolution},
-    {FrostQueenWeapon, FrostQueenEvolutionWeapon, &InlineSprites::FrostQueenWeaponToken, Sfx::FrostQueenWeapon,
-     Sfx::FrostQueenEvolutionWeapon},
+    {PoisonDarts, EvolutionPoisonDarts, &InlineSprites::PoisonDartsToken},
+    {FireOrb, EvolutionFireOrb, &InlineSprites::FireOrbsToken},
+    {DivineAura, EvolutionDivineAura, &InlineSprites::DivineAuraToken},
+    {IceWand, EvolutionIceWand, &InlineSprites::IceWandToken},
+    {Katana, EvolutionKatana, &InlineSprites::KatanaToken},
+    {ArcaneStaff, EvolutionArcaneStaff, &InlineSprites::ArcaneStaffToken},
+    {Crossbow, EvolutionCrossbow, &InlineSprites::CrossBowToken},
+    {Bomb, EvolutionBomb, &InlineSprites::BombToken},
+    {Scythe, EvolutionScythe, &InlineSprites::ScytheToken},
+    {Sword, EvolutionSword, &InlineSprites::SwordToken},
+    {HuntingBow, EvolutionHuntingBow, &InlineSprites::HuntingBowToken},
+    {Boomerang, EvolutionBoomerang, &InlineSprites::BoomerangToken},
+    {Hammer, EvolutionHammer, &InlineSprites::HammerToken},
+    {ChainLightning, EvolutionChainLightning, &InlineSprites::ChainLightningToken},
+    {ExplosiveMines, EvolutionExplosiveMines, &InlineSprites::ExplosiveMinesToken},
+    {DragonBreath, EvolutionDragonBreath, &InlineSprites::DragonBreathToken},
+    {IceGauntlet, EvolutionIceGauntlet, &InlineSprites::IceGauntletToken},
+    {FireStaff, EvolutionFireStaff, &InlineSprites::FireStaffToken},
+    {SpiritStaff, EvolutionSpiritStaff, &InlineSprites::SpiritStaffToken},
+    {ArcaneWand, EvolutionArcaneWand, &InlineSprites::ArcaneWandToken},
+    {PaladinHammer, EvolutionPaladinHammer, &InlineSprites::PaladinHammerToken},
+    {DualPistols, EvolutionDualPistols, &InlineSprites::DualPistolsToken},
+    {DemonStaff, EvolutionDemonStaff, &InlineSprites::DemonStaffToken},
+    {BarbarianAxes, EvolutionBarbarianAxes, &InlineSprites::BarbarianAxesToken},
+    {Shotgun, EvolutionShotgun, &InlineSprites::ShotgunToken},
+    {ChronoDiscs, EvolutionChronoDiscs, &InlineSprites::ChronoDiscToken},
+    {QuarterStaff, EvolutionQuarterStaff, &InlineSprites::MonkQuarterStaff},
+    {Trident, EvolutionTrident, &InlineSprites::TridentToken},
+    {SnowCannon, EvolutionSnowCannon, &InlineSprites::SnowCannonToken},
+    {Shuriken, EvolutionShuriken, &InlineSprites::ShurikenToken},
+    {FrostQueenWeapon, FrostQueenEvolutionWeapon, &InlineSprites::FrostQueenWeaponToken},
 };
 
 } // namespace
-
-SfxClipType ToShootSound(WeaponId weaponId) {
-    for (const WeaponFamily& family : Families) {
-        if (family.Base == weaponId)
-            return family.Sound;
-        if (family.Evolution == weaponId)
-            return family.EvolutionSound;
-    }
-    return Sfx::None;
-}
 
 std::string ToLocalizedName(WeaponId weaponId) {
     return Translate(fmt::format("{}_name", weaponId));

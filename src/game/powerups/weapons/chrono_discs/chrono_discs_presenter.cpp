@@ -2,7 +2,6 @@
 
 #include "base/random/i_random.h"
 #include "game/app/audio/i_audio_service.h"
-#include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/chrono_discs/chrono_disc_views.h"
 #include "game/powerups/weapons/chrono_discs/chrono_discs_settings.h"
@@ -41,7 +40,7 @@ void ChronoDiscsPresenter::Shoot(const ShootDto& shot) {
         Release(_discs, _playerHeroView.ShotPosition(isLeft ? Side::Left : Side::Right), shot)
             .Shoot(way, shot.Radius * _settings.DiscSizeFactor, _settings.BaseSpeed / shot.Speed);
     }
-    _audioService.PlaySfxRandom(ToShootSound(shot.WeaponId));
+    _audioService.PlaySfxRandom(ShootSound(shot.WeaponId));
     _model.StartCooldown();
 }
 

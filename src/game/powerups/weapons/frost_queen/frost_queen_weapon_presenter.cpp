@@ -2,7 +2,6 @@
 
 #include "base/random/i_random.h"
 #include "game/app/audio/i_audio_service.h"
-#include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
 #include "game/run/player/i_player_hero.h"
@@ -27,7 +26,7 @@ Task<> FrostQueenWeaponPresenter::Volley(ShootDto shot) {
         freeze->EffectChance = static_cast<float>(_playerStats.Get(StatType::FrostQueenFreezeChance).Value());
     shot.Radius += _settings.MainAttackStartingSize;
     _playerHeroView.Attack();
-    _audioService.PlaySfx(ToShootSound(shot.WeaponId), 0, 1 + _random.Range(-PitchSpread, PitchSpread));
+    _audioService.PlaySfx(ShootSound(shot.WeaponId), 0, 1 + _random.Range(-PitchSpread, PitchSpread));
 
     co_await PacedVolley(shot.ProjectileAmount, _playerConfig.RandomDelayWithinShoot, [&](int) {
         BriefStrikeView& cone = Release(IsEvolvedShot(shot) ? _evolvedCones : _cones, _playerHeroView.Position(), shot);

@@ -1,6 +1,5 @@
 #include "game/powerups/weapons/shared/aura_presenter.h"
 
-#include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapons/shared/damage_aura_view.h"
 
 namespace brackwold {
@@ -16,7 +15,7 @@ void AuraPresenter::Initialize() {
 void AuraPresenter::Shoot(const ShootDto& shot) {
     if (MustWithdraw())
         return;
-    if (!_view.IsActive() && ToShootSound(shot.WeaponId) != SfxClipType::None)
+    if (!_view.IsActive() && ShootSound(shot.WeaponId) != SfxClipType::None)
         PlayShootSound();
     _view.Initialize(shot);
     OnRenewed(shot);

@@ -8,7 +8,7 @@
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_stat_modifier_pool.h"
-#include "game/powerups/weapon_id_extensions.h"
+#include "game/powerups/power_ups_config.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
@@ -74,7 +74,12 @@ int WeaponPresenter::AimedProjectiles(const ShootDto& shot, std::string_view pre
 }
 
 void WeaponPresenter::PlayShootSound() {
-    _audioService.PlaySfx(ToShootSound(_model.WeaponId()));
+    _audioService.PlaySfx(ShootSound(_model.WeaponId()));
+}
+
+SfxClipType WeaponPresenter::ShootSound(WeaponId weaponId) const {
+    return weaponId == _model.WeaponId() ? _model.WeaponData().ShootSound
+                                         : _powerUpsConfig.GetWeaponConfig(weaponId).ShootSound;
 }
 
 void WeaponPresenter::Announce(const std::string& text) {

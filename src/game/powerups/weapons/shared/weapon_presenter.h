@@ -15,6 +15,7 @@ class IPlayerHealthModel;
 class IPowerUpsPool;
 class IStatModifierPool;
 struct PlayerConfig;
+struct PowerUpsConfig;
 
 /// What became of one turn of a volley. A skipped turn costs no time.
 enum class VolleyTurn { Released, Skipped, OutOfTargets };
@@ -60,6 +61,8 @@ protected:
     Node& AttachToHero(const TemplateRef& source);
 
     void PlayShootSound();
+    /// Of this weapon or of another, such as its evolution, from their tuning.
+    SfxClipType ShootSound(WeaponId weaponId) const;
     /// Lets a call-out rise from the hero.
     void Announce(const std::string& text);
     bool HasUniqueEffect(UniqueEffectType type) const;
@@ -76,6 +79,7 @@ protected:
     IStatModifierPool& _statModifierPool = Inject();
     IPlayerHero& _playerHeroView = Inject();
     const PlayerConfig& _playerConfig = Inject();
+    const PowerUpsConfig& _powerUpsConfig = Inject();
     IWeaponModel& _model;
 };
 

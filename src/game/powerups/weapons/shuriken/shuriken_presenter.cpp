@@ -3,7 +3,6 @@
 #include "base/random/i_random.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/powerups/weapon_id_extensions.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shuriken/shuriken_projectile_view.h"
 #include "game/run/player/i_player_hero.h"
@@ -33,7 +32,7 @@ Task<> ShurikenPresenter::Volley(ShootDto shot) {
         const Vec2 hand = _playerHeroView.ShotPosition();
         Release(IsEvolvedShot(shot) ? _evolvedShurikens : _shurikens, hand, shot)
             .Throw((target.Position() - hand).Normalized(), spreadPoison);
-        _audioService.PlaySfx(ToShootSound(shot.WeaponId));
+        _audioService.PlaySfx(ShootSound(shot.WeaponId));
     });
     _model.StartCooldown();
 }

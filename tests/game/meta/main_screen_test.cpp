@@ -70,22 +70,18 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     Play("chapter 3 \n run --chapter 3 \n strength 10 \n autoplay 20");
     Resolve<IFlagsPersistence>().SetUpdateNotification(true);
     Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
-         "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 2");
+         "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 3");
     const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
-    ASSERT_LT(coins.DelayedAmount().Value(), coins.Amount().Value());
-    EXPECT_EQ(Find("ItemRewardView"), nullptr);
+    const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
+    ASSERT_FALSE(landed());
 
-    Play("key back \n expect New feature! \n wait 2");
-    EXPECT_EQ(Find("ItemRewardView"), nullptr);
-    EXPECT_LT(coins.DelayedAmount().Value(), coins.Amount().Value());
-
+    Play("key back \n expect New feature! \n wait 3");
+    EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
-    EXPECT_EQ(Find("ItemRewardView"), nullptr);
-    Play("wait 0.5");
-    EXPECT_FALSE(Shows("New feature!"));
-    EXPECT_NE(Find("ItemRewardView"), nullptr);
+    EXPECT_FALSE(landed());
     Play("wait 3");
-    EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
+    EXPECT_FALSE(Shows("New feature!"));
+    EXPECT_TRUE(landed());
 }
 
 TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {

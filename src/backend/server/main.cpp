@@ -15,7 +15,8 @@ namespace brackwold {
 namespace {
 
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
-       brackwold-server bench --url URL [--clients N] [--rate PER_SECOND] [--seconds S] [--server-pid PID]...
+       brackwold-server bench --url URL [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
+                              [--server-pid PID]... [--database-pid PID]...
 
   --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
   --port PORT      in place of the file's, so that nodes can share one file

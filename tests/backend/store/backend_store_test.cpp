@@ -89,7 +89,8 @@ TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {
         t.AddCredential("h-device", "device", "u1");
         for (int i = 0; i < 4; ++i)
             t.AddToken("t" + std::to_string(i), "u1", i);
-        t.RemoveTokensBeyond("u1", 2);
+        EXPECT_EQ(t.RemoveTokensBeyond("u1", 2), 2) << "the count tells the service to announce the ended tokens";
+        EXPECT_EQ(t.RemoveTokensBeyond("u1", 2), 0);
     });
     store->Read([](IStoreTransaction& t) {
         EXPECT_EQ(t.Credential("h-device")->UserId, "u1");

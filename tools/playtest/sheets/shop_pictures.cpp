@@ -62,7 +62,7 @@ void AddPictures(Gallery& gallery) {
         gallery.AddScript("panels/shop_" + name, fmt::format("{} \n tap shopButton \n wait 1 \n {}", setUp, steps));
     };
     shop("new", "currency Gems 0", "");
-    const std::string_view midGame = "chapter 12 \n currency Gems 250 \n currency Coins 12000";
+    const std::string_view midGame = "chapter 12 \n currency Gems 250 \n currency Coins 300";
     shop("mid_game", midGame, "");
     shop("mid_game_resources", midGame, "drag 540,1500 540,300 \n wait 1");
     shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000", "");

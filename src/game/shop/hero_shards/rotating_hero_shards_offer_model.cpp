@@ -22,7 +22,7 @@ RotatingHeroShardsOfferModel::RotatingHeroShardsOfferModel(const IapDefinitionDa
 RotatingHeroShardsOfferType RotatingHeroShardsOfferModel::GetOfferType(const HeroShardsConfig& config,
                                                                        const IIapDefinitionData& definition) {
     if (definition.IapType() != IapType::RotatingHeroShardsOffer) {
-        LogError("Trying to get rotating offer type for non rotating offer IAP! IapId: {}", definition.Id());
+        LogError("Trying to get rotating offer type for non rotating offer IAP! IapId: {0}", definition.Id());
         return RotatingHeroShardsOfferType::Small;
     }
     return config.OfferTypeOf(definition.Id());
@@ -80,12 +80,12 @@ std::string RotatingHeroShardsOfferModel::TitleText() const {
 std::string
 RotatingHeroShardsOfferModel::GetRewardText(const RotatingHeroShardsOfferRewardTextSettings& settings) const {
     std::string text =
-        fmt::format("<size={}>{}</size><voffset={}em> ", settings.ShardSize,
+        fmt::format("<size={0}>{1}</size><voffset={2}em> ", settings.ShardSize,
                     ToHeroShardInlineSprite(_persistence.CurrentHeroId().Value()), settings.VerticalOffset);
     if (settings.UseRewardAmountSize)
-        text += fmt::format("     <size={}>", settings.RewardAmountSize);
+        text += fmt::format("     <size={0}>", settings.RewardAmountSize);
     const ItemList& payout = Payouts().Value();
-    return text + fmt::format("x{}</size></voffset>", payout.empty() ? 0 : payout.front().Amount);
+    return text + fmt::format("x{0}</size></voffset>", payout.empty() ? 0 : payout.front().Amount);
 }
 
 } // namespace brackwold

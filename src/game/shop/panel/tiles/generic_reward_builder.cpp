@@ -52,7 +52,7 @@ RewardLine GenericRewardBuilder::GetIconAndDescription(const ItemDto& item, Colo
     }
     case ItemType::WeaponCards: line.Text = Counted(item.Amount, Formatter::WeaponTokenName(data.Item.WeaponId)); break;
     case ItemType::HeroShards: line.Text = Counted(item.Amount, ScriptLocalization::hero_shards()); break;
-    default: throw std::logic_error(fmt::format("Not implemented for item type: {}", data.Item.ItemType));
+    default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", data.Item.ItemType));
     }
     return line;
 }

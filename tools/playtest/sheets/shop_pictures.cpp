@@ -63,10 +63,7 @@ void AddPictures(Gallery& gallery) {
     };
     shop("new", "currency Gems 0", "");
     // A hero of its own keeps the hero lesson of a later chapter off the shop button.
-    const std::string_view midGame = "chapter 12 
- hero Monk 1 
- currency Gems 250 
- currency Coins 300";
+    const std::string_view midGame = "chapter 12 \n hero Monk 1 \n currency Gems 250 \n currency Coins 300";
     shop("mid_game", midGame, "");
     shop("mid_game_resources", midGame, "drag 540,1500 540,300 \n wait 1");
     shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000", "");

@@ -253,10 +253,10 @@ TEST(GearPreview, APreviewShowsLevelOneAtItsRaritysCapAndChangesNothing) {
 
     JewelData jewel;
     jewel.Effect = {StatType::CharacterHealth, StatModType::Flat, 2, 1};
-    EXPECT_FLOAT_EQ(DummyJewelItemModel(jewel, 0).EffectValue(), 2);
+    EXPECT_FLOAT_EQ(DummyJewelItemModel(jewel, 0).EffectValue().Value(), 2);
     const DummyJewelItemModel top(jewel, 10);
     EXPECT_TRUE(top.IsMaxLevel());
-    EXPECT_FLOAT_EQ(top.GetEffectValueAtNextLevel(), top.EffectValue());
+    EXPECT_FLOAT_EQ(top.GetEffectValueAtNextLevel(), top.EffectValue().Value());
 }
 
 } // namespace

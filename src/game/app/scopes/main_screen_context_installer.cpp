@@ -4,6 +4,7 @@
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/equipment/equipment_main_ui_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
+#include "game/meta/loadouts/loadout_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/quests/quests_installer.h"
@@ -26,6 +27,7 @@ void InstallMainScreenContext(Container& container) {
     InstallSettingsPanel(container);
     InstallLevelStarter(container);
     InstallTalentsPanels(container);
+    InstallLoadOuts(container);
     InstallQuestsPanel(container);
     InstallHeroesUI(container);
     InstallEquipmentMainUI(container);

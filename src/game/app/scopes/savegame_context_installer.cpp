@@ -7,6 +7,7 @@
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/equipment/equipment_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
+#include "game/meta/loadouts/loadout_installer.h"
 #include "game/meta/progress/progress_installer.h"
 #include "game/meta/progress/unlocks/feature_unlocks_installer.h"
 #include "game/meta/quests/quests_installer.h"
@@ -64,6 +65,7 @@ void InstallSavegameContext(Container& container) {
     InstallTalents(container);
     InstallCloudSave(container);
     InstallEquipment(container);
+    InstallLoadOutPersistence(container);
     InstallShopModels(container);
     InstallShopTrigger(container);
     InstallPurchases(container);

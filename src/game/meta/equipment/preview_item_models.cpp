@@ -4,8 +4,7 @@
 
 namespace brackwold {
 
-float DummyJewelItemModel::EffectValueAt(int level) const {
-    return _data.GetEffectValue(std::clamp(level, 1, MaxLevel));
-}
+DummyJewelItemModel::DummyJewelItemModel(const JewelData& data, int level)
+    : _data(data), _level(level), _effect(data.GetEffectValue(std::clamp(level, 1, MaxLevel))) {}
 
 } // namespace brackwold

@@ -47,26 +47,28 @@ private:
 /// A jewel that an offer shows: fixed at one level.
 class DummyJewelItemModel final : public IJewelItemModel {
 public:
-    static constexpr int MaxLevel = 10;
-
-    DummyJewelItemModel(const JewelData& data, int level) : _data(data), _level(level) {}
+    /// Levels below 1 give the first level's value, and those past the highest the highest's.
+    DummyJewelItemModel(const JewelData& data, int level);
 
     const std::string& InstanceId() const override { return _noInstance; }
     const JewelData& Data() const override { return _data; }
     const ReactiveProperty<int>& Level() const override { return _level; }
     const ReactiveProperty<bool>& IsEquipped() const override { return _never; }
-    bool IsMaxLevel() const { return _level.Value() == MaxLevel; }
-    /// Levels below 1 give the first level's value, and those past the highest the highest's.
-    float EffectValue() const { return EffectValueAt(_level.Value()); }
-    float GetEffectValueAtNextLevel() const { return EffectValueAt(_level.Value() + 1); }
+    const ReactiveProperty<bool>& CanMerge() const override { return _never; }
+    const ReactiveProperty<bool>& CanBulkMerge() const override { return _never; }
+    const ReactiveProperty<bool>& NotificationVisible() const override { return _never; }
+    const ReactiveProperty<bool>& IsSelectable() const override { return _always; }
+    const ReactiveProperty<float>& EffectValue() const override { return _effect; }
+    void DismissNotification() override {}
+    void SetCanMerge(bool, bool) override {}
 
 private:
-    float EffectValueAt(int level) const;
-
     const JewelData& _data;
     std::string _noInstance;
     ReactiveProperty<int> _level;
     ReactiveProperty<bool> _never{false};
+    ReactiveProperty<bool> _always{true};
+    ReactiveProperty<float> _effect;
 };
 
 } // namespace brackwold

@@ -1,5 +1,7 @@
 #include "game/meta/jewels/jewels_config.h"
 
+#include "game/localisation/script_localization.h"
+
 #include <algorithm>
 #include <set>
 
@@ -24,8 +26,12 @@ std::size_t BandOf(int level) {
 
 } // namespace
 
-const std::string& JewelData::GetIcon(int level) const {
-    static const std::string none;
+std::string JewelData::Name() const {
+    return Translate(NameKey);
+}
+
+const SpriteRef& JewelData::GetIcon(int level) const {
+    static const SpriteRef none;
     return Icons.empty() ? none : Icons[std::min(BandOf(level), Icons.size() - 1)];
 }
 
@@ -46,8 +52,11 @@ std::vector<std::string> JewelsConfig::Problems() const {
     for (const JewelData& jewel : Jewels) {
         if (!types.insert(jewel.Type).second)
             problems.push_back(fmt::format("jewel {} is configured twice", jewel.Type));
-        if (jewel.Icons.size() != std::size(BandTops))
-            problems.push_back(fmt::format("jewel {} needs a picture for each band of levels", jewel.Type));
+        std::set<std::string> pictures;
+        for (const SpriteRef& icon : jewel.Icons)
+            pictures.insert(icon.Name);
+        if (jewel.Icons.size() != std::size(BandTops) || pictures.size() != jewel.Icons.size())
+            problems.push_back(fmt::format("jewel {} needs a picture of its own for each band of levels", jewel.Type));
     }
     for (const JewelType type : EnumValues<JewelType>()) {
         if (!types.contains(type))

@@ -19,7 +19,7 @@ struct JewelsConfig {
     std::vector<JewelData> Jewels;
     /// The chance that a jewel from a chest is of a unique kind.
     float SpecialChance = 0;
-    std::string BulkMergeAllSprite;
+    SpriteRef BulkMergeAllSprite;
     float BulkMergeAllSpriteScaling = 1;
     RECORD(JewelsConfig, SlotRarities, Jewels, SpecialChance, BulkMergeAllSprite, BulkMergeAllSpriteScaling);
 

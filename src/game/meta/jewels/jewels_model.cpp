@@ -3,6 +3,8 @@
 #include "base/log/log.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/jewels/jewel_models.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 
 #include <algorithm>
@@ -14,6 +16,10 @@ JewelsModel::JewelsModel() {
     LoadInventory();
     LoadSlots();
     MarkEquipped();
+    _isUnlocked
+        .Follow(_progress.Normal().CurrentChapter().Map(
+            [this](int chapter) { return chapter >= _unlocks.JewelsUnlockChapter; }))
+        .AddTo(_disposer);
 }
 
 JewelsModel::~JewelsModel() = default;
@@ -62,7 +68,20 @@ void JewelsModel::LoadSlots() {
 }
 
 void JewelsModel::Show(const JewelItemSavegame& stored) {
-    _inventory.Add(stored.InstanceId, std::make_shared<JewelItemModel>(stored, *_config.Find(stored.JewelType)));
+    // The records move as the list grows, so the notification finds its record by id.
+    auto storeNotification = [this, id = stored.InstanceId](bool isVisible) {
+        const auto record = std::ranges::find(_savegame.Inventory, id, &JewelItemSavegame::InstanceId);
+        if (record != _savegame.Inventory.end())
+            record->Notification = isVisible;
+    };
+    auto jewel =
+        std::make_shared<JewelItemModel>(stored, *_config.Find(stored.JewelType), std::move(storeNotification));
+    jewel->SetSelectable(std::ranges::find(_uniques.Value(), stored.JewelType) == _uniques.Value().end());
+    _inventory.Add(stored.InstanceId, std::move(jewel));
+}
+
+IJewelSlotModel& JewelsModel::GetSlotModel(EquipmentRarity rarity, EquipmentType type) const {
+    return SlotOf({type, rarity});
 }
 
 JewelSlotModel& JewelsModel::SlotOf(JewelSlotId slot) const {
@@ -75,17 +94,23 @@ JewelSlotModel& JewelsModel::SlotOf(JewelSlotId slot) const {
 void JewelsModel::MarkEquipped() {
     std::set<std::string> worn;
     std::vector<JewelType> uniques;
+    std::vector<std::string> equipped;
     for (const auto& [id, slot] : _slotViews) {
         const std::string& jewel = slot->EquippedJewelInstanceId().Value();
+        equipped.push_back(jewel);
         if (const auto* item = _inventory.Find(jewel)) {
             worn.insert(jewel);
             if (IsUnique((*item)->Data().Type))
                 uniques.push_back((*item)->Data().Type);
         }
     }
-    for (const auto& [id, item] : _inventory)
-        static_cast<JewelItemModel&>(*item).SetEquipped(worn.contains(id));
+    for (const auto& [id, item] : _inventory) {
+        auto& jewel = static_cast<JewelItemModel&>(*item);
+        jewel.SetEquipped(worn.contains(id));
+        jewel.SetSelectable(std::ranges::find(uniques, jewel.Data().Type) == uniques.end());
+    }
     _uniques.Set(std::move(uniques));
+    _equipped.Set(std::move(equipped));
 }
 
 void JewelsModel::EquipJewel(JewelSlotId slot, const IJewelItemModel& jewel) {
@@ -105,6 +130,16 @@ void JewelsModel::UnequipJewel(JewelSlotId slot) {
     MarkEquipped();
 }
 
+void JewelsModel::UnequipJewel(const IJewelItemModel& jewel) {
+    for (const auto& slot : _slots) {
+        if (slot->EquippedJewelInstanceId().Value() == jewel.InstanceId()) {
+            UnequipJewel(slot->SlotId());
+            return;
+        }
+    }
+    throw std::invalid_argument(fmt::format("Jewel {} is in no socket", jewel.InstanceId()));
+}
+
 std::string JewelsModel::AddJewel(JewelType type, int level) {
     if (!_config.Find(type))
         throw std::invalid_argument(fmt::format("Jewel {} is not configured", type));
@@ -118,13 +153,18 @@ std::string JewelsModel::AddJewel(JewelType type, int level) {
 void JewelsModel::RemoveJewel(const std::string& instanceId) {
     if (!_inventory.ContainsKey(instanceId))
         return;
+    bool wasWorn = false;
     for (const auto& slot : _slots) {
-        if (slot->EquippedJewelInstanceId().Value() == instanceId)
+        if (slot->EquippedJewelInstanceId().Value() == instanceId) {
             slot->Set({});
+            wasWorn = true;
+        }
     }
     std::erase_if(_savegame.Inventory, [&](const auto& each) { return each.InstanceId == instanceId; });
     _inventory.Remove(instanceId);
-    MarkEquipped();
+    // What the sockets hold changes only with a worn jewel, and a bulk merge removes thousands that are not.
+    if (wasWorn)
+        MarkEquipped();
 }
 
 } // namespace brackwold

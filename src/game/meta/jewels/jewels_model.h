@@ -11,6 +11,8 @@ namespace brackwold {
 
 class IEquipmentModel;
 class IFlagsPersistence;
+class IProgressPersistence;
+struct FeatureUnlockConfig;
 class JewelItemModel;
 class JewelSlotModel;
 
@@ -26,9 +28,14 @@ public:
         return _inventory;
     }
     const ReactiveProperty<std::vector<JewelType>>& EquippedUniqueJewels() const override { return _uniques; }
+    const ReactiveProperty<std::vector<std::string>>& EquippedJewels() const override { return _equipped; }
+    Observable<Unit> JewelsChanged() const override { return _equipped.Changes().AsUnit(); }
+    const ReactiveProperty<bool>& IsUnlocked() const override { return _isUnlocked; }
+    IJewelSlotModel& GetSlotModel(EquipmentRarity rarity, EquipmentType type) const override;
 
     void EquipJewel(JewelSlotId slot, const IJewelItemModel& jewel) override;
     void UnequipJewel(JewelSlotId slot) override;
+    void UnequipJewel(const IJewelItemModel& jewel) override;
     std::string AddJewel(JewelType type, int level) override;
     void RemoveJewel(const std::string& instanceId) override;
 
@@ -44,11 +51,15 @@ private:
     const IEquipmentModel& _equipment = Inject();
     IEntropy& _entropy = Inject();
     IFlagsPersistence& _flags = Inject();
+    IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
     IDisposer& _disposer = Inject();
     std::vector<std::unique_ptr<JewelSlotModel>> _slots;
     OrderedDictionary<JewelSlotId, IJewelSlotModel*> _slotViews;
     ReactiveOrderedDictionary<std::string, std::shared_ptr<IJewelItemModel>> _inventory;
     ReactiveProperty<std::vector<JewelType>> _uniques;
+    ReactiveProperty<std::vector<std::string>> _equipped;
+    ReactiveProperty<bool> _isUnlocked;
 };
 
 } // namespace brackwold

@@ -23,6 +23,7 @@ Observable<Unit> MainScreenStatModifierPool::OnSourcesChanged() const {
     std::vector<Observable<Unit>> changes{_equipment.Inventory().ObserveChanged(), _equipment.EquipmentChanged(),
                                           _equipment.EquipmentLevel().Changes().AsUnit(),
                                           _jewels.Inventory().ObserveChanged()};
+    changes.push_back(_jewels.JewelsChanged());
     const auto watch = [&changes](const auto&... properties) {
         (changes.push_back(properties.Changes().AsUnit()), ...);
     };

@@ -4,6 +4,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/heroes/hero_shard_view.h"
+#include "game/meta/jewels/jewels_config.h"
 #include "game/meta/rewards/chests/power_up_chest_animation_view.h"
 #include "game/meta/rewards/flying/item_reward_view.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
@@ -91,6 +92,12 @@ void ChestItemsPresenter::ShowItem(ItemRewardView& view, const ItemDto& item) co
         return;
     }
     const bool isEquipment = data.Item.ItemType == ItemType::Equipment;
+    const JewelData* jewel = data.Item.ItemType == ItemType::Jewels ? _jewels.Find(data.Item.JewelType) : nullptr;
+    if (jewel && item.Level > 0) {
+        view.SetIcon(jewel->GetIcon(item.Level), _sprites.GetEquipmentRarityBackground(jewel->GetRarity(item.Level)));
+        view.SetBottomText(BottomTextOf(data, item));
+        return;
+    }
     view.SetIcon(data.Icon,
                  isEquipment ? _sprites.GetEquipmentRarityBackground(data.Item.EquipmentRarity) : SpriteRef());
     view.SetBottomText(BottomTextOf(data, item));

@@ -6,6 +6,8 @@
 
 namespace brackwold {
 
+struct JewelsConfig;
+
 class IRewardTargetsService;
 class ItemCatalog;
 class ItemRewardView;
@@ -29,6 +31,7 @@ private:
     const ItemCatalog& _catalog = Inject();
     const PowerUpsConfig& _powerUps = Inject();
     const SpritesConfig& _sprites = Inject();
+    const JewelsConfig& _jewels = Inject();
 };
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "engine/scene/node_tweens.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/heroes/hero_shard_view.h"
+#include "game/meta/jewels/jewels_config.h"
 #include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/ui/format/inline_sprites.h"
@@ -29,6 +30,13 @@ void MarkClaimed(RewardItemView& tile, const Item& item, ItemClaimedDisplayType 
 
 } // namespace
 
+void RewardsGroupPresenter::ShowJewelLevel(RewardItemView& tile, const ItemData& data, int level) const {
+    if (const JewelData* jewel = _jewels.Find(data.Item.JewelType); jewel && level > 0) {
+        tile.SetIcon(jewel->GetIcon(level));
+        tile.SetRarity(jewel->GetRarity(level));
+    }
+}
+
 void RewardsGroupPresenter::SetupClaimableRewards(const ItemList& rewards, ItemClaimedDisplayType claimed,
                                                   bool animate) {
     _filling.Clear();
@@ -38,6 +46,8 @@ void RewardsGroupPresenter::SetupClaimableRewards(const ItemList& rewards, ItemC
         const ItemData& data = _catalog.GetItem(reward.Id);
         RewardItemView& tile = _view.AddReward();
         tile.ShowItem(data, reward.Amount);
+        if (data.Item.ItemType == ItemType::Jewels)
+            ShowJewelLevel(tile, data, reward.Level);
         if (!IsGear(data.Item))
             MarkClaimed(tile, data.Item, claimed);
         if (animate && rewards.size() > 1) {

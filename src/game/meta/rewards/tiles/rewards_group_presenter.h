@@ -7,6 +7,9 @@
 namespace brackwold {
 
 class ItemCatalog;
+class RewardItemView;
+struct ItemData;
+struct JewelsConfig;
 class RewardGroupView;
 
 enum class ItemClaimedDisplayType { None, Checkmark, BlackAndWhite };
@@ -26,9 +29,11 @@ public:
     }
 
 private:
+    void ShowJewelLevel(RewardItemView& tile, const ItemData& data, int level) const;
     ItemList InDisplayOrder(const ItemList& rewards) const;
 
     const ItemCatalog& _catalog = Inject();
+    const JewelsConfig& _jewels = Inject();
     ITransientDisposer& _filling = Inject();
     RewardGroupView& _view;
 };

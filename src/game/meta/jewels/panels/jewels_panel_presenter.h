@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/i_view_pool.h"
+#include "game/meta/equipment/menu_bar/load_out_menu_bar_presenter.h"
+#include "game/meta/jewels/panels/jewel_slot_presenter.h"
+#include "game/meta/jewels/panels/jewel_tile_presenters.h"
+#include "game/meta/jewels/panels/jewels_panel_view.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+
+namespace brackwold {
+
+class IEquipmentModel;
+class IJewelsPanelModel;
+struct JewelsConfig;
+
+/// The jewels panel: the sockets of the worn items, and the inventory of jewels that are not worn, laid out again
+/// once a frame at most after the inventory or a socket changed.
+class JewelsPanelPresenter final : public PanelPresenter<JewelsPanelView> {
+public:
+    void Initialize() override;
+    Task<> CloseAsync() override;
+
+private:
+    void InitializeView() override;
+    void OnBeforeOpen() override;
+
+    void SwitchDisplayed();
+    void SetupItems();
+    void SpawnTile(const std::shared_ptr<IJewelItemModel>& jewel);
+    void DropTile(const std::string& id);
+    void ReOrganizeInventory();
+    int SpawnEmpty(int count, int position);
+    std::vector<std::shared_ptr<IJewelItemModel>> OrderedInventory() const;
+
+    IEquipmentModel& _equipment = Inject();
+    IJewelsModel& _jewels = Inject();
+    IJewelsPanelModel& _panelModel = Inject();
+    IJewelAssignmentModel& _assignment = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
+    const JewelsConfig& _config = Inject();
+    IJewelInventoryPresenterFactory& _tiles = Inject();
+    IJewelSlotPresenterFactory& _slots = Inject();
+    IHudResourcesPresenterFactory& _resourceBars = Inject();
+    ILoadOutMenuBarPresenterFactory& _menuBars = Inject();
+    ILoadOutMenuBarTabs& _tabs = Inject();
+    IViewPool<JewelTileView>& _itemViewPool = Inject();
+    IViewPool<JewelTypeHeaderView>& _headerViewPool = Inject();
+    OrderedDictionary<std::string, JewelTileView*> _equipmentInventorySlotViews;
+    OrderedDictionary<std::string, std::shared_ptr<TransientDisposer>> _tileLifetimes;
+    TransientDisposer _divisorDisposer{Lifetime()};
+    bool _inventoryActive = true;
+};
+
+} // namespace brackwold

@@ -1,0 +1,174 @@
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/jewels/i_jewels_model.h"
+#include "game/meta/jewels/merge/i_jewel_merge_model.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/run/player/i_player_stats_model.h"
+#include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+using enum EquipmentType;
+using enum EquipmentRarity;
+using testing::ElementsAre;
+
+class JewelsTest : public GameTest {
+protected:
+    JewelsTest() {
+        for (int chapter = Resolve<IProgressPersistence>().Normal().CurrentChapter().Value(); chapter < 14; ++chapter)
+            Resolve<IProgressPersistence>().Normal().IncrementCurrentChapter();
+        _transactions = Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([this](const auto& done) {
+            if (done.Source == TransactionSource::JewelMerge)
+                _merges.push_back(static_cast<int>(done.Payout.size()));
+        });
+    }
+    ~JewelsTest() override { _transactions.Dispose(); }
+
+    IJewelsModel& Jewels() const { return Resolve<IJewelsModel>(); }
+    IJewelMergeModel& MergeModel() const { return Resolve<IJewelMergeModel>(); }
+    std::shared_ptr<IJewelItemModel> Jewel(const std::string& id) const { return *Jewels().Inventory().Find(id); }
+
+    std::vector<std::string> Add(JewelType type, int level, int count) {
+        std::vector<std::string> ids;
+        for (int each = 0; each < count; ++each)
+            ids.push_back(Jewels().AddJewel(type, level));
+        return ids;
+    }
+
+    /// Opens the sockets of a slot up to the rarity.
+    void Wear(EquipmentType slot, EquipmentRarity rarity) {
+        IEquipmentModel& equipment = Resolve<IEquipmentModel>();
+        for (const EquipmentData& item : Resolve<const EquipmentConfig>().Items) {
+            if (item.Type == slot) {
+                equipment.EquipItem(**equipment.Inventory().Find(equipment.AddItem(item.Id, rarity)));
+                return;
+            }
+        }
+    }
+
+    ItemList BulkMerge(JewelerBulkMergeRequestData request, std::set<int> levels) {
+        Task<ItemList> merging = MergeModel().BulkMerge(request, std::move(levels));
+        WaitUntil([&merging] { return merging.IsCompleted(); }, "the bulk merge");
+        return merging.Result();
+    }
+
+    /// The levels of the jewels owned, in the order of the inventory.
+    std::vector<int> Levels() const {
+        std::vector<int> levels;
+        for (const auto& [id, jewel] : Jewels().Inventory())
+            levels.push_back(jewel->Level().Value());
+        return levels;
+    }
+
+    /// The number of merges in each transaction published so far.
+    std::vector<int> _merges;
+
+private:
+    Disposable _transactions;
+};
+
+const JewelerBulkMergeRequestData All{JewelerBulkMergeRequestType::MergeAll, JewelType::Health, "", ""};
+
+TEST_F(JewelsTest, BulkMergeReceivesEveryJewelItMadeThatWasNotMergedAgain) {
+    Add(JewelType::Damage, 1, 6);
+    const ItemList received = BulkMerge(All, {1, 2, 3, 4, 5});
+
+    // Three level-2 jewels, then two of them merged into a level-3 one: the third level-2 jewel is received too.
+    std::vector<int> levels;
+    for (const ItemDto& item : received)
+        levels.push_back(item.Level);
+    EXPECT_THAT(levels, ElementsAre(2, 3));
+    EXPECT_THAT(Levels(), ElementsAre(2, 3));
+    EXPECT_THAT(_merges, ElementsAre(3, 1));
+}
+
+TEST_F(JewelsTest, BulkMergePublishesATransactionForEveryFiveMergesAndLeavesWornJewelsAlone) {
+    Wear(Armor, Epic);
+    const std::vector<std::string> ids = Add(JewelType::Area, 1, 23);
+    Jewels().EquipJewel({Armor, Epic}, *Jewel(ids.back()));
+    Add(JewelType::Health, 6, 2);
+
+    BulkMerge(All, {1});
+    EXPECT_THAT(_merges, ElementsAre(5, 5, 1));
+    EXPECT_TRUE(Jewel(ids.back())->IsEquipped().Value());
+    EXPECT_EQ(std::ranges::count(Levels(), 6), 2) << "a level that was not asked for";
+    EXPECT_EQ(std::ranges::count(Levels(), 2), 11);
+}
+
+TEST_F(JewelsTest, AMergeTakesTheLaterSocketAndARefusedChoiceChangesNothing) {
+    Wear(Armor, Mythic);
+    const std::vector<std::string> ids = Add(JewelType::Health, 3, 2);
+    const std::string maxed = Add(JewelType::Health, 10, 1).front();
+    const std::string other = Add(JewelType::Damage, 3, 1).front();
+    Jewels().EquipJewel({Armor, Epic}, *Jewel(ids[0]));
+    Jewels().EquipJewel({Armor, Legendary}, *Jewel(ids[1]));
+
+    IJewelMergeModel& merge = MergeModel();
+    EXPECT_THROW(merge.AddItem(Jewel(maxed)), std::runtime_error);
+    merge.AddItem(Jewel(ids[0]));
+    const struct {
+        std::string Id;
+        std::string Message;
+    } refusals[] = {{ids[0], "Item already selected"}, {other, "Cannot fuse items of different types"}};
+    for (const auto& [id, message] : refusals) {
+        try {
+            merge.AddItem(Jewel(id));
+            ADD_FAILURE() << "took " << message;
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_THROW(merge.Merge(false), std::logic_error) << "one jewel";
+    EXPECT_EQ(Jewels().Inventory().Count(), 4);
+
+    merge.AddItem(Jewel(ids[1]));
+    EXPECT_THROW(merge.AddItem(Jewel(ids[0])), std::logic_error) << "a third";
+    merge.Merge(false);
+    const auto& sockets = Jewels().JewelsSlots();
+    EXPECT_EQ(sockets.GetValue({Armor, Epic})->EquippedJewelInstanceId().Value(), "");
+    const std::string made = sockets.GetValue({Armor, Legendary})->EquippedJewelInstanceId().Value();
+    EXPECT_EQ(Jewel(made)->Level().Value(), 4);
+    EXPECT_THAT(_merges, ElementsAre(1));
+}
+
+TEST_F(JewelsTest, MergeFlagsCountOnlyUnwornTwins) {
+    Wear(Ring, Epic);
+    const std::vector<std::string> pair = Add(JewelType::Cooldown, 2, 2);
+    Jewels().EquipJewel({Ring, Epic}, *Jewel(pair[0]));
+    Step(2);
+    EXPECT_FALSE(Jewel(pair[0])->CanMerge().Value());
+    EXPECT_FALSE(MergeModel().CanBulkMergeJewels().Value());
+
+    const std::string third = Add(JewelType::Cooldown, 2, 1).front();
+    Step(2);
+    EXPECT_TRUE(Jewel(pair[0])->CanMerge().Value());
+    EXPECT_FALSE(Jewel(pair[0])->CanBulkMerge().Value()) << "worn";
+    EXPECT_TRUE(Jewel(third)->CanBulkMerge().Value());
+    EXPECT_TRUE(MergeModel().CanMergeAnyJewels().Value());
+}
+
+TEST_F(JewelsTest, OneUniqueJewelOfAKindAtATimeAndWornJewelsReachTheStats) {
+    Wear(Helmet, Mythic);
+    const std::vector<std::string> unique = Add(JewelType::Vulnerable, 1, 2);
+    const std::string plain = Add(JewelType::Health, 5, 1).front();
+    const double health = Resolve<IPlayerStatsModel>().Get(StatType::CharacterHealth).Value();
+
+    Jewels().EquipJewel({Helmet, Epic}, *Jewel(unique[0]));
+    Jewels().EquipJewel({Helmet, Mythic}, *Jewel(plain));
+    EXPECT_FALSE(Jewel(unique[0])->IsSelectable().Value());
+    EXPECT_FALSE(Jewel(unique[1])->IsSelectable().Value());
+    EXPECT_TRUE(Jewel(plain)->IsSelectable().Value());
+    Step(2);
+    EXPECT_GT(Resolve<IPlayerStatsModel>().Get(StatType::CharacterHealth).Value(), health);
+
+    Jewels().UnequipJewel(*Jewel(unique[0]));
+    EXPECT_TRUE(Jewel(unique[1])->IsSelectable().Value());
+}
+
+} // namespace
+} // namespace brackwold

@@ -72,13 +72,4 @@ const T& GetRandomRarity(const std::vector<GachaWeightMapping<T>>& entries, IRan
     return entries.back().Payout;
 }
 
-/// The texts of the buttons that buy more chests right after one opened.
-struct GachaModelOpenMoreButtonDto {
-    std::string OpenOneButtonText;
-    std::string OpenMultipleButtonText;
-    std::string DiscountOneText;
-    std::string DiscountMultipleText;
-    bool IsOpenMultipleEnabled = false;
-};
-
 } // namespace brackwold

@@ -19,7 +19,12 @@ public:
 
 void IapService::Initialize() {
     _logger.SetTag("Iaps");
-    _store.Initialized().IfTrue().Subscribe([this] { _products = _store.Controller().Products(); }).AddTo(_disposer);
+}
+
+const std::vector<StoreProduct>& IapService::Products() const {
+    if (_products.empty() && _store.Initialized().Value())
+        _products = _store.Controller().Products();
+    return _products;
 }
 
 const ReactiveProperty<bool>& IapService::Initialized() const {
@@ -53,8 +58,8 @@ bool IapService::CanRestoreTransactions() const {
 const StoreProduct* IapService::GetProductWithId(const std::string& productId) const {
     if (!EnsureIapsAreInitialized())
         return nullptr;
-    const auto found =
-        std::ranges::find(_products, productId, [](const StoreProduct& product) { return product.Definition.StoreId; });
+    const auto found = std::ranges::find(Products(), productId,
+                                         [](const StoreProduct& product) { return product.Definition.StoreId; });
     return found == _products.end() ? nullptr : &*found;
 }
 

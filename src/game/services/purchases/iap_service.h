@@ -15,7 +15,7 @@ public:
     void Initialize() override;
 
     const ReactiveProperty<bool>& Initialized() const override;
-    const std::vector<StoreProduct>& Products() const override { return _products; }
+    const std::vector<StoreProduct>& Products() const override;
     Observable<ProductWrapper> OnPurchaseCompleted() const override { return _purchaseCompleted; }
     Observable<PurchaseFailedDto> OnPurchaseFailed() const override;
     void RestoreTransactions() override;
@@ -29,8 +29,9 @@ private:
 
     IStoreProvider& _store = Inject();
     ILogger& _logger = Inject();
-    IDisposer& _disposer = Inject();
-    std::vector<StoreProduct> _products;
+    /// Read from the store at the first use after it is ready: a package model that heard of its readiness before
+    /// this service did must still find its price.
+    mutable std::vector<StoreProduct> _products;
     Subject<ProductWrapper> _purchaseCompleted;
 };
 

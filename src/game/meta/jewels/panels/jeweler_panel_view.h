@@ -13,13 +13,13 @@
 namespace brackwold {
 
 /// The effect of the chosen jewels now and after the merge.
-class MergeEffectView final : public Component {
+class JewelMergeEffectView final : public Component {
 public:
     Label* Title = nullptr;
     Label* Before = nullptr;
     Label* After = nullptr;
 
-    COMPONENT(MergeEffectView, Title, Before, After);
+    COMPONENT(JewelMergeEffectView, Title, Before, After);
 };
 
 /// The merge area of the jeweler: two inputs, the effect before and after, and the two merge buttons.
@@ -30,7 +30,7 @@ public:
     Slider* FuseSlider = nullptr;
     ReactiveButton* MergeButton = nullptr;
     ReactiveButton* BulkMergeButton = nullptr;
-    MergeEffectView* EffectView = nullptr;
+    JewelMergeEffectView* EffectView = nullptr;
 
     void SetVisible(bool visible) { SetActive(visible); }
     /// Eases the bar under the inputs to the number chosen.

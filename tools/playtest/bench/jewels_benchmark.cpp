@@ -64,7 +64,7 @@ std::string BenchJewels(Harness& game) {
         RunScript(game, fmt::format("give Equipment/{0}/Mythic \n wear {0} Mythic", slot));
     IJewelsModel& jewels = game.Resolve<IJewelsModel>();
     Random dice(7);
-    const auto types = EnumValues<JewelType>();
+    const auto& types = EnumValues<JewelType>();
     for (int each = 0; each < Jewels; ++each)
         jewels.AddJewel(types[static_cast<std::size_t>(dice.Next(0, static_cast<int>(types.size())))], dice.Next(1, 6));
     game.Step(2);

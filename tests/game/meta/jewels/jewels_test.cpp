@@ -8,6 +8,9 @@
 #include "game/run/player/i_player_stats_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <gmock/gmock.h>
 
 namespace brackwold {
@@ -35,6 +38,7 @@ protected:
 
     std::vector<std::string> Add(JewelType type, int level, int count) {
         std::vector<std::string> ids;
+        ids.reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (int each = 0; each < count; ++each)
             ids.push_back(Jewels().AddJewel(type, level));
         return ids;

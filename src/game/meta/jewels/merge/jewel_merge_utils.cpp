@@ -35,6 +35,7 @@ std::vector<const JewelData*> GetJewelDataAvailableForBulkMergeOrdered(const IJe
             available.emplace(jewel->JewelType(), &jewel->Data());
     }
     std::vector<const JewelData*> ordered;
+    ordered.reserve(available.size());
     for (const auto& [type, data] : available)
         ordered.push_back(data);
     return ordered;

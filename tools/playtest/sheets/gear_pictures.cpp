@@ -26,7 +26,7 @@ void AddPictures(Gallery& gallery) {
     add("equipment_maxed", "equipment maxed \n wear 0 Mythic \n wear 1 Mythic \n wear 2 Mythic \n wear 3 Mythic",
         "wait 0.1");
     add("dialog_worn", ordinary, "tap armorSlot \n wait 1");
-    add("dialog_new", ordinary, "tap tile0 \n wait 1");
+    add("dialog_new", ordinary, "tap tile1 \n wait 1");
     add("dialog_maxed", "equipment maxed \n wear 0 Mythic", "tap armorSlot \n wait 1");
     add("blacksmith_empty", "equipment none", "tap blacksmithButton \n wait 1");
     add("blacksmith_ordinary", ordinary, "tap blacksmithButton \n wait 1");

@@ -3,6 +3,7 @@
 #include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/services/purchases/iap_payout_provider.h"
@@ -77,6 +78,9 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
 Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct product) {
     const VerifyReceiptRequest request{product.Receipt, product.TransactionId, product.Definition.StoreId};
     while (true) {
+        // The check needs the player's account: before the sign-in it could only be refused as unknown.
+        if (!_authentication.IsAuthenticated().Value())
+            co_await FirstValue(_authentication.IsAuthenticated().IfTrue());
         const BackendResult<EmptyResponse> result = co_await _backend.VerifyReceipt(request, {});
         if (result.Success())
             co_return Verdict::Accepted;

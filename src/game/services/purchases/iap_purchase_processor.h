@@ -9,6 +9,7 @@
 
 namespace brackwold {
 
+class IAuthenticationService;
 class IBackendService;
 class IIapCatalogue;
 class IIapPayoutProvider;
@@ -47,6 +48,7 @@ private:
     IIapPersistence& _purchases = Inject();
     ISavegameService& _savegame = Inject();
     IBackendService& _backend = Inject();
+    IAuthenticationService& _authentication = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     /// Transactions whose receipts are being checked, so that one delivered twice meanwhile is granted once.

@@ -288,6 +288,8 @@ struct ListenSocket::Impl {
     net::io_context Io;
     std::optional<ssl::context> Tls;
     std::unique_ptr<IListenConnection> Connection;
+    // A message posted for one connection must not go out on the next, which is sent whole by OnConnected.
+    std::atomic<long long> Generation = 0;
     std::atomic<bool> Stopping = false;
     std::mutex Mutex;
     std::condition_variable Wake;
@@ -313,6 +315,7 @@ void ListenSocket::Impl::Loop() {
         Connection = Connect();
         if (Connection && !Stopping) {
             pause = std::chrono::milliseconds(100);
+            ++Generation;
             OnConnected();
             Connection->StartReading();
             Io.restart();
@@ -346,11 +349,17 @@ ListenSocket::~ListenSocket() {
     _impl->Thread.join();
 }
 
-void ListenSocket::Send(const Wire::ListenMessage& message) {
-    net::post(_impl->Io, [impl = _impl.get(), text = Serialize(message, Wire::Format)]() mutable {
-        if (impl->Connection)
+long long ListenSocket::Send(const Wire::ListenMessage& message) {
+    const long long generation = _impl->Generation;
+    net::post(_impl->Io, [impl = _impl.get(), generation, text = Serialize(message, Wire::Format)]() mutable {
+        if (impl->Connection && impl->Generation == generation)
             impl->Connection->Write(std::move(text));
     });
+    return generation;
+}
+
+long long ListenSocket::Connection() const {
+    return _impl->Generation;
 }
 
 void ListenSocket::DropConnection() {

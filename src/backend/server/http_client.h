@@ -61,8 +61,13 @@ public:
     ListenSocket& operator=(const ListenSocket&) = delete;
     ~ListenSocket();
 
-    /// From any thread. Dropped while there is no connection, which OnConnected then makes up for.
-    void Send(const Wire::ListenMessage& message);
+    /// From any thread. Goes out on the connection that is up at the call, and is dropped if that one is gone or
+    /// there was none, which OnConnected then makes up for. Returns that connection's number, which Connection()
+    /// gives too: an owner that tells its sent messages by it sends each once a connection.
+    long long Send(const Wire::ListenMessage& message);
+
+    /// Counts the connections made so far; OnConnected already sees the new one's number.
+    long long Connection() const;
 
     /// Ends the connection as a network fault would, so that tests can see the socket recover.
     void DropConnection();

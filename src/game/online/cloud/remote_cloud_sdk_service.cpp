@@ -70,10 +70,15 @@ struct RemoteCloudSdkService::Shared {
     std::map<long long, Listener> Listeners;
     long long NextId = 0;
 
-    // What the socket sends again after each connection.
+    // What the socket sends again after each connection, with the connection that each last went out on: a listener
+    // started while the socket connects would otherwise go out twice and hear its first value twice.
+    struct ActiveListener {
+        Wire::ListenMessage Message;
+        long long SentOn = -1;
+    };
     std::mutex Mutex;
     ListenSocket* Socket = nullptr;
-    std::map<long long, Wire::ListenMessage> Active;
+    std::map<long long, ActiveListener> Active;
 
     void Deliver(const Wire::SnapshotMessage& message) {
         if (!Alive)
@@ -110,9 +115,12 @@ RemoteCloudSdkService::RemoteCloudSdkService(const std::string& url)
         },
         [shared] {
             const std::scoped_lock lock(shared->Mutex);
-            if (shared->Socket)
-                for (const auto& [id, message] : shared->Active)
-                    shared->Socket->Send(message);
+            if (!shared->Socket)
+                return;
+            const long long connection = shared->Socket->Connection();
+            for (auto& [id, listener] : shared->Active)
+                if (listener.SentOn != connection)
+                    listener.SentOn = shared->Socket->Send(listener.Message);
         });
     const std::scoped_lock lock(shared->Mutex);
     shared->Socket = _socket.get();
@@ -338,9 +346,10 @@ Disposable RemoteCloudSdkService::StartListening(ListenTarget target,
         .Op = Wire::ListenOp::Listen, .Id = id, .Token = _token, .Target = std::move(target)};
     {
         const std::scoped_lock lock(shared.Mutex);
-        shared.Active[id] = message;
+        auto& listener = shared.Active[id];
+        listener.Message = message;
         if (shared.Socket)
-            shared.Socket->Send(message);
+            listener.SentOn = shared.Socket->Send(message);
     }
     return Disposable::Create([weak = std::weak_ptr(_shared), id] {
         const std::shared_ptr<Shared> strong = weak.lock();

@@ -32,6 +32,12 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # The base folder makes the checkout's paths relative, and the external checksum is the sum that targets.cmake
+    # writes beside each precompiled header, hashed in place of the header: together they let every worktree of the
+    # project share one cache. The header is named as a plain -include, which ccache makes relative too; clang finds
+    # the precompiled form beside it.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_PCH_EXTSUM=true
+        CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()

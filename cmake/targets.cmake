@@ -6,9 +6,26 @@ foreach(target precompiled precompiled_optimised)
     add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE fmt::fmt)
-    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/base/precompiled.h)
+    # Named as a header and not a path, so that the generated file is the same in every checkout.
+    target_precompile_headers(${target} PRIVATE <base/precompiled.h>)
 endforeach()
 target_compile_options(precompiled_optimised PRIVATE -O2)
+
+# ccache reads a sum beside each precompiled header in place of the header, so that worktrees share what they compile.
+set(pch_sums)
+foreach(target precompiled precompiled_optimised)
+    set(pch ${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch)
+    add_custom_command(
+        OUTPUT ${pch}.sum
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -x c++-header -E -P -I${CMAKE_SOURCE_DIR}/src
+                ${CMAKE_SOURCE_DIR}/src/base/precompiled.h -o ${pch}.i
+        COMMAND ${CMAKE_COMMAND} -DPREPROCESSED=${pch}.i -DOUTPUT=${pch}.sum "-DFLAVOUR=${target} ${CMAKE_BUILD_TYPE}"
+                -P ${CMAKE_SOURCE_DIR}/cmake/pch_checksum.cmake
+        DEPENDS ${pch} ${CMAKE_SOURCE_DIR}/cmake/pch_checksum.cmake
+        VERBATIM)
+    list(APPEND pch_sums ${pch}.sum)
+endforeach()
+add_custom_target(precompiled_sums DEPENDS ${pch_sums})
 
 # Gives a target every source file below a folder, except main.cpp. Nobody lists sources by hand.
 function(brackwold_sources target folder)
@@ -22,6 +39,7 @@ function(brackwold_sources target folder)
     else()
         target_precompile_headers(${target} REUSE_FROM precompiled)
     endif()
+    add_dependencies(${target} precompiled_sums)
     target_link_libraries(${target} PRIVATE fmt::fmt)
 endfunction()
 

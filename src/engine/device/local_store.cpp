@@ -94,12 +94,7 @@ void LocalStore::InitiatePurchase(const std::string& storeId) {
     case StoreAnswer::AlreadyOwned: {
         const auto& owned = LoadedAccount().Owned;
         const auto bought = std::ranges::find(owned, storeId, &Transaction::StoreId);
-        StoreProduct product = bought != owned.end() ? Delivery(*bought, false) : ProductOf(*listing);
-        Later([this, product] {
-            if (_listener)
-                _listener->OnPurchaseFailed(product, StorePurchaseFailureReason::DuplicateTransaction, "");
-        });
-        return;
+        return FailOwned(bought != owned.end() ? Delivery(*bought, false) : ProductOf(*listing));
     }
     }
 }
@@ -117,9 +112,13 @@ void LocalStore::Cancel() {
 
 void LocalStore::Buy(const LocalStoreListing& listing, StorePurchaseState state) {
     Account account = LoadedAccount();
-    if (listing.Kind != StoreProductKind::Consumable &&
-        std::ranges::find(account.Owned, listing.StoreId, &Transaction::StoreId) != account.Owned.end())
-        return Fail(listing.StoreId, StorePurchaseFailureReason::DuplicateTransaction);
+    if (listing.Kind != StoreProductKind::Consumable) {
+        // What is owned already is refused with the receipt of its purchase, as a phone's store does, so that a
+        // savegame that lost it can take it back.
+        const auto owned = std::ranges::find(account.Owned, listing.StoreId, &Transaction::StoreId);
+        if (owned != account.Owned.end())
+            return FailOwned(Delivery(*owned, false));
+    }
     const Transaction bought{"sample-" + std::to_string(account.NextTransaction++), listing.StoreId, state};
     account.Open.push_back(bought);
     if (listing.Kind != StoreProductKind::Consumable && state == StorePurchaseState::Purchased)
@@ -223,6 +222,13 @@ void LocalStore::Fail(const std::string& storeId, StorePurchaseFailureReason rea
     Later([this, product, reason, message] {
         if (_listener)
             _listener->OnPurchaseFailed(product, reason, message);
+    });
+}
+
+void LocalStore::FailOwned(StoreProduct product) {
+    Later([this, product = std::move(product)] {
+        if (_listener)
+            _listener->OnPurchaseFailed(product, StorePurchaseFailureReason::DuplicateTransaction, "");
     });
 }
 

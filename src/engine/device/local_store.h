@@ -92,6 +92,7 @@ private:
     std::string Receipt(const Transaction& transaction, bool restored);
     void Deliver(const Transaction& transaction, bool restored);
     void Fail(const std::string& storeId, StorePurchaseFailureReason reason, const std::string& message = {});
+    void FailOwned(StoreProduct product);
     void Later(std::function<void()> action);
     Account& LoadedAccount();
     /// Throws FileError; then the account is as it was.

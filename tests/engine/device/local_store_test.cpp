@@ -89,7 +89,11 @@ TEST(LocalStoreTest, KeepsEachPurchaseUntilItIsConfirmedAndSignsItsReceipts) {
     ASSERT_EQ(second.Heard.Delivered.size(), 2u) << "a restore brings the non-consumable alone";
     EXPECT_TRUE(second.Heard.Delivered[1].IsRestored);
     second.Buy(NoAds);
-    EXPECT_EQ(second.Heard.Failed.back().second, StorePurchaseFailureReason::DuplicateTransaction);
+    const auto& [owned, reason] = second.Heard.Failed.back();
+    EXPECT_EQ(reason, StorePurchaseFailureReason::DuplicateTransaction);
+    EXPECT_EQ(owned.TransactionId, second.Heard.Delivered[1].TransactionId)
+        << "a second purchase of what is owned shows the first, so that a savegame that lost it can take it back";
+    EXPECT_TRUE(VerifiedContent(publicKey, owned.Receipt));
 }
 
 TEST(LocalStoreTest, AnswersAsItIsToldOnceAndSettlesWhatWasDeferred) {

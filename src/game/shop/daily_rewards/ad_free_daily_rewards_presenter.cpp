@@ -32,10 +32,19 @@ void ADFreeDailyRewardsPresenter::Initialize() {
         })
         .AddTo(_disposer);
     for (DailyRewardsAdButton* button : _view.DailyRewardsAdButtons())
-        _rewardedAdButtonControllerFactory.Create(
-            button->AdButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer);
+        _adButtons.push_back(
+            {button, &_rewardedAdButtonControllerFactory.Create(
+                         button->AdButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer)});
     // A rebuild adds three lists in a row: one pass at the end of the frame shows them all.
-    _model.Payouts().ObserveAdd().DebounceToEndOfFrame().Subscribe([this] { UpdatePayloads(); }).AddTo(_disposer);
+    _model.Payouts()
+        .ObserveAdd()
+        .DebounceToEndOfFrame()
+        .Subscribe([this] {
+            UpdatePayloads();
+            // The buttons may have changed places, and their states go with their places.
+            SetAdCoinAvailableState(_model.CanCollect().Value(), _model.DailyRewardsCollected().Value());
+        })
+        .AddTo(_disposer);
 }
 
 void ADFreeDailyRewardsPresenter::UpdatePayloads() {
@@ -53,6 +62,9 @@ void ADFreeDailyRewardsPresenter::UpdatePayloads() {
 void ADFreeDailyRewardsPresenter::SetAdCoinAvailableState(bool canCollect, int amountCollected) {
     _transientDisposer.Clear();
     _view.SetState(canCollect, amountCollected);
+    // The ad button's presenter answers the ads' own state too: only the reward that is due may play one.
+    for (const auto& [button, presenter] : _adButtons)
+        presenter->Toggle(canCollect && button->Index() == amountCollected);
     if (canCollect || amountCollected != 2)
         return;
     // Coins and gems are claimed and the key waits for equipment: say when that comes.

@@ -8,6 +8,7 @@ namespace brackwold {
 class IADFreeDailyRewardsModel;
 class INetworkConnectionProvider;
 class IToasterMessageModel;
+class DailyRewardsAdButton;
 class ItemCatalog;
 class ShopDailyRewardsView;
 struct FeatureUnlockConfig;
@@ -37,6 +38,7 @@ private:
     const FeatureUnlockConfig& _featureUnlockConfig = Inject();
     INetworkConnectionProvider& _networkConnectionProvider = Inject();
     ShopDailyRewardsView& _view;
+    std::vector<std::pair<DailyRewardsAdButton*, RewardedAdButtonPresenter*>> _adButtons;
 };
 
 using IADFreeDailyRewardsPresenterFactory = IFactory<ADFreeDailyRewardsPresenter&, ShopDailyRewardsView&, IDisposer&>;

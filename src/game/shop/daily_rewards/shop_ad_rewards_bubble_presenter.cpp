@@ -9,7 +9,10 @@
 namespace brackwold {
 
 void ShopAdRewardsBubblePresenter::Initialize() {
-    _adButtons.Create(_view.AdReactiveButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer);
+    RewardedAdButtonPresenter& adButton =
+        _adButtons.Create(_view.AdReactiveButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer);
+    // An ad that becomes ready must not open the button while no reward is due.
+    _model.CanCollect().Subscribe([&adButton](bool canCollect) { adButton.Toggle(canCollect); }).AddTo(_disposer);
     CombineLatestNonAlloc(_model.ShouldShow(), _model.DailyRewardsCollected())
         .Subscribe([this] {
             const bool shouldShow = _model.ShouldShow().Value();

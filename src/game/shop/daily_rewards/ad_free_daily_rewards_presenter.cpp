@@ -18,6 +18,11 @@ ADFreeDailyRewardsPresenter::ADFreeDailyRewardsPresenter(ShopDailyRewardsView& v
 void ADFreeDailyRewardsPresenter::Initialize() {
     _model.UpdatePayload();
     UpdatePayloads();
+    // Made before the states are first shown, which switch them.
+    for (DailyRewardsAdButton* button : _view.DailyRewardsAdButtons())
+        _adButtons.push_back(
+            {button, &_rewardedAdButtonControllerFactory.Create(
+                         button->AdButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer)});
     CombineLatestNonAlloc(_model.CanCollect(), _model.DailyRewardsCollected())
         .Subscribe(
             [this] { SetAdCoinAvailableState(_model.CanCollect().Value(), _model.DailyRewardsCollected().Value()); })
@@ -31,10 +36,6 @@ void ADFreeDailyRewardsPresenter::Initialize() {
                 button->SetNoAdsEnabled(noAds);
         })
         .AddTo(_disposer);
-    for (DailyRewardsAdButton* button : _view.DailyRewardsAdButtons())
-        _adButtons.push_back(
-            {button, &_rewardedAdButtonControllerFactory.Create(
-                         button->AdButton(), _model.Placement(), [this] { _model.GiveFreeReward(); }, _disposer)});
     // A rebuild adds three lists in a row: one pass at the end of the frame shows them all.
     _model.Payouts()
         .ObserveAdd()

@@ -57,6 +57,17 @@ TEST(BubblePlacementTest, TakesTheSideThatHidesLeastOfWhatElseIsShown) {
     EXPECT_FLOAT_EQ(TailAlongEdge(corner, {{440, 860}, {540, 960}}, 56), corner.Bubble.Max.X - 56);
 }
 
+// A caption over a button at the bottom of the screen stands where the tail would cross: the bubble stands past it.
+TEST(BubblePlacementTest, KeepsTheTailOffACaptionInTheGap) {
+    const Rect button{{-200, -900}, {200, -780}};
+    const Rect caption{{-500, -770}, {500, -730}};
+    const Rect shown[] = {caption};
+    const BubblePlace place =
+        PlaceBubble(Bubble, {.Screen = Screen, .Target = button, .Gap = 64, .Bob = 20, .KeepClear = shown});
+    EXPECT_EQ(place.Side, BubbleSide::Above);
+    EXPECT_FLOAT_EQ(place.Bubble.Min.Y, caption.Max.Y + 64);
+}
+
 TEST(TutorialBubbleTest, ABubbleInATemplateKeepsOffTheButtonItPointsAtAndTheOneAboveIt) {
     InterfaceStage stage({{"templates/stage.xml", R"(<Canvas>
         <ui.button name="other" label.text="Details" width="600" anchor="top" margin="0,700,0,0"/>

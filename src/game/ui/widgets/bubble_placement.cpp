@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace brackwold {
 
@@ -33,6 +34,51 @@ Rect Beside(BubbleSide side, Vec2 size, const BubbleRoom& room) {
     else
         centre.Y = slide(target.Center().Y, size.Y / 2, screen.Min.Y, screen.Max.Y);
     return Rect::FromCenter(centre, size);
+}
+
+/// The strip that the tail crosses, straight between the target and the bubble.
+Rect Between(BubbleSide side, const Rect& bubble, const Rect& target) {
+    const float left = std::max(bubble.Min.X, target.Min.X), right = std::min(bubble.Max.X, target.Max.X);
+    const float bottom = std::max(bubble.Min.Y, target.Min.Y), top = std::min(bubble.Max.Y, target.Max.Y);
+    switch (side) {
+    case BubbleSide::Above: return {{left, target.Max.Y}, {right, bubble.Min.Y}};
+    case BubbleSide::Below: return {{left, bubble.Max.Y}, {right, target.Min.Y}};
+    case BubbleSide::Right: return {{target.Max.X, bottom}, {bubble.Min.X, top}};
+    case BubbleSide::Left: return {{bubble.Max.X, bottom}, {target.Min.X, top}};
+    }
+    return {};
+}
+
+/// A caption that stands in the gap, as one over its button does, would lie under the tail: the bubble steps past
+/// it and keeps the whole gap beyond it. Only a line or two of text, no deeper than twice the gap, counts as a
+/// caption; a larger neighbour, such as a button, is one that the bubble covers or not.
+Rect PastTheGap(BubbleSide side, Rect bubble, const BubbleRoom& room) {
+    for (std::size_t step = 0; step < room.KeepClear.size(); ++step) {
+        const Rect gap = Between(side, bubble, room.Target);
+        std::optional<float> farthest;
+        for (const Rect& shown : room.KeepClear) {
+            const float depth = IsVertical(side) ? shown.Height() : shown.Width();
+            if (depth > 2 * room.Gap || gap.Intersection(shown).IsEmpty())
+                continue;
+            const float edge = side == BubbleSide::Above   ? shown.Max.Y
+                               : side == BubbleSide::Below ? -shown.Min.Y
+                               : side == BubbleSide::Right ? shown.Max.X
+                                                           : -shown.Min.X;
+            farthest = std::max(farthest.value_or(edge), edge);
+        }
+        if (!farthest)
+            break;
+        const float past = *farthest + room.Gap;
+        Vec2 shift{};
+        switch (side) {
+        case BubbleSide::Above: shift.Y = past - bubble.Min.Y; break;
+        case BubbleSide::Below: shift.Y = -past - bubble.Max.Y; break;
+        case BubbleSide::Right: shift.X = past - bubble.Min.X; break;
+        case BubbleSide::Left: shift.X = -past - bubble.Max.X; break;
+        }
+        bubble = {bubble.Min + shift, bubble.Max + shift};
+    }
+    return bubble;
 }
 
 /// The rectangle that the bubble sweeps as it floats up.
@@ -77,15 +123,17 @@ Rect OntoScreen(Rect bubble, const Rect& screen) {
 
 BubblePlace PlaceBubble(Vec2 size, const BubbleRoom& room) {
     std::optional<BubblePlace> best;
-    float bestCovered = 0;
+    // What it covers, then how far it stands from its target.
+    std::pair<float, float> bestCost;
     for (const BubbleSide side : Sides) {
-        const Rect bubble = Beside(side, size, room);
+        const Rect beside = Beside(side, size, room);
+        const Rect bubble = PastTheGap(side, beside, room);
         if (!Inside(Swept(bubble, room.Bob), room.Screen))
             continue;
-        const float covered = Covered(bubble, room.KeepClear);
-        if (!best || covered < bestCovered) {
+        const std::pair cost{Covered(bubble, room.KeepClear), (bubble.Center() - beside.Center()).Length()};
+        if (!best || cost < bestCost) {
             best = BubblePlace{bubble, side};
-            bestCovered = covered;
+            bestCost = cost;
         }
     }
     if (best)

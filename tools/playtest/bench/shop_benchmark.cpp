@@ -47,6 +47,10 @@ FrameCost Measure(Harness& game) {
 std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, IapCatalogueConfig& config,
                                               std::vector<IapDefinitionData> entries) {
     const std::vector<IapDefinitionData> authored = config.Iaps;
+    const bool enabled = config.EnableIaps;
+    // A store refuses to start with nothing to sell, which the game reports as an error, so an empty catalogue
+    // comes with purchasing switched off.
+    config.EnableIaps = !entries.empty();
     config.Iaps = std::move(entries);
     Harness game(options);
     game.Wait(WarmUpSeconds);
@@ -55,6 +59,7 @@ std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, Iap
     game.Wait(WarmUpSeconds);
     const FrameCost open = Measure(game);
     config.Iaps = authored;
+    config.EnableIaps = enabled;
     return {closed, open};
 }
 

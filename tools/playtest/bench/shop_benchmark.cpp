@@ -77,9 +77,9 @@ void RunShop(CommandLine& arguments, const HarnessOptions& options) {
     const auto [full, fullOpen] = TimeCatalogue(options, *config, Inflate(authored, count));
     fmt::print("{{\"ms_median\": {:.3f}, \"ms_p99\": {:.3f}, \"entries\": {}, \"empty_ms_median\": {:.3f}, "
                "\"open_ms_median\": {:.3f}, \"empty_open_ms_median\": {:.3f}, \"ratio\": {:.3f}, "
-               "\"open_ratio\": {:.3f}}}\n",
+               "\"open_ratio\": {:.3f}, \"open_to_empty_open_ratio\": {:.3f}}}\n",
                full.Median, full.P99, count, empty.Median, fullOpen.Median, emptyOpen.Median,
-               full.Median / empty.Median, fullOpen.Median / empty.Median);
+               full.Median / empty.Median, fullOpen.Median / empty.Median, fullOpen.Median / emptyOpen.Median);
 }
 
 const Registered<Benchmark> Shop({"shop", RunShop});

@@ -9,6 +9,7 @@
 #include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "engine/device/local_store.h"
+#include "tests/base/process/until_killed.h"
 
 #include <csignal>
 
@@ -165,35 +166,19 @@ TEST(LocalStoreTest, NoFailedFileOperationLosesAPaidPurchaseOrInventsOne) {
 /// A copy of this process buys and confirms gems on the disk until it is killed. Gives the number of the last purchase
 /// it saw confirmed.
 int BuyUntilKilled(const std::filesystem::path& folder, int microseconds) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        throw std::runtime_error("No pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("No process");
-    if (child == 0) {
-        DiskFileSystem files(folder);
-        Launch launch(files);
-        for (const StoreProduct& again : launch.Heard.Delivered)
-            launch.Store.ConfirmPendingPurchase(again);
-        for (;;) {
-            launch.Buy(Gems);
-            launch.Store.ConfirmPendingPurchase(launch.Heard.Delivered.back());
-            const int number = std::stoi(launch.Heard.Delivered.back().TransactionId.substr(7));
-            if (write(ends[1], &number, sizeof number) < 0)
-                _exit(1);
-        }
-    }
-    close(ends[1]);
-    int confirmed = 0;
-    EXPECT_GT(read(ends[0], &confirmed, sizeof confirmed), 0);
-    usleep(static_cast<useconds_t>(microseconds));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(ends[0], &confirmed, sizeof confirmed) > 0) {
-    }
-    close(ends[0]);
-    return confirmed;
+    return LastReportBeforeKill(
+        [&folder](const std::function<void(int)>& report) {
+            DiskFileSystem files(folder);
+            Launch launch(files);
+            for (const StoreProduct& again : launch.Heard.Delivered)
+                launch.Store.ConfirmPendingPurchase(again);
+            for (;;) {
+                launch.Buy(Gems);
+                launch.Store.ConfirmPendingPurchase(launch.Heard.Delivered.back());
+                report(std::stoi(launch.Heard.Delivered.back().TransactionId.substr(7)));
+            }
+        },
+        microseconds);
 }
 
 TEST(LocalStoreTest, KillingTheStoreWhileItWritesLeavesTheAccountWhole) {

@@ -35,17 +35,25 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
         squeeze = squeeze * Affine::From(node.ToWorld(bounds.Center()) * (1 - scale), 0, Vec2::Uniform(scale));
     const Affine transform = squeeze * node.WorldTransform();
 
+    const bool isSeen =
+        !widget || TransformedBounds(transform, bounds.Expanded(CullingMargin)).Overlaps(list.VisibleArea());
+    // Inside a clip, what lies wholly outside it shows nothing of itself or of what it holds, so that a long scroll
+    // costs what its visible part does. Elsewhere a child may stand beyond its parent, and is drawn.
+    if (!isSeen && _clips > 0 && bounds.Width() > 0 && bounds.Height() > 0)
+        return;
     if (widget) {
         list.SetOpacity(outerOpacity * std::min(widget->_alpha, 1.0f));
-        if (widget->IsEnabled() &&
-            TransformedBounds(transform, bounds.Expanded(CullingMargin)).Overlaps(list.VisibleArea()))
+        if (widget->IsEnabled() && isSeen)
             widget->DrawContent(list, transform);
     }
     if (DrawDrawables(list, node, transform) && node.ChildCount() > 0) {
         const bool isMasked = widget && widget->MaskChildren(list, transform);
+        const bool isClipped = isMasked && widget->Clips();
+        _clips += isClipped ? 1 : 0;
         for (Node* child : node.Children())
             if (child->IsActiveSelf())
                 DrawNode(list, *child, squeeze);
+        _clips -= isClipped ? 1 : 0;
         if (isMasked)
             list.Pop();
     }

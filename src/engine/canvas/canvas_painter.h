@@ -27,6 +27,8 @@ private:
     bool DrawDrawables(DrawList& list, Node& node, const Affine& transform);
 
     bool _isOpaque = false;
+    /// How many clips the node being drawn lies in.
+    int _clips = 0;
 };
 
 } // namespace brackwold

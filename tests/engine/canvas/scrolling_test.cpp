@@ -1,5 +1,7 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas_painter.h"
 #include "engine/canvas/page_scroller.h"
+#include "engine/render/draw_list.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
 namespace brackwold {
@@ -105,6 +107,28 @@ TEST(PageScroller, RestsOnAPageInsideAVerticalList) {
     stage.Host.Advance(1);
     EXPECT_EQ(stage.TakeHeard(), "select 2, centre 20, centre 12");
     EXPECT_EQ(stage.Middle("b").X, ScreenMiddle.X);
+}
+
+TEST(ScrollView, DrawsOnlyWhatItsWindowShows) {
+    // Thirty rows of 200 in a window of 1000; a bar stands beyond its small parent, outside any clip.
+    std::string rows;
+    for (int row = 0; row < 30; ++row)
+        rows += R"(<Solid color="#ffffff" height="200"><Solid color="#000000" size="20"/></Solid>)";
+    CanvasStage stage(R"(<ScrollView name="view" size="600,1000" anchor="top"><Column>)" + rows +
+                      R"(</Column></ScrollView><Widget size="10" anchor="bottom-left">
+                           <Solid color="#ff0000" size="100" ignoreLayout="true" offset="400,400"/></Widget>)");
+    const auto quadsDrawn = [&] {
+        DrawList list;
+        list.SetView(Rect{}.Expanded(100000));
+        stage.Root.Require<CanvasPainter>().Draw(list, {});
+        return list.Quads().size();
+    };
+    const std::size_t atTop = quadsDrawn();
+    EXPECT_LE(atTop, 2u * 6 + 1) << "five rows and a part, each with its mark, and the bar";
+    EXPECT_GE(atTop, 2u * 5 + 1);
+    stage.Get<ScrollView>("view").SetNormalizedPosition(0.5f);
+    stage.Host.RunFrame();
+    EXPECT_LE(quadsDrawn(), atTop + 2) << "the middle costs what the top does, with a part of a row at each end";
 }
 
 } // namespace

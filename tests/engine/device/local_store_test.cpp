@@ -1,12 +1,21 @@
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
 #include "base/crypto/signature.h"
+#include "base/files/disk_file_system.h"
 #include "base/files/memory_file_system.h"
+#include "base/files/temporary_folder.h"
 #include "base/frame/frame_loop.h"
+#include "base/random/random.h"
+#include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "engine/device/local_store.h"
+#include "tests/base/process/until_killed.h"
+
+#include <csignal>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace brackwold {
 namespace {
@@ -35,7 +44,7 @@ struct Listener final : IStoreListener {
 
 /// One launch of the game on the phone's files: a store, started with the two products.
 struct Launch {
-    explicit Launch(MemoryFileSystem& files) : Store(files, Entropy, Clock) {
+    explicit Launch(IFileSystem& files) : Store(files, Entropy, Clock) {
         Store.Stock({{Gems, StoreProductKind::Consumable, 499}, {NoAds, StoreProductKind::NonConsumable, 299}});
         Attachment =
             Store.Initialize({{Gems, StoreProductKind::Consumable}, {NoAds, StoreProductKind::NonConsumable}}, Heard);
@@ -151,6 +160,45 @@ TEST(LocalStoreTest, NoFailedFileOperationLosesAPaidPurchaseOrInventsOne) {
         EXPECT_TRUE(files.List("unreadable").empty()) << "operation " << n;
         if (!files.HasFailed())
             break;
+    }
+}
+
+/// A copy of this process buys and confirms gems on the disk until it is killed. Gives the number of the last purchase
+/// it saw confirmed.
+int BuyUntilKilled(const std::filesystem::path& folder, int microseconds) {
+    return LastReportBeforeKill(
+        [&folder](const std::function<void(int)>& report) {
+            DiskFileSystem files(folder);
+            Launch launch(files);
+            for (const StoreProduct& again : launch.Heard.Delivered)
+                launch.Store.ConfirmPendingPurchase(again);
+            for (;;) {
+                launch.Buy(Gems);
+                launch.Store.ConfirmPendingPurchase(launch.Heard.Delivered.back());
+                report(std::stoi(launch.Heard.Delivered.back().TransactionId.substr(7)));
+            }
+        },
+        microseconds);
+}
+
+TEST(LocalStoreTest, KillingTheStoreWhileItWritesLeavesTheAccountWhole) {
+    const TemporaryFolder folder;
+    DiskFileSystem files(folder.Path());
+    Random random(1);
+    for (int round = 0; round < 20; ++round) {
+        const int confirmed = BuyUntilKilled(folder.Path(), random.Next(0, 100'000));
+        const LocalStoreAccount account =
+            ParseRecord<LocalStoreAccount>(*files.Read(LocalStore::AccountFile), JsonFormat::Savegame(), "account");
+        // Killed between two writes, the account shows the last confirmed purchase, or the next one paid and maybe
+        // confirmed; never a purchase confirmed without being paid, nor a paid one lost.
+        const int last = account.NextTransaction - 1;
+        ASSERT_TRUE(last == confirmed || last == confirmed + 1) << last << " after " << confirmed;
+        ASSERT_LE(account.Open.size(), 1u);
+        if (!account.Open.empty())
+            EXPECT_EQ(account.Open[0].TransactionId, "sample-" + std::to_string(last));
+        Launch next(files);
+        EXPECT_EQ(next.Heard.Delivered.size(), account.Open.size()) << "what is open comes again";
+        EXPECT_TRUE(files.List("unreadable").empty());
     }
 }
 

@@ -8,13 +8,9 @@
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/run/events/i_game_events_model.h"
+#include "tests/base/process/until_killed.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/persistence/version_one.h"
-
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace brackwold {
 namespace {
@@ -90,34 +86,15 @@ protected:
 
     /// A copy of this process counts and saves until it is killed. Gives the last count whose save it finished.
     int SaveUntilKilled(int microseconds) {
-        int ends[2];
-        if (pipe(ends) != 0)
-            throw std::runtime_error("No pipe");
-        const pid_t child = fork();
-        if (child < 0)
-            throw std::runtime_error("No process");
-        if (child == 0)
-            CountAndSave(ends[1]);
-        close(ends[1]);
-        int saved = 0;
-        EXPECT_GT(read(ends[0], &saved, sizeof saved), 0);
-        usleep(microseconds);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(ends[0], &saved, sizeof saved) > 0) {
-        }
-        close(ends[0]);
-        return saved;
-    }
-
-private:
-    [[noreturn]] void CountAndSave(int report) {
-        for (;;) {
-            Flags().IncrementAdsWatched();
-            Service().Save();
-            if (write(report, &Flags().AdsWatchedCount().Value(), sizeof(int)) < 0)
-                _exit(1);
-        }
+        return LastReportBeforeKill(
+            [this](const std::function<void(int)>& report) {
+                for (;;) {
+                    Flags().IncrementAdsWatched();
+                    Service().Save();
+                    report(Flags().AdsWatchedCount().Value());
+                }
+            },
+            microseconds);
     }
 };
 

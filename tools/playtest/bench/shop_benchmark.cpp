@@ -13,6 +13,9 @@ namespace {
 
 constexpr int DefaultEntries = 300;
 constexpr int TimedFrames = 1200;
+/// Each catalogue is timed this often, the two in turn, and the quickest time of each counts: on a machine that others
+/// share, a burst of their work then slows one round, not one catalogue.
+constexpr int Rounds = 3;
 constexpr float WarmUpSeconds = 2;
 constexpr JsonFormat Format = JsonFormat::Wire();
 
@@ -47,6 +50,10 @@ FrameCost Measure(Harness& game) {
 std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, IapCatalogueConfig& config,
                                               std::vector<IapDefinitionData> entries) {
     const std::vector<IapDefinitionData> authored = config.Iaps;
+    const bool enabled = config.EnableIaps;
+    // A store refuses to start with nothing to sell, which the game reports as an error, so an empty catalogue
+    // comes with purchasing switched off.
+    config.EnableIaps = !entries.empty();
     config.Iaps = std::move(entries);
     Harness game(options);
     game.Wait(WarmUpSeconds);
@@ -55,6 +62,7 @@ std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, Iap
     game.Wait(WarmUpSeconds);
     const FrameCost open = Measure(game);
     config.Iaps = authored;
+    config.EnableIaps = enabled;
     return {closed, open};
 }
 
@@ -68,13 +76,25 @@ void RunShop(CommandLine& arguments, const HarnessOptions& options) {
         config = &const_cast<IapCatalogueConfig&>(probe.Resolve<const IapCatalogueConfig>());
     }
     const std::vector<IapDefinitionData> authored = config->Iaps;
-    const auto [empty, emptyOpen] = TimeCatalogue(options, *config, {});
-    const auto [full, fullOpen] = TimeCatalogue(options, *config, Inflate(authored, count));
+    const std::vector<IapDefinitionData> inflated = Inflate(authored, count);
+    const auto quickest = [](FrameCost& best, const FrameCost& timed) {
+        if (best.Median == 0 || timed.Median < best.Median)
+            best = timed;
+    };
+    FrameCost empty, emptyOpen, full, fullOpen;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto [emptyClosed, emptyShop] = TimeCatalogue(options, *config, {});
+        const auto [fullClosed, fullShop] = TimeCatalogue(options, *config, inflated);
+        quickest(empty, emptyClosed);
+        quickest(emptyOpen, emptyShop);
+        quickest(full, fullClosed);
+        quickest(fullOpen, fullShop);
+    }
     fmt::print("{{\"ms_median\": {:.3f}, \"ms_p99\": {:.3f}, \"entries\": {}, \"empty_ms_median\": {:.3f}, "
                "\"open_ms_median\": {:.3f}, \"empty_open_ms_median\": {:.3f}, \"ratio\": {:.3f}, "
-               "\"open_ratio\": {:.3f}}}\n",
+               "\"open_ratio\": {:.3f}, \"open_to_empty_open_ratio\": {:.3f}}}\n",
                full.Median, full.P99, count, empty.Median, fullOpen.Median, emptyOpen.Median,
-               full.Median / empty.Median, fullOpen.Median / empty.Median);
+               full.Median / empty.Median, fullOpen.Median / empty.Median, fullOpen.Median / emptyOpen.Median);
 }
 
 const Registered<Benchmark> Shop({"shop", RunShop});

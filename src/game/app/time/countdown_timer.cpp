@@ -4,15 +4,9 @@
 
 namespace brackwold {
 
-CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) {
-    _time.OnUpdate()
-        .Changes()
-        .Subscribe([this, timeType](const TimeData& time) {
-            if (_isRunning.Value() && !_isPaused)
-                Advance(time.GetDeltaTime(timeType));
-        })
-        .AddTo(disposer);
+CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) : _timeType(timeType) {
     disposer.OnDisposal([this] {
+        _ticking.Clear();
         _secondsLeft.Dispose();
         _progress.Dispose();
         _isRunning.Dispose();
@@ -23,11 +17,19 @@ CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) {
 void CountdownTimer::StartFromNow(double seconds) {
     _duration = seconds;
     _elapsed = 0;
+    // Only a running timer hears the frames, so that a shop full of offers that wait costs nothing a frame.
+    if (!_ticking.IsActive()) {
+        _ticking.Set(_time.OnUpdate().Changes().Subscribe([this](const TimeData& time) {
+            if (!_isPaused)
+                Advance(time.GetDeltaTime(_timeType));
+        }));
+    }
     _isRunning.Set(true);
     Advance(0);
 }
 
 void CountdownTimer::Cancel() {
+    _ticking.Clear();
     _isRunning.Set(false);
     _duration = 0;
     _elapsed = 0;
@@ -39,6 +41,8 @@ void CountdownTimer::Advance(double seconds) {
     _elapsed = expires ? _duration : _elapsed + seconds;
     ShowProgress();
     if (expires) {
+        // Before anyone hears of it, as a listener may start the timer again.
+        _ticking.Clear();
         _isRunning.Set(false);
         _expired.OnNext();
     }

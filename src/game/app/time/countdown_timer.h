@@ -25,6 +25,8 @@ private:
     void ShowProgress();
 
     ITimeProvider& _time = Inject();
+    TimeType _timeType;
+    SerialDisposable _ticking;
     ReactiveProperty<double> _secondsLeft;
     ReactiveProperty<float> _progress;
     ReactiveProperty<bool> _isRunning;

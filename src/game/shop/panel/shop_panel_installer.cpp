@@ -14,8 +14,10 @@
 #include "game/shop/panel/shop_panel_presenter.h"
 #include "game/shop/panel/shop_panel_trigger.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
+#include "game/shop/panel/tiles/igp_presenter.h"
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
+#include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
 #include "game/ui/panels/panel_bindings.h"
 #include "game/ui/resources/hud_resources_presenter.h"
@@ -30,6 +32,8 @@ void InstallShopPanel(Container& container) {
     BindViewPool<ShopGenericIapPackageView>(container, "shop/tiles/generic_package");
     BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
     container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
+    BindViewPool<ShopIgpPackageView>(container, "shop/tiles/igp_package");
+    container.BindFactory<IIgpPresenterFactory, IgpPresenter>();
     container.BindFactory<IShopCoinIgpPackagePresenterFactory, ShopCoinIgpPackagePresenter>();
     container.BindFactory<IShopOrbIgpPackagePresenterFactory, ShopOrbIgpPackagePresenter>();
     container.BindFactory<IShopScrollsIgpPackagePresenterFactory, ShopScrollsIgpPackagePresenter>();

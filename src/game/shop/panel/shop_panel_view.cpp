@@ -1,5 +1,7 @@
 #include "game/shop/panel/shop_panel_view.h"
 
+#include "game/shop/panel/shop_more_offers_button_view.h"
+
 #include <fmt/format.h>
 
 namespace brackwold {

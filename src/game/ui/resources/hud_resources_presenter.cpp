@@ -1,6 +1,7 @@
 #include "game/ui/resources/hud_resources_presenter.h"
 
 #include "base/reactive/combine.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -9,9 +10,13 @@
 #include "game/meta/energy/i_discounted_energy_model.h"
 #include "game/meta/energy/i_energy_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
+
+class ShopEnergyPanelView;
 
 namespace {
 
@@ -42,7 +47,24 @@ HudResourcesPresenter::HudResourcesPresenter(HudResourcesView& view, IDisposer& 
             ShowTickets(*item, *tickets);
         else
             ShowAmount(*item);
+        LeadToShop(*item);
     }
+}
+
+void HudResourcesPresenter::LeadToShop(HudResourceItemView& item) {
+    using enum CurrencyType;
+    // Every scene has the shop and the energy panel, so these always lead somewhere.
+    const bool leads = !item.HeroShards && (item.Currency == Coins || item.Currency == Gems || item.Currency == Energy);
+    item.ShopButton->SetActive(leads);
+    if (!leads)
+        return;
+    item.ShopButton->OnClicked()
+        .Subscribe([this, currency = item.Currency] {
+            if (currency == Energy)
+                return _panels.Open<ShopEnergyPanelView>();
+            _shop.Show(currency == Coins ? ShopCategoryType::Coins : ShopCategoryType::Gems);
+        })
+        .AddTo(_disposer);
 }
 
 void HudResourcesPresenter::ShowAmount(HudResourceItemView& item) {

@@ -5,6 +5,7 @@
 
 namespace brackwold {
 
+class Button;
 class Image;
 class Label;
 class ProgressBar;
@@ -22,8 +23,10 @@ public:
     Node* Timer = nullptr;
     Label* Time = nullptr;
     Image* Fill = nullptr;
+    /// Covers the counter, and is shown where the shop sells more of it.
+    Button* ShopButton = nullptr;
 
-    COMPONENT(HudResourceItemView, Currency, HeroShards, Icon, Amount, Timer, Time, Fill);
+    COMPONENT(HudResourceItemView, Currency, HeroShards, Icon, Amount, Timer, Time, Fill, ShopButton);
 };
 
 /// The strip of counters at the top of a screen. It holds whichever counters that screen needs.

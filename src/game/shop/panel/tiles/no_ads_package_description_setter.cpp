@@ -1,5 +1,6 @@
 #include "game/shop/panel/tiles/no_ads_package_description_setter.h"
 
+#include "game/app/time/whole_seconds.h"
 #include "game/economy/item_catalog.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
@@ -18,7 +19,7 @@ void NoAdsPackageDescriptionSetter::Setup(ShopSimpleIapPackageView& view, const 
             description->SetIsFreeNoAdsRunning(state == NoAdsTrialState::Running);
         })
         .AddTo(disposer);
-    noAds.NoAdsTrialSecondsLeft()
+    WholeSecondsLeft(noAds.NoAdsTrialSecondsLeft())
         .Subscribe([description](double seconds) { description->SetFreeNoAdsCountdown(Formatter::ShortTime(seconds)); })
         .AddTo(disposer);
     dailyRewards.Payouts()

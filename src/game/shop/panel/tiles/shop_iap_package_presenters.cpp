@@ -1,5 +1,6 @@
 #include "game/shop/panel/tiles/shop_iap_package_presenters.h"
 
+#include "game/app/time/whole_seconds.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -84,7 +85,7 @@ void ShopGenericIapPackagePresenter::Setup() {
         .AddTo(_disposer);
     _model.Visible().Subscribe([this](bool visible) { _view.SetVisible(visible); }).AddTo(_disposer);
     if (_model.IsTimeLimited())
-        _model.SecondsLeft()
+        WholeSecondsLeft(_model.SecondsLeft())
             .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
             .AddTo(_disposer);
     else

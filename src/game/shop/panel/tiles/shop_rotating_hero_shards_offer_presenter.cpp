@@ -1,6 +1,7 @@
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
 
 #include "base/reactive/combine.h"
+#include "game/app/time/whole_seconds.h"
 #include "game/meta/heroes/shards/hero_shards_config.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/hero_shards/i_rotating_hero_shards_offer_model.h"
@@ -15,7 +16,7 @@ ShopRotatingHeroShardsOfferPresenter::ShopRotatingHeroShardsOfferPresenter(IRota
                                                                            IDisposer& disposer)
     : ShopSimpleIapPackagePresenter(view, model.Offer(), disposer), _view(view), _model(model), _offer(model.Offer()) {
     CombineLatestNonAlloc(_offer.Enabled(), _model.CurrentHeroId()).Subscribe([this] { UpdateView(); }).AddTo(disposer);
-    _offer.SecondsLeft()
+    WholeSecondsLeft(_offer.SecondsLeft())
         .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
         .AddTo(disposer);
     UpdateView();

@@ -1,0 +1,41 @@
+#include "base/lifetime/disposer.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/main_screen/main_screen_view.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/i_igp_model.h"
+#include "game/shop/panel/tiles/igp_presenter.h"
+#include "game/shop/panel/tiles/shop_igp_package_view.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class IgpPresenterTest : public GameTest {};
+
+TEST_F(IgpPresenterTest, BuysAtATapWhatThePlayerCanPayAndGreysTheRest) {
+    auto& currencies = Resolve<ICurrenciesPersistence>();
+    currencies.SetAmount(0, CurrencyType::Gems);
+    currencies.SetAmount(0, CurrencyType::Coins);
+    IIgpModel& package = *Resolve<IIgpShopModel>().CoinPackages().front();
+    Node& parent = Resolve<MainScreenView>().GetNode();
+    Disposer tileLifetime;
+    Resolve<IIgpPresenterFactory>().Create(tileLifetime, package, parent).Initialize();
+    auto& tile = *parent.GetInChildren<ShopIgpPackageView>();
+    ReactiveButton& button = tile.BuyButton();
+
+    EXPECT_EQ(tile.GetNode().Find("title")->Get<Label>()->ShownText(), "Handful") << "the package's name, translated";
+    EXPECT_FALSE(button.Interactable());
+    button.OnPointerClick({});
+    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Coins).Value(), 0);
+
+    currencies.SetAmount(package.Cost().Value(), CurrencyType::Gems);
+    EXPECT_TRUE(button.Interactable());
+    button.OnPointerClick({});
+    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems).Value(), 0) << "bought without a question";
+    EXPECT_GT(currencies.GetCurrency(CurrencyType::Coins).Value(), 0);
+}
+
+} // namespace
+} // namespace brackwold

@@ -6,6 +6,7 @@
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/equipment/equipment_installer.h"
+#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/loadouts/loadout_installer.h"
 #include "game/meta/progress/progress_installer.h"
@@ -66,6 +67,7 @@ void InstallSavegameContext(Container& container) {
     InstallCloudSave(container);
     InstallEquipment(container);
     InstallLoadOutPersistence(container);
+    InstallGacha(container);
     InstallShopModels(container);
     InstallShopTrigger(container);
     InstallPurchases(container);

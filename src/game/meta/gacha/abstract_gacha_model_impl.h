@@ -89,8 +89,7 @@ void AbstractGachaModel<Data, Interface>::SetClaimState(bool canBuyForAd, std::i
 
 template <typename Data, typename Interface>
 bool AbstractGachaModel<Data, Interface>::CanBeClaimedByAds() {
-    const bool available =
-        _timeProvider.UtcNow() >= _persistence.LastAdClaimed().AddHours(_data.FrequencyInHours);
+    const bool available = _timeProvider.UtcNow() >= _persistence.LastAdClaimed().AddHours(_data.FrequencyInHours);
     _availableForAd.Set(available);
     return available;
 }
@@ -145,7 +144,8 @@ bool AbstractGachaModel<Data, Interface>::BuyMore(ItemDto& payment, bool multipl
     if (_claimType.Value() == GachaClaimType::PrimaryCurrency) {
         if (multiple)
             count = MultipleBuyAmountForPrimaryCurrency();
-        payment = count == 1 ? _data.PrimaryPayment : ItemDto{_data.PrimaryPayment.Id, count * _data.PrimaryPayment.Amount};
+        payment =
+            count == 1 ? _data.PrimaryPayment : ItemDto{_data.PrimaryPayment.Id, count * _data.PrimaryPayment.Amount};
     } else {
         // A free ad pays for no batch and no extra chest: those are bought with gems, also while the ad is due.
         if (multiple)
@@ -166,9 +166,9 @@ void AbstractGachaModel<Data, Interface>::Buy(const ItemDto& payment, int amount
     if (!_transactionProcessor.CanProcessPayment(payment))
         throw std::logic_error("Trying to buy without currency");
     const ItemList payout = GenerateRandomPayout(amount);
-    const ItemList granted = _transactionProcessor.Process(
-        TransactionData::OpenGacha(payment, payout, EnumName(_data.Type)), true, true,
-        CollapseCurrenciesAndTokensInPayout());
+    const ItemList granted =
+        _transactionProcessor.Process(TransactionData::OpenGacha(payment, payout, EnumName(_data.Type)), true, true,
+                                      CollapseCurrenciesAndTokensInPayout());
     OnBought(granted, amount);
 }
 
@@ -189,12 +189,13 @@ GachaModelOpenMoreButtonDto AbstractGachaModel<Data, Interface>::GenerateOpenMor
     const std::string title = useDiscount ? ScriptLocalization::one_more() : label + " 1";
     const std::int64_t keyPrice = _data.PrimaryPayment.Amount;
     if (_primaryCurrencyAmount.Value() >= keyPrice) {
-        dto.OpenOneButtonText = title + "\n" + Formatter::Currency(static_cast<double>(keyPrice), _primaryCurrency, true, true);
+        dto.OpenOneButtonText =
+            title + "\n" + Formatter::Currency(static_cast<double>(keyPrice), _primaryCurrency, true, true);
         const std::int64_t count = MultipleBuyAmountForPrimaryCurrency();
         dto.IsOpenMultipleEnabled = count > 1;
-        dto.OpenMultipleButtonText = fmt::format(
-            "{} {}\n{}", label, count,
-            Formatter::Currency(static_cast<double>(keyPrice * count), _primaryCurrency, true, true));
+        dto.OpenMultipleButtonText =
+            fmt::format("{} {}\n{}", label, count,
+                        Formatter::Currency(static_cast<double>(keyPrice * count), _primaryCurrency, true, true));
         return dto;
     }
     const std::int64_t gems = _costCurrencyAmount.Value();

@@ -23,7 +23,8 @@ IGachaPersistence& ChestRecord(const EquipmentGachaData& data) {
 
 } // namespace
 
-EquipmentGachaModel::EquipmentGachaModel(const EquipmentGachaData& data) : AbstractGachaModel(data, ChestRecord(data)) {}
+EquipmentGachaModel::EquipmentGachaModel(const EquipmentGachaData& data)
+    : AbstractGachaModel(data, ChestRecord(data)) {}
 
 ChestVisualType EquipmentGachaModel::GetChestVisualType(bool) const {
     return GetData().Type == EquipmentGachaType::GoldenChest ? ChestVisualType::Golden : ChestVisualType::Silver;

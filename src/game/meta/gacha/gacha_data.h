@@ -2,10 +2,10 @@
 
 #include "base/records/record.h"
 #include "game/economy/item_dto.h"
+#include "game/localisation/script_localization.h"
 #include "game/meta/equipment/equipment_rarity.h"
 #include "game/meta/gacha/gacha_savegame.h"
 #include "game/meta/gacha/gacha_types.h"
-#include "game/localisation/script_localization.h"
 
 #include <string>
 #include <vector>

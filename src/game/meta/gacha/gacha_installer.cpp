@@ -7,9 +7,12 @@
 #include "game/meta/gacha/gacha_persistences.h"
 #include "game/meta/gacha/hero_shards_gacha_model.h"
 #include "game/meta/gacha/jewel_gacha_model.h"
+#include "game/meta/gacha/portal/runic_portal_presenter.h"
+#include "game/meta/gacha/runic_portal_model.h"
 #include "game/meta/gacha/tiles/shop_chest_package_presenters.h"
 #include "game/meta/jewels/jewels_savegame.h"
 #include "game/persistence/bind_savegame.h"
+#include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
 
@@ -28,6 +31,7 @@ void InstallGacha(Container& container) {
     container.BindFactory<IEquipmentGachaModelFactory, EquipmentGachaModel>();
     container.BindFactory<IJewelGachaModelFactory, JewelGachaModel>();
     container.BindFactory<IHeroShardsGachaModelFactory, HeroShardsGachaModel>();
+    container.BindInterfacesAsSingleTo<RunicPortalModel, IRunicPortalModel>();
     BindGachaLessons(container);
 }
 
@@ -35,6 +39,7 @@ void InstallGachaPanels(Container& container) {
     container.BindFactory<ShopEquipmentChestPackagePresenter::Factory, ShopEquipmentChestPackagePresenter>();
     container.BindFactory<ShopJewelGachaPackagePresenter::Factory, ShopJewelGachaPackagePresenter>();
     container.BindInterfacesAsSingleTo<ShopChestTileFactory, IShopChestTileFactory>();
+    BindPanel<RunicPortalPresenter>(container, "meta/gacha/runic_portal");
 }
 
 } // namespace brackwold

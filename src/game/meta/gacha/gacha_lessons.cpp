@@ -11,6 +11,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/tutorial_unlock_strategy.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/shop/i_shop_model.h"
 
 namespace brackwold {
@@ -37,6 +38,29 @@ Observable<bool> ClaimChestStrategy(Container& scope) {
          silver->ClaimType().Map([](GachaClaimType claim) { return claim == GachaClaimType::PrimaryCurrency; })});
 }
 
+/// Taught from the chapter of hero ranks, with the runestones of one pull.
+Observable<bool> EnterPortalStrategy(Container& scope) {
+    const IGachaRewardModel* portal = First(scope.Resolve<IShopModel>().HeroCardsGachaModelsById());
+    if (!portal)
+        return ConstantProperty<false>();
+    const std::int64_t price = portal->PrimaryCurrencyPrice().Amount;
+    return CombineLatestValuesAreAllTrue(
+        {MinChapterUnlockStrategy(scope, scope.Resolve<const FeatureUnlockConfig>().HeroesStarRankUnlockChapter),
+         scope.Resolve<IHeroFeatureModel>().IsUnlocked(),
+         portal->PrimaryCurrencyAmount().Map([price](std::int64_t held) { return held >= price; })});
+}
+
+/// Taught once the portal has paid the lesson's shards, while some hero can be promoted with them.
+Observable<bool> PromoteHeroStrategy(Container& scope) {
+    const auto& roster = scope.Resolve<IHeroFeatureModel>();
+    std::vector<Observable<bool>> promotable;
+    for (const HeroId id : roster.EnabledHeroIds())
+        promotable.push_back(roster.GetHero(id).CanPromote());
+    return CombineLatestValuesAreAllTrue({scope.Resolve<ITutorialModel>()[TutorialStepId::EnterPortal].State().Map(
+                                              [](TutorialState state) { return state == TutorialState::Completed; }),
+                                          CombineLatestValuesIsAnyTrue(promotable), OnMainScreen(scope)});
+}
+
 } // namespace
 
 void GachaLessons::Initialize() {
@@ -51,6 +75,12 @@ void GachaLessons::PayLessons() {
         const IGachaRewardModel& chest = *silver.Values().front();
         PayMissing(chest.PrimaryCurrency(), chest.PrimaryCurrencyPrice().Amount);
     }
+    const auto& portals = _shop.HeroCardsGachaModelsById();
+    if (chapter >= _unlocks.HeroesStarRankUnlockChapter && !portals.empty() &&
+        _tutorial[TutorialStepId::EnterPortal].State().Value() != TutorialState::Completed) {
+        const IGachaRewardModel& portal = *portals.Values().front();
+        PayMissing(portal.PrimaryCurrency(), portal.PrimaryCurrencyPrice().Amount);
+    }
 }
 
 void GachaLessons::PayMissing(CurrencyType currency, std::int64_t price) {
@@ -63,6 +93,8 @@ void GachaLessons::PayMissing(CurrencyType currency, std::int64_t price) {
 void BindGachaLessons(Container& container) {
     container.BindInterfacesAsSingleTo<GachaLessons>();
     BindTutorialStep(container, TutorialStepId::ClaimChest, ClaimChestStrategy);
+    BindTutorialStep(container, TutorialStepId::EnterPortal, EnterPortalStrategy);
+    BindTutorialStep(container, TutorialStepId::PromoteHero, PromoteHeroStrategy);
 }
 
 } // namespace brackwold

@@ -18,9 +18,10 @@ class ITutorialModel;
 class ItemCatalog;
 struct FeatureUnlockConfig;
 
-/// Pays for the chest lesson: the key of the first chest once equipment is open. Whatever way the player came there,
-/// a skipped first run included, the key is given as long as the lesson is not done, and only if it is missing: the
-/// key is spent by the very purchase that ends the lesson.
+/// Pays for the chest and portal lessons: the key of the first chest once equipment is open, and the runestones of the
+/// first pull once hero ranks are. Whatever way the player came there, a skipped first run included, the lesson's
+/// price is given as long as the lesson is not done, and only what is missing of it: the price is spent by the very
+/// purchase that ends the lesson.
 class GachaLessons final : public IInitializable {
 public:
     void Initialize() override;
@@ -40,7 +41,7 @@ private:
     const FeatureUnlockConfig& _unlocks = Inject();
 };
 
-/// The chest lesson, active only while the player can pay for it.
+/// The lessons of the chests and the portal, each active only while the player can pay for it.
 void BindGachaLessons(Container& container);
 
 } // namespace brackwold

@@ -4,7 +4,8 @@
 
 namespace brackwold {
 
-/// How the next chest is paid: with its keys, by a free rewarded ad, or with gems. Keys win over an ad, an ad over gems.
+/// How the next chest is paid: with its keys, by a free rewarded ad, or with gems. Keys win over an ad, an ad over
+/// gems.
 NAMED_ENUM(GachaClaimType, PrimaryCurrency, Ad, Gems);
 
 /// The names are also the sources of their purchases' transactions.

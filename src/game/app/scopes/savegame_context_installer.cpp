@@ -1,3 +1,4 @@
+#include "game/app/notifications/push_notification_installer.h"
 #include "game/app/resets/reset_strategy_installer.h"
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
@@ -71,6 +72,7 @@ void InstallSavegameContext(Container& container) {
     InstallShopModels(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
+    InstallPushNotifications(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -85,7 +85,9 @@ void ShopBuilder::InitializeGemPackages(const std::vector<ShopGemIapPackageView*
 
 void ShopBuilder::InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) {
     Pair(_model.EquipmentGachaModelsById().Values(), views, "equipment chests",
-         [&](IEquipmentGachaModel& model, Widget& tile) { _chestTiles.CreateEquipmentChestTile(model, tile, disposer); });
+         [&](IEquipmentGachaModel& model, Widget& tile) {
+             _chestTiles.CreateEquipmentChestTile(model, tile, disposer);
+         });
 }
 
 void ShopBuilder::InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) {
@@ -139,7 +141,8 @@ void ShopBuilder::InitializeFullSetPackage(Node&, IDisposer&) {
     // The bundles of whole equipment and jewel sets need those features' tiles.
     for (const IapType type : {IapType::FullSetOffer, IapType::JewelSetOffer})
         for (const IIapPackageModel* model : OffersOf(type))
-            _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
+            if (!model->Definition().HideInShop())
+                _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
 }
 
 void ShopBuilder::InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) {

@@ -61,8 +61,10 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
     auto& tutorial = game.Resolve<ITutorialModel>();
     if (chapter >= unlocks.TalentsUnlockChapter)
         tutorial[TutorialStepId::UpgradeTalent].Complete();
-    if (chapter >= unlocks.EquipmentUnlockChapter)
+    if (chapter >= unlocks.EquipmentUnlockChapter) {
         tutorial[TutorialStepId::ClaimChest].Complete();
+        tutorial[TutorialStepId::EquipEquipment].Complete();
+    }
     if (chapter >= unlocks.HeroesStarRankUnlockChapter) {
         tutorial[TutorialStepId::EnterPortal].Complete();
         tutorial[TutorialStepId::PromoteHero].Complete();

@@ -33,8 +33,11 @@ Observable<bool> ClaimChestStrategy(Container& scope) {
     const IGachaRewardModel* silver = First(scope.Resolve<IShopModel>().EquipmentGachaModelsById());
     if (!silver)
         return ConstantProperty<false>();
+    // Talents open with the same chapter, and their lesson comes first: one mask at a time.
+    const auto& talentLesson = scope.Resolve<ITutorialModel>()[TutorialStepId::UpgradeTalent].Active();
     return CombineLatestValuesAreAllTrue(
         {scope.Resolve<IEquipmentModel>().IsUnlocked(), OnMainScreen(scope),
+         talentLesson.Map([](bool active) { return !active; }),
          silver->ClaimType().Map([](GachaClaimType claim) { return claim == GachaClaimType::PrimaryCurrency; })});
 }
 

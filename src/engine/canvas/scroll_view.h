@@ -22,6 +22,8 @@ public:
     bool IsVertical() const { return _direction == ScrollDirection::Vertical; }
     /// False while the content fits.
     bool CanScroll() const { return Range().Max > Range().Min; }
+    /// A locked scroll stays where it is, while its content still takes taps.
+    void SetLocked(bool locked) { _locked = locked; }
 
     /// Canvas units from the top, or from the left.
     float Scrolled() const;
@@ -68,6 +70,7 @@ private:
     /// Whether it can be pulled beyond its ends.
     bool _elastic = true;
     bool _inertia = true;
+    bool _locked = false;
 
     ScrollMotion _motion;
     Vec2 _dragOrigin;

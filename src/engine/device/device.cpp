@@ -7,6 +7,7 @@
 #include "base/random/random.h"
 #include "base/time/i_clock.h"
 #include "engine/application.h"
+#include "engine/device/local_notifications.h"
 #include "engine/device/preference_store.h"
 
 namespace brackwold {
@@ -21,6 +22,7 @@ void Device::Install(Container& container) const {
     container.BindInterfacesToInstance(AppWindow);
     container.BindInterfacesToInstance(Facts);
     container.BindInterfacesAsSingleTo<PreferenceStore>(std::ref(Files), std::cref(Clock));
+    container.BindInterfacesAsSingleTo<LocalNotifications>();
     container.BindInterfacesAsSingleTo<Random, IRandom>(Entropy.NextSeed(), Random::GoldenGamma);
 
     // Posted, so that what the game stores on hearing of the pause is saved too.

@@ -21,7 +21,8 @@ struct Device {
     IAppWindow& AppWindow;
     DeviceFacts& Facts;
 
-    /// Binds each of them under its type above, a PreferenceStore on the files, and the shared IRandom.
+    /// Binds each of them under its type above, a PreferenceStore on the files, the local notifications kept in it,
+    /// and the shared IRandom.
     void Install(Container& container) const;
 };
 

@@ -8,11 +8,15 @@
 
 namespace brackwold {
 
+class IEquipmentGachaModel;
+class IHeroShardsGachaModel;
 class IIapPackageModel;
 class IIgpModel;
+class IJewelGachaModel;
 
 /// Every real-money offer of the shop, one model for each catalogue entry that this platform's store sells. The
-/// registries are filled once; the models carry all that changes. Chests get their models here once they are built.
+/// registries are filled once; the models carry all that changes. The chests are here too, each filed under the index of
+/// its tuning in its list.
 class IShopModel {
 public:
     using Models = std::vector<IIapPackageModel*>;
@@ -25,6 +29,10 @@ public:
     /// In catalogue order.
     virtual const Models& AllIaps() const = 0;
     virtual const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const = 0;
+
+    virtual const OrderedDictionary<int, IEquipmentGachaModel*>& EquipmentGachaModelsById() const = 0;
+    virtual const OrderedDictionary<int, IJewelGachaModel*>& JewelGachaPackagesById() const = 0;
+    virtual const OrderedDictionary<int, IHeroShardsGachaModel*>& HeroCardsGachaModelsById() const = 0;
 };
 
 /// The shop's packages for the game's own currencies, in catalogue order.

@@ -26,6 +26,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case EndlessTreasureRoad:
     case NewYearsBoost:
     case RotatingHeroShardsOffer:
+    case JewelSetOffer:
     case BattlePass: return true;
     default: return false;
     }
@@ -37,6 +38,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_battlePassOfferModelFactory.Create(definition));
     if (type == IapType::RotatingHeroShardsOffer)
         return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
+    if (type == IapType::JewelSetOffer)
+        return Ready(_jewelOfferModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))

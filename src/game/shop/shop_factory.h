@@ -4,6 +4,7 @@
 #include "game/economy/transaction_source.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_model.h"
 #include "game/shop/i_shop_factory.h"
+#include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
 #include "game/shop/shop_type.h"
@@ -37,6 +38,7 @@ private:
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
+    JewelOfferModel::Factory& _jewelOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();
 };
 

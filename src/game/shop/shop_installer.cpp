@@ -3,6 +3,7 @@
 #include "base/inject/container.h"
 #include "game/shop/daily_rewards/ad_free_daily_rewards_model.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
+#include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/shop_factory.h"
@@ -14,6 +15,8 @@ void InstallShopModels(Container& container) {
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
+    container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();

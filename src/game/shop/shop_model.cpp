@@ -15,7 +15,15 @@ ShopModel::ShopModel() {
         _orbPackages.push_back(&_factory.CreateOrbIgpPackage(package, ShopType::RegularShop));
     for (const IgpDefinitionData& package : _igpCatalogue.ScrollsShopPackages)
         _scrollsPackages.push_back(&_factory.CreateScrollsIgpPackage(package, ShopType::RegularShop));
-    // Chests get their models here once their features are built.
+    int index = 0;
+    for (const EquipmentGachaData& chest : _gachaConfig.EquipmentChests)
+        _equipmentGachaModels.TryAdd(index++, &_equipmentGachaFactory.Create(chest));
+    index = 0;
+    for (const JewelGachaData& chest : _gachaConfig.JewelChests)
+        _jewelGachaModels.TryAdd(index++, &_jewelGachaFactory.Create(chest));
+    index = 0;
+    for (const HeroShardsGachaData& chest : _gachaConfig.HeroCardChests)
+        _heroCardsGachaModels.TryAdd(index++, &_heroShardsGachaFactory.Create(chest));
 
     for (const IapDefinitionData& entry : _iapCatalogue.Iaps()) {
         if (entry.StoreId().empty())

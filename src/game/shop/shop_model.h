@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "game/meta/gacha/i_gacha_models.h"
 #include "game/shop/i_shop_model.h"
 
 namespace brackwold {
@@ -20,6 +21,13 @@ public:
     }
     const Models& AllIaps() const override { return _allIaps; }
     const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const override { return _iapsByStoreId; }
+    const OrderedDictionary<int, IEquipmentGachaModel*>& EquipmentGachaModelsById() const override {
+        return _equipmentGachaModels;
+    }
+    const OrderedDictionary<int, IJewelGachaModel*>& JewelGachaPackagesById() const override { return _jewelGachaModels; }
+    const OrderedDictionary<int, IHeroShardsGachaModel*>& HeroCardsGachaModelsById() const override {
+        return _heroCardsGachaModels;
+    }
 
     const Packages& CoinPackages() const override { return _coinPackages; }
     const Packages& OrbPackages() const override { return _orbPackages; }
@@ -29,6 +37,10 @@ private:
     const IIapCatalogue& _iapCatalogue = Inject();
     const IgpCatalogue& _igpCatalogue = Inject();
     IShopFactory& _factory = Inject();
+    const GachaConfig& _gachaConfig = Inject();
+    IEquipmentGachaModelFactory& _equipmentGachaFactory = Inject();
+    IJewelGachaModelFactory& _jewelGachaFactory = Inject();
+    IHeroShardsGachaModelFactory& _heroShardsGachaFactory = Inject();
 
     Packages _coinPackages;
     Packages _orbPackages;
@@ -37,6 +49,9 @@ private:
     Models _allIaps;
     OrderedDictionary<IapType, Models> _offersByType;
     OrderedDictionary<std::string, IIapPackageModel*> _iapsByStoreId;
+    OrderedDictionary<int, IEquipmentGachaModel*> _equipmentGachaModels;
+    OrderedDictionary<int, IJewelGachaModel*> _jewelGachaModels;
+    OrderedDictionary<int, IHeroShardsGachaModel*> _heroCardsGachaModels;
 };
 
 } // namespace brackwold

@@ -14,7 +14,7 @@
 
 namespace brackwold {
 
-class RunicPortalPanelView;
+class RunicPortalView;
 
 namespace {
 
@@ -109,20 +109,8 @@ TEST_F(TransactionsTest, SellsWhatAPriceLacksForGems) {
     Play("tap buyBtn\nholds HeroOrb 5\ngive Gems 25\ntap buyBtn\nholds HeroOrb 15\nholds Gems 5");
 }
 
-/// A portal that only counts how often it was asked to open.
-struct PortalStandIn final : IPanelPresenter {
-    TypeId ViewType() const override { return TypeIdOf<RunicPortalPanelView>; }
-    void Open() override { ++Opened; }
-    void Close() override {}
-    Task<> CloseAsync() override { return CompletedTask(); }
-    bool IsAnimating() const override { return false; }
-
-    int Opened = 0;
-};
-
-TEST_F(TransactionsTest, SendsThePlayerForShardsToThePortalOnlyWhereThereIsOne) {
+TEST_F(TransactionsTest, SendsThePlayerForShardsToThePortal) {
     auto& shortfall = Resolve<INotEnoughCurrencyModel>();
-    auto& panels = Resolve<IPanelManagementService>();
     const auto offers = [this] {
         Wait(0.6f);
         std::string shown;
@@ -130,19 +118,11 @@ TEST_F(TransactionsTest, SendsThePlayerForShardsToThePortalOnlyWhereThereIsOne) 
             shown += Find(button) ? std::string(button) + " " : "";
         return shown;
     };
-    shortfall.Open(Of("HeroShards/HeroShardConcrete/Knight", 5));
-    EXPECT_EQ(offers(), "playBtn shopBtn ");
-    Play("key back\nwait 1");
-
-    PortalStandIn portal;
-    Disposer registration;
-    panels.Register(portal, registration);
     shortfall.Open({Of("SkillBookCore", 3), Of("SkillBookUltimate", 1)});
     EXPECT_EQ(offers(), "heroShardsBtn ");
     Tap("heroShardsBtn");
-    EXPECT_EQ(portal.Opened, 1);
     Wait(0.6f);
-    EXPECT_FALSE(panels.AnyPanelsOpen().Value());
+    EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<RunicPortalView>());
 }
 
 TEST(ItemDto, IsStoredByNumberAndRoundsHalvesToEven) {

@@ -56,8 +56,19 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
         chapters.SetOneTimeRewardCollectedInChapter(passed);
         progress.MarkNewFeatureAsSeen(passed + 1);
     }
-    if (chapter >= game.Resolve<const FeatureUnlockConfig>().TalentsUnlockChapter)
-        game.Resolve<ITutorialModel>()[TutorialStepId::UpgradeTalent].Complete();
+    // Lessons of the chapters skipped to are taken as learnt; a script meets one by playing up to its chapter.
+    const auto& unlocks = game.Resolve<const FeatureUnlockConfig>();
+    auto& tutorial = game.Resolve<ITutorialModel>();
+    if (chapter >= unlocks.TalentsUnlockChapter)
+        tutorial[TutorialStepId::UpgradeTalent].Complete();
+    if (chapter >= unlocks.EquipmentUnlockChapter) {
+        tutorial[TutorialStepId::ClaimChest].Complete();
+        tutorial[TutorialStepId::EquipEquipment].Complete();
+    }
+    if (chapter >= unlocks.HeroesStarRankUnlockChapter) {
+        tutorial[TutorialStepId::EnterPortal].Complete();
+        tutorial[TutorialStepId::PromoteHero].Complete();
+    }
     chapters.SetChapter(chapter);
 }
 

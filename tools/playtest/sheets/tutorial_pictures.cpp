@@ -1,5 +1,6 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
 #include "playtest/core/gallery.h"
 #include "playtest/core/registry.h"
 #include "playtest/core/script.h"
@@ -39,11 +40,34 @@ void ReachTalents(Harness& game, std::string_view taps) {
                                 taps));
 }
 
+/// The chest and portal lessons come with their chapters in the same way; without coins the talents' waits, and the
+/// portal's comes once the earlier lessons are learnt.
+void ReachChapter(Harness& game, int chapter, std::string_view taps) {
+    game.Resolve<IProgressPersistence>().Normal().SetChapter(chapter);
+    if (chapter > game.Resolve<const FeatureUnlockConfig>().EquipmentUnlockChapter)
+        for (const TutorialStepId learnt : {TutorialStepId::ClaimChest, TutorialStepId::EquipEquipment,
+                                            TutorialStepId::UnlockHero, TutorialStepId::UpgradeTalent})
+            game.Resolve<ITutorialModel>()[learnt].Complete();
+    RunScript(game, fmt::format("currency Coins 0 \n restart \n until continueHint \n wait 2 \n"
+                                "tap raycastBlockerCloseButton \n wait 1 \n {} \n wait 1",
+                                taps));
+}
+
 void AddLessons(Gallery& gallery) {
     for (const Lesson& lesson : Lessons)
         gallery.AddScript(fmt::format("tutorial/{}", lesson.Name), fmt::format("{}\n wait 1", lesson.Script));
     gallery.AddScreen("tutorial/talents_button", [](Harness& game) { ReachTalents(game, ""); });
     gallery.AddScreen("tutorial/talents_roll", [](Harness& game) { ReachTalents(game, "tap talentsButton"); });
+    const auto chests = [](Harness& game) { return game.Resolve<const FeatureUnlockConfig>().EquipmentUnlockChapter; };
+    const auto ranks = [](Harness& game) {
+        return game.Resolve<const FeatureUnlockConfig>().HeroesStarRankUnlockChapter;
+    };
+    gallery.AddScreen("tutorial/chest_shop_button", [chests](Harness& game) { ReachChapter(game, chests(game), ""); });
+    gallery.AddScreen("tutorial/chest_tile",
+                      [chests](Harness& game) { ReachChapter(game, chests(game), "tap shopButton"); });
+    gallery.AddScreen("tutorial/portal_heroes", [ranks](Harness& game) { ReachChapter(game, ranks(game), ""); });
+    gallery.AddScreen("tutorial/portal_button",
+                      [ranks](Harness& game) { ReachChapter(game, ranks(game), "tap heroesButton"); });
 }
 
 const Registered<GallerySection> Tutorial({"tutorial", AddLessons});

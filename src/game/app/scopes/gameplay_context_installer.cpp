@@ -1,5 +1,6 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/enemies/enemy_installer.h"
+#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/pending/pending_installer.h"
@@ -51,6 +52,7 @@ void InstallGameplayContext(Container& container) {
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallPotions(container);
+    InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopGameplay(container);
     InstallPending(container, PendingScope::Gameplay);

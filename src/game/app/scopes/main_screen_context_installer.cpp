@@ -1,6 +1,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/equipment/equipment_main_ui_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
@@ -38,6 +39,7 @@ void InstallMainScreenContext(Container& container) {
     InstallUpdatePanels(container);
     InstallFeatureUnlockedPanel(container);
     InstallPotionsPanel(container);
+    InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopMainScreen(container);
     InstallProbabilitiesPanel(container);

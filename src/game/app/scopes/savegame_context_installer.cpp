@@ -1,3 +1,4 @@
+#include "game/app/notifications/push_notification_installer.h"
 #include "game/app/resets/reset_strategy_installer.h"
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
@@ -6,6 +7,7 @@
 #include "game/meta/collection/collection_installer.h"
 #include "game/meta/energy/energy_installer.h"
 #include "game/meta/equipment/equipment_installer.h"
+#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/loadouts/loadout_installer.h"
 #include "game/meta/progress/progress_installer.h"
@@ -66,9 +68,11 @@ void InstallSavegameContext(Container& container) {
     InstallCloudSave(container);
     InstallEquipment(container);
     InstallLoadOutPersistence(container);
+    InstallGacha(container);
     InstallShopModels(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
+    InstallPushNotifications(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -11,7 +11,7 @@
 
 namespace brackwold {
 
-class RunicPortalPanelView;
+class RunicPortalView;
 class ShopPanelView;
 
 void NotEnoughCurrencyPanelPresenter::Initialize() {
@@ -30,7 +30,7 @@ void NotEnoughCurrencyPanelPresenter::InitializeView() {
     View()
         .HeroShardsBtn->OnButtonClicked()
         .Subscribe([this] {
-            Panels().Open<RunicPortalPanelView>();
+            Panels().Open<RunicPortalView>();
             Close();
         })
         .AddTo(Lifetime());
@@ -51,7 +51,7 @@ void NotEnoughCurrencyPanelPresenter::OnBeforeOpen() {
     view.Header->SetText(_gemPrice ? ScriptLocalization::buy_missing_currency()
                                    : ScriptLocalization::you_are_missing());
     // Buttons to features that this game does not have yet stay hidden.
-    const bool toPortal = !_gemPrice && IsForThePortal() && Panels().HasPanel<RunicPortalPanelView>();
+    const bool toPortal = !_gemPrice && IsForThePortal() && Panels().HasPanel<RunicPortalView>();
     view.PlayBtn->SetVisible(!_gemPrice && !toPortal);
     view.ShopBtn->SetVisible(!_gemPrice && !toPortal && Panels().HasPanel<ShopPanelView>());
     view.HeroShardsBtn->SetVisible(toPortal);

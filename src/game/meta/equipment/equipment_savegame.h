@@ -3,6 +3,7 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/json/raw_json.h"
 #include "base/records/record.h"
+#include "game/meta/gacha/gacha_savegame.h"
 #include "game/meta/equipment/equipment_rarity.h"
 
 #include <string>
@@ -28,8 +29,8 @@ struct EquipmentSavegame {
     OrderedDictionary<int, std::string> EquippedItems;
     /// In the order of acquisition.
     std::vector<EquipmentItemSavegame> Inventory;
-    /// The draw state of each equipment chest, kept as it was written until the chests come.
-    OrderedDictionary<int, RawJson> EquipmentChests;
+    /// The draw state of each equipment chest, by the chest type's number.
+    OrderedDictionary<int, GachaSavegame> EquipmentChests;
     OrderedDictionary<int, int> EquipmentLevel;
     RECORD(EquipmentSavegame, EquippedItems, Inventory, EquipmentChests, EquipmentLevel);
 

@@ -54,6 +54,7 @@ template <typename T>
 struct GachaWeightMapping {
     T Payout{};
     int Weight = 0;
+    RECORD(GachaWeightMapping, Payout, Weight);
 };
 
 /// Draws once from the sequence: an entry with the chance of its weight, in list order; weight 0 is never chosen.

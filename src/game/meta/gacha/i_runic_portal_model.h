@@ -2,13 +2,15 @@
 
 namespace brackwold {
 
-/// The portal through which hero cards are drawn.
+/// The one thing that the runic portal's screen and the reward panel share: whether the screen's buttons offer the
+/// discounted prices, kept for a player who went to fetch gems. It is not stored.
 class IRunicPortalModel {
 public:
     virtual ~IRunicPortalModel() = default;
 
-    /// Keeps the discount for a player who has gone to fetch gems.
     virtual void OpenWithDiscountNextTime() = 0;
+    virtual void DisableDiscount() = 0;
+    virtual bool OpenWithDiscount() const = 0;
 };
 
 } // namespace brackwold

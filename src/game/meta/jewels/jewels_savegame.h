@@ -3,6 +3,7 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/json/raw_json.h"
 #include "base/time/date_time_offset.h"
+#include "game/meta/gacha/gacha_savegame.h"
 #include "game/meta/jewels/jewel_slot_id.h"
 #include "game/meta/jewels/jewel_type.h"
 
@@ -33,8 +34,8 @@ struct JewelsSavegame {
 
     std::vector<JewelSlotSavegame> Slots;
     std::vector<JewelItemSavegame> Inventory;
-    /// The draw state of each jewel chest, kept as it was written until the chests come.
-    OrderedDictionary<int, RawJson> GachaSavegames;
+    /// The draw state of each jewel chest, by the chest type's number.
+    OrderedDictionary<int, GachaSavegame> GachaSavegames;
     DateTimeOffset LastSeenOfferTimestamp;
     RECORD(JewelsSavegame, Slots, Inventory, GachaSavegames, LastSeenOfferTimestamp);
 };

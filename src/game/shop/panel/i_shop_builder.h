@@ -33,8 +33,9 @@ public:
     virtual void InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
                                                    IDisposer& disposer) = 0;
     virtual void InitializeGemPackages(const std::vector<ShopGemIapPackageView*>& views, IDisposer& disposer) = 0;
-    /// The shop sells no chests yet: their tiles stay hidden.
+    /// Each tile must carry a chest's tile view; one without a chest is hidden.
     virtual void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) = 0;
+    virtual void InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) = 0;
     virtual void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) = 0;
     virtual void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) = 0;
     virtual void InitializeFullSetPackage(Node& parent, IDisposer& disposer) = 0;

@@ -1,6 +1,8 @@
 #include "game/shop/panel/shop_builder.h"
 
 #include "game/economy/item_catalog.h"
+#include "game/meta/gacha/i_gacha_models.h"
+#include "game/meta/gacha/tiles/i_shop_chest_tile_factory.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/daily_rewards/ad_free_daily_rewards_presenter.h"
@@ -81,10 +83,16 @@ void ShopBuilder::InitializeGemPackages(const std::vector<ShopGemIapPackageView*
          });
 }
 
-void ShopBuilder::InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer&) {
-    // Without chest models, a tile would be a button that leads nowhere.
-    for (Widget* tile : views)
-        tile->SetActive(false);
+void ShopBuilder::InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) {
+    Pair(_model.EquipmentGachaModelsById().Values(), views, "equipment chests",
+         [&](IEquipmentGachaModel& model, Widget& tile) {
+             _chestTiles.CreateEquipmentChestTile(model, tile, disposer);
+         });
+}
+
+void ShopBuilder::InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) {
+    Pair(_model.JewelGachaPackagesById().Values(), views, "jewel chests",
+         [&](IJewelGachaModel& model, Widget& tile) { _chestTiles.CreateJewelChestTile(model, tile, disposer); });
 }
 
 void ShopBuilder::InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) {
@@ -133,7 +141,8 @@ void ShopBuilder::InitializeFullSetPackage(Node&, IDisposer&) {
     // The bundles of whole equipment and jewel sets need those features' tiles.
     for (const IapType type : {IapType::FullSetOffer, IapType::JewelSetOffer})
         for (const IIapPackageModel* model : OffersOf(type))
-            _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
+            if (!model->Definition().HideInShop())
+                _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
 }
 
 void ShopBuilder::InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) {

@@ -11,6 +11,7 @@ namespace brackwold {
 class IADFreeDailyRewardsModel;
 class IIgpShopModel;
 class INoAdsModel;
+class IShopChestTileFactory;
 class IShopIapPackagePresenterFactory;
 class IShopModel;
 class ItemCatalog;
@@ -29,6 +30,7 @@ public:
                                            IDisposer& disposer) override;
     void InitializeGemPackages(const std::vector<ShopGemIapPackageView*>& views, IDisposer& disposer) override;
     void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) override;
+    void InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) override;
     void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) override;
     void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) override;
     void InitializeFullSetPackage(Node& parent, IDisposer& disposer) override;
@@ -52,6 +54,7 @@ private:
     IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();
     IViewPool<ProgressionShopPackageView>& _progressionShopPackageViewPool = Inject();
     IShopIapPackagePresenterFactory& _iapPackagePresenterFactory = Inject();
+    IShopChestTileFactory& _chestTiles = Inject();
     IFactory<ADFreeDailyRewardsPresenter&, ShopDailyRewardsView&, IDisposer&>& _dailyRewardsPresenterFactory = Inject();
     IFactory<ProgressionShopPackagePresenter&, IIapPackageModel&, ProgressionShopPackageView&,
              ShopProgressionOfferCarouselView&, IDisposer&>& _progressionShopPackagePresenterFactory = Inject();

@@ -10,7 +10,8 @@ namespace brackwold {
 class ShopPanelView;
 
 void ShopButtonPresenter::Initialize() {
-    MainScreenButton& button = _buttons.Add(MainScreenButtonId::Shop, [this] { OpenShop(); }, {});
+    MainScreenButton& button =
+        _buttons.Add(MainScreenButtonId::Shop, [this] { OpenShop(); }, {.TutorialSteps = {TutorialStepId::ClaimChest}});
     _model.NotificationCount()
         .Subscribe([&button](std::int64_t count) { button.SetNotificationAmount(count); })
         .AddTo(_disposer);

@@ -115,7 +115,7 @@ void ShopPanelPresenter::InitializeView() {
         .Subscribe([&view](bool active) { view.SetTutorialVisible(active); })
         .AddTo(Lifetime());
     if (ShopCategoryView* const* chests = view.ShopCategoryViews().Find(ShopCategoryType::EquipmentChests)) {
-        // The section also needs a tile to show: the shop sells no chests yet.
+        // The section also needs a tile to show.
         _equipment.IsUnlocked()
             .Subscribe([&view, section = *chests](bool unlocked) {
                 const auto& tiles = view.EquipmentChestsPackages();
@@ -137,6 +137,7 @@ void ShopPanelPresenter::InitializeView() {
     _builder.InitializeScrollsPackages(view.ScrollsPackages(), ShopType::RegularShop, disposer);
     _builder.InitializeOrbPackages(view.OrbPackages(), ShopType::RegularShop, disposer);
     _builder.InitializeEquipmentChestsPackages(view.EquipmentChestsPackages(), disposer);
+    _builder.InitializeJewelChestPackages(view.JewelChestPackages(), disposer);
     _builder.InitializeProgressionPackages(view.ProgressionOfferPackages, view.ProgressionOfferCarouselView(),
                                            disposer);
     _builder.InitializeNoAdsOffer(view.NoAdsPackageView(), disposer);

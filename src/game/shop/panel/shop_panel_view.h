@@ -25,6 +25,7 @@ public:
     Node& Content() const { return *_content; }
     HudResourcesView& Resources() const { return *_hudResourcesView; }
     const std::vector<Widget*>& EquipmentChestsPackages() const { return _equipmentChestsPackages; }
+    const std::vector<Widget*>& JewelChestPackages() const { return _jewelChestPackages; }
     const std::vector<ShopGemIapPackageView*>& GemPackages() const { return _gemPackages; }
     const std::vector<ShopIgpPackageView*>& CoinPackages() const { return _coinPackages; }
     const std::vector<ShopIgpPackageView*>& OrbPackages() const { return _orbPackages; }
@@ -43,7 +44,7 @@ public:
     TimerView& ScrollResetTimerView() const { return *_scrollResetTimerView; }
     void SetCoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
     void SetTutorialVisible(bool visible) { _tutorialRoot->SetActive(visible); }
-    void SetScrollingEnabled(bool enabled) { _scrollRect->SetInteractable(enabled); }
+    void SetScrollingEnabled(bool enabled) { _scrollRect->SetLocked(!enabled); }
 
     /// Starts empty; the builder adds the pages that it makes.
     std::vector<ProgressionShopPackageView*> ProgressionOfferPackages;
@@ -59,6 +60,7 @@ private:
     Node* _content = nullptr;
     HudResourcesView* _hudResourcesView = nullptr;
     std::vector<Widget*> _equipmentChestsPackages;
+    std::vector<Widget*> _jewelChestPackages;
     std::vector<ShopGemIapPackageView*> _gemPackages;
     std::vector<ShopIgpPackageView*> _coinPackages;
     std::vector<ShopIgpPackageView*> _orbPackages;
@@ -73,7 +75,8 @@ private:
     Node* _tutorialRoot = nullptr;
     OrderedDictionary<ShopCategoryType, ShopCategoryView*> _byCategory;
 
-    COMPONENT(ShopPanelView, _scrollRect, _content, _hudResourcesView, _equipmentChestsPackages, _gemPackages,
+    COMPONENT(ShopPanelView, _scrollRect, _content, _hudResourcesView, _equipmentChestsPackages, _jewelChestPackages,
+              _gemPackages,
               _coinPackages, _orbPackages, _scrollsPackages, _shopCategoryViews, _noAdsPackageView,
               _shopDailyRewardsView, _shopProgressionOfferCarouselView, _shopRotatingHeroShardsOfferViews,
               _scrollResetTimerView, _coinBonusText, _tutorialRoot);

@@ -23,9 +23,28 @@ public:
     GachaModelOpenMoreButtonDto GenerateOpenMoreButtonDto(bool useDiscount) const override {
         return {"One more", "Ten more", useDiscount ? "-20%" : "", "", true};
     }
-    bool BuyMore(bool, bool) override { return CanPay; }
+    bool BuyMore(ItemDto&, bool, bool) override { return CanPay; }
+    const ReactiveProperty<bool>& CanBuy() const override { return _no; }
+    const ReactiveProperty<double>& SecondsLeftToAd() const override { return _seconds; }
+    const ReactiveProperty<std::int64_t>& PrimaryCurrencyAmount() const override { return _amount; }
+    const ReactiveProperty<std::int64_t>& CostCurrencyAmount() const override { return _amount; }
+    const ReactiveProperty<GachaClaimType>& ClaimType() const override { return _claim; }
+    const ReactiveProperty<bool>& AvailableForAd() const override { return _no; }
+    const ReactiveProperty<int>& CountSinceGoodClaimed() const override { return _count; }
+    const ReactiveProperty<int>& CountUntilPity() const override { return _count; }
+    CurrencyType PrimaryCurrency() const override { return CurrencyType::ChestKeyGolden; }
+    std::int64_t Cost() const override { return 100; }
+    void BuyWithAd() override {}
+    ItemDto PrimaryCurrencyPrice() const override { return {}; }
 
     bool CanPay = false;
+
+private:
+    ReactiveProperty<bool> _no{false};
+    ReactiveProperty<double> _seconds{0};
+    ReactiveProperty<std::int64_t> _amount{0};
+    ReactiveProperty<GachaClaimType> _claim{GachaClaimType::Gems};
+    ReactiveProperty<int> _count{0};
 };
 
 class ChestPanelTest : public GameTest {

@@ -11,6 +11,8 @@
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/heroes/views/hero_preview_view.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/meta/main_screen/main_screen_button.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/powerups/effects_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -52,10 +54,19 @@ void EquipmentPanelView::SetBonusVisible(bool visible) {
 }
 
 void EquipmentPanelPresenter::Initialize() {
-    _buttons.Add<EquipmentPanelView>(MainScreenButtonId::Equipment,
-                                     {.UnlockChapter = _unlocks.EquipmentUnlockChapter,
-                                      .Notification = _equipment.UpgradeAvailable(),
-                                      .TutorialSteps = {TutorialStepId::EquipEquipment}});
+    MainScreenButton& button =
+        _buttons.Add<EquipmentPanelView>(MainScreenButtonId::Equipment,
+                                         {.UnlockChapter = _unlocks.EquipmentUnlockChapter,
+                                          .Notification = _equipment.UpgradeAvailable(),
+                                          .TutorialSteps = {TutorialStepId::EquipEquipment}});
+    // Gear is empty until the first chest: the way to one is the shop's.
+    button.OnButtonClicked()
+        .Subscribe([this] {
+            if (_equipment.IsUnlocked().Value() &&
+                _tutorial[TutorialStepId::ClaimChest].State().Value() != TutorialState::Completed)
+                _toaster.Show(ScriptLocalization::open_a_chest_in_shop(), 3);
+        })
+        .AddTo(Lifetime());
     _tabs.Register({.Id = LoadOutMenuBarTabId::Armor, .Panel = TypeIdOf<EquipmentPanelView>});
 }
 

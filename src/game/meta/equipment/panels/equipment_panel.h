@@ -8,6 +8,8 @@
 
 namespace brackwold {
 
+class IToasterMessageModel;
+
 class HeroPreviewView;
 class IHeroFeatureModel;
 class IHeroPanelTrigger;
@@ -91,6 +93,7 @@ private:
     IHeroFeatureModel& _heroes = Inject();
     IHeroPanelTrigger& _heroPanel = Inject();
     ITutorialModel& _tutorial = Inject();
+    IToasterMessageModel& _toaster = Inject();
     const SpritesConfig& _sprites = Inject();
     ReactiveProperty<EquipmentFilterType> _filter{EquipmentFilterType::Hide};
     TransientDisposer _equipmentsDisposer{Lifetime()};

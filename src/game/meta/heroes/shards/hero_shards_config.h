@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/records/record.h"
+#include "game/economy/item_dto.h"
 #include "game/meta/heroes/hero_shards_type.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_savegame.h"
 
@@ -45,6 +46,13 @@ struct HeroShardsConfig {
     std::vector<HeroShardsPackSettings> Packs;
     /// In runestones, for one opening of the runic portal.
     int PortalPrice = 1;
+    /// The portal's rewards for each pull; a pull of nothing but hero orbs has its last one replaced.
+    int AmountOfRewardsPerPull = 3;
+    ItemDto ItemToReplace3RdHeroOrbs;
+    /// What the portal pays while its lesson runs: two lots of the lesson hero's shards, and skill books.
+    int TutorialAmountSmall = 0;
+    int TutorialAmountBig = 0;
+    int TutorialSkillBooks = 0;
 
     /// 1 for what is no pack. Throws for a pack that is not listed.
     std::int64_t GetShardsAmountFromPack(HeroShardsType type) const;
@@ -62,7 +70,8 @@ struct HeroShardsConfig {
     /// Throws for an entry without settings.
     RotatingHeroShardsOfferType OfferTypeOf(int iapId) const;
 
-    RECORD(HeroShardsConfig, Required(Packs), PortalPrice, RotatingOfferSettings, PopUpOfferSettings,
+    RECORD(HeroShardsConfig, Required(Packs), PortalPrice, AmountOfRewardsPerPull, Required(ItemToReplace3RdHeroOrbs),
+           TutorialAmountSmall, TutorialAmountBig, TutorialSkillBooks, RotatingOfferSettings, PopUpOfferSettings,
            ShopPanelSettings);
 };
 

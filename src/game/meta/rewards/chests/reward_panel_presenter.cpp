@@ -172,7 +172,8 @@ void RewardPanelPresenter::OfferMoreChests() {
 
 Task<> RewardPanelPresenter::BuyMore(bool multiple) {
     IGachaRewardModel& gacha = *_shown->GachaReward;
-    if (gacha.BuyMore(multiple, !_shown->OpenEmpty())) {
+    ItemDto payment;
+    if (gacha.BuyMore(payment, multiple, !_shown->OpenEmpty())) {
         Close();
     } else if (_shown->ChestVisualType == ChestVisualType::RunicPortal) {
         co_await CloseAsync();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/inject/lifecycle.h"
+#include "game/app/notifications/i_push_notification_service.h"
+
+namespace brackwold {
+
+class IDeepLinkService;
+class IDispatcher;
+class ILogger;
+class ITimeProvider;
+class IClock;
+class LocalNotifications;
+struct PushNotificationConfig;
+
+/// The connection over this device's local notifications. Their planned list lives in the preference store; the
+/// permission is granted; one that falls due while the game runs arrives as received.
+class LocalPushNotificationConnection final : public IPushNotificationConnection, public ITickable {
+public:
+    std::string Schedule(const PushNotification& notification) override;
+    void Cancel(const std::string& notificationId) override;
+    void CancelAllDisplayed() override;
+    Observable<PushNotificationIntent> NotificationReceived() const override;
+    bool HasPermission() const override;
+    PushNotificationIntent GetLastNotificationIntent() override { return PushNotificationIntent::Empty(); }
+    Task<> RequestPermission(CancellationToken token) override;
+    void Tick() override;
+
+private:
+    LocalNotifications& _device = Inject();
+    const PushNotificationConfig& _config = Inject();
+    const IClock& _clock = Inject();
+};
+
+class PushNotificationService final : public IPushNotificationService, public IInitializable {
+public:
+    void Initialize() override;
+
+    Observable<PushNotificationIntent> NotificationReceived() const override;
+    bool Initialized() const override;
+    bool NotificationsEnabled() const override;
+    void SetNotificationsEnabled(bool enabled) override;
+    void Schedule(const PushNotification& notification) override;
+    void Cancel(PushNotificationType type) override;
+    bool GetNotificationsEnabled(PushNotificationType type) const override;
+    void SetNotificationsEnabled(PushNotificationType type, bool enabled) override;
+
+private:
+    void OnAppFocused();
+    void TryOpenIntentData(const PushNotificationIntent& intent);
+
+    IPushNotificationConnection& _connection = Inject();
+    IPushNotificationStorage& _storage = Inject();
+    IDeepLinkService& _deepLinks = Inject();
+    ITimeProvider& _timeProvider = Inject();
+    const IClock& _clock = Inject();
+    IDispatcher& _dispatcher = Inject();
+    ILogger& _logger = Inject();
+    IDisposer& _disposer = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/panels/panel_view.h"
+
+namespace brackwold {
+
+class HudResourcesView;
+
+/// The runic portal: a pull or a batch of pulls for runestones, or for gems while those fall short.
+class RunicPortalView final : public PanelView {
+public:
+    ReactiveButton& OpenOneButton() const { return *_openOneButton; }
+    ReactiveButton& OpenMultipleButton() const { return *_oneMultipleButton; }
+    HudResourcesView& Resources() const { return *_hudResourcesView; }
+    void SetMultipleDiscount(const std::string& text);
+    void ShowOpenTutorialHint(bool visible) { _openTutorialHint->SetActive(visible); }
+    void CollectXToOpenText(const std::string& text) { _collectXToOpenText->SetText(text); }
+    void CollectXToOpenTextActive(bool active) { _collectXToOpen->SetActive(active); }
+
+private:
+    ReactiveButton* _openOneButton = nullptr;
+    ReactiveButton* _oneMultipleButton = nullptr;
+    Node* _multipleDiscountGroup = nullptr;
+    Label* _multipleDiscountText = nullptr;
+    HudResourcesView* _hudResourcesView = nullptr;
+    Node* _openTutorialHint = nullptr;
+    Label* _collectXToOpenText = nullptr;
+    Node* _collectXToOpen = nullptr;
+
+    COMPONENT(RunicPortalView, _openOneButton, _oneMultipleButton, _multipleDiscountGroup, _multipleDiscountText,
+              _hudResourcesView, _openTutorialHint, _collectXToOpenText, _collectXToOpen);
+};
+
+} // namespace brackwold

@@ -1,0 +1,81 @@
+#include "engine/device/local_notifications.h"
+#include "engine/device/preference_store.h"
+#include "game/app/notifications/i_push_notification_service.h"
+#include "game/app/notifications/push_notification_scheduler.h"
+#include "game/app/notifications/push_notification_storage.h"
+#include "game/app/time/i_time_provider.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class NotificationsTest : public GameTest {
+protected:
+    IPushNotificationService& Service() const { return Resolve<IPushNotificationService>(); }
+    PushNotificationScheduler& Scheduler() const { return Resolve<PushNotificationScheduler>(); }
+    const std::vector<LocalNotification>& Planned() const { return Resolve<LocalNotifications>().Planned(); }
+    PushNotification Of(PushNotificationType type, double hours = 2) const {
+        return Resolve<IPushNotificationFactory>().Create(type, Resolve<IClock>().LocalNow().AddHours(hours));
+    }
+};
+
+TEST_F(NotificationsTest, ATypeIsPlannedOnceAndItsGroupSharesTheSwitch) {
+    Play("wait 1");
+    Service().Schedule(Of(PushNotificationType::DailyRewardsRefreshed, 2));
+    Service().Schedule(Of(PushNotificationType::DailyRewardsRefreshed, 3));
+    ASSERT_EQ(Planned().size(), 1u);
+    const auto stored = Resolve<IPushNotificationStorage>().ScheduledNotifications();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].NotificationId, Planned()[0].Id) << "the second replaces the first";
+    EXPECT_EQ(Planned()[0].IntentData, R"({"url":"brk://brackwold?shop"})");
+
+    Service().SetNotificationsEnabled(PushNotificationType::DailyQuestsNotCompleted, false);
+    EXPECT_FALSE(Service().GetNotificationsEnabled(PushNotificationType::WeeklyQuestsRefreshed));
+    Service().Schedule(Of(PushNotificationType::WeeklyQuestsRefreshed));
+    Service().Schedule(Of(PushNotificationType::DailyQuestsNotCompleted));
+    EXPECT_EQ(Planned().size(), 1u) << "the weekly quests follow the daily quests' switch";
+
+    Service().Schedule(Of(PushNotificationType::EnergyRefilled, -1));
+    EXPECT_EQ(Planned().size(), 1u) << "a time in the past is dropped";
+
+    Service().SetNotificationsEnabled(false);
+    EXPECT_TRUE(Planned().empty());
+    EXPECT_TRUE(Resolve<IPushNotificationStorage>().ScheduledNotifications().empty());
+}
+
+TEST_F(NotificationsTest, AStoredIdIsWithdrawnAfterARestart) {
+    Play("wait 1");
+    Service().Schedule(Of(PushNotificationType::EnergyRefilled));
+    const auto energy = [this] {
+        std::vector<std::string> ids;
+        for (const LocalNotification& planned : Planned())
+            if (planned.Title == "Energy full")
+                ids.push_back(planned.Id);
+        return ids;
+    };
+    Restart();
+    Play("wait 1");
+    const std::vector<std::string> before = energy();
+    ASSERT_EQ(before.size(), 1u);
+    Service().Schedule(Of(PushNotificationType::EnergyRefilled, 5));
+    const std::vector<std::string> after = energy();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0], before[0]);
+}
+
+TEST_F(NotificationsTest, TheGateKeepsAMinuteAndTwoOptionalOnesADay) {
+    Play("wait 1");
+    using enum PushNotificationType;
+    Scheduler().ScheduleNotification(EnergyRefilled, 59.9);
+    EXPECT_TRUE(Planned().empty());
+    Scheduler().ScheduleNotification(EnergyRefilled, 60);
+    EXPECT_EQ(Planned().size(), 1u);
+    // Three optional ones aimed at one day: the third is left out; a priority one is not counted.
+    for (const PushNotificationType type : {DailyRewardsRefreshed, WeeklyQuestsRefreshed, DailyQuestsNotCompleted})
+        Scheduler().ScheduleNotification(type, 120);
+    Scheduler().ScheduleNotification(NewBattlePassSeason, 180);
+    EXPECT_EQ(Planned().size(), 4u);
+}
+
+} // namespace
+} // namespace brackwold

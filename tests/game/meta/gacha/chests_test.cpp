@@ -1,0 +1,59 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/gacha/i_gacha_models.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/shop/i_shop_model.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class ChestsTest : public GameTest {
+protected:
+    IEquipmentGachaModel& Silver() const { return *Resolve<IShopModel>().EquipmentGachaModelsById().Values()[0]; }
+    ICurrenciesPersistence& Currencies() const { return Resolve<ICurrenciesPersistence>(); }
+};
+
+// However the player got to the equipment chapter, the lesson has its key.
+TEST_F(ChestsTest, TheEquipmentChapterPaysTheLessonsKey) {
+    Play("chapter 1");
+    Resolve<IProgressPersistence>().Normal().SetChapter(2);
+    Restart();
+    Play("wait 1");
+    EXPECT_GE(Currencies().GetCurrency(CurrencyType::ChestKeySilver).Value(), 1);
+    EXPECT_EQ(Silver().ClaimType().Value(), GachaClaimType::PrimaryCurrency);
+    EXPECT_TRUE(Silver().CanBuy().Value());
+    EXPECT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::ClaimChest].Active().Value());
+}
+
+// The free ad is due once the lesson's key is spent: extra chests are then bought with gems, not refused.
+TEST_F(ChestsTest, PityPaysEpicOnTimeAlsoAcrossARestart) {
+    Play("chapter 2 \n currency ChestKeySilver 1 \n currency Gems 100000 \n wait 1");
+    Silver().Buy();
+    EXPECT_EQ(Silver().ClaimType().Value(), GachaClaimType::Ad);
+    EXPECT_EQ(Silver().CountUntilPity().Value(), 10) << "a new chest pays its pity first";
+    const auto buyOne = [this] {
+        ItemDto payment;
+        ASSERT_TRUE(Silver().BuyMore(payment, false, false));
+        EXPECT_EQ(payment, Resolve<ItemCatalog>().Currency(CurrencyType::Gems, 100));
+    };
+    for (int chest = 0; chest < 4; ++chest)
+        buyOne();
+    const int left = Silver().CountUntilPity().Value();
+    Restart();
+    ASSERT_EQ(Silver().CountUntilPity().Value(), left);
+    while (Silver().CountUntilPity().Value() > 1)
+        buyOne();
+    buyOne();
+    EquipmentRarity last{};
+    for (const auto& [id, item] : Resolve<IEquipmentModel>().Inventory())
+        last = item->Rarity();
+    EXPECT_EQ(last, EquipmentRarity::Epic);
+    EXPECT_EQ(Silver().CountUntilPity().Value(), 10);
+    EXPECT_EQ(Currencies().GetCurrency(CurrencyType::Gems).Value(), 100000 - 100 * (4 + left));
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,46 @@
+#include "base/time/i_clock.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/jewels/i_jewel_offer_rotation_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class JewelOffersTest : public GameTest {
+protected:
+    IIapPackageModel& Offer(int id) const { return *Resolve<IShopModel>().IapsByStoreId().Values()[Index(id)]; }
+    int Index(int id) const {
+        const auto models = Resolve<IShopModel>().IapsByStoreId().Values();
+        for (std::size_t index = 0; index < models.size(); ++index)
+            if (models[index]->Definition().Id() == id)
+                return static_cast<int>(index);
+        throw std::out_of_range("no such offer");
+    }
+    int Current() const {
+        const IGenericOfferModel* offer = Resolve<IJewelOfferRotationModel>().CurrentOffer().Value();
+        return offer ? offer->Definition().Id() : 0;
+    }
+};
+
+TEST_F(JewelOffersTest, TheStarterComesFirstAndThenOneSetADay) {
+    Play("chapter 1 \n wait 1");
+    EXPECT_FALSE(Offer(148).Enabled().Value()) << "jewels are not open yet";
+    Play("chapter 14 \n restart \n wait 1");
+    EXPECT_EQ(Current(), 148);
+    EXPECT_TRUE(Offer(148).Enabled().Value());
+    EXPECT_FALSE(Offer(149).Enabled().Value());
+    EXPECT_FALSE(Offer(150).Enabled().Value());
+
+    Play("buy brackwold.jewels.starter \n tap payButton \n wait 2");
+    const int day = Resolve<IClock>().ToLocal(Resolve<IServerTimeProvider>().LastReceivedTime().Value()).Day();
+    const int expected = day % 2 == 0 ? 149 : 150;
+    EXPECT_EQ(Current(), expected);
+    EXPECT_TRUE(Offer(expected).Enabled().Value());
+    EXPECT_FALSE(Offer(expected == 149 ? 150 : 149).Enabled().Value());
+}
+
+} // namespace
+} // namespace brackwold

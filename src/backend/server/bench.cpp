@@ -193,6 +193,8 @@ int RunBench(int count, char** arguments) {
 
     std::mutex mutex;
     std::vector<double> latencies;
+    /// The saves' apart: they wait for the database's disk, the other calls mostly do not.
+    std::vector<double> saveLatencies;
     std::atomic<long long> failures = 0;
     std::atomic<std::size_t> nextDevice = 0;
     const Clock::time_point start = Clock::now();
@@ -207,6 +209,7 @@ int RunBench(int count, char** arguments) {
         threads.emplace_back([&, t] {
             HttpClientConnection connection(url);
             std::vector<double> mine;
+            std::vector<double> mySaves;
             Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(perThreadInterval * t / options.Threads));
             while (Clock::now() < end) {
@@ -220,7 +223,8 @@ int RunBench(int count, char** arguments) {
                 const Clock::time_point sent = Clock::now();
                 try {
                     HttpReply reply;
-                    switch (device.Step++ % 4) {
+                    const int step = device.Step++ % 4;
+                    switch (step) {
                     case 0:
                         reply =
                             connection.Send("POST", fmt::format("{}settings-retrieveServerSettings", Wire::CallPrefix),
@@ -243,13 +247,17 @@ int RunBench(int count, char** arguments) {
                         break;
                     }
                     ThrowIfRefused(reply);
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+                    mine.push_back(ms);
+                    if (step == 2)
+                        mySaves.push_back(ms);
                 } catch (const std::exception&) {
                     ++failures;
                 }
             }
             const std::scoped_lock lock(mutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
+            saveLatencies.insert(saveLatencies.end(), mySaves.begin(), mySaves.end());
         });
     }
     for (std::thread& thread : threads)
@@ -259,16 +267,19 @@ int RunBench(int count, char** arguments) {
     const double databaseCpu = CpuSeconds(options.DatabasePids) - databaseCpuBefore;
 
     std::sort(latencies.begin(), latencies.end());
-    const auto percentile = [&](double p) {
-        return latencies.empty() ? 0.0
-                                 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+    std::sort(saveLatencies.begin(), saveLatencies.end());
+    const auto percentileOf = [](const std::vector<double>& sorted, double p) {
+        return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
     };
+    const auto percentile = [&](double p) { return percentileOf(latencies, p); };
     const double requests = static_cast<double>(latencies.size());
     fmt::print("devices {}, listeners {}, snapshots {}, threads {}, target rate {}\n", options.Clients, listenId,
                snapshots.load(), options.Threads, options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
     fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, elapsed, requests / elapsed,
                failures.load());
     fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", percentile(0.5), percentile(0.99), percentile(1));
+    fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", percentileOf(saveLatencies, 0.5),
+               percentileOf(saveLatencies, 0.99));
     if (!options.ServerPids.empty())
         fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", serverCpu,
                    serverCpu > 0 ? requests / serverCpu : 0.0);

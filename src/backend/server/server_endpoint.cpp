@@ -98,9 +98,12 @@ struct ServerService::Impl {
         return store;
     }
 
+    /// Under load most calls find a poll due already, and wake nobody.
     void Wake() {
         {
             const std::scoped_lock lock(Mutex);
+            if (Due)
+                return;
             Due = true;
         }
         Woken.notify_one();
@@ -117,7 +120,7 @@ struct ServerService::Impl {
                 break;
             Server.Poll();
             std::unique_lock lock(Mutex);
-            Woken.wait_for(lock, PollSpacing, [this] { return Stopping.load(); });
+            Stopped.wait_for(lock, PollSpacing, [this] { return Stopping.load(); });
         }
     }
 
@@ -148,6 +151,8 @@ struct ServerService::Impl {
 
     std::mutex Mutex;
     std::condition_variable Woken;
+    /// Ends the pause between two polls only to stop: the calls of the pause are the next poll's.
+    std::condition_variable Stopped;
     bool Due = false;
     std::atomic<bool> Stopping = false;
     std::thread Poller;
@@ -167,6 +172,7 @@ ServerService::~ServerService() {
         _impl->Stopping = true;
     }
     _impl->Woken.notify_all();
+    _impl->Stopped.notify_all();
     _impl->Poller.join();
     if (_impl->ChangeListener.joinable())
         _impl->ChangeListener.join();

@@ -9,15 +9,18 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace brackwold {
 
 namespace {
 
 // A cloud save is a value of the nodes: kept compressed with lz4, which costs the database a third of the default's
-// time.
+// time. Each save leaves the last one's slices dead, some hundreds of kilobytes; vacuumed at the default pace they pile
+// up faster than they go, and the table grows to many times what it holds, so its slices are vacuumed unthrottled.
 constexpr const char* Schema = R"(
 CREATE TABLE IF NOT EXISTS nodes(path TEXT COLLATE "C" PRIMARY KEY, value TEXT COMPRESSION lz4 NOT NULL);
+ALTER TABLE nodes SET (toast.autovacuum_vacuum_cost_delay = 0, toast.autovacuum_vacuum_scale_factor = 0.02);
 CREATE TABLE IF NOT EXISTS documents(collection TEXT COLLATE "C" NOT NULL, id TEXT COLLATE "C" NOT NULL,
     json TEXT NOT NULL, rank BIGINT NOT NULL, label TEXT COLLATE "C" NOT NULL, PRIMARY KEY(collection, id));
 CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);
@@ -30,18 +33,24 @@ CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, 
 CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
 CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms BIGINT NOT NULL);
 CREATE TABLE IF NOT EXISTS changes(seq BIGSERIAL PRIMARY KEY, what TEXT NOT NULL);
+ALTER TABLE changes ADD COLUMN IF NOT EXISTS xid xid8 NOT NULL DEFAULT pg_current_xact_id();
+CREATE INDEX IF NOT EXISTS changes_by_xid ON changes(xid);
 )";
 
 constexpr std::int64_t ChangesKept = 10000;
+/// Room for the largest save with its statement, so that it is sent whole.
+constexpr int SendBufferBytes = 2 * 1024 * 1024;
 /// The feed is trimmed by each connection after this many transactions that added to it, not after every one.
 constexpr int TrimEvery = 64;
-/// Adds a change to the feed and announces it, in one round trip. The lock serialises the transactions that add to the
-/// feed from their first change to their commit, so that the feed's numbers rise in the order of the commits and no
-/// reader passes over a change that commits late; the row is made only once the lock is held, so its number is taken
-/// under it.
-constexpr const char* AddChange = "WITH locked AS (SELECT pg_advisory_xact_lock(7245001)), "
-                                  "added AS (INSERT INTO changes(what) SELECT $1 FROM locked RETURNING seq) "
+/// Adds a change to the feed and announces it, in one round trip. The row keeps its transaction's id, by which a reader
+/// finds the changes of transactions that took their numbers before it read and committed after (see Changes).
+constexpr const char* AddChange = "WITH added AS (INSERT INTO changes(what) VALUES($1) RETURNING seq) "
                                   "SELECT pg_notify($2, $3) FROM added";
+/// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
+/// numbers; with the oldest transaction still open now, below which every transaction has ended.
+constexpr const char* ReadChanges =
+    "SELECT c.seq, c.what, c.xid::text, h.xmin::text FROM (SELECT pg_snapshot_xmin(pg_current_snapshot()) AS xmin) h "
+    "LEFT JOIN changes c ON c.seq > $1 OR c.xid >= $2::text::xid8 ORDER BY c.seq";
 
 struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
@@ -69,19 +78,65 @@ public:
         if (PQstatus(_db) != CONNECTION_OK)
             throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
         PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+        // A cloud save goes to the database in one send rather than in a dozen that each wait for the database to
+        // make room. The system may grant less; the socket works either way.
+        const int sendBuffer = SendBufferBytes;
+        (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     }
     ~Connection() override { PQfinish(_db); }
 
+    /// A command of no arguments. Inside a write transaction it joins the pipeline: BEGIN is sent with what follows
+    /// it, and COMMIT or ROLLBACK waits for every result that is owed.
     void Execute(const char* sql) {
-        Result result(PQexec(_db, sql));
-        Check(result.get(), PGRES_COMMAND_OK, "run a command");
+        if (!PQpipelineStatus(_db)) {
+            Result result(PQexec(_db, sql));
+            Check(result.get(), PGRES_COMMAND_OK, "run a command");
+            return;
+        }
+        if (!PQsendQueryParams(_db, sql, 0, nullptr, nullptr, nullptr, nullptr, 0))
+            throw StoreError(fmt::format("The backend store failed to send a command: {}", PQerrorMessage(_db)));
+        _owed.push_back(nullptr);
+    }
+
+    /// Rolls the transaction back, reading first whatever answers are still owed: a failure may have been thrown
+    /// before the pipeline was read to its end.
+    void Abandon() {
+        if (PQpipelineStatus(_db) && !_owed.empty()) {
+            try {
+                (void)Collect();
+            } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure was told where it was thrown
+            }
+        }
+        if (PQpipelineStatus(_db))
+            EndPipeline("ROLLBACK");
+        else
+            Execute("ROLLBACK");
+    }
+
+    /// Starts a write transaction, whose statements are sent without waiting for those results that nobody reads.
+    void BeginPipeline() {
+        if (!PQenterPipelineMode(_db))
+            throw StoreError(fmt::format("The backend store failed to start a pipeline: {}", PQerrorMessage(_db)));
+        Execute("BEGIN");
+    }
+
+    /// Ends the transaction with COMMIT or ROLLBACK, once the database has answered everything sent before it.
+    void EndPipeline(const char* sql) {
+        Execute(sql);
+        struct Leave {
+            PGconn* Db;
+            ~Leave() { PQexitPipelineMode(Db); }
+        } leave{_db};
+        (void)Collect();
     }
 
     void Check(const PGresult* result, ExecStatusType expected, std::string_view what) {
         const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
         if (status == expected || (expected == PGRES_COMMAND_OK && status == PGRES_TUPLES_OK))
             return;
-        const std::string message = fmt::format("The backend store failed to {}: {}", what, PQerrorMessage(_db));
+        const char* detail =
+            result && *PQresultErrorMessage(result) ? PQresultErrorMessage(result) : PQerrorMessage(_db);
+        const std::string message = fmt::format("The backend store failed to {}: {}", what, detail);
         if (IsRetryable(result))
             throw RetryableError(message);
         throw StoreError(message);
@@ -90,27 +145,27 @@ public:
     /// Runs a statement, prepared once per connection from its constant text, with text arguments.
     template <typename... Args>
     Result Run(const char* sql, const Args&... args) {
-        auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
-        if (added) {
-            Result prepared(PQprepare(_db, found->second.c_str(), sql, 0, nullptr));
-            if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-                _prepared.erase(found);
-                Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
-            }
+        if (!PQpipelineStatus(_db)) {
+            const std::string& name = Prepared(sql);
+            const Arguments<sizeof...(Args)> arguments{args...};
+            Result result(PQexecPrepared(_db, name.c_str(), static_cast<int>(sizeof...(Args)), arguments.Values.data(),
+                                         arguments.Lengths.data(), arguments.Formats.data(), 0));
+            Check(result.get(), PGRES_COMMAND_OK, "run a statement");
+            return result;
         }
-        const std::array<Param, sizeof...(Args)> params{Param(args)...};
-        std::array<const char*, sizeof...(Args) + 1> values{};
-        std::array<int, sizeof...(Args) + 1> lengths{};
-        std::array<int, sizeof...(Args) + 1> formats{};
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            values[i] = params[i].View.data();
-            lengths[i] = static_cast<int>(params[i].View.size());
-            formats[i] = params[i].IsBinary;
+        Send(sql, args...);
+        return Collect();
+    }
+
+    /// Sends a statement whose result nobody reads. Inside a write transaction its answer is awaited with the next
+    /// statement's, and a failure is thrown there; outside one it is run at once.
+    template <typename... Args>
+    void Defer(const char* sql, const Args&... args) {
+        if (!PQpipelineStatus(_db)) {
+            (void)Run(sql, args...);
+            return;
         }
-        Result result(PQexecPrepared(_db, found->second.c_str(), static_cast<int>(params.size()), values.data(),
-                                     lengths.data(), formats.data(), 0));
-        Check(result.get(), PGRES_COMMAND_OK, "run a statement");
-        return result;
+        Send(sql, args...);
     }
 
     /// An argument: a text goes as it is, in the binary form whose length is given (views need not end in a zero,
@@ -128,6 +183,81 @@ public:
         std::string_view View;
         int IsBinary = 0;
     };
+
+    template <std::size_t Count>
+    struct Arguments {
+        template <typename... Args>
+        explicit Arguments(const Args&... args) : Params{Param(args)...} {
+            for (std::size_t i = 0; i < Count; ++i) {
+                Values[i] = Params[i].View.data();
+                Lengths[i] = static_cast<int>(Params[i].View.size());
+                Formats[i] = Params[i].IsBinary;
+            }
+        }
+        std::array<Param, Count> Params;
+        std::array<const char*, Count + 1> Values{};
+        std::array<int, Count + 1> Lengths{};
+        std::array<int, Count + 1> Formats{};
+    };
+
+    /// The name of the statement's prepared form on this connection, made the first time outside a pipeline.
+    const std::string& Prepared(const char* sql) {
+        auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
+        if (added) {
+            Result prepared(PQprepare(_db, found->second.c_str(), sql, 0, nullptr));
+            if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+                _prepared.erase(found);
+                Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
+            }
+        }
+        return found->second;
+    }
+
+    /// Into the pipeline: a statement not yet prepared is prepared in it, its answer owed like the statement's.
+    template <typename... Args>
+    void Send(const char* sql, const Args&... args) {
+        auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
+        if (added) {
+            if (!PQsendPrepare(_db, found->second.c_str(), sql, 0, nullptr)) {
+                _prepared.erase(found);
+                throw StoreError(fmt::format("The backend store failed to prepare: {}", PQerrorMessage(_db)));
+            }
+            _owed.push_back(sql);
+        }
+        const Arguments<sizeof...(Args)> arguments{args...};
+        if (!PQsendQueryPrepared(_db, found->second.c_str(), static_cast<int>(sizeof...(Args)), arguments.Values.data(),
+                                 arguments.Lengths.data(), arguments.Formats.data(), 0))
+            throw StoreError(fmt::format("The backend store failed to send a statement: {}", PQerrorMessage(_db)));
+        _owed.push_back(nullptr);
+    }
+
+    /// Sends what the pipeline holds and reads every answer owed; returns the last one. The first failure is thrown
+    /// once all have been read, and a preparation that failed (or was skipped after a failure) is forgotten.
+    Result Collect() {
+        if (!PQpipelineSync(_db))
+            throw StoreError(fmt::format("The backend store failed to send: {}", PQerrorMessage(_db)));
+        Result last;
+        Result failed;
+        for (const char* prepared : std::exchange(_owed, {})) {
+            Result result(PQgetResult(_db));
+            while (PGresult* rest = PQgetResult(_db)) // each statement's answer ends in a null
+                PQclear(rest);
+            const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+            const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+            if (!ok && prepared)
+                _prepared.erase(prepared);
+            if (!ok && !failed)
+                failed = std::move(result);
+            else
+                last = std::move(result);
+        }
+        Result sync(PQgetResult(_db));
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
+            throw StoreError(fmt::format("The backend store lost its pipeline: {}", PQerrorMessage(_db)));
+        if (failed)
+            Check(failed.get(), PGRES_COMMAND_OK, "run a statement");
+        return last;
+    }
 
     static std::string Text(const Result& result, int row, int column) {
         return {PQgetvalue(result.get(), row, column),
@@ -161,15 +291,15 @@ public:
 
     void SetNode(std::string_view path, std::string_view json) override {
         RequireWrites();
-        Run("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
-            path, json);
+        Defer("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
+              path, json);
     }
 
     void RemoveTree(std::string_view path) override {
         RequireWrites();
         // '0' follows '/' in the byte order of the "C" collation, so the range holds exactly the paths below.
-        Run("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)", path, std::string(path) + "/",
-            std::string(path) + "0");
+        Defer("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)", path, std::string(path) + "/",
+              std::string(path) + "0");
     }
 
     std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) override {
@@ -190,15 +320,15 @@ public:
     void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
                      std::string_view label) override {
         RequireWrites();
-        Run("INSERT INTO documents(collection, id, json, rank, label) VALUES($1, $2, $3, $4, $5) "
-            "ON CONFLICT(collection, id) DO UPDATE SET json = excluded.json, rank = excluded.rank, "
-            "label = excluded.label",
-            collection, id, json, rank, label);
+        Defer("INSERT INTO documents(collection, id, json, rank, label) VALUES($1, $2, $3, $4, $5) "
+              "ON CONFLICT(collection, id) DO UPDATE SET json = excluded.json, rank = excluded.rank, "
+              "label = excluded.label",
+              collection, id, json, rank, label);
     }
 
     void RemoveDocument(std::string_view collection, std::string_view id) override {
         RequireWrites();
-        Run("DELETE FROM documents WHERE collection = $1 AND id = $2", collection, id);
+        Defer("DELETE FROM documents WHERE collection = $1 AND id = $2", collection, id);
     }
 
     std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
@@ -221,8 +351,8 @@ public:
 
     void CreateAccount(const StoredAccount& account) override {
         RequireWrites();
-        Run("INSERT INTO accounts(user_id, display_name, created_ms) VALUES($1, $2, $3)", account.UserId,
-            account.DisplayName, account.CreatedMs);
+        Defer("INSERT INTO accounts(user_id, display_name, created_ms) VALUES($1, $2, $3)", account.UserId,
+              account.DisplayName, account.CreatedMs);
     }
 
     std::optional<StoredAccount> Account(std::string_view userId) override {
@@ -234,14 +364,14 @@ public:
 
     void RemoveAccount(std::string_view userId) override {
         RequireWrites();
-        Run("DELETE FROM tokens WHERE user_id = $1", userId);
-        Run("DELETE FROM credentials WHERE user_id = $1", userId);
-        Run("DELETE FROM accounts WHERE user_id = $1", userId);
+        Defer("DELETE FROM tokens WHERE user_id = $1", userId);
+        Defer("DELETE FROM credentials WHERE user_id = $1", userId);
+        Defer("DELETE FROM accounts WHERE user_id = $1", userId);
     }
 
     void AddCredential(std::string_view hash, std::string_view provider, std::string_view userId) override {
         RequireWrites();
-        Run("INSERT INTO credentials(hash, provider, user_id) VALUES($1, $2, $3)", hash, provider, userId);
+        Defer("INSERT INTO credentials(hash, provider, user_id) VALUES($1, $2, $3)", hash, provider, userId);
     }
 
     std::optional<StoredCredential> Credential(std::string_view hash) override {
@@ -264,12 +394,12 @@ public:
 
     void RemoveCredentials(std::string_view userId, std::string_view provider) override {
         RequireWrites();
-        Run("DELETE FROM credentials WHERE user_id = $1 AND provider = $2", userId, provider);
+        Defer("DELETE FROM credentials WHERE user_id = $1 AND provider = $2", userId, provider);
     }
 
     void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) override {
         RequireWrites();
-        Run("INSERT INTO tokens(hash, user_id, created_ms) VALUES($1, $2, $3)", hash, userId, createdMs);
+        Defer("INSERT INTO tokens(hash, user_id, created_ms) VALUES($1, $2, $3)", hash, userId, createdMs);
     }
 
     std::optional<std::string> TokenOwner(std::string_view hash) override {
@@ -278,7 +408,7 @@ public:
 
     void RemoveToken(std::string_view hash) override {
         RequireWrites();
-        Run("DELETE FROM tokens WHERE hash = $1", hash);
+        Defer("DELETE FROM tokens WHERE hash = $1", hash);
     }
 
     int RemoveTokensBeyond(std::string_view userId, int kept) override {
@@ -301,15 +431,15 @@ public:
 
     void SetJobRun(std::string_view job, std::int64_t ms) override {
         RequireWrites();
-        Run("INSERT INTO jobs(name, last_run_ms) VALUES($1, $2) "
-            "ON CONFLICT(name) DO UPDATE SET last_run_ms = excluded.last_run_ms",
-            job, ms);
+        Defer("INSERT INTO jobs(name, last_run_ms) VALUES($1, $2) "
+              "ON CONFLICT(name) DO UPDATE SET last_run_ms = excluded.last_run_ms",
+              job, ms);
     }
 
     void Changed(std::string_view what) override {
         RequireWrites();
         _changed = true;
-        Run(AddChange, what, ChangeChannel, what.substr(0, 7000));
+        Defer(AddChange, what, ChangeChannel, what.substr(0, 7000));
     }
 
     bool TakeChanged() { return std::exchange(_changed, false); }
@@ -320,18 +450,36 @@ public:
     /// Trims the feed now and then, once it has grown past what is kept.
     void TrimChanges() {
         if (++_changingTransactions % TrimEvery == 0)
-            Run("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - $1", ChangesKept);
+            Defer("DELETE FROM changes WHERE seq <= (SELECT MAX(seq) FROM changes) - $1", ChangesKept);
     }
 
-    std::int64_t LatestChange() { return Number(Run("SELECT COALESCE(MAX(seq), 0) FROM changes"), 0, 0); }
+    std::int64_t LatestChange(FeedReader& reader) {
+        const Result result = Run("SELECT COALESCE(MAX(seq), 0), pg_snapshot_xmin(pg_current_snapshot())::text "
+                                  "FROM changes");
+        reader = {.Horizon = std::stoull(Text(result, 0, 1))};
+        return Number(result, 0, 0);
+    }
 
-    std::vector<std::string> Changes(std::int64_t& cursor) {
-        const Result result = Run("SELECT seq, what FROM changes WHERE seq > $1 ORDER BY seq", cursor);
+    /// Numbers are taken when a change is added but become visible at the commit, so a transaction may show a change
+    /// below the cursor after the reader has passed it. Every transaction that was open at the last read has an id at
+    /// or above that read's horizon; its changes are read again until the horizon passes it, and told once.
+    std::vector<std::string> Changes(std::int64_t& cursor, FeedReader& reader) {
+        const Result result = Run(ReadChanges, cursor, std::to_string(reader.Horizon));
         std::vector<std::string> changes;
-        for (int row = 0; row < PQntuples(result.get()); ++row) {
-            cursor = Number(result, row, 0);
-            changes.push_back(Text(result, row, 1));
+        const int rows = PQntuples(result.get());
+        for (int row = 0; row < rows; ++row) {
+            if (row == 0)
+                reader.Horizon = std::stoull(Text(result, 0, 3));
+            if (PQgetisnull(result.get(), row, 0))
+                continue;
+            const std::int64_t seq = Number(result, row, 0);
+            const std::uint64_t xid = std::stoull(Text(result, row, 2));
+            cursor = std::max(cursor, seq);
+            if (reader.Told.emplace(seq, xid).second)
+                changes.push_back(Text(result, row, 1));
         }
+        // What ended before the horizon is not read again.
+        std::erase_if(reader.Told, [&](const auto& told) { return told.second < reader.Horizon; });
         return changes;
     }
 
@@ -347,6 +495,8 @@ private:
 
     PGconn* _db;
     std::map<const char*, std::string> _prepared;
+    /// The answers that the pipeline owes, in order: for a preparation its statement, else null.
+    std::vector<const char*> _owed;
     bool _changed = false;
     std::int64_t _changingTransactions = 0;
 };
@@ -453,21 +603,21 @@ void PostgresStore::Run(const Work& work, bool writes) {
     }
     for (int attempt = 1;; ++attempt) {
         try {
-            connection.Execute("BEGIN");
+            connection.BeginPipeline();
             work(connection);
             if (connection.TakeChanged())
                 connection.TrimChanges();
-            connection.Execute("COMMIT");
+            connection.EndPipeline("COMMIT");
             return;
         } catch (const RetryableError&) {
             connection.TakeChanged();
-            connection.Execute("ROLLBACK");
+            connection.Abandon();
             if (attempt == 3)
                 throw;
         } catch (...) {
             connection.TakeChanged();
             try {
-                connection.Execute("ROLLBACK");
+                connection.Abandon();
             } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure that led here is the one told
             }
             throw;
@@ -485,13 +635,16 @@ void PostgresStore::Write(const Work& work) {
 
 std::int64_t PostgresStore::LatestChange() {
     std::int64_t latest = 0;
-    Run([&](IStoreTransaction& transaction) { latest = static_cast<Connection&>(transaction).LatestChange(); }, false);
+    const std::scoped_lock lock(_feedMutex);
+    Run([&](IStoreTransaction& transaction) { latest = static_cast<Connection&>(transaction).LatestChange(_feed); },
+        false);
     return latest;
 }
 
 std::vector<std::string> PostgresStore::Changes(std::int64_t& cursor) {
     std::vector<std::string> changes;
-    Run([&](IStoreTransaction& transaction) { changes = static_cast<Connection&>(transaction).Changes(cursor); },
+    const std::scoped_lock lock(_feedMutex);
+    Run([&](IStoreTransaction& transaction) { changes = static_cast<Connection&>(transaction).Changes(cursor, _feed); },
         false);
     return changes;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,8 @@ public:
     void Read(const Work& work) override;
     void Write(const Work& work) override;
     std::int64_t LatestChange() override;
+    /// The store keeps, besides the cursor, which open transactions the last read may have passed over: one reader of
+    /// the feed for each store.
     std::vector<std::string> Changes(std::int64_t& cursor) override;
 
     enum class Wake { Changed, TimedOut, Reconnected };
@@ -37,6 +40,12 @@ public:
     Wake AwaitChange(std::chrono::milliseconds timeout);
 
     class Connection;
+    /// Where the reader of the change feed stands besides its cursor: the oldest transaction that was open at its last
+    /// read, and the changes it has told of since then, by number, with their transactions.
+    struct FeedReader {
+        std::uint64_t Horizon = 0;
+        std::map<std::int64_t, std::uint64_t> Told;
+    };
 
 private:
     /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
@@ -52,6 +61,8 @@ private:
     std::vector<Connection*> _free;
     std::mutex _mutex;
     std::condition_variable _freed;
+    std::mutex _feedMutex;
+    FeedReader _feed;
 };
 
 } // namespace brackwold

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -165,6 +167,30 @@ TEST_P(BackendStoreTest, PostgresWakesTheOtherNodesAndSaysWhenItsChannelWasLost)
     EXPECT_EQ(wake, Wake::Reconnected);
     writer->Write([](IStoreTransaction& t) { t.Changed("a/c"); });
     EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
+}
+
+TEST_P(BackendStoreTest, AChangeThatCommitsAfterALaterNumberedOneIsStillHeardOnce) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "SQLite writes one transaction at a time";
+    auto store = Open();
+    std::int64_t cursor = store->LatestChange();
+    std::promise<void> numbered;
+    std::promise<void> release;
+    std::thread late([&] {
+        store->Write([&](IStoreTransaction& t) {
+            t.Changed("late");
+            (void)t.Node("x"); // the change has its number once the database has run it
+            numbered.set_value();
+            release.get_future().wait();
+        });
+    });
+    numbered.get_future().wait();
+    store->Write([](IStoreTransaction& t) { t.Changed("early"); });
+    EXPECT_EQ(store->Changes(cursor), std::vector<std::string>{"early"});
+    release.set_value();
+    late.join();
+    EXPECT_EQ(store->Changes(cursor), std::vector<std::string>{"late"});
+    EXPECT_TRUE(store->Changes(cursor).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);

@@ -19,7 +19,7 @@ struct SampleSchedule {
 /// An event that takes the offer list's entry, as the offer list will, and keeps its entry in the same preference.
 class SampleEvent final : public OverrideableModelBase<SampleSchedule> {
 public:
-    explicit SampleEvent(OverrideableConfig<SampleSchedule>& config)
+    explicit SampleEvent(OverrideableConfigBase<SampleSchedule>& config)
         : OverrideableModelBase(config, "SampleSchedule") {}
 
     using OverrideableModelBase::Config;
@@ -72,7 +72,7 @@ protected:
         _ended.push_back(std::move(_scope));
     }
 
-    OverrideableConfig<SampleSchedule> _config{SampleSchedule{}};
+    OverrideableConfigBase<SampleSchedule> _config{SampleSchedule{}};
     std::unique_ptr<Container> _scope;
     std::vector<std::unique_ptr<Container>> _ended;
 };

@@ -18,7 +18,7 @@ struct TestSchedule {
 
 class TestEvent final : public OverrideableModelBase<TestSchedule> {
 public:
-    explicit TestEvent(OverrideableConfig<TestSchedule>& config) : OverrideableModelBase(config, "TestSchedule") {}
+    explicit TestEvent(OverrideableConfigBase<TestSchedule>& config) : OverrideableModelBase(config, "TestSchedule") {}
 
     using OverrideableModelBase::Config;
     int Rebuilds = 0;
@@ -69,7 +69,7 @@ protected:
 
     FakeCloud _cloud;
     SlowStore _store;
-    OverrideableConfig<TestSchedule> _config{TestSchedule{}};
+    OverrideableConfigBase<TestSchedule> _config{TestSchedule{}};
     std::optional<AssetBundleDto> _cache;
     std::unique_ptr<Container> _scope = std::make_unique<Container>(&InnermostScope());
 };

@@ -21,7 +21,8 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n");
+        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n"
+                   "                        [--backend URL]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -31,6 +32,7 @@ void Dispatch(CommandLine& arguments) {
     options.DataPath = arguments.TakeOption("--data-dir");
     options.QuickStart = !arguments.TakeFlag("--real-start");
     options.MixFile = arguments.TakeOption("--mix");
+    options.BackendUrl = arguments.TakeOption("--backend").value_or("");
     if (!arguments.TakeFlag("--log"))
         SetLeastLevelPrinted(LogLevel::Warning);
     const std::string name = arguments.Take("COMMAND");

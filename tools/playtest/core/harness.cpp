@@ -60,7 +60,8 @@ void Harness::Launch() {
         _engine->Services().Resolve<AudioMixer>().SetOutput(_mix->MakeOutput(_engine->Services().Resolve<Assets>()));
     if (_options.StartsGame)
         _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart,
-                                                             .LaunchUrl = std::exchange(_options.LaunchUrl, {})});
+                                                             .LaunchUrl = std::exchange(_options.LaunchUrl, {}),
+                                                             .BackendUrl = _options.BackendUrl});
     Step();
     if (_game && _options.QuickStart)
         WaitUntil([this] { return !_game->IsStarting() || _game->IsAskingAboutTheSavegame(); }, "the first scene");

@@ -42,6 +42,10 @@ struct HarnessOptions {
     /// The link that the game is launched with, as by `--link`.
     std::string LaunchUrl;
 
+    /// A shared server to play against, as by the game's `--backend`; empty for the game's own service. Its answers
+    /// come on the network's time, not the game's.
+    std::string BackendUrl;
+
     /// Where to write what the player would hear, as a WAV file. See MixRecorder.
     std::optional<std::filesystem::path> MixFile;
 };

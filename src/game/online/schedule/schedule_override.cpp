@@ -30,7 +30,7 @@ bool ScheduleOverrideBase::IsDebugBuild() const {
 Task<> ScheduleOverrideBase::LoadOverrides() {
     if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
         co_await LoadBundle(*cached);
-    if (IRealtimeDatabaseClient* database = _cloudSdk.Database()) {
+    if (IRealtimeDatabaseClient* database = _cloudSdkService.Database()) {
         database
             ->Listen(
                 RemoteScheduleKey(), [this](const std::optional<std::string>& json) { HandleSnapshot(json).Forget(); },

@@ -18,17 +18,27 @@ class IBackendService;
 class ILogger;
 class ScheduleBundleLoader;
 
-/// A timed event's configuration that a schedule bundle can replace. Until one is loaded, Config is the authored
-/// fallback.
+/// A timed event's configuration as its model sees it: the schedule in force, and the swap to a loaded one.
 template <typename TSchedule>
-class OverrideableConfig {
+class IOverrideableConfigBase {
 public:
-    explicit OverrideableConfig(TSchedule emptyConfig) : _emptyConfig(std::move(emptyConfig)) {}
-
-    const TSchedule& Config() const { return _overrideConfig ? *_overrideConfig : _emptyConfig; }
-    Observable<Unit> OnConfigOverride() const { return _onConfigOverride; }
+    virtual ~IOverrideableConfigBase() = default;
+    virtual const TSchedule& Config() const = 0;
+    virtual Observable<Unit> OnConfigOverride() const = 0;
     /// None returns to the fallback.
-    void OverrideConfig(std::shared_ptr<const TSchedule> config) {
+    virtual void OverrideConfig(std::shared_ptr<const TSchedule> config) = 0;
+};
+
+/// A timed event's configuration that a schedule bundle can replace. Until one is loaded, Config is the authored
+/// fallback. It outlives the event's scope, which clears its override as it ends.
+template <typename TSchedule>
+class OverrideableConfigBase final : public IOverrideableConfigBase<TSchedule> {
+public:
+    explicit OverrideableConfigBase(TSchedule emptyConfig) : _emptyConfig(std::move(emptyConfig)) {}
+
+    const TSchedule& Config() const override { return _overrideConfig ? *_overrideConfig : _emptyConfig; }
+    Observable<Unit> OnConfigOverride() const override { return _onConfigOverride; }
+    void OverrideConfig(std::shared_ptr<const TSchedule> config) override {
         _overrideConfig = std::move(config);
         _onConfigOverride.OnNext();
     }
@@ -78,7 +88,7 @@ private:
     Task<> LoadBundle(AssetBundleDto entry);
     void ClearOverride();
 
-    ICloudSdkService& _cloudSdk = Inject();
+    ICloudSdkService& _cloudSdkService = Inject();
     const IEnvironmentProvider& _environment = Inject();
     IBackendService& _backend = Inject();
     ScheduleBundleLoader& _loader = Inject();
@@ -95,7 +105,7 @@ template <typename TSchedule>
 class OverrideableModelBase : public ScheduleOverrideBase {
 protected:
     /// The name is the schedule configuration's, for the log.
-    OverrideableModelBase(OverrideableConfig<TSchedule>& config, std::string name)
+    OverrideableModelBase(IOverrideableConfigBase<TSchedule>& config, std::string name)
         : _config(config), _name(std::move(name)) {}
 
     const TSchedule& Config() const { return _config.Config(); }
@@ -108,7 +118,7 @@ private:
     void ClearConfig() override { _config.OverrideConfig(nullptr); }
     std::string ScheduleName() const override { return _name; }
 
-    OverrideableConfig<TSchedule>& _config;
+    IOverrideableConfigBase<TSchedule>& _config;
     std::string _name;
 };
 

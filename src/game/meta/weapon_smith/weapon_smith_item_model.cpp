@@ -31,10 +31,12 @@ WeaponSmithItemModel::WeaponSmithItemModel(const WeaponData& data)
       _jokers(_currencies.GetCurrency(CurrencyType::SuperToken)) {
     const PowerUpRules::Price& swap = _powerUps.DefaultWeaponSmithChangeCost;
     _swapPrice = _catalog.Currency(swap.Currency, swap.Amount);
-    if (_swapPrice.Amount < 1)
+    if (_swapPrice.Amount < 1) {
         _canAffordSwap.Set(true);
-    else
-        _canAffordSwap.Follow(_transactions.GetCanProcessPayment(_swapPrice, _disposer)).AddTo(_disposer);
+    } else {
+        _swapPayable = _transactions.GetCanProcessPayment(_swapPrice, _disposer);
+        _canAffordSwap.Follow(_swapPayable).AddTo(_disposer);
+    }
 
     _weapon.WeaponsmithLevels()
         .ObserveCountChanged(true)
@@ -72,7 +74,8 @@ void WeaponSmithItemModel::OnPriceChanged(const ItemDto& price) {
     _priceLifetime.Clear();
     if (price.Amount == 0 && price.Id == 0)
         return;
-    _canAffordWithCards.Follow(_transactions.GetCanProcessPayment(price, _priceLifetime)).AddTo(_priceLifetime);
+    _cardsPayable = _transactions.GetCanProcessPayment(price, _priceLifetime);
+    _canAffordWithCards.Follow(_cardsPayable).AddTo(_priceLifetime);
     CombineLatestNonAlloc(_weapon.CardsAmount(), _jokers)
         .Subscribe([this, amount = price.Amount] {
             _jokerPrice = std::max<std::int64_t>(0, amount - _weapon.CardsAmount().Value());

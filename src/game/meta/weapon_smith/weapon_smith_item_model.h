@@ -68,6 +68,9 @@ private:
     ReactiveProperty<bool> _canAffordSwap;
     ReactiveProperty<bool> _isMaxLevel;
     ReactiveProperty<ItemDto> _currentUnlockPrice;
+    /// The processor's flags, kept so that they go on following the holdings.
+    ReactiveProperty<bool> _swapPayable;
+    ReactiveProperty<bool> _cardsPayable;
     ReactiveProperty<bool> _canAffordWithCards;
     ReactiveProperty<bool> _canAffordWithJokers;
     ReactiveProperty<WeaponSmithUpgradeButtonBehaviour> _behaviour;

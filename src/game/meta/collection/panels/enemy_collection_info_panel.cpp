@@ -23,7 +23,7 @@ namespace brackwold {
 namespace {
 
 constexpr int BonusPercentPerTier = 2;
-constexpr float PreviewFit = 300;
+constexpr float PreviewFit = 260;
 
 std::string LevelWord(float resistance) {
     if (resistance <= 0.5f)

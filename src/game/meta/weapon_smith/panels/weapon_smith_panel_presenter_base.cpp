@@ -28,6 +28,7 @@ namespace brackwold {
 namespace {
 
 constexpr float ToastSeconds = 3;
+constexpr float SmallerUnlockLine = -10;
 
 const WeaponsmithUpgradeOption& Pick(const IWeaponSmithItemModel::Options& options, int index) {
     return index == 0 || !options.second ? *options.first : *options.second;
@@ -67,10 +68,12 @@ std::string WeaponSmithForgeTree::NameLine(const IWeaponSmithItemModel& model) c
     if (model.IsWeaponUnlocked())
         return name;
     if (const int* chapter = _powerUps.WeaponToUnlockChapter.Find(weapon))
-        return name + "\n<size=-10>" + UnlockChapterDescription(_areas, *chapter);
+        return name + "\n" + AddSize(UnlockChapterDescription(_areas, *chapter), SmallerUnlockLine);
     if (const HeroId* hero = _collectionModel.HeroWeaponsToHeroId().Find(weapon))
-        return name + "\n<size=-10>" +
-               Formatter::UnlockHeroX(Colorize(_heroes.GetHero(*hero).Data().Name(), Colors::EquipmentFilterColor));
+        return name + "\n" +
+               AddSize(
+                   Formatter::UnlockHeroX(Colorize(_heroes.GetHero(*hero).Data().Name(), Colors::EquipmentFilterColor)),
+                   SmallerUnlockLine);
     return name;
 }
 

@@ -69,7 +69,7 @@ void WeaponUpgradeRowView::Setup(const WeaponsmithUpgradeOption& first, const We
     _weaponUpgradeStatViewLeft->Setup(first, firstDisplay);
     const bool hasSecond = second != nullptr;
     _progressBarRight->SetActive(hasSecond);
-    _weaponUpgradeStatViewRight->SetActive(hasSecond);
+    _weaponUpgradeStatViewRight->GetNode().SetActive(hasSecond);
     if (hasSecond)
         _weaponUpgradeStatViewRight->Setup(*second, *secondDisplay);
     _progressBarVertical->SetActive(_hasVertical);

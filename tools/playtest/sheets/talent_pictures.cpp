@@ -12,7 +12,7 @@ void AddPictures(Gallery& gallery) {
         gallery.AddScript(
             "talents/" + name,
             fmt::format(
-                "chapter 3 \n currency Coins 5000 \n currency Gems 300 \n talents {} \n tap talentsButton \n {}",
+                "chapter 3 \n currency Coins 5000 \n currency Gems 300 \n talents {} \n talent-offer-seen \n tap talentsButton \n {}",
                 levels, steps));
     };
     add("empty", 0, "wait 1");

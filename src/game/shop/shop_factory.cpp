@@ -26,6 +26,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case EndlessTreasureRoad:
     case NewYearsBoost:
     case RotatingHeroShardsOffer:
+    case WeaponSmithOfferJoker:
+    case WeaponSmithOfferSpecific:
     case BattlePass: return true;
     default: return false;
     }
@@ -37,6 +39,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_battlePassOfferModelFactory.Create(definition));
     if (type == IapType::RotatingHeroShardsOffer)
         return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
+    if (type == IapType::WeaponSmithOfferJoker || type == IapType::WeaponSmithOfferSpecific)
+        return Ready(_weaponSmithOfferModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))

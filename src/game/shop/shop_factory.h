@@ -6,6 +6,7 @@
 #include "game/shop/i_shop_factory.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_type.h"
 
 namespace brackwold {
@@ -37,6 +38,7 @@ private:
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
+    WeaponSmithOfferModel::Factory& _weaponSmithOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();
 };
 

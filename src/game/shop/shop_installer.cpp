@@ -5,6 +5,7 @@
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
+#include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_factory.h"
 #include "game/shop/shop_model.h"
 
@@ -14,6 +15,7 @@ void InstallShopModels(Container& container) {
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();

@@ -1,6 +1,7 @@
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 
 #include "engine/assets/config.h"
+#include "game/meta/weapon_smith/current_offer_card_processor.h"
 #include "game/meta/weapon_smith/forge_offer_config.h"
 #include "game/meta/weapon_smith/weapon_smith_card_offer_model.h"
 #include "game/meta/weapon_smith/weapon_smith_models.h"
@@ -13,13 +14,14 @@ namespace brackwold {
 void InstallWeaponSmithPersistence(Container& container) {
     BindSavegame<WeaponSmithSavegame>(container);
     container.BindInterfacesAsSingleTo<WeaponSmithPersistence, IWeaponSmithPersistence>();
+    BindConfig<ForgeOfferConfig>(container, "meta/forge_offers");
+    container.BindInterfacesAsSingleTo<CurrentOfferCardProcessor, IProcessor>();
 }
 
 void InstallWeaponSmith(Container& container) {
     container.BindFactory<IWeaponSmithItemModelFactory, WeaponSmithItemModel>();
     container.BindInterfacesAsSingleTo<WeaponSmithItemModelPool, IWeaponSmithItemModelPool>();
     container.BindInterfacesAsSingleTo<WeaponSmithPanelModel, IWeaponSmithPanelModel>();
-    BindConfig<ForgeOfferConfig>(container, "meta/forge_offers");
     container.BindInterfacesAsSingleTo<WeaponSmithCardOfferModel, IWeaponSmithCardOfferModel>();
 }
 

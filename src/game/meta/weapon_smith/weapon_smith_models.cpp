@@ -17,7 +17,7 @@ void WeaponSmithItemModelPool::Initialize() {
 IWeaponSmithItemModel& WeaponSmithItemModelPool::GetWeapon(WeaponId weapon) const {
     if (IWeaponSmithItemModel* const* model = _models.Find(weapon))
         return **model;
-    throw std::logic_error(fmt::format("Weapon {} is not implemented, use Hero or Normal weapon type.", weapon));
+    throw std::logic_error(fmt::format("Weapon {0} is not implemented, use Hero or Normal weapon type.", weapon));
 }
 
 IWeaponSmithItemModel& WeaponSmithPanelModel::SetSelectedWeapon(WeaponId weapon) {
@@ -27,7 +27,7 @@ IWeaponSmithItemModel& WeaponSmithPanelModel::SetSelectedWeapon(WeaponId weapon)
         return model;
     const int bought = model.BoughtLevels();
     if (model.MaxLevel() == 0) {
-        _logger.Error("Weapon {} has no weaponsmith levels set!", weapon);
+        _logger.Error("Weapon {0} has no weaponsmith levels set!", weapon);
         SetSelectedStat({1, 0});
     } else if (model.IsMaxLevel().Value()) {
         SetSelectedStat({bought, model.ActiveOption(bought)});

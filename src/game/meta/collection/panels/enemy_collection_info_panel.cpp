@@ -73,15 +73,9 @@ void EnemyCollectionInfoPanelPresenter::OnEnemyTrigger(const CollectionEnemyData
     view.Description(GetDescription(enemy));
     const auto [health, damage, speed] = _previews.RatingsOf(enemy.Stats);
     view.Stats(health, damage, speed);
-    FillBounty(_persistence.GetEnemy(enemy.Type), enemy.Name());
     view.ShowPreview(enemy.Figure, _previews.OffsetOf(enemy.Type));
     const EnemyNormalType type = enemy.Type;
-    view.CollectionBounty()
-        .ClaimBountyButton()
-        .OnButtonClicked()
-        .Subscribe([this, type] { _model.CollectBounty(type); })
-        .AddTo(_panelDisposer);
-    Open();
+    OpenWithBounty(_persistence.GetEnemy(type), enemy.Name(), [this, type] { _model.CollectBounty(type); });
 }
 
 void EnemyCollectionInfoPanelPresenter::OnBossTrigger(const CollectionBossData& boss) {
@@ -91,14 +85,15 @@ void EnemyCollectionInfoPanelPresenter::OnBossTrigger(const CollectionBossData& 
     view.IsElite(false);
     view.Description(_appearances.AppendAppearances(boss.Description(), EnemyId::Boss(boss.Type)));
     view.Stats(BestiaryPreviewConfig::MaxRating, BestiaryPreviewConfig::MaxRating, BestiaryPreviewConfig::MaxRating);
-    FillBounty(_persistence.GetBoss(boss.Type), boss.Name());
     view.ShowPreview(boss.Figure, _previews.OffsetOf(boss.Type));
     const EnemyBossType type = boss.Type;
-    view.CollectionBounty()
-        .ClaimBountyButton()
-        .OnButtonClicked()
-        .Subscribe([this, type] { _model.CollectBounty(type); })
-        .AddTo(_panelDisposer);
+    OpenWithBounty(_persistence.GetBoss(type), boss.Name(), [this, type] { _model.CollectBounty(type); });
+}
+
+void EnemyCollectionInfoPanelPresenter::OpenWithBounty(CollectionEnemyItemPersistence& record, const std::string& name,
+                                                       std::function<void()> claim) {
+    FillBounty(record, name);
+    View().CollectionBounty().ClaimBountyButton().OnButtonClicked().Subscribe(std::move(claim)).AddTo(_panelDisposer);
     Open();
 }
 

@@ -5,6 +5,8 @@
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
+#include <functional>
+
 namespace brackwold {
 
 class CollectionEnemyItemPersistence;
@@ -59,6 +61,8 @@ public:
 private:
     void OnEnemyTrigger(const CollectionEnemyData& enemy);
     void OnBossTrigger(const CollectionBossData& boss);
+    /// Binds the bounty block and its claim button for this opening, and opens.
+    void OpenWithBounty(CollectionEnemyItemPersistence& record, const std::string& name, std::function<void()> claim);
     void FillBounty(CollectionEnemyItemPersistence& record, const std::string& name);
     void SetBountyLevel(CollectionEnemyItemPersistence& record);
     std::string GetDescription(const CollectionEnemyData& enemy) const;

@@ -17,7 +17,7 @@ namespace {
 
 void RequireOptionIndex(int index) {
     if (index > 1)
-        throw std::out_of_range(fmt::format("Current selected index is {} but it should be 0 or 1", index));
+        throw std::out_of_range(fmt::format("Current selected index is {0} but it should be 0 or 1", index));
 }
 
 } // namespace

@@ -17,18 +17,18 @@ namespace brackwold {
 
 namespace {
 
-const WeaponData& RequireForgeable(const WeaponData& data) {
+void RequireForgeable(const WeaponData& data) {
     if (data.WeaponType == WeaponType::Evolution)
         throw std::logic_error("Model for evolution weapons is not supported");
-    return data;
 }
 
 } // namespace
 
 WeaponSmithItemModel::WeaponSmithItemModel(const WeaponData& data)
-    : _data(RequireForgeable(data)),
+    : _data(data),
       _weapon(_collection.GetWeapon(data.WeaponId)),
       _jokers(_currencies.GetCurrency(CurrencyType::SuperToken)) {
+    RequireForgeable(data);
     const PowerUpRules::Price& swap = _powerUps.DefaultWeaponSmithChangeCost;
     _swapPrice = _catalog.Currency(swap.Currency, swap.Amount);
     if (_swapPrice.Amount < 1) {

@@ -28,6 +28,7 @@ std::vector<IIapPackageModel*> OffersOf(const IShopModel& shop, IapType type) {
 
 Observable<Unit> AnyAvailabilityChange(const std::vector<IIapPackageModel*>& offers) {
     std::vector<Observable<Unit>> changes;
+    changes.reserve(offers.size());
     for (IIapPackageModel* offer : offers)
         changes.push_back(offer->AvailableForPurchase().Changes().AsUnit());
     return Merge(changes);

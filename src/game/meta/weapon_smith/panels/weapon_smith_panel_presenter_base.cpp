@@ -64,7 +64,7 @@ void WeaponSmithForgeTree::OnItemOpenTrigger(IWeaponSmithItemModel& model) {
 std::string WeaponSmithForgeTree::NameLine(const IWeaponSmithItemModel& model) const {
     const WeaponId weapon = model.Data().WeaponId;
     // A locked weapon that neither table names still shows its own name, never the one shown before.
-    const std::string name = ToLocalizedName(weapon);
+    std::string name = ToLocalizedName(weapon);
     if (model.IsWeaponUnlocked())
         return name;
     if (const int* chapter = _powerUps.WeaponToUnlockChapter.Find(weapon))

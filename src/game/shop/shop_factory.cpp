@@ -27,6 +27,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case NewYearsBoost:
     case RotatingHeroShardsOffer:
     case JewelSetOffer:
+    case WeaponSmithOfferJoker:
+    case WeaponSmithOfferSpecific:
     case BattlePass: return true;
     default: return false;
     }
@@ -40,6 +42,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
     if (type == IapType::JewelSetOffer)
         return Ready(_jewelOfferModelFactory.Create(definition));
+    if (type == IapType::WeaponSmithOfferJoker || type == IapType::WeaponSmithOfferSpecific)
+        return Ready(_weaponSmithOfferModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))

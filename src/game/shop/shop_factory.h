@@ -7,6 +7,7 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_type.h"
 
 namespace brackwold {
@@ -39,6 +40,7 @@ private:
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
     JewelOfferModel::Factory& _jewelOfferModelFactory = Inject();
+    WeaponSmithOfferModel::Factory& _weaponSmithOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();
 };
 

@@ -6,6 +6,7 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
+#include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_factory.h"
 #include "game/shop/shop_model.h"
 
@@ -17,6 +18,7 @@ void InstallShopModels(Container& container) {
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
+    container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();

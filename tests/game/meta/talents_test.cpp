@@ -17,7 +17,7 @@ namespace {
 
 class TalentsTest : public GameTest {
 protected:
-    TalentsTest() { Play("chapter 3"); }
+    TalentsTest() { Play("chapter 3 \n talent-offer-seen"); }
 
     const TalentConfig& Config() const { return Resolve<const TalentConfig>(); }
     ITalentsModel& Talents() const { return Resolve<ITalentsModel>(); }

@@ -27,19 +27,19 @@ protected:
 
 TEST_F(JewelOffersTest, TheStarterComesFirstAndThenOneSetADay) {
     Play("chapter 1 \n wait 1");
-    EXPECT_FALSE(Offer(148).Enabled().Value()) << "jewels are not open yet";
+    EXPECT_FALSE(Offer(170).Enabled().Value()) << "jewels are not open yet";
     Play("chapter 14 \n restart \n wait 1");
-    EXPECT_EQ(Current(), 148);
-    EXPECT_TRUE(Offer(148).Enabled().Value());
-    EXPECT_FALSE(Offer(149).Enabled().Value());
-    EXPECT_FALSE(Offer(150).Enabled().Value());
+    EXPECT_EQ(Current(), 170);
+    EXPECT_TRUE(Offer(170).Enabled().Value());
+    EXPECT_FALSE(Offer(171).Enabled().Value());
+    EXPECT_FALSE(Offer(172).Enabled().Value());
 
     Play("buy brackwold.jewels.starter \n tap payButton \n wait 2");
     const int day = Resolve<IClock>().ToLocal(Resolve<IServerTimeProvider>().LastReceivedTime().Value()).Day();
-    const int expected = day % 2 == 0 ? 149 : 150;
+    const int expected = day % 2 == 0 ? 171 : 172;
     EXPECT_EQ(Current(), expected);
     EXPECT_TRUE(Offer(expected).Enabled().Value());
-    EXPECT_FALSE(Offer(expected == 149 ? 150 : 149).Enabled().Value());
+    EXPECT_FALSE(Offer(expected == 171 ? 172 : 171).Enabled().Value());
 }
 
 } // namespace

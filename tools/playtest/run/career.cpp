@@ -89,6 +89,12 @@ bool Career::BuySomething() {
 
 void Career::BuyTalent() {
     _game.Tap("talentsButton");
+    // The day's talent offer pops up the first time, and is declined.
+    _game.Wait(ShowSeconds);
+    if (_game.Find("buyOfferButton")) {
+        _game.Press(Key::Escape);
+        _game.Wait(ShowSeconds);
+    }
     _game.Tap("buyButton");
     _game.Wait(ShowSeconds);
     while (_game.Resolve<TalentSelectionModel>().ReshuffleTutorialActive()) {

@@ -9,11 +9,9 @@ namespace {
 
 void AddPictures(Gallery& gallery) {
     const auto add = [&gallery](const std::string& name, int levels, std::string_view steps) {
-        gallery.AddScript(
-            "talents/" + name,
-            fmt::format(
-                "chapter 3 \n currency Coins 5000 \n currency Gems 300 \n talents {} \n tap talentsButton \n {}",
-                levels, steps));
+        gallery.AddScript("talents/" + name, fmt::format("chapter 3 \n currency Coins 5000 \n currency Gems 300 \n "
+                                                         "talents {} \n talent-offer-seen \n tap talentsButton \n {}",
+                                                         levels, steps));
     };
     add("empty", 0, "wait 1");
     add("ordinary", 24, "wait 1");

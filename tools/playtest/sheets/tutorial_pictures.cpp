@@ -21,8 +21,8 @@ constexpr std::string_view HeroesDue = "chapter 4 \n currency Gems 100 \n restar
 // Every bubble of the lessons, each over the screen where a new player meets it.
 constexpr Lesson Lessons[] = {
     {"movement", "new-player \n tap acceptButton \n until tutorialBubble \n wait 1"},
-    {"talents_reshuffle",
-     "chapter 3 \n currency Coins 5000 \n talents 4 \n tap talentsButton \n tap buyButton \n wait 3"},
+    {"talents_reshuffle", "chapter 3 \n currency Coins 5000 \n talents 4 \n talent-offer-seen \n tap talentsButton \n "
+                          "tap buyButton \n wait 3"},
     {"heroes_button", HeroesDue},
     {"heroes_select", "chapter 4 \n currency Gems 100 \n restart \n tap heroesButton \n wait 1"},
     {"heroes_unlock", "chapter 4 \n currency Gems 100 \n restart \n tap heroesButton \n tap Knight \n wait 1"},

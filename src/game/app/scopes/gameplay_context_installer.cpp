@@ -3,6 +3,7 @@
 #include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/hazards/hazards_installer.h"
@@ -55,6 +56,7 @@ void InstallGameplayContext(Container& container) {
     InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopGameplay(container);
+    InstallWeaponSmith(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

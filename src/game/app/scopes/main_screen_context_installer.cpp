@@ -3,6 +3,7 @@
 #include "game/economy/economy_installer.h"
 #include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
+#include "game/meta/collection/panels/collection_panel_installer.h"
 #include "game/meta/equipment/equipment_main_ui_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/loadouts/loadout_installer.h"
@@ -43,6 +44,7 @@ void InstallMainScreenContext(Container& container) {
     InstallShopPanel(container);
     InstallShopMainScreen(container);
     InstallProbabilitiesPanel(container);
+    InstallCollectionPanel(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

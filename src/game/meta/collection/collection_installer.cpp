@@ -4,6 +4,7 @@
 #include "game/meta/collection/collection_persistence.h"
 #include "game/meta/collection/collection_savegame.h"
 #include "game/meta/collection/enemy_appearance_config.h"
+#include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/persistence/bind_savegame.h"
 
 namespace brackwold {
@@ -13,6 +14,7 @@ void InstallCollection(Container& container) {
     container.BindInterfacesAsSingleTo<CollectionPersistence, ICollectionPersistence>();
     container.BindInterfacesAsSingleTo<CollectionModel, ICollectionModel>();
     container.BindInterfacesAsSingleTo<EnemyAppearanceConfig>();
+    InstallWeaponSmithPersistence(container);
 }
 
 } // namespace brackwold

@@ -3,8 +3,17 @@
 #include "base/log/log.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brackwold {
+
+const std::vector<TalentOfferData>& TalentsOfferConfig::TalentsForOffer(int offerId) const {
+    for (const OfferDataByOffer& entry : OfferData) {
+        if (entry.OfferId == offerId)
+            return entry.Talents;
+    }
+    throw std::out_of_range(fmt::format("No talents are set for the offer {}", offerId));
+}
 
 const TalentData& TalentConfig::GetTalent(int id) const {
     const auto found = std::ranges::find(Talents, id, &TalentData::Id);

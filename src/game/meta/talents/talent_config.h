@@ -21,6 +21,38 @@ struct LegacyTalentUnlockPathData {
     RECORD(LegacyTalentUnlockPathData, TalentId, IncreasePerLevel);
 };
 
+/// What one talent offer grants of one talent.
+struct TalentOfferData {
+    int Talent = 0;
+    int Levels = 1;
+    RECORD(TalentOfferData, Talent, Levels);
+};
+
+/// The talents that a talent offer of the catalogue grants, in order.
+struct OfferDataByOffer {
+    int OfferId = 0;
+    std::vector<TalentOfferData> Talents;
+    RECORD(OfferDataByOffer, OfferId, Talents);
+};
+
+/// How many days a re-roll offer rests once bought.
+struct RerollOfferRefresh {
+    int OfferId = 0;
+    int Days = 0;
+    RECORD(RerollOfferRefresh, OfferId, Days);
+};
+
+/// What each talent offer grants.
+struct TalentsOfferConfig {
+    std::vector<OfferDataByOffer> OfferData;
+    RECORD(TalentsOfferConfig, OfferData);
+
+    /// Throws for an offer that has no entry.
+    const std::vector<TalentOfferData>& TalentsForOffer(int offerId) const;
+};
+
+using ITalentsOfferConfig = TalentsOfferConfig;
+
 /// The talents, what they cost and how they are rolled.
 struct TalentConfig {
     std::vector<TalentData> Talents;
@@ -46,10 +78,15 @@ struct TalentConfig {
     std::vector<std::vector<int>> TutorialTalentsList;
     std::vector<LegacyTalentUnlockPathData> LegacyTalentBalancing;
     std::vector<int> FixedLevelOnMigrationTalents;
+    brackwold::TalentsOfferConfig TalentsOfferConfig;
+    /// Below this total level the starter offer comes before the daily rotation.
+    int LevelToIncludeAllTalentsOffersInRotation = 0;
+    std::vector<RerollOfferRefresh> RerollOffersRefreshInDays;
 
     RECORD(TalentConfig, Talents, Prices, MaxTalentLevel, MaxTalentReshuffles, TalentReshuffleGemCost,
            ResetTalentsPrice, TalentRiggedSelection, ChancesPerRollValue, FakeIsAfter, TalentReRollTutorialLevelTrigger,
-           TutorialTalentsList, LegacyTalentBalancing, FixedLevelOnMigrationTalents);
+           TutorialTalentsList, LegacyTalentBalancing, FixedLevelOnMigrationTalents, TalentsOfferConfig,
+           LevelToIncludeAllTalentsOffersInRotation, RerollOffersRefreshInDays);
 
     /// Throws for an unknown id.
     const TalentData& GetTalent(int id) const;

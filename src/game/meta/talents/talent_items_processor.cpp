@@ -8,12 +8,15 @@ namespace brackwold {
 using enum CustomItemType;
 
 bool TalentItemsProcessor::Handles(const Item& item) const {
-    return item.Is(TalentRolls) || item.Is(OneFreeTalentsReset) || item.Is(OneFreeLegacyTalentsReset);
+    return item.Is(TalentRolls) || item.Is(OneFreeTalentsReset) || item.Is(OneFreeLegacyTalentsReset) ||
+           item.Is(TalentOffer);
 }
 
 ItemList TalentItemsProcessor::ProcessPayout(const ItemData& entry, const ItemDto& item) {
     if (entry.Item.Is(TalentRolls))
         _talents.AddTalentRolls(static_cast<int>(item.Amount));
+    else if (entry.Item.Is(TalentOffer))
+        _talents.ClaimTalentOffer(item.Level); // the level carries the offer's catalogue id
     else
         (entry.Item.Is(OneFreeTalentsReset) ? _talents.FreeReset() : _talents.LegacyReset()).Set(true);
     return {item};

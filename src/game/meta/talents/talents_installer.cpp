@@ -4,6 +4,8 @@
 #include "engine/assets/config.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/talents/offers/talent_offer_models.h"
+#include "game/meta/talents/offers/talent_offer_popup_panel.h"
 #include "game/meta/talents/panels/talent_view.h"
 #include "game/meta/talents/panels/talents_panel_presenter.h"
 #include "game/meta/talents/panels/talents_selection_panel_presenter.h"
@@ -47,6 +49,8 @@ void InstallTalents(Container& container) {
     container.BindInterfacesAsSingleTo<TalentsModel, ITalentsModel>();
     container.BindInterfacesAsSingleTo<TalentSelectionModel>();
     container.BindInterfacesAsSingleTo<TalentMigration>();
+    container.BindInterfacesAsSingleTo<TalentSelectionOfferModel, ITalentSelectionOfferModel>();
+    container.BindInterfacesAsSingleTo<TalentsRerollOfferModel, ITalentsRerollOfferModel>();
     for (const TalentData& talent : container.Resolve<const TalentConfig>().Talents)
         container.BindToMethod<IEffectStatModel>(
             [&talent](Container& scope) -> IEffectStatModel& { return scope.Create<TalentEffectStatModel>(talent); });
@@ -58,6 +62,9 @@ void InstallTalentsPanels(Container& container) {
     BindViewPool<TalentView>(container, "meta/talents/card");
     BindPanel<TalentsSelectionPanelPresenter>(container, "meta/talents/selection_panel");
     BindPanel<TalentsPanelPresenter>(container, "meta/talents/panel");
+    container.BindInterfacesAsSingleTo<TalentOfferPopupModel, ITalentOfferPopupModel>();
+    BindPanelTrigger<IIapPackageModel*>(container);
+    BindPanel<TalentOfferPopupPanelPresenter>(container, "meta/talents/offer_popup");
 }
 
 } // namespace brackwold

@@ -4,6 +4,10 @@
 
 namespace brackwold {
 
+DateOnly TalentsPersistence::OfferLastBought(int offerId) const {
+    return _savegame.OfferLastBought.GetValueOrDefault(offerId, DateOnly::MinValue());
+}
+
 TalentsSavegame TalentsSavegame::Create() {
     IRandom& random = Inject();
     TalentsSavegame savegame;

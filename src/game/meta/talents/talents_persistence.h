@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/reactive/reactive_property.h"
+#include "base/reactive/subject.h"
 #include "game/meta/talents/talents_savegame.h"
 
 #include <map>
@@ -39,6 +40,15 @@ public:
 
     /// Its draws are not saved until StoreRandomState.
     IRandom& Random() { return _random; }
+
+    /// The day on which the talents panel last popped an offer.
+    ReactiveProperty<DateOnly>& LastOfferPopUpDate() { return _lastOfferPopUp; }
+    /// The smallest date for an offer never bought.
+    DateOnly OfferLastBought(int offerId) const;
+    void SetOfferLastBought(int offerId, DateOnly day) { _savegame.OfferLastBought[offerId] = day; }
+    /// A bought talent offer, by its catalogue id, once its payout is granted.
+    Observable<int> TalentOfferClaimed() const { return _offerClaimed; }
+    void ClaimTalentOffer(int offerId) { _offerClaimed.OnNext(offerId); }
     void StoreRandomState() { _savegame.Random = _random; }
 
 private:
@@ -51,6 +61,8 @@ private:
     ReactivePropertyWrapper<bool> _freeReset{_savegame.FreeReset};
     ReactivePropertyWrapper<bool> _legacyReset{_savegame.LegacyReset};
     ReactivePropertyWrapper<int> _rolls{_savegame.TalentRolls};
+    ReactivePropertyWrapper<DateOnly> _lastOfferPopUp{_savegame.LastOfferPopUp};
+    Subject<int> _offerClaimed;
     brackwold::Random _random = _savegame.Random;
 };
 

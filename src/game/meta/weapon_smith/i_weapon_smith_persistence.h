@@ -9,15 +9,22 @@ namespace brackwold {
 
 enum class WeaponId;
 
-/// What the savegame holds of the forge.
+/// What the savegame holds of the forge's offers: the day's purchases and the card on offer.
 class IWeaponSmithPersistence {
 public:
     virtual ~IWeaponSmithPersistence() = default;
 
-    /// Empty while the card on offer is the joker.
-    virtual std::optional<WeaponId> CurrentOfferWeapon() const = 0;
-    /// The catalogue ids of the forge's offers bought on that day.
+    virtual void AddPurchase(DateOnly date, int offerBought) = 0;
+    /// The catalogue ids of the forge's offers bought on that day, a copy.
     virtual std::vector<int> GetOffersBoughtToday(DateOnly day) const = 0;
+    virtual bool CurrentOfferCardIstJoker() const = 0;
+    virtual WeaponId CurrentOfferWeaponCardId() const = 0;
+    virtual void SetCurrentOfferData(bool isJoker, WeaponId weaponId) = 0;
+
+    /// Empty while the card on offer is the joker.
+    std::optional<WeaponId> CurrentOfferWeapon() const {
+        return CurrentOfferCardIstJoker() ? std::nullopt : std::optional(CurrentOfferWeaponCardId());
+    }
 };
 
 } // namespace brackwold

@@ -119,7 +119,7 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         const IIapDefinitionData& definition = model->Definition();
         const IapType type = definition.IapType();
         if (type != BundleOffer && type != SmartEquipmentOffer && type != TimeLimitedEventOffer &&
-            type != RotatingArmorOffer)
+            type != RotatingArmorOffer && type != WeaponSmithOfferJoker && type != WeaponSmithOfferSpecific)
             continue;
         ShopCategoryView* const* section = parents.Find(definition.ShopLocation());
         if (!section)

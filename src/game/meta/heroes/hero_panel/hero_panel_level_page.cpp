@@ -8,6 +8,7 @@
 #include "game/economy/i_not_enough_currency_model.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/heroes/views/hero_star_view.h"
@@ -41,6 +42,7 @@ HeroPanelLevelPagePresenter::HeroPanelLevelPagePresenter(HeroPanelLevelPageView&
         .AddTo(_disposer);
     view.ResetButton->OnButtonClicked().Subscribe([this] { _reset.OpenForHero(Hero()); }).AddTo(_disposer);
     OnAnyTap(*view.BaseStatsButton, [this] { _baseStatsPanel.ShowHero(Hero()); });
+    view.WeaponButton->OnButtonClicked().Subscribe([this] { _armory.Show(Hero().InitialWeapon()); }).AddTo(_disposer);
     view.OnEnabled().Subscribe([&view] { view.EffectsScroll->ScrollTo(0); }).AddTo(_disposer);
     ForPanel<HeroUpgradePanelView>(_panels.OnClosed())
         .Filter([this] { return _view.IsActive() && Hero().Level().Value() > 1; })

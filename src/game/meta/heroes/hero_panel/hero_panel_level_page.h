@@ -9,6 +9,7 @@ namespace brackwold {
 class HeroPanelStatItemView;
 class HeroStarViewGroup;
 class HeroStatView;
+class IArmoryItemInfoPanelTrigger;
 class IHeroesStatsPanelTrigger;
 class IHeroResetConfirmationPanelPresenter;
 class IHeroUpgradePanelTrigger;
@@ -33,12 +34,14 @@ public:
     HeroStarViewGroup* Stars = nullptr;
     Label* Description = nullptr;
     Image* Weapon = nullptr;
+    /// Opens the weapon's forge.
+    ReactiveButton* WeaponButton = nullptr;
     UIPreviewSkeletalView* FieldFigure = nullptr;
     ReactiveButton* UpgradeButton = nullptr;
     ReactiveButton* ResetButton = nullptr;
 
     COMPONENT(HeroPanelLevelPageView, Level, Damage, MaxHp, BaseStatsButton, BaseStats, Difficulty, EffectsScroll,
-              Effects, Stars, Description, Weapon, FieldFigure, UpgradeButton, ResetButton);
+              Effects, Stars, Description, Weapon, WeaponButton, FieldFigure, UpgradeButton, ResetButton);
 };
 
 /// Sells hero levels, one for each tap or in a row while the button is held.
@@ -56,6 +59,7 @@ private:
     void SetupUpgradeButton();
     void OnLevelUpgradeClicked();
 
+    IArmoryItemInfoPanelTrigger& _armory = Inject();
     const HeroConfig& _config = Inject();
     const ItemCatalog& _catalog = Inject();
     IHeroResetConfirmationPanelPresenter& _reset = Inject();

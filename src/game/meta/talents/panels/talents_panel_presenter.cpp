@@ -12,6 +12,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/talents/i_talents_model.h"
+#include "game/meta/talents/offers/i_talent_offer_model.h"
 #include "game/meta/talents/panels/talent_view.h"
 #include "game/meta/talents/talent_config.h"
 #include "game/meta/talents/talent_migration.h"
@@ -73,9 +74,33 @@ void TalentsPanelPresenter::InitializeView() {
         .Subscribe([&view](bool isActive) { view.Tutorial->SetActive(isActive); })
         .AddTo(Lifetime());
 
+    SetupOfferBubble(*view.TalentOfferBubble, _talentOffers);
+    SetupOfferBubble(*view.RerollOfferBubble, _rerollOffers);
+
     if (_migration.ShowMigratedMessage())
         _messages.ShowMessage(ScriptLocalization::talent_migration_header(),
                               ScriptLocalization::talent_migration_body());
+}
+
+void TalentsPanelPresenter::SetupOfferBubble(ReactiveButton& bubble, const ITalentOfferModel& offers) {
+    offers.IsOfferOn().Subscribe([&bubble](bool isOn) { bubble.SetVisible(isOn); }).AddTo(Lifetime());
+    bubble.OnButtonClicked()
+        .Subscribe([this, &offers] {
+            if (IIapPackageModel* offer = offers.CurrentOffer().Value())
+                _offerPanel.Open(offer);
+        })
+        .AddTo(Lifetime());
+}
+
+Task<> TalentsPanelPresenter::OpenAsync() {
+    co_await PanelPresenter::OpenAsync();
+    // A lesson on this panel comes first; the offer waits for a later opening.
+    const bool isTeaching = _tutorial[TutorialStepId::UpgradeTalent].Active().Value() ||
+                            _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
+    if (isTeaching)
+        co_return;
+    if (IIapPackageModel* offer = _offerPopup.TryPopOffer())
+        _offerPanel.Open(offer);
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

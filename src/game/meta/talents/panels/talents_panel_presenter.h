@@ -3,6 +3,7 @@
 #include "engine/scene/i_view_pool.h"
 #include "game/meta/talents/panels/talents_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_trigger.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
 namespace brackwold {
@@ -17,6 +18,11 @@ class ITutorialModel;
 class IVibrationService;
 class TalentMigration;
 class TalentSelectionModel;
+class IIapPackageModel;
+class ITalentOfferModel;
+class ITalentOfferPopupModel;
+class ITalentSelectionOfferModel;
+class ITalentsRerollOfferModel;
 class TalentView;
 class TalentsPersistence;
 struct EffectsConfig;
@@ -28,9 +34,12 @@ struct TalentData;
 class TalentsPanelPresenter final : public PanelPresenter<TalentsPanelView> {
 public:
     void Initialize() override;
+    /// Once a day, the panel pops its offer as it opens.
+    Task<> OpenAsync() override;
 
 private:
     void InitializeView() override;
+    void SetupOfferBubble(ReactiveButton& bubble, const ITalentOfferModel& offers);
     void OnBeforeOpen() override;
     void OnBeforeClose() override;
 
@@ -57,6 +66,10 @@ private:
     IAudioService& _audio = Inject();
     IVibrationService& _vibration = Inject();
     IViewPool<TalentView>& _cardPool = Inject();
+    ITalentSelectionOfferModel& _talentOffers = Inject();
+    ITalentsRerollOfferModel& _rerollOffers = Inject();
+    ITalentOfferPopupModel& _offerPopup = Inject();
+    IPanelTrigger<IIapPackageModel*>& _offerPanel = Inject();
     OrderedDictionary<int, TalentView*> _cards;
 
     /// A player who has cut one celebration short gets short ones from then on.

@@ -29,6 +29,9 @@ public:
     ReactiveButton* BuyButton = nullptr;
     ReactiveButton* ResetButton = nullptr;
     ReactiveButton* StatsButton = nullptr;
+    /// The bubbles of the day's talent offer and of the re-roll offer.
+    ReactiveButton* TalentOfferBubble = nullptr;
+    ReactiveButton* RerollOfferBubble = nullptr;
     Node* UnlockLabel = nullptr;
     Node* Tutorial = nullptr;
 
@@ -36,7 +39,7 @@ public:
     ReactiveButton* SkipButton = nullptr;
 
     COMPONENT(TalentsPanelView, Resources, Scroll, Groups, TalentLevel, BuyButton, ResetButton, StatsButton,
-              UnlockLabel, Tutorial, SkipButton);
+              TalentOfferBubble, RerollOfferBubble, UnlockLabel, Tutorial, SkipButton);
 };
 
 } // namespace brackwold

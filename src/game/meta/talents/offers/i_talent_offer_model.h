@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/reactive/reactive_property.h"
+
+namespace brackwold {
+
+class IGenericOfferModel;
+class IIapPackageModel;
+struct TalentData;
+
+/// One of the talents' two kinds of offer: the one that the talents panel shows now, if any.
+class ITalentOfferModel {
+public:
+    virtual ~ITalentOfferModel() = default;
+    virtual const ReactiveProperty<bool>& IsOfferOn() const = 0;
+    virtual const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const = 0;
+};
+
+/// The talent offer of the day, which grants levels of a few talents.
+class ITalentSelectionOfferModel : public ITalentOfferModel {
+public:
+    /// In the order of the offer's entry.
+    virtual OrderedDictionary<const TalentData*, int> GetOfferTalents(const IIapPackageModel& offer) const = 0;
+};
+
+/// The offer of talent rolls, which rests for some days once bought.
+class ITalentsRerollOfferModel : public ITalentOfferModel {};
+
+/// Hands one of the two offers to the talents panel, once a day.
+class ITalentOfferPopupModel {
+public:
+    virtual ~ITalentOfferPopupModel() = default;
+    /// Null when there is nothing to pop today.
+    virtual IIapPackageModel* TryPopOffer() = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,164 @@
+#include "game/meta/talents/offers/talent_offer_models.h"
+
+#include "base/reactive/combine.h"
+#include "base/time/i_clock.h"
+#include "game/meta/talents/i_talents_model.h"
+#include "game/meta/talents/talent_config.h"
+#include "game/meta/talents/talents_persistence.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/services/purchases/i_iap_service.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/i_iap_package_model.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+std::vector<IIapPackageModel*> OffersOf(const IShopModel& shop, IapType type) {
+    std::vector<IIapPackageModel*> offers;
+    for (IIapPackageModel* offer : shop.AllIaps()) {
+        if (offer->Definition().IapType() == type)
+            offers.push_back(offer);
+    }
+    return offers;
+}
+
+Observable<Unit> AnyAvailabilityChange(const std::vector<IIapPackageModel*>& offers) {
+    std::vector<Observable<Unit>> changes;
+    changes.reserve(offers.size());
+    for (IIapPackageModel* offer : offers)
+        changes.push_back(offer->AvailableForPurchase().Changes().AsUnit());
+    return Merge(changes);
+}
+
+} // namespace
+
+void TalentSelectionOfferModel::Initialize() {
+    _offers = OffersOf(*_shop, IapType::TalentOffer);
+    for (IIapPackageModel* offer : _shop->AllIaps()) {
+        if (offer->Definition().Id() == StarterPackageId) {
+            _starterPackage = offer;
+            break;
+        }
+    }
+    if (!_starterPackage)
+        throw std::out_of_range(fmt::format("The catalogue lacks the starter talent offer {}", StarterPackageId));
+    _persistence.TalentOfferClaimed().Subscribe([this](int offerId) { Award(offerId); }).AddTo(_disposer);
+    Merge(_serverTime.LastReceivedTime().AsUnit(), _persistence.TalentOfferClaimed().AsUnit(),
+          _talents.Level().AsUnit(), AnyAvailabilityChange(_offers))
+        .Subscribe([this] { Select(); })
+        .AddTo(_disposer);
+}
+
+OrderedDictionary<const TalentData*, int>
+TalentSelectionOfferModel::GetOfferTalents(const IIapPackageModel& offer) const {
+    OrderedDictionary<const TalentData*, int> talents;
+    for (const TalentOfferData& entry : _config.TalentsOfferConfig.TalentsForOffer(offer.Definition().Id()))
+        talents.Add(&_config.GetTalent(entry.Talent), entry.Levels);
+    return talents;
+}
+
+bool TalentSelectionOfferModel::AreTalentsValid(const IIapPackageModel& offer) const {
+    const std::vector<TalentOfferData>& talents = _config.TalentsOfferConfig.TalentsForOffer(offer.Definition().Id());
+    const auto maxed = std::ranges::count_if(talents, [this](const TalentOfferData& entry) {
+        return _persistence.IsMaxed(_config.GetTalent(entry.Talent));
+    });
+    return maxed < static_cast<std::ptrdiff_t>(talents.size() / 2);
+}
+
+void TalentSelectionOfferModel::Select() {
+    IIapPackageModel* current = nullptr;
+    if (_starterPackage->AvailableForPurchase().Value() &&
+        _talents.Level().Value() < _config.LevelToIncludeAllTalentsOffersInRotation &&
+        AreTalentsValid(*_starterPackage)) {
+        current = _starterPackage;
+    } else {
+        std::vector<IIapPackageModel*> available;
+        for (IIapPackageModel* offer : _offers) {
+            if (offer->AvailableForPurchase().Value() && AreTalentsValid(*offer))
+                available.push_back(offer);
+        }
+        // The day of the month in the server time's own offset.
+        const int day = _serverTime.LastReceivedTime().Value().Day();
+        if (!available.empty())
+            current = available[static_cast<std::size_t>(day) % available.size()];
+    }
+    _currentOffer.Set(current);
+    _isOfferOn.Set(current && AreTalentsValid(*current));
+}
+
+void TalentSelectionOfferModel::Award(int offerId) {
+    for (const TalentOfferData& entry : _config.TalentsOfferConfig.TalentsForOffer(offerId)) {
+        const TalentData& talent = _config.GetTalent(entry.Talent);
+        for (int level = 0; level < entry.Levels && !_persistence.IsMaxed(talent); ++level)
+            _talents.LevelUp(talent);
+    }
+}
+
+void TalentsRerollOfferModel::Initialize() {
+    _reRollOffers = OffersOf(*_shop, IapType::TalentReRollOffer);
+    _purchases.OnPurchaseCompleted()
+        .Subscribe([this](const ProductWrapper& product) {
+            IIapPackageModel* current = _currentOffer.Value();
+            if (!current || product.Product().Definition.StoreId != current->Definition().StoreId())
+                return;
+            _persistence.SetOfferLastBought(current->Definition().Id(), Today());
+            Select();
+        })
+        .AddTo(_disposer);
+    // An offer that goes on sale is taken up at once, not at the next server time.
+    Merge(_serverTime.LastReceivedTime().AsUnit(), _talents.Level().AsUnit(), AnyAvailabilityChange(_reRollOffers))
+        .Subscribe([this] { Select(); })
+        .AddTo(_disposer);
+}
+
+DateOnly TalentsRerollOfferModel::Today() const {
+    return DateOnly::FromDateTimeOffset(_clock.ToLocal(_serverTime.LastReceivedTime().Value()));
+}
+
+bool TalentsRerollOfferModel::IsOffCooldown(const IIapPackageModel& offer) const {
+    const int id = offer.Definition().Id();
+    const auto refresh = std::ranges::find_if(_config.RerollOffersRefreshInDays,
+                                              [id](const RerollOfferRefresh& entry) { return entry.OfferId == id; });
+    if (refresh == _config.RerollOffersRefreshInDays.end())
+        throw std::out_of_range(fmt::format("No refresh days are set for the re-roll offer {}", id));
+    const DateOnly last = _persistence.OfferLastBought(id);
+    return last == DateOnly::MinValue() || last.AddDays(refresh->Days) < Today();
+}
+
+void TalentsRerollOfferModel::Select() {
+    if (_talents.IsMaxLevel()) {
+        _currentOffer.Set(nullptr);
+    } else {
+        IIapPackageModel* best = nullptr;
+        for (IIapPackageModel* offer : _reRollOffers) {
+            if (offer->AvailableForPurchase().Value() && IsOffCooldown(*offer) &&
+                (!best || offer->Priority() < best->Priority()))
+                best = offer;
+        }
+        // With none on sale the last one stays, so that a bought offer is still shown.
+        if (best)
+            _currentOffer.Set(best);
+    }
+    _isOfferOn.Set(_currentOffer.Value() != nullptr);
+}
+
+DateOnly TalentOfferPopupModel::ServerDay() const {
+    return DateOnly::FromDateTimeOffset(_serverTime.LastReceivedTime().Value());
+}
+
+IIapPackageModel* TalentOfferPopupModel::TryPopOffer() {
+    if (!(ServerDay() > _persistence.LastOfferPopUpDate().Value()))
+        return nullptr;
+    IIapPackageModel* offer = _talentOffer.CurrentOffer().Value();
+    if (!offer)
+        offer = _rerollOffer.CurrentOffer().Value();
+    if (offer)
+        _persistence.LastOfferPopUpDate().Set(ServerDay());
+    return offer;
+}
+
+} // namespace brackwold

@@ -1,0 +1,57 @@
+#include "game/shop/packages/weapon_smith_offer_model.h"
+
+#include "base/reactive/combine.h"
+#include "base/time/i_clock.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/weapon_smith/forge_offer_config.h"
+#include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/powerups/power_ups_config.h"
+#include "game/services/purchases/i_iap_service.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+void WeaponSmithOfferModel::Setup() {
+    GenericOfferModel::Setup();
+    std::vector<Observable<Unit>> changes{ServerTimeProvider.LastReceivedTime().AsUnit(),
+                                          ProgressPersistence.Normal().CurrentChapter().AsUnit(),
+                                          UnlockConditionReached().AsUnit()};
+    for (const auto& [weapon, record] : _collection.Weapons())
+        changes.push_back(record->WeaponsmithLevels().ObserveCountChanged().AsUnit());
+    IapService.OnPurchaseCompleted()
+        .Filter([this](const ProductWrapper& product) {
+            return product.Product().Definition.StoreId == Definition().StoreId();
+        })
+        .Subscribe([this] {
+            _forge.AddPurchase(Today(), Definition().Id());
+            _enabled.Set(IsOnSaleToday());
+        })
+        .AddTo(Disposer);
+    Merge(changes).Subscribe([this] { _enabled.Set(IsOnSaleToday()); }).AddTo(Disposer);
+}
+
+DateOnly WeaponSmithOfferModel::Today() const {
+    return DateOnly::FromDateTimeOffset(Clock.ToLocal(ServerTimeProvider.LastReceivedTime().Value()));
+}
+
+bool WeaponSmithOfferModel::IsOnSaleToday() const {
+    const std::optional<ForgeOfferData> offer = _offers.TryGetOfferData(Today());
+    if (!offer || !UnlockConditionReached().Value())
+        return false;
+    const bool sellsJokers = Definition().IapType() == IapType::WeaponSmithOfferJoker;
+    if (offer->IsJoker != sellsJokers)
+        return false;
+    if (ProgressPersistence.Normal().CurrentChapter().Value() < _unlocks.ArenaUnlockChapter)
+        return false;
+    const int levels = static_cast<int>(_powerUps.GetWeaponConfig(offer->WeaponId).WeaponsmithUpgradeLevels.size());
+    if (_collection.GetWeapon(offer->WeaponId).WeaponsmithLevels().Count() >= levels)
+        return false;
+    const std::vector<int> bought = _forge.GetOffersBoughtToday(Today());
+    return std::ranges::find(bought, Definition().Id()) == bought.end();
+}
+
+} // namespace brackwold

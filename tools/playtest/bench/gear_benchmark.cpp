@@ -52,15 +52,26 @@ public:
         game.Resolve<ISavegameService>().OnBeforeSave().Subscribe([this] { ++_saves; }).AddTo(_lifetime);
     }
 
-    /// The processor time of one frame, up to the finished draw list. Every frame goes into the whole run's figures.
-    double Frame() {
+    /// The processor time of one frame, up to the finished draw list. All but the openings' frames make the whole
+    /// run's percentiles.
+    double Frame(bool opening = false) {
         _saves = 0;
         const double start = ThreadMilliseconds();
         _game.Step();
         _render.BuildFrame();
         const double cost = ThreadMilliseconds() - start;
         MostSavesInAFrame = std::max(MostSavesInAFrame, _saves);
+        if (!opening)
+            _steady.push_back(cost);
         return cost;
+    }
+
+    FrameCost Steady() const {
+        std::vector<double> costs = _steady;
+        std::ranges::sort(costs);
+        if (costs.empty())
+            return {};
+        return {costs[costs.size() / 2], costs[costs.size() * 99 / 100]};
     }
 
     int JewelTransactions = 0;
@@ -73,6 +84,7 @@ private:
     Harness& _game;
     Disposer _lifetime;
     int _saves = 0;
+    std::vector<double> _steady;
 };
 
 /// A panel's first opening, and the frames that followed it.
@@ -87,7 +99,7 @@ Opening Open(Harness& game, Tally& tally, std::string_view button, std::string_v
     Opening opening{std::string(button)};
     game.TapAt(game.Reach(button));
     for (int frame = 0; frame < OpeningFrames; ++frame)
-        opening.FirstMs = std::max(opening.FirstMs, tally.Frame());
+        opening.FirstMs = std::max(opening.FirstMs, tally.Frame(true));
     Node* found = list.empty() ? nullptr : game.Find(list);
     ScrollView* scroll = found ? found->Get<ScrollView>() : nullptr;
     int frame = 0;
@@ -170,16 +182,22 @@ Merging Fuse(Harness& game, Tally& tally) {
 struct BulkMerge {
     int Frames = 0;
     double SlowestMs = 0;
+    double P99 = 0;
 };
 
 BulkMerge MergeAllJewels(Harness& game, Tally& tally) {
     const JewelerBulkMergeRequestData all{JewelerBulkMergeRequestType::MergeAll, JewelType::Health, {}, {}};
     Task<ItemList> merging = game.Resolve<IJewelMergeModel>().BulkMerge(all, {1, 2, 3, 4, 5});
     BulkMerge bulk;
+    std::vector<double> costs;
     while (!merging.IsCompleted() && bulk.Frames < 10000) {
-        bulk.SlowestMs = std::max(bulk.SlowestMs, tally.Frame());
+        costs.push_back(tally.Frame());
+        bulk.SlowestMs = std::max(bulk.SlowestMs, costs.back());
         ++bulk.Frames;
     }
+    std::ranges::sort(costs);
+    if (!costs.empty())
+        bulk.P99 = costs[costs.size() * 99 / 100];
     return bulk;
 }
 
@@ -213,23 +231,21 @@ void RunGear(CommandLine& arguments, const HarnessOptions& options) {
 
     const double floor = MeasureCrowdFloor().Milliseconds;
     double worstOpening = 0;
-    double worstP99 = 0;
     std::string each;
     for (const Opening& panel : panels) {
         worstOpening = std::max(worstOpening, panel.FirstMs);
-        worstP99 = std::max(worstP99, panel.P99);
         each += fmt::format(R"("{}_open_x_floor": {:.1f}, "{}_p99_x_floor": {:.1f}, )", panel.Name,
                             panel.FirstMs / floor, panel.Name, panel.P99 / floor);
     }
-    worstP99 = std::max(worstP99, merging.P99);
-    fmt::print(R"({{"floor_ms": {:.3f}, "items": {}, "jewels": {}, "open_x_floor": {:.1f}, "p99_x_floor": {:.1f}, )"
-               R"({}"fuse_p99_x_floor": {:.1f}, "fused": {}, "auto_merged": {}, "fuse_transactions": {}, )"
-               R"("bulk_merges": {}, "bulk_transactions": {}, "bulk_frames": {}, "bulk_slowest_x_floor": {:.1f}, )"
-               R"("most_saves_in_a_frame": {}}})"
+    const FrameCost steady = tally.Steady();
+    fmt::print(R"({{"floor_ms": {:.3f}, "items": {}, "jewels": {}, "open_x_floor": {:.1f}, "median_x_floor": {:.2f}, )"
+               R"("p99_x_floor": {:.1f}, {}"fuse_p99_x_floor": {:.1f}, "fused": {}, "auto_merged": {}, )"
+               R"("fuse_transactions": {}, "bulk_merges": {}, "bulk_transactions": {}, "bulk_frames": {}, )"
+               R"("bulk_p99_x_floor": {:.1f}, "bulk_slowest_x_floor": {:.1f}, "most_saves_in_a_frame": {}}})"
                "\n",
-               floor, items, jewels, worstOpening / floor, worstP99 / floor, each, merging.P99 / floor, merging.Fused,
-               merging.AutoMerged, tally.FuseTransactions, tally.JewelMerges, tally.JewelTransactions, bulk.Frames,
-               bulk.SlowestMs / floor, tally.MostSavesInAFrame);
+               floor, items, jewels, worstOpening / floor, steady.Median / floor, steady.P99 / floor, each,
+               merging.P99 / floor, merging.Fused, merging.AutoMerged, tally.FuseTransactions, tally.JewelMerges,
+               tally.JewelTransactions, bulk.Frames, bulk.P99 / floor, bulk.SlowestMs / floor, tally.MostSavesInAFrame);
 }
 
 const Registered<Benchmark> Gear({"gear", RunGear});

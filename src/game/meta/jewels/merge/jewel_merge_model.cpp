@@ -30,7 +30,7 @@ void JewelMergeModel::AddItem(const std::shared_ptr<IJewelItemModel>& jewel) {
     if (jewel->IsMaxLevel())
         throw std::runtime_error("Cannot merge maxed items");
     if (_selected.Count() >= MergeAmount)
-        throw std::logic_error(fmt::format("Cannot add more than {} items to merge", MergeAmount));
+        throw std::logic_error(fmt::format("Cannot add more than {0} items to merge", MergeAmount));
     if (_selected.Contains(jewel))
         throw std::logic_error("Item already selected");
     for (const auto& chosen : _selected) {

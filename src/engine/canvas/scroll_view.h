@@ -37,6 +37,13 @@ public:
     Observable<float> OnScrolled() const { return _scrolled; }
 
     bool IsDragged() const { return _motion.IsDragged(); }
+    /// A list that a lesson holds still ignores drags and the wheel, while its content stays tappable. Code can
+    /// still scroll it.
+    void SetScrollable(bool scrollable) {
+        _scrollable = scrollable;
+        if (!scrollable)
+            StopMovement();
+    }
     void StopMovement() { _motion.Stop(); }
 
     bool CatchesPress() const override;
@@ -68,6 +75,7 @@ private:
     /// Whether it can be pulled beyond its ends.
     bool _elastic = true;
     bool _inertia = true;
+    bool _scrollable = true;
 
     ScrollMotion _motion;
     Vec2 _dragOrigin;

@@ -63,6 +63,11 @@ void EquipmentPanelPresenter::InitializeView() {
     EquipmentPanelView& view = View();
     _menuBars.Create(*view.MenuBar, Lifetime());
     _resourceBars.Create(*view.HudResources, Lifetime());
+    // The equip lesson points at the first tile, which must stay where it is.
+    _tutorial[TutorialStepId::EquipEquipment]
+        .Active()
+        .Subscribe([&view](bool active) { view.Scroll->SetScrollable(!active); })
+        .AddTo(Lifetime());
     view.StatsButton->OnButtonClicked().Subscribe([this] { Panels().Open<StatsPanelView>(); }).AddTo(Lifetime());
     view.HeroButton->OnButtonClicked()
         .Subscribe([this] {

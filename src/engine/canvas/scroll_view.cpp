@@ -48,11 +48,12 @@ void ScrollView::SetNormalizedPosition(float position) {
 }
 
 bool ScrollView::CatchesPress() const {
-    return !_locked && !IsDragged() && std::abs(_motion.Velocity()) > CatchSpeed && IsInteractableInHierarchy();
+    return _scrollable && !IsDragged() && std::abs(_motion.Velocity()) > CatchSpeed && IsInteractableInHierarchy();
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
-    return !_locked && IsVertical() == (std::abs(direction.Y) >= std::abs(direction.X)) && IsInteractableInHierarchy();
+    return _scrollable && IsVertical() == (std::abs(direction.Y) >= std::abs(direction.X)) &&
+           IsInteractableInHierarchy();
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& pointer) {
@@ -71,7 +72,7 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
 }
 
 bool ScrollView::OnWheel(Vec2 notches) {
-    if (_locked || !CanScroll() || !IsInteractableInHierarchy())
+    if (!_scrollable || !CanScroll() || !IsInteractableInHierarchy())
         return false;
     ScrollTo(_motion.Target().value_or(Scrolled()) + (notches.X - notches.Y) * WheelStep, true);
     return true;

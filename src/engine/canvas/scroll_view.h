@@ -22,8 +22,6 @@ public:
     bool IsVertical() const { return _direction == ScrollDirection::Vertical; }
     /// False while the content fits.
     bool CanScroll() const { return Range().Max > Range().Min; }
-    /// A locked scroll stays where it is, while its content still takes taps.
-    void SetLocked(bool locked) { _locked = locked; }
 
     /// Canvas units from the top, or from the left.
     float Scrolled() const;
@@ -39,6 +37,13 @@ public:
     Observable<float> OnScrolled() const { return _scrolled; }
 
     bool IsDragged() const { return _motion.IsDragged(); }
+    /// A list that a lesson holds still ignores drags and the wheel, while its content stays tappable. Code can
+    /// still scroll it.
+    void SetScrollable(bool scrollable) {
+        _scrollable = scrollable;
+        if (!scrollable)
+            StopMovement();
+    }
     void StopMovement() { _motion.Stop(); }
 
     bool CatchesPress() const override;
@@ -70,7 +75,7 @@ private:
     /// Whether it can be pulled beyond its ends.
     bool _elastic = true;
     bool _inertia = true;
-    bool _locked = false;
+    bool _scrollable = true;
 
     ScrollMotion _motion;
     Vec2 _dragOrigin;

@@ -12,9 +12,9 @@ void SavegameSaveScheduler::Initialize() {
     const auto save = [this] { _savegame.Save(); };
     save();
     Merge(_dispatcher.OnApplicationPauseEnter(), _dispatcher.OnApplicationQuit()).Subscribe(save).AddTo(_disposer);
-    // A wave and all that it pays out cost one save.
+    // A wave and all that it pays out cost one save, and so does a burst of transactions.
     Merge(_events.OnWaveComplete().AsUnit(), _transactions.OnTransactionCompleted().AsUnit())
-        .DebounceFrames(1)
+        .DebounceFrames(QuietFrames)
         .Subscribe(save)
         .AddTo(_disposer);
     _scenes.OnSceneInitialized().Subscribe([this](SceneIndex scene) { FollowScene(scene); }).AddTo(_disposer);

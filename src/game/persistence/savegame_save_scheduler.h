@@ -16,6 +16,9 @@ class ITransactionProcessor;
 class SavegameSaveScheduler final : public IInitializable {
 public:
     static constexpr double SaveIntervalInSeconds = 60;
+    /// Frames without a wave or a transaction after which what they changed is written. A bulk merge publishes a few
+    /// frames apart, and costs one save; a save of a full inventory costs several milliseconds.
+    static constexpr int QuietFrames = 4;
 
     void Initialize() override;
 

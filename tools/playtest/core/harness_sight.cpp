@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "playtest/core/harness.h"
 
 #include <algorithm>
@@ -47,6 +48,19 @@ void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
         for (const Widget* widget : (*canvas)->GetNode().GetAllInChildren<Widget>())
             if (widget->IsActive() && (HasPath(widget->GetNode(), name) || widget->ShownText() == name))
                 return ScrollIntoView(*widget);
+    // A long list makes views only for the rows in sight, so the widget may not be made yet: as a player would, turn
+    // the foremost such list on by most of a window, and from the end back to the top, until it shows up.
+    for (auto canvas = screens.rbegin(); canvas != screens.rend(); ++canvas) {
+        for (OptimizedVerticalScrollView* list : (*canvas)->GetNode().GetAllInChildren<OptimizedVerticalScrollView>()) {
+            if (!list->IsActive() || !list->CanScroll())
+                continue;
+            const float before = list->Scrolled();
+            list->ScrollTo(before + list->Height() * 0.8f);
+            if (list->Scrolled() <= before)
+                list->ScrollTo(0);
+            return;
+        }
+    }
 }
 
 Node* FindOnField(Node& node, std::string_view path) {

@@ -32,6 +32,23 @@ void AddPictures(Gallery& gallery) {
     add("blacksmith_ordinary", ordinary, "tap blacksmithButton \n wait 1");
     add("blacksmith_full", "equipment all", "tap blacksmithButton \n wait 1");
     add("blacksmith_exchange", ordinary, "tap blacksmithButton \n wait 1 \n tap exchangeTab \n wait 1");
+    add("fuse_animation", ordinary,
+        "tap blacksmithButton \n wait 1 \n tap tile0 \n wait 0.2 \n tap tile1 \n wait 0.2 \n tap tile2 \n wait 0.2 \n "
+        "tap fuseButton \n wait 1.1");
+    add("fuse_animation_end", ordinary,
+        "tap blacksmithButton \n wait 1 \n tap tile0 \n wait 0.2 \n tap tile1 \n wait 0.2 \n tap tile2 \n wait 0.2 \n "
+        "tap fuseButton \n wait 3");
+    // With the jewels open, the worn slots show their sockets.
+    const std::string sockets = ordinary +
+                                " \n give Jewels/Health 1 4 \n give Jewels/Damage 1 8 \n tap equipmentButton \n "
+                                "tap jewelButton \n tap quickAssignToggle \n tap socket_armor_epic \n "
+                                "tap jewel_health_4 \n wait 0.5 \n key back \n wait 1";
+    const auto unlocked = [&gallery](const std::string& name, const std::string& setup, std::string_view steps) {
+        gallery.AddScript("panels/gear/" + name,
+                          fmt::format("chapter 24 \n {} \n tap equipmentButton \n wait 1 \n {}", setup, steps));
+    };
+    unlocked("equipment_sockets", sockets, "wait 0.1");
+    unlocked("dialog_sockets", sockets, "tap armorSlot \n wait 1");
 }
 
 const Registered<GallerySection> Gear({"gear", AddPictures});

@@ -41,6 +41,9 @@ void AddPictures(Gallery& gallery) {
     add("jeweler_ordinary", Ordinary, "tap jewelerButton \n tap jewelerTile0 \n wait 1.5");
     add("jeweler_full", "every-jewel \n every-jewel",
         "tap jewelerButton \n tap jewelerTile0 \n wait 0.5 \n tap jewelerTile1 \n wait 1.5");
+    add("merge_animation", Ordinary,
+        "tap jewelerButton \n tap jewelerTile0 \n wait 0.2 \n tap jewelerTile1 \n wait 0.2 \n tap mergeButton \n wait "
+        "1.1");
     add("bulk_merge", "every-jewel \n every-jewel",
         "tap jewelerButton \n tap bulkMergeButton \n tap level2/levelToggle \n wait 1");
     add("loadouts_empty", "wait 0", "tap loadOutButton \n wait 1");

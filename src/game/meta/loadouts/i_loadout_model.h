@@ -3,6 +3,7 @@
 #include "base/reactive/reactive_collection.h"
 #include "base/reactive/reactive_property.h"
 #include "game/economy/item_dto.h"
+#include "game/meta/equipment/blacksmith/i_equipment_merge_listener.h"
 #include "game/meta/equipment/equipment_type.h"
 #include "game/meta/loadouts/loadout_savegame.h"
 
@@ -72,11 +73,10 @@ public:
     virtual const ReactiveProperty<bool>& IsVisible() const = 0;
 };
 
-/// The load-outs of the main screen, and the price of the next slot.
-class ILoadOutModel {
+/// The load-outs of the main screen, and the price of the next slot. A fuse tells it which items became one, so that
+/// stored load-outs name the new item.
+class ILoadOutModel : public IEquipmentMergeListener {
 public:
-    virtual ~ILoadOutModel() = default;
-
     virtual const ReactiveCollection<std::shared_ptr<IFullLoadOutModel>>& LoadOutModels() const = 0;
     virtual const ReactiveProperty<SlotPriceType>& PriceType() const = 0;
     virtual const ReactiveProperty<ItemDto>& SlotPrice() const = 0;
@@ -86,9 +86,6 @@ public:
     /// Stores the set-up as a new load-out, buying a slot first when all are taken; does nothing when that cannot be
     /// paid.
     virtual void Save() = 0;
-    /// A fuse made one item of the destroyed ones.
-    virtual void EquipmentMerged(const std::vector<std::string>& equipmentDestroyed,
-                                 const std::string& newEquipment) = 0;
 };
 
 } // namespace brackwold

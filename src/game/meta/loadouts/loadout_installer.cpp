@@ -18,7 +18,7 @@ void InstallLoadOutPersistence(Container& container) {
 void InstallLoadOuts(Container& container) {
     BindConfig<LoadOutConfig>(container, "meta/loadouts");
     container.BindFactory<IFullLoadOutModelFactory, FullLoadOutModel>();
-    container.BindInterfacesAsSingleTo<LoadOutModel, ILoadOutModel>();
+    container.BindInterfacesAsSingleTo<LoadOutModel, ILoadOutModel, IEquipmentMergeListener>();
     container.BindInterfacesAsSingleTo<BattlePassFullLoadOutModel, IBattlePassFullLoadOutModel>();
     container.BindFactory<IFullLoadOutPresenterFactory, FullLoadOutPresenter>();
     container.BindFactory<IBattlePassLoadOutAdPresenterFactory, BattlePassLoadOutAdPresenter>();

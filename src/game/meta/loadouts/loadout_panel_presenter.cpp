@@ -22,7 +22,7 @@ JewelSlotView& LoadOutEquipmentPieceView::GetSlotView(EquipmentRarity rarity) co
     case EquipmentRarity::Epic: return *JewelSlotView1;
     case EquipmentRarity::Legendary: return *JewelSlotView2;
     case EquipmentRarity::Mythic: return *JewelSlotView3;
-    default: throw std::invalid_argument(fmt::format("Not supported rarity {}", rarity));
+    default: throw std::invalid_argument(fmt::format("Not supported rarity {0}", rarity));
     }
 }
 

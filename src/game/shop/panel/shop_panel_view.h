@@ -44,7 +44,7 @@ public:
     TimerView& ScrollResetTimerView() const { return *_scrollResetTimerView; }
     void SetCoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
     void SetTutorialVisible(bool visible) { _tutorialRoot->SetActive(visible); }
-    void SetScrollingEnabled(bool enabled) { _scrollRect->SetLocked(!enabled); }
+    void SetScrollingEnabled(bool enabled) { _scrollRect->SetScrollable(enabled); }
 
     /// Starts empty; the builder adds the pages that it makes.
     std::vector<ProgressionShopPackageView*> ProgressionOfferPackages;

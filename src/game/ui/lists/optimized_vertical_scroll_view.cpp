@@ -53,6 +53,12 @@ void OptimizedVerticalScrollView::FitContent() {
 }
 
 void OptimizedVerticalScrollView::ShowVisibleRows() {
+    // A list that is not shown has no window yet: it may never have been laid out, and would take all its rows for
+    // visible. It shows them once it is active.
+    if (!IsActive()) {
+        _shownWindow = {-1, -1};
+        return;
+    }
     _shownWindow = {Scrolled(), Height()};
     const auto isVisible = [top = Scrolled(), height = Height()](const OptimizedScrollItem& item) {
         return item.YPosition() < top + height && top <= item.YPosition() + item.ItemHeight();

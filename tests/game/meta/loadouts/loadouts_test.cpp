@@ -2,6 +2,7 @@
 #include "base/time/manual_clock.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/meta/equipment/blacksmith/equipment_fuse_model.h"
 #include "game/meta/equipment/equipment_config.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/jewels/i_jewels_model.h"
@@ -88,6 +89,24 @@ TEST_F(LoadOutsTest, LoadingPutsBackWhatIsStillOwnedAndEmptiesTheRest) {
     EXPECT_EQ(Equipment().EquippedItem(Boots).Value(), boots) << "the load-out had no boots to put on";
     EXPECT_EQ(Jewels().GetSlotModel(Epic, Armor).EquippedJewelInstanceId().Value(), kept);
     EXPECT_EQ(Jewels().GetSlotModel(Mythic, Armor).EquippedJewelInstanceId().Value(), "");
+}
+
+TEST_F(LoadOutsTest, AStoredLoadOutFollowsAFuseOfItsItem) {
+    const std::string worn = Wear(Armor, Rare);
+    const int kind = (*Equipment().Inventory().Find(worn))->EquipmentId();
+    LoadOuts().Save();
+    auto& fuse = Resolve<EquipmentFuseModel>();
+    fuse.AddItem(*Equipment().Inventory().Find(worn));
+    for (int copy = 0; copy < 2; ++copy)
+        fuse.AddItem(*Equipment().Inventory().Find(Equipment().AddItem(kind, Rare)));
+    fuse.Fuse();
+
+    const std::string made = Equipment().EquippedItem(Armor).Value();
+    ASSERT_NE(made, worn);
+    EXPECT_EQ(Stored().LoadOutSlots[0].Equipment.GetValue(static_cast<int>(Armor)), made);
+    Equipment().UnequipItem(Armor);
+    LoadOuts().LoadOutModels()[0]->Load();
+    EXPECT_EQ(Equipment().EquippedItem(Armor).Value(), made);
 }
 
 TEST_F(LoadOutsTest, OverwriteRenameAndDeleteLastAcrossARestart) {

@@ -1,13 +1,21 @@
 #include "game/meta/equipment/blacksmith/equipment_blacksmith_panel.h"
 
 #include "base/reactive/combine.h"
-#include "engine/canvas/scroll_view.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
+#include "game/ui/lists/tile_row_item.h"
 
 namespace brackwold {
+
+namespace {
+
+constexpr int PerRow = 6;
+constexpr float TileHeight = 150;
+constexpr float TileGap = 8;
+
+} // namespace
 
 void EquipmentBlackSmithPanelView::DisableTabsViews() const {
     FuseView->SetVisible(false);
@@ -35,21 +43,19 @@ void EquipmentBlackSmithPanelPresenter::InitializeView() {
     view.TabMenu->OnTabClicked()
         .Subscribe([this](int index) { ActivateTab(index, static_cast<BlacksmithFunctionType>(index)); })
         .AddTo(Lifetime());
-    ActivateTab(0, BlacksmithFunctionType::Fuse);
     SetupItems();
-    ReOrganizeInventory();
 }
 
 void EquipmentBlackSmithPanelPresenter::OnBeforeOpen() {
-    ClearSelections();
     ActivateTab(0, BlacksmithFunctionType::Fuse);
-    ReOrganizeInventory();
     const HudResourcesView& bar = *View().HudResources;
     _rewardTargets.OverrideTarget(RewardTargetType::Coins, bar.Item(CurrencyType::Coins).Icon->GetNode());
 }
 
 void EquipmentBlackSmithPanelPresenter::OnBeforeClose() {
     _rewardTargets.CancelOverrides();
+    View().Scroll->Clear();
+    _gridDisposer.Clear();
 }
 
 void EquipmentBlackSmithPanelPresenter::ClearSelections() {
@@ -73,68 +79,58 @@ void EquipmentBlackSmithPanelPresenter::ActivateTab(int index, BlacksmithFunctio
                                                    : static_cast<IEquipmentBlacksmithPresenter&>(_exchangePresenter);
     presenter.SetActive(_activeTabDisposer, *View().EquipmentContent);
     _activeTabProperty.Set(function);
-    ReOrganizeInventory();
+    ReOrganizeInventory(true);
 }
 
 void EquipmentBlackSmithPanelPresenter::SetupItems() {
-    for (const auto& [id, item] : _equipment.Inventory())
-        SpawnTile(item);
     BindFilterButtons(View().Filters, _gridFilter, Lifetime());
-    _equipment.Inventory()
-        .ObserveAdd()
-        .Subscribe([this](const auto& added) { SpawnTile(added.Value); })
-        .AddTo(Lifetime());
-    _equipment.Inventory()
-        .ObserveAdd()
-        .AsUnit()
-        .DebounceFrames(1)
-        .Subscribe([this] { ReOrganizeInventory(); })
-        .AddTo(Lifetime());
-    std::vector<Observable<Unit>> changes{_gridFilter.AsUnit(), _activeTabProperty.AsUnit(),
-                                          _equipment.Inventory().ObserveChanged()};
+    std::vector<Observable<Unit>> changes{_gridFilter.Changes().AsUnit(), _equipment.Inventory().ObserveChanged()};
     for (const EquipmentType slot : EnumValues<EquipmentType>())
-        changes.push_back(_equipment.SlotLevel(slot).AsUnit());
-    Merge(changes).DebounceFrames(2).Subscribe([this] { UpdateEmptyCollectionHintVisibility(); }).AddTo(Lifetime());
+        changes.push_back(_equipment.SlotLevel(slot).Changes().AsUnit());
+    // A fuse removes three items and adds one: the grid is laid out again once, a frame later. A closed panel lays
+    // it out when it opens.
+    Merge(changes)
+        .DebounceFrames(1)
+        .Subscribe([this] {
+            if (IsOpen())
+                ReOrganizeInventory(false);
+        })
+        .AddTo(Lifetime());
 }
 
-void EquipmentBlackSmithPanelPresenter::SpawnTile(const EquipmentItemPtr& item) {
-    auto lifetime = std::make_shared<TransientDisposer>(Lifetime());
-    EquipmentInventorySlotView& tile = _tilePool.Spawn(*lifetime, &View().EquipmentContent->GetNode());
-    tile.SetLayoutElementWidth(EquipmentInventorySlotView::SixPerRowWidth);
-    tile.SetIsVisible(true);
-    _tilePresenters.Create(item, tile, _gridFilter, _filterSelected, _equipmentSelectionModel, *lifetime);
-    const std::string id = item->InstanceId();
-    _equipmentInventorySlotViews.Add(id, {&tile, lifetime});
-    item->Disposer()->OnDisposal([this, id] {
-        Tile* found = _equipmentInventorySlotViews.Find(id);
-        if (!found)
-            return;
-        const std::shared_ptr<TransientDisposer> ended = found->Lifetime;
-        _equipmentInventorySlotViews.Remove(id);
-        ended->Clear();
-    });
-}
-
-void EquipmentBlackSmithPanelPresenter::ReOrganizeInventory() {
+void EquipmentBlackSmithPanelPresenter::ReOrganizeInventory(bool toTop) {
     IEquipmentSelectionModel* model = _equipmentSelectionModel.Value();
-    if (!model || _equipmentInventorySlotViews.Count() == 0)
+    if (!model)
         return;
-    int position = 0;
+    _gridDisposer.Clear();
+    const EquipmentFilterType filter = _gridFilter.Value();
+    std::vector<EquipmentItemPtr> shown;
     for (const auto& [id, item] : model->OrderedInventory()) {
-        if (const Tile* tile = _equipmentInventorySlotViews.Find(id)) {
-            // Named by place, so that a player's taps can be written down as "tap tile0".
-            tile->View->GetNode().SetName(fmt::format("tile{}", position));
-            tile->View->GetNode().SetSiblingIndex(position++);
-        }
+        const bool admitted =
+            filter == EquipmentFilterType::All || static_cast<int>(filter) == static_cast<int>(item->Type());
+        if (model->IsSelectableAndVisible(true, admitted, *item).IsVisible)
+            shown.push_back(item);
     }
-    View().Scroll->SetNormalizedPosition(1);
-}
-
-void EquipmentBlackSmithPanelPresenter::UpdateEmptyCollectionHintVisibility() {
-    bool anyShown = false;
-    for (const auto& [id, tile] : _equipmentInventorySlotViews)
-        anyShown = anyShown || tile.View->GetNode().IsActiveSelf();
-    View().ShowEmptyEquipmentContentInfo(!anyShown, ScriptLocalization::get_more_equipment_by_opening_chests());
+    std::vector<OptimizedVerticalScrollView::Item> rows;
+    const TileRowLayout layout{{EquipmentInventorySlotView::SixPerRowWidth, TileHeight}, TileGap, PerRow};
+    for (std::size_t first = 0; first < shown.size(); first += PerRow) {
+        const std::size_t end = std::min(shown.size(), first + PerRow);
+        std::vector<EquipmentItemPtr> row(shown.begin() + static_cast<std::ptrdiff_t>(first),
+                                          shown.begin() + static_cast<std::ptrdiff_t>(end));
+        rows.push_back(std::make_shared<TileRowItem<EquipmentInventorySlotView>>(
+            _gridDisposer, _tilePool, layout, static_cast<int>(row.size()),
+            [this, row = std::move(row), first](EquipmentInventorySlotView& tile, int column, IDisposer& lifetime) {
+                // Named by place, so that a player's taps can be written down as "tap tile0".
+                tile.GetNode().SetName(fmt::format("tile{}", first + static_cast<std::size_t>(column)));
+                tile.SetIsVisible(true);
+                _tilePresenters.Create(row[static_cast<std::size_t>(column)], tile, _gridFilter, _filterSelected,
+                                       _equipmentSelectionModel, lifetime);
+            }));
+    }
+    View().Scroll->SetItems(rows);
+    if (toTop)
+        View().Scroll->SetNormalizedPosition(1);
+    View().ShowEmptyEquipmentContentInfo(shown.empty(), ScriptLocalization::get_more_equipment_by_opening_chests());
 }
 
 } // namespace brackwold

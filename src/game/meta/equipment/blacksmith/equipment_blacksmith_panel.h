@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/collections/ordered_dictionary.h"
 #include "base/lifetime/disposer.h"
 #include "game/meta/equipment/blacksmith/equipment_blacksmith_presenters.h"
 #include "game/meta/equipment/menu_bar/load_out_menu_bar_presenter.h"
 #include "game/meta/equipment/panels/equipment_slot_presenters.h"
 #include "game/ui/controls/tab_menu_view.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_presenter.h"
@@ -14,7 +14,6 @@ namespace brackwold {
 
 class IRewardTargetsService;
 class Label;
-class ScrollView;
 template <class T>
 class IViewPool;
 
@@ -32,7 +31,7 @@ public:
     Node* EmptyListItemRoot = nullptr;
     Label* EmptyListText = nullptr;
     Widget* EquipmentContent = nullptr;
-    ScrollView* Scroll = nullptr;
+    OptimizedVerticalScrollView* Scroll = nullptr;
 
     void DisableTabsViews() const;
     void ShowEmptyEquipmentContentInfo(bool show, const std::string& text) const;
@@ -41,7 +40,7 @@ public:
               EmptyListItemRoot, EmptyListText, EquipmentContent, Scroll);
 };
 
-/// The grid is built once and follows the inventory; a tab only reorders its tiles and asks each how to look.
+/// One grid of the inventory under both tabs, in the order and with the items that the active tab shows.
 /// Every opening starts on the fuse tab with nothing chosen.
 class EquipmentBlackSmithPanelPresenter final : public PanelPresenter<EquipmentBlackSmithPanelView> {
 public:
@@ -55,9 +54,8 @@ private:
     void ActivateTab(int index, BlacksmithFunctionType function);
     void ClearSelections();
     void SetupItems();
-    void SpawnTile(const EquipmentItemPtr& item);
-    void ReOrganizeInventory();
-    void UpdateEmptyCollectionHintVisibility();
+    /// The grid holds views only for the rows in sight, of what the tab shows in its order.
+    void ReOrganizeInventory(bool toTop);
 
     EquipmentFuseModel& _fuse = Inject();
     EquipmentExchangeModel& _exchange = Inject();
@@ -75,12 +73,9 @@ private:
     ReactiveProperty<IEquipmentSelectionModel*> _equipmentSelectionModel;
     ReactiveProperty<EquipmentSelectionKey> _filterSelected{NotSelected};
     ReactiveProperty<EquipmentFilterType> _gridFilter{EquipmentFilterType::All};
-    struct Tile {
-        EquipmentInventorySlotView* View = nullptr;
-        std::shared_ptr<TransientDisposer> Lifetime;
-    };
-    OrderedDictionary<std::string, Tile> _equipmentInventorySlotViews;
     TransientDisposer _activeTabDisposer{Lifetime()};
+    /// Everything of one layout of the grid.
+    TransientDisposer _gridDisposer{Lifetime()};
 };
 
 } // namespace brackwold

@@ -40,9 +40,9 @@ void EquipmentExchangeModel::RefreshPrice() {
 
 void EquipmentExchangeModel::AddItem(const EquipmentItemPtr& item) {
     if (item->Rarity() > MaximumRarity())
-        throw std::logic_error(fmt::format("Cannot exchange items with higher rarity then {}", MaximumRarity()));
+        throw std::logic_error(fmt::format("Cannot exchange items with higher rarity then {0}", MaximumRarity()));
     if (_selectedItems.Count() >= MaxSelectionCount)
-        throw std::logic_error(fmt::format("Cannot add more than {} items to exchange", MaxSelectionCount));
+        throw std::logic_error(fmt::format("Cannot add more than {0} items to exchange", MaxSelectionCount));
     if (_selectedItems.Contains(item))
         throw std::logic_error("Item already selected");
     _selectedItems.Add(item);

@@ -48,7 +48,7 @@ void EquipmentFuseModel::AddItem(const EquipmentItemPtr& item) {
     if (item->Rarity() == EquipmentRarity::Mythic)
         throw std::logic_error("Cannot fuse Mythic items");
     if (_selectedItems.Count() >= MaxSelectionCount)
-        throw std::logic_error(fmt::format("Cannot add more than {} items to fuse", MaxSelectionCount));
+        throw std::logic_error(fmt::format("Cannot add more than {0} items to fuse", MaxSelectionCount));
     if (_selectedItems.Contains(item))
         throw std::logic_error("Item already selected");
     for (const EquipmentItemPtr& chosen : _selectedItems) {

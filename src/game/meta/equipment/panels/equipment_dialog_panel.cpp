@@ -17,6 +17,7 @@
 #include "game/meta/equipment/equipment_type_extensions.h"
 #include "game/meta/equipment/preview_item_models.h"
 #include "game/meta/equipment/stats_formatter.h"
+#include "game/meta/jewels/jewel_models.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/powerups/effects_config.h"
 #include "game/ui/format/number_formatter.h"
@@ -26,28 +27,57 @@ namespace brackwold {
 
 namespace {
 
-constexpr float PopSize = 0.15f;
-constexpr float PopSeconds = 0.35f;
 constexpr Color Short{1, 0, 0, 1};
-
-void Write(Label& label, bool animated, const std::string& text) {
-    label.SetText(text);
-    if (animated)
-        PunchScale(label.GetNode(), PopSize, PopSeconds);
-}
+constexpr float ToastSeconds = 3;
+/// Shares of a pop's duration: the growth, the moment the text changes, the pause at full size, the return.
+constexpr float GrowShare = 0.55f;
+constexpr float WriteShare = 0.3f;
+constexpr float HoldShare = 0.2f;
+constexpr float ReturnShare = 0.25f;
 
 } // namespace
 
 void EquipmentDialogPanelView::SetPreview(bool isPreview) const {
+    // The dialog takes the height of what it shows, so a preview is shorter by the buttons.
     Buttons->SetActive(!isPreview);
 }
 
-void EquipmentDialogPanelView::SetLevel(bool animated, const std::string& text) const {
-    Write(*LevelText, animated, text);
+void EquipmentDialogPanelView::SetLevel(bool animated, const std::string& text) {
+    Write(*LevelText, _level, 0, animated, text);
 }
 
-void EquipmentDialogPanelView::SetMainEffect(bool animated, const std::string& text) const {
-    Write(EffectsViews.front()->Description(), animated, text);
+void EquipmentDialogPanelView::SetMainEffect(bool animated, const std::string& text) {
+    Write(EffectsViews.front()->Description(), _mainEffect, _delayPerAnimation, animated, text);
+}
+
+void EquipmentDialogPanelView::Write(Label& target, Pop& pop, float delay, bool animated, const std::string& text) {
+    if (!pop.NextText.empty())
+        target.SetText(pop.NextText);
+    pop.NextText = text;
+    if (!animated) {
+        target.SetText(text);
+        return;
+    }
+    if (!pop.Sequence) {
+        Node& node = target.GetNode();
+        const Vec2 rest = node.LocalScale();
+        pop.Sequence = Tween::Sequence(node);
+        pop.Sequence.AppendInterval(delay);
+        pop.Sequence.AppendCallback([&node, rest] { node.SetLocalScale(rest); });
+        pop.Sequence.Append(TweenScale(node, rest * _animationScale, GrowShare * _animationDuration).SetEase(_inEase));
+        pop.Sequence.InsertCallback(WriteShare * _animationDuration + delay,
+                                    [&target, &pop] { target.SetText(pop.NextText); });
+        pop.Sequence.AppendInterval(HoldShare * _animationDuration);
+        pop.Sequence.Append(TweenScale(node, rest, ReturnShare * _animationDuration).SetEase(_endEase));
+        pop.Sequence.KeepAlive();
+    }
+    pop.Sequence.Restart();
+}
+
+void EquipmentDialogPanelView::OnDestroy() {
+    _level.Sequence.Kill();
+    _mainEffect.Sequence.Kill();
+    PanelView::OnDestroy();
 }
 
 void EquipmentDialogPanelPresenter::Initialize() {
@@ -67,6 +97,7 @@ void EquipmentDialogPanelPresenter::OnBeforeClose() {
 
 void EquipmentDialogPanelPresenter::SetupView() {
     _shown.Clear();
+    SetJewelSlots();
     EquipmentDialogPanelView& view = View();
     const IEquipmentItemModel& item = *_item;
     view.SetPreview(dynamic_cast<const DummyEquipmentItemModel*>(&item) != nullptr);
@@ -103,6 +134,21 @@ void EquipmentDialogPanelPresenter::SetupView() {
     view.NameText->SetText(Translate(item.Data().NameKey));
     SetupUpgrade();
     SetupSet();
+    _tutorial[TutorialStepId::EquipEquipment]
+        .Active()
+        .Subscribe([&view](bool active) { view.TutorialRoot->SetActive(active); })
+        .AddTo(_shown);
+}
+
+void EquipmentDialogPanelPresenter::SetJewelSlots() {
+    const std::vector<JewelSlotView*>& views = View().JewelSlots;
+    _jewelSlots.clear();
+    for (std::size_t socket = 0; socket < views.size(); ++socket) {
+        const IJewelSlotModel& worn =
+            _jewels.GetSlotModel(EquipmentSlotView::JewelSlotRarities.at(socket), _item->Type());
+        _jewelSlots.push_back(std::make_unique<EquipmentInfoJewelSlotModel>(_item->Rarity(), worn));
+        _jewelSlotPresenters.Create(*views[socket], *_jewelSlots.back(), _shown, false);
+    }
 }
 
 void EquipmentDialogPanelPresenter::SetupUpgrade() {
@@ -169,10 +215,6 @@ void EquipmentDialogPanelPresenter::SetupStats(bool animated) {
         shown.SetState(effect.Rarity != EquipmentRarity::Common && isBelow, GetEffectIcon(effect.EffectData));
     }
     view.UpgradeMaterialView->SetState(false, _catalog.GetCurrencyConfig(ToCurrencyType(item.Type())).Icon);
-    _tutorial[TutorialStepId::EquipEquipment]
-        .Active()
-        .Subscribe([&view](bool active) { view.TutorialRoot->SetActive(active); })
-        .AddTo(_shown);
 }
 
 SpriteRef EquipmentDialogPanelPresenter::GetEffectIcon(const EffectData& effect) const {
@@ -189,7 +231,7 @@ void EquipmentDialogPanelPresenter::OnLevelClicked() {
         _audio.PlaySfx(SfxClipType::LevelUp, 1, 1, 1);
         _vibration.Vibrate(VibrationType::Pop);
     } else if (_item->IsMaxLevel()) {
-        _toaster.Show(ScriptLocalization::max_level());
+        _toaster.Show(ScriptLocalization::max_level(), ToastSeconds);
     } else {
         _notEnough.Open(_item->GetUpgradePayment(), [this] { Close(); });
     }

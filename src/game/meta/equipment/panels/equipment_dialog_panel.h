@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/lifetime/disposer.h"
+#include "base/tween/tween.h"
 #include "game/meta/equipment/panels/equipment_slot_presenters.h"
+#include "game/meta/jewels/panels/jewel_slot_presenter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -37,13 +39,37 @@ public:
     EquipmentStatView* UpgradeMaterialView = nullptr;
     Node* TutorialRoot = nullptr;
 
+    std::vector<JewelSlotView*> JewelSlots;
+
     void SetPreview(bool isPreview) const;
-    /// Writes at once, or with a pop that changes the text on its way up.
-    void SetLevel(bool animated, const std::string& text) const;
-    void SetMainEffect(bool animated, const std::string& text) const;
+    /// Writes at once, or with a pop that changes the text on its way up. A pop still running is overtaken: its text
+    /// is written first.
+    void SetLevel(bool animated, const std::string& text);
+    void SetMainEffect(bool animated, const std::string& text);
+
+private:
+    /// One pop of a label: it grows, takes the new text on the way, and shrinks back. Made once and restarted.
+    struct Pop {
+        Tween Sequence;
+        std::string NextText;
+    };
+
+    void OnDestroy() override;
+    void Write(Label& target, Pop& pop, float delay, bool animated, const std::string& text);
+
+    /// A pop lasts its delay and this; the text changes at 30 % of it.
+    float _animationDuration = 0.4f;
+    /// How much later the main effect pops than the level.
+    float _delayPerAnimation = 0.1f;
+    float _animationScale = 1.2f;
+    Ease _inEase = Ease::OutQuad;
+    Ease _endEase = Ease::InQuad;
+    Pop _level;
+    Pop _mainEffect;
 
     COMPONENT(EquipmentDialogPanelView, SlotView, RarityText, NameText, LevelText, LevelUpBtn, EquipBtn, Buttons,
-              EffectsViews, BonusGroup, BonusTitleText, BonusView, UpgradeMaterialView, TutorialRoot);
+              EffectsViews, BonusGroup, BonusTitleText, BonusView, UpgradeMaterialView, TutorialRoot, JewelSlots,
+              _animationDuration, _delayPerAnimation, _animationScale, _inEase, _endEase);
 };
 
 /// Opens on whatever item the trigger names, and follows its level and the wallet while open.
@@ -55,6 +81,7 @@ private:
     void OnBeforeClose() override;
 
     void SetupView();
+    void SetJewelSlots();
     void SetupStats(bool animated);
     void SetupUpgrade();
     void SetupSet();
@@ -75,8 +102,12 @@ private:
     IVibrationService& _vibration = Inject();
     ITutorialModel& _tutorial = Inject();
     INotEnoughCurrencyModel& _notEnough = Inject();
+    IJewelsModel& _jewels = Inject();
+    IJewelSlotPresenterFactory& _jewelSlotPresenters = Inject();
     EquipmentItemPtr _item;
     TransientDisposer _shown{Lifetime()};
+    /// The sockets of the shown item, open by its own rarity; in the order of the view's sockets.
+    std::vector<std::unique_ptr<IJewelSlotModel>> _jewelSlots;
 };
 
 } // namespace brackwold

@@ -2,7 +2,6 @@
 
 #include "base/reactive/combine.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/scroll_view.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/localisation/script_localization.h"
@@ -10,6 +9,7 @@
 #include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/heroes/views/hero_preview_view.h"
+#include "game/meta/jewels/panels/jewel_slot_presenter.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/meta/main_screen/main_screen_button.h"
 #include "game/ui/messages/i_toaster_message_model.h"
@@ -17,6 +17,7 @@
 #include "game/powerups/effects_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/ui/format/number_formatter.h"
+#include "game/ui/lists/tile_row_item.h"
 #include "game/ui/sprites_config.h"
 
 #include <algorithm>
@@ -29,9 +30,8 @@ class StatsPanelView;
 namespace {
 
 constexpr int PerRow = 6;
-constexpr float FillerWidth = 150;
-/// A filler goes back to the pool at the width that it came with.
-constexpr float ReturnedFillerWidth = 165;
+constexpr float TileHeight = 150;
+constexpr float TileGap = 8;
 constexpr float NoSetAlpha = 0.3f;
 
 } // namespace
@@ -74,6 +74,11 @@ void EquipmentPanelPresenter::InitializeView() {
     EquipmentPanelView& view = View();
     _menuBars.Create(*view.MenuBar, Lifetime());
     _resourceBars.Create(*view.HudResources, Lifetime());
+    // The equip lesson points at the first tile, which must stay where it is.
+    _tutorial[TutorialStepId::EquipEquipment]
+        .Active()
+        .Subscribe([&view](bool active) { view.Scroll->SetScrollable(!active); })
+        .AddTo(Lifetime());
     view.StatsButton->OnButtonClicked().Subscribe([this] { Panels().Open<StatsPanelView>(); }).AddTo(Lifetime());
     view.HeroButton->OnButtonClicked()
         .Subscribe([this] {
@@ -112,6 +117,7 @@ void EquipmentPanelPresenter::OnBeforeOpen() {
 }
 
 void EquipmentPanelPresenter::OnBeforeClose() {
+    View().Scroll->Clear();
     _equipmentsDisposer.Clear();
 }
 
@@ -163,8 +169,14 @@ void EquipmentPanelPresenter::SetupFilter() {
 }
 
 void EquipmentPanelPresenter::SetupEquipped() {
-    for (const EquipmentType slot : EnumValues<EquipmentType>())
-        _equippedSlotPresenters.Create(View().GetEquipmentSlot(slot), _equipment.EquippedItem(slot), Lifetime());
+    for (const EquipmentType slot : EnumValues<EquipmentType>()) {
+        EquipmentSlotView& view = View().GetEquipmentSlot(slot);
+        _equippedSlotPresenters.Create(view, _equipment.EquippedItem(slot), Lifetime());
+        for (std::size_t socket = 0; socket < view.JewelSlots().size(); ++socket) {
+            IJewelSlotModel& model = _jewels.GetSlotModel(EquipmentSlotView::JewelSlotRarities.at(socket), slot);
+            _jewelSlotPresenters.Create(*view.JewelSlots()[socket], model, Lifetime(), true);
+        }
+    }
 }
 
 void EquipmentPanelPresenter::SpawnInventory() {
@@ -226,81 +238,93 @@ bool EquipmentPanelPresenter::ShouldHaveDivisor() const {
 
 void EquipmentPanelPresenter::SpawnItems(const std::vector<EquipmentItemPtr>& items) {
     _equipmentsDisposer.Clear();
-    _tutorialWasSetup = false;
-    _tilesSpawned = 0;
-    int inRow = 0;
-    std::optional<EquipmentSetId> currentSet;
-    for (const EquipmentItemPtr& item : items) {
-        if (ShouldHaveDivisor() && currentSet != item->Data().SetId) {
-            SpawnEmpty(inRow);
-            SpawnDivisor(item, items);
-            inRow = 0;
-            currentSet = item->Data().SetId;
+    const auto unworn =
+        std::ranges::find_if(items, [](const EquipmentItemPtr& item) { return !item->IsEquipped().Value(); });
+    _tutorialItem = unworn == items.end() ? std::string() : (*unworn)->InstanceId();
+    // Worn items have no place in the grid, as their slots show them; a set whose listed items are all worn has no
+    // heading either. Each group's last row is completed with fillers.
+    std::vector<OptimizedVerticalScrollView::Item> rows;
+    std::vector<EquipmentItemPtr> row;
+    int shown = 0;
+    const auto endRow = [&] {
+        if (row.empty())
+            return;
+        const int count = static_cast<int>(row.size());
+        rows.push_back(SpawnRow(std::exchange(row, {}), shown));
+        shown += count;
+    };
+    for (std::size_t index = 0; index < items.size();) {
+        const EquipmentSetId set = items[index]->Data().SetId;
+        std::size_t end = index;
+        while (end < items.size() && (!ShouldHaveDivisor() || items[end]->Data().SetId == set))
+            ++end;
+        const bool anyUnworn = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(index),
+                                           items.begin() + static_cast<std::ptrdiff_t>(end),
+                                           [](const EquipmentItemPtr& item) { return !item->IsEquipped().Value(); });
+        if (ShouldHaveDivisor() && anyUnworn)
+            rows.push_back(SpawnDivisor(set));
+        for (; index < end; ++index) {
+            if (items[index]->IsEquipped().Value())
+                continue;
+            row.push_back(items[index]);
+            if (std::ssize(row) == PerRow)
+                endRow();
         }
-        SpawnEquipment(item);
-        if (!item->IsEquipped().Value())
-            ++inRow;
+        endRow();
     }
-    SpawnEmpty(inRow);
-    _equipment.Inventory()
-        .ObserveAdd()
-        .Subscribe([this](const auto& added) { SpawnEquipment(added.Value); })
-        .AddTo(_equipmentsDisposer);
+    View().Scroll->SetItems(rows);
 }
 
-void EquipmentPanelPresenter::SpawnEmpty(int inRow) {
-    if (inRow % PerRow == 0)
-        return;
-    for (int filler = inRow % PerRow; filler < PerRow; ++filler) {
-        EquipmentInventorySlotView& tile = _tilePool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
-        tile.GetNode().SetName("filler");
-        tile.SetLayoutElementWidth(FillerWidth);
-        tile.SetIsVisible(true);
-        tile.SetInUse(false);
-        tile.SetHasFocus(false);
-        tile.SetTutorialVisible(false);
-        tile.SetNotificationVisible(false);
-        tile.SetIsSelectable(false);
-        tile.SetNoRarity(_sprites);
-        _equipmentsDisposer.OnDisposal([&tile] { tile.SetLayoutElementWidth(ReturnedFillerWidth); });
-    }
+OptimizedVerticalScrollView::Item EquipmentPanelPresenter::SpawnDivisor(EquipmentSetId set) {
+    const EquipmentSetData* data = _config.FindSet(set);
+    std::string name = data ? Translate(data->NameKey) : ScriptLocalization::setbonus();
+    if (_divisorHeight == 0)
+        _divisorHeight = MeasureRow(_divisorPool);
+    return std::make_shared<OptimizedScrollItemDefinition<EquipmentSetDivisorView>>(
+        _equipmentsDisposer, _divisorPool,
+        [name = std::move(name)](EquipmentSetDivisorView& divisor, IDisposer&) {
+            divisor.SetName(name);
+            divisor.SetVisible(true);
+        },
+        _divisorHeight);
 }
 
-void EquipmentPanelPresenter::SpawnDivisor(const EquipmentItemPtr& item, const std::vector<EquipmentItemPtr>& items) {
-    EquipmentSetDivisorView& divisor = _divisorPool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
-    const EquipmentSetData* set = _config.FindSet(item->Data().SetId);
-    divisor.SetName(set ? Translate(set->NameKey) : ScriptLocalization::setbonus());
-    divisor.SetVisible(true);
-    std::vector<Observable<bool>> worn;
-    for (const EquipmentItemPtr& each : items) {
-        if (each->Data().SetId == item->Data().SetId)
-            worn.push_back(each->IsEquipped());
-    }
-    CombineLatest(worn)
-        .Subscribe([&divisor](const std::vector<bool>& flags) {
-            divisor.SetVisible(!std::ranges::all_of(flags, [](bool isWorn) { return isWorn; }));
-        })
-        .AddTo(_equipmentsDisposer);
+OptimizedVerticalScrollView::Item EquipmentPanelPresenter::SpawnRow(std::vector<EquipmentItemPtr> items, int first) {
+    const TileRowLayout layout{{EquipmentInventorySlotView::SixPerRowWidth, TileHeight}, TileGap, PerRow};
+    return std::make_shared<TileRowItem<EquipmentInventorySlotView>>(
+        _equipmentsDisposer, _tilePool, layout, PerRow,
+        [this, items = std::move(items), first](EquipmentInventorySlotView& tile, int column, IDisposer& lifetime) {
+            tile.SetHasFocus(false);
+            if (column >= std::ssize(items)) {
+                SpawnEmpty(tile);
+                return;
+            }
+            const EquipmentItemPtr& item = items[static_cast<std::size_t>(column)];
+            // Named by place in the grid, so that a player's taps can be written down as "tap tile0".
+            tile.GetNode().SetName(fmt::format("tile{}", first + column));
+            _slotPresenters.Create(item, tile, lifetime);
+            SetupTutorial(item, tile, lifetime);
+        });
 }
 
-void EquipmentPanelPresenter::SpawnEquipment(const EquipmentItemPtr& item) {
-    // Every tile of a build ends with it, so the build's lifetime is each tile's.
-    EquipmentInventorySlotView& tile = _tilePool.Spawn(_equipmentsDisposer, &View().EquipmentContent->GetNode());
-    // Named by place in the build, so that a player's taps can be written down as "tap tile0".
-    tile.GetNode().SetName(fmt::format("tile{}", _tilesSpawned++));
-    tile.SetLayoutElementWidth(EquipmentInventorySlotView::SixPerRowWidth);
+void EquipmentPanelPresenter::SpawnEmpty(EquipmentInventorySlotView& tile) const {
+    tile.GetNode().SetName("filler");
+    tile.SetIsVisible(true);
+    tile.SetInUse(false);
     tile.SetHasFocus(false);
-    _slotPresenters.Create(item, tile, _equipmentsDisposer);
-    SetupTutorial(item, tile, _equipmentsDisposer);
+    tile.SetTutorialVisible(false);
+    tile.SetNotificationVisible(false);
+    tile.SetIsSelectable(false);
+    tile.SetNoRarity(_sprites);
 }
 
 void EquipmentPanelPresenter::SetupTutorial(const EquipmentItemPtr& item, EquipmentInventorySlotView& tile,
                                             IDisposer& lifetime) {
+    // The pointer goes to the first unworn item of the build, each time that its tile comes into sight.
     ITutorialStep& step = _tutorial[TutorialStepId::EquipEquipment];
-    if (step.State().Value() == TutorialState::Completed || _tutorialWasSetup || item->IsEquipped().Value())
+    if (step.State().Value() == TutorialState::Completed || item->InstanceId() != _tutorialItem)
         return;
     step.Active().Subscribe([&tile](bool active) { tile.SetTutorialVisible(active); }).AddTo(lifetime);
-    _tutorialWasSetup = true;
 }
 
 } // namespace brackwold

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/meta/equipment/equipment_set_id.h"
 #include "game/meta/equipment/menu_bar/load_out_menu_bar_presenter.h"
 #include "game/meta/equipment/panels/equipment_slot_presenters.h"
+#include "game/meta/jewels/panels/jewel_slot_presenter.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_presenter.h"
@@ -17,7 +20,6 @@ class IMainScreenButtons;
 class ITutorialModel;
 class Image;
 class Label;
-class ScrollView;
 struct EffectsConfig;
 struct FeatureUnlockConfig;
 struct PowerUpsConfig;
@@ -33,7 +35,7 @@ public:
     ReactiveButton* HeroButton = nullptr;
     std::vector<EquipmentFilterView*> Filters;
     Widget* EquipmentContent = nullptr;
-    ScrollView* Scroll = nullptr;
+    OptimizedVerticalScrollView* Scroll = nullptr;
     Label* TotalMaxHp = nullptr;
     Label* TotalDamage = nullptr;
     Widget* SetGroup = nullptr;
@@ -70,10 +72,11 @@ private:
     Observable<float> TotalOf(StatType stat) const;
     void SpawnInventory();
     std::vector<EquipmentItemPtr> GetFilteredAndOrganizedEquipments() const;
+    /// The grid holds views only for the rows in sight: a row is a set's heading or up to six tiles.
     void SpawnItems(const std::vector<EquipmentItemPtr>& items);
-    void SpawnEquipment(const EquipmentItemPtr& item);
-    void SpawnEmpty(int inRow);
-    void SpawnDivisor(const EquipmentItemPtr& item, const std::vector<EquipmentItemPtr>& items);
+    OptimizedVerticalScrollView::Item SpawnRow(std::vector<EquipmentItemPtr> items, int first);
+    void SpawnEmpty(EquipmentInventorySlotView& tile) const;
+    OptimizedVerticalScrollView::Item SpawnDivisor(EquipmentSetId set);
     void SetupTutorial(const EquipmentItemPtr& item, EquipmentInventorySlotView& tile, IDisposer& lifetime);
     bool ShouldHaveDivisor() const;
 
@@ -88,6 +91,8 @@ private:
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     IEquipmentSlotPresenterFactory& _slotPresenters = Inject();
     IEquipmentEquippedSlotPresenterFactory& _equippedSlotPresenters = Inject();
+    IJewelsModel& _jewels = Inject();
+    IJewelSlotPresenterFactory& _jewelSlotPresenters = Inject();
     IViewPool<EquipmentInventorySlotView>& _tilePool = Inject();
     IViewPool<EquipmentSetDivisorView>& _divisorPool = Inject();
     IHeroFeatureModel& _heroes = Inject();
@@ -97,8 +102,9 @@ private:
     const SpritesConfig& _sprites = Inject();
     ReactiveProperty<EquipmentFilterType> _filter{EquipmentFilterType::Hide};
     TransientDisposer _equipmentsDisposer{Lifetime()};
-    bool _tutorialWasSetup = false;
-    int _tilesSpawned = 0;
+    /// The item whose tile shows the equip tutorial's pointer.
+    std::string _tutorialItem;
+    float _divisorHeight = 0;
 };
 
 } // namespace brackwold

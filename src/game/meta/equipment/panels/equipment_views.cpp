@@ -28,6 +28,11 @@ void EquipmentSlotView::SetInUse(const SpritesConfig& sprites, bool inUse) {
         _background->SetSprite(sprites.NoRarityBackground);
 }
 
+void EquipmentSlotView::SetJewelsVisible(bool visible) {
+    for (JewelSlotView* slot : _jewelSlots)
+        slot->SetActive(visible);
+}
+
 void EquipmentSlotView::SetLevelVisible(bool visible) {
     _levelGrp->SetActive(visible);
 }

@@ -4,7 +4,10 @@
 #include "game/meta/equipment/equipment_rarity.h"
 #include "game/meta/equipment/equipment_type.h"
 #include "game/meta/equipment/panels/equipment_filter_type.h"
+#include "game/meta/jewels/panels/jewel_views.h"
 #include "game/ui/controls/reactive_button.h"
+
+#include <array>
 
 namespace brackwold {
 
@@ -12,11 +15,17 @@ class Image;
 class Label;
 struct SpritesConfig;
 
-/// One of the six worn slots of the equipment panel.
+/// One of the six worn slots of the equipment panel, with the sockets of its worn item.
 class EquipmentSlotView final : public Component {
 public:
+    /// The rarities of the sockets, in the order of `JewelSlots`.
+    static constexpr std::array JewelSlotRarities{EquipmentRarity::Epic, EquipmentRarity::Legendary,
+                                                  EquipmentRarity::Mythic};
+
     EquipmentType GetEquipmentType() const { return _equipmentType; }
     ReactiveButton& Button() const { return *_reactiveButton; }
+    const std::vector<JewelSlotView*>& JewelSlots() const { return _jewelSlots; }
+    void SetJewelsVisible(bool visible);
 
     void SetRarity(const SpritesConfig& sprites, EquipmentRarity rarity);
     /// Empty, it shows a plus and ignores taps.
@@ -36,9 +45,10 @@ private:
     Node* _levelGrp = nullptr;
     Label* _levelText = nullptr;
     ReactiveButton* _reactiveButton = nullptr;
+    std::vector<JewelSlotView*> _jewelSlots;
 
     COMPONENT(EquipmentSlotView, _equipmentType, _icon, _background, _plusIcon, _backgroundLevel, _notificationGrp,
-              _levelGrp, _levelText, _reactiveButton);
+              _levelGrp, _levelText, _reactiveButton, _jewelSlots);
 };
 
 /// A tile of an inventory grid. Tiles come from one pool that several panels share, and keep what their last user

@@ -20,6 +20,12 @@ JewelerBulkMergeRequestData JewelerBulkMergeRequestData::SingleType(const JewelD
 }
 
 JewelMergeModel::JewelMergeModel() {
+    // Before the count is announced, as those who hear of it ask for twins at once.
+    const auto& inventory = _jewels.Inventory();
+    brackwold::Merge(inventory.ObserveAdd().AsUnit(), inventory.ObserveRemove().AsUnit(),
+                     inventory.ObserveReplace().AsUnit(), inventory.ObserveReset())
+        .Subscribe([this] { _twinsCounted = false; })
+        .AddTo(_disposer);
     brackwold::Merge(_jewels.EquippedJewels().AsUnit(), _jewels.Inventory().ObserveCountChanged().AsUnit())
         .SamplePerFrame()
         .Subscribe([this] { RecalculateFlags(); })
@@ -30,7 +36,7 @@ void JewelMergeModel::AddItem(const std::shared_ptr<IJewelItemModel>& jewel) {
     if (jewel->IsMaxLevel())
         throw std::runtime_error("Cannot merge maxed items");
     if (_selected.Count() >= MergeAmount)
-        throw std::logic_error(fmt::format("Cannot add more than {} items to merge", MergeAmount));
+        throw std::logic_error(fmt::format("Cannot add more than {0} items to merge", MergeAmount));
     if (_selected.Contains(jewel))
         throw std::logic_error("Item already selected");
     for (const auto& chosen : _selected) {
@@ -78,10 +84,18 @@ std::vector<std::shared_ptr<IJewelItemModel>> JewelMergeModel::OrderedInventory(
 }
 
 std::pair<bool, bool> JewelMergeModel::IsSelectableAndVisible(bool filterMatched, const IJewelItemModel& jewel) const {
-    const auto twins = std::ranges::count_if(_jewels.Inventory(), [&jewel](const auto& entry) {
-        return entry.second->JewelType() == jewel.JewelType() && entry.second->Level().Value() == jewel.Level().Value();
-    });
-    return {filterMatched && twins > 1, !jewel.IsMaxLevel()};
+    return {filterMatched && TwinsOf(jewel.JewelType(), jewel.Level().Value()) > 1, !jewel.IsMaxLevel()};
+}
+
+int JewelMergeModel::TwinsOf(JewelType type, int level) const {
+    if (!_twinsCounted) {
+        _twins.clear();
+        for (const auto& [id, jewel] : _jewels.Inventory())
+            ++_twins[{jewel->JewelType(), jewel->Level().Value()}];
+        _twinsCounted = true;
+    }
+    const auto found = _twins.find({type, level});
+    return found == _twins.end() ? 0 : found->second;
 }
 
 int JewelMergeModel::CatalogItemOf(JewelType type) const {

@@ -7,6 +7,8 @@
 #include "game/economy/transaction_data.h"
 #include "game/meta/jewels/merge/i_jewel_merge_model.h"
 
+#include <map>
+
 namespace brackwold {
 
 class IGameEventsModel;
@@ -54,6 +56,9 @@ private:
     void Publish(TransactionData& batch);
     void RecalculateFlags();
     int CatalogItemOf(brackwold::JewelType type) const;
+    /// Jewels of that kind and level, worn or not. Counted once after each change of the inventory, as every tile of
+    /// the jeweler asks after each merge.
+    int TwinsOf(brackwold::JewelType type, int level) const;
 
     IJewelsModel& _jewels = Inject();
     ITransactionProcessor& _transactions = Inject();
@@ -64,6 +69,8 @@ private:
     ReactiveProperty<bool> _canMergeAny;
     ReactiveProperty<bool> _canBulkMerge;
     Subject<Unit> _stateUpdated;
+    mutable std::map<std::pair<brackwold::JewelType, int>, int> _twins;
+    mutable bool _twinsCounted = false;
 };
 
 } // namespace brackwold

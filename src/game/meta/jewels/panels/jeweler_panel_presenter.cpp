@@ -2,13 +2,17 @@
 
 #include "base/format/format_text.h"
 #include "base/reactive/combine.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/transaction_data.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/equipment/blacksmith/i_merge_animation_panel_presenter.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/meta/jewels/panels/jeweler_bulk_merge_panel_presenter.h"
 #include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/powerups/effects_config.h"
+#include "game/ui/lists/tile_row_item.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 #include <algorithm>
@@ -18,7 +22,9 @@ namespace brackwold {
 namespace {
 
 constexpr float ToastSeconds = 3;
+constexpr int TilesPerRow = 5;
 constexpr float TileWidth = 177;
+constexpr float TileGap = 10;
 
 } // namespace
 
@@ -88,7 +94,12 @@ void JewelMergePresenter::OnSelectionCount(int count) {
 }
 
 void JewelMergePresenter::Merge() {
-    _merge.Merge(false);
+    // The animation shows what the counters would otherwise fly in with.
+    _particles.DisableParticles();
+    const TransactionData transaction = _merge.Merge(false);
+    _mergeAnimation.ShowMergeAnimation(transaction);
+    _currencies.UpdateAllDelayed();
+    _particles.EnableParticles();
 }
 
 void JewelerPanelPresenter::Initialize() {
@@ -116,14 +127,16 @@ void JewelerPanelPresenter::InitializeView() {
     view.PreviousPageButton->OnButtonClicked()
         .Subscribe([this] { _currentPage.Set(std::clamp(_currentPage.Value() - 1, 0, PagesAmount())); })
         .AddTo(Lifetime());
-    _currentPage.Subscribe([this] { UpdateInventoryView(); }).AddTo(Lifetime());
-    ActivateTab();
-    view.ScrollInventoryToTop();
+    _currentPage.Changes().Subscribe([this](int) { UpdateInventoryView(); }).AddTo(Lifetime());
     _jewels.Inventory()
         .ObserveCountChanged()
         .DelayFrames(1)
         .SamplePerFrame()
-        .Subscribe([this] { UpdateInventoryView(); })
+        .Subscribe([this] {
+            // A closed jeweler lays its page out when it opens.
+            if (IsOpen())
+                UpdateInventoryView();
+        })
         .AddTo(Lifetime());
 }
 
@@ -150,22 +163,35 @@ void JewelerPanelPresenter::UpdateInventoryView() {
     }
     view.PaginationContainer->SetActive(last > 0);
     _slotViewesDisposer.Clear();
-    _inventorySlotViews.Clear();
     view.PaginationText->SetText(FormatText("{0}/{1}", _currentPage.Value() + 1, last + 1));
-    if (!_selectionModel.Value())
+    if (!_selectionModel.Value()) {
+        view.ScrollRect->Clear();
         return;
+    }
     const auto ordered = _selectionModel.Value()->OrderedInventory();
     const std::size_t first = static_cast<std::size_t>(_currentPage.Value()) * MaxItemPerPage;
-    for (std::size_t index = first; index < ordered.size() && index < first + MaxItemPerPage; ++index) {
-        const auto& jewel = ordered[index];
-        JewelTileView& tile = _viewPool.Spawn(_slotViewesDisposer, view.Content);
-        tile.SetWidth(TileWidth);
-        tile.SetFocus(false);
-        _tiles.Create(jewel, tile, _filterSelected, _selectionModel, _slotViewesDisposer);
-        // By its place on the page, as two jewels of one kind and level look alike.
-        tile.GetNode().SetName(fmt::format("jewelerTile{}", index - first));
-        _inventorySlotViews.SetValue(jewel->InstanceId(), &tile);
+    const std::size_t end = std::min(ordered.size(), first + MaxItemPerPage);
+    const TileRowLayout layout{{TileWidth, TileWidth}, TileGap, TilesPerRow};
+    std::vector<OptimizedVerticalScrollView::Item> rows;
+    for (std::size_t row = first; row < end; row += TilesPerRow) {
+        std::vector<std::shared_ptr<IJewelItemModel>> jewels(
+            ordered.begin() + static_cast<std::ptrdiff_t>(row),
+            ordered.begin() + static_cast<std::ptrdiff_t>(std::min(end, row + TilesPerRow)));
+        rows.push_back(std::make_shared<TileRowItem<JewelTileView>>(
+            _slotViewesDisposer, _viewPool, layout, static_cast<int>(jewels.size()),
+            [this, jewels = std::move(jewels), place = row - first](JewelTileView& tile, int column,
+                                                                    IDisposer& whileVisible) {
+                const std::shared_ptr<IJewelItemModel>& jewel = jewels[static_cast<std::size_t>(column)];
+                tile.SetFocus(false);
+                _tiles.Create(jewel, tile, _filterSelected, _selectionModel, whileVisible);
+                // By its place on the page, as two jewels of one kind and level look alike.
+                tile.GetNode().SetName(fmt::format("jewelerTile{}", place + static_cast<std::size_t>(column)));
+                const std::string id = jewel->InstanceId();
+                _inventorySlotViews.SetValue(id, &tile);
+                whileVisible.OnDisposal([this, id] { _inventorySlotViews.Remove(id); });
+            }));
     }
+    view.ScrollRect->SetItems(rows);
 }
 
 void JewelerPanelPresenter::OnBeforeOpen() {
@@ -181,6 +207,8 @@ Task<> JewelerPanelPresenter::OpenAsync() {
 
 void JewelerPanelPresenter::OnBeforeClose() {
     _rewardTargets.CancelOverrides();
+    View().ScrollRect->Clear();
+    _slotViewesDisposer.Clear();
 }
 
 } // namespace brackwold

@@ -10,13 +10,16 @@
 
 namespace brackwold {
 
+class ICurrenciesPersistence;
 class IGenericMessageService;
 class IJewelerBulkMergePanelPresenter;
+class IMergeAnimationPanelPresenter;
+class IParticlesService;
 class IRewardTargetsService;
 struct EffectsConfig;
 struct FeatureUnlockConfig;
 
-/// Fills the jeweler's merge area from the choice of two jewels, and merges them.
+/// Fills the jeweler's merge area from the choice of two jewels, and merges them with the merge animation.
 class JewelMergePresenter {
 public:
     /// Once, with the view and the filter that the panel's list follows.
@@ -31,6 +34,9 @@ private:
     IJewelMergeModel& _merge = Inject();
     IGenericMessageService& _messages = Inject();
     IJewelerBulkMergePanelPresenter& _bulkMerge = Inject();
+    IMergeAnimationPanelPresenter& _mergeAnimation = Inject();
+    IParticlesService& _particles = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
     const EffectsConfig& _effects = Inject();
     JewelMergeView* _view = nullptr;
     ReactiveProperty<JewelFilter>* _filter = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/text/label.h"
 #include "game/meta/equipment/menu_bar/load_out_menu_bar_view.h"
 #include "game/meta/jewels/panels/jewel_views.h"
 #include "game/ui/controls/reactive_toggle.h"
 #include "game/ui/lists/carousel_view.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_view.h"
 
@@ -49,7 +49,7 @@ public:
     ReactiveButton* PreviousPageButton = nullptr;
     Label* PaginationText = nullptr;
     Node* PaginationContainer = nullptr;
-    ScrollView* ScrollRect = nullptr;
+    OptimizedVerticalScrollView* ScrollRect = nullptr;
     Node* Content = nullptr;
 
     void ScrollInventoryToTop() { ScrollRect->ScrollTo(0); }

@@ -7,6 +7,7 @@
 #include "game/meta/jewels/jewels_config.h"
 #include "game/meta/jewels/panels/jewel_assignment_model.h"
 #include "game/meta/progress/feature_unlock_config.h"
+#include "game/ui/lists/tile_row_item.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int TilesPerRow = 5;
 constexpr float TileWidth = 170;
+constexpr float TileGap = 14;
 
 } // namespace
 
@@ -83,85 +85,72 @@ std::vector<std::shared_ptr<IJewelItemModel>> JewelsPanelPresenter::OrderedInven
 }
 
 void JewelsPanelPresenter::SetupItems() {
-    for (const auto& jewel : OrderedInventory())
-        SpawnTile(jewel);
-    _jewels.Inventory().ObserveAdd().Subscribe([this](const auto& added) { SpawnTile(added.Value); }).AddTo(Lifetime());
-    _jewels.Inventory()
-        .ObserveRemove()
-        .Subscribe([this](const auto& removed) { DropTile(removed.Key); })
-        .AddTo(Lifetime());
     std::vector<Observable<Unit>> slots;
     for (const auto& [id, slot] : _jewels.JewelsSlots())
         slots.push_back(slot->EquippedJewelInstanceId().AsUnit());
     Merge(_jewels.Inventory().ObserveCountChanged().AsUnit(), Merge(slots))
         .DebounceFrames(1)
-        .Subscribe([this] { ReOrganizeInventory(); })
+        .Subscribe([this] {
+            if (IsOpen())
+                ReOrganizeInventory();
+        })
         .AddTo(Lifetime());
-    ReOrganizeInventory();
-}
-
-void JewelsPanelPresenter::SpawnTile(const std::shared_ptr<IJewelItemModel>& jewel) {
-    auto lifetime = std::make_shared<TransientDisposer>(Lifetime());
-    JewelTileView& tile = _itemViewPool.Spawn(*lifetime, View().Content);
-    tile.SetWidth(TileWidth);
-    tile.SetFocus(false);
-    _tiles.Create(jewel, tile, *lifetime);
-    _equipmentInventorySlotViews.SetValue(jewel->InstanceId(), &tile);
-    _tileLifetimes.SetValue(jewel->InstanceId(), std::move(lifetime));
-}
-
-void JewelsPanelPresenter::DropTile(const std::string& id) {
-    const auto* found = _tileLifetimes.Find(id);
-    if (!found)
-        return;
-    // Kept until the tile's lifetime has ended, as the tile's own bindings are among what it ends.
-    const std::shared_ptr<TransientDisposer> lifetime = *found;
-    _tileLifetimes.Remove(id);
-    _equipmentInventorySlotViews.Remove(id);
-    lifetime->Clear();
 }
 
 void JewelsPanelPresenter::ReOrganizeInventory() {
     _divisorDisposer.Clear();
+    if (_headerHeight == 0)
+        _headerHeight = MeasureRow(_headerViewPool);
+    // Worn jewels show in their sockets, not here. Each kind has a heading, and its last row is completed.
+    std::vector<OptimizedVerticalScrollView::Item> rows;
+    std::vector<std::shared_ptr<IJewelItemModel>> row;
     std::optional<JewelType> current;
-    int count = 0;
-    int position = 0;
+    const auto endRow = [&] {
+        if (!row.empty())
+            rows.push_back(SpawnRow(std::exchange(row, {})));
+    };
     for (const auto& jewel : OrderedInventory()) {
         if (jewel->IsEquipped().Value())
             continue;
         if (current != jewel->JewelType()) {
-            const int start = SpawnEmpty(count, position);
-            JewelTypeHeaderView& header = _headerViewPool.Spawn(_divisorDisposer, View().Content);
-            header.SetName(jewel->Data().Name());
-            header.GetNode().SetSiblingIndex(start);
+            endRow();
+            rows.push_back(std::make_shared<OptimizedScrollItemDefinition<JewelTypeHeaderView>>(
+                _divisorDisposer, _headerViewPool,
+                [name = jewel->Data().Name()](JewelTypeHeaderView& header, IDisposer&) { header.SetName(name); },
+                _headerHeight));
             current = jewel->JewelType();
-            count = 0;
-            position = start + 1;
         }
-        if (JewelTileView* const* tile = _equipmentInventorySlotViews.Find(jewel->InstanceId()))
-            (*tile)->GetNode().SetSiblingIndex(position);
-        ++count;
-        ++position;
+        row.push_back(jewel);
+        if (std::ssize(row) == TilesPerRow)
+            endRow();
     }
-    SpawnEmpty(count, position);
+    endRow();
+    View().ScrollRect->SetItems(rows);
 }
 
-int JewelsPanelPresenter::SpawnEmpty(int count, int position) {
-    if (count % TilesPerRow == 0)
-        return position;
-    for (int filler = count % TilesPerRow; filler < TilesPerRow; ++filler) {
-        JewelTileView& empty = _itemViewPool.Spawn(_divisorDisposer, View().Content);
-        empty.SetWidth(TileWidth);
-        empty.GetNode().SetName("emptyTile");
-        empty.SetInUse(false);
-        empty.SetFocus(false);
-        empty.SetSelectable(true);
-        empty.GetNode().SetSiblingIndex(position++);
-    }
-    return position;
+OptimizedVerticalScrollView::Item JewelsPanelPresenter::SpawnRow(std::vector<std::shared_ptr<IJewelItemModel>> row) {
+    const TileRowLayout layout{{TileWidth, TileWidth}, TileGap, TilesPerRow};
+    return std::make_shared<TileRowItem<JewelTileView>>(
+        _divisorDisposer, _itemViewPool, layout, TilesPerRow,
+        [this, row = std::move(row)](JewelTileView& tile, int column, IDisposer& whileVisible) {
+            tile.SetFocus(false);
+            if (column >= std::ssize(row)) {
+                tile.GetNode().SetName("emptyTile");
+                tile.SetInUse(false);
+                tile.SetSelectable(true);
+                return;
+            }
+            const std::shared_ptr<IJewelItemModel>& jewel = row[static_cast<std::size_t>(column)];
+            _tiles.Create(jewel, tile, whileVisible);
+            // The tiles in sight, for the check of which new jewels have been seen.
+            const std::string id = jewel->InstanceId();
+            _equipmentInventorySlotViews.SetValue(id, &tile);
+            whileVisible.OnDisposal([this, id] { _equipmentInventorySlotViews.Remove(id); });
+        });
 }
 
 void JewelsPanelPresenter::OnBeforeOpen() {
+    ReOrganizeInventory();
     MonitorElementsVisibility(OpenDisposer(), _equipmentInventorySlotViews, _jewels, *View().ScrollRect,
                               [this] { return _inventoryActive; });
 }
@@ -169,6 +158,11 @@ void JewelsPanelPresenter::OnBeforeOpen() {
 Task<> JewelsPanelPresenter::CloseAsync() {
     _panelModel.Reset();
     co_await PanelPresenter::CloseAsync();
+}
+
+void JewelsPanelPresenter::OnBeforeClose() {
+    View().ScrollRect->Clear();
+    _divisorDisposer.Clear();
 }
 
 } // namespace brackwold

@@ -5,6 +5,7 @@
 #include "game/meta/jewels/panels/jewel_slot_presenter.h"
 #include "game/meta/jewels/panels/jewel_tile_presenters.h"
 #include "game/meta/jewels/panels/jewels_panel_view.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
@@ -15,7 +16,7 @@ class IJewelsPanelModel;
 struct JewelsConfig;
 
 /// The jewels panel: the sockets of the worn items, and the inventory of jewels that are not worn, laid out again
-/// once a frame at most after the inventory or a socket changed.
+/// on opening and once a frame at most after the inventory or a socket changed.
 class JewelsPanelPresenter final : public PanelPresenter<JewelsPanelView> {
 public:
     void Initialize() override;
@@ -24,13 +25,13 @@ public:
 private:
     void InitializeView() override;
     void OnBeforeOpen() override;
+    void OnBeforeClose() override;
 
     void SwitchDisplayed();
     void SetupItems();
-    void SpawnTile(const std::shared_ptr<IJewelItemModel>& jewel);
-    void DropTile(const std::string& id);
+    /// The list holds views only for the rows in sight: a kind's heading, or up to five tiles.
     void ReOrganizeInventory();
-    int SpawnEmpty(int count, int position);
+    OptimizedVerticalScrollView::Item SpawnRow(std::vector<std::shared_ptr<IJewelItemModel>> row);
     std::vector<std::shared_ptr<IJewelItemModel>> OrderedInventory() const;
 
     IEquipmentModel& _equipment = Inject();
@@ -46,9 +47,11 @@ private:
     ILoadOutMenuBarTabs& _tabs = Inject();
     IViewPool<JewelTileView>& _itemViewPool = Inject();
     IViewPool<JewelTypeHeaderView>& _headerViewPool = Inject();
+    /// The tiles in sight, by jewel.
     OrderedDictionary<std::string, JewelTileView*> _equipmentInventorySlotViews;
-    OrderedDictionary<std::string, std::shared_ptr<TransientDisposer>> _tileLifetimes;
+    /// Everything of one layout of the list.
     TransientDisposer _divisorDisposer{Lifetime()};
+    float _headerHeight = 0;
     bool _inventoryActive = true;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/canvas/scroll_view.h"
 #include "game/meta/equipment/menu_bar/load_out_menu_bar_view.h"
 #include "game/meta/jewels/panels/jewel_views.h"
 #include "game/ui/controls/reactive_toggle.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_view.h"
 
@@ -22,7 +22,7 @@ public:
     Node* GrpInventory = nullptr;
     /// The inventory's rows of tiles and headings.
     Node* Content = nullptr;
-    ScrollView* ScrollRect = nullptr;
+    OptimizedVerticalScrollView* ScrollRect = nullptr;
 
     void SetInventoryActive(bool active) {
         GrpInventory->SetActive(active);

@@ -93,6 +93,8 @@ TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {
     EXPECT_EQ(opened, 0);
     EXPECT_FALSE(Shows("99+"));
     Progress().Normal().SetChapter(2);
+    // The chapter also opens equipment, whose chest lesson would mask the button.
+    Resolve<ITutorialModel>()[TutorialStepId::ClaimChest].Complete();
     Play("tap guildButton \n expect 99+");
     EXPECT_EQ(opened, 1);
 }

@@ -11,7 +11,7 @@ class IGenericOfferModel;
 class IJewelOfferRotationModel {
 public:
     /// The starter package's catalogue id.
-    static constexpr int StarterPackageId = 148;
+    static constexpr int StarterPackageId = 170;
 
     virtual ~IJewelOfferRotationModel() = default;
 

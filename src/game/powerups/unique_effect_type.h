@@ -31,6 +31,6 @@ NAMED_ENUM(UniqueEffectType, KnightSetRage, HealUpBeforeCoinRush, KnightWhirlwin
            MonkUltimate, FrostWizardColdHands, TideWardenWaterBarricade, TideWardenWaves, TideWardenTsunami,
            ChronoDiscsSharpEdges, ChronoDiscsFlyingDiscIncrease, SantaHolidayLooter, SantaGiftMine, SantaHelpingElves,
            AssassinPoisonCloud, AssassinSlowDeath, AssassinShurikenTornado, FrostQueenFrostVulnerability,
-           FrostQueenThaw, FrostQueenLongWinter, SlingFlintStones);
+           FrostQueenThaw, FrostQueenLongWinter);
 
 } // namespace brackwold

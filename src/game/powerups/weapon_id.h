@@ -14,7 +14,6 @@ NAMED_ENUM(WeaponId, PoisonDarts, FireOrb, DivineAura, IceWand, Katana, ArcaneSt
            EvolutionSpiritStaff, EvolutionPaladinHammer, EvolutionScythe, DualPistols, EvolutionDualPistols, DemonStaff,
            EvolutionDemonStaff, BarbarianAxes, EvolutionBarbarianAxes, Shotgun, EvolutionShotgun, ChronoDiscs,
            EvolutionChronoDiscs, QuarterStaff, EvolutionQuarterStaff, Trident, EvolutionTrident, SnowCannon,
-           EvolutionSnowCannon, Shuriken, EvolutionShuriken, FrostQueenWeapon, FrostQueenEvolutionWeapon, Sling,
-           EvolutionSling);
+           EvolutionSnowCannon, Shuriken, EvolutionShuriken, FrostQueenWeapon, FrostQueenEvolutionWeapon);
 
 } // namespace brackwold

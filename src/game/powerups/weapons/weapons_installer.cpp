@@ -27,7 +27,6 @@
 #include "game/powerups/weapons/scythe/scythe_presenter.h"
 #include "game/powerups/weapons/shotgun/shotgun_presenter.h"
 #include "game/powerups/weapons/shuriken/shuriken_presenter.h"
-#include "game/powerups/weapons/sling/sling_presenter.h"
 #include "game/powerups/weapons/snow_cannon/santa_snow_cannon_presenter.h"
 #include "game/powerups/weapons/spirit_staff/spirit_staff_presenter.h"
 #include "game/powerups/weapons/sword/sword_presenter.h"
@@ -63,7 +62,6 @@ void InstallWeapons(Container& container) {
     InstallScythe(container);
     InstallShotgun(container);
     InstallShuriken(container);
-    InstallSling(container);
     InstallSnowCannon(container);
     InstallSpiritStaff(container);
     InstallSword(container);

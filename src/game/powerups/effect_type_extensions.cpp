@@ -13,11 +13,11 @@ using enum StatType;
 using enum StatValueType;
 using Texts = ScriptLocalization;
 
-/// How one stat reads in a description.
+/// How one stat reads in a description. A stat without a shared format is written in a weapon's own words.
 struct Line {
     StatType Stat;
     StatValueType ValueType;
-    std::string (*Format)();
+    std::string (*Format)() = nullptr;
 };
 
 constexpr Line WeaponLines[] = {
@@ -30,8 +30,8 @@ constexpr Line WeaponLines[] = {
     {WeaponMaxPenetration, Flat, &Texts::weaponmaxpenetration_shortDescription},
     {CharacterHealthRegen, Percentage, &Texts::characterhealthregen_shortDescription},
     {WeaponPushbackForce, Percentage, &Texts::weaponpushbackforce_shortDescription},
-    {WeaponStatusEffectDuration, Duration, &Texts::weaponstatuseffect_napalm},
-    {WeaponStatusEffectMultiplier, Percentage, &Texts::weaponstatuseffect_poison},
+    {WeaponStatusEffectDuration, Duration},
+    {WeaponStatusEffectMultiplier, Percentage},
 };
 
 constexpr Line TomeLines[] = {
@@ -97,13 +97,11 @@ StatValueType ToWeaponStatValueType(StatType statType) {
     return LineOf(WeaponLines, statType).ValueType;
 }
 
-std::string ToWeaponLocaKey(StatType statType, WeaponId weaponId) {
-    // These two lines speak of napalm and of poison, so they fit one weapon each.
-    const bool isMines = weaponId == WeaponId::ExplosiveMines || weaponId == WeaponId::EvolutionExplosiveMines;
-    const bool isDarts = weaponId == WeaponId::PoisonDarts || weaponId == WeaponId::EvolutionPoisonDarts;
-    if ((statType == WeaponStatusEffectDuration && !isMines) || (statType == WeaponStatusEffectMultiplier && !isDarts))
+std::string ToWeaponLocaKey(StatType statType) {
+    const Line& line = LineOf(WeaponLines, statType);
+    if (!line.Format)
         ThrowNoLine(statType);
-    return LineOf(WeaponLines, statType).Format();
+    return line.Format();
 }
 
 StatValueType ToStatValueType(StatType statType) {

@@ -2,7 +2,6 @@
 
 #include "game/app/stats/stat_value_type.h"
 #include "game/powerups/stat_type.h"
-#include "game/powerups/weapon_id.h"
 
 #include <string>
 
@@ -14,9 +13,10 @@ bool IsGlobalStat(StatType statType);
 bool IsInternal(StatType statType);
 
 /// How a stat is written in a weapon's upgrade line, and that line's translated format. Both throw for a stat that
-/// has no such line.
+/// has no such line; the effects' duration and strength have a value type but no shared format, as what they mean
+/// differs from weapon to weapon (see WeaponData::UpgradeLines).
 StatValueType ToWeaponStatValueType(StatType statType);
-std::string ToWeaponLocaKey(StatType statType, WeaponId weaponId);
+std::string ToWeaponLocaKey(StatType statType);
 
 /// The same for a tome's line.
 StatValueType ToStatValueType(StatType statType);

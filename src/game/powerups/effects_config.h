@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/collections/ordered_dictionary.h"
+#include "base/records/named_enum.h"
 #include "engine/render/sprite_ref.h"
 #include "engine/scene/template_ref.h"
 #include "game/app/stats/stat_value_type.h"
@@ -27,9 +28,20 @@ struct StatLocalizationData {
     std::string CustomSuffix() const;
 };
 
+/// A number of the status effect that a unique effect switches on, for a placeholder of its description.
+NAMED_ENUM(StatusEffectNumber, Chance, Duration, Strength, Cooldown);
+
+/// How a unique effect is shown. An effect that a weapon's forge switches on names its texts here, in the weapon's
+/// own file; the others have theirs in meta/equipment/unique_effect_terms.cpp.
 struct UniqueEffectsMapping {
     SpriteRef Icon;
-    RECORD(UniqueEffectsMapping, Icon);
+    /// The terms of its name and description; the name may be left out.
+    std::string Name;
+    std::string Description;
+    /// What fills the description's "{0}", "{1}"...: numbers of the status effect that the weapon's tuning lets this
+    /// effect enable (`EnabledByUniqueEffectType`).
+    std::vector<StatusEffectNumber> Numbers;
+    RECORD(UniqueEffectsMapping, Icon, Name, Description, Numbers);
 };
 
 /// Modifiers, and the weapons that they reach.

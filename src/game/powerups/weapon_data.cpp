@@ -42,7 +42,9 @@ std::string WeaponData::LocalizedDescription(int level) const {
         if (change == 0)
             continue;
         const std::string amount = DescribeChange(ToWeaponStatValueType(type), change, Stats.GetValue(type));
-        text += FormatText(ToWeaponLocaKey(type, WeaponId), Colorize(amount, Colors::PowerUpHighlightColor)) + "\n";
+        const std::string* ownLine = UpgradeLines.Find(type);
+        const std::string format = ownLine ? Translate(*ownLine) : ToWeaponLocaKey(type);
+        text += FormatText(format, Colorize(amount, Colors::PowerUpHighlightColor)) + "\n";
     }
     if (WeaponId == brackwold::WeaponId::SpiritStaff)
         return text + "+" + ScriptLocalization::beast_stats();
@@ -54,6 +56,11 @@ std::string WeaponData::LocalizedDescription(int level) const {
 void WeaponData::Complete(brackwold::WeaponId id) {
     WeaponId = id;
     TermPrefix = EnumName(id);
+
+    for (const auto& [type, term] : UpgradeLines) {
+        if (!Stats.ContainsKey(type))
+            throw std::invalid_argument(fmt::format("{} names a line for {}, which is not among its Stats", id, type));
+    }
 
     StatValues values = Stats;
     UpgradeLevels = {ToLevel(values)};

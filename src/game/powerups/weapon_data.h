@@ -32,6 +32,9 @@ struct WeaponData : PowerUpData {
     /// The stats of the first level, and what each further level adds to them.
     StatValues Stats;
     std::vector<StatValues> Upgrades;
+    /// The terms of the level-up card's lines that are this weapon's own, by stat: "Napalm time {0}" says more than a
+    /// shared line for the effects' duration could. A stat named here must be among its Stats.
+    OrderedDictionary<StatType, std::string> UpgradeLines;
     std::vector<TomeId> BestUsedWith;
     float QuestKillMultiplier = 1;
     std::vector<WeaponsmithUpgradeLevel> WeaponsmithUpgradeLevels;
@@ -48,9 +51,9 @@ struct WeaponData : PowerUpData {
     /// The numbers that only this weapon's code knows; see BindWeaponSettings.
     RawJson Settings;
     DERIVED_RECORD(WeaponData, PowerUpData, WeaponType, DamageType, ForgeEnabled, EvolutionRequirement, Evolution,
-                   ReinitializeOnUpgrade, ContinueOnEvolve, StatusEffects, Required(Stats), Upgrades, BestUsedWith,
-                   QuestKillMultiplier, WeaponsmithUpgradeLevels, Aim, ClockRunsWith, NeverDoubled, DoublingSkill,
-                   ShootSound, Settings);
+                   ReinitializeOnUpgrade, ContinueOnEvolve, StatusEffects, Required(Stats), Upgrades, UpgradeLines,
+                   BestUsedWith, QuestKillMultiplier, WeaponsmithUpgradeLevels, Aim, ClockRunsWith, NeverDoubled,
+                   DoublingSkill, ShootSound, Settings);
 
     /// The key of its entry in the tuning.
     brackwold::WeaponId WeaponId{};

@@ -17,7 +17,7 @@ WeaponsmithOptionDisplay DisplayOfUniqueEffect(const WeaponsmithUpgradeOption& o
     if (description.empty())
         LogError("Unique effect {} has no description", type);
     return {option.Icon ? option.Icon : effects.UniqueEffects.GetValueOrDefault(type).Icon,
-            StatsFormatter::ToUniqueEffectName(type), std::move(description)};
+            StatsFormatter::ToUniqueEffectName(effects, type), std::move(description)};
 }
 
 WeaponsmithOptionDisplay DisplayOfStat(const WeaponsmithUpgradeOption& option, const EffectsConfig& effects) {

@@ -72,6 +72,36 @@ TEST_F(PowerUpsConfigTest, DescribesAWeaponsChangesAndATomesTotal) {
     EXPECT_EQ(WithoutTags(haste.LocalizedDescription(2)), "Cooldowns are 24% shorter.");
 }
 
+TEST_F(PowerUpsConfigTest, AStatWithoutASharedLineIsWrittenInTheWeaponsOwnWords) {
+    const auto bomb = [](std::string_view lines) {
+        return ConfigOf(fmt::format(R"({{"Bomb": {{"Icon": "", "Stats": {{"WeaponDamage": 20,
+            "WeaponStatusEffectDuration": 1}}, "Upgrades": [{{"WeaponStatusEffectDuration": 0.5}}]{}}}}})",
+                                    lines));
+    };
+    const PowerUpsConfig own = bomb(R"(, "UpgradeLines": {"WeaponStatusEffectDuration": "weaponstatuseffect_napalm"})");
+    EXPECT_EQ(WithoutTags(own.GetWeaponConfig(WeaponId::Bomb).LocalizedDescription(1)), "Napalm time +0.5s");
+
+    EXPECT_THROW(bomb("").GetWeaponConfig(WeaponId::Bomb).LocalizedDescription(1), std::out_of_range);
+    EXPECT_THROW(bomb(R"(, "UpgradeLines": {"WeaponArea": "weaponstatuseffect_napalm"})"), std::invalid_argument);
+}
+
+TEST_F(PowerUpsConfigTest, AWeaponsUniqueEffectTakesItsTextsAndNumbersFromTheWeaponsEffectsFile) {
+    const PowerUpsConfig config = ConfigOf(R"({"Bomb": {"Icon": "", "Stats": {"WeaponDamage": 20},
+        "StatusEffects": [{"Type": "Stun", "EnabledByUniqueEffectType": "BombStunBomb", "Duration": 2,
+                           "EffectChance": 0.25}]}})");
+    const WeaponsmithUpgradeOption option{.UniqueEffectType = UniqueEffectType::BombStunBomb};
+    EffectsConfig effects = Resolve<const EffectsConfig>();
+    effects.UniqueEffects.SetValue(UniqueEffectType::BombStunBomb,
+                                   {.Name = "bomb_stat_4_name",
+                                    .Description = "unique_effect_bomb_stunBomb_description",
+                                    .Numbers = {StatusEffectNumber::Duration}});
+
+    // The weapon's own entry wins over the shared table, for the name and for the numbers.
+    const WeaponsmithOptionDisplay display = DisplayOf(option, config, effects);
+    EXPECT_EQ(display.Name, "Firebrand");
+    EXPECT_EQ(display.Description, "Blasts have a 2s chance to stun.");
+}
+
 TEST_F(PowerUpsConfigTest, AForgeOptionIsShownAsItsStatUnlessItHasTextsOfItsOwn) {
     WeaponsmithUpgradeOption option{.StatEffect = {StatType::WeaponArea, StatModType::PercentAdd, 0.1f}};
     const auto display = [&] { return DisplayOf(option, ConfigOf(Bombs), Resolve<const EffectsConfig>()); };

@@ -87,10 +87,20 @@ std::string StatsFormatter::ToUniqueEffectName(UniqueEffectType type) {
     return terms && !terms->Name.empty() ? Translate(terms->Name) : std::string();
 }
 
+std::string StatsFormatter::ToUniqueEffectName(const EffectsConfig& effects, UniqueEffectType type) {
+    const UniqueEffectsMapping* own = effects.UniqueEffects.Find(type);
+    return own && !own->Description.empty() ? (own->Name.empty() ? std::string() : Translate(own->Name))
+                                            : ToUniqueEffectName(type);
+}
+
 std::string StatsFormatter::ToUniqueEffectDescription(const EffectsConfig& effects, const PowerUpsConfig& powerUps,
                                                       UniqueEffectType type) {
-    const UniqueEffectTerms* terms = FindTerms(type);
-    return terms ? FillInNumbers(Translate(terms->Description), type, effects, powerUps) : std::string();
+    std::string_view term;
+    if (const UniqueEffectsMapping* own = effects.UniqueEffects.Find(type); own && !own->Description.empty())
+        term = own->Description;
+    else if (const UniqueEffectTerms* terms = FindTerms(type))
+        term = terms->Description;
+    return term.empty() ? std::string() : FillInNumbers(Translate(term), type, effects, powerUps);
 }
 
 } // namespace brackwold

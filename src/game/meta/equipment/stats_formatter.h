@@ -43,8 +43,9 @@ std::string ToStatEffectDescription(const EffectsConfig& effects, const StatEffe
 std::string ToStatEffectDescription(const EffectsConfig& effects, StatType stat, double value, double nextValue,
                                     bool useShortDescription);
 
-/// Empty for an effect that has none.
+/// Empty for an effect that has none. The second form also finds the texts that a weapon's effects file names.
 std::string ToUniqueEffectName(UniqueEffectType type);
+std::string ToUniqueEffectName(const EffectsConfig& effects, UniqueEffectType type);
 
 /// With the numbers of the tuning filled in; throws when the text asks for one that the tuning lacks. A hero's skill
 /// keeps a "{0}" for its own value.

@@ -99,6 +99,36 @@ std::string SkillValue(const Tuning&) {
     return "{0}";
 }
 
+/// The status effect that the effect enables, in whichever weapon's tuning it is.
+const StatusEffectData& GetEnabledStatusEffect(const Tuning& tuning) {
+    for (const WeaponData& weapon : tuning.PowerUps.Weapons) {
+        for (const StatusEffectData& status : weapon.StatusEffects) {
+            if (status.EnabledByUniqueEffectType == tuning.Effect)
+                return status;
+        }
+    }
+    throw std::out_of_range(fmt::format("No weapon has a status effect that {} enables", tuning.Effect));
+}
+
+/// The numbers that a weapon's effects file names for its own effect.
+std::vector<Number> NamedNumbersOf(UniqueEffectType type, const EffectsConfig& effects) {
+    std::vector<Number> numbers;
+    const UniqueEffectsMapping* mapping = effects.UniqueEffects.Find(type);
+    for (const StatusEffectNumber number : mapping ? mapping->Numbers : std::vector<StatusEffectNumber>()) {
+        numbers.emplace_back([number](const Tuning& tuning) {
+            const StatusEffectData& status = GetEnabledStatusEffect(tuning);
+            switch (number) {
+            case StatusEffectNumber::Chance: return Share(status.EffectChance);
+            case StatusEffectNumber::Duration: return Seconds(status.Duration);
+            case StatusEffectNumber::Strength: return Share(status.Multiplier);
+            case StatusEffectNumber::Cooldown: return Seconds(status.Cooldown);
+            }
+            throw std::out_of_range(fmt::format("Unknown number {}", number));
+        });
+    }
+    return numbers;
+}
+
 /// In the order of the placeholders.
 std::vector<Number> NumbersOf(UniqueEffectType type) {
     using enum UniqueEffectType;
@@ -167,8 +197,11 @@ std::vector<Number> NumbersOf(UniqueEffectType type) {
 
 std::string FillInNumbers(std::string description, UniqueEffectType type, const EffectsConfig& effects,
                           const PowerUpsConfig& powerUps) {
+    std::vector<Number> numbers = NamedNumbersOf(type, effects);
+    if (numbers.empty())
+        numbers = NumbersOf(type);
     int index = 0;
-    for (const Number& number : NumbersOf(type)) {
+    for (const Number& number : numbers) {
         const std::string placeholder = fmt::format("{{{}}}", index++);
         if (const auto at = description.find(placeholder); at != std::string::npos)
             description.replace(at, placeholder.size(), number({type, effects, powerUps}));

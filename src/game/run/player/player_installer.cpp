@@ -18,6 +18,7 @@
 #include "game/run/player/player_presenter.h"
 #include "game/run/player/player_shield_model.h"
 #include "game/run/player/player_stats_model.h"
+#include "game/run/player/views/hero_call_outs.h"
 #include "game/run/player/views/player_floating_text_view.h"
 #include "game/run/player/weapon_lifesteal_model.h"
 
@@ -47,6 +48,7 @@ void InstallPlayer(Container& container) {
     container.BindToMethod<IHeroModel>(CreateHeroOfRun);
     container.BindToMethod<PlayerHeroView, IPlayerHero>(CreateHeroView);
     BindViewPool<PlayerFloatingTextView>(container, "run/player/floating_text");
+    container.BindInterfacesAsSingleTo<HeroCallOuts, IHeroCallOuts>();
 
     container.BindInterfacesAsSingleTo<PlayerPresenter>();
     container.BindInterfacesAsSingleTo<PlayerHitPresenter>();

@@ -9,11 +9,11 @@
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_stat_modifier_pool.h"
 #include "game/powerups/power_ups_config.h"
+#include "game/run/player/i_hero_call_outs.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_weapon_references.h"
-#include "game/run/player/views/player_floating_text_view.h"
 
 namespace brackwold {
 
@@ -83,8 +83,7 @@ SfxClipType WeaponPresenter::ShootSound(WeaponId weaponId) const {
 }
 
 void WeaponPresenter::Announce(const std::string& text) {
-    auto& texts = _scope.Resolve<IViewPool<PlayerFloatingTextView>>();
-    texts.Spawn(&_playerHeroView.GroupHub()).Show(text, texts);
+    _scope.Resolve<IHeroCallOuts>().Announce(text);
 }
 
 bool WeaponPresenter::HasUniqueEffect(UniqueEffectType type) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/player/companions/companion_presenter.h"
+#include "game/run/player/companions/companion_data.h"
 
 namespace brackwold {
 

@@ -2,10 +2,9 @@
 
 #include "base/inject/container.h"
 #include "base/math/vec2.h"
-#include "base/records/record.h"
 #include "base/tasks/task.h"
-#include "engine/scene/template_ref.h"
 #include "game/app/audio/sfx_clip_type.h"
+#include "game/run/player/companions/companion_data.h"
 
 namespace brackwold {
 
@@ -14,15 +13,6 @@ class IAudioService;
 class ICompanionModel;
 class IRandom;
 class IPlayerHero;
-
-/// What the tuning of every companion says.
-struct CompanionData {
-    TemplateRef Template;
-    /// From the hero.
-    Vec2 SpawnOffset;
-    float EnemySenseRadius = 0;
-    RECORD(CompanionData, Required(Template), SpawnOffset, EnemySenseRadius);
-};
 
 enum class CompanionState { Idle, GoToPlayer, Hunting, Attack, Dead };
 

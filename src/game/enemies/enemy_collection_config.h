@@ -58,7 +58,8 @@ struct CollectionBossData {
     TemplateRef PrefabReference;
     std::vector<EnemyNormalType> EnemiesSpawned;
     std::vector<int> BountyTiers;
-    RECORD(CollectionBossData, Figure, PreviewSpriteReference, Term, AnimationName, Required(PrefabReference), EnemiesSpawned, BountyTiers);
+    RECORD(CollectionBossData, Figure, PreviewSpriteReference, Term, AnimationName, Required(PrefabReference),
+           EnemiesSpawned, BountyTiers);
 
     std::string Name() const;
     std::string Description() const;

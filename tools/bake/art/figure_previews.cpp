@@ -26,7 +26,8 @@ std::string WithOwnDefinitions(std::string drawing, std::size_t piece) {
     return drawing;
 }
 
-std::optional<SpriteRecipe> Preview(const FigureRecipe& figure, const std::map<std::string, const SpriteRecipe*>& pieces,
+std::optional<SpriteRecipe> Preview(const FigureRecipe& figure,
+                                    const std::map<std::string, const SpriteRecipe*>& pieces,
                                     const BakeContext& context) {
     std::string drawing;
     std::size_t count = 0;

@@ -58,20 +58,20 @@ void TextureReport::CountFrame(std::span<const TextureUse> frame, std::string_vi
 }
 
 std::string TextureReport::Describe() const {
-    const std::size_t allBytes =
-        std::accumulate(_pages.begin(), _pages.end(), std::size_t{0}, [](std::size_t sum, const Page& page) {
-            return sum + page.Bytes;
-        });
+    const std::size_t allBytes = std::accumulate(_pages.begin(), _pages.end(), std::size_t{0},
+                                                 [](std::size_t sum, const Page& page) { return sum + page.Bytes; });
     std::string text = fmt::format("{} pages drawn, {:.1f} MiB in all\n", _pages.size(), Mebibytes(allBytes));
 
     std::vector<std::pair<std::string_view, const Screen*>> screens;
     for (const auto& [name, screen] : _screens)
         screens.emplace_back(name, &screen);
-    std::ranges::stable_sort(screens, std::greater{}, [](const auto& screen) { return screen.second->LargestFrameBytes; });
+    std::ranges::stable_sort(screens, std::greater{},
+                             [](const auto& screen) { return screen.second->LargestFrameBytes; });
     text += "The largest frame of each screen (MiB):\n";
     for (const auto& [name, screen] : std::span(screens).first(std::min(screens.size(), ScreensShown))) {
         std::vector<std::string> pages;
-        for (const std::size_t index : std::span(screen->Pages).first(std::min(screen->Pages.size(), PagesShownOfAFrame)))
+        for (const std::size_t index :
+             std::span(screen->Pages).first(std::min(screen->Pages.size(), PagesShownOfAFrame)))
             pages.push_back(fmt::format("{} {:.1f}", _pages[index].Name, Mebibytes(_pages[index].Bytes)));
         if (screen->Pages.size() > PagesShownOfAFrame)
             pages.push_back(fmt::format("{} more", screen->Pages.size() - PagesShownOfAFrame));

@@ -4,6 +4,7 @@
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
 
+#include <cstdio>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -89,6 +90,26 @@ TEST_F(BakeArtTest, AFileCanHavePagesOfItsOwn) {
     EXPECT_THAT(groups, ElementsAre(std::pair{"shared/dot", "shared/men"}, std::pair{"shared/one/body", "shared/men"},
                                     std::pair{"shared/ring", "shared"}, std::pair{"shared/three/body", "shared"},
                                     std::pair{"shared/two/body", "shared/more"}));
+}
+
+TEST_F(BakeArtTest, EveryFigureHasAPreviewAtRestOnPagesOfItsOwn) {
+    files.Write("assets/rigs/men.json", R"({"Bones": {"arm*": "root 20 0"}, "Slots": "body:root arm*"})");
+    Write("folk/men", R"(<plan id="man" rig="men" across="80" size="1">
+          <piece id="body"><circle r="9" fill="$red"/></piece><piece id="arm_left"><rect x="20" y="-3" width="10" height="6"/></piece>
+        </plan><figure id="one" plan="man"/>)");
+    const std::string index = Bake();
+    const std::size_t page = index.find("page previews-folk-");
+    ASSERT_NE(page, std::string::npos);
+    const std::size_t line = index.find("sprite previews/one ", page);
+    ASSERT_NE(line, std::string::npos);
+    // The arm on the right is the left one mirrored, so the picture is as wide as both arms reach.
+    int x = 0, y = 0, width = 0, height = 0;
+    std::sscanf(index.c_str() + line, "sprite previews/one %d %d %d %d", &x, &y, &width, &height);
+    // About the preview's size, whatever the field's detail.
+    EXPECT_LE(width, 128);
+    EXPECT_GE(width, 100);
+    EXPECT_LT(height, width / 2);
+    EXPECT_EQ(index.find("sprite folk/one/body", page), std::string::npos) << "the field's pieces share its page";
 }
 
 TEST_F(BakeArtTest, OnlyAChangedFolderIsBakedAgainAndOldPagesGo) {

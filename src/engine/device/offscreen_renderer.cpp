@@ -27,4 +27,8 @@ const TextureStats& OffscreenTextures() {
     return Offscreen().Textures();
 }
 
+std::vector<TextureUse> OffscreenFrameTextures() {
+    return Offscreen().FrameTextures();
+}
+
 } // namespace brackwold

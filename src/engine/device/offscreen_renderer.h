@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gl/texture_budget.h"
+#include "engine/render/gl/gl_textures.h"
 #include "engine/render/picture.h"
 
 namespace brackwold {
@@ -13,5 +13,8 @@ Picture RenderOffscreen(const DrawList& list, int width, int height);
 
 /// What the pictures so far have held of textures, as a window's renderer would have.
 const TextureStats& OffscreenTextures();
+
+/// What the last picture drew from.
+std::vector<TextureUse> OffscreenFrameTextures();
 
 } // namespace brackwold

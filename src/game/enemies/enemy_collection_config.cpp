@@ -15,6 +15,12 @@ void DefaultTo(std::string& text, std::string_view prefix, std::string_view type
         text = std::string(prefix) + ToSnakeCase(typeName);
 }
 
+/// The bake draws one of every figure.
+void DefaultToPreview(SpriteRef& preview, const FigureRef& figure) {
+    if (preview.Name.empty())
+        preview.Name = "previews/" + figure.Name;
+}
+
 } // namespace
 
 std::string CollectionEnemyData::Name() const {
@@ -67,11 +73,13 @@ EnemyCollectionConfig EnemyCollectionConfig::FromStored(const EnemyCollectionDat
     for (auto& [type, enemy] : config.EnemiesById) {
         enemy.Type = type;
         DefaultTo(enemy.Figure.Name, "", EnumName(type));
+        DefaultToPreview(enemy.PreviewSpriteReference, enemy.Figure);
         DefaultTo(enemy.Term, "enemy_", EnumName(type));
     }
     for (auto& [type, boss] : config.BossesByType) {
         boss.Type = type;
         DefaultTo(boss.Figure.Name, "boss_", EnumName(type));
+        DefaultToPreview(boss.PreviewSpriteReference, boss.Figure);
         DefaultTo(boss.Term, "boss_", EnumName(type));
     }
     return config;

@@ -28,11 +28,14 @@ struct CollectionEnemyData : EnemySettings {
     std::vector<int> BountyTiers;
     /// The kind's name in snake case, unless given. A `Rig` with `fit` shows it in a panel.
     FigureRef Figure;
+    /// A small picture of the figure at rest, on pages that hold no field art: "previews/" and the figure's name,
+    /// unless given. Lists of many enemies show this rather than the figure.
+    SpriteRef PreviewSpriteReference;
     /// What the terms of its name and description begin with: "enemy_" and the kind in snake case, unless given.
     std::string Term;
     std::string CustomEliteAppearTerm;
     DERIVED_RECORD(CollectionEnemyData, EnemySettings, IsElite, ColliderRadius, Mass, IgnoreObstacles, BloodColor,
-                   BountyTiers, Figure, Term, CustomEliteAppearTerm);
+                   BountyTiers, Figure, PreviewSpriteReference, Term, CustomEliteAppearTerm);
 
     std::string Name() const;
     std::string Description() const;
@@ -46,6 +49,8 @@ struct CollectionBossData {
     EnemyBossType Type = EnemyBossType::Spider;
     /// "boss_" and the type in snake case, unless given.
     FigureRef Figure;
+    /// As an enemy's.
+    SpriteRef PreviewSpriteReference;
     std::string Term;
     /// The clip that previews loop.
     std::string AnimationName = "idle";
@@ -53,7 +58,8 @@ struct CollectionBossData {
     TemplateRef PrefabReference;
     std::vector<EnemyNormalType> EnemiesSpawned;
     std::vector<int> BountyTiers;
-    RECORD(CollectionBossData, Figure, Term, AnimationName, Required(PrefabReference), EnemiesSpawned, BountyTiers);
+    RECORD(CollectionBossData, Figure, PreviewSpriteReference, Term, AnimationName, Required(PrefabReference),
+           EnemiesSpawned, BountyTiers);
 
     std::string Name() const;
     std::string Description() const;

@@ -168,7 +168,8 @@ private:
                             .Place = _library.PlaceOf(element),
                             .Rig = variables.Expand("$rig", element),
                             .Prefix = fmt::format("{}/{}/", _file.Folder, id),
-                            .Scale = size / across};
+                            .Scale = size / across,
+                            .Group = Group()};
         for (const auto& [name, piece] : pieces) {
             Variables own = variables;
             own.Override(piece);

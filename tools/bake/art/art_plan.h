@@ -45,6 +45,8 @@ struct FigureRecipe {
     std::string Prefix;
     /// Field units in one drawing pixel.
     float Scale = 1;
+    /// Where its pieces' pages are grouped.
+    std::string Group;
     std::vector<std::string> Pieces;
 };
 

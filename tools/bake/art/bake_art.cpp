@@ -1,6 +1,7 @@
 #include "bake/art/bake_art.h"
 
 #include "bake/art/atlas.h"
+#include "bake/art/figure_previews.h"
 #include "bake/art/rasteriser.h"
 #include "bake/core/parallel.h"
 
@@ -118,8 +119,12 @@ std::string FigureIndex(const ArtPlan& plan) {
 
 void BakeArt(const BakeContext& context) {
     const std::vector<SourceFile> sources = context.ReadSources(ArtFolder, ".svg");
-    context.RunIfChanged("art", sources, [&] {
-        const ArtPlan plan = PlanArt(ArtLibrary(sources, context.Root / IconSetFile));
+    // The previews pose the figures by their rigs.
+    std::vector<SourceFile> inputs = sources;
+    std::ranges::move(context.ReadSources("assets/rigs", ".json"), std::back_inserter(inputs));
+    context.RunIfChanged("art", inputs, [&] {
+        ArtPlan plan = PlanArt(ArtLibrary(sources, context.Root / IconSetFile));
+        AddFigurePreviews(plan, context);
         BakeAtlases(plan, context);
         context.Write("figures.json", FigureIndex(plan));
     });

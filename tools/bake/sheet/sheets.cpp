@@ -1,10 +1,10 @@
 #include "bake/sheet/sheets.h"
 
 #include "bake/art/bake_art.h"
+#include "bake/art/figure_pose.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/parallel.h"
 #include "bake/sheet/contact_sheet.h"
-#include "engine/animation/data/rig_reader.h"
 
 namespace brackwold {
 namespace {
@@ -30,10 +30,7 @@ int ColumnsFor(std::size_t cells) {
 class FigureModel {
 public:
     FigureModel(const FigureRecipe& figure, const ArtPlan& plan, const BakeContext& context)
-        : _name(figure.Name), _rig(ReadRig(figure.Rig, [&](const std::string& path) {
-              const std::optional<std::string> text = ReadIfPresent(context.Root / "assets" / path);
-              return text ? *text : throw BakeError(figure.Place, "there is no " + path);
-          })) {
+        : _name(figure.Name), _rig(ReadFigureRig(figure, context)), _pieceNames(figure.Pieces) {
         for (const std::string& piece : figure.Pieces)
             _pieces[piece] =
                 Rasterise(*std::ranges::find(plan.Sprites, figure.Prefix + piece, &SpriteRecipe::Name), context);
@@ -56,26 +53,9 @@ public:
 
 private:
     SheetCell Pose(std::string label, const Clip* clip, float time) {
-        std::vector<TargetPose> pose = _rig.Rest;
-        if (clip)
-            clip->Apply(time, pose);
-        std::vector<Affine> placements;
-        _rig.PlaceBones(pose, {}, placements);
-
         SheetCell cell{.Label = std::move(label)};
-        const TargetPose* slotPose = pose.data() + _rig.Bones.size();
-        for (const SlotData& slot : _rig.Slots) {
-            const TargetPose& own = *slotPose++;
-            const std::string& usual = _pieces.contains(slot.Name) ? slot.Name : slot.Piece;
-            const auto piece =
-                _pieces.find(own.Show == TargetPose::Unkeyed ? usual : _rig.ShownNames[static_cast<int>(own.Show)]);
-            if (piece == _pieces.end())
-                continue;
-            // Bones work with Y up, and drawings with Y down.
-            const Affine placement = Affine::From({}, 0, {1, -1}) * placements[slot.Bone] *
-                                     Affine::From({}, 0, {slot.IsMirrored(piece->first) ? -1.0f : 1.0f, -1});
-            cell.Layers.push_back({&piece->second, placement, own.Alpha});
-        }
+        for (const PosedPiece& piece : PoseFigure(_rig, _pieceNames, clip, time))
+            cell.Layers.push_back({&_pieces.at(piece.Piece), piece.Placement, piece.Alpha});
         return cell;
     }
 
@@ -98,6 +78,7 @@ private:
 
     std::string _name;
     RigData _rig;
+    std::vector<std::string> _pieceNames;
     std::map<std::string, Raster> _pieces;
 };
 

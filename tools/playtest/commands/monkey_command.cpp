@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/device/offscreen_renderer.h"
 #include "engine/input/screen.h"
+#include "engine/render/gl/texture_report.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
@@ -42,6 +43,7 @@ public:
                 if (_drawsEverySecond && ++_framesSinceDrawn * FrameLoop::FixedDeltaTime >= 1) {
                     _framesSinceDrawn = 0;
                     RenderOffscreen(_game.Resolve<RenderSystem>().BuildFrame(), 90, 160);
+                    _textures.CountFrame(OffscreenFrameTextures(), ScreenName());
                 }
             })
             .AddTo(watching);
@@ -61,6 +63,7 @@ public:
                        "{} uploads, {} of them again\n",
                        static_cast<double>(textures.PeakBytes) / MiB, static_cast<double>(textures.BudgetBytes) / MiB,
                        static_cast<double>(textures.PeakFrameBytes) / MiB, textures.Uploads, textures.Reuploads);
+            fmt::print("{}", _textures.Describe());
         }
     }
 
@@ -143,6 +146,17 @@ private:
         return _seconds - _changedAt > TrappedSeconds;
     }
 
+    /// The scene and the panels open over it, from the bottom.
+    std::string ScreenName() {
+        const auto& scenes = _game.Resolve<ISceneManagementService>();
+        if (scenes.Loading())
+            return "Loading";
+        std::string name(EnumName(scenes.CurrentSceneIndex().Value()));
+        for (const auto& [type, view] : _game.Resolve<IPanelManagementService>().OpenPanels())
+            name += " > " + type->Name();
+        return name;
+    }
+
     float Share() { return static_cast<float>(_random.NextDouble()); }
     Vec2 Anywhere() { return _game.Resolve<Screen>().Size() * Vec2{Share(), Share()}; }
 
@@ -169,6 +183,7 @@ private:
     int _restarts = 0;
     bool _drawsEverySecond = false;
     int _framesSinceDrawn = 0;
+    TextureReport _textures;
     std::string _lastScreen;
     std::vector<std::string> _deeds;
 };

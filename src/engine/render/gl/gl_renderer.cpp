@@ -2,7 +2,6 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_textures.h"
 
 #include <bit>
 
@@ -121,6 +120,10 @@ Picture GlRenderer::Capture(const DrawList& list, int width, int height) {
 
 const TextureStats& GlRenderer::Textures() const {
     return _textures->Stats();
+}
+
+std::vector<TextureUse> GlRenderer::FrameTextures() const {
+    return _textures->FrameUse();
 }
 
 void GlRenderer::Upload(const DrawList& list) {

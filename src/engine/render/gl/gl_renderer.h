@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/rect.h"
-#include "engine/render/gl/texture_budget.h"
+#include "engine/render/gl/gl_textures.h"
 #include "engine/render/picture.h"
 
 #include <memory>
@@ -10,7 +10,6 @@ namespace brackwold {
 
 class DrawList;
 class GlProgram;
-class GlTextures;
 struct DrawBatch;
 
 /// Paints draw lists with OpenGL ES 3. A context must be current for as long as the renderer lives.
@@ -28,6 +27,8 @@ public:
     Picture Capture(const DrawList& list, int width, int height);
 
     const TextureStats& Textures() const;
+    /// What the last frame drew from.
+    std::vector<TextureUse> FrameTextures() const;
 
 private:
     void Upload(const DrawList& list);

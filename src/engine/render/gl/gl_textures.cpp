@@ -44,13 +44,13 @@ void Upload(const Texture& texture) {
         UploadColors({texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}});
 }
 
-std::size_t BytesOf(const Texture& texture) {
+} // namespace
+
+std::size_t CopyBytes(const Texture& texture) {
     return texture.Format() == TextureFormat::Distance
                ? TextureBytes(texture.Width(), texture.Height(), 1, 0)
                : TextureBytes(texture.Width(), texture.Height(), 4, LastMipLevel);
 }
-
-} // namespace
 
 GlTextures::GlTextures(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
@@ -59,15 +59,23 @@ GlTextures::~GlTextures() {
         glDeleteTextures(1, &copy.Name);
 }
 
+void GlTextures::BeginFrame() {
+    _budget.BeginFrame();
+    _frameTextures.clear();
+    _frameIds.clear();
+}
+
 void GlTextures::Keep(const Texture& texture) {
+    CountInFrame(texture);
     _budget.Use(texture.Id());
 }
 
 void GlTextures::Bind(int slot, const Texture& texture) {
+    CountInFrame(texture);
     texture.RunPainter();
     const bool isNew = !_budget.Use(texture.Id());
     if (isNew) {
-        const std::size_t bytes = BytesOf(texture);
+        const std::size_t bytes = CopyBytes(texture);
         Release(_budget.MakeRoom(bytes));
         _budget.Add(texture.Id(), bytes);
     }
@@ -85,6 +93,19 @@ void GlTextures::Bind(int slot, const Texture& texture) {
     } catch (const std::runtime_error& error) {
         LogError("{}", error.what());
     }
+}
+
+std::vector<TextureUse> GlTextures::FrameUse() const {
+    std::vector<TextureUse> use;
+    use.reserve(_frameTextures.size());
+    for (const Texture* texture : _frameTextures)
+        use.push_back({texture, CopyBytes(*texture), _budget.UploadsOf(texture->Id())});
+    return use;
+}
+
+void GlTextures::CountInFrame(const Texture& texture) {
+    if (_frameIds.insert(texture.Id()).second)
+        _frameTextures.push_back(&texture);
 }
 
 void GlTextures::EndFrame() {

@@ -4,10 +4,23 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace brackwold {
 
 class Texture;
+
+/// A texture that a frame drew from, and what its copy costs.
+struct TextureUse {
+    const Texture* Page = nullptr;
+    std::size_t Bytes = 0;
+    /// So far, the first included.
+    int Uploads = 0;
+};
+
+/// The bytes of the driver's copy of a texture, with its mipmaps.
+std::size_t CopyBytes(const Texture& texture);
 
 /// The driver's copies of the textures that have been shown lately. Copies beyond the budget are released, the least
 /// recently bound first, and made again when they are next bound.
@@ -17,7 +30,7 @@ public:
     ~GlTextures();
 
     /// What is bound from now on belongs to a new frame.
-    void BeginFrame() { _budget.BeginFrame(); }
+    void BeginFrame();
     /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile.
     void Keep(const Texture& texture);
     /// Releases copies that have been idle for a while, while the copies are over the budget.
@@ -27,9 +40,12 @@ public:
     void Bind(int slot, const Texture& texture);
 
     const TextureStats& Stats() const { return _budget.Stats(); }
+    /// What the last frame drew from, in the order of first use. Valid until the next frame begins.
+    std::vector<TextureUse> FrameUse() const;
 
 private:
     void Release(const std::vector<std::uint32_t>& ids);
+    void CountInFrame(const Texture& texture);
 
     struct Copy {
         unsigned Name = 0;
@@ -38,6 +54,8 @@ private:
 
     TextureBudget _budget;
     std::unordered_map<std::uint32_t, Copy> _copies;
+    std::vector<const Texture*> _frameTextures;
+    std::unordered_set<std::uint32_t> _frameIds;
 };
 
 } // namespace brackwold

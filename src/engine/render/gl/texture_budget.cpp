@@ -25,7 +25,6 @@ std::vector<std::uint32_t> TextureBudget::Release(std::size_t bytes, std::uint64
            _copies.front().LastFrame + idleFrames <= _frame) {
         const Copy& oldest = _copies.front();
         released.push_back(oldest.Id);
-        _released.insert(oldest.Id);
         _stats.ResidentBytes -= oldest.Bytes;
         ++_stats.Releases;
         _byId.erase(oldest.Id);
@@ -42,8 +41,13 @@ void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
     _stats.PeakBytes = std::max(_stats.PeakBytes, _stats.ResidentBytes);
     CountInFrame(bytes);
     ++_stats.Uploads;
-    if (_released.contains(id))
+    if (_uploadsById[id]++ > 0)
         ++_stats.Reuploads;
+}
+
+int TextureBudget::UploadsOf(std::uint32_t id) const {
+    const auto found = _uploadsById.find(id);
+    return found == _uploadsById.end() ? 0 : found->second;
 }
 
 void TextureBudget::CountInFrame(std::size_t bytes) {

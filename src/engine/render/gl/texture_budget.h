@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace brackwold {
@@ -54,6 +53,8 @@ public:
     void Add(std::uint32_t id, std::size_t bytes);
 
     const TextureStats& Stats() const { return _stats; }
+    /// How often a copy of it was made, its first included.
+    int UploadsOf(std::uint32_t id) const;
 
 private:
     struct Copy {
@@ -70,7 +71,7 @@ private:
     /// Least recently bound first.
     std::list<Copy> _copies;
     std::unordered_map<std::uint32_t, std::list<Copy>::iterator> _byId;
-    std::unordered_set<std::uint32_t> _released;
+    std::unordered_map<std::uint32_t, int> _uploadsById;
     TextureStats _stats;
 };
 

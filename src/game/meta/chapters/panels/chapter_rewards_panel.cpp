@@ -53,10 +53,10 @@ void ChapterRewardsPanelPresenter::OnBeforeOpen() {
     const EnemiesInChapter cast = _appearances.GetEnemiesInChapter(chapter, mode);
     for (const EnemyNormalType type : cast.Enemies) {
         const CollectionEnemyData& enemy = _enemies.Enemy(type);
-        ShowEnemy(enemy.Figure, enemy.Name(), enemy.IsElite ? "ui/tile_orange" : "ui/tile_purple");
+        ShowEnemy(enemy.PreviewSpriteReference, enemy.Name(), enemy.IsElite ? "ui/tile_orange" : "ui/tile_purple");
     }
     for (const EnemyBossType type : cast.Bosses)
-        ShowEnemy(_enemies.Boss(type).Figure, _enemies.Boss(type).Name(), "ui/tile_red");
+        ShowEnemy(_enemies.Boss(type).PreviewSpriteReference, _enemies.Boss(type).Name(), "ui/tile_red");
 }
 
 void ChapterRewardsPanelPresenter::ShowUnlocks(int chapter) {
@@ -92,10 +92,11 @@ void ChapterRewardsPanelPresenter::ShowRepeatedRewards() {
     }
 }
 
-void ChapterRewardsPanelPresenter::ShowEnemy(const FigureRef& figure, const std::string& name, const SpriteRef& frame) {
+void ChapterRewardsPanelPresenter::ShowEnemy(const SpriteRef& preview, const std::string& name,
+                                             const SpriteRef& frame) {
     ChapterOverviewEnemyView& view = _enemyViews.Spawn(OpenDisposer(), View().Enemies);
     view.Frame->SetSprite(frame);
-    view.Preview->SetFigure(figure);
+    view.Preview->SetSprite(preview);
     view.EnemyName->SetText(name);
     view.EnemyName->SetVisible(false);
     view.OnButtonClicked().Subscribe([&view] { view.EnemyName->Trigger(); }).AddTo(OpenDisposer());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/rig.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
@@ -24,7 +24,7 @@ struct PowerUpsConfig;
 class ChapterOverviewEnemyView final : public ReactiveButton {
 public:
     Image* Frame = nullptr;
-    Rig* Preview = nullptr;
+    Image* Preview = nullptr;
     SpeechBubbleView* EnemyName = nullptr;
 
     COMPONENT(ChapterOverviewEnemyView, Frame, Preview, EnemyName);
@@ -53,7 +53,7 @@ private:
     void OnBeforeOpen() override;
     void ShowUnlocks(int chapter);
     void ShowRepeatedRewards();
-    void ShowEnemy(const FigureRef& figure, const std::string& name, const SpriteRef& frame);
+    void ShowEnemy(const SpriteRef& preview, const std::string& name, const SpriteRef& frame);
     RewardItemView& AddTile(Node* parent);
 
     const AreaConfig& _areas = Inject();

@@ -34,6 +34,17 @@ protected:
     }
 
     std::string UserId() { return Resolve<IAuthenticationService>().UserId(); }
+
+    /// Some progress reaches the cloud; then neither savegame file reads, and the game offers a fresh start.
+    void UploadThenDamageBothFiles() {
+        Play("give Gems 500 \n wait 8");
+        Quit();
+        Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
+        Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
+        Launch();
+        Wait(1);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    }
 };
 
 TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
@@ -53,26 +64,14 @@ TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
 }
 
 TEST_F(AccountGameTest, TheCloudBringsBackASavegameWhoseFilesAreBothDamaged) {
-    Play("give Gems 500 \n wait 8");
-    Quit();
-    Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
-    Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
-    Launch();
-    Wait(1);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    UploadThenDamageBothFiles();
     Play("tap Continue \n until-gone mainButton");
     SkipTutorial();
     Play("until cloud/button 20 \n tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
 }
 
 TEST_F(AccountGameTest, AFreshStartPlayedLongerThanTheCloudSaveStillYieldsToIt) {
-    Play("give Gems 500 \n wait 8");
-    Quit();
-    Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
-    Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
-    Launch();
-    Wait(1);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    UploadThenDamageBothFiles();
     // The fresh start is saved on this device, which still knows the account, and played for longer than the cloud
     // copy before the main screen signs it in and the cloud copy is read.
     Play("tap Continue \n until-gone mainButton");

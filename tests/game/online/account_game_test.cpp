@@ -1,5 +1,9 @@
 #include "base/files/i_file_system.h"
+#include "game/app/platform/i_preferences_manager.h"
 #include "game/online/auth/cloud_authentication_service.h"
+#include "game/online/cloud_save/i_cloud_save_model.h"
+#include "game/online/cloud_save/savegame_facts.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "tests/game/game_fixture.h"
 
@@ -30,6 +34,17 @@ protected:
     }
 
     std::string UserId() { return Resolve<IAuthenticationService>().UserId(); }
+
+    /// Some progress reaches the cloud; then neither savegame file reads, and the game offers a fresh start.
+    void UploadThenDamageBothFiles() {
+        Play("give Gems 500 \n wait 8");
+        Quit();
+        Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
+        Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
+        Launch();
+        Wait(1);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    }
 };
 
 TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
@@ -49,16 +64,29 @@ TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
 }
 
 TEST_F(AccountGameTest, TheCloudBringsBackASavegameWhoseFilesAreBothDamaged) {
-    Play("give Gems 500 \n wait 8");
-    Quit();
-    Files().Write(SavegameConstants::SavegameFilePath, "{damaged");
-    Files().Write(SavegameConstants::SavegameBackupPath, "{damaged");
-    Launch();
-    Wait(1);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot load savegame")));
+    UploadThenDamageBothFiles();
     Play("tap Continue \n until-gone mainButton");
     SkipTutorial();
     Play("until cloud/button 20 \n tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
+}
+
+TEST_F(AccountGameTest, AFreshStartPlayedLongerThanTheCloudSaveStillYieldsToIt) {
+    UploadThenDamageBothFiles();
+    // The fresh start is saved on this device, which still knows the account, and played for longer than the cloud
+    // copy before the main screen signs it in and the cloud copy is read.
+    Play("tap Continue \n until-gone mainButton");
+    Resolve<ISavegameService>().Savegame().Metadata.TotalPlayTime += TimeSpan::FromMinutes(10);
+    SkipTutorial();
+    Play("until cloud/button 20");
+
+    const std::shared_ptr<CloudSaveConflictData> conflict = Resolve<ICloudSaveModel>().PendingConflict().Value();
+    ASSERT_TRUE(conflict);
+    Savegame& local = Resolve<ISavegameService>().Savegame();
+    ASSERT_GT(local.Metadata.TotalPlayTime, conflict->CloudSavegame->Metadata.TotalPlayTime);
+    // What a release build settles by itself.
+    EXPECT_TRUE(ShouldResolveWithCloud(SavegameFacts::Of(local), SavegameFacts::Of(*conflict->CloudSavegame),
+                                       Resolve<IPreferencesManager>().BackendUserId()));
+    Play("tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
 }
 
 TEST_F(AccountGameTest, DeletingTakesTheWordThenSignsOutAndAfterTheDaysTheAccountIsGone) {

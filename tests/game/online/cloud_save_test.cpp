@@ -1,4 +1,5 @@
 #include "base/records/serialization.h"
+#include "game/app/platform/i_preferences_manager.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/update/version_panel_views.h"
 #include "game/online/auth/i_authentication_service.h"
@@ -69,9 +70,14 @@ protected:
 };
 
 TEST_F(CloudSaveTest, AFirstUploadAndAMatchingOneNeedNoChoice) {
+    // The savegame becomes the account's with its first upload, not at a save while the device knows the account.
+    Resolve<IPreferencesManager>().SetBackendUserId("user1");
+    Savegames().Save();
+    EXPECT_EQ(LinkedAccountOf(Savegames().Savegame()), "");
     Model().Save().Forget();
     ASSERT_TRUE(Cloud("/Savegame/Metadata"));
     EXPECT_EQ((*Cloud("/Savegame/Metadata"))["SavegameId"], Savegames().Savegame().Id);
+    EXPECT_EQ(LinkedAccountOf(Savegames().Savegame()), "user1");
     const int writes = _cloud.Writes;
     Model().Save().Forget();
     EXPECT_EQ(_cloud.Writes, writes + 1);

@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/persistence/flags/flags_savegame.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -54,10 +55,10 @@ TEST_F(SavingTest, KeepsFlagsAndMetadataAcrossARestart) {
     const DateOnly day(2026, 6, 1);
     Flags().IncrementAdsWatched();
     Flags().EventHubLastNotificationShown().Set(5, day);
-    for (const char* account : {"first", "second"}) {
-        Resolve<IPreferencesManager>().SetBackendUserId(account);
-        Service().Save();
-    }
+    // The account that the savegame is linked to, which another account known to the device does not replace.
+    Resolve<FlagsSavegame>().LinkedBackendUserId = "first";
+    Resolve<IPreferencesManager>().SetBackendUserId("second");
+    Service().Save();
     const SavegameMetadata before = Service().Savegame().Metadata;
 
     Restart(TimeSpan::FromDays(-2));

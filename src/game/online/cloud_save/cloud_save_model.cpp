@@ -218,6 +218,12 @@ Task<> CloudSaveModel::ResolveConflictWithLocal() {
 }
 
 Task<bool> CloudSaveModel::UpdateCloudSave() {
+    // Only now, with the account's cloud copy weighed, does the savegame become the account's. A fresh start linked
+    // earlier, because the device still knows the account, would count as the account's own progress and could win
+    // over its cloud save.
+    Savegame& savegame = _savegames.Savegame();
+    if (LinkedAccountOf(savegame).empty() && _authentication.IsAuthenticated().Value())
+        LinkToAccount(savegame, _authentication.UserId());
     const bool updated = co_await _cloudSave.UpdateCloudSave();
     _saveTimer.StartFromNow(SaveIntervalSeconds);
     co_return updated;

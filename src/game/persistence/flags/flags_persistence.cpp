@@ -3,7 +3,6 @@
 #include "base/time/i_clock.h"
 #include "game/app/time/i_dispatcher.h"
 #include "game/app/time/i_time_provider.h"
-#include "game/persistence/i_savegame_service.h"
 
 #include <algorithm>
 
@@ -22,8 +21,6 @@ void FlagsPersistence::Initialize() {
     _preferences.LastReceivedServerTime()
         .Subscribe([this](DateTimeOffset serverTime) { LogServerDay(serverTime); })
         .AddTo(_disposer);
-    if (_savegame.LinkedBackendUserId.empty())
-        LinkAccountAtNextSave();
 }
 
 void FlagsPersistence::LogVisit() {
@@ -33,14 +30,6 @@ void FlagsPersistence::LogVisit() {
 void FlagsPersistence::LogServerDay(DateTimeOffset serverTime) {
     const DateOnly day = GetDateOnly(_clock.ToLocal(serverTime));
     _savegame.LastServerTimeToLocalDate = std::max(_savegame.LastServerTimeToLocalDate, day);
-}
-
-void FlagsPersistence::LinkAccountAtNextSave() {
-    _savegameService.OnBeforeSave()
-        .Filter([this] { return !_preferences.BackendUserId().empty(); })
-        .First()
-        .Subscribe([this] { _savegame.LinkedBackendUserId = _preferences.BackendUserId(); })
-        .AddTo(_disposer);
 }
 
 } // namespace brackwold

@@ -9,10 +9,10 @@ namespace brackwold {
 
 class IClock;
 class IDispatcher;
-class ISavegameService;
 class ITimeProvider;
 
-/// Serves the flags, and by itself keeps the latest start, the latest server day and the linked account up to date.
+/// Serves the flags, and by itself keeps the latest start and the latest server day up to date. The linked account is
+/// the cloud save's to set, once it has settled this savegame with the account's cloud copy.
 class FlagsPersistence final : public IFlagsPersistence, public IInitializable {
 public:
     FlagsPersistence();
@@ -46,7 +46,6 @@ public:
 private:
     void LogVisit();
     void LogServerDay(DateTimeOffset serverTime);
-    void LinkAccountAtNextSave();
 
     IDisposer& _disposer = Inject();
     FlagsSavegame& _savegame = Inject();
@@ -54,7 +53,6 @@ private:
     ITimeProvider& _time = Inject();
     const IClock& _clock = Inject();
     IPreferencesManager& _preferences = Inject();
-    ISavegameService& _savegameService = Inject();
     ReactivePropertyWrapper<int> _adsWatched{_savegame.AdsWatchedCount};
     ReactivePropertyWrapper<bool> _equipmentBought{_savegame.EquipmentsBoughtOnce};
     ReactivePropertyWrapper<bool> _equipmentEquipped{_savegame.EquipmentsEquippedOnce};

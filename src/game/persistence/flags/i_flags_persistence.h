@@ -33,7 +33,8 @@ public:
     virtual const ReactiveProperty<bool>& JewelsEquippedOnce() const = 0;
     virtual void SetJewelsEquippedOnce() = 0;
 
-    /// The account that the savegame belongs to. Empty until the first save after a sign-in.
+    /// The account that the savegame belongs to. Empty until the savegame is first uploaded to an account or taken
+    /// from its cloud save.
     virtual const std::string& LinkedBackendUserId() const = 0;
     /// The latest local day of any server time received. It never moves back.
     virtual DateOnly LastServerTimeToLocalDate() const = 0;

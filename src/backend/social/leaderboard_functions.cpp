@@ -47,7 +47,7 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     const auto request = ParseRecord<UpdateLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
     Require(request.Entries && request.Entries->size() <= MaxEntries);
     for (const auto& entry : *request.Entries)
-        Require(entry && IsMode(entry->GameMode) && entry->Chapter >= 1 && entry->Chapter <= MaxChapter &&
+        Require(entry && IsMode(entry->GameMode) && entry->Chapter >= 0 && entry->Chapter <= MaxChapter &&
                 entry->Highscore >= 0);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const std::string season = request.DateSeason.value_or("");
@@ -120,7 +120,7 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
 
 std::string SocialService::RetrieveLeaderboard(const Context& context) {
     const auto request = ParseRecord<RetrieveLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
-    Require(IsMode(request.GameMode) && request.Chapter >= 1 && request.Chapter <= MaxChapter);
+    Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
     const std::string season = request.DateSeason.value_or("");
     Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());
     const std::string rows = Rows(context.Request.Environment, BoardId(season, request.GameMode, request.Chapter));
@@ -158,7 +158,7 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
 std::string SocialService::RetrieveTotalUserCount(const Context& context) {
     const auto request =
         ParseRecord<RetrieveLeaderboardTotalUserCountRequest>(*context.Request.Content, JsonFormat::Wire());
-    Require(IsMode(request.GameMode) && request.Chapter >= 1 && request.Chapter <= MaxChapter);
+    Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
     const std::string season = request.DateSeason.value_or("");
     Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());
     RetrieveLeaderboardTotalUserCountResponse response;

@@ -1,6 +1,7 @@
 #include "backend/social/social_service.h"
 
 #include "backend/protocol/account_requests.h"
+#include "backend/protocol/social_document.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/social/social_rules.h"
@@ -140,18 +141,10 @@ std::string SocialService::GetUserProfile(const Context& context) {
     });
     if (!document)
         return Refused<PlayerProfileResponse>(BackendResponseCodes::UserNotFound);
-    // The public view: the inbox is the owner's alone, and the owner reads it from the document itself.
-    document->erase("inbox");
-    if (const auto guild = document->find("guild"); guild != document->end()) {
-        Json summary = *guild;
-        if (summary.is_object() && summary.contains("lastHelpRequest"))
-            summary["lastHelpRequestUtc"] = summary["lastHelpRequest"];
-        document->erase("guild");
-        (*document)["guildData"] = std::move(summary);
-    }
     PlayerProfileResponse response;
     response.UserId = *request.UserId;
-    response.SocialData = FromJson<SocialData>(*document, JsonFormat::Wire());
+    // The public view: the inbox is the owner's alone, and the owner reads it from the document itself.
+    response.SocialData = ReadSocialDocument(JsonText(*document), false);
     return Answer(response);
 }
 

@@ -4,6 +4,7 @@
 #include "backend/protocol/social_document.h"
 #include "base/json/data_error.h"
 #include "base/tasks/waits.h"
+#include "game/app/game_options.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/scenes/i_scene_management_service.h"
@@ -104,9 +105,12 @@ Task<bool> SocialModel::CreateSocialUser(CancellationToken token) {
     const CloudUser* user = _authentication.CurrentUser();
     std::string suggestion = user ? user->DisplayName : "";
     while (true) {
-        std::string name = co_await _messages.AskForInputAsync(ScriptLocalization::username(),
-                                                               ScriptLocalization::chose_your_hero_name(),
-                                                               ScriptLocalization::ok(), suggestion, token, true);
+        // A quick start names the player as the prompt would for an empty answer, as it skips the tutorial's run.
+        std::string name = _options.QuickStart
+                               ? std::string()
+                               : co_await _messages.AskForInputAsync(ScriptLocalization::username(),
+                                                                     ScriptLocalization::chose_your_hero_name(),
+                                                                     ScriptLocalization::ok(), suggestion, token, true);
         if (name.empty())
             name = DefaultName;
         const auto result =
@@ -117,7 +121,8 @@ Task<bool> SocialModel::CreateSocialUser(CancellationToken token) {
         if (result.ResultType == BackendResultType::BackendErrorCode &&
             result.ErrorCode == static_cast<int>(BackendResponseCodes::InvalidRequest)) {
             suggestion = name;
-            continue;
+            if (!_options.QuickStart)
+                continue;
         }
         co_return true;
     }

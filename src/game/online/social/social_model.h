@@ -9,6 +9,7 @@
 namespace brackwold {
 
 class IAuthenticationService;
+struct GameOptions;
 class IBackendService;
 class ICloudSdkService;
 class IEnvironmentProvider;
@@ -48,6 +49,7 @@ private:
     ISceneManagementService& _scenes = Inject();
     const IEnvironmentProvider& _environment = Inject();
     ISocialStatsSource& _stats = Inject();
+    const GameOptions& _options = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     TransientDisposer _signedIn{_disposer};

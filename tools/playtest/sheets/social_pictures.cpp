@@ -1,0 +1,61 @@
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/leaderboards/panels/leaderboard_panel_view.h"
+#include "game/online/social/i_player_profile_trigger.h"
+#include "game/online/social/i_social_model.h"
+#include "game/online/social/panels/rename_panel.h"
+#include "game/online/social/panels/report_panel.h"
+#include "game/online/social/panels/sign_in_prompt.h"
+#include "playtest/core/harness.h"
+#include "playtest/sheets/panel_picture.h"
+
+namespace brackwold {
+namespace {
+
+/// Until the device has signed in and the backend has written the player's social document.
+void AwaitSocial(Harness& game) {
+    const auto& social = game.Resolve<ISocialModel>();
+    game.WaitUntil([&] { return social.Data().Value()->IsInitialized; }, "the social document");
+}
+
+void OpenOwnProfile(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IPlayerProfileTrigger>().OpenPlayer(game.Resolve<ISocialModel>().UserId());
+}
+
+/// Nobody has this id, so the profile shows its error face.
+void OpenMissingProfile(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IPlayerProfileTrigger>().OpenPlayer("nobody");
+}
+
+void OpenRename(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<PlayerNameChangePanelView>(game);
+}
+
+void OpenReport(Harness& game) {
+    AwaitSocial(game);
+    const std::string id = game.Resolve<ISocialModel>().UserId();
+    game.Resolve<IPlayerProfileTrigger>().ReportPlayer(id, {id, *game.Resolve<ISocialModel>().Data().Value()});
+}
+
+void OpenSignInPrompt(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IAuthenticationService>().Logout();
+    OpenPanel<LogForSocialPanelView>(game);
+}
+
+void OpenBoard(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<LeaderBoardsPanelView>(game);
+}
+
+const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
+const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});
+const Registered<PanelPicture> Rename({"profile_rename", OpenRename});
+const Registered<PanelPicture> Report({"profile_report", OpenReport});
+const Registered<PanelPicture> SignInPrompt({"social_sign_in", OpenSignInPrompt});
+const Registered<PanelPicture> Board({"leaderboard_own_row", OpenBoard});
+
+} // namespace
+} // namespace brackwold

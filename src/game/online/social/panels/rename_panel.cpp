@@ -9,7 +9,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
 #include "game/online/social/i_social_model.h"
-#include "game/shop/panel/shop_panel_view.h"
+#include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
@@ -80,7 +80,7 @@ Task<> PlayerNameChangePanelPresenter::RenameAsync() {
         co_return;
     if (!_transactions.CanProcessPayment(_renamePayment)) {
         co_await CloseAsync();
-        Panels().OpenAndReturn<ShopPanelView>();
+        _shop.ShowAndReturn(ShopCategoryType::Coins);
         co_return;
     }
     _renaming = true;

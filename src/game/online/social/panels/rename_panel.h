@@ -13,6 +13,7 @@ namespace brackwold {
 class IScalableRewardsCalculator;
 class ISocialModel;
 class ILeaderboardModel;
+class IShopPanelTrigger;
 class ITransactionProcessor;
 class TextField;
 class ItemCatalog;
@@ -43,6 +44,7 @@ private:
     ITransactionProcessor& _transactions = Inject();
     const IScalableRewardsCalculator& _rewards = Inject();
     const ItemCatalog& _catalog = Inject();
+    IShopPanelTrigger& _shop = Inject();
     ItemDto _renamePayment;
     std::string _oldName;
     bool _renaming = false;

@@ -1,4 +1,5 @@
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/panels/inbox_panels.h"
 #include "game/online/leaderboards/panels/leaderboard_panel_view.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
@@ -50,6 +51,12 @@ void OpenBoard(Harness& game) {
     OpenPanel<LeaderBoardsPanelView>(game);
 }
 
+void OpenInbox(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<InboxPanelView>(game);
+}
+
+const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});
 const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
 const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});
 const Registered<PanelPicture> Rename({"profile_rename", OpenRename});

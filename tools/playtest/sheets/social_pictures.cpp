@@ -6,6 +6,7 @@
 #include "game/online/social/panels/rename_panel.h"
 #include "game/online/social/panels/report_panel.h"
 #include "game/online/social/panels/sign_in_prompt.h"
+#include "playtest/core/gallery.h"
 #include "playtest/core/harness.h"
 #include "playtest/sheets/panel_picture.h"
 
@@ -56,6 +57,22 @@ void OpenInbox(Harness& game) {
     OpenPanel<InboxPanelView>(game);
 }
 
+/// Two operators' messages, one with a gift, and a medal of the monthly boards.
+constexpr const char* InboxMessages =
+    "wait 3\n"
+    "inbox global 24 {\"type\":200,\"headline\":\"A gift from us\",\"message\":\"Thank you for playing!\","
+    "\"sender\":{\"name\":\"The team\"},\"items\":[{\"Id\":29,\"Amount\":50},{\"Id\":0,\"Amount\":500}]}\n"
+    "inbox personal 0 {\"type\":400,\"subType\":41}\n"
+    "wait 2\n"
+    "tap inboxButton\n"
+    "until content\n";
+
+const Registered<GallerySection>
+    InboxPictures({"inbox", [](Gallery& gallery) {
+                       gallery.AddScript("panels/inbox_ordinary", std::string(InboxMessages) + "wait 1");
+                       gallery.AddScript("panels/inbox_message",
+                                         std::string(InboxMessages) + "tap content/button\nwait 1");
+                   }});
 const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});
 const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
 const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});

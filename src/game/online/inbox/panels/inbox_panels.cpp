@@ -5,7 +5,6 @@
 #include "game/economy/transaction_source.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
-#include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
@@ -88,7 +87,6 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
 // --- One message --------------------------------------------------------------------------------------------------
 
 void InboxMessagePanelPresenter::InitializeView() {
-    _rewards = &_groups.Create(*View().RewardsGroup);
     View().ClaimButton->OnButtonClicked().Subscribe([this] { Claim().Forget(); }).AddTo(Lifetime());
     View().DeleteButton->OnButtonClicked().Subscribe([this] { Delete().Forget(); }).AddTo(Lifetime());
 }
@@ -114,11 +112,7 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
     const ItemList items = ItemsOf(_shown.Message);
     const bool canClaim = !claimed && !items.empty();
     const bool isGlobal = _shown.Message.InboxType == InboxType::Global;
-    view.RewardsGroup->SetVisible(!items.empty());
-    view.RewardsGroup->SetShowHeader(claimed && !items.empty());
-    view.RewardsGroup->SetHeaderText(Translate("already_claimed"));
-    _rewards->SetupClaimableRewards(
-        items, claimed ? ItemClaimedDisplayType::BlackAndWhite : ItemClaimedDisplayType::None, false);
+    _rewards.Show(*view.RewardsGroup, items, claimed, claimed ? Translate("already_claimed") : std::string());
     view.ClaimButton->SetVisible(canClaim);
     // Global messages stay until they expire; personal ones may be deleted once nothing waits in them.
     view.DeleteButton->SetVisible(!canClaim && !isGlobal);

@@ -3,7 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
-#include "game/meta/rewards/tiles/rewards_group_presenter.h"
+#include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -17,7 +17,6 @@ class IScalableRewardsCalculator;
 class ISocialModel;
 class ITimeProvider;
 class ItemCatalog;
-class RewardGroupView;
 
 /// One entry of the inbox list.
 class InboxMessagePreviewItemView final : public Component {
@@ -47,7 +46,7 @@ public:
     Label* Content = nullptr;
     Label* Time = nullptr;
     Label* ExpireIn = nullptr;
-    RewardGroupView* RewardsGroup = nullptr;
+    Node* RewardsGroup = nullptr;
     ReactiveButton* ClaimButton = nullptr;
     ReactiveButton* DeleteButton = nullptr;
 
@@ -77,9 +76,8 @@ private:
     Task<> Delete();
 
     IInboxModel& _inbox = Inject();
-    IRewardsGroupPresenterFactory& _groups = Inject();
+    IRewardsGroupFiller& _rewards = Inject();
     const ITimeProvider& _time = Inject();
-    RewardsGroupPresenter* _rewards = nullptr;
     InboxEntry _shown;
     bool _busy = false;
 };

@@ -4,6 +4,7 @@
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
 #include "backend/protocol/purchase_messages.h"
+#include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
@@ -167,6 +168,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     AddFunction(BackendFunctions::RequestAccountDeletion,
                 [this](const CallContext& context) { return RequestAccountDeletion(context); });
     AddFunction(BackendFunctions::VerifyReceipt, [this](const CallContext& context) { return VerifyReceipt(context); });
+    _social = std::make_unique<SocialService>(_clock, _store, _config);
+    _social->Install(*this);
 }
 
 BackendServer::~BackendServer() = default;
@@ -398,6 +401,8 @@ std::string BackendServer::RetrieveServerSettings() const {
     response.Data.ReleaseDto = _config.Release;
     response.Data.TimeLimitedEventDto = _config.TimeLimitedEvent;
     response.Data.ServerTime = _clock.UtcNow().ToUnixTimeMilliseconds();
+    if (_achievementTime)
+        response.Data.LastAchievementUpdateTime = _achievementTime();
     return Serialize(response);
 }
 
@@ -815,6 +820,13 @@ void BackendServer::RunDueJobs() {
         PurgeAccounts(now);
     } catch (const std::exception&) {
         LogException("The purge of deleted accounts");
+    }
+    for (const Job& job : _jobs) {
+        try {
+            job(now);
+        } catch (const std::exception&) {
+            LogException("A job of the backend");
+        }
     }
 }
 

@@ -19,6 +19,7 @@ class IClock;
 class IEntropy;
 class IFileSystem;
 class IStoreTransaction;
+class SocialService;
 
 /// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
 /// store. Texts go in and texts come out, so it is all the same to it whether they have crossed a network. Identity
@@ -42,6 +43,12 @@ public:
 
     /// Serves a function; each of those not added answers Unimplemented.
     void AddFunction(std::string name, Function function) { _functions[std::move(name)] = std::move(function); }
+    /// A job runs with the others when a call or a poll finds them due, at most once an hour on this node. It keeps its
+    /// own last run in the store, so that one node takes it.
+    using Job = std::function<void(std::int64_t now)>;
+    void AddJob(Job job) { _jobs.push_back(std::move(job)); }
+    /// What the settings function gives as the time the placements were last settled.
+    void SetAchievementTime(std::function<std::int64_t()> source) { _achievementTime = std::move(source); }
     /// Gives an account the operators' rights while this service runs, as the game's own tools need.
     void AddOperator(std::string userId);
 
@@ -111,6 +118,9 @@ private:
     ServerConfig _config;
     IFileSystem* _bundles;
     std::map<std::string, Function, std::less<>> _functions;
+    std::vector<Job> _jobs;
+    std::function<std::int64_t()> _achievementTime;
+    std::unique_ptr<SocialService> _social;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
     /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a

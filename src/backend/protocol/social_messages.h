@@ -21,6 +21,13 @@ NAMED_ENUM(InboxMessageActionType, Read, Claim, Delete);
 NAMED_ENUM(InboxMessageFilterType, AppVersion, HighestChapter, UserGroup, Platform, SavegameCreationDate, TotalPlaytime,
            BattlePassOwner, AdventurePassOwner, GameLanguage);
 NAMED_ENUM(ComparisonType, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual);
+NAMED_ENUM(SystemMessageSubType, GuildKicked = 10, GuildWasTakenOver = 11, SuspectedCheatingConfirmed = 30,
+           OffensiveNameReported = 31, SuspectedCheating = 32, AchievedGoldMedal = 40, AchievedSilverMedal = 41,
+           AchievedBronzeMedal = 42);
+/// Where a message's button leads.
+NAMED_ENUM(CtaType, None = 0, Community = 1, LuckyDraw = 5, BossEvent = 6, ArenaEvent = 7, AdventureEvent = 8,
+           BrkAppStorePage = 10, MegaLuckyWheel = 20, NormalLuckyWheel = 21, GuildMission = 22,
+           EndlessTreasureRoad = 23, OfferRoad = 24, OfferList = 25, Dungeon = 26, NewYearsBoost = 27);
 
 struct BattlePassData {
     int BattlePassType = 0;
@@ -35,7 +42,10 @@ struct AdventureStatisticsData {
     int CurrentStage = 0;
     bool IsCompleted = false;
     bool IsHeroSaved = false;
-    RECORD(AdventureStatisticsData, StartTime, LastStageCompletedTime, CurrentStage, IsCompleted, IsHeroSaved);
+    // Stored with these names in the social document too, where the fields around it are camel case.
+    RECORD(AdventureStatisticsData, Renamed(StartTime, "StartTime"),
+           Renamed(LastStageCompletedTime, "LastStageCompletedTime"), Renamed(CurrentStage, "CurrentStage"),
+           Renamed(IsCompleted, "IsCompleted"), Renamed(IsHeroSaved, "IsHeroSaved"));
 };
 
 /// The player's public counters. The four event counters are spelt "Timi" on the wire, and stay so.
@@ -118,7 +128,7 @@ struct MsgItemDto {
     int Id = 0;
     std::int64_t Amount = 0;
     int Level = 0;
-    RECORD(MsgItemDto, Id, Amount, Level);
+    RECORD(MsgItemDto, Renamed(Id, "Id"), Renamed(Amount, "Amount"), Renamed(Level, "Level"));
 };
 
 struct UserInfo {
@@ -131,7 +141,8 @@ struct InboxMessageFilterData {
     InboxMessageFilterType Type = InboxMessageFilterType::AppVersion;
     std::optional<std::string> Value;
     brackwold::ComparisonType ComparisonType = brackwold::ComparisonType::Equal;
-    RECORD(InboxMessageFilterData, Type, Value, ComparisonType);
+    RECORD(InboxMessageFilterData, Renamed(Type, "Type"), Renamed(Value, "Value"),
+           Renamed(ComparisonType, "ComparisonType"));
 };
 
 struct InboxMessageData {

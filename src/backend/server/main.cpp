@@ -1,5 +1,6 @@
 #include "backend/server/bench.h"
 #include "backend/server/http_server.h"
+#include "backend/server/inbox_tool.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/server_log.h"
 #include "base/time/system_clock.h"
@@ -17,10 +18,15 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
        brackwold-server bench --url URL [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
                               [--server-pid PID]... [--database-pid PID]...
+       brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
+                              [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
 
   --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
   --port PORT      in place of the file's, so that nodes can share one file
   bench            plays many devices' calls against a node and prints what it measured
+  inbox            posts, lists and expires the operators' messages: global ones, or a player's with --to, on the
+                   shared database of the settings or in a game's data folder; a message with items needs --items,
+                   the ids that the game knows (playtest item-ids writes them)
 
 A node prints "listening on URL" once it serves, and stops on SIGINT or SIGTERM.
 )";
@@ -83,6 +89,8 @@ int main(int count, char** arguments) {
         }
         if (count > 1 && std::string_view(arguments[1]) == "bench")
             return brackwold::RunBench(count - 1, arguments + 1);
+        if (count > 1 && std::string_view(arguments[1]) == "inbox")
+            return brackwold::RunInboxTool(count - 1, arguments + 1);
         return brackwold::Serve(count, arguments);
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "brackwold-server: {}; see --help\n", error.what());

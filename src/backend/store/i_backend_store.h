@@ -61,6 +61,8 @@ public:
     /// Those ranked above `above` (all, without it), in rising rank and then id; the last `limit` of them (0: all).
     virtual std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
                                                         int limit) = 0;
+    /// How many are ranked above `above` (all, without it), counted on the rank's index: a board's place and size.
+    virtual std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) = 0;
     /// Those whose label starts with the prefix, by label.
     virtual std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,
                                                          int limit) = 0;

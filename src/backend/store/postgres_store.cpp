@@ -314,7 +314,11 @@ public:
     }
 
     std::optional<std::string> Document(std::string_view collection, std::string_view id) override {
-        return OneText(Run("SELECT json FROM documents WHERE collection = $1 AND id = $2", collection, id));
+        // In a write the row is held until the end, so that a read, change and write of one document by two nodes
+        // at once comes one after the other, and neither loses the other's change.
+        return OneText(
+            Writes ? Run("SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE", collection, id)
+                   : Run("SELECT json FROM documents WHERE collection = $1 AND id = $2", collection, id));
     }
 
     void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
@@ -339,6 +343,12 @@ public:
                           collection, above.value_or(std::numeric_limits<std::int64_t>::min()),
                           limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max()));
         return {documents.rbegin(), documents.rend()};
+    }
+
+    std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {
+        const Result result = Run("SELECT COUNT(*) FROM documents WHERE collection = $1 AND rank > $2", collection,
+                                  above.value_or(std::numeric_limits<std::int64_t>::min()));
+        return Number(result, 0, 0);
     }
 
     std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,

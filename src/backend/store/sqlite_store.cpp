@@ -190,6 +190,13 @@ public:
         return {documents.rbegin(), documents.rend()};
     }
 
+    std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {
+        Statement statement = Prepare("SELECT COUNT(*) FROM documents WHERE collection = ? AND rank > ?");
+        statement.Bind(collection).Bind(above.value_or(std::numeric_limits<std::int64_t>::min()));
+        statement.Step();
+        return statement.Number(0);
+    }
+
     std::vector<StoredDocument> DocumentsByLabel(std::string_view collection, std::string_view prefix,
                                                  int limit) override {
         Statement statement =

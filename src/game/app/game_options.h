@@ -6,8 +6,8 @@ namespace brackwold {
 
 /// What a host may choose about a game.
 struct GameOptions {
-    /// Takes consent as given, and leaves out the tutorial's run and the fades of the boot and loading screens, so that
-    /// tests start quickly.
+    /// Takes consent as given, and leaves out the tutorial's run, the prompt for the player's name and the fades of the
+    /// boot and loading screens, so that tests start quickly.
     bool QuickStart = false;
 
     /// The link that opened the game, if one did.

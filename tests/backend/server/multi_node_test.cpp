@@ -6,6 +6,7 @@
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
 #include "tests/backend/server/snapshots.h"
+#include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
 
 #include <condition_variable>
@@ -17,40 +18,6 @@ namespace brackwold {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// One node of the shared server: the service on the database and its HTTP server, on a port of its own.
-struct Node {
-    Node(const std::string& database, std::vector<std::string> operators) {
-        Settings.Port = 0;
-        Settings.Threads = 2;
-        Settings.Config.Database = database;
-        Settings.Config.Operators = std::move(operators);
-        Service.emplace(Settings, Clock);
-        Server.emplace(Service->Endpoint(), Settings);
-        Server->Start();
-        Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
-        Client.emplace(Url);
-    }
-
-    HttpReply Send(std::string_view method, const std::string& target, const std::string& token,
-                   const std::string& body = "") {
-        return Client->Send(method, target, token, body);
-    }
-
-    SignInAnswer SignIn(const std::string& secret) {
-        const HttpReply reply =
-            Send("POST", std::string(Wire::SignIn), "", Serialize(SignInRequest{"device", secret}, Wire::Format));
-        ThrowIfRefused(reply);
-        return ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
-    }
-
-    SystemClock Clock;
-    ServerSettings Settings;
-    std::optional<ServerService> Service;
-    std::optional<HttpServer> Server;
-    BackendUrl Url;
-    std::optional<HttpClientConnection> Client;
-};
 
 std::string DatabaseTarget(std::string_view verb, const std::string& path) {
     return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));

@@ -22,6 +22,8 @@ protected:
     AccountGameTest() {
         Play("new-player \n tap acceptButton");
         SkipTutorial();
+        // The first sign-in asks for a name; the player keeps the one suggested.
+        Play("until inputField \n tap mainButton \n wait 1");
     }
 
     void SkipTutorial() {

@@ -138,6 +138,11 @@ void Career::ReturnToMainScreen() {
         _game.Wait(PanelSeconds);
         if (!_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
             return;
+        // The player keeps the name that the first sign-in's prompt suggests.
+        if (_game.Find("inputField") && _game.Find("mainButton")) {
+            _game.Tap("mainButton");
+            continue;
+        }
         CloseTopmostPanel(_game);
     }
     throw PlaytestFailure("There is no way back to the main screen:\n" + _game.Tree());

@@ -13,6 +13,8 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
+#include "game/online/inbox/inbox_installer.h"
+#include "game/online/social/social_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
@@ -45,6 +47,8 @@ void InstallMainScreenContext(Container& container) {
     InstallShopMainScreen(container);
     InstallProbabilitiesPanel(container);
     InstallCollectionPanel(container);
+    InstallSocialPanels(container);
+    InstallInbox(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

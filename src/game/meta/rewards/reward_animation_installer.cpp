@@ -10,6 +10,7 @@
 #include "game/meta/rewards/flying/particles_service.h"
 #include "game/meta/rewards/flying/reward_target_service.h"
 #include "game/meta/rewards/tiles/reward_list_panels.h"
+#include "game/meta/rewards/tiles/rewards_group_filler.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -26,6 +27,7 @@ void InstallRewardAnimation(Container& container) {
     container.BindInterfacesAsSingleTo<RewardTargetService, IRewardTargetsService>();
     container.BindInterfacesAsSingleTo<RewardsReceivedPanelTrigger>();
     container.BindInterfacesAsSingleTo<RewardItemFlipService>();
+    container.BindInterfacesAsSingleTo<RewardsGroupFiller, IRewardsGroupFiller>();
     container.BindTransient<IRewardsGroupPresenterFactory>([](const InjectionContext& asker) -> auto& {
         return asker.Scope().CreateIn<CustomFactory<RewardsGroupPresenter, IRewardsGroupPresenterFactory>>(
             asker.Lifetime());

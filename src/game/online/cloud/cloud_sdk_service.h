@@ -44,6 +44,8 @@ public:
     /// Gives the signed-in account the operators' rights in this service, for the game's own tools (the playtest's
     /// schedule step). The shared server takes its operators from its settings alone.
     void GrantOperator();
+    /// The service's rows, for the operators' tools that the game's own tests play.
+    IBackendStore& Store() { return _store; }
 
 private:
     static ServerConfig WithStoreKey(const ServerConfig& settings, IStorePlatform* store);

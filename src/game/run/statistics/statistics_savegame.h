@@ -1,5 +1,7 @@
 #pragma once
 
+// AdventureStatisticsData is the one of the social statistics, as the profile shows them.
+#include "backend/protocol/social_messages.h"
 #include "base/collections/ordered_dictionary.h"
 #include "base/records/record.h"
 
@@ -8,17 +10,6 @@
 #include <vector>
 
 namespace brackwold {
-
-/// Times are Unix milliseconds.
-struct AdventureStatisticsData {
-    std::int64_t StartTime = 0;
-    std::int64_t LastStageCompletedTime = 0;
-    int CurrentStage = 0;
-    bool IsCompleted = false;
-    bool IsHeroSaved = false;
-
-    RECORD(AdventureStatisticsData, StartTime, LastStageCompletedTime, CurrentStage, IsCompleted, IsHeroSaved);
-};
 
 /// The level that each weapon, or each tome, reached in one run, by id.
 using PickedLevels = OrderedDictionary<int, int>;

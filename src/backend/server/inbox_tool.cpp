@@ -1,0 +1,112 @@
+#include "backend/server/inbox_tool.h"
+
+#include "backend/server/server_settings.h"
+#include "backend/social/operator_inbox.h"
+#include "backend/store/open_store.h"
+#include "base/files/disk_file_system.h"
+#include "base/json/json.h"
+#include "base/time/system_clock.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::invalid_argument(fmt::format("cannot read {}", path));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The item ids that the game knows, as a JSON list of numbers (playtest item-ids writes it).
+std::set<int> KnownItems(const std::string& path) {
+    const Json ids = ParseJson(ReadWhole(path), path);
+    if (!ids.is_array())
+        throw std::invalid_argument(fmt::format("{} is not a list of item ids", path));
+    std::set<int> known;
+    for (const Json& id : ids)
+        if (id.is_number_integer())
+            known.insert(id.get<int>());
+    return known;
+}
+
+} // namespace
+
+int RunInboxTool(int count, char** arguments) {
+    if (count < 2)
+        throw std::invalid_argument("inbox needs post, list or expire");
+    const std::string_view verb = arguments[1];
+    std::vector<std::string> positional;
+    std::optional<std::string> to, id, settingsPath, dataDir, itemsPath;
+    std::string environment = "production";
+    for (int i = 2; i < count; ++i) {
+        const std::string_view argument = arguments[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= count)
+                throw std::invalid_argument(fmt::format("{} needs a value", argument));
+            return arguments[++i];
+        };
+        if (argument == "--to")
+            to = value();
+        else if (argument == "--id")
+            id = value();
+        else if (argument == "--settings")
+            settingsPath = value();
+        else if (argument == "--data-dir")
+            dataDir = value();
+        else if (argument == "--items")
+            itemsPath = value();
+        else if (argument == "--environment")
+            environment = value();
+        else if (argument.starts_with("--"))
+            throw std::invalid_argument(fmt::format("unknown argument {}", argument));
+        else
+            positional.emplace_back(argument);
+    }
+    if (settingsPath.has_value() == dataDir.has_value())
+        throw std::invalid_argument(
+            "name the shared database with --settings, or a game's data folder with --data-dir");
+
+    const SystemClock clock;
+    const std::string database = settingsPath ? LoadServerSettings(*settingsPath).Config.Database : "";
+    if (settingsPath && database.empty())
+        throw std::invalid_argument("the settings name no shared database");
+    DiskFileSystem folder(dataDir.value_or("."));
+    const std::unique_ptr<IBackendStore> store = OpenBackendStore(database, folder, clock, 1);
+    const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
+
+    try {
+        if (verb == "post" && positional.size() == 1) {
+            const std::set<int> known = itemsPath ? KnownItems(*itemsPath) : std::set<int>{};
+            OperatorInbox::Posting posting{ReadWhole(positional[0]), environment, to, nullptr, id};
+            if (itemsPath)
+                posting.IsKnownItem = [&known](int item) { return known.contains(item); };
+            fmt::print("{}\n", OperatorInbox::Post(*store, posting, now));
+        } else if (verb == "list" && positional.empty()) {
+            for (const OperatorInbox::Listed& message : OperatorInbox::List(*store, environment, to, now))
+                fmt::print("{} {}\n", message.Id, message.Json);
+        } else if (verb == "expire" && positional.size() == 1) {
+            if (!OperatorInbox::Expire(*store, environment, positional[0], to, now)) {
+                fmt::print(stderr, "brackwold-server: no message {}\n", positional[0]);
+                return EXIT_FAILURE;
+            }
+        } else {
+            throw std::invalid_argument(fmt::format("inbox {} takes other arguments", verb));
+        }
+    } catch (const OperatorInbox::Refused& refusal) {
+        fmt::print(stderr, "brackwold-server: the message is refused: {}\n", refusal.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace brackwold

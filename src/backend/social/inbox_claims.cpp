@@ -1,0 +1,131 @@
+#include "backend/protocol/social_messages.h"
+#include "backend/social/inbox_filters.h"
+#include "backend/social/social_documents.h"
+#include "backend/social/social_service.h"
+#include "backend/store/i_backend_store.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+#include <map>
+
+namespace brackwold {
+
+using namespace SocialDocuments;
+
+namespace {
+
+constexpr std::size_t MaxIdsPerCall = 100;
+
+bool Contains(const Json& list, const std::string& id) {
+    return list.is_array() && std::ranges::find(list, Json(id)) != list.end();
+}
+
+void AddTo(Json& inbox, const char* list, const std::string& id) {
+    if (!inbox[list].is_array())
+        inbox[list] = Json::array();
+    if (!Contains(inbox[list], id))
+        inbox[list].push_back(id);
+}
+
+/// What a claim of the message pays: its items and its purchase.
+void Collect(const Json& message, InteractMessageContentResponse& response) {
+    if (const auto items = message.find("items"); items != message.end() && items->is_array())
+        for (const Json& item : *items)
+            if (item.is_object())
+                response.CollectedItems->push_back(FromJson<MsgItemDto>(item, JsonFormat::Wire()));
+    if (const int iap = message.value("iapId", -1); iap >= 0)
+        response.IapIds->push_back(iap);
+}
+
+bool IsLive(const Json& message, std::int64_t now, bool needsExpiry) {
+    const std::int64_t expiry = message.value("expirationTimestamp", std::int64_t{0});
+    return expiry > 0 ? expiry > now : !needsExpiry;
+}
+
+} // namespace
+
+std::string SocialService::ClaimMessageContent(const Context& context) {
+    const auto request = Content<InteractMessageContentRequest>(context.Request);
+    Require(request.MessageIds && request.MessageIds->size() <= MaxIdsPerCall && IsDefined(request.Type) &&
+            IsDefined(request.ActionType));
+    for (const std::string& id : *request.MessageIds)
+        Require(IsId(id));
+    const std::string& environment = context.Request.Environment;
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const bool isGlobal = request.Type == InboxType::Global;
+    // Global messages are read before the player's document is taken, so that many players claiming one message do
+    // not wait for each other on its row.
+    std::map<std::string, Json> globals;
+    if (isGlobal)
+        _store.Read([&](IStoreTransaction& transaction) {
+            for (const std::string& id : *request.MessageIds)
+                if (std::optional<Json> message = Read(transaction, GlobalInbox(environment), id))
+                    globals.emplace(id, std::move(*message));
+        });
+
+    InteractMessageContentResponse response;
+    response.CollectedItems.emplace();
+    response.IapIds.emplace();
+    _store.Write([&](IStoreTransaction& transaction) {
+        response.CollectedItems->clear();
+        response.IapIds->clear();
+        std::optional<Json> document = Read(transaction, Social(environment), context.UserId);
+        if (!document)
+            return;
+        Json& inbox = (*document)["inbox"];
+        if (!inbox.is_object())
+            inbox = Json::object();
+        if (!inbox["messages"].is_object())
+            inbox["messages"] = Json::object();
+        Json& messages = inbox["messages"];
+        bool changed = false;
+        for (const std::string& id : *request.MessageIds) {
+            if (!isGlobal) {
+                // An id that is not the player's own is no message of theirs: nothing happens.
+                const auto found = messages.find(id);
+                if (found == messages.end() || !found->is_object())
+                    continue;
+                Json& message = *found;
+                switch (request.ActionType) {
+                case InboxMessageActionType::Read: message["isRead"] = true; break;
+                case InboxMessageActionType::Delete: messages.erase(id); break;
+                case InboxMessageActionType::Claim: {
+                    if (message.value("isClaimed", false) || !IsLive(message, now, false))
+                        continue;
+                    Collect(message, response);
+                    const int type = message.value("type", 0);
+                    // What the client claims by itself would be claimed again at every update if it stayed.
+                    if (type == static_cast<int>(MessageType::AutoCollect) ||
+                        type == static_cast<int>(MessageType::GuildGift))
+                        messages.erase(id);
+                    else
+                        message["isClaimed"] = true;
+                    break;
+                }
+                }
+                changed = true;
+                continue;
+            }
+            const auto message = globals.find(id);
+            if (message == globals.end())
+                continue;
+            switch (request.ActionType) {
+            case InboxMessageActionType::Read: AddTo(inbox, "readMessages", id); break;
+            case InboxMessageActionType::Delete: AddTo(inbox, "deletedMessages", id); break;
+            case InboxMessageActionType::Claim:
+                if (Contains(inbox["claimedMessages"], id) || !IsLive(message->second, now, true) ||
+                    !InboxFilters::Hold(message->second, *document, context.Request.Platform, now))
+                    continue;
+                Collect(message->second, response);
+                AddTo(inbox, "claimedMessages", id);
+                break;
+            }
+            changed = true;
+        }
+        if (changed)
+            Write(transaction, Social(environment), context.UserId, *document);
+    });
+    return Answer(response);
+}
+
+} // namespace brackwold

@@ -1,0 +1,174 @@
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/social/social_documents.h"
+#include "backend/social/social_rules.h"
+#include "backend/social/social_service.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/gzip.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+using namespace SocialDocuments;
+
+namespace {
+
+/// A forced upload sends every chapter of both modes and the events; more is no player's.
+constexpr std::size_t MaxEntries = 1000;
+constexpr int MaxChapter = 1'000'000'000;
+/// The most rows a board gives, whatever the client asks for.
+constexpr int MaxRows = 200;
+
+bool IsMode(int mode) {
+    return mode == 0 || mode == 1 || mode == 2;
+}
+
+ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
+    const Json row = ParseJson(stored.Json);
+    ChapterLeaderboardDTO dto;
+    dto.Key = stored.Id;
+    dto.Highscore = row.value("highscore", std::int64_t{0});
+    dto.Name = row.value("name", std::string());
+    dto.Picture = row.value("picture", std::string());
+    if (const auto pass = row.find("battlePass"); pass != row.end() && pass->is_object())
+        dto.BattlePass = FromJson<BattlePassData>(*pass, JsonFormat::Wire());
+    return dto;
+}
+
+std::string Compressed(const std::string& json) {
+    return ToBase64(Gzip(json));
+}
+
+} // namespace
+
+std::string SocialService::UpdateLeaderboard(const Context& context) {
+    const auto request = ParseRecord<UpdateLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
+    Require(request.Entries && request.Entries->size() <= MaxEntries);
+    for (const auto& entry : *request.Entries)
+        Require(entry && IsMode(entry->GameMode) && entry->Chapter >= 0 && entry->Chapter <= MaxChapter &&
+                entry->Highscore >= 0);
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const std::string season = request.DateSeason.value_or("");
+    const std::string& environment = context.Request.Environment;
+    bool settled = false;
+    if (SocialRules::IsAcceptedSeason(season, now))
+        _store.Read([&](IStoreTransaction& transaction) {
+            settled = transaction.Document(Seasons(environment), season).has_value();
+        });
+    if (!SocialRules::IsAcceptedSeason(season, now) || settled)
+        return Refused(BackendResponseCodes::InvalidRequest);
+
+    bool found = false;
+    _store.Write([&](IStoreTransaction& transaction) {
+        // The row of the player's document orders the player's own writes; the name, picture and pass are the
+        // document's, whatever the request says.
+        const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        found = social.has_value();
+        if (!found)
+            return;
+        const std::string name = social->value("name", std::string());
+        const std::string picture = social->value("picture", std::string());
+        const Json pass = social->value("battlePass", Json::object());
+        std::optional<Json> index = Read(transaction, PlayerBoards(environment), context.UserId);
+        bool indexChanged = false;
+        if (!index || !(*index)["boards"].is_array()) {
+            index = Json{{"boards", Json::array()}};
+            indexChanged = true;
+        }
+        for (const auto& entry : *request.Entries) {
+            const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
+            const std::string board = BoardId(season, entry->GameMode, entry->Chapter);
+            const std::string rows = Rows(environment, board);
+            const std::optional<Json> row = Read(transaction, rows, context.UserId);
+            const std::int64_t kept = row ? row->value("highscore", std::int64_t{0}) : -1;
+            if (!row && score == 0)
+                continue;
+            const std::int64_t best = std::max(kept, score);
+            Json updated = {{"highscore", best}, {"name", name}, {"picture", picture}, {"battlePass", pass}};
+            if (row && *row == updated)
+                continue;
+            transaction.PutDocument(rows, context.UserId, JsonText(updated), best, "");
+            if (row)
+                continue;
+            if (!transaction.Document(Boards(environment), board)) {
+                const Json about = {{"season", entry->GameMode == 1 ? std::string() : season},
+                                    {"mode", entry->GameMode},
+                                    {"chapter", entry->Chapter},
+                                    {"createdAt", now}};
+                transaction.PutDocument(Boards(environment), board, JsonText(about), now,
+                                        entry->GameMode == 1 ? "event" : season);
+            }
+            (*index)["boards"].push_back(board);
+            indexChanged = true;
+        }
+        if (!indexChanged)
+            return;
+        // Only boards that can still change keep their names current: the accepted seasons and the events.
+        Json kept = Json::array();
+        for (const Json& board : (*index)["boards"]) {
+            const std::string id = board.get<std::string>();
+            if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), now))
+                kept.push_back(id);
+        }
+        (*index)["boards"] = std::move(kept);
+        transaction.PutDocument(PlayerBoards(environment), context.UserId, JsonText(*index), 0, "");
+    });
+    return found ? Answer(EmptyResponse{}) : Refused(BackendResponseCodes::UserNotFound);
+}
+
+std::string SocialService::RetrieveLeaderboard(const Context& context) {
+    const auto request = ParseRecord<RetrieveLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
+    Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
+    const std::string season = request.DateSeason.value_or("");
+    Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());
+    const std::string rows = Rows(context.Request.Environment, BoardId(season, request.GameMode, request.Chapter));
+    const int limit = std::clamp(request.MaxEntries, 1, MaxRows);
+
+    RetrieveLeaderboardResponse response;
+    response.Entries.emplace();
+    _store.Read([&](IStoreTransaction& transaction) {
+        // The top of the board is the end of its rank's index; the caller's place is a count on the same index.
+        std::vector<StoredDocument> top = transaction.DocumentsByRank(rows, std::nullopt, limit);
+        std::ranges::reverse(top);
+        bool ownerListed = false;
+        for (std::size_t i = 0; i < top.size(); ++i) {
+            ChapterLeaderboardDTO row = RowOf(top[i]);
+            const auto& previous = response.Entries->empty() ? std::nullopt : response.Entries->back();
+            row.Position =
+                previous && previous->Highscore == row.Highscore ? previous->Position : static_cast<int>(i) + 1;
+            row.IsOwner = top[i].Id == context.UserId;
+            ownerListed = ownerListed || row.IsOwner;
+            response.Entries->push_back(std::move(row));
+        }
+        if (ownerListed)
+            return;
+        if (const std::optional<std::string> own = transaction.Document(rows, context.UserId)) {
+            ChapterLeaderboardDTO row = RowOf({context.UserId, *own});
+            row.IsOwner = true;
+            row.Position = static_cast<int>(std::min<std::int64_t>(transaction.CountByRank(rows, row.Highscore) + 1,
+                                                                   std::numeric_limits<int>::max()));
+            response.Entries->push_back(std::move(row));
+        }
+    });
+    return Compressed(Answer(response));
+}
+
+std::string SocialService::RetrieveTotalUserCount(const Context& context) {
+    const auto request =
+        ParseRecord<RetrieveLeaderboardTotalUserCountRequest>(*context.Request.Content, JsonFormat::Wire());
+    Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
+    const std::string season = request.DateSeason.value_or("");
+    Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());
+    RetrieveLeaderboardTotalUserCountResponse response;
+    _store.Read([&](IStoreTransaction& transaction) {
+        response.TotalUserCount = static_cast<int>(std::min<std::int64_t>(
+            transaction.CountByRank(
+                Rows(context.Request.Environment, BoardId(season, request.GameMode, request.Chapter)), std::nullopt),
+            std::numeric_limits<int>::max()));
+    });
+    return Answer(response);
+}
+
+} // namespace brackwold

@@ -1,0 +1,18 @@
+#include "game/online/inbox/inbox_installer.h"
+
+#include "base/inject/container.h"
+#include "engine/scene/scene_bindings.h"
+#include "game/online/inbox/inbox_model.h"
+#include "game/online/inbox/panels/inbox_panels.h"
+#include "game/ui/panels/panel_bindings.h"
+
+namespace brackwold {
+
+void InstallInbox(Container& container) {
+    container.BindInterfacesAsSingleTo<InboxModel, IInboxModel>();
+    BindViewPool<InboxMessagePreviewItemView>(container, "online/inbox/preview");
+    BindPanel<InboxMessagePanelPresenter>(container, "online/inbox/message_panel");
+    BindPanel<InboxPanelPresenter>(container, "online/inbox/panel");
+}
+
+} // namespace brackwold

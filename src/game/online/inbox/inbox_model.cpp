@@ -1,0 +1,297 @@
+#include "game/online/inbox/inbox_model.h"
+
+#include "backend/protocol/backend_paths.h"
+#include "base/json/data_error.h"
+#include "base/records/serialization.h"
+#include "base/time/version.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/app/time/i_time_provider.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/rewards/i_chest_reward_trigger.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/online/social/i_social_model.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/shop/battle_pass/i_battle_pass_persistence.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace brackwold {
+
+namespace {
+
+bool Contains(const std::optional<std::vector<std::string>>& list, const std::string& id) {
+    return list && std::ranges::find(*list, id) != list->end();
+}
+
+ItemList ItemsOf(const InboxMessageData& message) {
+    ItemList items;
+    for (const auto& item : message.Items)
+        if (item)
+            items.push_back({item->Id, item->Amount, item->Level});
+    return items;
+}
+
+bool Compares(int comparison, int order) {
+    switch (static_cast<ComparisonType>(comparison)) {
+    case ComparisonType::Equal: return order == 0;
+    case ComparisonType::NotEqual: return order != 0;
+    case ComparisonType::Less: return order < 0;
+    case ComparisonType::LessOrEqual: return order <= 0;
+    case ComparisonType::Greater: return order > 0;
+    case ComparisonType::GreaterOrEqual: return order >= 0;
+    }
+    return false;
+}
+
+std::optional<std::int64_t> Number(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<std::int64_t> Boolean(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text == "true"    ? std::optional<std::int64_t>(1)
+           : text == "false" ? std::optional<std::int64_t>(0)
+                             : std::nullopt;
+}
+
+template <typename T>
+int Order(const T& mine, const T& theirs) {
+    return mine < theirs ? -1 : theirs < mine ? 1 : 0;
+}
+
+} // namespace
+
+InboxModel::InboxModel() {
+    _logger.SetTag("InboxModel");
+}
+
+void InboxModel::Initialize() {
+    _social.Data().Subscribe([this](const auto&) { OnSocialDataUpdated(); }).AddTo(_disposer);
+    _social.Data()
+        .Map([](const std::shared_ptr<const SocialData>& data) { return data->IsInitialized; })
+        .DistinctUntilChanged()
+        .Subscribe([this](bool initialized) {
+            if (initialized)
+                SetupGlobalInboxListener();
+            else
+                DetachListener();
+        })
+        .AddTo(_disposer);
+    _disposer.Add(Disposable::Create([this] { DetachListener(); }));
+}
+
+void InboxModel::SetupGlobalInboxListener() {
+    IDocumentStoreClient* documents = _cloud.DocumentStore();
+    if (!documents)
+        return;
+    // The later of the device's clock and the server's: a message that has expired by either is not asked for.
+    const std::int64_t cutoff = std::max(_time.UtcNow().ToUnixTimeMilliseconds(),
+                                         _serverTime.LastReceivedTime().Value().ToUnixTimeMilliseconds());
+    const DocumentQuery query{DocumentStorePaths{_environment.IsDebugBuild()}.GlobalInbox(), "expirationTimestamp",
+                              cutoff, GlobalMessagesKept};
+    _listener = documents->ListenQuery(
+        query,
+        [this](const std::vector<CloudDocument>& snapshot) {
+            _received.clear();
+            for (const CloudDocument& document : snapshot) {
+                try {
+                    _received.push_back(
+                        {document.Id, ParseRecord<InboxMessageData>(document.Json, JsonFormat::Wire())});
+                } catch (const DataError& error) {
+                    _logger.Warning("A global message does not read: {}", error.what());
+                }
+            }
+            _global = SanitizeGlobalInbox(_received);
+            Merge();
+        },
+        [this](const CloudError& error) { _logger.Log("The global inbox's query ended: {}", error.what()); });
+}
+
+void InboxModel::DetachListener() {
+    _listener.Dispose();
+    _listener = {};
+}
+
+bool InboxModel::CanPay(const InboxMessageData& message) const {
+    const ItemList items = ItemsOf(message);
+    return items.empty() || _transactions.CanProcessPayout(items);
+}
+
+void InboxModel::OnSocialDataUpdated() {
+    const std::shared_ptr<const SocialData> data = _social.Data().Value();
+    if (!data->IsInitialized || !data->Inbox)
+        return;
+    _personal.clear();
+    _invisible.clear();
+    std::vector<InboxEntry> gifts;
+    if (data->Inbox->Messages)
+        for (const auto& [id, stored] : *data->Inbox->Messages) {
+            if (!stored)
+                continue;
+            InboxEntry entry{id, *stored};
+            InboxMessageData& message = entry.Message;
+            if (message.Type == MessageType::GuildGift && message.Items.empty() && message.Content)
+                try {
+                    message.Items = ParseRecord<std::vector<std::optional<MsgItemDto>>>(*message.Content);
+                } catch (const DataError&) {
+                    continue;
+                }
+            if (!CanPay(message))
+                continue;
+            message.InboxType = InboxType::Personal;
+            switch (message.Type) {
+            case MessageType::GuildGift: gifts.push_back(std::move(entry)); break;
+            case MessageType::AutoCollect:
+            case MessageType::BlockGame: _invisible.push_back(std::move(entry)); break;
+            case MessageType::Message:
+            case MessageType::Support:
+            case MessageType::Webstore:
+            case MessageType::System: _personal.push_back(std::move(entry)); break;
+            }
+        }
+    _guildGifts.Set(std::make_shared<const std::vector<InboxEntry>>(std::move(gifts)));
+    _global = SanitizeGlobalInbox(_received);
+    Merge();
+    _isGameBlocking.Set(std::ranges::any_of(
+        _invisible, [](const InboxEntry& entry) { return entry.Message.Type == MessageType::BlockGame; }));
+    TryAutoCollect().Forget();
+}
+
+std::vector<InboxEntry> InboxModel::SanitizeGlobalInbox(const std::vector<InboxEntry>& messages) const {
+    const std::shared_ptr<const SocialData> data = _social.Data().Value();
+    if (!data->IsInitialized)
+        return {};
+    const InboxData inbox = data->Inbox.value_or(InboxData{});
+    std::vector<InboxEntry> kept;
+    for (InboxEntry entry : messages) {
+        if (Contains(inbox.DeletedMessages, entry.Id) || !SatisfiesConditions(entry.Message) || !CanPay(entry.Message))
+            continue;
+        entry.Message.IsRead = entry.Message.IsRead || Contains(inbox.ReadMessages, entry.Id);
+        entry.Message.IsClaimed = entry.Message.IsClaimed || Contains(inbox.ClaimedMessages, entry.Id);
+        entry.Message.InboxType = InboxType::Global;
+        kept.push_back(std::move(entry));
+    }
+    return kept;
+}
+
+bool InboxModel::SatisfiesConditions(const InboxMessageData& message) const {
+    if (!message.Filters)
+        return true;
+    bool holds = true;
+    for (const auto& filter : *message.Filters) {
+        // A filter that does not read, of a kind or comparison that does not exist, keeps the message away.
+        if (!filter || !IsDefined(filter->Type) || !IsDefined(filter->ComparisonType))
+            return false;
+        const std::string value = filter->Value.value_or("");
+        const int comparison = static_cast<int>(filter->ComparisonType);
+        std::optional<int> order;
+        const auto numbers = [&](std::int64_t mine) {
+            if (const auto theirs = Number(value))
+                order = Order(mine, *theirs);
+        };
+        const SavegameMetadata& metadata = _savegames.Savegame().Metadata;
+        switch (filter->Type) {
+        case InboxMessageFilterType::AppVersion:
+            if (const auto theirs = Version::TryParse(value))
+                order = Order(_environment.ClientVersion(), *theirs);
+            break;
+        case InboxMessageFilterType::HighestChapter: numbers(_progress.Normal().CurrentChapter().Value()); break;
+        // This build has no spending groups: every player is a non-spender.
+        case InboxMessageFilterType::UserGroup: numbers(0); break;
+        // Neither a phone's platform code: the desktop is neither Android (11) nor iOS (8).
+        case InboxMessageFilterType::Platform: numbers(-1); break;
+        case InboxMessageFilterType::SavegameCreationDate: numbers(metadata.CreatedUtc.ToUnixTimeMilliseconds()); break;
+        case InboxMessageFilterType::TotalPlaytime: numbers(metadata.TotalPlayTime.Ticks()); break;
+        case InboxMessageFilterType::BattlePassOwner:
+            if (const auto theirs = Boolean(value))
+                order = Order<std::int64_t>(_battlePass.IsPremiumActive().Value() ? 1 : 0, *theirs);
+            break;
+        case InboxMessageFilterType::AdventurePassOwner:
+            if (const auto theirs = Boolean(value))
+                order = Order<std::int64_t>(0, *theirs);
+            break;
+        // English is the only language.
+        case InboxMessageFilterType::GameLanguage: numbers(0); break;
+        }
+        holds = order && Compares(comparison, *order) && holds;
+    }
+    return holds;
+}
+
+void InboxModel::Merge() {
+    std::vector<InboxEntry> merged = _personal;
+    merged.insert(merged.end(), _global.begin(), _global.end());
+    std::ranges::stable_sort(
+        merged, [](const InboxEntry& a, const InboxEntry& b) { return a.Message.Timestamp > b.Message.Timestamp; });
+    _messages.Set(std::make_shared<const std::vector<InboxEntry>>(std::move(merged)));
+}
+
+Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems,
+                                     TransactionSource source) {
+    const auto result = co_await _backend.InteractWithMessageContent(
+        {std::move(ids), type, InboxMessageActionType::Claim}, _disposer.Token());
+    if (!result.Success())
+        co_return false;
+    ItemList granted;
+    for (const auto& item : result.Data.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
+        if (item && item->Amount > 0 && _catalog.TryGetItem(item->Id))
+            granted.push_back({item->Id, item->Amount, item->Level});
+    if (!granted.empty()) {
+        const ItemList received = _transactions.Process(TransactionData::Receive(granted, source));
+        if (showItems && !received.empty())
+            _rewards.DisplayReceivedItems(received);
+    }
+    if (!result.Data.IapIds.value_or(std::vector<int>{}).empty())
+        _logger.Warning("This build has no purchases to deliver through the inbox");
+    co_return true;
+}
+
+Task<> InboxModel::TryAutoCollect() {
+    std::vector<std::string> ids;
+    for (const InboxEntry& entry : _invisible)
+        if (entry.Message.Type == MessageType::AutoCollect)
+            ids.push_back(entry.Id);
+    if (_autoCollectInProgress || ids.empty())
+        co_return;
+    _autoCollectInProgress = true;
+    const Finally done([this] { _autoCollectInProgress = false; });
+    co_await ClaimMessages(InboxType::Personal, std::move(ids), false, TransactionSource::ItemSentToInbox);
+}
+
+Task<> InboxModel::ClaimGuildGifts() {
+    std::vector<std::string> ids;
+    for (const InboxEntry& entry : *_guildGifts.Value())
+        ids.push_back(entry.Id);
+    if (!ids.empty())
+        co_await ClaimMessages(InboxType::Personal, std::move(ids), true, TransactionSource::GuildGifts);
+}
+
+void InboxModel::SetMessageRead(const InboxEntry& entry) {
+    _backend
+        .InteractWithMessageContent({std::vector{entry.Id}, entry.Message.InboxType, InboxMessageActionType::Read},
+                                    _disposer.Token())
+        .Forget();
+}
+
+Task<bool> InboxModel::ClaimMessage(InboxEntry entry, TransactionSource source, bool showRewards) {
+    co_return co_await ClaimMessages(entry.Message.InboxType, {entry.Id}, showRewards, source);
+}
+
+Task<bool> InboxModel::DeleteMessage(InboxEntry entry) {
+    const auto result = co_await _backend.InteractWithMessageContent(
+        {std::vector{entry.Id}, entry.Message.InboxType, InboxMessageActionType::Delete}, _disposer.Token());
+    co_return result.Success();
+}
+
+} // namespace brackwold

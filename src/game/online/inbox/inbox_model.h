@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/lifetime/disposable.h"
+#include "base/tasks/task_owner.h"
+#include "game/online/inbox/i_inbox_model.h"
+
+namespace brackwold {
+
+class IBackendService;
+class IBattlePassPersistence;
+class IChestRewardTrigger;
+class ICloudSdkService;
+class IEnvironmentProvider;
+class IProgressPersistence;
+class ISavegameService;
+class IServerTimeProvider;
+class ISocialModel;
+class ITimeProvider;
+class ITransactionProcessor;
+class ILogger;
+class ItemCatalog;
+
+/// Merges the global inbox (a live query of the messages that expire last) with the personal one of the social
+/// document, keeps out what the player deleted, what the filters do not let through and what the game cannot pay,
+/// claims auto-collected messages by itself, and grants what a claim collects. It marks nothing itself: the marks
+/// come back with the social document.
+class InboxModel final : public IInboxModel, public IInitializable, public TaskOwner {
+public:
+    static constexpr int GlobalMessagesKept = 50;
+
+    InboxModel();
+    void Initialize() override;
+
+    Task<> ClaimGuildGifts() override;
+    const ReactiveProperty<bool>& IsGameBlockingActive() const override { return _isGameBlocking; }
+    const ReactiveProperty<InboxEntries>& Messages() const override { return _messages; }
+    const ReactiveProperty<InboxEntries>& GuildGiftMessages() const override { return _guildGifts; }
+    void SetMessageRead(const InboxEntry& entry) override;
+    Task<bool> ClaimMessage(InboxEntry entry, TransactionSource source, bool showRewards) override;
+    Task<bool> DeleteMessage(InboxEntry entry) override;
+
+private:
+    void SetupGlobalInboxListener();
+    void DetachListener();
+    void OnSocialDataUpdated();
+    std::vector<InboxEntry> SanitizeGlobalInbox(const std::vector<InboxEntry>& messages) const;
+    bool SatisfiesConditions(const InboxMessageData& message) const;
+    bool CanPay(const InboxMessageData& message) const;
+    void Merge();
+    Task<bool> ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems, TransactionSource source);
+    Task<> TryAutoCollect();
+
+    IBackendService& _backend = Inject();
+    ICloudSdkService& _cloud = Inject();
+    ISocialModel& _social = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    IChestRewardTrigger& _rewards = Inject();
+    const ItemCatalog& _catalog = Inject();
+    IProgressPersistence& _progress = Inject();
+    IBattlePassPersistence& _battlePass = Inject();
+    ISavegameService& _savegames = Inject();
+    const IEnvironmentProvider& _environment = Inject();
+    const ITimeProvider& _time = Inject();
+    const IServerTimeProvider& _serverTime = Inject();
+    ILogger& _logger = Inject();
+    IDisposer& _disposer = Inject();
+    ReactiveProperty<InboxEntries> _messages{std::make_shared<const std::vector<InboxEntry>>()};
+    ReactiveProperty<InboxEntries> _guildGifts{std::make_shared<const std::vector<InboxEntry>>()};
+    ReactiveProperty<bool> _isGameBlocking{false};
+    std::vector<InboxEntry> _personal, _invisible, _received, _global;
+    Disposable _listener;
+    bool _autoCollectInProgress = false;
+};
+
+} // namespace brackwold

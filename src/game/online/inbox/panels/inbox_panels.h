@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/scene/i_view_pool.h"
+#include "engine/text/label.h"
+#include "game/meta/rewards/tiles/i_rewards_group_filler.h"
+#include "game/online/inbox/i_inbox_model.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
+
+namespace brackwold {
+
+class IAuthenticationService;
+class IMainScreenButtons;
+class IScalableRewardsCalculator;
+class ISocialModel;
+class ITimeProvider;
+class ItemCatalog;
+
+/// One entry of the inbox list.
+class InboxMessagePreviewItemView final : public Component {
+public:
+    ReactiveButton* Button = nullptr;
+    Label* Header = nullptr;
+    Label* Content = nullptr;
+    Label* Time = nullptr;
+    Node* GiftIcon = nullptr;
+    Node* UnreadIcon = nullptr;
+
+    COMPONENT(InboxMessagePreviewItemView, Button, Header, Content, Time, GiftIcon, UnreadIcon);
+};
+
+class InboxPanelView final : public PanelView {
+public:
+    Node* Content = nullptr;
+    Node* EmptyMessage = nullptr;
+
+    COMPONENT(InboxPanelView, Content, EmptyMessage);
+};
+
+class InboxMessagePanelView final : public PanelView {
+public:
+    Label* Sender = nullptr;
+    Label* Header = nullptr;
+    Label* Content = nullptr;
+    Label* Time = nullptr;
+    Label* ExpireIn = nullptr;
+    Node* RewardsGroup = nullptr;
+    ReactiveButton* ClaimButton = nullptr;
+    ReactiveButton* DeleteButton = nullptr;
+
+    COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton);
+};
+
+/// The texts of a message: what another player wrote is always shown as plain text, never as markup.
+struct InboxTexts {
+    std::string Sender;
+    std::string Header;
+    std::string Content;
+    /// False for the kinds that have no preview.
+    bool Shown = true;
+};
+InboxTexts PreviewTexts(const InboxMessageData& message);
+InboxTexts MessageTexts(const InboxMessageData& message);
+
+/// Shows one message: its rewards with the claim button, the delete button of personal ones, and the expiry.
+class InboxMessagePanelPresenter final : public PanelPresenter<InboxMessagePanelView> {
+public:
+    void ShowCloudMessage(const InboxEntry& entry);
+
+private:
+    void InitializeView() override;
+    void ShowRewards(bool claimed);
+    Task<> Claim();
+    Task<> Delete();
+
+    IInboxModel& _inbox = Inject();
+    IRewardsGroupFiller& _rewards = Inject();
+    const ITimeProvider& _time = Inject();
+    InboxEntry _shown;
+    bool _busy = false;
+};
+
+/// The list of the player's messages, newest first, rebuilt whenever they change while it is open. The main screen's
+/// inbox button opens it, with a badge that counts the unread ones.
+class InboxPanelPresenter final : public PanelPresenter<InboxPanelView> {
+public:
+    void Initialize() override;
+
+private:
+    void OnBeforeOpen() override;
+    void Build(const InboxEntries& entries);
+
+    IInboxModel& _inbox = Inject();
+    IMainScreenButtons& _buttons = Inject();
+    IAuthenticationService& _authentication = Inject();
+    ISocialModel& _social = Inject();
+    InboxMessagePanelPresenter& _messagePanel = Inject();
+    IViewPool<InboxMessagePreviewItemView>& _previews = Inject();
+    const ITimeProvider& _time = Inject();
+    TransientDisposer _rows{Lifetime()};
+};
+
+} // namespace brackwold

@@ -1,0 +1,97 @@
+#include "base/format/format_text.h"
+#include "engine/text/rich_text.h"
+#include "game/localisation/script_localization.h"
+#include "game/online/inbox/panels/inbox_panels.h"
+
+namespace brackwold {
+
+namespace {
+
+/// A message's own text: a term of the game's when there is one, else the operators' words as they are.
+std::string Resolved(const std::optional<std::string>& text,
+                     const std::optional<OrderedDictionary<std::string, std::string>>& localized) {
+    if (localized)
+        if (const std::string* english = localized->Find("en"))
+            return EscapeRichText(*english);
+    const std::string value = text.value_or("");
+    return HasTranslation(value) ? Translate(value) : EscapeRichText(value);
+}
+
+std::string SenderName(const InboxMessageData& message) {
+    return EscapeRichText(message.Sender.Name.value_or(""));
+}
+
+} // namespace
+
+InboxTexts PreviewTexts(const InboxMessageData& message) {
+    const std::string headline = Resolved(message.Headline, message.LocalizedHeadlines);
+    switch (message.Type) {
+    case MessageType::Message:
+    case MessageType::Support:
+        return {SenderName(message),
+                headline.empty() ? Resolved(message.Message, message.LocalizedMessages) : headline};
+    case MessageType::Webstore: return {Translate("webstore_inbox_from"), Translate("webstore_inbox_headline")};
+    case MessageType::System: {
+        InboxTexts texts{ScriptLocalization::message_type_system_name(), {}};
+        switch (message.SubType) {
+        case 10: texts.Header = FormatText(Translate("inbox_system_message_kicked"), SenderName(message)); break;
+        case 11: texts.Header = Translate("inbox_system_message_guild_taken"); break;
+        case 30: texts.Header = Translate("inbox_system_message_cheat_report"); break;
+        case 31: texts.Header = Translate("report_reason_offensive_name"); break;
+        case 32: texts.Header = Translate("suspected_cheater_info_description"); break;
+        case 40: texts.Header = Translate("inbox_message_gold_header"); break;
+        case 41: texts.Header = Translate("inbox_message_silver_header"); break;
+        case 42: texts.Header = Translate("inbox_message_bronze_header"); break;
+        default: texts.Shown = false;
+        }
+        return texts;
+    }
+    default: return {.Shown = false};
+    }
+}
+
+InboxTexts MessageTexts(const InboxMessageData& message) {
+    const std::string headline = Resolved(message.Headline, message.LocalizedHeadlines);
+    const std::string body = Resolved(message.Message, message.LocalizedMessages);
+    switch (message.Type) {
+    case MessageType::Message:
+    case MessageType::Support: return {SenderName(message), headline, body};
+    case MessageType::Webstore:
+        return {Translate("webstore_inbox_from"), Translate("webstore_inbox_headline"),
+                Translate("webstore_inbox_content")};
+    case MessageType::System: {
+        InboxTexts texts{ScriptLocalization::message_type_system_name(), headline, {}};
+        const std::string content = EscapeRichText(message.Content.value_or(""));
+        switch (message.SubType) {
+        case 10: texts.Content = FormatText(Translate("inbox_system_message_kicked"), SenderName(message)); break;
+        case 11: texts.Content = Translate("inbox_system_message_GuildWasTakenOver"); break;
+        case 30:
+            texts.Header = Translate("inbox_system_message_cheat_report");
+            texts.Content = FormatText(Translate("inbox_system_message_cheat_report_confi"), content);
+            break;
+        case 31:
+            texts.Header = Translate("report_reason_offensive_name");
+            texts.Content = Translate("inbox_system_message_name_report_confi");
+            break;
+        case 32:
+            texts.Header = Translate("suspected_cheater_info_header");
+            texts.Content = Translate("suspected_cheater_info_description");
+            break;
+        case 40:
+        case 41:
+        case 42: {
+            static const char* const medals[] = {"gold", "silver", "bronze"};
+            const char* medal = medals[message.SubType - 40];
+            texts.Header = Translate(std::string("inbox_message_") + medal + "_header");
+            texts.Content = Translate(std::string("inbox_message_") + medal + "_body");
+            break;
+        }
+        default: texts.Shown = false;
+        }
+        return texts;
+    }
+    default: return {.Shown = false};
+    }
+}
+
+} // namespace brackwold

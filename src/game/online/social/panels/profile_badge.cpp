@@ -1,0 +1,32 @@
+#include "game/online/social/panels/profile_badge.h"
+
+#include "engine/text/rich_text.h"
+#include "game/localisation/script_localization.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/social/i_player_profile_trigger.h"
+#include "game/online/social/i_social_model.h"
+#include "game/online/social/panels/sign_in_prompt.h"
+#include "game/online/social/social_picture.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+namespace brackwold {
+
+void ProfileBadgePresenter::Initialize() {
+    _social.Data()
+        .Subscribe([this](const std::shared_ptr<const SocialData>& data) {
+            const std::string name = data->Name.value_or("");
+            _view.NameText->SetText(name.empty() ? ScriptLocalization::you() : EscapeRichText(name));
+            ShowPicture(*_view.Portrait, data->Picture.value_or(""), _heroes);
+        })
+        .AddTo(_disposer);
+    _view.Button->OnButtonClicked()
+        .Subscribe([this] {
+            if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
+                _profiles.OpenPlayer(_social.UserId());
+            else
+                _panels.Open<LogForSocialPanelView>();
+        })
+        .AddTo(_disposer);
+}
+
+} // namespace brackwold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/tasks/task_owner.h"
+#include "game/online/social/i_player_profile_trigger.h"
+#include "game/online/social/panels/profile_panel_view.h"
+#include "game/ui/panels/panel_presenter.h"
+
+namespace brackwold {
+
+class IBackendService;
+class IEnvironmentProvider;
+class ISocialModel;
+class ITimeProvider;
+class PlayerNameChangePanelView;
+struct AreaConfig;
+struct HeroConfig;
+
+/// Reads profiles from the backend ("social-getUserProfile"); every profile, the player's own too.
+class PlayerProfileModel final : public IPlayerProfileModel, public TaskOwner {
+public:
+    Task<PlayerProfileResponse> GetProfile(std::string backendUserId, CancellationToken token) override;
+
+private:
+    IBackendService& _backend = Inject();
+};
+
+/// Shows one player's profile. The own one is read after the statistics were sent, so that it shows fresh values.
+/// Everything that another player wrote is shown as plain text, never as markup.
+class PlayerProfilePanelPresenter final : public PanelPresenter<PlayerProfilePanelView> {
+public:
+    void Initialize() override;
+
+private:
+    void InitializeView() override;
+    Task<> SetupView(std::string userId);
+    void ShowProfile(const PlayerProfileResponse& profile, bool isOwner);
+    void SetFaces(bool loading, bool failed);
+
+    IPlayerProfileTrigger& _trigger = Inject();
+    IPlayerProfileModel& _profiles = Inject();
+    ISocialModel& _social = Inject();
+    const AreaConfig& _areas = Inject();
+    const HeroConfig& _heroes = Inject();
+    const ITimeProvider& _time = Inject();
+    TransientDisposer _loading{Lifetime()};
+    std::string _backendUserId;
+    PlayerProfileResponse _profile;
+};
+
+} // namespace brackwold

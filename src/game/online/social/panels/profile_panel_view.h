@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/text/label.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/panels/panel_view.h"
+
+namespace brackwold {
+
+/// One line of the profile: its caption is the template's, its value the presenter's.
+class ProfileStatLineView final : public Component {
+public:
+    Label* Value = nullptr;
+
+    void Set(const std::string& text) { Value->SetText(text); }
+
+    COMPONENT(ProfileStatLineView, Value);
+};
+
+/// A player's public profile: loading, error and content faces; the owner's rename button, the others' report button.
+class PlayerProfilePanelView final : public PanelView {
+public:
+    Node* LoadingGroup = nullptr;
+    Node* ErrorGroup = nullptr;
+    Node* Content = nullptr;
+    Node* OwnerGroup = nullptr;
+    Node* OtherPlayerGroup = nullptr;
+    Node* LastActivityGroup = nullptr;
+    Image* Portrait = nullptr;
+    Image* CharacterFrame = nullptr;
+    Label* NameText = nullptr;
+    Label* LastActivity = nullptr;
+    Label* PlayingFor = nullptr;
+    ReactiveButton* RenameButton = nullptr;
+    ReactiveButton* ReportButton = nullptr;
+    Node* BossEventBlock = nullptr;
+
+    ProfileStatLineView* Chapter = nullptr;
+    ProfileStatLineView* ChapterHard = nullptr;
+    ProfileStatLineView* HighestLevelAchieved = nullptr;
+    ProfileStatLineView* HeroLevel = nullptr;
+    ProfileStatLineView* HeroesUnlocked = nullptr;
+    ProfileStatLineView* TalentLevel = nullptr;
+    ProfileStatLineView* EquipmentLevel = nullptr;
+    ProfileStatLineView* Number1Count = nullptr;
+    ProfileStatLineView* Number2Count = nullptr;
+    ProfileStatLineView* Number3Count = nullptr;
+    ProfileStatLineView* HighestRankAchieved = nullptr;
+    ProfileStatLineView* TotalRuns = nullptr;
+    ProfileStatLineView* TotalWins = nullptr;
+    ProfileStatLineView* EnemiesKilled = nullptr;
+    ProfileStatLineView* MostKillsInRun = nullptr;
+    ProfileStatLineView* CoinLooted = nullptr;
+    ProfileStatLineView* BiggestCoinRush = nullptr;
+    ProfileStatLineView* CurrentLoginStreak = nullptr;
+    ProfileStatLineView* HighestLoginStreak = nullptr;
+    ProfileStatLineView* CurrentLeague = nullptr;
+    ProfileStatLineView* GoldCount = nullptr;
+    ProfileStatLineView* SilverCount = nullptr;
+    ProfileStatLineView* BronzeCount = nullptr;
+    ProfileStatLineView* IronCount = nullptr;
+    ProfileStatLineView* DungeonHighestLevel = nullptr;
+    ProfileStatLineView* DungeonMostKillsInCurrentLeague = nullptr;
+    ProfileStatLineView* CurrentArenaStage = nullptr;
+    ProfileStatLineView* HighestArenaStage = nullptr;
+    ProfileStatLineView* AdventuresParticipated = nullptr;
+    ProfileStatLineView* AdventuresFastestTimeToComplete = nullptr;
+    ProfileStatLineView* AdventuresHeroesSaved = nullptr;
+    ProfileStatLineView* BountyProgressMinions = nullptr;
+    ProfileStatLineView* BountyProgressBosses = nullptr;
+    ProfileStatLineView* Rank1ReachedCount = nullptr;
+    ProfileStatLineView* Rank2ReachedCount = nullptr;
+    ProfileStatLineView* Rank3ReachedCount = nullptr;
+    ProfileStatLineView* HighestDamage = nullptr;
+    ProfileStatLineView* HighestLeague = nullptr;
+
+    COMPONENT(PlayerProfilePanelView, LoadingGroup, ErrorGroup, Content, OwnerGroup, OtherPlayerGroup,
+              LastActivityGroup, Portrait, CharacterFrame, NameText, LastActivity, PlayingFor, RenameButton,
+              ReportButton, BossEventBlock, Chapter, ChapterHard, HighestLevelAchieved, HeroLevel, HeroesUnlocked,
+              TalentLevel, EquipmentLevel, Number1Count, Number2Count, Number3Count, HighestRankAchieved, TotalRuns,
+              TotalWins, EnemiesKilled, MostKillsInRun, CoinLooted, BiggestCoinRush, CurrentLoginStreak,
+              HighestLoginStreak, CurrentLeague, GoldCount, SilverCount, BronzeCount, IronCount, DungeonHighestLevel,
+              DungeonMostKillsInCurrentLeague, CurrentArenaStage, HighestArenaStage, AdventuresParticipated,
+              AdventuresFastestTimeToComplete, AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses,
+              Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount, HighestDamage, HighestLeague);
+};
+
+} // namespace brackwold

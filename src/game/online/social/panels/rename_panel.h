@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/tasks/task_owner.h"
+#include "game/economy/item_dto.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
+
+#include <optional>
+
+namespace brackwold {
+
+class IScalableRewardsCalculator;
+class ISocialModel;
+class ILeaderboardModel;
+class IShopPanelTrigger;
+class ITransactionProcessor;
+class TextField;
+class ItemCatalog;
+
+class PlayerNameChangePanelView final : public PanelView {
+public:
+    TextField* InputField = nullptr;
+    ReactiveButton* ChangeNameBtn = nullptr;
+
+    void SetLoadingVisible(bool visible) { ChangeNameBtn->SetLoadingVisible(visible); }
+
+    COMPONENT(PlayerNameChangePanelView, InputField, ChangeNameBtn);
+};
+
+/// Renames the player for one wave's worth of coins. The price is paid before the backend is asked and given back on
+/// every answer but a success: a refusal, a failure, a time-out, or a sign-out that ends the wait. A player who
+/// cannot pay is taken to the shop.
+class PlayerNameChangePanelPresenter final : public PanelPresenter<PlayerNameChangePanelView> {
+private:
+    void InitializeView() override;
+    void OnBeforeOpen() override;
+    ItemDto Price() const;
+    void SetButtonInteractable();
+    Task<> RenameAsync();
+
+    ISocialModel& _social = Inject();
+    ILeaderboardModel& _leaderboards = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    const IScalableRewardsCalculator& _rewards = Inject();
+    const ItemCatalog& _catalog = Inject();
+    IShopPanelTrigger& _shop = Inject();
+    ItemDto _renamePayment;
+    std::string _oldName;
+    bool _renaming = false;
+};
+
+} // namespace brackwold

@@ -1,0 +1,91 @@
+#include "game/online/social/social_stats_source.h"
+
+#include "base/reactive/combine.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/talents/i_talents_model.h"
+#include "game/online/cloud_save/savegame_facts.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "game/run/statistics/i_statistics_persistence.h"
+#include "game/shop/battle_pass/i_battle_pass_persistence.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+StatsData SocialStatsSource::CreateStatData() {
+    const StatisticsSavegame& figures = _statistics.Figures();
+    StatsData stats;
+    stats.InstallationDate = _savegames.Savegame().Metadata.CreatedUtc.ToUnixTimeMilliseconds();
+    stats.TalentLevel = _talents.Level().Value();
+    stats.EquipmentLevel = _equipment.EquipmentLevel().Value();
+    stats.HeroesLevel = 0;
+    stats.HeroesUnlocked = 0;
+    for (IHeroPersistence* hero : _heroes.Heroes().Values()) {
+        stats.HeroesLevel += hero->Level().Value();
+        stats.HeroesUnlocked += hero->IsUnlocked() ? 1 : 0;
+    }
+    stats.HighestUnlockedChapter = std::min(_progress.Normal().CurrentChapter().Value(), _areas.LastChapter());
+    stats.HighestUnlockedChapterHard = std::min(_progress.Hard().CurrentChapter().Value(), _areas.LastChapter());
+    stats.MaxLevel = std::max(figures.MaxLevel, 1);
+    stats.FavoriteWeapon = _statistics.FavoriteWeapon();
+    stats.FavoriteUtil = _statistics.FavoriteUtil();
+    stats.MostEnemiesKilledInRun = figures.MostEnemiesKilledInRun;
+    stats.BiggestCoinRush = figures.BiggestCoinRush;
+    stats.GuildPointsInCurrentEvent = figures.GuildPointsInCurrentEvent;
+    stats.GuildPointsCollected = figures.GuildPointsCollected;
+    stats.RunsInCurrentGuildEvent = figures.RunsInCurrentGuildEvent;
+    stats.TotalRunsInGuildEvents = figures.TotalRunsInGuildEvents;
+    stats.DungeonHighestLevelReached = figures.DungeonHighestLevelReached;
+    stats.DungeonMostKillsInCurrentLeague = figures.DungeonMostKillsInCurrentLeague;
+    stats.LoginStreakCurrent = figures.LoginStreakCurrent;
+    stats.LoginStreakMaximum = figures.LoginStreakMaximum;
+    for (const auto& [id, adventure] : figures.AdventureStatistics)
+        stats.AdventureProgress.Add(id, adventure);
+    stats.HighestArenaStage = figures.HighestArenaStage;
+    stats.TotalEnemiesKilled = figures.TotalEnemiesKilled;
+    stats.TotalCoinsLooted = figures.TotalCoinsLooted;
+    stats.MatchesWon = figures.MatchesWon;
+    stats.MatchesLost = figures.MatchesLost;
+    return stats;
+}
+
+BattlePassData SocialStatsSource::CreateBattlePassData() {
+    // The month of the pass in progress, from the device's midnight of its first day.
+    const DateTimeOffset started = _battlePass.InProgressPassStartedDate();
+    const DateTimeOffset start = started.AddDays(1 - started.Day()).Date();
+    return {_battlePass.IsPremiumActive().Value() ? 1 : 0, start.ToUnixTimeMilliseconds(),
+            start.AddMonths(1).ToUnixTimeMilliseconds()};
+}
+
+Observable<Unit> SocialStatsSource::Changes() {
+    std::vector<Observable<Unit>> sources = {
+        _talents.Level().Skip(1).AsUnit(),
+        _equipment.EquipmentLevel().Skip(1).AsUnit(),
+        _progress.Normal().CurrentChapter().Skip(1).AsUnit(),
+        _progress.Hard().CurrentChapter().Skip(1).AsUnit(),
+        _scenes.CurrentSceneIndex().Skip(1).Filter([](SceneIndex scene) { return scene == SceneIndex::Main; }).AsUnit(),
+        PremiumPassActivated(),
+    };
+    for (IHeroPersistence* hero : _heroes.Heroes().Values())
+        sources.push_back(hero->Level().Skip(1).AsUnit());
+    return Merge(sources);
+}
+
+const ReactiveProperty<HeroId>& SocialStatsSource::SelectedHero() {
+    return _heroes.SelectedHeroId();
+}
+
+Observable<Unit> SocialStatsSource::PremiumPassActivated() {
+    return _battlePass.IsPremiumActive().Skip(1).Filter([](bool active) { return active; }).AsUnit();
+}
+
+bool SocialStatsSource::BelongsTo(const std::string& userId) {
+    return LinkedAccountOf(_savegames.Savegame()) == userId;
+}
+
+} // namespace brackwold

@@ -1,0 +1,109 @@
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/social/operator_inbox.h"
+#include "backend/social/social_rules.h"
+#include "backend/store/postgres_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/gzip.h"
+#include "tests/backend/server/snapshots.h"
+#include "tests/backend/server/test_node.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Call(Node& node, const SignInAnswer& player, const char* function, const std::string& content) {
+    const HttpReply reply = node.Send("POST", std::string(Wire::CallPrefix) + function, player.Token,
+                                      Serialize(BackendRequest{1, "production", "ios", content}));
+    EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+    return reply.Body;
+}
+
+bool Succeeded(const std::string& answer) {
+    return ParseRecord<BackendResponseDTO<EmptyResponse>>(answer, JsonFormat::Wire()).Success;
+}
+
+std::vector<std::optional<ChapterLeaderboardDTO>> Board(Node& node, const SignInAnswer& player,
+                                                        const std::string& season) {
+    const std::string answer = Call(node, player, BackendFunctions::RetrieveLeaderboardFunc,
+                                    Serialize(RetrieveLeaderboardRequest{season, 3, 0, false, 200}));
+    return ParseRecord<BackendResponseDTO<RetrieveLeaderboardResponse>>(*Gunzip(*FromBase64(answer)),
+                                                                        JsonFormat::Wire())
+        .Data.Entries.value_or(std::vector<std::optional<ChapterLeaderboardDTO>>{});
+}
+
+TEST(MultiNodeTest, ARenameAndAGlobalMessageCrossFromNodeToNode) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node one(database.Connection(), {});
+    Node two(database.Connection(), {});
+    const SignInAnswer ann = one.SignIn(std::string(64, 'a'));
+    const SignInAnswer bob = two.SignIn(std::string(64, 'b'));
+    for (const auto& [node, player, name] : {std::tuple{&one, &ann, "Ann"}, std::tuple{&two, &bob, "Bob"}})
+        ASSERT_TRUE(Succeeded(Call(*node, *player, BackendFunctions::CreateUserFunc,
+                                   Serialize(CreateUserRequest{name, "2", StatsData{}, BattlePassData{}}))));
+
+    // Ann follows her document and the global inbox through node two and node one.
+    Snapshots onTwo, onOne;
+    std::atomic<int> connected = 0;
+    ListenSocket socketTwo(two.Url, [&](const Wire::SnapshotMessage& m) { onTwo.Add(m); }, [&] { ++connected; });
+    ListenSocket socketOne(one.Url, [&](const Wire::SnapshotMessage& m) { onOne.Add(m); }, [&] { ++connected; });
+    while (connected < 2)
+        std::this_thread::sleep_for(10ms);
+    socketTwo.Send({.Id = 1,
+                    .Token = ann.Token,
+                    .Target = {.Kind = ListenKind::Document, .Path = "production-social/" + ann.UserId}});
+    socketOne.Send({.Id = 2,
+                    .Token = ann.Token,
+                    .Target = {.Kind = ListenKind::DocumentQuery,
+                               .Path = "production-global-inbox",
+                               .OrderBy = "expirationTimestamp",
+                               .GreaterThan = 0,
+                               .LimitToLast = 50}});
+    const auto holding = [](std::string text) {
+        return [text](const Wire::SnapshotMessage& m) { return m.Json && m.Json->find(text) != std::string::npos; };
+    };
+    ASSERT_TRUE(onTwo.Await(1, holding("\"Ann\""), 2s));
+    ASSERT_TRUE(onOne.Await(2, [](const Wire::SnapshotMessage& m) { return m.Json.has_value(); }, 2s));
+
+    // A rename through node one reaches the listener on node two, and Bob's board read there.
+    const std::string season = SocialRules::SeasonOf(one.Clock.UtcNow().ToUnixTimeMilliseconds());
+    ASSERT_TRUE(Succeeded(
+        Call(one, ann, BackendFunctions::SyncLeaderboardFunc,
+             Serialize(UpdateLeaderboardRequest{
+                 std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 3, 120}}, season, {}, {}, {}}))));
+    ASSERT_TRUE(Succeeded(Call(one, ann, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{"Annabel"}))));
+    EXPECT_TRUE(onTwo.Await(1, holding("\"Annabel\""), 1s)) << "the new name did not reach node two within a second";
+    const auto board = Board(two, bob, season);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0]->Name, "Annabel");
+
+    // A message that the operators' tool posts reaches node one's query, and pays once, through whichever node.
+    PostgresStore tools(database.Connection(), 1);
+    const std::int64_t now = one.Clock.UtcNow().ToUnixTimeMilliseconds();
+    OperatorInbox::Post(tools,
+                        {fmt::format(R"({{"type":200,"headline":"Hello","items":[{{"Id":29,"Amount":5}}],)"
+                                     R"("expirationTimestamp":{}}})",
+                                     now + 3600000),
+                         "production", std::nullopt, [](int) { return true; }, "hello"},
+                        now);
+    EXPECT_TRUE(onOne.Await(2, holding("Hello"), 1s)) << "the global message did not reach node one within a second";
+    const auto claim = [&](Node& node) {
+        const std::string answer =
+            Call(node, ann, BackendFunctions::ClaimMessageContentFunc,
+                 Serialize(InteractMessageContentRequest{std::vector<std::string>{"hello"}, InboxType::Global,
+                                                         InboxMessageActionType::Claim}));
+        return ParseRecord<BackendResponseDTO<InteractMessageContentResponse>>(answer, JsonFormat::Wire())
+            .Data.CollectedItems->size();
+    };
+    EXPECT_EQ(claim(two), 1u);
+    EXPECT_EQ(claim(one), 0u);
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,338 @@
+#include "backend/backend_server.h"
+#include "backend/protocol/account_requests.h"
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/protocol/server_settings.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/crypto/gzip.h"
+#include "base/files/memory_file_system.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// 2026-12-10 12:00 UTC.
+constexpr std::int64_t December10 = 1796904000000;
+constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+
+/// The service on a store of the test's kind, with players who call it as the game does.
+struct SocialFixture : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+        store = stores.Open(files, clock);
+        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+    }
+
+    struct Player {
+        std::string Token;
+        std::string UserId;
+    };
+
+    Player SignIn(char secret) {
+        const SignInAnswer answer = server->SignIn({"device", std::string(64, secret)});
+        return {answer.Token, answer.UserId};
+    }
+
+    std::string Call(const Player& player, const char* function, const std::string& content,
+                     const std::string& platform = "android") {
+        return server->Call(function, Serialize(BackendRequest{1, "production", platform, content}), player.Token);
+    }
+
+    template <typename T = EmptyResponse>
+    BackendResponseDTO<T> Answer(const std::string& text) {
+        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
+    }
+
+    Player Create(char secret, const std::string& name, int chapter = 5) {
+        const Player player = SignIn(secret);
+        CreateUserRequest request{name, "3", StatsData{}, BattlePassData{}};
+        request.Stats->HighestUnlockedChapter = chapter;
+        EXPECT_TRUE(Answer(Call(player, BackendFunctions::CreateUserFunc, Serialize(request))).Success);
+        return player;
+    }
+
+    Json Social(const Player& player) {
+        std::optional<std::string> text;
+        store->Read(
+            [&](IStoreTransaction& transaction) { text = transaction.Document("production-social", player.UserId); });
+        return text ? ParseJson(*text) : Json();
+    }
+
+    void Post(const std::string& id, const std::string& json, std::int64_t expiry) {
+        store->Write([&](IStoreTransaction& transaction) {
+            transaction.PutDocument("production-global-inbox", id, json, expiry, "");
+            transaction.Changed("production-global-inbox/" + id);
+        });
+    }
+
+    InteractMessageContentResponse Interact(const Player& player, InboxType type, InboxMessageActionType action,
+                                            std::vector<std::string> ids) {
+        const auto answer = Answer<InteractMessageContentResponse>(
+            Call(player, BackendFunctions::ClaimMessageContentFunc,
+                 Serialize(InteractMessageContentRequest{std::move(ids), type, action})));
+        EXPECT_TRUE(answer.Success);
+        return answer.Data;
+    }
+
+    void Upload(const Player& player, std::vector<std::optional<LeaderboardDTO>> entries,
+                const std::string& season = "202612", bool succeeds = true) {
+        UpdateLeaderboardRequest request{std::move(entries), season, "Forged", "99", BattlePassData{1, 0, 0}};
+        EXPECT_EQ(Answer(Call(player, BackendFunctions::SyncLeaderboardFunc, Serialize(request))).Success, succeeds)
+            << season;
+    }
+
+    std::vector<ChapterLeaderboardDTO> Board(const Player& player, int chapter, int maxEntries = 200,
+                                             const std::string& season = "202612") {
+        const std::string answer = Call(player, BackendFunctions::RetrieveLeaderboardFunc,
+                                        Serialize(RetrieveLeaderboardRequest{season, chapter, 0, false, maxEntries}));
+        const auto response = Answer<RetrieveLeaderboardResponse>(*Gunzip(*FromBase64(answer)));
+        EXPECT_TRUE(response.Success);
+        std::vector<ChapterLeaderboardDTO> rows;
+        for (const auto& row : response.Data.Entries.value_or(std::vector<std::optional<ChapterLeaderboardDTO>>{}))
+            rows.push_back(*row);
+        return rows;
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{11};
+    MemoryFileSystem files;
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+};
+
+using SocialFunctionsTest = SocialFixture;
+
+TEST_P(SocialFunctionsTest, NamesKeepTheRuleAndProfilesNeverShowTheInbox) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = SignIn('b');
+    const struct {
+        std::string Name;
+        bool Accepted;
+    } names[] = {{"Bo", true},
+                 {"Ünïcødé 名前", true},
+                 {"B", false},
+                 {"   ", false},
+                 {"Line\nBreak", false},
+                 {"Tab\tName", false},
+                 {"\xE2\x80\xAE"
+                  "evil",
+                  false},
+                 {"\xFF\xFE", false},
+                 {std::string(25, 'x'), false},
+                 {std::string(24, 'x'), true}};
+    for (const auto& [name, accepted] : names) {
+        const auto answer = Answer(Call(ann, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{name})));
+        EXPECT_EQ(answer.Success, accepted) << name;
+        if (!accepted)
+            EXPECT_EQ(answer.ErrorCode, static_cast<int>(BackendResponseCodes::InvalidRequest)) << name;
+    }
+    EXPECT_EQ(Social(ann)["name"], std::string(24, 'x'));
+
+    // Created twice, the document keeps the first; a bad name creates nothing.
+    EXPECT_FALSE(Answer(Call(bob, BackendFunctions::CreateUserFunc,
+                             Serialize(CreateUserRequest{"\x01", "3", StatsData{}, BattlePassData{}})))
+                     .Success);
+    EXPECT_TRUE(Social(bob).is_null());
+    EXPECT_TRUE(Answer(Call(ann, BackendFunctions::CreateUserFunc,
+                            Serialize(CreateUserRequest{"Again", "4", StatsData{}, BattlePassData{}})))
+                    .Success);
+    EXPECT_EQ(Social(ann)["picture"], "3");
+
+    // The statistics are the player's, but the placements stay the service's.
+    StatsData stats;
+    stats.MatchesWon = 7;
+    stats.Number1CountNormal = 50;
+    Call(ann, BackendFunctions::UpdateStatsFunc, Serialize(UpdateStatsRequest{stats, BattlePassData{}}));
+    EXPECT_EQ(Social(ann)["stats"]["matchesWon"], 7);
+    EXPECT_EQ(Social(ann)["stats"]["number1CountNormal"], 0);
+
+    Post("g1", R"({"type":200,"expirationTimestamp":1900000000000})", 1900000000000);
+    Interact(ann, InboxType::Global, InboxMessageActionType::Read, {"g1"});
+    ASSERT_EQ(Social(ann)["inbox"]["readMessages"], Json::array({"g1"}));
+    for (const Player& viewer : {ann, Create('c', "Cid")}) {
+        const auto profile = Answer<PlayerProfileResponse>(
+            Call(viewer, BackendFunctions::GetUserProfileFunc, Serialize(PlayerProfileRequest{ann.UserId})));
+        ASSERT_TRUE(profile.Success);
+        EXPECT_EQ(profile.Data.SocialData->Name, std::string(24, 'x'));
+        EXPECT_EQ(profile.Data.SocialData->Stats->MatchesWon, 7);
+        EXPECT_FALSE(profile.Data.SocialData->Inbox.has_value());
+    }
+    const auto missing = Answer<PlayerProfileResponse>(
+        Call(ann, BackendFunctions::GetUserProfileFunc, Serialize(PlayerProfileRequest{"nobody"})));
+    EXPECT_EQ(missing.ErrorCode, static_cast<int>(BackendResponseCodes::UserNotFound));
+}
+
+TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileFromTheDocument) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    Upload(ann, {LeaderboardDTO{0, 4, 300}, LeaderboardDTO{2, 4, 10}});
+    Upload(bob, {LeaderboardDTO{0, 4, 500}});
+    Upload(cid, {LeaderboardDTO{0, 4, 100}});
+    // The maximum stays; a lower score changes nothing.
+    Upload(bob, {LeaderboardDTO{0, 4, 200}});
+    Upload(cid, {LeaderboardDTO{0, 4, 300}});
+
+    const std::vector<ChapterLeaderboardDTO> top = Board(cid, 4, 1);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].Name, "Bob");
+    EXPECT_EQ(top[0].Highscore, 500);
+    EXPECT_EQ(top[0].Picture, "3");
+    EXPECT_FALSE(top[0].BattlePass->BattlePassType) << "the pass is the document's, not the request's";
+    // Ann and Cid share the second place; Cid, beyond the rows asked for, comes last with it.
+    EXPECT_TRUE(top[1].IsOwner);
+    EXPECT_EQ(top[1].Key, cid.UserId);
+    EXPECT_EQ(top[1].Position, 2);
+    const auto all = Board(ann, 4);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1].Position, 2);
+    EXPECT_EQ(all[2].Position, 2);
+    const auto count = Answer<RetrieveLeaderboardTotalUserCountResponse>(
+        Call(ann, BackendFunctions::RetrieveLeaderboardTotalUserCountFunc,
+             Serialize(RetrieveLeaderboardTotalUserCountRequest{"202612", 4, 0})));
+    EXPECT_EQ(count.Data.TotalUserCount, 3);
+
+    // A new name reaches the rows; scores are capped; a board of another mode is its own.
+    Call(bob, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{"Robert"}));
+    Upload(ann, {LeaderboardDTO{0, 4, 5'000'000'000'000'000}});
+    const auto renamed = Board(cid, 4);
+    EXPECT_EQ(renamed[0].Highscore, 1'000'000'000'000);
+    EXPECT_EQ(renamed[1].Name, "Robert");
+    EXPECT_EQ(Board(ann, 5).size(), 0u);
+
+    // A season that no zone sees is refused, and so is the previous month once it is settled. On the last day of
+    // December the zones ahead of UTC are already in January.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 21 * Day));
+    Upload(ann, {LeaderboardDTO{0, 6, 1}}, "202701");
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+    Upload(ann, {LeaderboardDTO{0, 6, 1}}, "202612");
+    for (const char* season : {"202611", "202701", "2026-12", ""})
+        Upload(ann, {LeaderboardDTO{0, 6, 1}}, season, false);
+}
+
+TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFiltersHold) {
+    const Player ann = Create('a', "Ann", 5);
+    const Player bob = Create('b', "Bob", 25);
+    const std::int64_t expiry = December10 + Day;
+    Post("gift",
+         fmt::format(R"({{"type":200,"items":[{{"Id":29,"Amount":50,"Level":0}}],"iapId":-1,)"
+                     R"("expirationTimestamp":{}}})",
+                     expiry),
+         expiry);
+    Post("late",
+         fmt::format(R"({{"type":200,"items":[{{"Id":29,"Amount":5}}],"expirationTimestamp":{}}})", December10 - 1),
+         December10 - 1);
+    Post("veterans",
+         fmt::format(R"({{"type":200,"items":[{{"Id":0,"Amount":9}}],"expirationTimestamp":{},)"
+                     R"("filters":[{{"Type":1,"Value":"20","ComparisonType":5}}]}})",
+                     expiry),
+         expiry);
+    Post("odd",
+         fmt::format(R"({{"type":200,"items":[{{"Id":0,"Amount":9}}],"expirationTimestamp":{},)"
+                     R"("filters":[{{"Type":42,"Value":"1","ComparisonType":0}}]}})",
+                     expiry),
+         expiry);
+
+    const auto claim = [&](const Player& player, const std::string& id) {
+        return Interact(player, InboxType::Global, InboxMessageActionType::Claim, {id}).CollectedItems->size();
+    };
+    EXPECT_EQ(claim(ann, "gift"), 1u);
+    EXPECT_EQ(claim(ann, "gift"), 0u) << "a second claim pays nothing";
+    EXPECT_EQ(claim(bob, "gift"), 1u) << "each account claims once";
+    EXPECT_EQ(claim(ann, "late"), 0u);
+    EXPECT_EQ(claim(ann, "veterans"), 0u);
+    EXPECT_EQ(claim(bob, "veterans"), 1u);
+    EXPECT_EQ(claim(bob, "odd"), 0u);
+    EXPECT_EQ(claim(ann, "nothing-here"), 0u);
+    EXPECT_EQ(Social(ann)["inbox"]["claimedMessages"], Json::array({"gift"}));
+
+    // Personal messages: an auto-collected one goes when claimed, others are marked; a foreign id does nothing.
+    Json social = Social(ann);
+    store->Write([&](IStoreTransaction& transaction) {
+        social["inbox"]["messages"]["auto"] = {{"type", 100}, {"items", {{{"Id", 29}, {"Amount", 3}}}}};
+        social["inbox"]["messages"]["note"] = {{"type", 300}, {"items", {{{"Id", 29}, {"Amount", 4}}}}};
+        transaction.PutDocument("production-social", ann.UserId, JsonText(social), 0, "");
+    });
+    const auto personal = Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"auto", "note"});
+    EXPECT_EQ(personal.CollectedItems->size(), 2u);
+    EXPECT_EQ(Interact(bob, InboxType::Personal, InboxMessageActionType::Claim, {"note"}).CollectedItems->size(), 0u);
+    EXPECT_EQ(Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"note"}).CollectedItems->size(), 0u);
+    const Json messages = Social(ann)["inbox"]["messages"];
+    EXPECT_FALSE(messages.contains("auto"));
+    EXPECT_TRUE(messages["note"]["isClaimed"]);
+    Interact(ann, InboxType::Personal, InboxMessageActionType::Delete, {"note"});
+    EXPECT_TRUE(Social(ann)["inbox"]["messages"].empty());
+}
+
+TEST_P(SocialFunctionsTest, TheMonthlyJobAwardsMedalsOnceAndClosesTheSeason) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    Upload(ann, {LeaderboardDTO{0, 4, 300}, LeaderboardDTO{2, 7, 80}});
+    Upload(bob, {LeaderboardDTO{0, 4, 100}});
+
+    // On January 1st at 11:00 UTC the zones twelve hours behind are still in December.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(1798801200000));
+    server->Poll();
+    EXPECT_EQ(Social(ann)["stats"]["number1CountNormal"], 0);
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(1798801200000 + 2 * 3600 * 1000));
+    server->Poll();
+    const Json stats = Social(ann)["stats"];
+    EXPECT_EQ(stats["number1CountNormal"], 1);
+    EXPECT_EQ(stats["number1CountHard"], 1);
+    EXPECT_EQ(stats["highestRankAchieved"], 1);
+    EXPECT_EQ(Social(bob)["stats"]["number2CountNormal"], 1);
+    const Json medal = Social(bob)["inbox"]["messages"]["medal-202612-0-4"];
+    EXPECT_EQ(medal["type"], 400);
+    EXPECT_EQ(medal["subType"], 41);
+    EXPECT_EQ(ParseJson(medal["content"].get<std::string>()), Json({{"Chapter", 4}, {"Mode", "Normal"}}));
+
+    // Once more, nothing more; December takes no more scores; the settings tell when the medals came.
+    clock.Set(clock.UtcNow().AddHours(2));
+    server->Poll();
+    EXPECT_EQ(Social(ann)["stats"]["number1CountNormal"], 1);
+    Upload(ann, {LeaderboardDTO{0, 4, 900}}, "202612", false);
+    const auto settings = Answer<ServerSettingsResponse>(server->Call(
+        BackendFunctions::RetrieveServerSettings, R"({"version":1,"environment":"production","platform":"ios"})", ""));
+    EXPECT_EQ(settings.Data.LastAchievementUpdateTime, 1798801200000 + 2 * 3600 * 1000);
+}
+
+TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const auto report = [&](const Player& from, const Player& about) {
+        try {
+            return Answer(Call(from, BackendFunctions::ReportSuspectedBehaviourFunc,
+                               Serialize(ReportSuspectedBehaviourRequest{about.UserId, {}, ReportReason::Other, {}})))
+                .Success;
+        } catch (const FunctionsError& error) {
+            EXPECT_EQ(error.Code, from.UserId == about.UserId ? CallableStatusCode::InvalidArgument
+                                                              : CallableStatusCode::ResourceExhausted);
+            return false;
+        }
+    };
+    EXPECT_TRUE(report(ann, bob));
+    EXPECT_FALSE(report(ann, bob));
+    EXPECT_TRUE(report(ann, cid));
+    EXPECT_TRUE(report(cid, bob));
+    EXPECT_FALSE(report(ann, ann));
+    clock.Set(clock.UtcNow().AddDays(1));
+    EXPECT_TRUE(report(ann, bob));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SocialFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         StoreName);
+
+} // namespace
+} // namespace brackwold

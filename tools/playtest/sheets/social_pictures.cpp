@@ -1,0 +1,85 @@
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/panels/inbox_panels.h"
+#include "game/online/leaderboards/panels/leaderboard_panel_view.h"
+#include "game/online/social/i_player_profile_trigger.h"
+#include "game/online/social/i_social_model.h"
+#include "game/online/social/panels/rename_panel.h"
+#include "game/online/social/panels/report_panel.h"
+#include "game/online/social/panels/sign_in_prompt.h"
+#include "playtest/core/gallery.h"
+#include "playtest/core/harness.h"
+#include "playtest/sheets/panel_picture.h"
+
+namespace brackwold {
+namespace {
+
+/// Until the device has signed in and the backend has written the player's social document.
+void AwaitSocial(Harness& game) {
+    const auto& social = game.Resolve<ISocialModel>();
+    game.WaitUntil([&] { return social.Data().Value()->IsInitialized; }, "the social document");
+}
+
+void OpenOwnProfile(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IPlayerProfileTrigger>().OpenPlayer(game.Resolve<ISocialModel>().UserId());
+}
+
+/// Nobody has this id, so the profile shows its error face.
+void OpenMissingProfile(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IPlayerProfileTrigger>().OpenPlayer("nobody");
+}
+
+void OpenRename(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<PlayerNameChangePanelView>(game);
+}
+
+void OpenReport(Harness& game) {
+    AwaitSocial(game);
+    const std::string id = game.Resolve<ISocialModel>().UserId();
+    game.Resolve<IPlayerProfileTrigger>().ReportPlayer(id, {id, *game.Resolve<ISocialModel>().Data().Value()});
+}
+
+void OpenSignInPrompt(Harness& game) {
+    AwaitSocial(game);
+    game.Resolve<IAuthenticationService>().Logout();
+    OpenPanel<LogForSocialPanelView>(game);
+}
+
+void OpenBoard(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<LeaderBoardsPanelView>(game);
+}
+
+void OpenInbox(Harness& game) {
+    AwaitSocial(game);
+    OpenPanel<InboxPanelView>(game);
+}
+
+/// Two operators' messages, one with a gift, and a medal of the monthly boards.
+constexpr const char* InboxMessages =
+    "wait 3\n"
+    "inbox global 24 {\"type\":200,\"headline\":\"A gift from us\",\"message\":\"Thank you for playing!\","
+    "\"sender\":{\"name\":\"The team\"},\"items\":[{\"Id\":29,\"Amount\":50},{\"Id\":0,\"Amount\":500}]}\n"
+    "inbox personal 0 {\"type\":400,\"subType\":41}\n"
+    "wait 2\n"
+    "tap inboxButton\n"
+    "until content\n";
+
+const Registered<GallerySection>
+    InboxPictures({"inbox", [](Gallery& gallery) {
+                       gallery.AddScript("panels/inbox_ordinary", std::string(InboxMessages) + "wait 1");
+                       gallery.AddScript("panels/inbox_message",
+                                         std::string(InboxMessages) + "tap content/button\nwait 1");
+                   }});
+const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});
+const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
+const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});
+const Registered<PanelPicture> Rename({"profile_rename", OpenRename});
+const Registered<PanelPicture> Report({"profile_report", OpenReport});
+const Registered<PanelPicture> SignInPrompt({"social_sign_in", OpenSignInPrompt});
+const Registered<PanelPicture> Board({"leaderboard_own_row", OpenBoard});
+
+} // namespace
+} // namespace brackwold

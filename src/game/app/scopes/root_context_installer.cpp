@@ -1,3 +1,4 @@
+#include "game/services/analytics/analytics_installer.h"
 #include "game/app/app_installer.h"
 #include "game/app/logging/transient_logger.h"
 #include "game/app/scopes/context_installers.h"
@@ -43,6 +44,7 @@ void InstallRootContext(Container& container) {
     InstallRaycastBlockers(container);
     InstallDeviceServices(container);
     InstallAds(container);
+    InstallAttribution(container);
     InstallLocalisation(container);
     InstallPerformanceMode(container);
     InstallPending(container, PendingScope::Root);

@@ -35,6 +35,8 @@ class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
 
+    /// Sent by the session tracking when a session begins.
+    virtual void TrackSessionStart() = 0;
     virtual void StartUpLoadingTime(float timeInSeconds) = 0;
     virtual void TrackUiPopupInteraction(std::string_view panelName, UiInteractionType interaction) = 0;
     virtual void TrackUiFeatureInteraction(std::string_view panelName, UiInteractionType interaction) = 0;

@@ -1,4 +1,3 @@
-#include "game/services/analytics/analytics_installer.h"
 #include "game/app/app_installer.h"
 #include "game/app/logging/transient_logger.h"
 #include "game/app/scopes/context_installers.h"
@@ -16,6 +15,7 @@
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/services/ads/ads_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/purchases/store_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"

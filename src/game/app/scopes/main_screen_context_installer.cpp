@@ -17,6 +17,7 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
 #include "game/run/pickups/potions/potions_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
@@ -24,6 +25,7 @@
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
+    InstallMainScreenAdsTracking(container);
     InstallMainScreen(container);
     InstallMainScreenStats(container);
     InstallSettingsPanel(container);

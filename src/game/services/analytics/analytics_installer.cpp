@@ -8,6 +8,7 @@
 #include "game/services/analytics/analytics_service.h"
 #include "game/services/analytics/logged_days_tracking_model.h"
 #include "game/services/analytics/session_tracking_model.h"
+#include "game/services/analytics/tracking_models.h"
 
 namespace brackwold {
 
@@ -18,11 +19,20 @@ void InstallAttribution(Container& container) {
     container.BindInterfacesAsSingleTo<LocalAttributionService, IAttributionService>();
 }
 
+void InstallGameplayAdsTracking(Container& container) {
+    container.BindInterfacesAsSingleTo<GameplayAdsTrackingModel>();
+}
+
+void InstallMainScreenAdsTracking(Container& container) {
+    container.BindInterfacesAsSingleTo<MainScreenAdsTrackingModel>();
+}
+
 void InstallAnalytics(Container& container) {
     BindConfig<AnalyticsConfig>(container, "services/analytics");
     BindSavegame<AnalyticsSavegame>(container);
     container.BindInterfacesAsSingleTo<AnalyticsPersistence, IAnalyticsPersistence>();
     container.BindInterfacesAsSingleTo<AnalyticsService, IAnalyticsService>();
+    container.BindInterfacesAsSingleTo<TransactionTrackingModel>();
     container.BindInterfacesAsSingleTo<SessionTrackingModel>();
     container.BindInterfacesAsSingleTo<LoggedDaysTrackingModel, ILoggedDaysTrackingModel>();
 }

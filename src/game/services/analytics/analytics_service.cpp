@@ -8,13 +8,17 @@
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/app/probes/i_fps_provider.h"
 #include "game/app/probes/ram_usage.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/currency_type.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/savegame.h"
 #include "game/powerups/weapon_id.h"
 #include "game/run/game_mode.h"
+#include "game/run/level/i_level_state_model.h"
 #include "game/run/player/hero_id.h"
 #include "game/run/wave_type.h"
 #include "game/services/ads/i_ad_service.h"
@@ -122,6 +126,50 @@ void AnalyticsService::TrackAdWatched(const AdWatchedEvent& ad, const WaveReport
 void AnalyticsService::TrackAdDailyRewardWatched() {
     _params.clear();
     LogAnalytics(EventType::AdDailyRewardWatched);
+}
+
+void AnalyticsService::TrackTransaction(const TransactionData& transaction) {
+    _params.clear();
+    if (transaction.IapProduct)
+        Add(EventParam::ProductId, transaction.IapProduct->StoreId);
+    if (transaction.AdPlacement)
+        Add(EventParam::AdPlacement, EnumName(*transaction.AdPlacement));
+    Add(EventParam::Source, EnumName(transaction.Source));
+    if (_scenes.CurrentSceneIndex().Value() == SceneIndex::Gameplay)
+        AddRunChapter();
+
+    const auto addItems = [this](const ItemList& items, EventParam (*param)(int)) {
+        for (std::size_t index = 0; index < items.size() && index < 10; ++index) {
+            const ItemDto& item = items[index];
+            Json text = Json::object();
+            text["Id"] = item.Id;
+            text["Name"] = _items.GetItem(item.Id).Item.Name();
+            text["Amount"] = item.Amount;
+            Add(param(static_cast<int>(index) + 1), text.dump());
+        }
+    };
+    addItems(transaction.Payment, GetItemPaymentParam);
+    addItems(transaction.Payout, GetItemPayoutParam);
+    LogAnalytics(EventType::EconomyTransaction);
+}
+
+void AnalyticsService::AddRunChapter() {
+    const GameMode mode = _levelState.GameMode();
+    Add(EventParam::GameMode, EnumName(mode));
+    switch (mode) {
+    case GameMode::Normal:
+    case GameMode::Hard: Add(EventParam::ChapterNumber, _levelState.SelectedChapter()); return;
+    case GameMode::Dungeon: Add(EventParam::ChapterNumber, _levelState.DungeonEvent().League); return;
+    case GameMode::GuildMission: Add(EventParam::ChapterNumber, _levelState.GuildMission().GuildLeague); return;
+    // The runestone adventure is played on the adventure's stages.
+    case GameMode::Adventure:
+    case GameMode::RunestoneAdventure: Add(EventParam::ChapterNumber, _levelState.Adventure().Stage); return;
+    case GameMode::Arena: Add(EventParam::ChapterNumber, _levelState.Arena().Stage); return;
+    case GameMode::TestPlayground:
+    case GameMode::HeroPlayground:
+    case GameMode::BossEvent: return;
+    }
+    throw std::out_of_range("gameMode");
 }
 
 void AnalyticsService::AddWave(const WaveReport& wave) {

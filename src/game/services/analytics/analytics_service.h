@@ -21,6 +21,9 @@ class ICurrenciesPersistence;
 class IEntropy;
 class IEnvironmentProvider;
 class IFPSProvider;
+class ILevelStateModel;
+class ISceneManagementService;
+class ItemCatalog;
 class IProgressPersistence;
 class IPushNotificationConnection;
 class ITimeProvider;
@@ -44,6 +47,7 @@ public:
     void TrackAdWatched(const AdWatchedEvent& ad) override;
     void TrackAdWatched(const AdWatchedEvent& ad, const WaveReport& wave) override;
     void TrackAdDailyRewardWatched() override;
+    void TrackTransaction(const TransactionData& transaction) override;
     void TrackWaveStart(const WaveReport& wave) override;
     void TrackWaveComplete(const WaveReport& wave) override;
     void TrackWaveFail(const WaveReport& wave) override;
@@ -58,7 +62,7 @@ private:
     void Add(EventParam param, bool value) { Put(param, Value(std::string(value ? "True" : "False"))); }
     void Add(EventParam param, std::string_view text) { Put(param, Value(std::string(text))); }
     void AddWave(const WaveReport& wave);
-    void AddAd(const AdWatchedEvent& ad);
+    void AddRunChapter();
     void TrackWave(EventType type, const WaveReport& wave);
     void LogAnalytics(EventType type);
     void AddMetadata();
@@ -78,6 +82,9 @@ private:
     const ITimeProvider& _time = Inject();
     IEntropy& _entropy = Inject();
     const IPushNotificationConnection& _push = Inject();
+    const ISceneManagementService& _scenes = Inject();
+    const ILevelStateModel& _levelState = Inject();
+    const ItemCatalog& _items = Inject();
     std::vector<std::pair<EventParam, Value>> _params;
 };
 

@@ -12,6 +12,7 @@ enum class HeroId;
 enum class WaveType;
 enum class WeaponId;
 struct AdWatchedEvent;
+struct TransactionData;
 
 NAMED_ENUM(UiInteractionType, Close, FiveStars, OneToFourStars, Open, LogIn, Accept, Reject);
 
@@ -44,6 +45,8 @@ public:
     virtual void TrackAdWatched(const AdWatchedEvent& ad, const WaveReport& wave) = 0;
     /// An ad watched for one of the shop's daily free rewards.
     virtual void TrackAdDailyRewardWatched() = 0;
+    /// A completed transaction, with the run's mode and chapter while a run is on.
+    virtual void TrackTransaction(const TransactionData& transaction) = 0;
 
     virtual void TrackWaveStart(const WaveReport& wave) = 0;
     virtual void TrackWaveComplete(const WaveReport& wave) = 0;

@@ -1,5 +1,7 @@
 #include "base/files/i_file_system.h"
 #include "base/json/json.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
 #include "game/run/game_mode.h"
 #include "game/run/player/hero_id.h"
 #include "game/run/wave_type.h"
@@ -80,6 +82,25 @@ TEST_F(AnalyticsTest, EventsAreTypedAndLeaveOutWhatTheModeLacks) {
     Analytics().TrackWaveStart(wave);
     Logged();
     EXPECT_EQ(_new.at(0).at("params").at("league"), 0);
+}
+
+TEST_F(AnalyticsTest, ATransactionCarriesTenItemsASideAndNoPerformanceFigures) {
+    const int coins = Resolve<const ItemCatalog>().FindByKey("Coins")->Id;
+    ItemList payout(12, ItemDto{coins, 5});
+    Logged();
+    Analytics().TrackTransaction(
+        TransactionData::PayAndReceive(ItemList(10, ItemDto{coins, 1}), payout, TransactionSource::RewardedAd));
+    ASSERT_EQ(Logged(), (std::vector<std::string>{"economy_transaction"}));
+    const Json& params = _new.at(0).at("params");
+    EXPECT_EQ(params.at("source"), "RewardedAd");
+    EXPECT_EQ(params.at("ItemPayout1"), fmt::format(R"({{"Id":{},"Name":"Currencies/Coins","Amount":5}})", coins));
+    EXPECT_TRUE(params.contains("ItemPayment10"));
+    EXPECT_TRUE(params.contains("ItemPayout10"));
+    EXPECT_FALSE(params.contains("ItemPayout11"));
+    // Outside a run there is no mode, and past the parameter limit no performance figures.
+    EXPECT_FALSE(params.contains("game_mode"));
+    EXPECT_FALSE(params.contains("perf_ram_usage"));
+    EXPECT_TRUE(params.contains("current_gems"));
 }
 
 TEST_F(AnalyticsTest, AFullLogBecomesTheOlderOne) {

@@ -234,6 +234,13 @@ void AnalyticsService::TrackChapterComplete(GameMode gameMode, int chapterNumber
     }
 }
 
+void AnalyticsService::TrackTimeLimitedEventRewardClaimed(int eventId, int rewardTier) {
+    _params.clear();
+    Add(EventParam::TimeLimitedEventId, eventId);
+    Add(EventParam::RewardTier, rewardTier);
+    LogAnalytics(EventType::TimeLimitedEventRewardClaimed);
+}
+
 void AnalyticsService::SendPerformanceMarker(GameMode gameMode, int chapterNumber, int waveNumber,
                                              const std::vector<WeaponId>& weapons) {
     _params.clear();

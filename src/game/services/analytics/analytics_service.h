@@ -53,6 +53,7 @@ public:
     void TrackWaveFail(const WaveReport& wave) override;
     void TrackWaveQuit(const WaveReport& wave) override;
     void TrackChapterComplete(GameMode gameMode, int chapterNumber) override;
+    void TrackTimeLimitedEventRewardClaimed(int eventId, int rewardTier) override;
     void SendPerformanceMarker(GameMode gameMode, int chapterNumber, int waveNumber,
                                const std::vector<WeaponId>& weapons) override;
 

@@ -53,6 +53,8 @@ public:
     virtual void TrackWaveFail(const WaveReport& wave) = 0;
     virtual void TrackWaveQuit(const WaveReport& wave) = 0;
     virtual void TrackChapterComplete(GameMode gameMode, int chapterNumber) = 0;
+    /// `rewardTier` counts the rewards claimed in the event so far, this one included.
+    virtual void TrackTimeLimitedEventRewardClaimed(int eventId, int rewardTier) = 0;
     virtual void SendPerformanceMarker(GameMode gameMode, int chapterNumber, int waveNumber,
                                        const std::vector<WeaponId>& weapons) = 0;
 };

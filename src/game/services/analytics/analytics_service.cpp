@@ -81,17 +81,18 @@ void AnalyticsService::StartUpLoadingTime(float timeInSeconds) {
 }
 
 void AnalyticsService::TrackUiPopupInteraction(std::string_view panelName, UiInteractionType interaction) {
-    _params.clear();
-    Add(EventParam::PanelName, panelName);
-    Add(EventParam::UiType, std::string_view("popup"));
-    Add(EventParam::UserAction, ToEventString(interaction));
-    LogAnalytics(EventType::UiInteraction);
+    TrackUiInteraction(panelName, "popup", interaction);
 }
 
 void AnalyticsService::TrackUiFeatureInteraction(std::string_view panelName, UiInteractionType interaction) {
+    TrackUiInteraction(panelName, "fullscreen", interaction);
+}
+
+void AnalyticsService::TrackUiInteraction(std::string_view panelName, std::string_view uiType,
+                                          UiInteractionType interaction) {
     _params.clear();
     Add(EventParam::PanelName, panelName);
-    Add(EventParam::UiType, std::string_view("fullscreen"));
+    Add(EventParam::UiType, uiType);
     Add(EventParam::UserAction, ToEventString(interaction));
     LogAnalytics(EventType::UiInteraction);
 }

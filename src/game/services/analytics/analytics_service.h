@@ -64,6 +64,7 @@ private:
     void Add(EventParam param, std::string_view text) { Put(param, Value(std::string(text))); }
     void AddWave(const WaveReport& wave);
     void AddRunChapter();
+    void TrackUiInteraction(std::string_view panelName, std::string_view uiType, UiInteractionType interaction);
     void TrackWave(EventType type, const WaveReport& wave);
     void LogAnalytics(EventType type);
     void AddMetadata();

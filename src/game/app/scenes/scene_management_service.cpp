@@ -13,6 +13,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/persistence/i_savegame_service.h"
+#include "game/services/performance/performance_telemetry_service.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -88,6 +89,9 @@ void SceneManagementService::ResetServices() {
 }
 
 Task<> SceneManagementService::Load(SceneIndex target, LoadingScreenView* cover) {
+    _telemetry.StartLoading(target == SceneIndex::Gameplay ? TelemetryScene::GameplayScene
+                            : target == SceneIndex::Main   ? TelemetryScene::MainScreenScene
+                                                           : TelemetryScene::SavegameScene);
     std::optional<SceneIndex> opened = TryOpen(target);
     if (!opened && target != SceneIndex::Main && _savegameScope)
         opened = TryOpen(SceneIndex::Main);
@@ -100,6 +104,7 @@ Task<> SceneManagementService::Load(SceneIndex target, LoadingScreenView* cover)
     // The first scene has no predecessor whose pause could linger.
     if (_current.Value() != SceneIndex::Root)
         _pause.Unpause();
+    _telemetry.FinishLoading();
     if (opened) {
         _initialized.OnNext(*opened);
         _current.Set(*opened);

@@ -12,6 +12,7 @@ class IAudioService;
 class ILogger;
 class IPanelManagementService;
 class IPauseService;
+class IPerformanceTelemetryService;
 class IRaycastBlockerService;
 class IRaycastMaskBlockerService;
 class ISavegameService;
@@ -56,6 +57,7 @@ private:
     IRaycastMaskBlockerService& _maskBlocker = Inject();
     IPanelManagementService& _panels = Inject();
     IPauseService& _pause = Inject();
+    IPerformanceTelemetryService& _telemetry = Inject();
     IScreenTransitionService& _transition = Inject();
     Lazy<ISavegameService> _savegames;
     Subject<Unit> _switchStarted;

@@ -21,6 +21,7 @@
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
 #include "game/run/statistics/statistics_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
@@ -57,6 +58,7 @@ void InstallGameplayContext(Container& container) {
     InstallShopPanel(container);
     InstallShopGameplay(container);
     InstallWeaponSmith(container);
+    InstallGameplayAdsTracking(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

@@ -1,10 +1,10 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
-#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/collection/panels/collection_panel_installer.h"
 #include "game/meta/equipment/equipment_main_ui_installer.h"
+#include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/heroes/heroes_ui_installer.h"
 #include "game/meta/loadouts/loadout_installer.h"
 #include "game/meta/main_screen/main_screen_installer.h"
@@ -19,6 +19,7 @@
 #include "game/run/level/level_installer.h"
 #include "game/run/level/resume/run_resume_installer.h"
 #include "game/run/pickups/potions/potions_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
@@ -26,6 +27,7 @@
 namespace brackwold {
 
 void InstallMainScreenContext(Container& container) {
+    InstallMainScreenAdsTracking(container);
     InstallMainScreen(container);
     InstallMainScreenStats(container);
     InstallSettingsPanel(container);

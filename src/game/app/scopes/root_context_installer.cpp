@@ -15,6 +15,7 @@
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/services/ads/ads_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/purchases/store_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
@@ -43,6 +44,7 @@ void InstallRootContext(Container& container) {
     InstallRaycastBlockers(container);
     InstallDeviceServices(container);
     InstallAds(container);
+    InstallAttribution(container);
     InstallLocalisation(container);
     InstallPerformanceMode(container);
     InstallPending(container, PendingScope::Root);

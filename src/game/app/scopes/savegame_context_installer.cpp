@@ -27,6 +27,8 @@
 #include "game/run/player/player_installer.h"
 #include "game/run/results/results_installer.h"
 #include "game/run/statistics/statistics_installer.h"
+#include "game/services/ads/ads_installer.h"
+#include "game/services/analytics/analytics_installer.h"
 #include "game/services/purchases/iap_service_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
@@ -39,6 +41,8 @@ namespace brackwold {
 
 void InstallSavegameContext(Container& container) {
     InstallSaving(container);
+    InstallAnalytics(container);
+    InstallInterstitials(container);
     InstallVersionSupport(container);
     InstallCollection(container);
     InstallLanguageSelection(container);

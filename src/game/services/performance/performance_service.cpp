@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/services/performance/performance_telemetry_service.h"
 
 namespace brackwold {
 
@@ -27,6 +28,7 @@ void PerformanceService::SetPerformanceModeEnabled(bool isEnabled) {
 
 void PerformanceService::Apply(bool isEnabled) {
     _isEnabled = isEnabled;
+    _telemetry.SetPerformanceModeEnabled(isEnabled);
     _application.SetTargetFrameRate(isEnabled ? SparingFrameRate : NormalFrameRate);
 }
 

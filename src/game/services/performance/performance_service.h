@@ -7,6 +7,7 @@
 namespace brackwold {
 
 class Application;
+class IPerformanceTelemetryService;
 class ISceneManagementService;
 class PreferencesManager;
 
@@ -24,6 +25,7 @@ private:
     Application& _application = Inject();
     ISceneManagementService& _scenes = Inject();
     PreferencesManager& _preferences = Inject();
+    IPerformanceTelemetryService& _telemetry = Inject();
     /// A copy of the preference, as every hit asks for it.
     bool _isEnabled = false;
 };

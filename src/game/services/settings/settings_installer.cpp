@@ -2,6 +2,7 @@
 
 #include "engine/assets/config.h"
 #include "game/services/performance/performance_service.h"
+#include "game/services/performance/performance_telemetry_service.h"
 #include "game/services/settings/language_config.h"
 #include "game/services/settings/language_selection_panel.h"
 #include "game/services/settings/settings_panel_presenter.h"
@@ -11,6 +12,7 @@
 namespace brackwold {
 
 void InstallPerformanceMode(Container& container) {
+    container.BindInterfacesAsSingleTo<LocalPerformanceTelemetryService, IPerformanceTelemetryService>();
     container.BindInterfacesAsSingleTo<PerformanceService, IPerformanceService>();
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/json/json_fwd.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace brackwold {
+
+class IEnvironmentProvider;
+class IFileSystem;
+
+/// Where the local analytics and attribution platforms deliver: one JSON object a line in the data folder. Past
+/// `MaxBytes` the file becomes the older one, replacing the one before, so the log never holds more than twice that.
+class AnalyticsEventLog {
+public:
+    static constexpr std::string_view Path = "analytics/events.jsonl";
+    static constexpr std::string_view OlderPath = "analytics/events.1.jsonl";
+    static constexpr std::uint64_t MaxBytes = 10 * 1024 * 1024;
+
+    /// Debug builds also write the line to the game's log. A failure to write is logged and the event dropped.
+    void Append(const Json& event);
+
+private:
+    void Write(const std::string& line);
+
+    IFileSystem& _files = Inject();
+    const IEnvironmentProvider& _environment = Inject();
+};
+
+} // namespace brackwold

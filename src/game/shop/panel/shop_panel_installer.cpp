@@ -1,5 +1,6 @@
 #include "game/shop/panel/shop_panel_installer.h"
 
+#include "engine/assets/config.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/meta/main_screen/main_screen_view.h"
@@ -7,6 +8,7 @@
 #include "game/shop/daily_rewards/shop_ad_rewards_bubble.h"
 #include "game/shop/daily_rewards/shop_ad_rewards_bubble_presenter.h"
 #include "game/shop/energy/shop_energy_panel_presenter.h"
+#include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
 #include "game/shop/panel/shop_builder.h"
 #include "game/shop/panel/shop_button_model.h"
@@ -50,6 +52,9 @@ void InstallShopPanel(Container& container) {
     container.BindFactory<IScrollResetTimerPresenterFactory, ScrollResetTimerPresenter>();
     container.BindInterfacesAsSingleTo<ShopBuilder, IShopBuilder>();
     BindPanel<ShopPanelPresenter>(container, "shop/shop_panel");
+    BindConfig<OfferDetailsThemesConfig>(container, "shop/offer_details_themes");
+    BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
+                                                                                 "shop/offers/details_popup");
 }
 
 void InstallShopGameplay(Container& container) {

@@ -18,6 +18,7 @@ public:
     /// The sum of all talents' levels.
     virtual const ReactiveProperty<int>& Level() const = 0;
     virtual bool IsMaxLevel() const = 0;
+    virtual bool IsTalentMaxed(const TalentData& talent) const = 0;
 
     /// Coins for the next level, and 0 after the last. A talent roll pays instead while any are held.
     virtual std::int64_t Price() const = 0;

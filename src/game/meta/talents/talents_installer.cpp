@@ -5,7 +5,6 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/talents/offers/talent_offer_models.h"
-#include "game/meta/talents/offers/talent_offer_popup_panel.h"
 #include "game/meta/talents/panels/talent_view.h"
 #include "game/meta/talents/panels/talents_panel_presenter.h"
 #include "game/meta/talents/panels/talents_selection_panel_presenter.h"
@@ -63,8 +62,6 @@ void InstallTalentsPanels(Container& container) {
     BindPanel<TalentsSelectionPanelPresenter>(container, "meta/talents/selection_panel");
     BindPanel<TalentsPanelPresenter>(container, "meta/talents/panel");
     container.BindInterfacesAsSingleTo<TalentOfferPopupModel, ITalentOfferPopupModel>();
-    BindPanelTrigger<IIapPackageModel*>(container);
-    BindPanel<TalentOfferPopupPanelPresenter>(container, "meta/talents/offer_popup");
 }
 
 } // namespace brackwold

@@ -99,4 +99,8 @@ void TalentsModel::ResetTalents() {
                : TransactionData::PayAndReceive(ResetPayment(), refund, TransactionSource::TalentsReset));
 }
 
+bool TalentsModel::IsTalentMaxed(const TalentData& talent) const {
+    return _persistence.IsMaxed(talent);
+}
+
 } // namespace brackwold

@@ -24,6 +24,7 @@ public:
     const ReactiveProperty<bool>& IsUnlocked() const override { return _isUnlocked; }
     const ReactiveProperty<int>& Level() const override;
     bool IsMaxLevel() const override;
+    bool IsTalentMaxed(const TalentData& talent) const override;
     std::int64_t Price() const override;
     const ReactiveProperty<int>& TalentRolls() const override;
     const ReactiveProperty<bool>& CanBuy() const override { return _canBuy; }

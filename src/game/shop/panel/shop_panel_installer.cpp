@@ -1,5 +1,6 @@
 #include "game/shop/panel/shop_panel_installer.h"
 
+#include "engine/assets/config.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/meta/main_screen/main_screen_view.h"
@@ -7,6 +8,10 @@
 #include "game/shop/daily_rewards/shop_ad_rewards_bubble.h"
 #include "game/shop/daily_rewards/shop_ad_rewards_bubble_presenter.h"
 #include "game/shop/energy/shop_energy_panel_presenter.h"
+#include "game/shop/offers/bubbles/bubble_helper.h"
+#include "game/shop/offers/bubbles/bubble_presenter.h"
+#include "game/shop/offers/bubbles/bubble_view.h"
+#include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
 #include "game/shop/panel/shop_builder.h"
 #include "game/shop/panel/shop_button_model.h"
@@ -50,6 +55,10 @@ void InstallShopPanel(Container& container) {
     container.BindFactory<IScrollResetTimerPresenterFactory, ScrollResetTimerPresenter>();
     container.BindInterfacesAsSingleTo<ShopBuilder, IShopBuilder>();
     BindPanel<ShopPanelPresenter>(container, "shop/shop_panel");
+    BindConfig<OfferDetailsThemesConfig>(container, "shop/offer_details_themes");
+    container.BindInterfacesAsSingleTo<BubbleHelper, IBubbleHelper>();
+    BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
+                                                                                 "shop/offers/details_popup");
 }
 
 void InstallShopGameplay(Container& container) {
@@ -62,6 +71,14 @@ void InstallShopMainScreen(Container& container) {
     });
     container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter>();
     container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
+    container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
+        Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");
+        auto& bubbles = scope.Create<OfferBubbleRow>();
+        for (Node* child : row.Children())
+            bubbles.Views.push_back(child->Get<BubbleView>());
+        return bubbles;
+    });
+    container.BindInterfacesAsSingleTo<BubblePresenter>();
 }
 
 } // namespace brackwold

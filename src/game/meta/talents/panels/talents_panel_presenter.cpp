@@ -20,6 +20,8 @@
 #include "game/meta/talents/talents_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/powerups/effects_config.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/widgets/speech_bubble.h"
@@ -87,7 +89,7 @@ void TalentsPanelPresenter::SetupOfferBubble(ReactiveButton& bubble, const ITale
     bubble.OnButtonClicked()
         .Subscribe([this, &offers] {
             if (IIapPackageModel* offer = offers.CurrentOffer().Value())
-                _offerPanel.Open(offer);
+                _offerDetails.OpenForOffer(dynamic_cast<IGenericOfferModel&>(*offer), OfferPopupOpenBehaviour::Default);
         })
         .AddTo(Lifetime());
 }
@@ -100,7 +102,7 @@ Task<> TalentsPanelPresenter::OpenAsync() {
     if (isTeaching)
         co_return;
     if (IIapPackageModel* offer = _offerPopup.TryPopOffer())
-        _offerPanel.Open(offer);
+        _offerDetails.OpenForOffer(dynamic_cast<IGenericOfferModel&>(*offer), OfferPopupOpenBehaviour::Interstitial);
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

@@ -8,6 +8,8 @@
 
 namespace brackwold {
 
+class IOfferDetailsPopupPanelPresenter;
+
 class IAudioService;
 class IGenericMessageService;
 class IMainScreenButtons;
@@ -69,7 +71,7 @@ private:
     ITalentSelectionOfferModel& _talentOffers = Inject();
     ITalentsRerollOfferModel& _rerollOffers = Inject();
     ITalentOfferPopupModel& _offerPopup = Inject();
-    IPanelTrigger<IIapPackageModel*>& _offerPanel = Inject();
+    IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     OrderedDictionary<int, TalentView*> _cards;
 
     /// A player who has cut one celebration short gets short ones from then on.

@@ -1,0 +1,113 @@
+#include "game/shop/offers/bubbles/bubble_presenter.h"
+
+#include "base/reactive/frame_streams.h"
+#include "game/localisation/script_localization.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/catalogue/iap_unlock_condition_data.h"
+#include "game/shop/i_ad_free_daily_rewards_model.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/offers/bubbles/bubble_view.h"
+#include "game/shop/offers/bubbles/i_bubble_helper.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+int UnlockChapter(const IIapPackageModel& offer) {
+    for (const IapUnlockConditionData& condition : offer.Definition().UnlockConditions())
+        if (condition.Type() == IapUnlockType::ChapterUnlocked)
+            return condition.Chapter();
+    return 0;
+}
+
+} // namespace
+
+void BubblePresenter::Initialize() {
+    for (IIapPackageModel* model : _shop.AllIaps())
+        if (model->HasBubble() && model->IsTimeLimited())
+            _timeLimitedOfferModels.push_back(&dynamic_cast<IGenericOfferModel&>(*model));
+    for (IIapPackageModel* model : _shop.ProgressionOffersById().Values())
+        _progressionOffers.push_back(&dynamic_cast<IGenericOfferModel&>(*model));
+    // Changes within one frame make one refill, in the next.
+    const auto queueRefill = [this] {
+        if (_refillQueued)
+            return;
+        _refillQueued = true;
+        FrameTimer(1)
+            .Subscribe([this] {
+                _refillQueued = false;
+                OnOfferChanged();
+            })
+            .AddTo(_pendingRefill);
+    };
+    for (IGenericOfferModel* offer : _timeLimitedOfferModels)
+        offer->AvailableForPurchase().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    for (IGenericOfferModel* offer : _progressionOffers)
+        offer->AvailableForPurchase().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _dailyRewards.CanCollect().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    OnOfferChanged();
+}
+
+void BubblePresenter::OnOfferChanged() {
+    _transientDisposer.Clear();
+    const std::vector<BubbleDetails> details = GatherBubbleDetails();
+    for (BubbleView* view : _bubbleViews)
+        view->SetShowBubble(false);
+    const std::size_t room =
+        _bubbleViews.size() - (_dailyRewards.ShouldShow().Value() && !_bubbleViews.empty() ? 1 : 0);
+    const std::size_t count = std::min(details.size(), room);
+    for (std::size_t index = 0; index < count; ++index) {
+        BubbleView& view = _helper.SetupBubble(details[index], *_bubbleViews[index], _transientDisposer);
+        if (details[index].OnBubbleActivated)
+            details[index].OnBubbleActivated(view);
+    }
+}
+
+std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
+    std::vector<BubbleDetails> details;
+    std::vector<IGenericOfferModel*> timed;
+    std::ranges::copy_if(_timeLimitedOfferModels, std::back_inserter(timed),
+                         [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
+    std::ranges::stable_sort(timed, [](const IGenericOfferModel* a, const IGenericOfferModel* b) {
+        if (a->Definition().Priority() != b->Definition().Priority())
+            return a->Definition().Priority() > b->Definition().Priority();
+        return a->SecondsLeft().Value() < b->SecondsLeft().Value();
+    });
+    auto* self = const_cast<BubblePresenter*>(this);
+    for (IGenericOfferModel* offer : timed) {
+        const IIapDefinitionData& definition = offer->Definition();
+        details.push_back({.SecondsLeft = &offer->SecondsLeft(),
+                           .BubbleIcon = definition.BubbleIcon(),
+                           .ShowPercentageOff = definition.ShowPercentageOff(),
+                           .OfferValue = definition.OfferValue(),
+                           .BubbleClick = [self, offer] { self->OnOfferTap(*offer); },
+                           .ShowNotification = offer->ShowNotification()});
+    }
+    // Among the area packs on sale, the one of the furthest area; the first of equals.
+    IGenericOfferModel* areaPack = nullptr;
+    for (IGenericOfferModel* offer : _progressionOffers)
+        if (offer->AvailableForPurchase().Value() && (!areaPack || UnlockChapter(*offer) > UnlockChapter(*areaPack)))
+            areaPack = offer;
+    if (areaPack)
+        details.push_back({.Description = Translate("area_pack"),
+                           .BubbleIcon = areaPack->Definition().BubbleIcon(),
+                           .OfferValue = areaPack->Definition().OfferValue(),
+                           .BubbleClick = [self, areaPack] { self->OnOfferTap(*areaPack); },
+                           .ShowNotification = areaPack->ShowNotification()});
+    return details;
+}
+
+void BubblePresenter::OnOfferTap(IGenericOfferModel& offer) {
+    offer.Visit();
+    if (offer.Definition().HasDetailsPopup())
+        _details.OpenForOffer(offer, OfferPopupOpenBehaviour::Default);
+    else
+        _shopPanel.Show(ShopCategoryType::Special);
+}
+
+} // namespace brackwold

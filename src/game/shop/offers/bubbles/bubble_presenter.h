@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/lifetime/disposer.h"
+#include "game/shop/offers/bubbles/bubble_details.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class BubbleView;
+class IADFreeDailyRewardsModel;
+class IBubbleHelper;
+class IGenericOfferModel;
+class IOfferDetailsPopupPanelPresenter;
+class IShopModel;
+class IShopPanelTrigger;
+
+/// The main screen's bubble views, first to last.
+struct OfferBubbleRow {
+    std::vector<BubbleView*> Views;
+};
+
+/// The row of offer bubbles on the main screen: each timed bundle while it can be bought, soonest to end first among
+/// equals, and the area pack of the furthest area on sale. The day's free reward, when it shows, takes the last place.
+/// Event bubbles join once their features exist.
+class BubblePresenter final : public IInitializable {
+public:
+    void Initialize() override;
+    void OnOfferChanged();
+    std::vector<BubbleDetails> GatherBubbleDetails() const;
+
+private:
+    void OnOfferTap(IGenericOfferModel& offer);
+
+    IShopModel& _shop = Inject();
+    IADFreeDailyRewardsModel& _dailyRewards = Inject();
+    IBubbleHelper& _helper = Inject();
+    IOfferDetailsPopupPanelPresenter& _details = Inject();
+    IShopPanelTrigger& _shopPanel = Inject();
+    IDisposer& _lifetime = Inject();
+    TransientDisposer _transientDisposer{_lifetime};
+    TransientDisposer _pendingRefill{_lifetime};
+    bool _refillQueued = false;
+    const OfferBubbleRow& _row = Inject();
+    const std::vector<BubbleView*>& _bubbleViews = _row.Views;
+    std::vector<IGenericOfferModel*> _timeLimitedOfferModels;
+    std::vector<IGenericOfferModel*> _progressionOffers;
+};
+
+} // namespace brackwold

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/records/named_enum.h"
+
+namespace brackwold {
+
+/// Why an offer's popup opens. The player asked for `Default`; `Interstitial` comes unasked between screens and ignores
+/// a tap outside it for a moment; `Unlocked` shows an offer that has just unlocked, and hides its close button
+/// meanwhile.
+NAMED_ENUM(OfferPopupOpenBehaviour, Default, Interstitial, Unlocked);
+
+/// How long an unasked popup holds its close controls back, in unscaled seconds.
+inline constexpr double DisableRaycastBlockerButtonDuration = 2.0;
+
+} // namespace brackwold

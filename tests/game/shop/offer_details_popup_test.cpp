@@ -1,0 +1,78 @@
+#include "engine/scene/node.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class OfferDetailsPopupTest : public GameTest {
+protected:
+    IGenericOfferModel& Offer(int id) const {
+        for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+            if (model->Definition().Id() == id)
+                return dynamic_cast<IGenericOfferModel&>(*model);
+        throw std::out_of_range("no such offer");
+    }
+    void Open(int id, OfferPopupOpenBehaviour behaviour) {
+        Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(Offer(id), behaviour);
+        Play("until buyOfferButton");
+    }
+    bool CloseButtonShown() const {
+        const Node* button = Find("details_popup/closeButton");
+        return button && button->IsActive();
+    }
+};
+
+TEST_F(OfferDetailsPopupTest, UnaskedPopupsHoldTheirCloseControlsBackForTwoSeconds) {
+    Play("chapter 4 \n wait 1");
+    Open(10, OfferPopupOpenBehaviour::Interstitial);
+    EXPECT_TRUE(CloseButtonShown());
+    Play("tap raycastBlockerCloseButton \n wait 0.5 \n expect Starter Bundle \n wait 1.5 \n tap "
+         "raycastBlockerCloseButton \n "
+         "until-gone buyOfferButton");
+
+    Open(10, OfferPopupOpenBehaviour::Unlocked);
+    EXPECT_FALSE(CloseButtonShown());
+    Play("wait 2.2");
+    EXPECT_TRUE(CloseButtonShown());
+    Play("tap raycastBlockerCloseButton \n wait 0.5 \n expect Starter Bundle \n tap closeButton \n until-gone "
+         "buyOfferButton");
+}
+
+// Closed within its two seconds, an unlock popup must not leave the next opening without a close button.
+TEST_F(OfferDetailsPopupTest, EveryAskedOpeningShowsTheCloseButton) {
+    Play("chapter 4 \n wait 1");
+    for (const OfferPopupOpenBehaviour next :
+         {OfferPopupOpenBehaviour::Default, OfferPopupOpenBehaviour::Interstitial}) {
+        Open(10, OfferPopupOpenBehaviour::Unlocked);
+        Play("key back \n wait 0.5");
+        Open(11, next);
+        EXPECT_TRUE(CloseButtonShown()) << EnumName(next);
+        Play("wait 2.2 \n tap closeButton \n until-gone buyOfferButton \n wait 2.2");
+    }
+}
+
+TEST_F(OfferDetailsPopupTest, AKindThatTheSceneDoesNotSellOpensNothingAndLeavesNoBlock) {
+    Play("chapter 4 \n wait 1");
+    Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(Offer(60), OfferPopupOpenBehaviour::Default);
+    Play("wait 1");
+    EXPECT_EQ(Find("buyOfferButton"), nullptr);
+    EXPECT_FALSE(Resolve<IRaycastBlockerService>().IsBlocking());
+}
+
+TEST_F(OfferDetailsPopupTest, AJewelSetShowsATileForEachJewelAndNoMore) {
+    Play("chapter 14 \n wait 1");
+    Open(171, OfferPopupOpenBehaviour::Default);
+    int shown = 0;
+    for (const Node* tile : Find("jewelViews")->Children())
+        shown += tile->IsActive() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    Play("expect 600 Jewel Dust");
+}
+
+} // namespace
+} // namespace brackwold

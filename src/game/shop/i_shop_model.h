@@ -15,8 +15,8 @@ class IIgpModel;
 class IJewelGachaModel;
 
 /// Every real-money offer of the shop, one model for each catalogue entry that this platform's store sells. The
-/// registries are filled once; the models carry all that changes. The chests are here too, each filed under the index of
-/// its tuning in its list.
+/// registries are filled once; the models carry all that changes. The chests are here too, each filed under the index
+/// of its tuning in its list.
 class IShopModel {
 public:
     using Models = std::vector<IIapPackageModel*>;

@@ -24,7 +24,9 @@ public:
     const OrderedDictionary<int, IEquipmentGachaModel*>& EquipmentGachaModelsById() const override {
         return _equipmentGachaModels;
     }
-    const OrderedDictionary<int, IJewelGachaModel*>& JewelGachaPackagesById() const override { return _jewelGachaModels; }
+    const OrderedDictionary<int, IJewelGachaModel*>& JewelGachaPackagesById() const override {
+        return _jewelGachaModels;
+    }
     const OrderedDictionary<int, IHeroShardsGachaModel*>& HeroCardsGachaModelsById() const override {
         return _heroCardsGachaModels;
     }

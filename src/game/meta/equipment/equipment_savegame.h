@@ -3,8 +3,8 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/json/raw_json.h"
 #include "base/records/record.h"
-#include "game/meta/gacha/gacha_savegame.h"
 #include "game/meta/equipment/equipment_rarity.h"
+#include "game/meta/gacha/gacha_savegame.h"
 
 #include <string>
 #include <vector>

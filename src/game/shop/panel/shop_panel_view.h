@@ -76,8 +76,7 @@ private:
     OrderedDictionary<ShopCategoryType, ShopCategoryView*> _byCategory;
 
     COMPONENT(ShopPanelView, _scrollRect, _content, _hudResourcesView, _equipmentChestsPackages, _jewelChestPackages,
-              _gemPackages,
-              _coinPackages, _orbPackages, _scrollsPackages, _shopCategoryViews, _noAdsPackageView,
+              _gemPackages, _coinPackages, _orbPackages, _scrollsPackages, _shopCategoryViews, _noAdsPackageView,
               _shopDailyRewardsView, _shopProgressionOfferCarouselView, _shopRotatingHeroShardsOfferViews,
               _scrollResetTimerView, _coinBonusText, _tutorialRoot);
 };

@@ -12,12 +12,12 @@
 #include "game/meta/jewels/panels/jewel_slot_presenter.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/meta/main_screen/main_screen_button.h"
-#include "game/ui/messages/i_toaster_message_model.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/powerups/effects_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/ui/format/number_formatter.h"
 #include "game/ui/lists/tile_row_item.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 #include "game/ui/sprites_config.h"
 
 #include <algorithm>
@@ -54,11 +54,10 @@ void EquipmentPanelView::SetBonusVisible(bool visible) {
 }
 
 void EquipmentPanelPresenter::Initialize() {
-    MainScreenButton& button =
-        _buttons.Add<EquipmentPanelView>(MainScreenButtonId::Equipment,
-                                         {.UnlockChapter = _unlocks.EquipmentUnlockChapter,
-                                          .Notification = _equipment.UpgradeAvailable(),
-                                          .TutorialSteps = {TutorialStepId::EquipEquipment}});
+    MainScreenButton& button = _buttons.Add<EquipmentPanelView>(MainScreenButtonId::Equipment,
+                                                                {.UnlockChapter = _unlocks.EquipmentUnlockChapter,
+                                                                 .Notification = _equipment.UpgradeAvailable(),
+                                                                 .TutorialSteps = {TutorialStepId::EquipEquipment}});
     // Gear is empty until the first chest: the way to one is the shop's.
     button.OnButtonClicked()
         .Subscribe([this] {

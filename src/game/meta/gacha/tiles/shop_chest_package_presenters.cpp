@@ -121,8 +121,8 @@ ShopEquipmentChestPackagePresenter::ShopEquipmentChestPackagePresenter(ShopAdAnd
                 return;
             case GachaClaimType::PrimaryCurrency:
                 view.CurrencyButton().SetText(Formatter::Currency(1, model.PrimaryCurrency(), true, true));
-                view.KeysText(fmt::format("{} {}", ToInLineIcon(model.PrimaryCurrency()),
-                                          model.PrimaryCurrencyAmount().Value()));
+                view.KeysText(
+                    fmt::format("{} {}", ToInLineIcon(model.PrimaryCurrency()), model.PrimaryCurrencyAmount().Value()));
                 view.SetMode(ShopAdAndCurrencyPackageMode::Currency);
                 view.KeyStashVisible(true);
                 view.NotificationVisible(true);
@@ -138,8 +138,8 @@ ShopEquipmentChestPackagePresenter::ShopEquipmentChestPackagePresenter(ShopAdAnd
         })
         .AddTo(disposer);
     if (data.CanBeClaimedByAd)
-        _adButtons.Create(view.AdReactive(), AdPlacement::DailyFreeEquipmentChest, [&model] { model.BuyWithAd(); },
-                          disposer);
+        _adButtons.Create(
+            view.AdReactive(), AdPlacement::DailyFreeEquipmentChest, [&model] { model.BuyWithAd(); }, disposer);
     view.TittleText(data.Name());
     view.SubTittleText(Contents(data));
 }
@@ -182,8 +182,9 @@ ShopJewelGachaPackagePresenter::ShopJewelGachaPackagePresenter(ShopAdAndCurrency
                 break;
             }
             const std::int64_t keys = model.PrimaryCurrencyAmount().Value();
-            const std::string amount = keys < price ? fmt::format("{}/{}", Colorize(std::to_string(keys), Colors::RedText), price)
-                                                    : std::to_string(keys);
+            const std::string amount =
+                keys < price ? fmt::format("{}/{}", Colorize(std::to_string(keys), Colors::RedText), price)
+                             : std::to_string(keys);
             view.KeysText(ToInLineIcon(model.PrimaryCurrency()) + " " + amount);
             view.KeyStashVisible(keys > 0);
         })

@@ -19,8 +19,8 @@ struct FeatureUnlockConfig;
 /// shop's disposer.
 class ShopEquipmentChestPackagePresenter final {
 public:
-    using Factory = IFactory<ShopEquipmentChestPackagePresenter&, ShopAdAndCurrencyPackageView&,
-                             IEquipmentGachaModel&, IDisposer&>;
+    using Factory =
+        IFactory<ShopEquipmentChestPackagePresenter&, ShopAdAndCurrencyPackageView&, IEquipmentGachaModel&, IDisposer&>;
 
     ShopEquipmentChestPackagePresenter(ShopAdAndCurrencyPackageView& view, IEquipmentGachaModel& model,
                                        IDisposer& disposer);

@@ -113,7 +113,8 @@ bool Expire(IBackendStore& store, std::string_view environment, std::string_view
     store.Write([&](IStoreTransaction& transaction) {
         if (!to) {
             std::optional<Json> message = Read(transaction, GlobalInbox(environment), id);
-            if (!(found = message.has_value()))
+            found = message.has_value();
+            if (!found)
                 return;
             (*message)["expirationTimestamp"] = now;
             Write(transaction, GlobalInbox(environment), id, *message, now, "");

@@ -63,6 +63,7 @@ std::string TextureReport::Describe() const {
     std::string text = fmt::format("{} pages drawn, {:.1f} MiB in all\n", _pages.size(), Mebibytes(allBytes));
 
     std::vector<std::pair<std::string_view, const Screen*>> screens;
+    screens.reserve(_screens.size());
     for (const auto& [name, screen] : _screens)
         screens.emplace_back(name, &screen);
     std::ranges::stable_sort(screens, std::greater{},
@@ -79,6 +80,7 @@ std::string TextureReport::Describe() const {
     }
 
     std::vector<const Page*> pages;
+    pages.reserve(_pages.size());
     for (const Page& page : _pages)
         pages.push_back(&page);
     std::ranges::stable_sort(pages, std::greater{}, &Page::Bytes);

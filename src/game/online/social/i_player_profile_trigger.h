@@ -22,7 +22,7 @@ public:
 
 class PlayerProfileTrigger final : public IPlayerProfileTrigger {
 public:
-    void OpenPlayer(std::string backendUserId) override { _open.OnNext(std::move(backendUserId)); }
+    void OpenPlayer(std::string backendUserId) override { _open.OnNext(backendUserId); }
     Observable<std::string> OnOpenPlayer() const override { return _open; }
     Observable<std::pair<std::string, PlayerProfileResponse>> OnReportPlayer() const override { return _report; }
     void ReportPlayer(std::string backendUserId, PlayerProfileResponse profile) override {

@@ -117,8 +117,10 @@ void EquipmentBlackSmithPanelPresenter::ReOrganizeInventory(bool toTop) {
         const std::size_t end = std::min(shown.size(), first + PerRow);
         std::vector<EquipmentItemPtr> row(shown.begin() + static_cast<std::ptrdiff_t>(first),
                                           shown.begin() + static_cast<std::ptrdiff_t>(end));
+        // Counted before the row moves into its filler: the arguments are evaluated in no set order.
+        const int count = static_cast<int>(row.size());
         rows.push_back(std::make_shared<TileRowItem<EquipmentInventorySlotView>>(
-            _gridDisposer, _tilePool, layout, static_cast<int>(row.size()),
+            _gridDisposer, _tilePool, layout, count,
             [this, row = std::move(row), first](EquipmentInventorySlotView& tile, int column, IDisposer& lifetime) {
                 // Named by place, so that a player's taps can be written down as "tap tile0".
                 tile.GetNode().SetName(fmt::format("tile{}", first + static_cast<std::size_t>(column)));

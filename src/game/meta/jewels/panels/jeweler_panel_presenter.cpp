@@ -177,8 +177,10 @@ void JewelerPanelPresenter::UpdateInventoryView() {
         std::vector<std::shared_ptr<IJewelItemModel>> jewels(
             ordered.begin() + static_cast<std::ptrdiff_t>(row),
             ordered.begin() + static_cast<std::ptrdiff_t>(std::min(end, row + TilesPerRow)));
+        // Counted before the jewels move into the filler: the arguments are evaluated in no set order.
+        const int count = static_cast<int>(jewels.size());
         rows.push_back(std::make_shared<TileRowItem<JewelTileView>>(
-            _slotViewesDisposer, _viewPool, layout, static_cast<int>(jewels.size()),
+            _slotViewesDisposer, _viewPool, layout, count,
             [this, jewels = std::move(jewels), place = row - first](JewelTileView& tile, int column,
                                                                     IDisposer& whileVisible) {
                 const std::shared_ptr<IJewelItemModel>& jewel = jewels[static_cast<std::size_t>(column)];

@@ -50,14 +50,37 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
         const bool isMasked = widget && widget->MaskChildren(list, transform);
         const bool isClipped = isMasked && widget->Clips();
         _clips += isClipped ? 1 : 0;
-        for (Node* child : node.Children())
-            if (child->IsActiveSelf())
-                DrawNode(list, *child, squeeze);
+        const bool isLine =
+            _clips > 0 && widget && (widget->_layout == LayoutKind::Column || widget->_layout == LayoutKind::Row);
+        for (Node* child : node.Children()) {
+            if (!child->IsActiveSelf())
+                continue;
+            // A column runs downwards and a row rightwards: once one of their children lies wholly past the clip, so
+            // do the rest, and a long list or a row of pages costs only what is in sight.
+            if (isLine && LiesPastSight(list, *widget, *child, squeeze))
+                break;
+            DrawNode(list, *child, squeeze);
+        }
         _clips -= isClipped ? 1 : 0;
         if (isMasked)
             list.Pop();
     }
     list.SetOpacity(outerOpacity);
+}
+
+bool CanvasPainter::LiesPastSight(const DrawList& list, const Widget& line, const Node& child, const Affine& squeeze) {
+    const Widget* placed = child.Get<Widget>();
+    // Only a child where the line put it says where the next ones are.
+    if (!placed || placed->_ignoreLayout || placed->Offset() != Vec2{} || placed->PictureScale() != 1 ||
+        child.Get<CanvasPainter>())
+        return false;
+    const Affine transform = squeeze * child.WorldTransform();
+    // A turned or mirrored line may run the other way on the screen.
+    if (transform.XAxis.Y != 0 || transform.YAxis.X != 0 || transform.XAxis.X <= 0 || transform.YAxis.Y <= 0)
+        return false;
+    const Rect bounds = TransformedBounds(transform, placed->PlacedRect().Expanded(CullingMargin));
+    const Rect& sight = list.VisibleArea();
+    return line._layout == LayoutKind::Column ? bounds.Max.Y < sight.Min.Y : bounds.Min.X > sight.Max.X;
 }
 
 bool CanvasPainter::DrawDrawables(DrawList& list, Node& node, const Affine& transform) {

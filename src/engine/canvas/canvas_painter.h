@@ -25,6 +25,7 @@ private:
     void DrawNode(DrawList& list, Node& node, Affine squeeze);
     /// Returns false if one of them has drawn the children too.
     bool DrawDrawables(DrawList& list, Node& node, const Affine& transform);
+    static bool LiesPastSight(const DrawList& list, const Widget& line, const Node& child, const Affine& squeeze);
 
     bool _isOpaque = false;
     /// How many clips the node being drawn lies in.

@@ -6,11 +6,13 @@
 namespace brackwold {
 
 class IADFreeDailyRewardsModel;
+class IEquipmentModel;
+class IShopModel;
 class ITalentsModel;
 
-/// Counts what the shop gives for nothing: the day's free reward, once talents are under way. Chest keys and free
-/// chest openings will count here too, once the shop sells chests. Each scene has its own, so a dismissed badge shows
-/// again after a scene change whenever the count is above 0.
+/// Counts what the shop gives without money: equipment chest keys and ad openings (once equipment is unlocked), the
+/// jewel chest draws that the keys held pay for, and the day's free reward once talents are under way. Each scene has
+/// its own, so a dismissed badge shows again after a scene change whenever the count is above 0.
 class ShopButtonModel final : public IShopButtonModel, public IInitializable {
 public:
     static constexpr std::int64_t MaxCount = 99;
@@ -26,7 +28,9 @@ public:
 private:
     IDisposer& _disposer = Inject();
     IADFreeDailyRewardsModel& _adFreeDailyRewardsModel = Inject();
+    IEquipmentModel& _equipmentModel = Inject();
     ITalentsModel& _talents = Inject();
+    IShopModel& _shopModel = Inject();
     ReactiveProperty<bool> _notificationVisible{false};
     ReactiveProperty<std::int64_t> _notificationCount;
     ReactiveProperty<bool> _freeIndicatorVisible;

@@ -4,7 +4,10 @@ namespace brackwold {
 
 class Container;
 
-/// The backend's inbox and its panels: the main screen's scope.
+/// The device's own messages: the savegame's scope, where features post them.
+void InstallLocalInboxPersistence(Container& container);
+
+/// The backend's inbox, the local one's model and their panels: the main screen's scope.
 void InstallInbox(Container& container);
 
 } // namespace brackwold

@@ -25,8 +25,16 @@ ItemList ItemsOf(const InboxMessageData& message) {
     return items;
 }
 
-std::string Age(const ITimeProvider& time, const InboxMessageData& message) {
-    return Formatter::TimeAgo(time.UtcNow() - DateTimeOffset::FromUnixTimeMilliseconds(message.Timestamp));
+std::string Age(const ITimeProvider& time, std::int64_t timestamp) {
+    return Formatter::TimeAgo(time.UtcNow() - DateTimeOffset::FromUnixTimeMilliseconds(timestamp));
+}
+
+ItemList ItemsOf(const LocalMessageData& message) {
+    ItemList items;
+    for (const MsgItemDto& item : message.Items.value_or(std::vector<MsgItemDto>{}))
+        if (item.Amount > 0)
+            items.push_back({item.Id, item.Amount, item.Level});
+    return items;
 }
 
 double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
@@ -39,14 +47,23 @@ double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
 // --- The list -----------------------------------------------------------------------------------------------------
 
 void InboxPanelPresenter::Initialize() {
-    const Observable<int> unread = _inbox.Messages().Map([](const InboxEntries& entries) {
-        return static_cast<int>(std::ranges::count_if(*entries, [](const InboxEntry& entry) {
-            return !entry.Message.IsRead && PreviewTexts(entry.Message).Shown;
-        }));
-    });
+    // Local messages change in place (read, claimed): the message panel reports those through _localUpdated.
+    const Observable<int> unread =
+        Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveChanged(), _localUpdated.AsUnit())
+            .StartWith()
+            .Map([this] {
+                const InboxEntries entries = _inbox.Messages().Value();
+                const auto cloud = std::ranges::count_if(*entries, [](const InboxEntry& entry) {
+                    return !entry.Message.IsRead && PreviewTexts(entry.Message).Shown;
+                });
+                const auto local = std::ranges::count_if(_localInbox.Messages(),
+                                                         [](const LocalMessage& message) { return !message->IsRead; });
+                return static_cast<int>(cloud + local);
+            });
     _buttons.Add(MainScreenButtonId::Inbox,
                  [this] {
-                     if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
+                     // The device's own messages need no account; the backend's do.
+                     if (CanOpenCloudInbox() || _localInbox.Messages().Count() > 0)
                          Open();
                      else
                          Panels().Open<LogForSocialPanelView>();
@@ -54,14 +71,22 @@ void InboxPanelPresenter::Initialize() {
                  {.NotificationCount = unread});
 }
 
+bool InboxPanelPresenter::CanOpenCloudInbox() const {
+    return _authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized;
+}
+
 void InboxPanelPresenter::OnBeforeOpen() {
-    _inbox.Messages().Subscribe([this](const InboxEntries& entries) { Build(entries); }).AddTo(OpenDisposer());
+    Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(), _localUpdated.AsUnit())
+        .StartWith()
+        .Subscribe([this] { Build(_inbox.Messages().Value()); })
+        .AddTo(OpenDisposer());
     OpenDisposer().Add(Disposable::Create([this] { _rows.Clear(); }));
 }
 
 void InboxPanelPresenter::Build(const InboxEntries& entries) {
     _rows.Clear();
-    int shown = 0;
+    // Both inboxes in one column, newest first.
+    std::vector<std::pair<std::int64_t, InboxMessagePreviewItemView*>> shown;
     for (const InboxEntry& entry : *entries) {
         const InboxTexts texts = PreviewTexts(entry.Message);
         if (!texts.Shown)
@@ -69,7 +94,7 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
         preview.Header->SetText(texts.Sender);
         preview.Content->SetText(texts.Header);
-        std::string time = Age(_time, entry.Message);
+        std::string time = Age(_time, entry.Message.Timestamp);
         if (entry.Message.ExpirationTimestamp > 0)
             time += "\n" + Translate("expires_in") + " " +
                     Colorize(Formatter::ShortTime(SecondsLeft(_time, entry.Message)), Colors::RedNoMoney);
@@ -79,9 +104,26 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         preview.Button->OnButtonClicked()
             .Subscribe([this, entry] { _messagePanel.ShowCloudMessage(entry); })
             .AddTo(_rows);
-        ++shown;
+        shown.emplace_back(entry.Message.Timestamp, &preview);
     }
-    View().EmptyMessage->SetActive(shown == 0);
+    for (const LocalMessage& message : std::vector(_localInbox.Messages().Items())) {
+        const InboxTexts texts = LocalPreviewTexts(*message);
+        InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
+        preview.Header->SetText(texts.Sender);
+        preview.Content->SetText(texts.Header);
+        preview.Time->SetText(Age(_time, message->Timestamp));
+        preview.GiftIcon->SetActive(message->MessageType != LocalMessageType::AdventureEnd && message->HasRewards() &&
+                                    !message->IsClaimed);
+        preview.UnreadIcon->SetActive(!message->IsRead);
+        preview.Button->OnButtonClicked()
+            .Subscribe([this, message] { _messagePanel.ShowLocalMessage(message, _localUpdated); })
+            .AddTo(_rows);
+        shown.emplace_back(message->Timestamp, &preview);
+    }
+    std::ranges::stable_sort(shown, std::greater{}, &std::pair<std::int64_t, InboxMessagePreviewItemView*>::first);
+    for (const auto& [time, preview] : shown)
+        preview->GetNode().SetAsLastSibling();
+    View().EmptyMessage->SetActive(shown.empty());
 }
 
 // --- One message --------------------------------------------------------------------------------------------------
@@ -91,24 +133,53 @@ void InboxMessagePanelPresenter::InitializeView() {
     View().DeleteButton->OnButtonClicked().Subscribe([this] { Delete().Forget(); }).AddTo(Lifetime());
 }
 
+void InboxMessagePanelPresenter::ShowTexts(const InboxTexts& texts, std::int64_t timestamp) {
+    InboxMessagePanelView& view = View();
+    view.Sender->SetText(texts.Sender);
+    view.Header->SetText(texts.Header);
+    view.Content->SetText(texts.Content);
+    view.Time->SetText(Age(_time, timestamp));
+}
+
 void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
     const InboxTexts texts = MessageTexts(entry.Message);
     if (!texts.Shown)
         return;
     _shown = entry;
-    InboxMessagePanelView& view = View();
-    view.Sender->SetText(texts.Sender);
-    view.Header->SetText(texts.Header);
-    view.Content->SetText(texts.Content);
-    view.Time->SetText(Age(_time, entry.Message));
+    _shownLocal = nullptr;
+    _updated = nullptr;
+    ShowTexts(texts, entry.Message.Timestamp);
     ShowRewards(entry.Message.IsClaimed);
     Open();
     if (!entry.Message.IsRead)
         _inbox.SetMessageRead(entry);
 }
 
+void InboxMessagePanelPresenter::ShowLocalMessage(const LocalMessage& message, Subject<>& updated) {
+    _shown = {};
+    _shownLocal = message;
+    _updated = &updated;
+    ShowTexts(LocalMessageTexts(*message), message->Timestamp);
+    ShowRewards(message->IsClaimed);
+    if (!message->IsRead) {
+        _localInbox.SetMessageRead(message);
+        updated.OnNext();
+    }
+    Open();
+}
+
 void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
     InboxMessagePanelView& view = View();
+    if (_shownLocal) {
+        const ItemList items = ItemsOf(*_shownLocal);
+        // An adventure's loot is shown here and claimed through its own offer, never with this button.
+        const bool canClaim = !claimed && !items.empty() && _shownLocal->MessageType != LocalMessageType::AdventureEnd;
+        _rewards.Show(*view.RewardsGroup, items, claimed, claimed ? Translate("already_claimed") : std::string());
+        view.ClaimButton->SetVisible(canClaim);
+        view.DeleteButton->SetVisible(true);
+        view.ExpireIn->SetActive(false);
+        return;
+    }
     const ItemList items = ItemsOf(_shown.Message);
     const bool canClaim = !claimed && !items.empty();
     const bool isGlobal = _shown.Message.InboxType == InboxType::Global;
@@ -126,6 +197,12 @@ Task<> InboxMessagePanelPresenter::Claim() {
         co_return;
     _busy = true;
     const Finally done([this] { _busy = false; });
+    if (const LocalMessage message = _shownLocal) {
+        _localInbox.ClaimMessage(message);
+        _updated->OnNext();
+        co_await CloseAsync();
+        co_return;
+    }
     View().ClaimButton->SetLoadingVisible(true);
     const bool claimed = co_await _inbox.ClaimMessage(_shown, TransactionSource::ItemSentToInbox, true);
     View().ClaimButton->SetLoadingVisible(false);
@@ -138,6 +215,12 @@ Task<> InboxMessagePanelPresenter::Delete() {
         co_return;
     _busy = true;
     const Finally done([this] { _busy = false; });
+    if (const LocalMessage message = _shownLocal) {
+        _localInbox.DeleteMessage(message);
+        _updated->OnNext();
+        co_await CloseAsync();
+        co_return;
+    }
     if (co_await _inbox.DeleteMessage(_shown))
         co_await CloseAsync();
 }

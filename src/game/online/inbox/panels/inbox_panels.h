@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/online/inbox/i_inbox_model.h"
+#include "game/online/inbox/local/i_local_inbox_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
@@ -63,27 +64,36 @@ struct InboxTexts {
 };
 InboxTexts PreviewTexts(const InboxMessageData& message);
 InboxTexts MessageTexts(const InboxMessageData& message);
+InboxTexts LocalPreviewTexts(const LocalMessageData& message);
+InboxTexts LocalMessageTexts(const LocalMessageData& message);
 
 /// Shows one message: its rewards with the claim button, the delete button of personal ones, and the expiry.
 class InboxMessagePanelPresenter final : public PanelPresenter<InboxMessagePanelView> {
 public:
     void ShowCloudMessage(const InboxEntry& entry);
+    /// The list hears of every read, claim and deletion of a local message through `updated`.
+    void ShowLocalMessage(const LocalMessage& message, Subject<>& updated);
 
 private:
     void InitializeView() override;
+    void ShowTexts(const InboxTexts& texts, std::int64_t timestamp);
     void ShowRewards(bool claimed);
     Task<> Claim();
     Task<> Delete();
 
     IInboxModel& _inbox = Inject();
+    ILocalInboxModel& _localInbox = Inject();
     IRewardsGroupFiller& _rewards = Inject();
     const ITimeProvider& _time = Inject();
     InboxEntry _shown;
+    /// Set while a local message is shown; then `_updated` is the list's.
+    LocalMessage _shownLocal;
+    Subject<>* _updated = nullptr;
     bool _busy = false;
 };
 
-/// The list of the player's messages, newest first, rebuilt whenever they change while it is open. The main screen's
-/// inbox button opens it, with a badge that counts the unread ones.
+/// The list of the player's messages of both inboxes, newest first, rebuilt whenever either changes while it is open.
+/// The main screen's inbox button opens it, with a badge that counts the unread ones of both.
 class InboxPanelPresenter final : public PanelPresenter<InboxPanelView> {
 public:
     void Initialize() override;
@@ -91,8 +101,10 @@ public:
 private:
     void OnBeforeOpen() override;
     void Build(const InboxEntries& entries);
+    bool CanOpenCloudInbox() const;
 
     IInboxModel& _inbox = Inject();
+    ILocalInboxModel& _localInbox = Inject();
     IMainScreenButtons& _buttons = Inject();
     IAuthenticationService& _authentication = Inject();
     ISocialModel& _social = Inject();
@@ -100,6 +112,7 @@ private:
     IViewPool<InboxMessagePreviewItemView>& _previews = Inject();
     const ITimeProvider& _time = Inject();
     TransientDisposer _rows{Lifetime()};
+    Subject<> _localUpdated;
 };
 
 } // namespace brackwold

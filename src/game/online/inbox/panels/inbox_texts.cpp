@@ -94,4 +94,35 @@ InboxTexts MessageTexts(const InboxMessageData& message) {
     }
 }
 
+namespace {
+
+/// Texts the device wrote itself: a term follows the language, finished text stays as it was posted.
+std::string LocalText(const std::optional<std::string>& text) {
+    const std::string value = text.value_or("");
+    return HasTranslation(value) ? Translate(value) : value;
+}
+
+} // namespace
+
+InboxTexts LocalPreviewTexts(const LocalMessageData& message) {
+    switch (message.MessageType) {
+    case LocalMessageType::Default:
+    case LocalMessageType::NoAdsTrial: return {Translate("app_name"), LocalText(message.Header)};
+    case LocalMessageType::Adventure: return {Translate("inbox_adventure_inbox_end_header"), LocalText(message.Header)};
+    case LocalMessageType::AdventureEnd:
+        return {Translate("inbox_adventure_inbox_end_header"), Translate("inbox_adventure_inbox_end_content")};
+    }
+    throw std::out_of_range("There is no such local message type");
+}
+
+InboxTexts LocalMessageTexts(const LocalMessageData& message) {
+    if (message.MessageType == LocalMessageType::AdventureEnd)
+        return {Translate("app_name"), Translate("inbox_adventure_inbox_end_header"),
+                Translate("inbox_adventure_inbox_end_content")};
+    InboxTexts texts = LocalPreviewTexts(message);
+    texts.Sender = Translate("app_name");
+    texts.Content = LocalText(message.Message);
+    return texts;
+}
+
 } // namespace brackwold

@@ -11,6 +11,8 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/online/remote_config/i_remote_config_service.h"
+#include "game/persistence/flags/i_flags_persistence.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -69,6 +71,10 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
         tutorial[TutorialStepId::EnterPortal].Complete();
         tutorial[TutorialStepId::PromoteHero].Complete();
     }
+    // So is the rating prompt of a trigger chapter skipped over: a later one asks the store, as it would have.
+    const std::vector<int> rateUsTriggers = game.Resolve<IRemoteConfigService>().RateUsPanelChapterTriggers();
+    if (mode == GameMode::Normal && std::ranges::any_of(rateUsTriggers, [chapter](int c) { return c < chapter; }))
+        game.Resolve<IFlagsPersistence>().SetRateUsTriggered(true);
     chapters.SetChapter(chapter);
 }
 

@@ -1,6 +1,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/persistence/flags/i_flags_persistence.h"
 #include "playtest/core/gallery.h"
 #include "playtest/core/registry.h"
 #include "playtest/core/script.h"
@@ -44,6 +45,8 @@ void ReachTalents(Harness& game, std::string_view taps) {
 /// portal's comes once the earlier lessons are learnt.
 void ReachChapter(Harness& game, int chapter, std::string_view taps) {
     game.Resolve<IProgressPersistence>().Normal().SetChapter(chapter);
+    // The main screen pays the skipped chapters' rewards, and a trigger chapter among them would ask for a rating.
+    game.Resolve<IFlagsPersistence>().SetRateUsTriggered(true);
     if (chapter > game.Resolve<const FeatureUnlockConfig>().EquipmentUnlockChapter)
         for (const TutorialStepId learnt : {TutorialStepId::ClaimChest, TutorialStepId::EquipEquipment,
                                             TutorialStepId::UnlockHero, TutorialStepId::UpgradeTalent})

@@ -17,6 +17,7 @@
 #include "game/services/ads/ads_installer.h"
 #include "game/services/analytics/analytics_installer.h"
 #include "game/services/purchases/store_installer.h"
+#include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -29,6 +30,7 @@ void InstallRootContext(Container& container) {
     InstallEnemyConfigs(container);
     InstallCameras(container);
     InstallEconomyConfigs(container);
+    InstallRateUsConfig(container);
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);

@@ -31,6 +31,7 @@
 #include "game/services/ads/ads_installer.h"
 #include "game/services/analytics/analytics_installer.h"
 #include "game/services/purchases/iap_service_installer.h"
+#include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/iap/iap_installer.h"
@@ -79,6 +80,7 @@ void InstallSavegameContext(Container& container) {
     InstallShopTrigger(container);
     InstallPurchases(container);
     InstallPushNotifications(container);
+    InstallRateUs(container);
     InstallSocial(container);
     InstallLocalInboxPersistence(container);
     InstallPending(container, PendingScope::Savegame);

@@ -33,8 +33,8 @@ RemoteConfigService::RemoteConfigService() {
     const AppConfig& app = Inject();
     const auto add = [this](const char* key, const auto& value) { _defaults.Add(key, fmt::to_string(value)); };
     add(Keys::ShowCloseButtonInRateUsPanel, true);
-    add(Keys::RateUsPanelChapterTriggers, Serialize(_tuning.RateUsChapterTriggers));
-    add(Keys::RateUsPanelMultiplier, _tuning.RateUsRewardAmount);
+    add(Keys::RateUsPanelChapterTriggers, Serialize(_rateUs.ChapterTriggers));
+    add(Keys::RateUsPanelMultiplier, _rateUs.Reward.at(0).Amount);
     add(Keys::RateUsPanelAndroidLayout, true);
     add(Keys::DailyFreeAdRewardsCoinsFirst, false);
     add(Keys::MaxLeaderboardEntries, _tuning.MaxLeaderboardEntries);
@@ -97,7 +97,7 @@ std::vector<int> RemoteConfigService::RateUsPanelChapterTriggers() const {
         return ParseRecord<std::vector<int>>(GetString(Keys::RateUsPanelChapterTriggers));
     } catch (const DataError& error) {
         _logger.Write(LogType::Error, "Failed to parse rate_us_triggers string to JSON", error.what());
-        return _tuning.RateUsChapterTriggers;
+        return _rateUs.ChapterTriggers;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/time/date_time_offset.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/remote_config/i_remote_config_service.h"
+#include "game/services/rate_us/rate_us_config.h"
 
 #include <optional>
 
@@ -51,6 +52,7 @@ private:
     const IEnvironmentProvider& _environment = Inject();
     const IPlatformProvider& _platform = Inject();
     const RemoteConfigDefaults& _tuning = Inject();
+    const RateUsConfig& _rateUs = Inject();
     IRemoteConfigClient::Values _defaults;
     IRemoteConfigClient::Values _remote;
     std::optional<DateTimeOffset> _fetchedAt;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/tasks/task.h"
+
+namespace brackwold {
+
+/// Asks the player to rate the game after chosen chapters: the game's own panel the first time, the store's review
+/// flow at every later one.
+class IRateUsModel {
+public:
+    virtual ~IRateUsModel() = default;
+
+    virtual void SetRateUsComplete(bool value) = 0;
+    virtual bool RateUsReviewTriggered() const = 0;
+    virtual Task<> TryNativeAppReview() = 0;
+    virtual Task<> ShowRateUsPanel() = 0;
+};
+
+} // namespace brackwold

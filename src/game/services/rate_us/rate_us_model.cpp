@@ -1,0 +1,52 @@
+#include "game/services/rate_us/rate_us_model.h"
+
+#include "base/lifetime/disposer.h"
+#include "base/tasks/waits.h"
+#include "game/app/review/i_in_app_review_service.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/remote_config/i_remote_config_service.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+#include "game/services/rate_us/rate_us_panel.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+void RateUsModel::Initialize() {
+    const std::vector<int> triggers = _remoteConfig.RateUsPanelChapterTriggers();
+    _progress.Normal()
+        .OnOneTimeRewardsCollected()
+        .Filter([triggers](int chapter) { return std::ranges::find(triggers, chapter) != triggers.end(); })
+        .Subscribe([this] { ShowAfterDelay().Forget(); })
+        .AddTo(_disposer);
+}
+
+bool RateUsModel::RateUsReviewTriggered() const {
+    return _flags.RateUsReviewTriggered();
+}
+
+Task<> RateUsModel::ShowAfterDelay() {
+    co_await AwaitSeconds(DelaySeconds, _disposer.Token(), TimeType::Real);
+    co_await ShowRateUsPanel();
+}
+
+Task<> RateUsModel::ShowRateUsPanel() {
+    if (_flags.RateUsTriggered()) {
+        co_await TryNativeAppReview();
+    } else {
+        while (_panels.AnyPanelsOpen().Value())
+            co_await AwaitFrames(2, _disposer.Token());
+        _panels.Open<RateUsPanelView>();
+        _flags.SetRateUsTriggered(true);
+    }
+    _rateUsComplete = true;
+}
+
+Task<> RateUsModel::TryNativeAppReview() {
+    _flags.SetRateUsReviewTriggered(true);
+    // Nothing follows from the answer: a later trigger chapter may ask again.
+    co_await _review.TryRequestReview();
+}
+
+} // namespace brackwold

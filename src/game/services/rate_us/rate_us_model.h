@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/tasks/task_owner.h"
+#include "game/services/rate_us/i_rate_us_model.h"
+
+namespace brackwold {
+
+class IDisposer;
+class IFlagsPersistence;
+class IInAppReviewService;
+class IPanelManagementService;
+class IProgressPersistence;
+class IRemoteConfigService;
+
+class RateUsModel final : public IRateUsModel, public IInitializable, public TaskOwner {
+public:
+    /// After the completion rewards, so that the chapter-complete panel comes first.
+    static constexpr float DelaySeconds = 3;
+
+    void Initialize() override;
+    void SetRateUsComplete(bool value) override { _rateUsComplete = value; }
+    bool RateUsReviewTriggered() const override;
+    Task<> TryNativeAppReview() override;
+    Task<> ShowRateUsPanel() override;
+
+private:
+    Task<> ShowAfterDelay();
+
+    IInAppReviewService& _review = Inject();
+    IFlagsPersistence& _flags = Inject();
+    IPanelManagementService& _panels = Inject();
+    IProgressPersistence& _progress = Inject();
+    const IRemoteConfigService& _remoteConfig = Inject();
+    IDisposer& _disposer = Inject();
+    bool _rateUsComplete = false;
+};
+
+} // namespace brackwold

@@ -25,6 +25,16 @@ LocalNotifications::LocalNotifications() {
     Store();
 }
 
+NotificationPermission LocalNotifications::Permission() const {
+    const int stored = _store.GetInt(PermissionKey, static_cast<int>(NotificationPermission::Allowed));
+    return IsDefined(static_cast<NotificationPermission>(stored)) ? static_cast<NotificationPermission>(stored)
+                                                                  : NotificationPermission::NotRequested;
+}
+
+void LocalNotifications::SetPermission(NotificationPermission permission) {
+    _store.SetInt(PermissionKey, static_cast<int>(permission));
+}
+
 std::string LocalNotifications::Schedule(LocalNotification notification) {
     const int id = _store.GetInt(LastIdKey) + 1;
     _store.SetInt(LastIdKey, id);

@@ -48,6 +48,19 @@ void SwitchNotifications(Harness& game, CommandLine& words) {
     game.Resolve<IPushNotificationService>().SetNotificationsEnabled(type, state == "on");
 }
 
+/// The player's answer to the device, as if given long ago.
+void SetPermission(Harness& game, CommandLine& words) {
+    game.Resolve<LocalNotifications>().SetPermission(TakeName<NotificationPermission>(words, "STATUS"));
+}
+
+void ExpectPermission(Harness& game, CommandLine& words) {
+    const auto expected = TakeName<NotificationPermission>(words, "STATUS");
+    const NotificationPermission actual = game.Resolve<LocalNotifications>().Permission();
+    if (actual != expected)
+        throw PlaytestFailure(
+            fmt::format("The device's permission is {}, not {}", EnumName(actual), EnumName(expected)));
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"notifications", "", "prints the planned local notifications", PrintNotifications}),
@@ -55,6 +68,9 @@ const Step Steps[] = {
     Step({"not-notified", "TEXT", "fails if a planned notification's title or text holds TEXT", ExpectNotNotified}),
     Step({"notification-switch", "TYPE on|off", "sets the player's switch of a notification type, as the settings do",
           SwitchNotifications}),
+    Step({"permission", "STATUS",
+          "sets the player's answer to the device: NotRequested, Allowed, Denied, DeniedForever", SetPermission}),
+    Step({"has-permission", "STATUS", "fails unless the player's answer to the device is that", ExpectPermission}),
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/lifetime/cancellation.h"
 #include "base/reactive/observable.h"
 #include "base/tasks/task.h"
+#include "engine/device/local_notifications.h"
 #include "game/app/notifications/push_notification.h"
 
 #include <vector>
@@ -21,9 +22,14 @@ public:
     /// Those that arrive while the app runs.
     virtual Observable<PushNotificationIntent> NotificationReceived() const = 0;
     virtual bool HasPermission() const = 0;
+    virtual NotificationPermission PermissionStatus() const = 0;
     /// The one that opened the app, or an empty one.
     virtual PushNotificationIntent GetLastNotificationIntent() = 0;
+    /// The device's question. Once the player has said never, it asks no more.
     virtual Task<> RequestPermission(CancellationToken token) = 0;
+    /// The app's page of the device's settings, where a player who said no may still allow notifications. Ends when
+    /// the player is back in the game.
+    virtual Task<> OpenAppSettings(CancellationToken token) = 0;
 };
 
 /// The player's switches and the platform's ids of what is planned, at most one a type, in the preference store.

@@ -3,6 +3,7 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/records/record.h"
 #include "game/app/notifications/push_notification.h"
+#include "game/app/platform/i_platform_provider.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ struct NotificationContent {
            _iosTextVariants, _hasDeepLink, _deepLinkUrl);
 
     std::string Description() const;
+    /// The platform's wordings: the phones' own, and Android's on a desktop build, which stands in for a phone.
+    const std::vector<PushNotificationTextVariant>& TextVariantsFor(PlatformType platform) const {
+        return platform == PlatformType::Ios ? _iosTextVariants : _androidTextVariants;
+    }
     /// None without a link; otherwise `{"url":"LINK"}`, written by the JSON writer, so that any link stays whole.
     std::optional<std::string> IntentData() const;
 };

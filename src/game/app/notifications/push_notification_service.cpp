@@ -5,6 +5,7 @@
 #include "engine/device/local_notifications.h"
 #include "game/app/links/i_deep_link_service.h"
 #include "game/app/logging/i_logger.h"
+#include "game/app/notifications/permission_card.h"
 #include "game/app/notifications/push_notification_config.h"
 #include "game/app/time/i_dispatcher.h"
 #include "game/app/time/i_time_provider.h"
@@ -77,9 +78,27 @@ bool LocalPushNotificationConnection::HasPermission() const {
     return _device.HasPermission();
 }
 
-Task<> LocalPushNotificationConnection::RequestPermission(CancellationToken) {
-    // The player of this build has granted it.
-    return CompletedTask();
+NotificationPermission LocalPushNotificationConnection::PermissionStatus() const {
+    return _device.Permission();
+}
+
+Task<> LocalPushNotificationConnection::RequestPermission(CancellationToken token) {
+    const NotificationPermission before = _device.Permission();
+    // A phone asks only while the player has neither allowed nor forbidden it for good.
+    if (before == NotificationPermission::Allowed || before == NotificationPermission::DeniedForever)
+        co_return;
+    _device.SetPermission(NotificationPermission::Pending);
+    const Finally unanswered([this, before] {
+        if (_device.Permission() == NotificationPermission::Pending)
+            _device.SetPermission(before);
+    });
+    if (const std::optional<NotificationPermission> answer = co_await _card.Ask(PermissionCardKind::Question, token))
+        _device.SetPermission(*answer);
+}
+
+Task<> LocalPushNotificationConnection::OpenAppSettings(CancellationToken token) {
+    if (const std::optional<NotificationPermission> answer = co_await _card.Ask(PermissionCardKind::Settings, token))
+        _device.SetPermission(*answer);
 }
 
 void LocalPushNotificationConnection::Tick() {

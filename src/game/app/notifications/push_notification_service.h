@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
+#include "base/tasks/task_owner.h"
 #include "game/app/notifications/i_push_notification_service.h"
 
 namespace brackwold {
@@ -12,11 +13,13 @@ class ILogger;
 class ITimeProvider;
 class IClock;
 class LocalNotifications;
+class PermissionCardPresenter;
 struct PushNotificationConfig;
 
-/// The connection over this device's local notifications. Their planned list lives in the preference store; the
-/// permission is granted; one that falls due while the game runs arrives as received.
-class LocalPushNotificationConnection final : public IPushNotificationConnection, public ITickable {
+/// The connection over this device's local notifications. Their planned list and the player's permission live in the
+/// preference store; the device's question and its settings page are the permission card. One that falls due while the
+/// game runs arrives as received.
+class LocalPushNotificationConnection final : public IPushNotificationConnection, public ITickable, public TaskOwner {
 public:
     std::string Schedule(const PushNotification& notification) override;
     void Cancel(const std::string& notificationId) override;
@@ -24,11 +27,14 @@ public:
     Observable<PushNotificationIntent> NotificationReceived() const override;
     bool HasPermission() const override;
     PushNotificationIntent GetLastNotificationIntent() override { return PushNotificationIntent::Empty(); }
+    NotificationPermission PermissionStatus() const override;
     Task<> RequestPermission(CancellationToken token) override;
+    Task<> OpenAppSettings(CancellationToken token) override;
     void Tick() override;
 
 private:
     LocalNotifications& _device = Inject();
+    PermissionCardPresenter& _card = Inject();
     const PushNotificationConfig& _config = Inject();
     const IClock& _clock = Inject();
 };

@@ -30,6 +30,7 @@
 #include "game/run/statistics/statistics_installer.h"
 #include "game/services/ads/ads_installer.h"
 #include "game/services/analytics/analytics_installer.h"
+#include "game/services/notifications/notifications_installer.h"
 #include "game/services/purchases/iap_service_installer.h"
 #include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
@@ -80,6 +81,7 @@ void InstallSavegameContext(Container& container) {
     InstallShopTrigger(container);
     InstallPurchases(container);
     InstallPushNotifications(container);
+    InstallNotificationSettings(container);
     InstallRateUs(container);
     InstallSocial(container);
     InstallLocalInboxPersistence(container);

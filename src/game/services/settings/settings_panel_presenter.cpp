@@ -14,6 +14,7 @@
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/user/i_user_info_service.h"
 #include "game/services/performance/i_performance_service.h"
+#include "game/services/notifications/notification_settings_panel.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
@@ -40,6 +41,7 @@ void SettingsPanelPresenter::InitializeView() {
         button->OnButtonClicked().Subscribe(std::move(action)).AddTo(Lifetime());
     };
     onClick(view.LanguageButton, [this] { Panels().OpenAndReturn<LanguageSelectionPanelView>(); });
+    onClick(view.NotificationsButton, [this] { Panels().OpenAndReturn<NotificationSettingsPanelView>(); });
     onClick(view.RateUsButton, [this] { Panels().OpenAndReturn<StorePagePanelView>(); });
     onClick(view.SupportButton, [this] { OpenSupport(); });
     onClick(view.UserInfoButton, [this] { Copy(DescribeUser()); });

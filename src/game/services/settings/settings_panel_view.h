@@ -21,6 +21,7 @@ public:
     Node* VibrationOption = nullptr;
     ReactiveToggle* VibrationToggle = nullptr;
     ReactiveButton* LanguageButton = nullptr;
+    ReactiveButton* NotificationsButton = nullptr;
     ReactiveButton* RateUsButton = nullptr;
     ReactiveButton* SupportButton = nullptr;
     JoinCommunityView* JoinCommunity = nullptr;
@@ -31,8 +32,8 @@ public:
     AuthenticationView* Authentication = nullptr;
 
     COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationOption,
-              VibrationToggle, LanguageButton, RateUsButton, SupportButton, JoinCommunity, UserId, UserInfoButton,
-              CopyWebstoreId, RestorePurchasesButton, Authentication);
+              VibrationToggle, LanguageButton, NotificationsButton, RateUsButton, SupportButton, JoinCommunity, UserId,
+              UserInfoButton, CopyWebstoreId, RestorePurchasesButton, Authentication);
 };
 
 } // namespace brackwold

@@ -1,0 +1,51 @@
+#include "game/app/notifications/permission_card.h"
+
+#include "base/tasks/waits.h"
+#include "game/localisation/script_localization.h"
+
+namespace brackwold {
+
+Task<std::optional<NotificationPermission>> PermissionCardPresenter::Ask(PermissionCardKind kind,
+                                                                         CancellationToken token) {
+    co_await AwaitUntil([this] { return !IsOpen() && !IsAnimating(); }, token);
+    _kind = kind;
+    _answer.reset();
+    co_await OpenAsync();
+    co_await AwaitUntil([this] { return !IsOpen() && !IsAnimating(); }, token);
+    co_return _answer;
+}
+
+void PermissionCardPresenter::InitializeView() {
+    PermissionCardView& view = View();
+    view.AllowButton->OnButtonClicked()
+        .Subscribe([this] { Answer(NotificationPermission::Allowed); })
+        .AddTo(Lifetime());
+    view.DenyButton->OnButtonClicked()
+        .Subscribe([this] {
+            if (_kind == PermissionCardKind::Question)
+                Answer(NotificationPermission::Denied);
+            else
+                Close();
+        })
+        .AddTo(Lifetime());
+    view.NeverButton->OnButtonClicked()
+        .Subscribe([this] { Answer(NotificationPermission::DeniedForever); })
+        .AddTo(Lifetime());
+}
+
+void PermissionCardPresenter::OnBeforeOpen() {
+    PermissionCardView& view = View();
+    const bool question = _kind == PermissionCardKind::Question;
+    view.Headline->SetText(Translate(question ? "permission_card_question_title" : "permission_card_settings_title"));
+    view.Body->SetText(Translate(question ? "permission_card_question_body" : "permission_card_settings_body"));
+    view.AllowButton->SetText(Translate(question ? "permission_card_allow" : "permission_card_turn_on"));
+    view.DenyButton->SetText(Translate(question ? "permission_card_deny" : "permission_card_back"));
+    view.NeverButton->SetVisible(question);
+}
+
+void PermissionCardPresenter::Answer(NotificationPermission answer) {
+    _answer = answer;
+    Close();
+}
+
+} // namespace brackwold

@@ -6,6 +6,7 @@
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
+#include "game/run/ad_bubble/in_game_ads_installer.h"
 #include "game/run/hazards/hazards_installer.h"
 #include "game/run/hud/camera/camera_installer.h"
 #include "game/run/hud/hud_installer.h"
@@ -59,6 +60,7 @@ void InstallGameplayContext(Container& container) {
     InstallShopGameplay(container);
     InstallWeaponSmith(container);
     InstallGameplayAdsTracking(container);
+    InstallInGameAds(container);
     InstallPending(container, PendingScope::Gameplay);
 }
 

@@ -26,6 +26,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case EndlessTreasureRoad:
     case NewYearsBoost:
     case RotatingHeroShardsOffer:
+    case RotatingHeroOffer:
     case JewelSetOffer:
     case WeaponSmithOfferJoker:
     case WeaponSmithOfferSpecific:
@@ -40,6 +41,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_battlePassOfferModelFactory.Create(definition));
     if (type == IapType::RotatingHeroShardsOffer)
         return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
+    if (type == IapType::RotatingHeroOffer)
+        return Ready(_rotatingHeroIapPackageModelFactory.Create(definition));
     if (type == IapType::JewelSetOffer)
         return Ready(_jewelOfferModelFactory.Create(definition));
     if (type == IapType::WeaponSmithOfferJoker || type == IapType::WeaponSmithOfferSpecific)

@@ -7,6 +7,7 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/rotating_hero_iap_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_type.h"
 
@@ -39,6 +40,7 @@ private:
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
+    RotatingHeroIapPackageModel::Factory& _rotatingHeroIapPackageModelFactory = Inject();
     JewelOfferModel::Factory& _jewelOfferModelFactory = Inject();
     WeaponSmithOfferModel::Factory& _weaponSmithOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();

@@ -14,6 +14,7 @@ namespace brackwold {
 
 void InstallShopModels(Container& container) {
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
+    container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();

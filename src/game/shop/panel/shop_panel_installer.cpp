@@ -21,6 +21,7 @@
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/shop/panel/tiles/igp_presenter.h"
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
+#include "game/shop/panel/tiles/rotating_hero_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
@@ -48,6 +49,8 @@ void InstallShopPanel(Container& container) {
     container.BindFactory<IShopGenericIapPackagePresenterFactory, ShopGenericIapPackagePresenter>();
     container.BindFactory<IProgressionShopPackagePresenterFactory, ProgressionShopPackagePresenter>();
     container.BindFactory<IShopRotatingHeroShardsOfferFactory, ShopRotatingHeroShardsOfferPresenter>();
+    container
+        .BindInterfacesAsSingleTo<RotatingHeroIapPackagePresenterFactory, IRotatingHeroIapPackagePresenterFactory>();
     container.BindInterfacesAsSingleTo<ShopIapPackagePresenterFactory, IShopIapPackagePresenterFactory>();
     BindPanel<ShopEnergyPanelPresenter>(container, "shop/energy_panel");
     container.BindInterfacesAsSingleTo<ShopButtonModel, IShopButtonModel>();

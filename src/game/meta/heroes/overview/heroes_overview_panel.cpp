@@ -17,6 +17,7 @@
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/heroes/hero_faction_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/panel/tiles/i_rotating_hero_iap_package_presenter_factory.h"
 #include "game/ui/controls/reactive_button.h"
 
 namespace brackwold {
@@ -45,6 +46,9 @@ void HeroesOverviewPanelPresenter::InitializeView() {
         auto& tile = view.Tiles->GetNode().Instantiate("meta/heroes/overview_item").Require<HeroOverviewItemView>();
         _container.CreateIn<HeroOverviewItemPresenter>(Lifetime(), tile, _heroes.GetHero(id));
     }
+    // The shop's hero of the day sits among the heroes; the shop shows or hides its tile.
+    _rotatingOfferTiles.Create(view.Tiles->GetNode().Instantiate(IRotatingHeroIapPackagePresenterFactory::TileTemplate),
+                               Lifetime());
     AddEmptyCells(*view.Tiles, view.Tiles->GetNode().ChildCount(), Lifetime());
     SetupButtons();
     CombineLatestNonAlloc(_heroes.PreviewHeroId(), _heroes.UnlockedHeroesCount(),

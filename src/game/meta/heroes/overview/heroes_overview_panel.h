@@ -14,6 +14,7 @@ class ILevelStateModel;
 class Image;
 class IMainScreenButtons;
 class IProgressPersistence;
+class IRotatingHeroIapPackagePresenterFactory;
 class ITutorialModel;
 class Label;
 class ScrollView;
@@ -67,6 +68,7 @@ private:
     ITutorialModel& _tutorial = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     const HeroShardsConfig& _shards = Inject();
+    IRotatingHeroIapPackagePresenterFactory& _rotatingOfferTiles = Inject();
 };
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 
+#include "base/format/format_text.h"
 #include "base/text/decoration.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/time/whole_seconds.h"
@@ -11,9 +12,11 @@
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/offers/i_talent_offer_model.h"
 #include "game/meta/talents/talent_data.h"
+#include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/packages/i_generic_offer_model.h"
+#include "game/shop/packages/i_rotating_hero_iap_package_model.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/format/formatter.h"
@@ -60,6 +63,15 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
                                                      Colorize(std::to_string(rolls), Colors::BattlePassYellow)));
         }
         break;
+    case IapType::RotatingHeroOffer: {
+        ApplyOverrideOrDefault(offer);
+        const IHeroModel& hero = dynamic_cast<const IRotatingHeroIapPackageModel&>(offer).HeroModel();
+        if (OpenForOfferStep(offer, hero.Data().HeroPortrait))
+            view.SetAlternateDescription(FormatText(
+                Translate("offer_description_hero_of_the_day"), hero.Data().Name(),
+                Colorize(std::to_string(IRotatingHeroIapPackageModel::KHeroLevelInOffer), Colors::BattlePassYellow)));
+        break;
+    }
     case IapType::ProgressionOffer:
     case IapType::RunicPortalOffer:
         SetTheme(definition.IapType() == IapType::ProgressionOffer ? OfferDetailsPopupTheme::ProgressionOffer

@@ -1,0 +1,26 @@
+#include "game/online/event_hub/event_hub_installer.h"
+
+#include "base/inject/container.h"
+#include "game/online/event_hub/event_badges.h"
+#include "game/online/event_hub/event_hub_notification_model.h"
+#include "game/online/event_hub/event_hub_order_model.h"
+#include "game/online/event_hub/event_hub_panel_presenter.h"
+#include "game/ui/panels/panel_bindings.h"
+
+namespace brackwold {
+
+void InstallEventBadges(Container& container) {
+    container.BindInterfacesAsSingleTo<ArenaNotificationModel, IFeatureNotificationModel>();
+    container.BindInterfacesAsSingleTo<AdventureNotificationModel, IFeatureNotificationModel>();
+    container.BindInterfacesAsSingleTo<GuildMissionNotificationModel, IFeatureNotificationModel>();
+    container.BindInterfacesAsSingleTo<DungeonNotificationModel, IFeatureNotificationModel>();
+    container.BindInterfacesAsSingleTo<BossDungeonNotificationModel, IFeatureNotificationModel>();
+}
+
+void InstallEventHub(Container& container) {
+    container.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
+    container.BindInterfacesAsSingleTo<EventHubNotificationModel, IEventHubNotificationModel>();
+    BindPanel<EventHubPanelPresenter>(container, "online/event_hub/panel");
+}
+
+} // namespace brackwold

@@ -33,7 +33,7 @@ void InstallMainScreen(Container& container) {
     container.BindInterfacesAsSingleTo<MainScreenChapterModel, IMainScreenChapterModel>();
     container.BindInterfacesAsSingleTo<MainScreenChapterPresenter>();
     container.BindInterfacesAsSingleTo<BattlePassPlayButtonPresenter>();
-    InstallEventBadges(container);
+    InstallEventNotices(container);
     container.BindInterfacesAsSingleTo<EventPriorityOrderModel, IEventPriorityOrderModel>();
     container.BindInterfacesAsSingleTo<MainScreenEventCarouselPresenter>();
 }

@@ -1,5 +1,6 @@
 #include "game/online/event_hub/event_push_notifications.h"
 
+#include "base/format/format_text.h"
 #include "base/time/i_clock.h"
 #include "game/app/notifications/i_push_notification_service.h"
 #include "game/app/time/i_time_provider.h"
@@ -96,7 +97,7 @@ const GameModeSettings& AbstractGameModeEventPushNotification::Settings() {
     if (!_lazyGameModeSettings) {
         _lazyGameModeSettings = _gameModeConfig.Settings.Find(_mode);
         if (!_lazyGameModeSettings)
-            throw std::out_of_range(fmt::format("GameModeSettings for {} not found.", _mode));
+            throw std::out_of_range(FormatText("GameModeSettings for {0} not found.", fmt::format("{}", _mode)));
     }
     return *_lazyGameModeSettings;
 }

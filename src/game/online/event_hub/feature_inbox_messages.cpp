@@ -110,7 +110,7 @@ int AbstractGameModeFeatureInboxMessage::EndingSoonTimeInSeconds() {
     if (!_endingSoon) {
         const GameModeSettings* settings = _gameModeConfig.Settings.Find(_mode);
         if (!settings)
-            throw std::out_of_range(fmt::format("GameModeSettings for {} not found.", _mode));
+            throw std::out_of_range(FormatText("GameModeSettings for {0} not found.", fmt::format("{}", _mode)));
         _endingSoon = settings->EndingSoonTimeInSeconds;
     }
     return *_endingSoon;

@@ -13,6 +13,7 @@ EventHubNotificationModel::EventHubNotificationModel() {
 
 void EventHubNotificationModel::Initialize() {
     std::vector<Observable<bool>> badges;
+    badges.reserve(_bound.size());
     for (const IFeatureNotificationModel* badge : _bound)
         badges.push_back(badge->ShowNotification());
     CombineLatest(badges)

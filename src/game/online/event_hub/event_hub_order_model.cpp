@@ -27,6 +27,7 @@ std::vector<GameMode> EventHubOrderModel::GetEventsOrderedList() const {
     std::ranges::stable_sort(sorted, [&key](const auto* a, const auto* b) { return key(a) < key(b); });
 
     std::vector<GameMode> modes;
+    modes.reserve(sorted.size());
     for (const IGamemodeEventState* state : sorted)
         modes.push_back(state->GameMode());
     return modes;

@@ -8,22 +8,9 @@
 
 namespace brackwold {
 
-bool EventCarouselItemView::IsCentered() const {
-    return _islandView->IsCentered();
-}
-
 void EventCarouselItemView::SetIsCentered(bool isCentered) {
+    CarouselItemViewBase::SetIsCentered(isCentered);
     _islandView->SetIsCentered(isCentered);
-}
-
-void MainScreenEventCarouselView::Awake() {
-    PageScroller::Awake();
-    OnPageCentered()
-        .Subscribe([this](PageChange change) {
-            TogglePanelIsCentered(change.Previous, false);
-            TogglePanelIsCentered(change.Centered, true);
-        })
-        .AddTo(Lifetime());
 }
 
 std::vector<EventCarouselItemView*> MainScreenEventCarouselView::Items() const {
@@ -47,14 +34,6 @@ int MainScreenEventCarouselView::GetPageNumberForGameMode(GameMode mode) const {
     const EventCarouselItemView* item = GetItemForGameMode(mode);
     const auto found = std::ranges::find(pages, static_cast<const Widget*>(item));
     return !item || found == pages.end() ? -1 : static_cast<int>(found - pages.begin());
-}
-
-void MainScreenEventCarouselView::TogglePanelIsCentered(int index, bool isCentered) {
-    const std::vector<Widget*> pages = Pages();
-    if (index < 0 || index >= std::ssize(pages))
-        return;
-    if (auto* item = dynamic_cast<EventCarouselItemView*>(pages[static_cast<std::size_t>(index)]))
-        item->SetIsCentered(isCentered);
 }
 
 void AdjustOpacityInEventIslandBanners::Awake() {

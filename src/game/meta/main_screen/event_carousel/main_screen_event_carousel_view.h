@@ -1,20 +1,19 @@
 #pragma once
 
-#include "engine/canvas/page_scroller.h"
 #include "engine/render/sprite_ref.h"
 #include "game/run/game_mode.h"
+#include "game/ui/lists/carousel_view.h"
 
 namespace brackwold {
 
 class EventIslandView;
 
 /// A page of the carousel: one mode's island.
-class EventCarouselItemView final : public Widget {
+class EventCarouselItemView final : public CarouselItemViewBase {
 public:
     brackwold::GameMode GameMode() const { return _gameMode; }
     EventIslandView& IslandView() const { return *_islandView; }
-    bool IsCentered() const;
-    void SetIsCentered(bool isCentered);
+    void SetIsCentered(bool isCentered) override;
 
 private:
     brackwold::GameMode _gameMode = brackwold::GameMode::Dungeon;
@@ -23,9 +22,9 @@ private:
     COMPONENT(EventCarouselItemView, _gameMode, _islandView);
 };
 
-/// The main screen's islands of the timed modes, on a scroller that rests with one in the middle. An island that is
-/// hidden is no page.
-class MainScreenEventCarouselView final : public PageScroller {
+/// The main screen's islands of the timed modes, written in its template, on a scroller that rests with one in the
+/// middle. An island that is hidden is no page.
+class MainScreenEventCarouselView final : public CarouselView {
 public:
     /// Null when no item has the mode.
     EventCarouselItemView* GetItemForGameMode(GameMode mode) const;
@@ -33,14 +32,9 @@ public:
     EventIslandView& GetIslandForGameMode(GameMode mode) const;
     /// Its place among the pages that show; -1 when it is hidden.
     int GetPageNumberForGameMode(GameMode mode) const;
-    /// An index without a page is ignored.
-    void TogglePanelIsCentered(int index, bool isCentered);
     const SpriteRef& RunestoneAdventureSprite() const { return _runestoneAdventureSprite; }
     bool Visible() const { return IsActive(); }
     void SetVisible(bool visible) { SetActive(visible); }
-
-protected:
-    void Awake() override;
 
 private:
     std::vector<EventCarouselItemView*> Items() const;

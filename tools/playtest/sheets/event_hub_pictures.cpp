@@ -19,7 +19,7 @@ namespace {
 
 /// Until the modes bind their states the hub lists nothing; these pictures fill its items by hand, as a league event
 /// that runs, an arena announced, an adventure, a guild mission without a guild and a locked boss event would.
-void FillHub(Harness& game) {
+void FillHub(Harness& game, bool lockedFirst) {
     game.Resolve<IPanelManagementService>().Open<EventHubPanelView>();
     game.Step(2);
     EventHubPanelView& view = game.Resolve<EventHubPanelView>();
@@ -34,7 +34,7 @@ void FillHub(Harness& game) {
     };
     const Face faces[] = {
         {&view.DungeonEvent(), ScriptLocalization::event_hub_dungeon_title(),
-         ScriptLocalization::event_hub_dungeon_description(), 2 * 86400 + 5 * 3600, true, true, true},
+         ScriptLocalization::event_hub_dungeon_description(), 2 * 86400 + 5 * 3600, true, !lockedFirst, !lockedFirst},
         {&view.ArenaMode(), ScriptLocalization::event_hub_arena_title(),
          ScriptLocalization::event_hub_arena_description(), 7 * 3600, false, true, false},
         {&view.AdventureMode(), ScriptLocalization::event_hub_adventure_title(),
@@ -99,10 +99,13 @@ void FillCarousel(Harness& game) {
 
 const Registered<GallerySection>
     EventHub({"event_hub", [](Gallery& gallery) {
-                  gallery.AddScreen("panels/event_hub", [](Harness& game) {
-                      FillHub(game);
-                      game.Wait(1);
-                  });
+                  for (const bool locked : {false, true}) {
+                      gallery.AddScreen(locked ? "panels/event_hub_locked" : "panels/event_hub",
+                                        [locked](Harness& game) {
+                                            FillHub(game, locked);
+                                            game.Wait(1);
+                                        });
+                  }
                   for (int page : {0, 1, 4}) {
                       gallery.AddScreen(fmt::format("main_screen/event_carousel_{}", page), [page](Harness& game) {
                           RunScript(game, "chapter 22 \n restart \n wait 1");

@@ -116,6 +116,14 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     Tap("Guild Mission");
     EXPECT_TRUE(guild.SpeechBubble()->IsActive()) << "outside a guild, the bubble";
     EXPECT_EQ(_missionsPanel.Opened, 0) << "and no panel";
+
+    // The locked arena: a first tap brings it to the middle, a second names its chapter.
+    Tap("Chapter 18");
+    Wait(1);
+    EXPECT_EQ(carousel.CenteredPage(), 0);
+    Play("expect-no Reach chapter 18");
+    Tap("Chapter 18");
+    Play("expect Reach chapter 18");
 }
 
 } // namespace

@@ -28,6 +28,8 @@ public:
     void IncrementRunsCompleted(int) override {}
     void TryUpdateScore(int, std::int64_t, int, HeroId) override {}
     const ReactiveProperty<bool>& GetIsPurchasedProperty(int) override { return AlwaysFalseProperty(); }
+    std::optional<int> PreviousId() const override { return std::nullopt; }
+    const ReactiveProperty<bool>& CanCollectReward() const override { return AlwaysFalseProperty(); }
 };
 
 const Pending arenaProgress(PendingScope::Savegame, [](Container& container) {

@@ -21,6 +21,7 @@ public:
     int GetStageNumberForTileRow(AdventureTileId) const override { return 0; }
     std::vector<StatModifierSettings> GetAllActiveShrineModifiers() const override { return {}; }
     EnemyStatMultiplierData GetChapterDifficulty(const std::string&, int) const override { return {}; }
+    std::optional<AdventureShowcase> CurrentShowcase() const override { return std::nullopt; }
 };
 
 class NoAdventureProgress final : public IAdventurePersistence {
@@ -48,6 +49,11 @@ public:
     ConfigRef<LevelBackgroundConfig> GetArenaBackgroundConfig(int) const override { return {}; }
     EnemyStatMultiplierData GetChapterDifficulty(int) const override { return {}; }
     void RecordWeaponTokens(const std::string&, int) override {}
+    const ReactiveProperty<ArenaStateType>& State() const override {
+        return ConstantProperty<ArenaStateType::NotAvailable>();
+    }
+    std::optional<WeaponId> FeaturedWeapon() const override { return std::nullopt; }
+    const ReactiveProperty<bool>& IsComplete() const override { return AlwaysFalseProperty(); }
 };
 
 class NoDungeon final : public ITimeLimitedEventModel {
@@ -58,6 +64,10 @@ public:
     const ReactiveProperty<int>& RewardsClaimed() const override { return ZeroIntProperty(); }
     ReactiveProperty<int>& TicketEventsBoughtWithGems() override { return _tickets; }
     std::int64_t SpentEventXp(int) const override { return 0; }
+    const ReactiveProperty<bool>& IsEnabled() const override { return AlwaysFalseProperty(); }
+    const ReactiveProperty<bool>& HasReachedMaxTier() const override { return AlwaysFalseProperty(); }
+    DateTimeOffset StartDateUtc() const override { return {}; }
+    DateTimeOffset EndDateUtc() const override { return {}; }
 
 private:
     ReactiveProperty<int> _tickets;
@@ -70,9 +80,15 @@ public:
     BossEventPlayPayment PlayPayment() const override { return BossEventPlayPayment::Cooldown; }
     ItemList GetPayment() const override { return {}; }
     ReactiveProperty<int>& TicketsBoughtWithGems() override { return _tickets; }
+    const ReactiveProperty<BossEventStateType>& State() const override {
+        return ConstantProperty<BossEventStateType::NotAvailable>();
+    }
+    const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override { return _noEvent; }
+    const ReactiveProperty<int>& CurrentId() const override { return ZeroIntProperty(); }
 
 private:
     ReactiveProperty<int> _tickets;
+    ReactiveProperty<const BossEventSettings*> _noEvent{nullptr};
 };
 
 class NoBossEventFight final : public IBossEventGameplayModel,
@@ -92,6 +108,7 @@ class NoGuildProgress final : public IGuildPersistence {
 public:
     ReactiveProperty<int>& EventTicketsBoughtWithGems() override { return _tickets; }
     void PersistRun(int, int) override {}
+    const ReactiveProperty<bool>& IsInGuild() const override { return AlwaysFalseProperty(); }
 
 private:
     ReactiveProperty<int> _tickets;

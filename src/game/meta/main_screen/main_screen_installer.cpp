@@ -6,10 +6,14 @@
 #include "game/meta/main_screen/chapter_card/main_screen_chapter_model.h"
 #include "game/meta/main_screen/chapter_card/main_screen_chapter_presenter.h"
 #include "game/meta/main_screen/chapter_card/main_screen_chapter_view.h"
+#include "game/meta/main_screen/event_carousel/event_priority_order_model.h"
+#include "game/meta/main_screen/event_carousel/main_screen_event_carousel_presenter.h"
+#include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
 #include "game/meta/main_screen/main_screen_buttons.h"
 #include "game/meta/main_screen/main_screen_presenter.h"
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/meta/main_screen/tutorial_hint_view.h"
+#include "game/online/event_hub/event_hub_installer.h"
 
 namespace brackwold {
 
@@ -20,6 +24,8 @@ void InstallMainScreen(Container& container) {
         [](Container& scope) -> auto& { return *scope.Resolve<MainScreenView>().ChapterCard; });
     container.BindToMethod<BattlePassPlayButtonView>(
         [](Container& scope) -> auto& { return *scope.Resolve<MainScreenChapterView>().PlayButton; });
+    container.BindToMethod<MainScreenEventCarouselView>(
+        [](Container& scope) -> auto& { return *scope.Resolve<MainScreenView>().EventCarouselView; });
 
     container.BindFactory<IHudResourcesPresenterFactory, HudResourcesPresenter>();
     container.BindInterfacesAsSingleTo<MainScreenButtons, IMainScreenButtons>();
@@ -27,6 +33,9 @@ void InstallMainScreen(Container& container) {
     container.BindInterfacesAsSingleTo<MainScreenChapterModel, IMainScreenChapterModel>();
     container.BindInterfacesAsSingleTo<MainScreenChapterPresenter>();
     container.BindInterfacesAsSingleTo<BattlePassPlayButtonPresenter>();
+    InstallEventNotices(container);
+    container.BindInterfacesAsSingleTo<EventPriorityOrderModel, IEventPriorityOrderModel>();
+    container.BindInterfacesAsSingleTo<MainScreenEventCarouselPresenter>();
 }
 
 } // namespace brackwold

@@ -7,6 +7,7 @@ namespace brackwold {
 
 class HudResourcesView;
 class MainScreenChapterView;
+class MainScreenEventCarouselView;
 class ReactiveToggle;
 
 /// The hub between runs.
@@ -15,6 +16,7 @@ public:
     HudResourcesView* Resources = nullptr;
     MainScreenChapterView* ChapterCard = nullptr;
     ReactiveToggle* DifficultToggle = nullptr;
+    MainScreenEventCarouselView* EventCarouselView = nullptr;
 
     /// Throws when the template has no such button.
     MainScreenButton& FeatureButton(MainScreenButtonId id) const;
@@ -24,7 +26,7 @@ private:
     Node* _normalBg = nullptr;
     Node* _hardBg = nullptr;
 
-    COMPONENT(MainScreenView, Resources, ChapterCard, DifficultToggle, _normalBg, _hardBg);
+    COMPONENT(MainScreenView, Resources, ChapterCard, DifficultToggle, EventCarouselView, _normalBg, _hardBg);
 };
 
 } // namespace brackwold

@@ -1,14 +1,25 @@
 #pragma once
 
 #include "base/reactive/reactive_property.h"
+#include "engine/render/sprite_ref.h"
 #include "game/modes/adventure/adventure_tile_settings.h"
 #include "game/modes/entry_price.h"
 #include "game/run/modifiers/modifier_settings.h"
+#include "game/run/player/hero_id.h"
+
+#include <optional>
 
 namespace brackwold {
 
 NAMED_ENUM(AdventureStateType, NotAvailable, StartsIn, Active, Ended);
 NAMED_ENUM(AdventurePassType, None, Gold, Diamond);
+
+/// How the event hub, the carousel and the inbox show the current adventure.
+struct AdventureShowcase {
+    HeroId Hero{};
+    SpriteRef BattlePassBackground;
+    SpriteRef HeroTile;
+};
 
 /// The current adventure.
 class IAdventureModel {
@@ -23,6 +34,10 @@ public:
     virtual std::vector<StatModifierSettings> GetAllActiveShrineModifiers() const = 0;
     /// How an adventure's enemies keep up with the player's campaign. All ones for an unknown adventure.
     virtual EnemyStatMultiplierData GetChapterDifficulty(const std::string& adventureId, int chapter) const = 0;
+
+    // Read by the event hub, the carousel, the inbox notices and the push notifications.
+    /// None without a current adventure.
+    virtual std::optional<AdventureShowcase> CurrentShowcase() const = 0;
 };
 
 class IAdventurePersistence {

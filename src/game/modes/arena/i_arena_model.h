@@ -7,7 +7,13 @@
 #include "game/meta/chapters/chapter_data.h"
 #include "game/run/modifiers/modifier_settings.h"
 
+#include <optional>
+
 namespace brackwold {
+
+enum class WeaponId;
+
+NAMED_ENUM(ArenaStateType, NotAvailable, Active, StartsIn);
 
 struct ArenaRowSettings {
     brackwold::ChapterData ChapterData;
@@ -29,6 +35,13 @@ public:
     virtual EnemyStatMultiplierData GetChapterDifficulty(int chapter) const = 0;
     /// Counts towards the event's total, if that arena is still the stored one.
     virtual void RecordWeaponTokens(const std::string& arenaId, int amount) = 0;
+
+    // Read by the event hub, the carousel, the inbox notices and the push notifications.
+    virtual const ReactiveProperty<ArenaStateType>& State() const = 0;
+    /// That of the current arena; none without one.
+    virtual std::optional<WeaponId> FeaturedWeapon() const = 0;
+    /// Every stage of the current arena is cleared.
+    virtual const ReactiveProperty<bool>& IsComplete() const = 0;
 };
 
 struct ArenaModeConfig {

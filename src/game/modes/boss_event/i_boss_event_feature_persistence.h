@@ -19,6 +19,12 @@ public:
     virtual void TryUpdateScore(int eventId, std::int64_t score, int bossLevel, HeroId hero) = 0;
     /// Whether the boss event's offer of that catalogue id was bought.
     virtual const ReactiveProperty<bool>& GetIsPurchasedProperty(int iapId) = 0;
+
+    // Read by the event hub and the carousel.
+    /// The event before the current one; empty when the savegame holds none.
+    virtual std::optional<int> PreviousId() const = 0;
+    /// The previous event's results are in and its rewards are still to be settled.
+    virtual const ReactiveProperty<bool>& CanCollectReward() const = 0;
 };
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 NAMED_ENUM(BossEventPlayPayment, Tickets, Gems, Cooldown);
+NAMED_ENUM(BossEventStateType, NotAvailable, Active, StartsIn);
 
 /// The current boss event, and the way into it.
 class IBossEventModel {
@@ -21,6 +22,13 @@ public:
     /// The tickets or the gems that PlayPayment asks for.
     virtual ItemList GetPayment() const = 0;
     virtual ReactiveProperty<int>& TicketsBoughtWithGems() = 0;
+
+    // Read by the event hub, the carousel, the inbox notices and the push notifications.
+    virtual const ReactiveProperty<BossEventStateType>& State() const = 0;
+    /// The event that the hub shows: the running one, else the one announced. Null when there is none.
+    virtual const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const = 0;
+    /// The id of the running or the next event; 0 when none is scheduled.
+    virtual const ReactiveProperty<int>& CurrentId() const = 0;
 };
 
 } // namespace brackwold

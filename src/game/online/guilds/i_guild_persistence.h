@@ -10,6 +10,10 @@ public:
 
     virtual ReactiveProperty<int>& EventTicketsBoughtWithGems() = 0;
     virtual void PersistRun(int missionId, int guildPoints) = 0;
+
+    // Read by the event hub and the carousel.
+    /// The player is a member of a guild.
+    virtual const ReactiveProperty<bool>& IsInGuild() const = 0;
 };
 
 } // namespace brackwold

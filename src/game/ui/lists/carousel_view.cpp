@@ -22,8 +22,11 @@ void CarouselView::SetItemViewsAmount(int amount) {
 }
 
 void CarouselView::TogglePanelIsCentered(int index, bool isCentered) {
-    if (index >= 0 && index < std::ssize(_items))
-        _items[index]->SetIsCentered(isCentered);
+    const std::vector<Widget*> pages = Pages();
+    if (index < 0 || index >= std::ssize(pages))
+        return;
+    if (auto* item = dynamic_cast<CarouselItemViewBase*>(pages[static_cast<std::size_t>(index)]))
+        item->SetIsCentered(isCentered);
 }
 
 Observable<int> CarouselView::NewPanelCentered() const {

@@ -21,12 +21,13 @@ private:
 };
 
 /// Pages of one template, of which one rests in the middle:
-/// `<CarouselView itemViewTemplate="events/card"><Row gap="24"/></CarouselView>`.
+/// `<CarouselView itemViewTemplate="events/card"><Row gap="24"/></CarouselView>`. Pages may also be written in the
+/// template that holds it, and leave the item template unset.
 class CarouselView : public PageScroller {
 public:
     /// Builds more items where needed, and hides those beyond the amount.
     void SetItemViewsAmount(int amount);
-    /// An index without an item is ignored.
+    /// Of the pages that show. An index without an item is ignored.
     void TogglePanelIsCentered(int index, bool isCentered);
     template <class T>
     T& Item(int index) const {

@@ -38,6 +38,11 @@ public:
     BossEventPlayPayment PlayPayment() const override { return Payment; }
     ItemList GetPayment() const override { return _payment; }
     ReactiveProperty<int>& TicketsBoughtWithGems() override { return _bought; }
+    const ReactiveProperty<BossEventStateType>& State() const override {
+        return ConstantProperty<BossEventStateType::Active>();
+    }
+    const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override { return _event; }
+    const ReactiveProperty<int>& CurrentId() const override { return ZeroIntProperty(); }
 
     std::optional<int> League;
     BossEventPlayPayment Payment = BossEventPlayPayment::Gems;
@@ -45,6 +50,7 @@ public:
 private:
     ItemList _payment;
     ReactiveProperty<int> _bought;
+    ReactiveProperty<const BossEventSettings*> _event{nullptr};
 };
 
 class LevelTest : public GameTest {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "game/modes/events/i_event_state.h"
+#include "game/online/event_hub/event_hub_panel_view.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+
+namespace brackwold {
+
+class IAdventureModel;
+class IAdventurePersistence;
+class IArenaModel;
+class IAuthenticationService;
+class IBossEventFeaturePersistence;
+class IBossEventModel;
+class IEventHubNotificationModel;
+class IEventHubOrderModel;
+class IGuildPersistence;
+class IMainScreenButtons;
+class IProgressPersistence;
+class ITimeLimitedEventModel;
+struct EnemyCollectionConfig;
+struct FeatureUnlockConfig;
+struct HeroConfig;
+struct TimeLimitedEventConfig;
+
+/// The event hub: an item for each game-mode event, set up afresh and put in the hub's order each time it opens. An
+/// event whose feature binds no state, or has no panel to go to, has no item; with no item at all the main screen
+/// has no hub button.
+class EventHubPanelPresenter final : public PanelPresenter<EventHubPanelView> {
+public:
+    void Initialize() override;
+
+    /// Ends in green while the event runs, else starts in.
+    static void SetEventTimer(EventHubItemView& item, double seconds, bool isActive);
+
+private:
+    void InitializeView() override;
+    void OnBeforeOpen() override;
+
+    /// Null when the mode's item is not shown at all.
+    const IGamemodeEventState* Available(GameMode mode) const;
+    bool HasAnyItem() const;
+    void BindGo(GameMode mode, bool requiresActive, std::function<TypeId()> panel);
+    void SetupDungeon(const IGamemodeEventState& state);
+    void SetupArena(const IGamemodeEventState& state);
+    void SetupAdventure(const IGamemodeEventState& state);
+    void SetupGuild(const IGamemodeEventState& state);
+    void SetupBossEvent(const IGamemodeEventState& state);
+    void ReorderViews();
+    void ShowBadge(GameMode mode, EventHubItemView& item);
+
+    std::vector<IGamemodeEventState*> _states = InjectAll();
+    IEventHubNotificationModel& _hubNotificationModel = Inject();
+    IEventHubOrderModel& _eventHubOrderModel = Inject();
+    IHudResourcesPresenterFactory& _hudResourcesPresenterFactory = Inject();
+    IMainScreenButtons& _buttons = Inject();
+    IAuthenticationService& _authentication = Inject();
+    const TimeLimitedEventConfig& _timeLimitedEventConfig = Inject();
+    ITimeLimitedEventModel& _timeLimitedEventModel = Inject();
+    IArenaModel& _arenaFeatureModel = Inject();
+    IAdventureModel& _adventureModel = Inject();
+    IAdventurePersistence& _adventurePersistence = Inject();
+    IGuildPersistence& _guild = Inject();
+    IBossEventModel& _bossEventModel = Inject();
+    IBossEventFeaturePersistence& _bossEventFeaturePersistence = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
+    const ItemCatalog& _itemCatalog = Inject();
+    const EnemyCollectionConfig& _enemyCollectionConfig = Inject();
+    const HeroConfig& _heroes = Inject();
+    OrderedDictionary<GameMode, EventHubItemView*> _eventHubItemViews;
+};
+
+} // namespace brackwold

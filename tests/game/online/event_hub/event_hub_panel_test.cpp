@@ -1,0 +1,131 @@
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/meta/main_screen/event_carousel/event_island_view.h"
+#include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
+#include "game/meta/main_screen/main_screen_view.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/event_hub/event_hub_panel_view.h"
+#include "game/online/event_hub/i_event_hub_notification_model.h"
+#include "game/persistence/flags/i_flags_persistence.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "game/ui/panels/i_panel_presenter.h"
+#include "game/ui/widgets/speech_bubble.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/online/event_hub/event_states.h"
+
+namespace brackwold {
+
+// The modes' panels, which their features will bring.
+class ArenaTowerPanelView;
+class GuildMissionsPanelView;
+class GuildPanelView;
+
+namespace {
+
+/// Counts its openings in place of a mode's panel.
+class FakePanel final : public IPanelPresenter {
+public:
+    explicit FakePanel(TypeId view) : _view(view) {}
+
+    TypeId ViewType() const override { return _view; }
+    void Open() override { ++Opened; }
+    void Close() override {}
+    Task<> CloseAsync() override { return CompletedTask(); }
+    bool IsAnimating() const override { return false; }
+
+    int Opened = 0;
+
+private:
+    TypeId _view;
+};
+
+/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked.
+class EventHubPanelTest : public GameTest {
+protected:
+    EventHubPanelTest() {
+        Play("chapter 22");
+        Container& savegame = *InnermostScope().Parent();
+        BindStates(savegame, _states);
+        auto& panels = Resolve<IPanelManagementService>();
+        for (FakePanel* panel : {&_arenaPanel, &_missionsPanel, &_guildPanel})
+            panels.Register(*panel, _panelsLifetime);
+        Resolve<ISceneManagementService>().SwitchToMainScene();
+        const auto& scenes = Resolve<ISceneManagementService>();
+        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
+        const auto& authentication = Resolve<IAuthenticationService>();
+        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        Wait(1);
+    }
+    ~EventHubPanelTest() override {
+        // The bound states and the panels are the test's: the game goes first.
+        _panelsLifetime.Dispose();
+        Quit();
+    }
+
+    FakeEventState& State(GameMode mode) {
+        return *std::ranges::find_if(_states, [mode](const auto& each) { return each.GameMode() == mode; });
+    }
+
+    std::deque<FakeEventState> _states =
+        MakeStates({{GameMode::Arena, false, false}, {GameMode::GuildMission, true, true}});
+    FakePanel _arenaPanel{TypeIdOf<ArenaTowerPanelView>};
+    FakePanel _missionsPanel{TypeIdOf<GuildMissionsPanelView>};
+    FakePanel _guildPanel{TypeIdOf<GuildPanelView>};
+    Disposer _panelsLifetime;
+};
+
+TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
+    const auto& hubBadge = Resolve<IEventHubNotificationModel>();
+    EXPECT_TRUE(hubBadge.ShowNotification().Value()) << "the mission runs and has not been opened today";
+    Tap("eventHubButton");
+    Play("until guildEvent/goButton");
+    EventHubPanelView& view = Resolve<EventHubPanelView>();
+    EXPECT_FALSE(view.DungeonEvent().IsActive()) << "a mode with no state has no item";
+    EXPECT_FALSE(view.BossDungeonEvent().IsActive());
+    EXPECT_TRUE(view.ArenaMode().IsActive()) << "a locked mode shows its lock";
+    EXPECT_LT(view.GuildEvent().GetNode().SiblingIndex(), view.ArenaMode().GetNode().SiblingIndex());
+    Play("expect Chapter 18 \n expect Join a guild first");
+    EXPECT_EQ(Find("arenaMode/goButton"), nullptr);
+
+    Tap("guildEvent/goButton");
+    Wait(1);
+    EXPECT_EQ(_guildPanel.Opened, 1) << "outside a guild, the guild panel";
+    EXPECT_EQ(_missionsPanel.Opened, 0);
+    const DateOnly* dismissed =
+        Resolve<IFlagsPersistence>().EventHubLastNotificationShown().Find(static_cast<int>(GameMode::GuildMission));
+    ASSERT_NE(dismissed, nullptr);
+    EXPECT_NE(*dismissed, DateOnly::MinValue()) << "going there dismissed the badge for the day";
+
+    State(GameMode::GuildMission).Active.Set(false);
+    State(GameMode::Arena).Unlocked.Set(true);
+    Resolve<IPanelManagementService>().Open<EventHubPanelView>();
+    Wait(1);
+    EXPECT_EQ(Find("guildEvent/goButton"), nullptr) << "no go while the mission does not run";
+    EXPECT_FALSE(view.ArenaMode().IsActive()) << "an unlocked arena with nothing announced is hidden";
+}
+
+TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
+    MainScreenEventCarouselView& carousel = *Resolve<MainScreenView>().EventCarouselView;
+    ASSERT_TRUE(carousel.IsActive());
+    EXPECT_EQ(carousel.CenteredPage(), carousel.GetPageNumberForGameMode(GameMode::GuildMission));
+    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Dungeon), -1) << "no island without a state";
+    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Arena), 0);
+
+    EventIslandView& guild = carousel.GetIslandForGameMode(GameMode::GuildMission);
+    EXPECT_TRUE(guild.IsCentered());
+    ASSERT_NE(guild.SpeechBubble(), nullptr);
+    Tap("Guild Mission");
+    EXPECT_TRUE(guild.SpeechBubble()->IsActive()) << "outside a guild, the bubble";
+    EXPECT_EQ(_missionsPanel.Opened, 0) << "and no panel";
+
+    // The locked arena: a first tap brings it to the middle, a second names its chapter.
+    Tap("Chapter 18");
+    Wait(1);
+    EXPECT_EQ(carousel.CenteredPage(), 0);
+    Play("expect-no Reach chapter 18");
+    Tap("Chapter 18");
+    Play("expect Reach chapter 18");
+}
+
+} // namespace
+
+} // namespace brackwold

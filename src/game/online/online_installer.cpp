@@ -17,6 +17,7 @@
 #include "game/online/user/i_ad_consent_platform.h"
 #include "game/online/user/push_messaging_service.h"
 #include "game/online/user/user_consent_service.h"
+#include "game/online/cloud/default_schedules.h"
 #include "game/online/user/user_info_service.h"
 
 namespace brackwold {
@@ -24,6 +25,7 @@ namespace brackwold {
 void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
+    BindConfig<DefaultSchedulesConfig>(container, "online/default_schedules");
     // The embedded service unless the host named a shared server.
     const GameOptions* options = container.TryResolve<GameOptions>();
     if (options && !options->BackendUrl.empty())

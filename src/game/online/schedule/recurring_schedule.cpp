@@ -11,7 +11,7 @@ namespace {
 TimeSpan Period(const RecurringSchedule& schedule) {
     const TimeSpan period = TimeSpan::FromHours(schedule.PeriodHours);
     if (period.Ticks() <= 0 || schedule.GapHours < 0 || TimeSpan::FromHours(schedule.GapHours) >= period)
-        throw DataError("A recurring schedule needs a positive period longer than its gap");
+        throw DataError({}, "Recurrence", "a recurring schedule needs a positive period longer than its gap");
     return period;
 }
 

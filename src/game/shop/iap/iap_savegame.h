@@ -10,14 +10,25 @@
 
 namespace brackwold {
 
+/// A store purchase of a reward road's tier that was started and not yet granted: what it is for is kept with it, so
+/// that a delivery after the event, or before its schedule is known again, still pays that tier of that event.
+struct RoadPurchaseSavegame {
+    std::string StoreId;
+    int EventId = -1;
+    int Tier = 0;
+
+    RECORD(RoadPurchaseSavegame, StoreId, EventId, Tier);
+};
+
 /// The treasure road's progress, kept with the purchases.
 struct EndlessTreasureSavegame {
     int EventId = 0;
     OrderedDictionary<int, int> RewardLevels;
     OrderedDictionary<int, bool> HasSeenPanel;
     std::vector<int> VisitedBubbleNotifications;
+    std::vector<RoadPurchaseSavegame> OpenPurchases;
 
-    RECORD(EndlessTreasureSavegame, EventId, RewardLevels, HasSeenPanel, VisitedBubbleNotifications);
+    RECORD(EndlessTreasureSavegame, EventId, RewardLevels, HasSeenPanel, VisitedBubbleNotifications, OpenPurchases);
 };
 
 /// The offer lists' progress, kept with the purchases.
@@ -61,12 +72,13 @@ struct IapSavegame {
     int WebStoreValueSpent = 0;
     /// The store's transactions that were granted, so that a purchase delivered again is only confirmed.
     std::vector<std::string> GrantedTransactionIds;
+    std::vector<RoadPurchaseSavegame> OfferRoadOpenPurchases;
 
     RECORD(IapSavegame, PurchasedIapIdToAmount, LastPurchaseDateByIapId, ProgressionOffers, OfferRoadRewardLevels,
            OfferRoadHasSeenPanel, RotatingHeroShardsOfferSavegame, EndlessTreasureSavegame, OfferListSavegame,
            VisitedTimeLimitedOfferBubbleNotifications, VisitedOfferRoadBubbleNotifications, WebstoreClaimedPurchases,
            NoAdsEnabled, NoAdsTrialState, NoAdsTrialExpiresAt, OfferRoadEventId, LastDailyRewardCollected,
-           DailyRewardsCollected, EurValueSpent, WebStoreValueSpent, GrantedTransactionIds);
+           DailyRewardsCollected, EurValueSpent, WebStoreValueSpent, GrantedTransactionIds, OfferRoadOpenPurchases);
 };
 
 } // namespace brackwold

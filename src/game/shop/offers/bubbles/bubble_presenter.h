@@ -13,6 +13,8 @@ class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
 class IOfferDetailsPopupPanelPresenter;
+class IOfferRoadModel;
+class IOfferRoadPanelTrigger;
 class IShopModel;
 class IShopPanelTrigger;
 
@@ -38,6 +40,8 @@ private:
     IBubbleHelper& _helper = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     IShopPanelTrigger& _shopPanel = Inject();
+    IOfferRoadModel& _offerRoad = Inject();
+    IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     TransientDisposer _pendingRefill{_lifetime};

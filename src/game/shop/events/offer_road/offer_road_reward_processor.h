@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/economy/i_processor.h"
+
+namespace brackwold {
+
+class ILogger;
+class IOfferRoadModel;
+
+/// Grants an offer road product: its item stands for the tier that the purchase was for, which the road's model
+/// tells, and that tier's payout is granted in its place.
+class OfferRoadRewardProcessor final : public IProcessor {
+public:
+    bool Handles(const Item& item) const override;
+    ItemList ProcessPayout(const ItemData& entry, const ItemDto& item) override;
+
+private:
+    IOfferRoadModel& _offerRoad = Inject();
+    Lazy<IItemsProcessor> _items;
+    ILogger& _logger = Inject();
+};
+
+} // namespace brackwold

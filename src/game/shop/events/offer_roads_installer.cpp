@@ -1,0 +1,27 @@
+#include "game/shop/events/offer_roads_installer.h"
+
+#include "base/inject/container.h"
+#include "engine/assets/config.h"
+#include "game/shop/events/offer_road/offer_road_model.h"
+#include "game/shop/events/offer_road/offer_road_panel_presenter.h"
+#include "game/shop/events/offer_road/offer_road_reward_processor.h"
+#include "game/ui/panels/panel_bindings.h"
+
+namespace brackwold {
+
+void InstallOfferRoads(Container& container) {
+    BindConfig<OfferRoadConfig>(container, "shop/events/offer_road");
+    // No event runs until the operators' entry has named a bundle.
+    container.BindInterfacesAsSingleTo<OverrideableConfigBase<OfferRoadScheduleConfig>,
+                                       IOverrideableConfigBase<OfferRoadScheduleConfig>>(OfferRoadScheduleConfig{});
+    container.BindInterfacesAsSingleTo<OfferRoadPersistence>();
+    container.BindInterfacesAsSingleTo<OfferRoadModel, IOfferRoadModel, IFreeTierClaimable, IEventState,
+                                       IPurchaseDeliveryGate>();
+    container.BindInterfacesAsSingleTo<OfferRoadRewardProcessor, IProcessor>();
+}
+
+void InstallOfferRoadPanels(Container& container) {
+    BindPanel<OfferRoadPanelPresenter, IInterstitialPopup, IOfferRoadPanelTrigger>(container, "shop/events/offer_road_panel");
+}
+
+} // namespace brackwold

@@ -28,6 +28,8 @@ public:
     virtual std::optional<ItemDto> CurrentReward() const = 0;
     virtual const ReactiveProperty<double>& SecondsLeft() const = 0;
     virtual const std::optional<OfferRoadEventData>& CurrentEvent() const = 0;
+    /// The current event's id; -1 for none.
+    virtual const ReactiveProperty<int>& CurrentEventId() const = 0;
     virtual bool ShouldShowPopup() const = 0;
     virtual const ReactiveProperty<bool>& ShowNotification() const = 0;
     /// Empty without a current event.

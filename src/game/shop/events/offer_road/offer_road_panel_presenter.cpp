@@ -1,5 +1,6 @@
 #include "game/shop/events/offer_road/offer_road_panel_presenter.h"
 
+#include "base/tasks/waits.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
@@ -26,13 +27,20 @@ std::string TranslateOr(const std::string& key, std::string_view fallback) {
 
 void OfferRoadPanelPresenter::Initialize() {
     // A panel left open on an ended event would pay into nothing, or into the next event.
-    _model.IsActive()
-        .IfFalse()
-        .Subscribe([this] {
-            if (IsOpen())
-                Close();
-        })
-        .AddTo(Lifetime());
+    _model.IsActive().IfFalse().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
+    _model.CurrentEventId().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
+}
+
+bool OfferRoadPanelPresenter::IsStale() const {
+    return !_model.IsActive().Value() || _model.CurrentEventId().Value() != _builtEventId;
+}
+
+Task<> OfferRoadPanelPresenter::CloseWhenStale() {
+    // A panel that is still opening drops a request to close.
+    while (IsAnimating())
+        co_await NextFrame();
+    if (IsOpen() && IsStale())
+        co_await CloseAsync();
 }
 
 bool OfferRoadPanelPresenter::ShouldShowPopup() const {

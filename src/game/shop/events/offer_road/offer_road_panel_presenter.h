@@ -38,6 +38,9 @@ public:
 
 private:
     void OnBeforeOpen() override;
+    /// The event on show has ended, or another one is current.
+    bool IsStale() const;
+    Task<> CloseWhenStale();
     void BuildRoad();
 
     IOfferRoadModel& _model = Inject();

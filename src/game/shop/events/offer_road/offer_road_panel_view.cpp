@@ -41,8 +41,11 @@ OfferRoadLineView& OfferRoadPanelView::AddLine(bool flip) {
     auto& line = _linesRoot->Instantiate(_lineTemplate).Require<OfferRoadLineView>();
     line.Flip(flip);
     _offerRoadLineViews.push_back(&line);
-    _offerRoadItemViews.push_back(&line.First());
-    _offerRoadItemViews.push_back(&line.Second());
+    for (OfferRoadItemView* item : {&line.First(), &line.Second()}) {
+        // Named by their place on the road, for whoever reads the screen.
+        item->GetNode().SetName("tier" + std::to_string(_offerRoadItemViews.size()));
+        _offerRoadItemViews.push_back(item);
+    }
     return line;
 }
 

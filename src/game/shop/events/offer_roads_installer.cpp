@@ -4,7 +4,9 @@
 #include "engine/assets/config.h"
 #include "game/shop/events/offer_road/offer_road_model.h"
 #include "game/shop/events/offer_road/offer_road_panel_presenter.h"
-#include "game/shop/events/offer_road/offer_road_reward_processor.h"
+#include "game/shop/events/road_reward_processor.h"
+#include "game/shop/events/treasure_road/endless_treasure_road_model.h"
+#include "game/shop/events/treasure_road/endless_treasure_road_panel_presenter.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -17,11 +19,20 @@ void InstallOfferRoads(Container& container) {
     container.BindInterfacesAsSingleTo<OfferRoadPersistence>();
     container.BindInterfacesAsSingleTo<OfferRoadModel, IOfferRoadModel, IFreeTierClaimable, IEventState,
                                        IPurchaseDeliveryGate>();
-    container.BindInterfacesAsSingleTo<OfferRoadRewardProcessor, IProcessor>();
+    BindConfig<EndlessTreasureRoadConfig>(container, "shop/events/endless_treasure_road");
+    container.BindInterfacesAsSingleTo<OverrideableConfigBase<EndlessTreasureRoadScheduleConfig>,
+                                       IOverrideableConfigBase<EndlessTreasureRoadScheduleConfig>>(
+        EndlessTreasureRoadScheduleConfig{});
+    container.BindInterfacesAsSingleTo<EndlessTreasureRoadPersistence>();
+    container.BindInterfacesAsSingleTo<EndlessTreasureRoadModel, IEndlessTreasureRoadModel, IFreeTierClaimable,
+                                       IEventState, IPurchaseDeliveryGate>();
+    container.BindInterfacesAsSingleTo<RoadRewardProcessor, IProcessor>();
 }
 
 void InstallOfferRoadPanels(Container& container) {
     BindPanel<OfferRoadPanelPresenter, IInterstitialPopup, IOfferRoadPanelTrigger>(container, "shop/events/offer_road_panel");
+    BindPanel<EndlessTreasureRoadPanelPresenter, IEndlessTreasureRoadPanelTrigger>(
+        container, "shop/events/endless_treasure_road_panel");
 }
 
 } // namespace brackwold

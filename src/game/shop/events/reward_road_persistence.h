@@ -1,10 +1,16 @@
 #pragma once
 
+#include "base/inject/inject.h"
 #include "base/reactive/reactive_property.h"
 #include "game/shop/iap/bubble_notification_persistence.h"
 #include "game/shop/iap/iap_savegame.h"
 
 namespace brackwold {
+
+/// The purchase records, ahead of the bases that are built over them.
+struct IapSavegameHolder {
+    IapSavegame& _savegame = Inject();
+};
 
 /// Where a reward road keeps its progress in the purchase records.
 struct RewardRoadFields {

@@ -5,11 +5,6 @@
 
 namespace brackwold {
 
-/// The purchase records, ahead of the bases that are built over them.
-struct IapSavegameHolder {
-    IapSavegame& _savegame = Inject();
-};
-
 /// The offer road's progress, in the purchase records' own fields.
 class OfferRoadPersistence final : private IapSavegameHolder, public RewardRoadPersistence {
 public:

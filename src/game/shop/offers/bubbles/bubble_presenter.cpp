@@ -5,6 +5,7 @@
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
+#include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
@@ -52,6 +53,7 @@ void BubblePresenter::Initialize() {
         offer->AvailableForPurchase().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _dailyRewards.CanCollect().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _offerRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _treasureRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
 }
 
@@ -81,6 +83,17 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    if (_treasureRoad.IsActive().Value() && _treasureRoad.CurrentEvent())
+        details.push_back({.SecondsLeft = &_treasureRoad.SecondsLeft(),
+                           .OfferRoad = true,
+                           .BubbleIcon = _treasureRoad.CurrentEvent()->Visuals.BubbleIcon,
+                           .BubbleClick =
+                               [self] {
+                                   self->_treasureRoad.VisitBubbleNotification();
+                                   self->_treasureRoadPanel.ShowPanel();
+                               },
+                           .ShowNotification = &_treasureRoad.ShowNotification(),
+                           .ShowFreeIndicator = &_treasureRoad.HasFreeTiersClaimable()});
     if (_offerRoad.IsActive().Value() && _offerRoad.CurrentEvent())
         details.push_back({.SecondsLeft = &_offerRoad.SecondsLeft(),
                            .OfferRoad = true,

@@ -13,6 +13,8 @@ class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
 class IOfferDetailsPopupPanelPresenter;
+class IEndlessTreasureRoadModel;
+class IEndlessTreasureRoadPanelTrigger;
 class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
 class IShopModel;
@@ -42,6 +44,8 @@ private:
     IShopPanelTrigger& _shopPanel = Inject();
     IOfferRoadModel& _offerRoad = Inject();
     IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
+    IEndlessTreasureRoadModel& _treasureRoad = Inject();
+    IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     TransientDisposer _pendingRefill{_lifetime};

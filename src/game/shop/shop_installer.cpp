@@ -18,6 +18,7 @@ void InstallShopModels(Container& container) {
     container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();

@@ -50,6 +50,7 @@ void InstallMainScreenContext(Container& container) {
     InstallShopPanel(container);
     InstallShopMainScreen(container);
     InstallOfferRoadPanels(container);
+    InstallOfferListPanel(container);
     InstallProbabilitiesPanel(container);
     InstallCollectionPanel(container);
     InstallSocialPanels(container);

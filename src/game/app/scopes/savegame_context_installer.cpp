@@ -80,6 +80,7 @@ void InstallSavegameContext(Container& container) {
     InstallGacha(container);
     InstallShopModels(container);
     InstallOfferRoads(container);
+    InstallOfferList(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
     InstallPushNotifications(container);

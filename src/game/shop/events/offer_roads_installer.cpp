@@ -4,6 +4,8 @@
 #include "engine/assets/config.h"
 #include "game/shop/events/offer_road/offer_road_model.h"
 #include "game/shop/events/offer_road/offer_road_panel_presenter.h"
+#include "game/shop/events/offer_list/offer_list_model.h"
+#include "game/shop/events/offer_list/offer_list_panel_presenter.h"
 #include "game/shop/events/road_reward_processor.h"
 #include "game/shop/events/treasure_road/endless_treasure_road_model.h"
 #include "game/shop/events/treasure_road/endless_treasure_road_panel_presenter.h"
@@ -27,6 +29,18 @@ void InstallOfferRoads(Container& container) {
     container.BindInterfacesAsSingleTo<EndlessTreasureRoadModel, IEndlessTreasureRoadModel, IFreeTierClaimable,
                                        IEventState, IPurchaseDeliveryGate>();
     container.BindInterfacesAsSingleTo<RoadRewardProcessor, IProcessor>();
+}
+
+void InstallOfferList(Container& container) {
+    BindConfig<OfferListConfig>(container, "shop/events/offer_list");
+    container.BindInterfacesAsSingleTo<OverrideableConfigBase<OfferListScheduleConfig>,
+                                       IOverrideableConfigBase<OfferListScheduleConfig>>(OfferListScheduleConfig{});
+    container.BindInterfacesAsSingleTo<OfferListPersistence>();
+    container.BindInterfacesAsSingleTo<OfferListModel, IOfferListModel, IEventState, IPurchaseDeliveryGate>();
+}
+
+void InstallOfferListPanel(Container& container) {
+    BindPanel<OfferListPanelPresenter, IOfferListPanelTrigger>(container, "shop/events/offer_list_panel");
 }
 
 void InstallOfferRoadPanels(Container& container) {

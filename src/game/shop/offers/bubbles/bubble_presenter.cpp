@@ -4,6 +4,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
+#include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
@@ -54,6 +55,7 @@ void BubblePresenter::Initialize() {
     _dailyRewards.CanCollect().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _offerRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _treasureRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _offerList.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
 }
 
@@ -83,6 +85,16 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    if (_offerList.IsActive().Value() && _offerList.CurrentEvent())
+        details.push_back({.SecondsLeft = &_offerList.SecondsLeft(),
+                           .OfferRoad = true,
+                           .BubbleIcon = _offerList.CurrentEvent()->List.Bubble,
+                           .BubbleClick =
+                               [self] {
+                                   self->_offerList.VisitBubbleNotification();
+                                   self->_offerListPanel.ShowPanel();
+                               },
+                           .ShowNotification = &_offerList.ShowNotification()});
     if (_treasureRoad.IsActive().Value() && _treasureRoad.CurrentEvent())
         details.push_back({.SecondsLeft = &_treasureRoad.SecondsLeft(),
                            .OfferRoad = true,

@@ -15,6 +15,8 @@ class IGenericOfferModel;
 class IOfferDetailsPopupPanelPresenter;
 class IEndlessTreasureRoadModel;
 class IEndlessTreasureRoadPanelTrigger;
+class IOfferListModel;
+class IOfferListPanelTrigger;
 class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
 class IShopModel;
@@ -46,6 +48,8 @@ private:
     IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
     IEndlessTreasureRoadModel& _treasureRoad = Inject();
     IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
+    IOfferListModel& _offerList = Inject();
+    IOfferListPanelTrigger& _offerListPanel = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     TransientDisposer _pendingRefill{_lifetime};

@@ -1,0 +1,34 @@
+#include "game/shop/events/offer_list/offer_list_offer_model.h"
+
+#include "game/economy/i_scalable_rewards_calculator.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/services/purchases/i_iap_service.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+
+namespace brackwold {
+
+void OfferListOfferModel::Setup() {
+    GenericOfferModel::Setup();
+    _offerList.IsActive().Subscribe([this] { Recompute(); }).AddTo(Disposer);
+    ServerTimeProvider.LastReceivedTime().Changes().Subscribe([this] { Recompute(); }).AddTo(Disposer);
+    ScalableRewardsCalculator.OnRewardsChanged().Subscribe([this] { Recompute(); }).AddTo(Disposer);
+    IapService.OnPurchaseCompleted()
+        .Subscribe([this](const ProductWrapper& product) {
+            if (product.definition().StoreId == Definition().StoreId())
+                _offerList.IncreaseOfferBought(Definition().Id());
+            Recompute();
+        })
+        .AddTo(Disposer);
+}
+
+void OfferListOfferModel::Recompute() {
+    const int id = Definition().Id();
+    const OrderedDictionary<int, OfferListEntry> offers = _offerList.Offers();
+    const OfferListEntry* entry = _offerList.IsActive().Value() ? offers.Find(id) : nullptr;
+    _stock.Set(entry ? std::max(0, entry->Stock - _offerList.OfferBought(id)) : 0);
+    _listPayouts.Set(entry ? ScalableRewardsCalculator.ReplaceDTOs(entry->Payouts, ScalableMethod::Monetization, true)
+                           : ItemList{});
+    _isEnabled.Set(entry && _stock.Value() > 0);
+}
+
+} // namespace brackwold

@@ -137,6 +137,7 @@ void OfferListPanelPresenter::RefreshBonusTrack() {
     const std::vector<OfferListBonusView*>& entries = view.BonusEntries();
     const int received = _model.ReceivedPurchaseBonuses();
     for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index]->GetNode().SetName("bonus" + std::to_string(index));
         entries[index]->SetActive(index < bonuses.size());
         if (index >= bonuses.size())
             continue;

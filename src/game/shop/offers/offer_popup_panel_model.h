@@ -19,7 +19,7 @@ struct SavegameMetadata;
 
 /// The cadence of the recurring offer popup and the one-time popup of a just unlocked offer. Nothing here is saved:
 /// the count of runs starts again with the savegame scope, and an unlock popup not shown by then is dropped.
-class OfferPopupPanelModel final : public IOfferPopupPanelModel, public IInitializable {
+class OfferPopupPanelModel final : public IOfferPopupPanelModel, public ICheatOfferPopupPanelModel, public IInitializable {
 public:
     void Initialize() override;
     IIapPackageModel* GetOfferToShow(bool& justUnlocked) override;
@@ -27,6 +27,7 @@ public:
     void ShowNoAdsOfferPopup() override;
     Observable<IIapPackageModel*> OnShowOffer() const override { return _showOfferSubject; }
     void ShowPopupForIapStoreId(const std::string& iapStoreId) override;
+    void DropPendingUnlockPopup() override { _unlockedOffer = nullptr; }
 
     /// By spend group: every N-th app start before the first run, and every M-th run after.
     static std::pair<int, int> GroupSettings(IapUserGroupType group);

@@ -4,6 +4,7 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/services/analytics/i_analytics_service.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
@@ -131,6 +132,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
             .AddTo(_transientDisposer);
         _raycastCloseButtonEnableTimer->StartFromNow(DisableRaycastBlockerButtonDuration);
     }
+    _analytics.TrackUiPopupInteraction("OfferPopup " + definition.StoreId(), UiInteractionType::Open);
     if (definition.IapType() == IapType::NoAds) {
         ShopSimpleIapPackageView& tile = view.NoAdsPackageView();
         _tiles.CreateSimplePackagePresenter(offer, tile, _transientDisposer);

@@ -11,6 +11,7 @@
 namespace brackwold {
 
 class IADFreeDailyRewardsModel;
+class IAnalyticsService;
 class IBattlePassPopupModel;
 class IIapCatalogue;
 class IIapPackageModel;
@@ -59,6 +60,7 @@ private:
     const INoAdsModel& _noAds = Inject();
     const ItemCatalog& _items = Inject();
     ICountdownTimerFactory& _timers = Inject();
+    IAnalyticsService& _analytics = Inject();
     std::vector<IInterstitialPopup*> _popups = InjectAll();
     TransientDisposer _transientDisposer{Lifetime()};
     ICountdownTimer* _raycastCloseButtonEnableTimer = nullptr;

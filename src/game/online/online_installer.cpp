@@ -7,6 +7,7 @@
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/cloud/default_schedules.h"
 #include "game/online/cloud/device_credential.h"
 #include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "game/online/remote_config/remote_config_defaults.h"
@@ -17,7 +18,6 @@
 #include "game/online/user/i_ad_consent_platform.h"
 #include "game/online/user/push_messaging_service.h"
 #include "game/online/user/user_consent_service.h"
-#include "game/online/cloud/default_schedules.h"
 #include "game/online/user/user_info_service.h"
 
 namespace brackwold {

@@ -15,10 +15,10 @@ TEST(RecurringScheduleTest, TheEventOfATimeIsThatOfItsPeriodWhoseEndLiesAfterIt)
         DateTimeOffset Start;
     };
     const Case cases[] = {
-        {DateTimeOffset(2026, 5, 20), 1, DateTimeOffset(2026, 6, 2)},      // before the origin: the first
-        {DateTimeOffset(2026, 6, 1, 12), 1, DateTimeOffset(2026, 6, 2)},   // in the gap: not begun
-        {DateTimeOffset(2026, 6, 10, 12), 2, DateTimeOffset(2026, 6, 9)},  // running
-        {DateTimeOffset(2026, 6, 15), 3, DateTimeOffset(2026, 6, 16)},     // at an end: the next
+        {DateTimeOffset(2026, 5, 20), 1, DateTimeOffset(2026, 6, 2)},     // before the origin: the first
+        {DateTimeOffset(2026, 6, 1, 12), 1, DateTimeOffset(2026, 6, 2)},  // in the gap: not begun
+        {DateTimeOffset(2026, 6, 10, 12), 2, DateTimeOffset(2026, 6, 9)}, // running
+        {DateTimeOffset(2026, 6, 15), 3, DateTimeOffset(2026, 6, 16)},    // at an end: the next
     };
     for (const Case& each : cases) {
         const RecurringEvent event = NextRecurringEvent(Weekly, each.Time);

@@ -10,12 +10,14 @@ namespace {
 void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/events/offer_road", "chapter 4 \n wait 2 \n tap 4d 11h 59m \n until tier0/giftButton \n"
                                                   "tap tier0/giftButton \n wait 2");
-    gallery.AddScript("panels/events/offer_road_4_tiers",
-                      "chapter 4 \n wait 2 \n schedule offer-road offer_road_4_tiers.json \n wait 2 \n tap 4d 11h 59m \n"
-                      "until tier0/giftButton \n wait 1");
-    gallery.AddScript("panels/events/offer_road_20_tiers",
-                      "chapter 4 \n wait 2 \n schedule offer-road offer_road_20_tiers.json \n wait 2 \n tap 4d 11h 59m \n"
-                      "until tier0/giftButton \n wait 1");
+    gallery.AddScript(
+        "panels/events/offer_road_4_tiers",
+        "chapter 4 \n wait 2 \n schedule offer-road offer_road_4_tiers.json \n wait 2 \n tap 4d 11h 59m \n"
+        "until tier0/giftButton \n wait 1");
+    gallery.AddScript(
+        "panels/events/offer_road_20_tiers",
+        "chapter 4 \n wait 2 \n schedule offer-road offer_road_20_tiers.json \n wait 2 \n tap 4d 11h 59m \n"
+        "until tier0/giftButton \n wait 1");
     gallery.AddScript("panels/events/treasure_road", "chapter 5 \n wait 2 \n tap 2d 11h 59m \n"
                                                      "until slot0/enabled/buttons/giftButton \n wait 1");
     gallery.AddScript("panels/events/treasure_road_claimed",

@@ -2,10 +2,10 @@
 
 #include "base/inject/container.h"
 #include "engine/assets/config.h"
-#include "game/shop/events/offer_road/offer_road_model.h"
-#include "game/shop/events/offer_road/offer_road_panel_presenter.h"
 #include "game/shop/events/offer_list/offer_list_model.h"
 #include "game/shop/events/offer_list/offer_list_panel_presenter.h"
+#include "game/shop/events/offer_road/offer_road_model.h"
+#include "game/shop/events/offer_road/offer_road_panel_presenter.h"
 #include "game/shop/events/road_reward_processor.h"
 #include "game/shop/events/treasure_road/endless_treasure_road_model.h"
 #include "game/shop/events/treasure_road/endless_treasure_road_panel_presenter.h"
@@ -44,7 +44,8 @@ void InstallOfferListPanel(Container& container) {
 }
 
 void InstallOfferRoadPanels(Container& container) {
-    BindPanel<OfferRoadPanelPresenter, IInterstitialPopup, IOfferRoadPanelTrigger>(container, "shop/events/offer_road_panel");
+    BindPanel<OfferRoadPanelPresenter, IInterstitialPopup, IOfferRoadPanelTrigger>(container,
+                                                                                   "shop/events/offer_road_panel");
     BindPanel<EndlessTreasureRoadPanelPresenter, IEndlessTreasureRoadPanelTrigger>(
         container, "shop/events/endless_treasure_road_panel");
 }

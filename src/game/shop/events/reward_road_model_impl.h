@@ -77,7 +77,8 @@ void RewardRoadModel<S, E, I>::UpdateOfferRoadEvent(int id) {
     }
     _currentEvent = std::move(event);
     const DateTimeOffset now = _serverTime.LastReceivedTime().Value();
-    const DateTimeOffset target = now < _currentEvent->StartTime() ? _currentEvent->StartTime() : _currentEvent->EndTime();
+    const DateTimeOffset target =
+        now < _currentEvent->StartTime() ? _currentEvent->StartTime() : _currentEvent->EndTime();
     _timer.StartFromNow((target - now).TotalSeconds());
     _currentRewardLevel.Set(_persistence.GetOfferRoadRewardLevel(id));
     _currentEventId.Set(id);
@@ -96,8 +97,8 @@ bool RewardRoadModel<S, E, I>::ChapterReached() const {
 
 template <class S, class E, class I>
 bool RewardRoadModel<S, E, I>::MaxRewardsCollected() const {
-    return _currentEvent && _persistence.GetOfferRoadRewardLevel(_currentEvent->Id) >=
-                                static_cast<int>(_currentEvent->Rewards.size());
+    return _currentEvent &&
+           _persistence.GetOfferRoadRewardLevel(_currentEvent->Id) >= static_cast<int>(_currentEvent->Rewards.size());
 }
 
 template <class S, class E, class I>
@@ -110,8 +111,7 @@ void RewardRoadModel<S, E, I>::UpdateFreeTiersClaimable() {
     const int level = _currentRewardLevel.Value();
     if (level == INT_MAX)
         return;
-    const bool tierExists =
-        _currentEvent && level >= 0 && level < static_cast<int>(_currentEvent->Rewards.size());
+    const bool tierExists = _currentEvent && level >= 0 && level < static_cast<int>(_currentEvent->Rewards.size());
     _hasFreeTiersClaimable.Set(_isActive.Value() && tierExists &&
                                !_currentEvent->Rewards[static_cast<std::size_t>(level)].IsPurchase());
 }

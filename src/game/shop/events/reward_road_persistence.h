@@ -26,8 +26,7 @@ struct RewardRoadFields {
 class RewardRoadPersistence : public BubbleNotificationPersistence<int> {
 public:
     explicit RewardRoadPersistence(RewardRoadFields fields)
-        : BubbleNotificationPersistence(fields.VisitedBubbleNotifications), _fields(fields),
-          _eventId(fields.EventId) {}
+        : BubbleNotificationPersistence(fields.VisitedBubbleNotifications), _fields(fields), _eventId(fields.EventId) {}
 
     void IncreaseOfferRoadRewardLevel(int id) { SetOfferRoadRewardLevel(id, GetOfferRoadRewardLevel(id) + 1); }
     void SetOfferRoadRewardLevel(int id, int value) { _fields.RewardLevels[id] = value; }

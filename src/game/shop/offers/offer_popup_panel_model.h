@@ -19,7 +19,9 @@ struct SavegameMetadata;
 
 /// The cadence of the recurring offer popup and the one-time popup of a just unlocked offer. Nothing here is saved:
 /// the count of runs starts again with the savegame scope, and an unlock popup not shown by then is dropped.
-class OfferPopupPanelModel final : public IOfferPopupPanelModel, public ICheatOfferPopupPanelModel, public IInitializable {
+class OfferPopupPanelModel final : public IOfferPopupPanelModel,
+                                   public ICheatOfferPopupPanelModel,
+                                   public IInitializable {
 public:
     void Initialize() override;
     IIapPackageModel* GetOfferToShow(bool& justUnlocked) override;

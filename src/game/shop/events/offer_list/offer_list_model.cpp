@@ -73,8 +73,7 @@ void OfferListModel::Evaluate() {
 }
 
 void OfferListModel::UpdateNotification() {
-    _showNotification.Set(_isActive.Value() && _current &&
-                          !_persistence.HasVisitedBubbleNotification(_current->Id));
+    _showNotification.Set(_isActive.Value() && _current && !_persistence.HasVisitedBubbleNotification(_current->Id));
 }
 
 const std::string& OfferListModel::Id() const {

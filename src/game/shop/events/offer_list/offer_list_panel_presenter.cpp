@@ -1,7 +1,7 @@
 #include "game/shop/events/offer_list/offer_list_panel_presenter.h"
 
-#include "base/tasks/waits.h"
 #include "base/format/format_text.h"
+#include "base/tasks/waits.h"
 #include "base/text/decoration.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
@@ -81,7 +81,9 @@ void OfferListPanelPresenter::BuildRows() {
         model->PriceString()
             .Subscribe([&row](const std::string& price) { row.PurchaseButton().SetText(price); })
             .AddTo(_rowsDisposer);
-        model->Payouts().Subscribe([this, &row](const ItemList& items) { FillPayouts(row, items); }).AddTo(_rowsDisposer);
+        model->Payouts()
+            .Subscribe([this, &row](const ItemList& items) { FillPayouts(row, items); })
+            .AddTo(_rowsDisposer);
         row.SetValue(Formatter::OfferValueSameLine(model->Definition().OfferValue()));
         stock->Stock().Subscribe([&row](int stock) { row.SetStock(Formatter::Stock(stock)); }).AddTo(_rowsDisposer);
         row.SetStockColor(list.TextHighlightColor);
@@ -91,18 +93,19 @@ void OfferListPanelPresenter::BuildRows() {
     OfferListOfferView& ad = view.AdOffer();
     ad.GetNode().SetAsFirstSibling();
     _adButtons
-        .Create(view.AdButton(), AdPlacement::OfferList,
-                [this] {
-                    _model.SetHasWatchedAd(true);
-                    PayAdOffer();
-                    RefreshWatchedState();
-                },
-                _rowsDisposer)
+        .Create(
+            view.AdButton(), AdPlacement::OfferList,
+            [this] {
+                _model.SetHasWatchedAd(true);
+                PayAdOffer();
+                RefreshWatchedState();
+            },
+            _rowsDisposer)
         .Toggle(true);
     _scalable.OnRewardsChanged()
         .Subscribe([this] {
-            FillPayouts(View().AdOffer(), _scalable.ReplaceDTOs(_model.AdOfferPayouts(), ScalableMethod::Monetization,
-                                                                 true));
+            FillPayouts(View().AdOffer(),
+                        _scalable.ReplaceDTOs(_model.AdOfferPayouts(), ScalableMethod::Monetization, true));
         })
         .AddTo(_rowsDisposer);
     FillPayouts(ad, _scalable.ReplaceDTOs(_model.AdOfferPayouts(), ScalableMethod::Monetization, true));
@@ -146,10 +149,10 @@ void OfferListPanelPresenter::RefreshBonusTrack() {
         RewardItemView& reward = entries[index]->Reward();
         reward.SetIcon(_catalog.GetItem(bonus.Reward.Id).Icon);
         reward.SetTitle(Formatter::XAmount(bonus.Reward.Amount));
-        reward.SetTooltip(FormatText(Translate("x_at_y_purchases"),
-                                     Colorize(_rewardBuilder.GetIconAndDescription(bonus.Reward, Color::Black()).Text,
-                                              Colors::Epic),
-                                     std::to_string(bonus.RequiredPurchases)));
+        reward.SetTooltip(
+            FormatText(Translate("x_at_y_purchases"),
+                       Colorize(_rewardBuilder.GetIconAndDescription(bonus.Reward, Color::Black()).Text, Colors::Epic),
+                       std::to_string(bonus.RequiredPurchases)));
         entries[index]->SetRequired(claimed ? InlineSprites::Checkmark : std::to_string(bonus.RequiredPurchases));
         entries[index]->SetCollected(claimed);
     }

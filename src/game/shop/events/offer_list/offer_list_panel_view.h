@@ -58,7 +58,9 @@ private:
 /// track of purchase bonuses with the count of purchases.
 class OfferListPanelView final : public PanelView {
 public:
-    OfferListOfferView& AddOfferRow() { return _contentRoot->Instantiate(_offerListOfferView).Require<OfferListOfferView>(); }
+    OfferListOfferView& AddOfferRow() {
+        return _contentRoot->Instantiate(_offerListOfferView).Require<OfferListOfferView>();
+    }
     OfferListOfferView& AdOffer() const { return *_adOffer; }
     AdReactiveButton& AdButton() const { return *_adButton; }
     const std::vector<OfferListBonusView*>& BonusEntries() const { return _bonusEntries; }

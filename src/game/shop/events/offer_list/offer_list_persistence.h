@@ -23,9 +23,7 @@ public:
         return total;
     }
     void IncreaseReceivedPurchaseBonuses(const std::string& id) { ++List().ReceivedPurchaseBonusesById[id]; }
-    int ReceivedPurchaseBonuses(const std::string& id) const {
-        return Read(List().ReceivedPurchaseBonusesById, id, 0);
-    }
+    int ReceivedPurchaseBonuses(const std::string& id) const { return Read(List().ReceivedPurchaseBonusesById, id, 0); }
     int OfferBoughtAmount(const std::string& id, int offerId) const {
         const auto* bought = List().OffersBoughtById.Find(id);
         return bought ? Read(*bought, offerId, 0) : 0;

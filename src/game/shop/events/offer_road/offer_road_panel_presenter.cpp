@@ -89,10 +89,9 @@ void OfferRoadPanelPresenter::BuildRoad() {
         }
         ReactiveButton& button = item.GetButton(tier.PurchaseType);
         if (tier.IsAdWatch()) {
-            RewardedAdButtonPresenter& ad =
-                _adButtons.Create(item.AdButton(), AdPlacement::OfferRoad,
-                                  [this, tierIndex, tier, shown] { OnPurchaseClicked(tierIndex, tier, shown); },
-                                  _roadDisposer);
+            RewardedAdButtonPresenter& ad = _adButtons.Create(
+                item.AdButton(), AdPlacement::OfferRoad,
+                [this, tierIndex, tier, shown] { OnPurchaseClicked(tierIndex, tier, shown); }, _roadDisposer);
             _model.CurrentRewardLevel()
                 .Subscribe([&ad, tierIndex](int level) { ad.Toggle(level == tierIndex); })
                 .AddTo(_roadDisposer);
@@ -115,8 +114,8 @@ void OfferRoadPanelPresenter::BuildRoad() {
 void OfferRoadPanelPresenter::OnPurchaseClicked(int purchaseIndex, const OfferRoadRewardEntry& tier,
                                                 const ItemDto& shownReward) {
     // Only the shown event's current tier, and only while it runs.
-    if (purchaseIndex != _model.CurrentRewardLevel().Value() || !_model.IsActive().Value() ||
-        !_model.CurrentEvent() || _model.CurrentEvent()->Id != _builtEventId) {
+    if (purchaseIndex != _model.CurrentRewardLevel().Value() || !_model.IsActive().Value() || !_model.CurrentEvent() ||
+        _model.CurrentEvent()->Id != _builtEventId) {
         ShowNotYetUnlockedToaster();
         return;
     }

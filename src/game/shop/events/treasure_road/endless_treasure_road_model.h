@@ -23,10 +23,9 @@ struct EndlessTreasureRoadPersistenceHolder {
 
 /// The treasure road. Besides the rules of every reward road (RewardRoadModel), it tells of its event at every
 /// evaluation that finds it active, and its tiers pay several items.
-class EndlessTreasureRoadModel final
-    : private EndlessTreasureRoadPersistenceHolder,
-      public RewardRoadModel<EndlessTreasureRoadScheduleConfig, EndlessTreasureRoadEventData,
-                             IEndlessTreasureRoadModel> {
+class EndlessTreasureRoadModel final : private EndlessTreasureRoadPersistenceHolder,
+                                       public RewardRoadModel<EndlessTreasureRoadScheduleConfig,
+                                                              EndlessTreasureRoadEventData, IEndlessTreasureRoadModel> {
 public:
     EndlessTreasureRoadModel()
         : RewardRoadModel("EndlessTreasureRoadScheduleConfig", _treasurePersistence, IapType::EndlessTreasureRoad) {}

@@ -74,9 +74,9 @@ void EndlessTreasureRoadPanelPresenter::InitializeView() {
         })
         .AddTo(Lifetime());
     for (EndlessTreasureRoadItemView* slot : view.ItemViews())
-        for (const EndlessTreasureRoadPurchaseType type : {EndlessTreasureRoadPurchaseType::Gift,
-                                                           EndlessTreasureRoadPurchaseType::Iap,
-                                                           EndlessTreasureRoadPurchaseType::Ad})
+        for (const EndlessTreasureRoadPurchaseType type :
+             {EndlessTreasureRoadPurchaseType::Gift, EndlessTreasureRoadPurchaseType::Iap,
+              EndlessTreasureRoadPurchaseType::Ad})
             slot->GetButton(type)
                 .OnButtonClickedNonInteractable()
                 .Subscribe([this] { ShowNotYetUnlockedToaster(); })
@@ -152,8 +152,7 @@ void EndlessTreasureRoadPanelPresenter::UpdateRewardsView() {
     }
 }
 
-void EndlessTreasureRoadPanelPresenter::OnPurchaseClicked(int purchaseIndex,
-                                                          const EndlessTreasureRoadRewardEntry& tier,
+void EndlessTreasureRoadPanelPresenter::OnPurchaseClicked(int purchaseIndex, const EndlessTreasureRoadRewardEntry& tier,
                                                           const std::vector<EndlessTreasureRewardDto>& shownRewards) {
     // Only the shown event's current tier, and only while it runs.
     if (purchaseIndex != _model.CurrentRewardLevel().Value() || IsStale()) {

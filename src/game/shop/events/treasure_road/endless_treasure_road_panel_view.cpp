@@ -50,20 +50,19 @@ void EndlessTreasureRoadPanelView::MoveUp(float duration, IRandom& random) {
     if (!_itemViews.empty())
         _itemViews.front()->SetCollected(true, false);
     const Vec2 rest = _slots->Offset();
-    _movingUpSequence =
-        Tween::Sequence(*_slots)
-            .Append(TweenOffset(*_slots, {rest.X, rest.Y + _slotPitch}, duration))
-            .AppendCallback([this, rest] {
-                // The top slot is recycled to the bottom, and the column stands where it stood.
-                if (!_itemViews.empty()) {
-                    _itemViews.front()->GetNode().SetAsLastSibling();
-                    std::rotate(_itemViews.begin(), _itemViews.begin() + 1, _itemViews.end());
-                }
-                _slots->SetOffset(rest);
-                _animationRaycastBlocker->SetActive(false);
-                _onMoveUpAnimationFinished.OnNext();
-            })
-            .SetUnscaled();
+    _movingUpSequence = Tween::Sequence(*_slots)
+                            .Append(TweenOffset(*_slots, {rest.X, rest.Y + _slotPitch}, duration))
+                            .AppendCallback([this, rest] {
+                                // The top slot is recycled to the bottom, and the column stands where it stood.
+                                if (!_itemViews.empty()) {
+                                    _itemViews.front()->GetNode().SetAsLastSibling();
+                                    std::rotate(_itemViews.begin(), _itemViews.begin() + 1, _itemViews.end());
+                                }
+                                _slots->SetOffset(rest);
+                                _animationRaycastBlocker->SetActive(false);
+                                _onMoveUpAnimationFinished.OnNext();
+                            })
+                            .SetUnscaled();
     // Fireworks go off in turn, in an order of their own, while the column slides.
     const std::vector<ParticleEmitter*> order = random.Shuffled(_fireworks);
     float at = 0;

@@ -150,7 +150,8 @@ std::optional<std::pair<E, int>> RewardRoadModel<S, E, I>::TakeDeliveredTier() {
     std::vector<RoadPurchaseSavegame>& open = _persistence.OpenPurchases();
     const auto kept = std::ranges::find(open, storeId, &RoadPurchaseSavegame::StoreId);
     if (kept != open.end()) {
-        const RoadPurchaseSavegame purchase = *kept;
+        // Taken out of the list before the grant, which a reentrant delivery could not take again.
+        const RoadPurchaseSavegame purchase = std::move(*kept);
         open.erase(kept);
         std::optional<E> event = EventById(purchase.EventId);
         if (event && purchase.Tier < static_cast<int>(event->Rewards.size())) {

@@ -20,7 +20,7 @@ public:
 /// The offer road: one scheduled event at a time, whose tiers are claimed in order by a gift, an ad or a purchase.
 class IOfferRoadModel : public IFreeTierClaimable {
 public:
-    virtual ~IOfferRoadModel() = default;
+    ~IOfferRoadModel() override = default;
 
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
     /// The tiers claimed of the current event; the largest int until an event was chosen.

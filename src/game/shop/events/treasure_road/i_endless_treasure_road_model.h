@@ -22,7 +22,7 @@ public:
 /// gift, an ad or a purchase. It does not repeat: once all are claimed the event is over for the player.
 class IEndlessTreasureRoadModel : public IFreeTierClaimable {
 public:
-    virtual ~IEndlessTreasureRoadModel() = default;
+    ~IEndlessTreasureRoadModel() override = default;
 
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
     /// The largest int until an event was chosen.

@@ -5,7 +5,6 @@
 #include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/packages/i_iap_package_model.h"
-#include "playtest/core/scenes.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -41,16 +40,22 @@ TEST_F(OfferPopupTest, OnlyAnUnlockPopupHidesItsCloseButtonAndOnlyForItsOwnOpeni
     EXPECT_THROW(popup.OpenForOffer(Offer(NoAds), static_cast<OfferPopupOpenBehaviour>(7), false), std::out_of_range);
 }
 
-TEST_F(OfferPopupTest, AnOfferUnlockedInPlayPopsUpOnTheWayBackToTheMainScreenAndOnlyOnce) {
-    Play("chapter 3 \n wait 1");
-    // Reached by playing, not by skipping: the bundle of chapter 4 unlocks and waits for the main screen.
-    Resolve<IProgressPersistence>().Normal().SetChapter(4);
-    EXPECT_TRUE(Resolve<IOfferPopupPanelModel>().GetShouldShowPopup());
-    EnterScene(*this, SceneIndex::Main);
-    Play("until buyOfferButton \n expect Starter Bundle");
-    Play("wait 2.5 \n tap closeButton \n until-gone buyOfferButton");
-    EnterScene(*this, SceneIndex::Main);
-    Play("wait 2 \n expect-no Starter Bundle");
+// The queue's opening of it, after the lessons and panels of the chapter, is played by the chest lesson's script.
+TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceHolds) {
+    Play("chapter 1 \n wait 1");
+    // Reached by playing, not by skipping: the bundle of chapter 2 unlocks, and is due even in the first chapters.
+    Resolve<IProgressPersistence>().Normal().SetChapter(2);
+    Play("wait 1");
+    IOfferPopupPanelModel& model = Resolve<IOfferPopupPanelModel>();
+    EXPECT_TRUE(model.GetShouldShowPopup());
+    bool justUnlocked = false;
+    IIapPackageModel* offer = model.GetOfferToShow(justUnlocked);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Definition().Id(), 10);
+    EXPECT_TRUE(justUnlocked);
+    EXPECT_FALSE(model.GetShouldShowPopup()) << "chapter 2 has no recurring popup";
+    EXPECT_EQ(model.GetOfferToShow(justUnlocked), nullptr) << "no offer recurs";
+    EXPECT_FALSE(justUnlocked);
 }
 
 } // namespace

@@ -56,5 +56,23 @@ TEST_F(RewardRoadsTest, PurchaseBonusesGoInOrderEachOnce) {
     EXPECT_THROW(list.ClaimPurchaseBonus(2), std::logic_error);
 }
 
+TEST_F(RewardRoadsTest, AListOfferSettledAfterItsListEndedPaysAndCountsInThatList) {
+    Play("clock +1d \n wait 2");
+    IOfferListModel& list = Resolve<IOfferListModel>();
+    const std::string bought = list.Id();
+    Play("store deferred");
+    Play("tap 2d 11h 59m \n until offer340/side/purchaseButton \n tap offer340/side/purchaseButton \n wait 1");
+    Play("key back \n clock +3d \n wait 2");
+    ASSERT_NE(list.Id(), bought);
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+         "tap tapToContinueButton \n until-gone chest_panel");
+    EXPECT_EQ(Gems(), before + 120) << "what the offer paid in the list it was bought in";
+    EXPECT_EQ(list.TotalPurchases(), 0) << "the list now current has sold nothing";
+    Play("clock -3d \n wait 2");
+    EXPECT_EQ(list.Id(), bought);
+    EXPECT_EQ(list.OfferBought(340), 1);
+}
+
 } // namespace
 } // namespace brackwold

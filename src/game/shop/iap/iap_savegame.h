@@ -31,6 +31,14 @@ struct EndlessTreasureSavegame {
     RECORD(EndlessTreasureSavegame, EventId, RewardLevels, HasSeenPanel, VisitedBubbleNotifications, OpenPurchases);
 };
 
+/// A store purchase of a list's offer that was started and not yet granted, with the list it was for.
+struct OfferListPurchaseSavegame {
+    std::string StoreId;
+    std::string ListId;
+
+    RECORD(OfferListPurchaseSavegame, StoreId, ListId);
+};
+
 /// The offer lists' progress, kept with the purchases.
 struct OfferListSavegame {
     OrderedDictionary<std::string, OrderedDictionary<int, int>> OffersBoughtById;
@@ -38,9 +46,10 @@ struct OfferListSavegame {
     std::vector<std::string> VisitedBubbleNotifications;
     OrderedDictionary<std::string, int> ReceivedPurchaseBonusesById;
     OrderedDictionary<std::string, bool> HasWatchedAdById;
+    std::vector<OfferListPurchaseSavegame> OpenPurchases;
 
     RECORD(OfferListSavegame, OffersBoughtById, HasSeenPanelById, VisitedBubbleNotifications,
-           ReceivedPurchaseBonusesById, HasWatchedAdById);
+           ReceivedPurchaseBonusesById, HasWatchedAdById, OpenPurchases);
 };
 
 /// All that the game remembers of purchases with real money, and what some shop features keep beside it.

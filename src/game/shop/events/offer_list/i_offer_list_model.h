@@ -38,6 +38,13 @@ public:
     virtual const std::optional<OfferListEvent>& CurrentEvent() const = 0;
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
     virtual const ReactiveProperty<double>& SecondsLeft() const = 0;
+    /// Starts the store purchase of an offer of the current list, and keeps the list with it: a delivery after the
+    /// list has ended still pays and counts in it.
+    virtual void KeepPurchase(const std::string& storeId) = 0;
+    /// While a list's product is being delivered, the list it was bought in; else none.
+    virtual const std::optional<OfferListEvent>& DeliveringEvent() const = 0;
+    /// Right before a list's product is granted.
+    virtual Observable<Unit> OnDelivering() const = 0;
 };
 
 /// What an offer of the list has besides all that the shop's offers have: its stock in the current event.

@@ -74,6 +74,8 @@ struct OfferListScheduleConfig {
     /// The event of the schedule at a time: the single one, or the recurring one whose end lies after it. None for an
     /// empty schedule.
     std::optional<OfferListEvent> EventAt(DateTimeOffset time) const;
+    /// The event of that list id, also one that has ended.
+    std::optional<OfferListEvent> EventById(const std::string& id) const;
 
     RECORD(OfferListScheduleConfig, Id, StartTimeTicks, EndTimeTicks, List, Recurrence, Themes);
 };

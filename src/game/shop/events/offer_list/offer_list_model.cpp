@@ -85,10 +85,35 @@ int OfferListModel::OfferBought(int offerId) const {
 }
 
 void OfferListModel::IncreaseOfferBought(int offerId) {
+    // A delivery counts in the list it was bought in.
+    const std::optional<OfferListEvent> list = std::exchange(_delivering, std::nullopt);
+    const std::optional<OfferListEvent>& counted = list ? list : _current;
+    if (!counted)
+        return;
+    _persistence.IncreaseOfferBought(counted->Id, offerId);
+    _onOfferBought.OnNext();
+}
+
+void OfferListModel::KeepPurchase(const std::string& storeId) {
     if (!_current)
         return;
-    _persistence.IncreaseOfferBought(_current->Id, offerId);
-    _onOfferBought.OnNext();
+    std::vector<OfferListPurchaseSavegame>& open = _persistence.OpenPurchases();
+    std::erase_if(open, [&storeId](const OfferListPurchaseSavegame& kept) { return kept.StoreId == storeId; });
+    open.push_back({.StoreId = storeId, .ListId = _current->Id});
+}
+
+void OfferListModel::OnDelivering(const std::string& storeId) {
+    const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
+    if (!entry || (*entry)->IapType() != IapType::OfferList)
+        return;
+    std::vector<OfferListPurchaseSavegame>& open = _persistence.OpenPurchases();
+    const auto kept = std::ranges::find(open, storeId, &OfferListPurchaseSavegame::StoreId);
+    _delivering = _current;
+    if (kept != open.end()) {
+        _delivering = Config().EventById(kept->ListId);
+        open.erase(kept);
+    }
+    _onDelivering.OnNext();
 }
 
 bool OfferListModel::ShouldShowPopup() const {

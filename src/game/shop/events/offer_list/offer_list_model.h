@@ -66,7 +66,10 @@ public:
     /// A list offer's payout is the schedule's: its delivery waits for the schedule.
     bool CanDeliver(const std::string& storeId) const override;
     Observable<Unit> OnCanDeliverChanged() const override { return IsScheduleKnown().Changes().AsUnit(); }
-    void OnDelivering(const std::string&) override {}
+    void OnDelivering(const std::string& storeId) override;
+    void KeepPurchase(const std::string& storeId) override;
+    const std::optional<OfferListEvent>& DeliveringEvent() const override { return _delivering; }
+    Observable<Unit> OnDelivering() const override { return _onDelivering; }
 
 private:
     std::string RemoteScheduleKey() const override;
@@ -92,6 +95,8 @@ private:
     ReactiveProperty<bool> _isActive{false};
     ReactiveProperty<bool> _isUnlocked{false};
     std::optional<OfferListEvent> _current;
+    std::optional<OfferListEvent> _delivering;
+    Subject<Unit> _onDelivering;
     Subject<Unit> _onOfferBought;
     TransientDisposer _transientDisposer{Disposer()};
 };

@@ -12,6 +12,13 @@ void OfferListOfferModel::Setup() {
     _offerList.IsActive().Subscribe([this] { Recompute(); }).AddTo(Disposer);
     ServerTimeProvider.LastReceivedTime().Changes().Subscribe([this] { Recompute(); }).AddTo(Disposer);
     ScalableRewardsCalculator.OnRewardsChanged().Subscribe([this] { Recompute(); }).AddTo(Disposer);
+    // The delivery pays what the list that it was bought in pays, whatever list is current now.
+    _offerList.OnDelivering()
+        .Subscribe([this] {
+            if (const std::optional<OfferListEvent>& list = _offerList.DeliveringEvent())
+                _listPayouts.Set(PayoutsIn(*list));
+        })
+        .AddTo(Disposer);
     IapService.OnPurchaseCompleted()
         .Subscribe([this](const ProductWrapper& product) {
             if (product.definition().StoreId == Definition().StoreId())
@@ -19,6 +26,18 @@ void OfferListOfferModel::Setup() {
             Recompute();
         })
         .AddTo(Disposer);
+}
+
+void OfferListOfferModel::InitiatePurchase() {
+    _offerList.KeepPurchase(Definition().StoreId());
+    GenericOfferModel::InitiatePurchase();
+}
+
+ItemList OfferListOfferModel::PayoutsIn(const OfferListEvent& list) const {
+    const OrderedDictionary<int, OfferListEntry> offers = list.Offers();
+    const OfferListEntry* entry = offers.Find(Definition().Id());
+    return entry ? ScalableRewardsCalculator.ReplaceDTOs(entry->Payouts, ScalableMethod::Monetization, true)
+                 : ItemList{};
 }
 
 void OfferListOfferModel::Recompute() {

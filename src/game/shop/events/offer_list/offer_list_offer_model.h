@@ -17,10 +17,13 @@ public:
     const ReactiveProperty<bool>& Enabled() const override { return _isEnabled; }
     const ReactiveProperty<ItemList>& Payouts() const override { return _listPayouts; }
     const ReactiveProperty<int>& Stock() const override { return _stock; }
+    void InitiatePurchase() override;
 
 private:
     void Setup() override;
     void Recompute();
+    /// What a purchase pays in a list: its entry's payouts, scaled for the player; none when the list lacks it.
+    ItemList PayoutsIn(const OfferListEvent& list) const;
 
     IOfferListModel& _offerList = Inject();
     ReactiveProperty<bool> _isEnabled{false};

@@ -30,6 +30,7 @@ public:
     }
     bool HasWatchedAd(const std::string& id) const { return Read(List().HasWatchedAdById, id, false); }
     void SetHasWatchedAd(const std::string& id, bool watched) { List().HasWatchedAdById[id] = watched; }
+    std::vector<OfferListPurchaseSavegame>& OpenPurchases() { return List().OpenPurchases; }
 
 private:
     OfferListSavegame& List() { return _savegame.OfferListSavegame; }

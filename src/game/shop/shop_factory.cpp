@@ -27,6 +27,9 @@ bool ShopFactory::HasModelFor(IapType type) {
     case NewYearsBoost:
     case RotatingHeroShardsOffer:
     case RotatingHeroOffer:
+    case RotatingArmorOffer:
+    case FullSetOffer:
+    case SmartEquipmentOffer:
     case JewelSetOffer:
     case WeaponSmithOfferJoker:
     case WeaponSmithOfferSpecific:
@@ -44,6 +47,12 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_rotatingHeroShardsPackageModelFactory.Create(definition));
     if (type == IapType::RotatingHeroOffer)
         return Ready(_rotatingHeroIapPackageModelFactory.Create(definition));
+    if (type == IapType::RotatingArmorOffer)
+        return Ready(_rotatingArmorFactory.Create(definition));
+    if (type == IapType::FullSetOffer)
+        return Ready(_fullSetFactory.Create(definition));
+    if (type == IapType::SmartEquipmentOffer)
+        return Ready(_smartEquipmentFactory.Create(definition));
     if (type == IapType::JewelSetOffer)
         return Ready(_jewelOfferModelFactory.Create(definition));
     if (type == IapType::WeaponSmithOfferJoker || type == IapType::WeaponSmithOfferSpecific)

@@ -7,6 +7,7 @@
 #include "game/shop/i_shop_factory.h"
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/packages/battle_pass_offer_model.h"
+#include "game/shop/packages/equipment_offer_models.h"
 #include "game/shop/packages/generic_offer_model.h"
 #include "game/shop/packages/rotating_hero_iap_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
@@ -43,6 +44,9 @@ private:
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();
     RotatingHeroIapPackageModel::Factory& _rotatingHeroIapPackageModelFactory = Inject();
+    RotatingArmorIapPackageModel::Factory& _rotatingArmorFactory = Inject();
+    ShopFullSetBundleIapPackageModel::Factory& _fullSetFactory = Inject();
+    SmartEquipmentIapPackageModel::Factory& _smartEquipmentFactory = Inject();
     JewelOfferModel::Factory& _jewelOfferModelFactory = Inject();
     WeaponSmithOfferModel::Factory& _weaponSmithOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();

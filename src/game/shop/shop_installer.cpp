@@ -15,6 +15,9 @@ namespace brackwold {
 
 void InstallShopModels(Container& container) {
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
+    container.BindFactory<ShopFullSetBundleIapPackageModel::Factory, ShopFullSetBundleIapPackageModel>();
+    container.BindFactory<RotatingArmorIapPackageModel::Factory, RotatingArmorIapPackageModel>();
+    container.BindFactory<SmartEquipmentIapPackageModel::Factory, SmartEquipmentIapPackageModel>();
     container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();

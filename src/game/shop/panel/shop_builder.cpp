@@ -125,12 +125,13 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         if (!section)
             throw std::logic_error(fmt::format("Offer {} belongs in the shop's section {}, which it lacks",
                                                definition.Id(), definition.ShopLocation()));
-        if (PaysEquipment(*model)) {
-            _logger.Error("Offer {} grants equipment, which the shop has no tile for yet", definition.Id());
-            continue;
-        }
         if (definition.HideInShop())
             continue;
+        if (PaysEquipment(*model)) {
+            ShopEquipmentIapPackageView& tile = _equipmentPackageViewPool.Spawn(disposer, &(*section)->Content());
+            _equipmentPackagePresenterFactory.Create(*model, tile, disposer).Setup();
+            continue;
+        }
         auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
         ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
         _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);

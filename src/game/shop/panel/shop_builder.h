@@ -5,6 +5,8 @@
 #include "game/app/logging/i_logger.h"
 #include "game/shop/catalogue/iap_type.h"
 #include "game/shop/panel/i_shop_builder.h"
+#include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
+#include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
 
 namespace brackwold {
 
@@ -52,6 +54,8 @@ private:
     bool PaysEquipment(const IIapPackageModel& model) const;
 
     IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();
+    IViewPool<ShopEquipmentIapPackageView>& _equipmentPackageViewPool = Inject();
+    EquipmentIapPackagePresenter::Factory& _equipmentPackagePresenterFactory = Inject();
     IViewPool<ProgressionShopPackageView>& _progressionShopPackageViewPool = Inject();
     IShopIapPackagePresenterFactory& _iapPackagePresenterFactory = Inject();
     IShopChestTileFactory& _chestTiles = Inject();

@@ -19,10 +19,12 @@
 #include "game/shop/panel/shop_button_presenter.h"
 #include "game/shop/panel/shop_panel_presenter.h"
 #include "game/shop/panel/shop_panel_trigger.h"
+#include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/shop/panel/tiles/igp_presenter.h"
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
 #include "game/shop/panel/tiles/rotating_hero_iap_package_presenter.h"
+#include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
@@ -37,6 +39,9 @@ void InstallShopTrigger(Container& container) {
 
 void InstallShopPanel(Container& container) {
     BindViewPool<ShopGenericIapPackageView>(container, "shop/tiles/generic_package");
+    BindViewPool<ShopEquipmentIapPackageView>(container, "shop/tiles/equipment_package");
+    BindViewPool<ShopIapPackagePayoutItemView>(container, "shop/tiles/payout_line");
+    container.BindFactory<EquipmentIapPackagePresenter::Factory, EquipmentIapPackagePresenter>();
     BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
     container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
     BindViewPool<ShopIgpPackageView>(container, "shop/tiles/igp_package");

@@ -1,0 +1,84 @@
+#include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
+
+#include "base/text/decoration.h"
+#include "game/economy/currency_type_extensions.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/meta/equipment/equipment_texts.h"
+#include "game/meta/equipment/preview_item_models.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
+#include "game/ui/format/formatter.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+void ShopEquipmentIapPackageView::SetOfferValue(int value) {
+    _offerGrp->SetActive(value > 1);
+    _offerValue->SetText(Formatter::OfferValue(value));
+}
+
+EquipmentIapPackagePresenter::EquipmentIapPackagePresenter(IIapPackageModel& model, ShopEquipmentIapPackageView& view,
+                                                           IDisposer& disposer)
+    : _model(model), _view(view), _disposer(disposer) {}
+
+void EquipmentIapPackagePresenter::Setup() {
+    _view.SetName(_model.LocalizedName());
+    _view.SetOfferValue(_model.Definition().OfferValue());
+    _view.SetBannerVisible(_model.Definition().BannerType() != OfferBannerType::None);
+    _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
+    _model.PriceString()
+        .Subscribe([this](const std::string& price) { _view.BuyButton().SetText(price); })
+        .AddTo(_disposer);
+    _model.Visible().Subscribe([this](bool visible) { _view.SetVisible(visible); }).AddTo(_disposer);
+    _view.GetNode().SetAsFirstSibling();
+    _model.Payouts().Subscribe([this] { Rebuild(); }).AddTo(_disposer);
+}
+
+void EquipmentIapPackagePresenter::Rebuild() {
+    _transientDisposer.Clear();
+    std::optional<EquipmentRarity> rarity;
+    for (const ItemDto& payout : _model.Payouts().Value()) {
+        const ItemData& item = _itemCatalog.GetItem(payout.Id);
+        switch (item.Item.ItemType) {
+        case ItemType::Currencies: {
+            ShopIapPackagePayoutItemView& line = _viewPool.Spawn(_transientDisposer, &_view.OfferContent());
+            line.SetIcon(item.Icon);
+            line.SetDescription(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType, true) +
+                                "  " + ToCurrencyName(item.Item.CurrencyType));
+            break;
+        }
+        case ItemType::Equipment: {
+            rarity = item.Item.EquipmentRarity;
+            const EquipmentData* found = _equipmentConfig.FindItem(item.Item.EquipmentId);
+            if (!found)
+                throw std::out_of_range(fmt::format("No equipment {}", item.Item.EquipmentId));
+            // The preview shows the slot's main effect, which the slot's tuning carries.
+            EquipmentData piece = *found;
+            if (const EquipmentMainEffectData* main = _equipmentConfig.MainEffects.Find(piece.Type))
+                piece.MainEffect = *main;
+            _view.SetHighlightItem(item.Icon,
+                                   Colorize(ToLocalizedString(*rarity) + " " + item.LocalizedName(), ToColor(*rarity)));
+            _view.InfoButton()
+                .OnButtonClicked()
+                .Subscribe([this, shown = *rarity, piece] {
+                    _panelTrigger.Open(
+                        std::make_shared<DummyEquipmentItemModel>(shown, piece, _equipmentConfig.GetLevelCap(shown)));
+                })
+                .AddTo(_transientDisposer);
+            break;
+        }
+        default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", item.Item.ItemType));
+        }
+    }
+    _view.InfoButton().SetVisible(rarity.has_value());
+    if (rarity)
+        _view.SetFrameColor(ToColor(*rarity));
+}
+
+} // namespace brackwold

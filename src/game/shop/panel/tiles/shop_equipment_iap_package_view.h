@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/text/label.h"
+#include "game/ui/controls/reactive_button.h"
+
+namespace brackwold {
+
+/// An offer of one piece of equipment with currencies: the piece in the spotlight, in its rarity's colours, with a
+/// preview behind the info button, and the currencies listed beside it.
+class ShopEquipmentIapPackageView final : public Component {
+public:
+    void SetHighlightItem(const SpriteRef& icon, const std::string& text) {
+        _highlightItemImg->SetSprite(icon);
+        _highlightItemDescription->SetText(text);
+    }
+    void SetOfferValue(int value);
+    void SetName(const std::string& name) { _name->SetText(name); }
+    ReactiveButton& BuyButton() const { return *_buyButton; }
+    ReactiveButton& InfoButton() const { return *_infoButton; }
+    void SetBannerVisible(bool visible) { _banner->SetActive(visible); }
+    Node& OfferContent() const { return *_offerContent; }
+    void SetFrameColor(Color color) { _frame->SetColor(color); }
+    void SetVisible(bool visible) { SetActive(visible); }
+
+private:
+    Image* _highlightItemImg = nullptr;
+    Label* _highlightItemDescription = nullptr;
+    Label* _offerValue = nullptr;
+    Node* _offerGrp = nullptr;
+    Label* _name = nullptr;
+    ReactiveButton* _buyButton = nullptr;
+    ReactiveButton* _infoButton = nullptr;
+    Node* _banner = nullptr;
+    Node* _offerContent = nullptr;
+    Image* _frame = nullptr;
+
+    COMPONENT(ShopEquipmentIapPackageView, _highlightItemImg, _highlightItemDescription, _offerValue, _offerGrp, _name,
+              _buyButton, _infoButton, _banner, _offerContent, _frame);
+};
+
+} // namespace brackwold

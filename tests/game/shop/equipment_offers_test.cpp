@@ -1,0 +1,59 @@
+#include "game/economy/i_scalable_rewards_calculator.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/equipment_offer_models.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+TEST(EquipmentOffersTest, TheSetsTakeTurnsDayByDay) {
+    const std::pair<DateTimeOffset, EquipmentSetId> cases[] = {{DateTimeOffset(2024, 1, 1), EquipmentSetId::Knight},
+                                                               {DateTimeOffset(2024, 1, 2), EquipmentSetId::Wizard},
+                                                               {DateTimeOffset(2024, 1, 5), EquipmentSetId::Rogue},
+                                                               {DateTimeOffset(2024, 1, 6), EquipmentSetId::Knight}};
+    for (const auto& [date, set] : cases)
+        EXPECT_EQ(SetOfTheDay(date), set) << date.ToString();
+}
+
+class EquipmentOffersGameTest : public GameTest {
+protected:
+    const IIapPackageModel& Offer(IapType type) const {
+        return *Resolve<IShopModel>().OffersByType().GetValue(type).front();
+    }
+    const Item& ItemOf(const ItemDto& dto) const { return Resolve<const ItemCatalog>().GetItem(dto.Id).Item; }
+    const EquipmentData& PieceOf(const ItemDto& dto) const {
+        return *Resolve<const EquipmentConfig>().FindItem(ItemOf(dto).EquipmentId);
+    }
+};
+
+TEST_F(EquipmentOffersGameTest, TheArmourIsOfTheSetOfTheDayAndTheSmartPieceFollowsTheBestArmourScaledOnce) {
+    Play("chapter 6 \n give Equipment/12/Legendary \n give Equipment/1/Epic \n restart \n until shopButton");
+    const ItemList armour = Offer(IapType::RotatingArmorOffer).Payouts().Value();
+    ASSERT_FALSE(armour.empty());
+    EXPECT_EQ(PieceOf(armour.front()).Type, EquipmentType::Armor);
+    EXPECT_EQ(ItemOf(armour.front()).EquipmentRarity, EquipmentRarity::Epic);
+
+    // The legendary ranger armour outranks the epic one: a ranger piece that is not armour, with that slot's scrolls.
+    const IIapPackageModel& smart = Offer(IapType::SmartEquipmentOffer);
+    const ItemList payout = smart.Payouts().Value();
+    const auto piece =
+        std::ranges::find_if(payout, [&](const ItemDto& item) { return ItemOf(item).ItemType == ItemType::Equipment; });
+    ASSERT_NE(piece, payout.end());
+    EXPECT_EQ(PieceOf(*piece).SetId, EquipmentSetId::Ranger);
+    EXPECT_NE(PieceOf(*piece).Type, EquipmentType::Armor);
+    EXPECT_EQ(ItemOf(*piece).EquipmentRarity, EquipmentRarity::Rare);
+
+    const auto& catalogue = Resolve<const ItemCatalog>();
+    const auto coins = [&](const ItemList& items) { return catalogue.GetCurrencyAmount(items, CurrencyType::Coins); };
+    const ItemList scaledOnce = Resolve<IScalableRewardsCalculator>().ReplaceDTOs(smart.Definition().Payouts(),
+                                                                                  ScalableMethod::Monetization, true);
+    EXPECT_EQ(coins(payout), coins(scaledOnce));
+}
+
+} // namespace
+
+} // namespace brackwold

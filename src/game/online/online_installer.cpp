@@ -7,6 +7,7 @@
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/cloud/default_schedules.h"
 #include "game/online/cloud/device_credential.h"
 #include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "game/online/remote_config/remote_config_defaults.h"
@@ -24,6 +25,7 @@ namespace brackwold {
 void InstallBackend(Container& container) {
     BindConfig<ServerConfig>(container, "online/server");
     BindConfig<RemoteConfigDefaults>(container, "online/remote_config");
+    BindConfig<DefaultSchedulesConfig>(container, "online/default_schedules");
     // The embedded service unless the host named a shared server.
     const GameOptions* options = container.TryResolve<GameOptions>();
     if (options && !options->BackendUrl.empty())

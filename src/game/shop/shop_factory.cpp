@@ -33,6 +33,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case JewelSetOffer:
     case WeaponSmithOfferJoker:
     case WeaponSmithOfferSpecific:
+    case OfferList:
     case BattlePass: return true;
     default: return false;
     }
@@ -56,6 +57,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_jewelOfferModelFactory.Create(definition));
     if (type == IapType::WeaponSmithOfferJoker || type == IapType::WeaponSmithOfferSpecific)
         return Ready(_weaponSmithOfferModelFactory.Create(definition));
+    if (type == IapType::OfferList)
+        return Ready(_offerListOfferModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))

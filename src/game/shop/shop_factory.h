@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "game/economy/transaction_source.h"
+#include "game/shop/events/offer_list/offer_list_offer_model.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_model.h"
 #include "game/shop/i_shop_factory.h"
 #include "game/shop/jewels/jewel_offer_models.h"
@@ -38,6 +39,7 @@ private:
     }
 
     GenericOfferModel::Factory& _genericOfferModelFactory = Inject();
+    OfferListOfferModel::Factory& _offerListOfferModelFactory = Inject();
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
     RotatingHeroShardsOfferModel::Factory& _rotatingHeroShardsPackageModelFactory = Inject();

@@ -4,6 +4,7 @@
 #include "game/shop/daily_rewards/ad_free_daily_rewards_model.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/jewels/jewel_offer_models.h"
+#include "game/shop/offers/offer_popup_panel_model.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
@@ -20,6 +21,7 @@ void InstallShopModels(Container& container) {
     container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
@@ -32,6 +34,7 @@ void InstallShopModels(Container& container) {
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
     container.BindInterfacesAsSingleTo<ADFreeDailyRewardsModel, IADFreeDailyRewardsModel>();
+    container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, ICheatOfferPopupPanelModel>();
 }
 
 } // namespace brackwold

@@ -20,6 +20,7 @@
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
+#include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "playtest/core/scenes.h"
 #include "playtest/core/script.h"
 
@@ -76,6 +77,9 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
     if (mode == GameMode::Normal && std::ranges::any_of(rateUsTriggers, [chapter](int c) { return c < chapter; }))
         game.Resolve<IFlagsPersistence>().SetRateUsTriggered(true);
     chapters.SetChapter(chapter);
+    // So are the offers that the chapter unlocks: none of them pops up.
+    if (auto* offers = game.TryResolve<ICheatOfferPopupPanelModel>())
+        offers->DropPendingUnlockPopup();
 }
 
 void StartRun(Harness& game, const RunOptions& options) {

@@ -22,6 +22,7 @@
 #include "game/run/pickups/potions/potions_installer.h"
 #include "game/services/analytics/analytics_installer.h"
 #include "game/services/settings/settings_installer.h"
+#include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -48,6 +49,8 @@ void InstallMainScreenContext(Container& container) {
     InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopMainScreen(container);
+    InstallOfferRoadPanels(container);
+    InstallOfferListPanel(container);
     InstallProbabilitiesPanel(container);
     InstallCollectionPanel(container);
     InstallSocialPanels(container);

@@ -35,6 +35,7 @@
 #include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
+#include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
@@ -78,6 +79,8 @@ void InstallSavegameContext(Container& container) {
     InstallLoadOutPersistence(container);
     InstallGacha(container);
     InstallShopModels(container);
+    InstallOfferRoads(container);
+    InstallOfferList(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
     InstallPushNotifications(container);

@@ -5,6 +5,7 @@
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
 #include "game/online/cloud/baked_bundles.h"
+#include "game/online/cloud/default_schedules.h"
 #include "game/online/cloud/embedded_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/schedule/i_bundle_store_client.h"
@@ -59,9 +60,12 @@ private:
     ServerConfig _config = WithStoreKey(_settings, _storePlatform);
     ICrashReportClient& _crashReports = Inject();
     const Assets& _assets = Inject();
+    const DefaultSchedulesConfig& _defaultSchedules = Inject();
     BakedBundles _bundles{_assets};
     SqliteStore _store{_files, DatabaseFile, _clock};
     BackendServer _server{_clock, _entropy, _store, _config, &_bundles};
+    /// Before the first client hears of anything.
+    [[maybe_unused]] bool _schedulesSeeded = (SeedDefaultSchedules(_defaultSchedules, _assets, _store, _clock), true);
     EmbeddedSession _session{_server};
     EmbeddedSignInClient _signIn{_session};
     EmbeddedFunctionsClient _functions{_session};

@@ -1,6 +1,7 @@
 #include "game/online/schedule/schedule_override.h"
 
 #include "base/json/data_error.h"
+#include "base/lifetime/disposable.h"
 #include "base/text/strings.h"
 #include "base/time/version.h"
 #include "game/app/logging/i_logger.h"
@@ -30,7 +31,10 @@ bool ScheduleOverrideBase::IsDebugBuild() const {
 Task<> ScheduleOverrideBase::LoadOverrides() {
     if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
         co_await LoadBundle(*cached);
-    if (IRealtimeDatabaseClient* database = _cloudSdkService.Database()) {
+    IRealtimeDatabaseClient* database = _cloudSdkService.Database();
+    if (!database)
+        _isScheduleKnown.Set(true);
+    if (database) {
         database
             ->Listen(
                 RemoteScheduleKey(), [this](const std::optional<std::string>& json) { HandleSnapshot(json).Forget(); },
@@ -42,6 +46,7 @@ Task<> ScheduleOverrideBase::LoadOverrides() {
 }
 
 Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
+    const Finally known([this] { _isScheduleKnown.Set(true); });
     const std::string text = json ? *json : std::string();
     if (Trim(text).empty() || Trim(text) == "null") {
         ClearOverride();

@@ -2,9 +2,11 @@
 
 #include "backend/protocol/asset_bundle.h"
 #include "base/inject/inject.h"
+#include "base/reactive/reactive_property.h"
 #include "base/reactive/subject.h"
 #include "base/records/serialization.h"
 #include "base/tasks/task.h"
+#include "engine/assets/assets.h"
 
 #include <memory>
 #include <optional>
@@ -62,6 +64,9 @@ public:
 
     /// One change of the live entry, its JSON or none.
     Task<> HandleSnapshot(std::optional<std::string> json);
+    /// True once the first answer for the live entry was handled, whatever it said: the schedule in force is then the
+    /// operators'. Purchases that only the schedule can tell wait for it.
+    const ReactiveProperty<bool>& IsScheduleKnown() const { return _isScheduleKnown; }
 
 protected:
     ScheduleOverrideBase();
@@ -82,6 +87,7 @@ protected:
     /// Development paths, unless a debug build reads production.
     bool IsDebugBuild() const;
     IDisposer& Disposer() { return _disposer; }
+    Assets& Content() { return _assets; }
 
 private:
     Task<> LoadOverrides();
@@ -93,8 +99,10 @@ private:
     IBackendService& _backend = Inject();
     ScheduleBundleLoader& _loader = Inject();
     IDisposer& _disposer = Inject();
+    Assets& _assets = Inject();
     /// The hash of the entry most lately asked for.
     std::string _wantedHash;
+    ReactiveProperty<bool> _isScheduleKnown{false};
 
 protected:
     ILogger& _logger = Inject();
@@ -113,6 +121,8 @@ protected:
 
 private:
     void Apply(const std::string& text) override {
+        // Items and sprites are named as in the game's own tuning, and checked against its content.
+        const Assets::Loading loading(Content());
         _config.OverrideConfig(std::make_shared<const TSchedule>(ParseRecord<TSchedule>(text, JsonFormat::Tuning())));
     }
     void ClearConfig() override { _config.OverrideConfig(nullptr); }

@@ -6,6 +6,7 @@
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/persistence/i_savegame_service.h"
+#include "game/services/purchases/i_purchase_delivery_gate.h"
 #include "game/services/purchases/iap_payout_provider.h"
 #include "game/services/purchases/store_listener.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
@@ -58,8 +59,11 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
     if (!IsOwnedAlready(product)) {
         if (co_await Verify(product) == Verdict::Refused)
             co_return;
-        // The wait may have let the same transaction through another road.
+        co_await AwaitGates(product.Definition.StoreId);
+        // The waits may have let the same transaction through another road.
         if (!IsOwnedAlready(product)) {
+            for (IPurchaseDeliveryGate* gate : _gates)
+                gate->OnDelivering(product.Definition.StoreId);
             const ItemList payout = _payouts.GetPayout(product.Definition.StoreId);
             _transactions.Process(
                 TransactionData::Iap(payout, {product.Definition.StoreId, transaction, product.IsRestored}), true, true,
@@ -73,6 +77,12 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
     }
     if (confirm)
         _iapService.ConfirmPendingPurchase(product);
+}
+
+Task<> IapPurchaseProcessor::AwaitGates(std::string storeId) {
+    for (IPurchaseDeliveryGate* gate : _gates)
+        while (!gate->CanDeliver(storeId))
+            co_await FirstValue(gate->OnCanDeliverChanged());
 }
 
 Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct product) {

@@ -6,6 +6,7 @@
 #include "engine/device/store_platform.h"
 
 #include <set>
+#include <vector>
 
 namespace brackwold {
 
@@ -15,6 +16,7 @@ class IIapCatalogue;
 class IIapPayoutProvider;
 class IIapPersistence;
 class IIapService;
+class IPurchaseDeliveryGate;
 class ILogger;
 class ISavegameService;
 class IStoreProvider;
@@ -39,6 +41,8 @@ private:
     Task<Verdict> Verify(StoreProduct product);
     void Regrant(const PurchaseFailedDto& failure);
     bool IsOwnedAlready(const StoreProduct& product);
+    /// Until every feature can tell what the product grants.
+    Task<> AwaitGates(std::string storeId);
 
     IStoreProvider& _store = Inject();
     IIapService& _iapService = Inject();
@@ -51,6 +55,7 @@ private:
     IAuthenticationService& _authentication = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
+    std::vector<IPurchaseDeliveryGate*> _gates = InjectAll();
     /// Transactions whose receipts are being checked, so that one delivered twice meanwhile is granted once.
     std::set<std::string> _inFlight;
 };

@@ -10,14 +10,33 @@
 
 namespace brackwold {
 
+/// A store purchase of a reward road's tier that was started and not yet granted: what it is for is kept with it, so
+/// that a delivery after the event, or before its schedule is known again, still pays that tier of that event.
+struct RoadPurchaseSavegame {
+    std::string StoreId;
+    int EventId = -1;
+    int Tier = 0;
+
+    RECORD(RoadPurchaseSavegame, StoreId, EventId, Tier);
+};
+
 /// The treasure road's progress, kept with the purchases.
 struct EndlessTreasureSavegame {
     int EventId = 0;
     OrderedDictionary<int, int> RewardLevels;
     OrderedDictionary<int, bool> HasSeenPanel;
     std::vector<int> VisitedBubbleNotifications;
+    std::vector<RoadPurchaseSavegame> OpenPurchases;
 
-    RECORD(EndlessTreasureSavegame, EventId, RewardLevels, HasSeenPanel, VisitedBubbleNotifications);
+    RECORD(EndlessTreasureSavegame, EventId, RewardLevels, HasSeenPanel, VisitedBubbleNotifications, OpenPurchases);
+};
+
+/// A store purchase of a list's offer that was started and not yet granted, with the list it was for.
+struct OfferListPurchaseSavegame {
+    std::string StoreId;
+    std::string ListId;
+
+    RECORD(OfferListPurchaseSavegame, StoreId, ListId);
 };
 
 /// The offer lists' progress, kept with the purchases.
@@ -27,9 +46,10 @@ struct OfferListSavegame {
     std::vector<std::string> VisitedBubbleNotifications;
     OrderedDictionary<std::string, int> ReceivedPurchaseBonusesById;
     OrderedDictionary<std::string, bool> HasWatchedAdById;
+    std::vector<OfferListPurchaseSavegame> OpenPurchases;
 
     RECORD(OfferListSavegame, OffersBoughtById, HasSeenPanelById, VisitedBubbleNotifications,
-           ReceivedPurchaseBonusesById, HasWatchedAdById);
+           ReceivedPurchaseBonusesById, HasWatchedAdById, OpenPurchases);
 };
 
 /// All that the game remembers of purchases with real money, and what some shop features keep beside it.
@@ -61,12 +81,13 @@ struct IapSavegame {
     int WebStoreValueSpent = 0;
     /// The store's transactions that were granted, so that a purchase delivered again is only confirmed.
     std::vector<std::string> GrantedTransactionIds;
+    std::vector<RoadPurchaseSavegame> OfferRoadOpenPurchases;
 
     RECORD(IapSavegame, PurchasedIapIdToAmount, LastPurchaseDateByIapId, ProgressionOffers, OfferRoadRewardLevels,
            OfferRoadHasSeenPanel, RotatingHeroShardsOfferSavegame, EndlessTreasureSavegame, OfferListSavegame,
            VisitedTimeLimitedOfferBubbleNotifications, VisitedOfferRoadBubbleNotifications, WebstoreClaimedPurchases,
            NoAdsEnabled, NoAdsTrialState, NoAdsTrialExpiresAt, OfferRoadEventId, LastDailyRewardCollected,
-           DailyRewardsCollected, EurValueSpent, WebStoreValueSpent, GrantedTransactionIds);
+           DailyRewardsCollected, EurValueSpent, WebStoreValueSpent, GrantedTransactionIds, OfferRoadOpenPurchases);
 };
 
 } // namespace brackwold

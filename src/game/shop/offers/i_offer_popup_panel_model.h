@@ -1,13 +1,37 @@
 #pragma once
 
+#include "base/reactive/observable.h"
+
+#include <string>
+
 namespace brackwold {
 
-/// Opens the pop-ups of offers.
+class IIapPackageModel;
+
+/// Decides which offer is pushed at the player in the offer popup, and when: the recurring popup on return to the
+/// main screen, the popup of an offer that has just unlocked, and the requests of other features.
 class IOfferPopupPanelModel {
 public:
     virtual ~IOfferPopupPanelModel() = default;
 
+    /// The offer for the next recurring or unlock popup, or null. Consumes a pending unlock popup.
+    virtual IIapPackageModel* GetOfferToShow(bool& justUnlocked) = 0;
+    /// Whether the recurring or unlock popup is due now.
+    virtual bool GetShouldShowPopup() const = 0;
     virtual void ShowNoAdsOfferPopup() = 0;
+    /// Explicit requests; the popup opens each for the player to close at once.
+    virtual Observable<IIapPackageModel*> OnShowOffer() const = 0;
+    /// An id that names no offer is ignored.
+    virtual void ShowPopupForIapStoreId(const std::string& iapStoreId) = 0;
+};
+
+/// For setting a savegame up: an offer unlocked by skipping ahead is not announced, as a player who played there
+/// would have met its popup long ago.
+class ICheatOfferPopupPanelModel {
+public:
+    virtual ~ICheatOfferPopupPanelModel() = default;
+
+    virtual void DropPendingUnlockPopup() = 0;
 };
 
 } // namespace brackwold

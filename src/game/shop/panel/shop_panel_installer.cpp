@@ -12,6 +12,7 @@
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 #include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
+#include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
 #include "game/shop/panel/shop_builder.h"
 #include "game/shop/panel/shop_button_model.h"
@@ -67,6 +68,7 @@ void InstallShopPanel(Container& container) {
     container.BindInterfacesAsSingleTo<BubbleHelper, IBubbleHelper>();
     BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
                                                                                  "shop/offers/details_popup");
+    BindPanel<PopupOfferPanelPresenter>(container, "shop/offers/popup");
 }
 
 void InstallShopGameplay(Container& container) {

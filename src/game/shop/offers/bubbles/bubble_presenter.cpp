@@ -4,6 +4,9 @@
 #include "game/localisation/script_localization.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
+#include "game/shop/events/offer_list/i_offer_list_model.h"
+#include "game/shop/events/offer_road/i_offer_road_model.h"
+#include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
@@ -50,6 +53,9 @@ void BubblePresenter::Initialize() {
     for (IGenericOfferModel* offer : _progressionOffers)
         offer->AvailableForPurchase().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _dailyRewards.CanCollect().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _offerRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _treasureRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _offerList.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
 }
 
@@ -79,6 +85,38 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    if (_offerList.IsActive().Value() && _offerList.CurrentEvent())
+        details.push_back({.SecondsLeft = &_offerList.SecondsLeft(),
+                           .OfferRoad = true,
+                           .BubbleIcon = _offerList.CurrentEvent()->List.Bubble,
+                           .BubbleClick =
+                               [self] {
+                                   self->_offerList.VisitBubbleNotification();
+                                   self->_offerListPanel.ShowPanel();
+                               },
+                           .ShowNotification = &_offerList.ShowNotification()});
+    if (_treasureRoad.IsActive().Value() && _treasureRoad.CurrentEvent())
+        details.push_back({.SecondsLeft = &_treasureRoad.SecondsLeft(),
+                           .OfferRoad = true,
+                           .BubbleIcon = _treasureRoad.CurrentEvent()->Visuals.BubbleIcon,
+                           .BubbleClick =
+                               [self] {
+                                   self->_treasureRoad.VisitBubbleNotification();
+                                   self->_treasureRoadPanel.ShowPanel();
+                               },
+                           .ShowNotification = &_treasureRoad.ShowNotification(),
+                           .ShowFreeIndicator = &_treasureRoad.HasFreeTiersClaimable()});
+    if (_offerRoad.IsActive().Value() && _offerRoad.CurrentEvent())
+        details.push_back({.SecondsLeft = &_offerRoad.SecondsLeft(),
+                           .OfferRoad = true,
+                           .BubbleIcon = _offerRoad.CurrentEvent()->Visuals.Icon,
+                           .BubbleClick =
+                               [self] {
+                                   self->_offerRoad.VisitBubbleNotification();
+                                   self->_offerRoadPanel.ShowPanel();
+                               },
+                           .ShowNotification = &_offerRoad.ShowNotification(),
+                           .ShowFreeIndicator = &_offerRoad.HasFreeTiersClaimable()});
     for (IGenericOfferModel* offer : timed) {
         const IIapDefinitionData& definition = offer->Definition();
         details.push_back({.SecondsLeft = &offer->SecondsLeft(),

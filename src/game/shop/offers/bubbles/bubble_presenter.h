@@ -13,6 +13,12 @@ class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
 class IOfferDetailsPopupPanelPresenter;
+class IEndlessTreasureRoadModel;
+class IEndlessTreasureRoadPanelTrigger;
+class IOfferListModel;
+class IOfferListPanelTrigger;
+class IOfferRoadModel;
+class IOfferRoadPanelTrigger;
 class IShopModel;
 class IShopPanelTrigger;
 
@@ -38,6 +44,12 @@ private:
     IBubbleHelper& _helper = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     IShopPanelTrigger& _shopPanel = Inject();
+    IOfferRoadModel& _offerRoad = Inject();
+    IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
+    IEndlessTreasureRoadModel& _treasureRoad = Inject();
+    IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
+    IOfferListModel& _offerList = Inject();
+    IOfferListPanelTrigger& _offerListPanel = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     TransientDisposer _pendingRefill{_lifetime};

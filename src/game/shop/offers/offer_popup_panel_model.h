@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/reactive/subject.h"
+#include "game/shop/iap/i_user_iap_group_info_provider.h"
+#include "game/shop/offers/i_offer_popup_panel_model.h"
+
+#include <utility>
+#include <vector>
+
+namespace brackwold {
+
+class IDisposer;
+class IGameEventsModel;
+class IProgressPersistence;
+class IRandom;
+class IShopModel;
+struct SavegameMetadata;
+
+/// The cadence of the recurring offer popup and the one-time popup of a just unlocked offer. Nothing here is saved:
+/// the count of runs starts again with the savegame scope, and an unlock popup not shown by then is dropped.
+class OfferPopupPanelModel final : public IOfferPopupPanelModel,
+                                   public ICheatOfferPopupPanelModel,
+                                   public IInitializable {
+public:
+    void Initialize() override;
+    IIapPackageModel* GetOfferToShow(bool& justUnlocked) override;
+    bool GetShouldShowPopup() const override;
+    void ShowNoAdsOfferPopup() override;
+    Observable<IIapPackageModel*> OnShowOffer() const override { return _showOfferSubject; }
+    void ShowPopupForIapStoreId(const std::string& iapStoreId) override;
+    void DropPendingUnlockPopup() override { _unlockedOffer = nullptr; }
+
+    /// By spend group: every N-th app start before the first run, and every M-th run after.
+    static std::pair<int, int> GroupSettings(IapUserGroupType group);
+
+private:
+    IShopModel& _shop = Inject();
+    IGameEventsModel& _events = Inject();
+    const IUserIapGroupInfoProvider& _groups = Inject();
+    const SavegameMetadata& _metadata = Inject();
+    IProgressPersistence& _progress = Inject();
+    IRandom& _random = Inject();
+    IDisposer& _disposer = Inject();
+    std::vector<IIapPackageModel*> _recurringOffers;
+    Subject<IIapPackageModel*> _showOfferSubject;
+    IIapPackageModel* _unlockedOffer = nullptr;
+    int _runsStarted = 0;
+};
+
+} // namespace brackwold

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/tasks/task.h"
+#include "game/app/time/i_countdown_timer.h"
+#include "game/shop/offers/offer_popup_open_behaviour.h"
+#include "game/shop/offers/popup/popup_offer_panel_view.h"
+#include "game/ui/panels/panel_presenter.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class IADFreeDailyRewardsModel;
+class IAnalyticsService;
+class IBattlePassPopupModel;
+class IIapCatalogue;
+class IIapPackageModel;
+class IInterstitialPopup;
+class INoAdsModel;
+class IOfferDetailsPopupPanelPresenter;
+class IOfferPopupPanelModel;
+class IProgressPersistence;
+class ISceneManagementService;
+class IShopIapPackagePresenterFactory;
+class ITransactionProcessor;
+class ITutorialModel;
+class ItemCatalog;
+
+/// The offer popup: every request of the offer popup model, and the queue that runs each time the player comes back
+/// to the main screen with no run stored. The queue tries the features' popups in slot order, then the recurring or
+/// just unlocked offer; it waits for the tutorial, and for other panels to close where its slot says so.
+///
+/// Each opening owns what it set up until the next one or its close.
+class PopupOfferPanelPresenter final : public PanelPresenter<PopupOfferPanelView> {
+public:
+    void Initialize() override;
+    Task<> TryShowInterstitialOffer();
+    /// True while a panel is open: the queue waits.
+    bool WhenPopupsCanShowCondition() const;
+    void OpenForOffer(IIapPackageModel& offer, OfferPopupOpenBehaviour openBehaviour, bool darkenBackground);
+    Task<> CloseAsync() override;
+
+private:
+    IInterstitialPopup* Entry(int slot) const;
+    bool WantsPopup(int slot) const;
+    Task<> WaitForOtherPanels();
+    Task<> ShowAfterAFrame();
+
+    IOfferPopupPanelModel& _model = Inject();
+    ISceneManagementService& _scenes = Inject();
+    IProgressPersistence& _progress = Inject();
+    ITutorialModel& _tutorial = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    const IIapCatalogue& _catalogue = Inject();
+    IShopIapPackagePresenterFactory& _tiles = Inject();
+    IOfferDetailsPopupPanelPresenter& _details = Inject();
+    /// Only the main screen sells the pass.
+    IBattlePassPopupModel* _battlePassPopup = InjectOptional();
+    const IADFreeDailyRewardsModel& _dailyRewards = Inject();
+    const INoAdsModel& _noAds = Inject();
+    const ItemCatalog& _items = Inject();
+    ICountdownTimerFactory& _timers = Inject();
+    IAnalyticsService& _analytics = Inject();
+    std::vector<IInterstitialPopup*> _popups = InjectAll();
+    TransientDisposer _transientDisposer{Lifetime()};
+    ICountdownTimer* _raycastCloseButtonEnableTimer = nullptr;
+};
+
+} // namespace brackwold

@@ -1,0 +1,78 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/shop/events/offer_list/i_offer_list_model.h"
+#include "game/shop/events/offer_road/i_offer_road_model.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+// The game's own service holds a weekly road from 1 June 2026, each event after a day's gap; the device's clock starts
+// on 10 June, inside the second event.
+class RewardRoadsTest : public GameTest {
+protected:
+    RewardRoadsTest() { Play("chapter 4 \n wait 3 \n key back"); }
+
+    IOfferRoadModel& Road() const { return Resolve<IOfferRoadModel>(); }
+    std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+};
+
+TEST_F(RewardRoadsTest, AStoreTierSettledAfterItsEventPaysThatTierAndMovesThatEventsLevel) {
+    ASSERT_TRUE(Road().IsActive().Value());
+    const int bought = Road().CurrentEventId().Value();
+    Road().SetRewardLevel(2);
+    Play("store deferred");
+    Road().InitiatePurchase(2);
+    Play("wait 1 \n clock +6d \n wait 2");
+    ASSERT_NE(Road().CurrentEventId().Value(), bought);
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+         "tap tapToContinueButton \n until-gone chest_panel");
+    EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
+    Play("clock -6d \n wait 2");
+    EXPECT_EQ(Road().CurrentEventId().Value(), bought);
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+}
+
+TEST_F(RewardRoadsTest, AClaimForAnEventThatIsNoLongerCurrentChangesNothing) {
+    const int shown = Road().CurrentEventId().Value();
+    EXPECT_TRUE(Road().SetNextRewardLevel(shown));
+    Play("clock +6d \n wait 2");
+    EXPECT_FALSE(Road().SetNextRewardLevel(shown));
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0);
+}
+
+TEST_F(RewardRoadsTest, PurchaseBonusesGoInOrderEachOnce) {
+    Play("clock +1d \n wait 2");
+    IOfferListModel& list = Resolve<IOfferListModel>();
+    ASSERT_TRUE(list.IsActive().Value());
+    for (int purchase = 0; purchase < 3; ++purchase)
+        list.IncreaseOfferBought(340);
+    EXPECT_TRUE(list.CanClaimPurchaseBonus(0));
+    EXPECT_FALSE(list.CanClaimPurchaseBonus(1)) << "bonus 1 waits for bonus 0, whatever the count";
+    list.ClaimPurchaseBonus(0);
+    EXPECT_FALSE(list.CanClaimPurchaseBonus(0)) << "claimed once";
+    EXPECT_TRUE(list.CanClaimPurchaseBonus(1));
+    EXPECT_THROW(list.ClaimPurchaseBonus(2), std::logic_error);
+}
+
+TEST_F(RewardRoadsTest, AListOfferSettledAfterItsListEndedPaysAndCountsInThatList) {
+    Play("clock +1d \n wait 2");
+    IOfferListModel& list = Resolve<IOfferListModel>();
+    const std::string bought = list.Id();
+    Play("store deferred");
+    Play("tap 2d 11h 59m \n until offer340/side/purchaseButton \n tap offer340/side/purchaseButton \n wait 1");
+    Play("key back \n clock +3d \n wait 2");
+    ASSERT_NE(list.Id(), bought);
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+         "tap tapToContinueButton \n until-gone chest_panel");
+    EXPECT_EQ(Gems(), before + 120) << "what the offer paid in the list it was bought in";
+    EXPECT_EQ(list.TotalPurchases(), 0) << "the list now current has sold nothing";
+    Play("clock -3d \n wait 2");
+    EXPECT_EQ(list.Id(), bought);
+    EXPECT_EQ(list.OfferBought(340), 1);
+}
+
+} // namespace
+} // namespace brackwold

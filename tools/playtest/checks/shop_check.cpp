@@ -63,6 +63,16 @@ void CheckEntries(Harness& game, const ShopPanelView& view) {
         if (!IsPlacedOnAGenericTile(entry.IapType()) || entry.HideInShop())
             continue;
         const ItemList& payout = model->Payouts().Value();
+        const ItemCatalog& catalogue = game.Resolve<const ItemCatalog>();
+        const auto typeOf = [&](const ItemDto& item) { return catalogue.GetItem(item.Id).Item.ItemType; };
+        if (std::ranges::any_of(payout, [&](const ItemDto& item) { return typeOf(item) == ItemType::Equipment; })) {
+            // The equipment tile shows the piece and lists currencies, and nothing else.
+            for (const ItemDto& item : payout)
+                if (typeOf(item) != ItemType::Equipment && typeOf(item) != ItemType::Currencies)
+                    LogError("Offer {} grants equipment with {}, which its tile cannot show", entry.Id(),
+                             catalogue.GetItem(item.Id).Item.Name());
+            continue;
+        }
         if (payout.size() > MaxLinesOfTile)
             LogError("Offer {} grants {} items, more than its tile's {} lines", entry.Id(), payout.size(),
                      MaxLinesOfTile);

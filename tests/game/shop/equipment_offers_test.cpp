@@ -31,11 +31,20 @@ protected:
 };
 
 TEST_F(EquipmentOffersGameTest, TheArmourIsOfTheSetOfTheDayAndTheSmartPieceFollowsTheBestArmourScaledOnce) {
-    Play("chapter 6 \n give Equipment/12/Legendary \n give Equipment/1/Epic \n restart \n until shopButton");
+    Play("chapter 9 \n give Equipment/12/Legendary \n give Equipment/1/Epic \n restart \n until shopButton");
     const ItemList armour = Offer(IapType::RotatingArmorOffer).Payouts().Value();
     ASSERT_FALSE(armour.empty());
     EXPECT_EQ(PieceOf(armour.front()).Type, EquipmentType::Armor);
     EXPECT_EQ(ItemOf(armour.front()).EquipmentRarity, EquipmentRarity::Epic);
+
+    // The whole set of the day, one epic piece of each slot, with the rest of what was authored.
+    const ItemList set = Offer(IapType::FullSetOffer).Payouts().Value();
+    const auto pieces = std::ranges::count_if(set, [&](const ItemDto& item) {
+        return ItemOf(item).ItemType == ItemType::Equipment && ItemOf(item).EquipmentRarity == EquipmentRarity::Epic &&
+               PieceOf(item).SetId == PieceOf(armour.front()).SetId;
+    });
+    EXPECT_EQ(pieces, 6);
+    EXPECT_EQ(set.size(), 8U);
 
     // The legendary ranger armour outranks the epic one: a ranger piece that is not armour, with that slot's scrolls.
     const IIapPackageModel& smart = Offer(IapType::SmartEquipmentOffer);

@@ -74,7 +74,13 @@ void CheckEntry(Harness& game, const IapDefinitionData& entry) {
         LogError("Offer {} has a time limit of no length", entry.Id());
     if (entry.EurValue() <= 0 && !entry.AndroidStoreId().empty())
         LogError("Offer {} has no price", entry.Id());
-    for (const ItemList* items : {&entry.Payouts(), &entry.FirstTimeBonus()}) {
+    // The armour and set offers put the pieces of the day in place of their first item, which only names a rarity.
+    const bool placeholderFirst =
+        (entry.IapType() == IapType::FullSetOffer || entry.IapType() == IapType::RotatingArmorOffer) &&
+        !entry.Payouts().empty();
+    const ItemList sold =
+        placeholderFirst ? ItemList(entry.Payouts().begin() + 1, entry.Payouts().end()) : entry.Payouts();
+    for (const ItemList* items : {&sold, &entry.FirstTimeBonus()}) {
         try {
             game.Resolve<IItemsProcessor>().Validate(*items);
         } catch (const std::exception& error) {

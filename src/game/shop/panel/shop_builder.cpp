@@ -138,12 +138,18 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
     }
 }
 
-void ShopBuilder::InitializeFullSetPackage(Node&, IDisposer&) {
-    // The bundles of whole equipment and jewel sets need those features' tiles.
-    for (const IapType type : {IapType::FullSetOffer, IapType::JewelSetOffer})
-        for (const IIapPackageModel* model : OffersOf(type))
-            if (!model->Definition().HideInShop())
-                _logger.Error("Offer {} is a set bundle, which the shop has no tile for yet", model->Definition().Id());
+void ShopBuilder::InitializeFullSetPackage(Node& parent, IDisposer& disposer) {
+    for (IIapPackageModel* model : OffersOf(IapType::FullSetOffer)) {
+        if (model->Definition().HideInShop())
+            continue;
+        ShopFullSetBundleIapPackageView& tile = _fullSetPackageViewPool.Spawn(disposer, &parent);
+        _fullSetPackagePresenterFactory.Create(tile, *model, disposer).Setup();
+    }
+    // The jewel sets are sold in their own section and in their popup.
+    for (const IIapPackageModel* model : OffersOf(IapType::JewelSetOffer))
+        if (!model->Definition().HideInShop())
+            _logger.Error("Offer {} is a jewel set bundle, which the shop has no tile for yet",
+                          model->Definition().Id());
 }
 
 void ShopBuilder::InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) {

@@ -7,6 +7,8 @@
 #include "game/shop/panel/i_shop_builder.h"
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_presenter.h"
+#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_view.h"
 
 namespace brackwold {
 
@@ -56,6 +58,8 @@ private:
     IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();
     IViewPool<ShopEquipmentIapPackageView>& _equipmentPackageViewPool = Inject();
     EquipmentIapPackagePresenter::Factory& _equipmentPackagePresenterFactory = Inject();
+    IViewPool<ShopFullSetBundleIapPackageView>& _fullSetPackageViewPool = Inject();
+    ShopFullSetBundleIapPackagePresenter::Factory& _fullSetPackagePresenterFactory = Inject();
     IViewPool<ProgressionShopPackageView>& _progressionShopPackageViewPool = Inject();
     IShopIapPackagePresenterFactory& _iapPackagePresenterFactory = Inject();
     IShopChestTileFactory& _chestTiles = Inject();

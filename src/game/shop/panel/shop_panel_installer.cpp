@@ -25,6 +25,8 @@
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
 #include "game/shop/panel/tiles/rotating_hero_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_presenter.h"
+#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_view.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
@@ -42,6 +44,8 @@ void InstallShopPanel(Container& container) {
     BindViewPool<ShopEquipmentIapPackageView>(container, "shop/tiles/equipment_package");
     BindViewPool<ShopIapPackagePayoutItemView>(container, "shop/tiles/payout_line");
     container.BindFactory<EquipmentIapPackagePresenter::Factory, EquipmentIapPackagePresenter>();
+    BindViewPool<ShopFullSetBundleIapPackageView>(container, "shop/tiles/full_set_package");
+    container.BindFactory<ShopFullSetBundleIapPackagePresenter::Factory, ShopFullSetBundleIapPackagePresenter>();
     BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
     container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
     BindViewPool<ShopIgpPackageView>(container, "shop/tiles/igp_package");

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "engine/canvas/image.h"
+#include "engine/text/label.h"
+#include "game/meta/equipment/equipment_type.h"
+#include "game/ui/controls/reactive_button.h"
+
+#include <vector>
+
+namespace brackwold {
+
+/// One slot of a set bundle: the piece's icon, tapped for a preview.
+class EquipmentItemShopView final : public Component {
+public:
+    void SetIcon(const SpriteRef& icon) { _icon->SetSprite(icon); }
+    ReactiveButton& Button() const { return *_button; }
+    EquipmentType Type() const { return _type; }
+    void SetVisible(bool visible) { SetActive(visible); }
+
+private:
+    Image* _icon = nullptr;
+    ReactiveButton* _button = nullptr;
+    EquipmentType _type = EquipmentType::Armor;
+
+    COMPONENT(EquipmentItemShopView, _icon, _button, _type);
+};
+
+/// A bundle of a whole set of equipment: a slot for each kind of piece, the contents as text, the set in the title.
+class ShopFullSetBundleIapPackageView final : public Component {
+public:
+    const OrderedDictionary<EquipmentType, EquipmentItemShopView*>& EquipmentItemShopViews();
+    void SetOfferValue(int value);
+    void SetName(const std::string& name) { _name->SetText(name); }
+    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    ReactiveButton& BuyButton() const { return *_buyButton; }
+    void SetFrameColor(Color color) { _frame->SetColor(color); }
+    void SetVisible(bool visible) { SetActive(visible); }
+
+private:
+    std::vector<EquipmentItemShopView*> _setItemViews;
+    Label* _offerValue = nullptr;
+    Node* _offerGrp = nullptr;
+    Label* _name = nullptr;
+    Label* _descriptionText = nullptr;
+    ReactiveButton* _buyButton = nullptr;
+    Image* _frame = nullptr;
+    OrderedDictionary<EquipmentType, EquipmentItemShopView*> _equipmentItemShopViews;
+
+    COMPONENT(ShopFullSetBundleIapPackageView, _setItemViews, _offerValue, _offerGrp, _name, _descriptionText,
+              _buyButton, _frame);
+};
+
+} // namespace brackwold

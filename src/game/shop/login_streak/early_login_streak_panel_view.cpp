@@ -8,7 +8,6 @@ void EarlyLoginStreakItemView::SetClaimed(bool claimed, bool isHero) {
                                    : (isHero ? _heroUnclaimedSprite : _backgroundUnclaimed));
     _amountText->SetActive(!claimed && !isHero);
     _icon->SetColor(claimed ? _claimedColor : Color::White());
-    _icon->SetActive(!isHero);
 }
 
 void EarlyLoginStreakItemView::SetClaimable(bool claimable) {

@@ -50,7 +50,8 @@ TEST_F(LoginStreakTest, DaysBoughtOnOneDateGrowDearerAndStopWithThePrices) {
     Streak().Claim();
     std::vector<std::int64_t> spent;
     while (Streak().GetHasEnoughGemsToPurchaseDay() &&
-           Streak().GetLoginStreakItemState(Streak().CurrentStreakDays().Value() + 1) == LoginStreakItemState::Buyable) {
+           Streak().GetLoginStreakItemState(Streak().CurrentStreakDays().Value() + 1) ==
+               LoginStreakItemState::Buyable) {
         const std::int64_t before = Held(CurrencyType::Gems);
         Streak().BuyDay();
         spent.push_back(before - Held(CurrencyType::Gems));

@@ -6,6 +6,9 @@
 #include "game/shop/battle_pass/battle_pass_level_reward_model.h"
 #include "game/shop/battle_pass/battle_pass_model.h"
 #include "game/shop/battle_pass/battle_pass_persistence.h"
+#include "game/shop/battle_pass/battle_pass_rewards_model.h"
+#include "game/shop/battle_pass/battle_pass_tier_model.h"
+#include "game/shop/battle_pass/battle_pass_tier_model_pool.h"
 
 namespace brackwold {
 
@@ -13,7 +16,11 @@ void InstallBattlePass(Container& container) {
     BindConfig<BattlePassConfig>(container, "shop/battle_pass");
     BindSavegame<BattlePassSavegame>(container);
     container.BindInterfacesAsSingleTo<BattlePassPersistence, IBattlePassPersistence>();
+    container.BindFactory<IBattlePassTierModelFactory, BattlePassTierModel>();
+    container.BindFactory<IBattlePassLastTierModelFactory, BattlePassLastTierModel>();
     container.BindInterfacesAsSingleTo<BattlePassModel, IBattlePassModel>();
+    container.BindInterfacesAsSingleTo<BattlePassRewardsModel, IBattlePassRewardsModel>();
+    container.BindInterfacesAsSingleTo<BattlePassTierModelPool, IBattlePassTierModelPool>();
 }
 
 void InstallBattlePassLevelRewards(Container& container) {

@@ -3,6 +3,7 @@
 #include "engine/assets/config.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/shop/battle_pass/battle_pass_config.h"
+#include "game/shop/battle_pass/battle_pass_items_processor.h"
 #include "game/shop/battle_pass/battle_pass_level_reward_model.h"
 #include "game/shop/battle_pass/battle_pass_model.h"
 #include "game/shop/battle_pass/battle_pass_persistence.h"
@@ -21,6 +22,7 @@ void InstallBattlePass(Container& container) {
     container.BindInterfacesAsSingleTo<BattlePassModel, IBattlePassModel>();
     container.BindInterfacesAsSingleTo<BattlePassRewardsModel, IBattlePassRewardsModel>();
     container.BindInterfacesAsSingleTo<BattlePassTierModelPool, IBattlePassTierModelPool>();
+    container.BindInterfacesAsSingleTo<BattlePassItemsProcessor, IProcessor>();
 }
 
 void InstallBattlePassLevelRewards(Container& container) {

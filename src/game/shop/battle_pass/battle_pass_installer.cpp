@@ -7,6 +7,7 @@
 #include "game/shop/battle_pass/battle_pass_level_reward_model.h"
 #include "game/shop/battle_pass/battle_pass_model.h"
 #include "game/shop/battle_pass/battle_pass_persistence.h"
+#include "game/shop/battle_pass/battle_pass_popup_model.h"
 #include "game/shop/battle_pass/battle_pass_rewards_model.h"
 #include "game/shop/battle_pass/battle_pass_tier_model.h"
 #include "game/shop/battle_pass/battle_pass_tier_model_pool.h"
@@ -22,6 +23,7 @@ void InstallBattlePass(Container& container) {
     container.BindInterfacesAsSingleTo<BattlePassModel, IBattlePassModel>();
     container.BindInterfacesAsSingleTo<BattlePassRewardsModel, IBattlePassRewardsModel>();
     container.BindInterfacesAsSingleTo<BattlePassTierModelPool, IBattlePassTierModelPool>();
+    container.BindInterfacesAsSingleTo<BattlePassPopupModel, IBattlePassPopupModel>();
     container.BindInterfacesAsSingleTo<BattlePassItemsProcessor, IProcessor>();
 }
 

@@ -49,7 +49,9 @@ TEST_F(BattlePassTest, ANewMonthStartsANewSeason) {
     Play("restart +32d \n wait 1");
     EXPECT_EQ(Points(), 0);
     EXPECT_FALSE(Pass().IsPremiumActive().Value() || Pass().IsTierCollected(BattlePassTrack::Free, 1));
-    EXPECT_TRUE(Pass().ShouldShowBuyAgainPopup().Value());
+    // The main screen reminds the last season's owner, which uses up the reminder.
+    Play("expect Your Hero Pass has ended");
+    EXPECT_FALSE(Pass().ShouldShowBuyAgainPopup().Value());
 }
 
 TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {

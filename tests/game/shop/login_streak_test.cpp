@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(EarlyLoginStreakTest, OneGiftADateFromTheDayAfterTheStartUntilTheWindowCloses) {
-    Play("chapter 4");
+    Play("chapter 4 \n welcome-gifts 0");
     EXPECT_FALSE(Early().CanClaim());
     const IHeroModel& ranger = **Resolve<IHeroFeatureModel>().Heroes().Find(HeroId::DarkRanger);
     EXPECT_TRUE(Early().CanUnlockHero(HeroId::DarkRanger));

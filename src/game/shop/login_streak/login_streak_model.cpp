@@ -97,7 +97,7 @@ ItemList LoginStreakModel::Claim() {
         throw std::logic_error("Cannot claim login streak");
     ReactiveProperty<int>& claimed = _persistence.LastClaimedDayNumber();
     if (claimed.Value() == 0)
-        _persistence.SetLoginStreakStartDate(Today());
+        _persistence.SetLoginStreakStartDate(NowDateOnly());
     claimed.Set(claimed.Value() + 1);
     return ClaimDayPayout();
 }
@@ -121,12 +121,12 @@ int LoginStreakModel::AmountOfDaysAvailableToPurchase() const {
 ItemList LoginStreakModel::BuyDay() {
     if (AmountOfDaysAvailableToPurchase() < 1)
         throw std::logic_error("Cannot buy login streak day");
-    const ItemList price{Gems(_priceToPurchaseDay.Value())};
+    const ItemList price{GemsBuyDayDTO()};
     // Paying what one can would sell the day for less: a short purse buys nothing.
     if (!_transactions.CanProcessPayment(price))
         throw std::logic_error("Not enough gems to buy login streak day");
     if (_persistence.DaysPurchasedToday().Value() == 0)
-        _persistence.SetLoginStreakLastPurchasedDate(Today());
+        _persistence.SetLoginStreakLastPurchasedDate(NowDateOnly());
     _transactions.Process(TransactionData::Pay(price, TransactionSource::LoginStreakBuyDay));
     _persistence.DaysPurchasedToday().Set(_persistence.DaysPurchasedToday().Value() + 1);
     _persistence.DaysPurchasedTotal().Set(_persistence.DaysPurchasedTotal().Value() + 1);
@@ -134,7 +134,7 @@ ItemList LoginStreakModel::BuyDay() {
 }
 
 bool LoginStreakModel::GetHasEnoughGemsToPurchaseDay() const {
-    return _transactions.CanProcessPayment(Gems(_priceToPurchaseDay.Value()));
+    return _transactions.CanProcessPayment(GemsBuyDayDTO());
 }
 
 int LoginStreakModel::GetRestorePriceInGems() const {
@@ -162,7 +162,7 @@ void LoginStreakModel::RestoreStreak() {
     _transactions.Process(TransactionData::LoginStreakRestore(payment));
     // However many days were missed, the streak gains one, and that one is today.
     claimed.Set(claimed.Value() + 1);
-    _persistence.SetLoginStreakStartDate(Today().AddDays(1 - claimed.Value()));
+    _persistence.SetLoginStreakStartDate(NowDateOnly().AddDays(1 - claimed.Value()));
     UpdateLoginStreakState(_serverTime.LastReceivedTime().Value());
     _persistence.IsActive().Set(true);
 }
@@ -194,13 +194,17 @@ LoginStreakItemState LoginStreakModel::GetLoginStreakItemState(int day) const {
 void LoginStreakModel::CheatDays(int days) {
     ReactiveProperty<int>& claimed = _persistence.LastClaimedDayNumber();
     claimed.Set(claimed.Value() + days);
-    _persistence.SetLoginStreakStartDate(Today().AddDays(-claimed.Value()));
+    _persistence.SetLoginStreakStartDate(NowDateOnly().AddDays(-claimed.Value()));
     _persistence.IsActive().Set(true);
     UpdateLoginStreakState(_serverTime.LastReceivedTime().Value());
 }
 
 void LoginStreakModel::Miss() {
     _persistence.IsActive().Set(false);
+}
+
+ItemDto LoginStreakModel::GemsBuyDayDTO() const {
+    return Gems(_priceToPurchaseDay.Value());
 }
 
 ItemDto LoginStreakModel::Gems(std::int64_t amount) const {
@@ -211,7 +215,7 @@ DateOnly LoginStreakModel::LocalDate(DateTimeOffset serverTime) const {
     return GetDateOnly(_clock.ToLocal(serverTime));
 }
 
-DateOnly LoginStreakModel::Today() const {
+DateOnly LoginStreakModel::NowDateOnly() const {
     return LocalDate(_serverTime.LastReceivedTime().Value());
 }
 

@@ -58,8 +58,10 @@ private:
     int AmountOfDaysAvailableToPurchase() const;
     TransactionItems GetRestorePayment() const;
     ItemDto Gems(std::int64_t amount) const;
+    /// The price of the next day for sale.
+    ItemDto GemsBuyDayDTO() const;
     DateOnly LocalDate(DateTimeOffset serverTime) const;
-    DateOnly Today() const;
+    DateOnly NowDateOnly() const;
 
     IDisposer& _disposer = Inject();
     ILoginStreakPersistence& _persistence = Inject();

@@ -14,6 +14,7 @@
 #include "game/ui/format/formatter.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -78,6 +79,8 @@ void BattlePassPanelPresenter::OnTierEnabled(BattlePassTierView& view, int index
     row->Clear();
     const int tier = index + 1;
     const int authored = _rowCount - 1;
+    // Pooled rows go by the tier that they show, so that a script can find one.
+    view.GetNode().SetName(fmt::format("tier{}", tier));
     if (tier > authored) {
         if (IBattlePassLastTierModel* last = _battlePassTierModelPool.LastTierModel())
             _lastTierPresenters.Create(view.LastTierView(), *last, *row);

@@ -14,6 +14,7 @@
 #include "game/ui/format/formatter.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 namespace brackwold {

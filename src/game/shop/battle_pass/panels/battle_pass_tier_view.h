@@ -20,14 +20,20 @@ public:
     void SetShowPointer(bool shows);
     void SetState(BattlePassTierState state);
 
+    /// Each step of the pointer's nudge, in seconds.
+    static constexpr float PointerStepDuration = 0.5f;
+
 private:
+    void Update() override;
+
     Image* _icon = nullptr;
     Label* _amount = nullptr;
     ReactiveButton* _claimButton = nullptr;
     std::vector<Node*> _fx;
     Node* _collected = nullptr;
     Node* _locked = nullptr;
-    IfPresent<Node> _pointer;
+    IfPresent<Widget> _pointer;
+    float _pointerTime = 0;
 
     COMPONENT(BattlePassSlotView, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer);
 };

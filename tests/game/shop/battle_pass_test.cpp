@@ -49,8 +49,8 @@ TEST_F(BattlePassTest, ANewMonthStartsANewSeason) {
     Play("restart +32d \n wait 1");
     EXPECT_EQ(Points(), 0);
     EXPECT_FALSE(Pass().IsPremiumActive().Value() || Pass().IsTierCollected(BattlePassTrack::Free, 1));
-    // The main screen reminds the last season's owner, which uses up the reminder.
-    Play("expect Your Hero Pass has ended");
+    // The popup queue reminds the last season's owner on the main screen, which uses up the reminder.
+    Play("wait 2 \n expect Your Hero Pass has ended");
     EXPECT_FALSE(Pass().ShouldShowBuyAgainPopup().Value());
 }
 

@@ -14,7 +14,7 @@ namespace brackwold {
 void InstallBattlePassUI(Container& container) {
     container.BindFactory<IBattlePassTierPresenterFactory, BattlePassTierPresenter>();
     container.BindFactory<IBattlePassLastTierPresenterFactory, BattlePassLastTierPresenter>();
-    BindPanel<BattlePassPopupPresenter>(container, "shop/battle_pass/popup");
+    BindPanel<BattlePassPopupPresenter, IInterstitialPopup>(container, "shop/battle_pass/popup");
     BindViewPool<BattlePassTierView>(container, "shop/battle_pass/tier");
     container.BindFactory<IScrollContentControllerFactory<BattlePassTierView>,
                           ScrollContentController<BattlePassTierView>>();

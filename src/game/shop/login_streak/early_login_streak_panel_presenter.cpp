@@ -16,11 +16,8 @@
 
 namespace brackwold {
 
-void EarlyLoginStreakPanelPresenter::Initialize() {
-    _serverTime.LastReceivedTime()
-        .Filter([this](const auto&) { return _model.CanClaim() && !IsOpen() && !IsAnimating(); })
-        .Subscribe([this] { Open(); })
-        .AddTo(Lifetime());
+bool EarlyLoginStreakPanelPresenter::ShouldShowPopup() const {
+    return _model.CanClaim();
 }
 
 void EarlyLoginStreakPanelPresenter::InitializeView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/login_streak/early_login_streak_panel_view.h"
+#include "game/shop/offers/i_interstitial_popup.h"
 #include "game/ui/panels/panel_presenter.h"
 
 #include <vector>
@@ -16,12 +17,15 @@ struct LoginStreakConfig;
 struct SavegameMetadata;
 
 /// The early streak's panel. Closing it while a reward waits claims that reward, and it closes itself once the last
-/// one is taken. Until the offer popups queue it, the main screen opens it whenever a reward can be claimed.
-class EarlyLoginStreakPanelPresenter final : public PanelPresenter<EarlyLoginStreakPanelView> {
+/// one is taken. The popup queue opens it on the main screen while a reward can be claimed.
+class EarlyLoginStreakPanelPresenter final : public PanelPresenter<EarlyLoginStreakPanelView>,
+                                             public IInterstitialPopup {
 public:
     static constexpr float ToastSeconds = 3;
 
-    void Initialize() override;
+    InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::EarlyLoginStreak; }
+    bool ShouldShowPopup() const override;
+    void ShowPopup() override { Open(); }
 
 private:
     struct Tile {

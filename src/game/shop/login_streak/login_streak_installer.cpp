@@ -29,7 +29,7 @@ void InstallLoginStreakUI(Container& container) {
     container.BindInterfacesAsSingleTo<LoginStreakPanelModel, ILoginStreakPanelModel>();
     BindPanel<LoginStreakPanelPresenter>(container, "shop/login_streak/panel");
     container.BindInterfacesAsSingleTo<EarlyLoginStreakModel, IEarlyLoginStreakModel, IHeroOffers>();
-    BindPanel<EarlyLoginStreakPanelPresenter>(container, "shop/login_streak/early_panel");
+    BindPanel<EarlyLoginStreakPanelPresenter, IInterstitialPopup>(container, "shop/login_streak/early_panel");
 }
 
 } // namespace brackwold

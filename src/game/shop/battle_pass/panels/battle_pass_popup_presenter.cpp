@@ -21,13 +21,14 @@ void BattlePassPopupPresenter::Initialize() {
     _battlePassPopupModel.OpenBuyAgainPopup()
         .Subscribe([this](OfferPopupOpenBehaviour behaviour) { Show(true, behaviour); })
         .AddTo(Lifetime());
-    // No offer popup queue sends the reminder yet, so the main screen shows it as soon as a season has ended with
-    // the pass: at its start, or when the month turns while it is up. Showing it clears the flag.
-    _battlePassPersistence.ShouldShowBuyAgainPopup()
-        .IfTrue()
-        .Filter([this](bool) { return _battlePassPopupModel.Offer() != nullptr; })
-        .Subscribe([this] { _battlePassPopupModel.OpenBuyAgainPopup().OnNext(OfferPopupOpenBehaviour::Interstitial); })
-        .AddTo(Lifetime());
+}
+
+bool BattlePassPopupPresenter::ShouldShowPopup() const {
+    return _battlePassPopupModel.ShouldShowBuyAgainPopup() && _battlePassPopupModel.Offer();
+}
+
+void BattlePassPopupPresenter::ShowPopup() {
+    _battlePassPopupModel.OpenBuyAgainPopup().OnNext(OfferPopupOpenBehaviour::Interstitial);
 }
 
 void BattlePassPopupPresenter::InitializeView() {

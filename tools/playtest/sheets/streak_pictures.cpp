@@ -13,12 +13,14 @@ void AddPictures(Gallery& gallery) {
                       "chapter 4 \n restart \n streak-days 12 \n streak-miss \n tap loginStreakButton \n wait 1");
     gallery.AddScript("panels/login_streak_past_30",
                       "chapter 4 \n restart \n streak-days 104 \n tap loginStreakButton \n wait 1");
-    gallery.AddScript("panels/early_login_streak",
-                      "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n until early_panel \n wait 1");
-    gallery.AddScript("panels/early_login_streak_late",
-                      "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n until early_panel \n "
-                      "tap early_panel/panelRect/dialog/closeButton \n wait 1 \n "
-                      "clock +3d \n wait 2 \n until early_panel \n wait 1");
+    gallery.AddScript(
+        "panels/early_login_streak",
+        "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n wait 1");
+    gallery.AddScript(
+        "panels/early_login_streak_late",
+        "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n "
+        "tap early_panel/panelRect/dialog/closeButton \n wait 1 \n "
+        "clock +3d \n wait 2 \n restart \n until early_panel \n wait 1");
     gallery.AddScript("panels/battle_pass_free", "chapter 5 \n restart \n currency BattlePoints 120 \n "
                                                  "tap battlePassWidget/button \n wait 1");
     gallery.AddScript("panels/battle_pass_premium", "chapter 5 \n restart \n currency BattlePoints 320 \n "

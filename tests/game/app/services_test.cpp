@@ -15,9 +15,12 @@
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/scenes.h"
+#include "playtest/core/script.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
+
+class LoginStreakPanelView;
 
 class ShopPanelView;
 
@@ -69,7 +72,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 // Each command that other features act on, as `--link` gives it at launch and as a second start hands it over.
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
-        {"brk://brackwold?loginStreak", {"loginStreak"}},
         {"brk://brackwold?arenaMode", {"arenaMode"}},
         {"brk://brackwold?adventureMode", {"adventureMode"}},
         {"brk://brackwold?dungeonMode", {"dungeonMode"}},
@@ -88,6 +90,15 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
         game.Restart();
         EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
     }
+    // The login streak's link is used up before the streak unlocks, and opens its panel after.
+    Harness streak({.LaunchUrl = "brk://brackwold?loginStreak"});
+    streak.Step();
+    EXPECT_TRUE(streak.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    EXPECT_FALSE(streak.Resolve<IPanelManagementService>().IsOpen<LoginStreakPanelView>());
+    RunScript(streak, "chapter 4");
+    streak.Resolve<Application>().ActivateDeepLink("brk://brackwold?loginStreak");
+    RunScript(streak, "wait 1");
+    EXPECT_TRUE(streak.Resolve<IPanelManagementService>().IsOpen<LoginStreakPanelView>());
     // The shop is built: it opens, and clears the links.
     Harness game({.LaunchUrl = "brk://brackwold?shop"});
     game.Step();

@@ -1,8 +1,12 @@
 #include "base/time/manual_clock.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
+#include "game/shop/battle_pass/battle_pass_season_config.h"
 #include "game/shop/battle_pass/i_battle_pass_level_reward_model.h"
+#include "game/shop/battle_pass/i_battle_pass_model.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/battle_pass/i_battle_pass_rewards_model.h"
+#include "game/shop/battle_pass/i_battle_pass_tier_model.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
@@ -13,6 +17,9 @@ namespace {
 class BattlePassTest : public GameTest {
 protected:
     IBattlePassPersistence& Pass() const { return Resolve<IBattlePassPersistence>(); }
+    std::int64_t Held(CurrencyType currency) const {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
+    }
     std::int64_t Points() const {
         return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::BattlePoints).Value();
     }
@@ -42,7 +49,48 @@ TEST_F(BattlePassTest, ANewMonthStartsANewSeason) {
     Play("restart +32d \n wait 1");
     EXPECT_EQ(Points(), 0);
     EXPECT_FALSE(Pass().IsPremiumActive().Value() || Pass().IsTierCollected(BattlePassTrack::Free, 1));
-    EXPECT_TRUE(Pass().ShouldShowBuyAgainPopup().Value());
+    // The popup queue reminds the last season's owner on the main screen, which uses up the reminder.
+    Play("wait 2 \n expect Your Hero Pass has ended");
+    EXPECT_FALSE(Pass().ShouldShowBuyAgainPopup().Value());
+}
+
+TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {
+    Play("chapter 5 \n currency BattlePoints 120 \n wait 1");
+    const auto& rewards = Resolve<IBattlePassRewardsModel>();
+    auto& pool = Resolve<IBattlePassTierModelPool>();
+    // The default season's first round asks 50 points a tier.
+    EXPECT_EQ(rewards.CurrentTier().Value(), 3);
+    EXPECT_EQ(rewards.CurrentProgress().Value(), (BattlePassProgress{0.4f, 50, 20}));
+    EXPECT_EQ(rewards.GetAccumulatedBattlePointsRequiredForTier(IBattlePassModel::MaxTier) -
+                  rewards.GetAccumulatedBattlePointsRequiredForTier(BattlePassSeasonConfig::AuthoredTiers),
+              140 * 200);
+    IBattlePassTierModel& first = **pool.ModelPool().Find(1);
+    EXPECT_EQ(first.FreeState().Value(), BattlePassTierState::Unlocked);
+    EXPECT_EQ(first.PremiumState().Value(), BattlePassTierState::Locked);
+    EXPECT_EQ((*pool.ModelPool().Find(3))->FreeState().Value(), BattlePassTierState::Locked);
+    EXPECT_TRUE(pool.CanClaimAnyReward().Value());
+
+    first.ClaimFree();
+    EXPECT_EQ(first.FreeState().Value(), BattlePassTierState::Collected);
+    EXPECT_EQ(rewards.FirstUnclaimedTierOrCurrent(), 2);
+    Pass().EnableBattlePassPremium(true);
+    EXPECT_EQ(first.PremiumState().Value(), BattlePassTierState::Unlocked);
+    EXPECT_EQ(rewards.FirstUnclaimedTierOrCurrent(), 1);
+}
+
+TEST_F(BattlePassTest, TheEndedSeasonPaysWhatWasReachedAlsoWhenTheGameStartsInTheNextMonth) {
+    Play("chapter 5 \n currency BattlePoints 100 \n currency Gems 0 \n currency Coins 0 \n wait 1");
+    Pass().EnableBattlePassPremium(true);
+    // Tier 1 pays 1,000 coins and 60 gems, tier 2 5 energy and 5,000 coins, each scaled to the chapter.
+    (*Resolve<IBattlePassTierModelPool>().ModelPool().Find(1))->ClaimFree();
+    Play("restart \n wait 1");
+    const std::int64_t coins = Held(CurrencyType::Coins);
+    // The server's new month is heard, but the game is killed before it saves: the next launch begins in it.
+    Play("unwritable both \n clock +32d \n wait 2 \n unwritable off \n crash \n wait 1");
+    EXPECT_EQ(Points(), 0);
+    EXPECT_GT(Held(CurrencyType::Gems), 0);
+    EXPECT_GT(Held(CurrencyType::Coins), coins + 5000);
+    EXPECT_FALSE(Pass().IsPremiumActive().Value());
 }
 
 TEST_F(BattlePassTest, AnotherPlayersPassHoldsThroughItsLastDay) {

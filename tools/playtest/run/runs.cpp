@@ -20,6 +20,8 @@
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
+#include "game/shop/login_streak/i_login_streak_persistence.h"
+#include "game/shop/login_streak/login_streak_config.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "playtest/core/scenes.h"
 #include "playtest/core/script.h"
@@ -71,6 +73,12 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
     if (chapter >= unlocks.HeroesStarRankUnlockChapter) {
         tutorial[TutorialStepId::EnterPortal].Complete();
         tutorial[TutorialStepId::PromoteHero].Complete();
+    }
+    // A player who skips to the streak's chapter is no new player: the welcome gifts are taken as given.
+    if (mode == GameMode::Normal && chapter >= unlocks.LoginStreakUnlockChapter) {
+        const auto gifts = static_cast<int>(game.Resolve<const LoginStreakConfig>().EarlyLoginStreakRewards.size());
+        ReactiveProperty<int>& given = game.Resolve<ILoginStreakPersistence>().EarlyLoginStreakIndex();
+        given.Set(std::max(given.Value(), gifts));
     }
     // So is the rating prompt of a trigger chapter skipped over: a later one asks the store, as it would have.
     const std::vector<int> rateUsTriggers = game.Resolve<IRemoteConfigService>().RateUsPanelChapterTriggers();

@@ -22,7 +22,9 @@
 #include "game/run/pickups/potions/potions_installer.h"
 #include "game/services/analytics/analytics_installer.h"
 #include "game/services/settings/settings_installer.h"
+#include "game/shop/battle_pass/battle_pass_ui_installer.h"
 #include "game/shop/events/offer_roads_installer.h"
+#include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -51,6 +53,8 @@ void InstallMainScreenContext(Container& container) {
     InstallShopMainScreen(container);
     InstallOfferRoadPanels(container);
     InstallOfferListPanel(container);
+    InstallLoginStreakUI(container);
+    InstallBattlePassUI(container);
     InstallProbabilitiesPanel(container);
     InstallCollectionPanel(container);
     InstallSocialPanels(container);

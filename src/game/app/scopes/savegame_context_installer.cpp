@@ -37,6 +37,7 @@
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/iap/iap_installer.h"
+#include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
 #include "game/ui/ui_installer.h"
@@ -70,6 +71,7 @@ void InstallSavegameContext(Container& container) {
     InstallHeroes(container);
     InstallHeroProgression(container);
     InstallBattlePass(container);
+    InstallLoginStreak(container);
     InstallPotionPackages(container);
     InstallTutorial(container);
     InstallGameOverHints(container);

@@ -79,7 +79,7 @@ FullLoadOutPresenter::FullLoadOutPresenter(FullLoadOutView& view, std::shared_pt
         })
         .AddTo(disposer);
     _view.BtnPurchaseBattlePass->OnButtonClicked()
-        .Subscribe([this] { _battlePassPopup.OpenDefault(); })
+        .Subscribe([this] { _battlePassPopup.OpenDefault().OnNext(OfferPopupOpenBehaviour::Default); })
         .AddTo(disposer);
     _view.BtnOverwrite->OnButtonClicked()
         .Subscribe([this] {
@@ -128,7 +128,9 @@ BattlePassLoadOutAdPresenter::BattlePassLoadOutAdPresenter(FullLoadOutView& view
             view.SetIsPurchased(false);
         })
         .AddTo(disposer);
-    view.BtnPurchaseBattlePass->OnButtonClicked().Subscribe([this] { _battlePassPopup.OpenDefault(); }).AddTo(disposer);
+    view.BtnPurchaseBattlePass->OnButtonClicked()
+        .Subscribe([this] { _battlePassPopup.OpenDefault().OnNext(OfferPopupOpenBehaviour::Default); })
+        .AddTo(disposer);
 }
 
 void LoadOutPanelPresenter::Initialize() {

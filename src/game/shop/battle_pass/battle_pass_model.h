@@ -11,7 +11,9 @@ class IClock;
 class ICurrenciesPersistence;
 class IMonthlyServerLocalTimeResetStrategy;
 class IProgressPersistence;
+class IScalableRewardsCalculator;
 class IServerTimeProvider;
+class ITransactionProcessor;
 struct BattlePassConfig;
 struct FeatureUnlockConfig;
 
@@ -26,6 +28,7 @@ public:
 
 private:
     void TryReset();
+    void SettleEndedSeason();
 
     IDisposer& _disposer = Inject();
     const BattlePassConfig& _config = Inject();
@@ -36,6 +39,8 @@ private:
     IMonthlyServerLocalTimeResetStrategy& _months = Inject();
     IProgressPersistence& _progress = Inject();
     IServerTimeProvider& _serverTime = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    IScalableRewardsCalculator& _calculator = Inject();
     ReactiveProperty<bool> _unlocked;
     ReactiveProperty<const BattlePassSeasonConfig*> _seasonConfig;
     Subject<Unit> _autoCollect;

@@ -107,7 +107,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         return;
     if (definition.IapType() == IapType::BattlePass) {
         if (_battlePassPopup)
-            _battlePassPopup->OpenDefault();
+            _battlePassPopup->OpenDefault().OnNext(openBehaviour);
         return;
     }
     // Offers with a page of their own show there.

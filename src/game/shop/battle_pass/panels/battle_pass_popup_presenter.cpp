@@ -1,0 +1,95 @@
+#include "game/shop/battle_pass/panels/battle_pass_popup_presenter.h"
+
+#include "base/reactive/frame_streams.h"
+#include "base/text/decoration.h"
+#include "game/localisation/script_localization.h"
+#include "game/shop/battle_pass/i_battle_pass_model.h"
+#include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/battle_pass/i_battle_pass_popup_model.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/format/colors.h"
+#include "game/ui/format/formatter.h"
+
+#include <stdexcept>
+
+namespace brackwold {
+
+void BattlePassPopupPresenter::Initialize() {
+    _battlePassPopupModel.OpenDefault()
+        .Subscribe([this](OfferPopupOpenBehaviour behaviour) { Show(false, behaviour); })
+        .AddTo(Lifetime());
+    _battlePassPopupModel.OpenBuyAgainPopup()
+        .Subscribe([this](OfferPopupOpenBehaviour behaviour) { Show(true, behaviour); })
+        .AddTo(Lifetime());
+}
+
+bool BattlePassPopupPresenter::ShouldShowPopup() const {
+    return _battlePassPopupModel.ShouldShowBuyAgainPopup() && _battlePassPopupModel.Offer();
+}
+
+void BattlePassPopupPresenter::ShowPopup() {
+    _battlePassPopupModel.OpenBuyAgainPopup().OnNext(OfferPopupOpenBehaviour::Interstitial);
+}
+
+void BattlePassPopupPresenter::InitializeView() {
+    BattlePassPopupPanelView& view = View();
+    if (IIapPackageModel* offer = _battlePassPopupModel.Offer()) {
+        offer->PriceString()
+            .Subscribe([this](const std::string& price) { View().BuyButton().SetText(price); })
+            .AddTo(Lifetime());
+        view.BuyButton().OnButtonClicked().Subscribe([offer] { offer->InitiatePurchase(); }).AddTo(Lifetime());
+    }
+    _battlePassPopupModel.IsPurchased()
+        .Subscribe([this](bool active) { View().SetIsActive(active); })
+        .AddTo(Lifetime());
+    _battlePassModel.SecondsLeftToReset()
+        .Subscribe(
+            [this](double seconds) { View().SetTimeLeft(Formatter::EndsIn(seconds, Colors::HighLightBattlePass2)); })
+        .AddTo(Lifetime());
+}
+
+void BattlePassPopupPresenter::Show(bool buyAgainReminderMode, OfferPopupOpenBehaviour openBehaviour) {
+    if (static_cast<int>(openBehaviour) < 0 || static_cast<int>(openBehaviour) > 2)
+        throw std::out_of_range("openBehaviour");
+    _transientDisposer.Clear();
+    BattlePassPopupPanelView& view = View();
+    ReactiveButton* outside = view.RaycastBlockerCloseButton();
+    const auto setOutside = [outside](bool interactable) {
+        if (outside)
+            outside->SetInteractable(interactable);
+    };
+    switch (openBehaviour) {
+    case OfferPopupOpenBehaviour::Default:
+        setOutside(true);
+        view.SetCloseButtonVisible(true);
+        break;
+    case OfferPopupOpenBehaviour::Interstitial:
+        setOutside(false);
+        view.SetCloseButtonVisible(true);
+        Timer(GuardSeconds, TimeType::Unscaled).Subscribe([setOutside] { setOutside(true); }).AddTo(_transientDisposer);
+        break;
+    case OfferPopupOpenBehaviour::Unlocked:
+        setOutside(false);
+        view.SetCloseButtonVisible(false);
+        Timer(GuardSeconds, TimeType::Unscaled)
+            .Subscribe([this] { View().SetCloseButtonVisible(true); })
+            .AddTo(_transientDisposer);
+        break;
+    }
+    SetupView(buyAgainReminderMode);
+    Open();
+}
+
+void BattlePassPopupPresenter::SetupView(bool buyAgainReminderMode) {
+    BattlePassPopupPanelView& view = View();
+    const bool expired = buyAgainReminderMode && !_battlePassPopupModel.IsPurchased().Value();
+    view.SetTitleText(expired ? ScriptLocalization::hero_pass_expired_title() : ScriptLocalization::battle_pass());
+    view.SetSubtitleText(expired ? ScriptLocalization::hero_pass_new_season()
+                                 : ScriptLocalization::unlock_plentiful_rewards());
+    view.SetCtaText(expired ? ScriptLocalization::hero_pass_buy_again() : Formatter::GetHeroPassNow());
+    view.SetBuyAgainGroupActive(expired);
+    if (_battlePassPersistence.ShouldShowBuyAgainPopup().Value())
+        _battlePassPersistence.ShouldShowBuyAgainPopup().Set(false);
+}
+
+} // namespace brackwold

@@ -1,0 +1,35 @@
+#include "game/shop/login_streak/login_streak_installer.h"
+
+#include "base/inject/container.h"
+#include "engine/assets/config.h"
+#include "engine/scene/scene_bindings.h"
+#include "game/persistence/bind_savegame.h"
+#include "game/shop/login_streak/early_login_streak_model.h"
+#include "game/shop/login_streak/early_login_streak_panel_presenter.h"
+#include "game/shop/login_streak/login_streak_config.h"
+#include "game/shop/login_streak/login_streak_model.h"
+#include "game/shop/login_streak/login_streak_panel_model.h"
+#include "game/shop/login_streak/login_streak_panel_presenter.h"
+#include "game/shop/login_streak/login_streak_persistence.h"
+#include "game/ui/panels/panel_bindings.h"
+
+namespace brackwold {
+
+void InstallLoginStreak(Container& container) {
+    BindConfig<LoginStreakConfig>(container, "shop/login_streak");
+    BindSavegame<LoginStreakSavegame>(container);
+    container.BindInterfacesAsSingleTo<LoginStreakPersistence, ILoginStreakPersistence>();
+    container.BindInterfacesAsSingleTo<LoginStreakModel, ILoginStreakModel, ICheatLoginStreakModel>();
+}
+
+void InstallLoginStreakUI(Container& container) {
+    BindViewPool<LoginStreakItemView>(container, "shop/login_streak/day");
+    container.BindFactory<IScrollContentControllerFactory<LoginStreakItemView>,
+                          ScrollContentController<LoginStreakItemView>>();
+    container.BindInterfacesAsSingleTo<LoginStreakPanelModel, ILoginStreakPanelModel>();
+    BindPanel<LoginStreakPanelPresenter>(container, "shop/login_streak/panel");
+    container.BindInterfacesAsSingleTo<EarlyLoginStreakModel, IEarlyLoginStreakModel, IHeroOffers>();
+    BindPanel<EarlyLoginStreakPanelPresenter, IInterstitialPopup>(container, "shop/login_streak/early_panel");
+}
+
+} // namespace brackwold

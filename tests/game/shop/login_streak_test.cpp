@@ -1,0 +1,158 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/run/player/i_player_stats_model.h"
+#include "game/shop/login_streak/i_early_login_streak_model.h"
+#include "game/shop/login_streak/i_login_streak_model.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class LoginStreakTest : public GameTest {
+protected:
+    ILoginStreakModel& Streak() const { return Resolve<ILoginStreakModel>(); }
+    ICheatLoginStreakModel& Cheats() const { return Resolve<ICheatLoginStreakModel>(); }
+    std::int64_t Held(CurrencyType currency) const {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
+    }
+    void NextDay() { Play("clock +1d \n wait 2"); }
+};
+
+TEST_F(LoginStreakTest, ADayIsClaimedOnceADateAndAMissedDateBreaksTheStreak) {
+    EXPECT_TRUE(Streak().CanClaim().Value());
+    EXPECT_EQ(Streak().CurrentDay().Value(), 1);
+    EXPECT_TRUE(Streak().CanResetForFree());
+    EXPECT_TRUE(Streak().Claim().empty());
+    EXPECT_DOUBLE_EQ(Streak().CurrentCoinBonus().Value(), 0.01);
+    EXPECT_FALSE(Streak().CanClaim().Value());
+    EXPECT_THROW(Streak().Claim(), std::logic_error);
+
+    // A server time that goes back changes nothing.
+    Play("clock -3d \n wait 2");
+    EXPECT_EQ(Streak().CurrentDay().Value(), 1);
+    EXPECT_TRUE(Streak().IsActive().Value());
+
+    Play("clock +4d \n wait 2");
+    EXPECT_TRUE(Streak().CanClaim().Value());
+    Streak().Claim();
+    Play("clock +2d \n wait 2");
+    EXPECT_FALSE(Streak().IsActive().Value());
+    EXPECT_FALSE(Streak().CanClaim().Value());
+    EXPECT_EQ(Streak().CurrentDay().Value(), 4);
+    EXPECT_THROW(Streak().Claim(), std::logic_error);
+}
+
+TEST_F(LoginStreakTest, DaysBoughtOnOneDateGrowDearerAndStopWithThePrices) {
+    Resolve<ICurrenciesPersistence>().SetAmount(79, CurrencyType::Gems);
+    Streak().Claim();
+    std::vector<std::int64_t> spent;
+    while (Streak().GetHasEnoughGemsToPurchaseDay() &&
+           Streak().GetLoginStreakItemState(Streak().CurrentStreakDays().Value() + 1) ==
+               LoginStreakItemState::Buyable) {
+        const std::int64_t before = Held(CurrencyType::Gems);
+        Streak().BuyDay();
+        spent.push_back(before - Held(CurrencyType::Gems));
+    }
+    EXPECT_EQ(spent, (std::vector<std::int64_t>{20, 40}));
+    // A purse that falls short buys nothing, and pays nothing.
+    EXPECT_THROW(Streak().BuyDay(), std::logic_error);
+    EXPECT_EQ(Held(CurrencyType::Gems), 19);
+    EXPECT_EQ(Streak().CurrentStreakDays().Value(), 3);
+
+    NextDay();
+    EXPECT_EQ(Streak().PriceToPurchaseDay().Value(), 20);
+}
+
+TEST_F(LoginStreakTest, TheThirtiethDayPaysOnceWhetherClaimedOrBought) {
+    Resolve<ICurrenciesPersistence>().SetAmount(20, CurrencyType::Gems);
+    Cheats().CheatDays(28);
+    Streak().Claim();
+    const std::int64_t gems = Held(CurrencyType::Gems);
+    const ItemList granted = Streak().BuyDay();
+    EXPECT_EQ(Streak().CurrentStreakDays().Value(), 30);
+    ASSERT_FALSE(granted.empty());
+    EXPECT_GT(Held(CurrencyType::Gems), gems - 20);
+
+    Restart(TimeSpan::FromDays(1));
+    Play("wait 2");
+    EXPECT_TRUE(Streak().Claim().empty());
+    EXPECT_EQ(Streak().CurrentStreakDays().Value(), 31);
+
+    Streak().RestartStreak();
+    EXPECT_TRUE(Streak().CanClaim().Value());
+    Cheats().CheatDays(29);
+    EXPECT_FALSE(Streak().Claim().empty());
+}
+
+TEST_F(LoginStreakTest, ARestoreTakesTheTokenFirstThenGemsAndCountsToday) {
+    Streak().Claim();
+    NextDay();
+    Streak().Claim();
+    EXPECT_THROW(Streak().RestoreStreak(), std::logic_error);
+    Play("clock +2d \n wait 2");
+    Resolve<ICurrenciesPersistence>().SetAmount(0, CurrencyType::Gems);
+    Streak().RestoreStreak();
+    EXPECT_EQ(Held(CurrencyType::LoginStreakRestore), 0);
+    EXPECT_TRUE(Streak().IsActive().Value());
+    EXPECT_FALSE(Streak().CanClaim().Value());
+    EXPECT_EQ(Streak().LastClaimedDayNumber().Value(), 3);
+
+    Play("clock +2d \n wait 2");
+    EXPECT_EQ(Streak().GetRestorePriceInGems(), 30);
+    EXPECT_THROW(Streak().RestoreStreak(), std::logic_error);
+    EXPECT_FALSE(Streak().IsActive().Value());
+    Resolve<ICurrenciesPersistence>().SetAmount(30, CurrencyType::Gems);
+    Streak().RestoreStreak();
+    EXPECT_EQ(Held(CurrencyType::Gems), 0);
+    NextDay();
+    EXPECT_TRUE(Streak().CanClaim().Value());
+}
+
+TEST_F(LoginStreakTest, TheCoinBonusReachesARunOnlyWhileTheStreakHolds) {
+    Streak().Claim();
+    Cheats().CheatDays(4);
+    const auto runBonus = [this] {
+        Play("run --chapter 1");
+        const double bonus = Resolve<IPlayerStatsModel>().Get(StatType::CoinsBonus).Value();
+        Play("scene main");
+        return bonus;
+    };
+    const double active = runBonus();
+    Cheats().Miss();
+    EXPECT_NEAR(active - runBonus(), 0.05, 1e-9);
+}
+
+class EarlyLoginStreakTest : public LoginStreakTest {
+protected:
+    IEarlyLoginStreakModel& Early() const { return Resolve<IEarlyLoginStreakModel>(); }
+};
+
+TEST_F(EarlyLoginStreakTest, OneGiftADateFromTheDayAfterTheStartUntilTheWindowCloses) {
+    Play("chapter 4 \n welcome-gifts 0");
+    EXPECT_FALSE(Early().CanClaim());
+    const IHeroModel& ranger = **Resolve<IHeroFeatureModel>().Heroes().Find(HeroId::DarkRanger);
+    EXPECT_TRUE(Early().CanUnlockHero(HeroId::DarkRanger));
+    EXPECT_FALSE(Early().CanUnlockHero(HeroId::Monk));
+    for (int day = 1; day <= 4; ++day) {
+        NextDay();
+        ASSERT_TRUE(Early().CanClaim()) << day;
+        Early().ClaimCurrentEarlyLoginStreak();
+        EXPECT_FALSE(Early().CanClaim());
+    }
+    EXPECT_TRUE(ranger.IsUnlocked().Value());
+    EXPECT_FALSE(Early().CanUnlockHero(HeroId::DarkRanger));
+
+    // Days missed are not made up: they use up the window, which ends ten dates after the start.
+    Play("clock +6d \n wait 2");
+    EXPECT_TRUE(Early().CanClaim());
+    NextDay();
+    EXPECT_FALSE(Early().CanClaim());
+    EXPECT_EQ(Early().EarlyLoginStreakIndex().Value(), 4);
+}
+
+} // namespace
+
+} // namespace brackwold

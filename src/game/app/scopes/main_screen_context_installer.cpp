@@ -24,6 +24,7 @@
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -52,6 +53,7 @@ void InstallMainScreenContext(Container& container) {
     InstallOfferRoadPanels(container);
     InstallOfferListPanel(container);
     InstallProbabilitiesPanel(container);
+    InstallLuckyWheelsAndDrawPanels(container);
     InstallCollectionPanel(container);
     InstallSocialPanels(container);
     InstallInbox(container);

@@ -38,6 +38,7 @@
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/shop/shop_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -83,6 +84,7 @@ void InstallSavegameContext(Container& container) {
     InstallOfferList(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
+    InstallLuckyWheelsAndDraw(container);
     InstallPushNotifications(container);
     InstallNotificationSettings(container);
     InstallRateUs(container);

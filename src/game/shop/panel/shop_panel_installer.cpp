@@ -82,10 +82,13 @@ void InstallShopMainScreen(Container& container) {
     container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter>();
     container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
     container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
-        Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");
         auto& bubbles = scope.Create<OfferBubbleRow>();
-        for (Node* child : row.Children())
-            bubbles.Views.push_back(child->Get<BubbleView>());
+        for (const char* name : {"offerBubbles", "eventBubbles"}) {
+            Node& row = *scope.Resolve<MainScreenView>().GetNode().Find(name);
+            for (Node* child : row.Children())
+                (name == std::string_view("offerBubbles") ? bubbles.Views : bubbles.EventViews)
+                    .push_back(child->Get<BubbleView>());
+        }
         return bubbles;
     });
     container.BindInterfacesAsSingleTo<BubblePresenter>();

@@ -1,0 +1,140 @@
+#include "game/shop/wheels/common/lucky_wheel_spin_run.h"
+
+#include "base/format/format_text.h"
+#include "base/tween/tween.h"
+#include "base/text/decoration.h"
+#include "game/app/audio/i_audio_service.h"
+#include "game/app/audio/sfx_clip_type.h"
+#include "game/economy/item_catalog.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/heroes/hero_panel_triggers.h"
+#include "game/meta/rewards/chests/reward_panel_view.h"
+#include "game/meta/rewards/i_chest_reward_trigger.h"
+#include "game/meta/rewards/i_particles_service.h"
+#include "game/meta/rewards/reward_panel_triggers.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_model.h"
+#include "game/run/player/heroes/hero_config.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/panel/tiles/generic_reward_builder.h"
+#include "game/shop/wheels/common/lucky_wheel_records.h"
+#include "game/shop/wheels/common/lucky_wheel_rules.h"
+#include "game/shop/wheels/common/lucky_wheel_view.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+LuckyWheelSpinRun::LuckyWheelSpinRun(LuckyWheelView& view, ILuckyWheelModel& model, IDisposer& lifetime)
+    : _view(view), _model(model), _lifetime(lifetime) {}
+
+void LuckyWheelSpinRun::UpdateRewardVisuals() {
+    const LuckyWheelBaseSettings* settings = _model.BaseSettings();
+    const ItemList rewards = _model.Rewards();
+    const auto& items = _view.RewardItems();
+    for (std::size_t index = 0; index < rewards.size() && index < items.size(); ++index) {
+        const ItemDto& reward = rewards[index];
+        const ItemData& data = _catalog.GetItem(reward.Id);
+        items[index]->SetupShared(_rewardBuilder.GetIconAndDescription(reward, Color::Black()).Text,
+                                  settings->Rewards[index].Color);
+        if (data.Item.ItemType == ItemType::Heroes)
+            items[index]->SetupAsHero(_heroConfig.HeroesById.GetValue(data.Item.HeroId).HeroPortrait);
+        else
+            items[index]->SetupAsItem(data.Icon, Formatter::Minified(static_cast<double>(reward.Amount)));
+    }
+}
+
+void LuckyWheelSpinRun::UpdateSpinBonuses() {
+    const auto bonuses = _model.SpinBonuses();
+    const auto& views = _view.SpinBonusEntries();
+    std::vector<int> required;
+    for (std::size_t index = 0; index < bonuses.size() && index < views.size(); ++index) {
+        const auto& [payout, spins] = bonuses[index];
+        LuckyWheelSpinBonusView& view = *views[index];
+        view.SetRewardIcon(_catalog.GetItem(payout.Id).Icon);
+        const std::string description =
+            Colorize(_rewardBuilder.GetIconAndDescription(payout, Color::Black()).Text, Colors::Epic);
+        view.SetTooltipText(FormatText(ScriptLocalization::x_at_y_spins(), description, std::to_string(spins)));
+        view.SetAmount(Formatter::XAmount(payout.Amount));
+        const bool collected = _model.CollectedSpinBonus() >= static_cast<int>(index) + 1;
+        view.SetRequiredSpins(collected ? InlineSprites::Checkmark : std::to_string(spins));
+        view.SetCollected(collected);
+        required.push_back(spins);
+    }
+    for (std::size_t index = bonuses.size(); index < views.size(); ++index)
+        views[index]->GetNode().SetActive(false);
+    _view.SetCurrentProgress(SpinBonusProgress(required, _model.TotalSpinsForEvent()));
+    _view.SetCurrentSpins(std::to_string(_model.TotalSpinsForEvent()));
+}
+
+void LuckyWheelSpinRun::UpdateButtonInteractable() {
+    _view.SpinOnceButton().SetInteractable(true);
+    _view.SpinMultipleButton().SetInteractable(true);
+    const auto& views = _view.SpinBonusEntries();
+    for (std::size_t index = 0; index < views.size(); ++index)
+        views[index]->SetCanClaim(_model.CanClaimSpinBonus(static_cast<int>(index)));
+    _view.SetAllowFastForwardAnimation(false);
+}
+
+void LuckyWheelSpinRun::PrepareSpin() {
+    if (_spinCancellation)
+        _spinCancellation->Cancel();
+    _spinCancellation.emplace();
+    _view.SpinOnceButton().SetInteractable(false);
+    _view.SpinMultipleButton().SetInteractable(false);
+    _view.SetAllowFastForwardAnimation(true);
+}
+
+void LuckyWheelSpinRun::FastForward() {
+    if (_spinCancellation)
+        _spinCancellation->Cancel();
+}
+
+Task<> LuckyWheelSpinRun::PerformSpin(std::vector<int> spinTargets) {
+    PrepareSpin();
+    const CancellationToken token = _spinCancellation->Token();
+    _audio.PlaySfx(SfxClipType::LuckyWheelSpin);
+    const bool fast = spinTargets.size() > 1;
+    for (const int target : spinTargets) {
+        if (token.IsCancellationRequested())
+            continue;
+        const Tween turn = _view.SpinOnce(_view.GetTargetRotation(target), target, fast);
+        // A fast-forward ends the turn at its end angle and skips the steps that have not run.
+        const Disposable skip = token.Register([turn] { turn.Complete(false); });
+        co_await turn.Wait();
+    }
+    _view.ResetVisuals();
+}
+
+void LuckyWheelSpinRun::DisplayReward(bool multiple, ItemList payout) {
+    if (payout.empty())
+        return;
+    if (!multiple) {
+        const ItemData& first = _catalog.GetItem(payout.front().Id);
+        if (first.Item.ItemType == ItemType::Currencies)
+            _particles
+                .AnimateCurrencyGained(payout.front().Amount, first.Item.CurrencyType,
+                                       ParticleAnimationCallbackType::WaitForSpawn, _lifetime)
+                .Forget();
+        else if (first.Item.ItemType == ItemType::Heroes)
+            _heroUpgrade.Show(_heroes.GetHero(first.Item.HeroId), HeroCelebration::Unlock);
+        else
+            _rewardsReceived.Show(payout);
+        return;
+    }
+    _chestRewards.DisplayReceivedItems(payout);
+    const bool anyHero = std::ranges::any_of(
+        payout, [this](const ItemDto& item) { return _catalog.GetItem(item.Id).Item.ItemType == ItemType::Heroes; });
+    if (!anyHero)
+        return;
+    _afterReward.Clear();
+    _panels.OnClosed()
+        .Filter([](PanelView* panel) { return dynamic_cast<RewardPanelView*>(panel) != nullptr; })
+        .Take(1)
+        .Subscribe([this, payout] { _heroUpgrade.ShowHeroUnlocked(payout); })
+        .AddTo(_afterReward);
+}
+
+} // namespace brackwold

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/lifetime/cancellation.h"
+#include "base/lifetime/disposer.h"
+#include "base/tasks/task.h"
+#include "game/economy/item_dto.h"
+#include "game/meta/rewards/reward_panel_triggers.h"
+
+#include <optional>
+#include <vector>
+
+namespace brackwold {
+
+class GenericRewardBuilder;
+class IAudioService;
+class IChestRewardTrigger;
+class IHeroFeatureModel;
+class IHeroUpgradePanelTrigger;
+class ILuckyWheelModel;
+class IPanelManagementService;
+class IParticlesService;
+class ItemCatalog;
+class LuckyWheelView;
+struct HeroConfig;
+
+/// What the two wheel screens do alike with a wheel view: fill the sectors and milestones, run the turns of a batch of
+/// spins, and present what was won. The spins are paid and granted before the run begins, so cutting a run short
+/// costs nothing.
+class LuckyWheelSpinRun : public TaskOwner {
+public:
+    LuckyWheelSpinRun(LuckyWheelView& view, ILuckyWheelModel& model, IDisposer& lifetime);
+
+    void UpdateRewardVisuals();
+    void UpdateSpinBonuses();
+    /// Both spin buttons on, each milestone claimable as the model says, and no fast-forward.
+    void UpdateButtonInteractable();
+    /// Turns to each drawn sector in order; a batch turns fast. Fast-forward ends the turn on show and skips the rest.
+    Task<> PerformSpin(std::vector<int> spinTargets);
+    void FastForward();
+    void DisplayReward(bool multiple, ItemList payout);
+
+private:
+    void PrepareSpin();
+
+    LuckyWheelView& _view;
+    ILuckyWheelModel& _model;
+    IDisposer& _lifetime;
+    const ItemCatalog& _catalog = Inject();
+    const HeroConfig& _heroConfig = Inject();
+    const IHeroFeatureModel& _heroes = Inject();
+    const GenericRewardBuilder& _rewardBuilder = Inject();
+    IParticlesService& _particles = Inject();
+    IRewardsReceivedTrigger& _rewardsReceived = Inject();
+    IChestRewardTrigger& _chestRewards = Inject();
+    IHeroUpgradePanelTrigger& _heroUpgrade = Inject();
+    IPanelManagementService& _panels = Inject();
+    IAudioService& _audio = Inject();
+    std::optional<CancellationTokenSource> _spinCancellation;
+    TransientDisposer _afterReward{_lifetime};
+};
+
+} // namespace brackwold

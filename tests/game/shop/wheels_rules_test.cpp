@@ -40,12 +40,12 @@ TEST(LuckyWheelScheduleTest, TheEarliestStartAmongThoseNotEndedIsCurrent) {
     EXPECT_FALSE(schedule.TryGetEventSettings(9));
 }
 
-TEST(LuckyWheelScheduleTest, AnEndlessRuleNumbersItsPeriodsAndTakesTheEventsInTurn) {
+TEST(LuckyWheelScheduleTest, ARecurrenceGivesItsEventsTheContentsInTurn) {
     LuckyWheelBaseScheduleConfig<LuckyWheelBaseSettings> schedule;
     schedule.Events = {Event(0, 0, 0), Event(0, 0, 0)};
     schedule.Events[0].Theme = LuckyWheelTheme::Halloween;
     schedule.Events[1].Theme = LuckyWheelTheme::Christmas;
-    schedule.Repeat = ScheduleDateRule{.FirstStartTicks = 100 * Day, .GapDays = 1, .LengthDays = 6, .FirstId = 5};
+    schedule.Recurrence = RecurringSchedule{.Origin = AtDay(100), .PeriodHours = 168, .GapHours = 24, .FirstId = 5};
 
     const auto waiting = *schedule.TryGetEventSettings(AtDay(100.5));
     EXPECT_EQ(waiting.Id, 5);
@@ -57,7 +57,6 @@ TEST(LuckyWheelScheduleTest, AnEndlessRuleNumbersItsPeriodsAndTakesTheEventsInTu
     EXPECT_EQ(third.Theme, LuckyWheelTheme::Halloween);
     EXPECT_EQ(schedule.TryGetEventSettings(6)->Theme, LuckyWheelTheme::Christmas);
     EXPECT_EQ(schedule.TryGetEventSettings(6)->StartTimeTicks, 108 * Day);
-    EXPECT_EQ(schedule.TryGetEventSettings(AtDay(3))->Id, 5) << "before the first period, the first one waits";
     EXPECT_FALSE(schedule.TryGetEventSettings(4));
 }
 

@@ -47,7 +47,7 @@ void CheckWheel(Harness& game, const std::string& path) {
     const auto& config = game.Resolve<Config>();
     if (schedule->Events.empty())
         LogError("{}: the schedule has no events", path);
-    CheckIds(path, schedule->Events, schedule->Repeat.has_value());
+    CheckIds(path, schedule->Events, schedule->Recurrence.has_value());
     for (const Settings& event : schedule->Events) {
         int weights = 0;
         for (const LuckyWheelEntry& sector : event.Rewards)
@@ -75,7 +75,7 @@ void CheckDraw(Harness& game, const std::string& path) {
     const auto& catalog = game.Resolve<ItemCatalog>();
     if (schedule->ScheduledEvents.empty())
         LogError("{}: the schedule has no events", path);
-    CheckIds(path, schedule->ScheduledEvents, schedule->Repeat.has_value());
+    CheckIds(path, schedule->ScheduledEvents, schedule->Recurrence.has_value());
     for (const LuckyDrawEventData& event : schedule->ScheduledEvents) {
         if (event.Rewards.empty() || event.Rewards.size() > DrawTiles)
             LogError("{}: the board of event {} has {} entries for {} tiles", path, event.Id, event.Rewards.size(),

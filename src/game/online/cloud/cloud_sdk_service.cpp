@@ -19,11 +19,6 @@ ServerConfig CloudSdkService::WithStoreKey(const ServerConfig& settings, IStoreP
     return config;
 }
 
-CloudSdkService::CloudSdkService() {
-    if (_defaultSchedules)
-        HoldDefaultSchedules(_store, _assets, *_defaultSchedules);
-}
-
 Task<IRemoteConfigClient::Values> CloudSdkService::Fetch() {
     co_await NextFrame();
     co_return _server.RemoteValues();

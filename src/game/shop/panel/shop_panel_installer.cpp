@@ -10,6 +10,7 @@
 #include "game/shop/energy/shop_energy_panel_presenter.h"
 #include "game/shop/offers/bubbles/bubble_helper.h"
 #include "game/shop/offers/bubbles/bubble_presenter.h"
+#include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
@@ -82,16 +83,20 @@ void InstallShopMainScreen(Container& container) {
     container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter>();
     container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
     container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
+        Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");
         auto& bubbles = scope.Create<OfferBubbleRow>();
-        for (const char* name : {"offerBubbles", "eventBubbles"}) {
-            Node& row = *scope.Resolve<MainScreenView>().GetNode().Find(name);
-            for (Node* child : row.Children())
-                (name == std::string_view("offerBubbles") ? bubbles.Views : bubbles.EventViews)
-                    .push_back(child->Get<BubbleView>());
-        }
+        for (Node* child : row.Children())
+            bubbles.Views.push_back(child->Get<BubbleView>());
         return bubbles;
     });
     container.BindInterfacesAsSingleTo<BubblePresenter>();
+    container.BindToMethod<EventBubbleRow>([](Container& scope) -> auto& {
+        auto& bubbles = scope.Create<EventBubbleRow>();
+        for (Node* child : scope.Resolve<MainScreenView>().GetNode().Find("eventBubbles")->Children())
+            bubbles.Views.push_back(child->Get<BubbleView>());
+        return bubbles;
+    });
+    container.BindInterfacesAsSingleTo<EventBubblePresenter>();
 }
 
 } // namespace brackwold

@@ -9,6 +9,7 @@
 #include "game/shop/wheels/mega/lucky_wheel_mega_model.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_panel.h"
 #include "game/shop/wheels/wheel_bubbles.h"
+#include "game/shop/wheels/wheel_offers.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_persistence.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_breakable_item_spawner.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_model.h"
@@ -46,6 +47,7 @@ void InstallLuckyWheelsAndDraw(Container& container) {
     BindSchedule<LuckyDrawScheduleConfig>(container);
     container.BindInterfacesAsSingleTo<LuckyDrawPersistence, ILuckyDrawPersistence>();
     container.BindInterfacesAsSingleTo<LuckyDrawModel, ILuckyDrawModel, IEventState>();
+    container.BindInterfacesAsSingleTo<LuckyWheelOfferFactory, IFeatureOfferFactory>();
 }
 
 void InstallLuckyWheelRunDrops(Container& container) {

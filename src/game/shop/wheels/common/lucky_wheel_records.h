@@ -6,7 +6,7 @@
 #include "base/time/date_time_offset.h"
 #include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
-#include "game/online/schedule/schedule_date_rule.h"
+#include "game/online/schedule/recurring_schedule.h"
 
 #include <algorithm>
 #include <optional>
@@ -66,20 +66,20 @@ struct LuckyWheelBaseSettings {
     DateTimeOffset EndTime() const { return DateTimeOffset::FromTicks(EndTimeTicks); }
 };
 
-/// The events of one wheel. With `Repeat`, the listed events are the contents taken in turn by an endless rule and
-/// their own ids and times are ignored.
+/// The events of one wheel. With a `Recurrence`, the listed events are the contents that its endless run of events
+/// takes in turn, and their own ids and times are not read.
 template <typename T>
 struct LuckyWheelBaseScheduleConfig {
     /// The highest unlocked normal chapter that a player needs.
     int MinChapter = 0;
     std::vector<T> Events;
-    std::optional<ScheduleDateRule> Repeat;
-    RECORD(LuckyWheelBaseScheduleConfig, MinChapter, Events, Repeat);
+    std::optional<RecurringSchedule> Recurrence;
+    RECORD(LuckyWheelBaseScheduleConfig, MinChapter, Events, Recurrence);
 
     std::optional<T> TryGetEventSettings(int eventId) const {
-        if (Repeat) {
-            const auto occurrence = Repeat->ById(eventId, Events.size());
-            return occurrence ? std::optional<T>(Make(*occurrence)) : std::nullopt;
+        if (Recurrence) {
+            const auto occurrence = RecurringEventById(*Recurrence, eventId);
+            return occurrence && !Events.empty() ? std::optional<T>(Make(*occurrence)) : std::nullopt;
         }
         const auto found = std::ranges::find(Events, eventId, &T::Id);
         return found == Events.end() ? std::nullopt : std::optional<T>(*found);
@@ -87,10 +87,8 @@ struct LuckyWheelBaseScheduleConfig {
 
     /// The earliest to start among those that have not ended at `now`; it may lie in the future.
     std::optional<T> TryGetEventSettings(DateTimeOffset now) const {
-        if (Repeat) {
-            const auto occurrence = Repeat->Current(now, Events.size());
-            return occurrence ? std::optional<T>(Make(*occurrence)) : std::nullopt;
-        }
+        if (Recurrence)
+            return Events.empty() ? std::nullopt : std::optional<T>(Make(NextRecurringEvent(*Recurrence, now)));
         const T* best = nullptr;
         for (const T& event : Events)
             if (event.EndTime() > now && (!best || event.StartTime() < best->StartTime()))
@@ -99,8 +97,8 @@ struct LuckyWheelBaseScheduleConfig {
     }
 
 private:
-    T Make(const ScheduleDateRule::Occurrence& occurrence) const {
-        T event = Events[occurrence.Template];
+    T Make(const RecurringEvent& occurrence) const {
+        T event = Events[static_cast<std::size_t>(occurrence.Period) % Events.size()];
         event.Id = occurrence.Id;
         event.StartTimeTicks = occurrence.Start.UtcTicks();
         event.EndTimeTicks = occurrence.End.UtcTicks();

@@ -3,6 +3,7 @@
 #include "base/format/format_text.h"
 #include "base/tween/tween.h"
 #include "base/text/decoration.h"
+#include "engine/canvas/image.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/audio/sfx_clip_type.h"
 #include "game/economy/item_catalog.h"
@@ -15,6 +16,9 @@
 #include "game/modes/lucky_wheel/i_lucky_wheel_model.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/shop/wheels/common/lucky_wheel_records.h"
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
@@ -135,6 +139,31 @@ void LuckyWheelSpinRun::DisplayReward(bool multiple, ItemList payout) {
         .Take(1)
         .Subscribe([this, payout] { _heroUpgrade.ShowHeroUnlocked(payout); })
         .AddTo(_afterReward);
+}
+
+void LuckyWheelSpinRun::SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer) {
+    ReactiveButton& bubble = _view.OfferBubble();
+    bubble.GetNode().SetActive(false);
+    const IShopModel::Models* offers = _shop.OffersByType().Find(type);
+    if (!offers || offers->empty())
+        return;
+    _view.OfferBubbleIcon().SetSprite(icon);
+    const auto firstAvailable = [offers]() -> IGenericOfferModel* {
+        for (IIapPackageModel* offer : *offers)
+            if (offer->AvailableForPurchase().Value())
+                return dynamic_cast<IGenericOfferModel*>(offer);
+        return nullptr;
+    };
+    for (IIapPackageModel* offer : *offers)
+        offer->AvailableForPurchase()
+            .Subscribe([&bubble, firstAvailable] { bubble.GetNode().SetActive(firstAvailable() != nullptr); })
+            .AddTo(disposer);
+    bubble.OnButtonClicked()
+        .Subscribe([this, firstAvailable] {
+            if (IGenericOfferModel* offer = firstAvailable())
+                _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Default);
+        })
+        .AddTo(disposer);
 }
 
 } // namespace brackwold

@@ -4,7 +4,9 @@
 #include "base/lifetime/cancellation.h"
 #include "base/lifetime/disposer.h"
 #include "base/tasks/task.h"
+#include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
+#include "game/shop/catalogue/iap_type.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
 
 #include <optional>
@@ -17,6 +19,8 @@ class IAudioService;
 class IChestRewardTrigger;
 class IHeroFeatureModel;
 class IHeroUpgradePanelTrigger;
+class IOfferDetailsPopupPanelPresenter;
+class IShopModel;
 class ILuckyWheelModel;
 class IPanelManagementService;
 class IParticlesService;
@@ -39,6 +43,8 @@ public:
     Task<> PerformSpin(std::vector<int> spinTargets);
     void FastForward();
     void DisplayReward(bool multiple, ItemList payout);
+    /// The wheel's offers of that kind: the bubble shows while one can be bought, and opens the first such.
+    void SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer);
 
 private:
     void PrepareSpin();
@@ -56,6 +62,8 @@ private:
     IHeroUpgradePanelTrigger& _heroUpgrade = Inject();
     IPanelManagementService& _panels = Inject();
     IAudioService& _audio = Inject();
+    const IShopModel& _shop = Inject();
+    IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     std::optional<CancellationTokenSource> _spinCancellation;
     TransientDisposer _afterReward{_lifetime};
 };

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
 #include "game/run/player/animation/skeletal_hero_data.h"
-#include "game/online/schedule/schedule_date_rule.h"
+#include "game/online/schedule/recurring_schedule.h"
 #include "game/online/schedule/schedule_override.h"
 
 #include <optional>
@@ -53,11 +53,12 @@ struct LuckyDrawEventData {
     const ItemDto& CostForDraw(int drawNumber) const;
 };
 
-/// The draw's events. With `Repeat`, the listed events are the boards taken in turn by an endless rule.
+/// The draw's events. With a `Recurrence`, the listed events are the boards that its endless run of events takes in
+/// turn.
 struct LuckyDrawScheduleConfig {
     std::vector<LuckyDrawEventData> ScheduledEvents;
-    std::optional<ScheduleDateRule> Repeat;
-    RECORD(LuckyDrawScheduleConfig, ScheduledEvents, Repeat);
+    std::optional<RecurringSchedule> Recurrence;
+    RECORD(LuckyDrawScheduleConfig, ScheduledEvents, Recurrence);
 
     std::optional<LuckyDrawEventData> TryGetLuckyDrawEventData(int id) const;
     /// The earliest to start among those that have not ended; it may lie in the future.

@@ -33,11 +33,11 @@ const ItemDto& LuckyDrawEventData::CostForDraw(int drawNumber) const {
 }
 
 std::optional<LuckyDrawEventData> LuckyDrawScheduleConfig::TryGetLuckyDrawEventData(int id) const {
-    if (Repeat) {
-        const auto occurrence = Repeat->ById(id, ScheduledEvents.size());
-        if (!occurrence)
+    if (Recurrence) {
+        const auto occurrence = RecurringEventById(*Recurrence, id);
+        if (!occurrence || ScheduledEvents.empty())
             return std::nullopt;
-        LuckyDrawEventData event = ScheduledEvents[occurrence->Template];
+        LuckyDrawEventData event = ScheduledEvents[static_cast<std::size_t>(occurrence->Period) % ScheduledEvents.size()];
         event.Id = occurrence->Id;
         event.StartDateTicks = occurrence->Start.UtcTicks();
         event.EndDateTicks = occurrence->End.UtcTicks();
@@ -48,10 +48,9 @@ std::optional<LuckyDrawEventData> LuckyDrawScheduleConfig::TryGetLuckyDrawEventD
 }
 
 std::optional<LuckyDrawEventData> LuckyDrawScheduleConfig::TryGetLuckyDrawEventData(DateTimeOffset now) const {
-    if (Repeat) {
-        const auto occurrence = Repeat->Current(now, ScheduledEvents.size());
-        return occurrence ? TryGetLuckyDrawEventData(occurrence->Id) : std::nullopt;
-    }
+    if (Recurrence)
+        return ScheduledEvents.empty() ? std::nullopt
+                                       : TryGetLuckyDrawEventData(NextRecurringEvent(*Recurrence, now).Id);
     const LuckyDrawEventData* best = nullptr;
     for (const LuckyDrawEventData& event : ScheduledEvents)
         if (event.EndTime() > now && (!best || event.StartTime() < best->StartTime()))

@@ -81,7 +81,6 @@ void LuckyWheelMegaPanelPresenter::InitializeView() {
     wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
     wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
     wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
-    wheel.OfferBubble().GetNode().SetActive(false);
 
     view.SetWheelNotificationCount(0);
     IQuestTypeModel& quests = _quests.QuestsOf(QuestType::MegaLuckyWheel);
@@ -145,6 +144,7 @@ void LuckyWheelMegaPanelPresenter::SetupForEvent() {
     _model.SecondsLeft()
         .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
         .AddTo(_eventDisposer);
+    _run->SetupOfferBubble(IapType::MegaLuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
     _run->UpdateSpinBonuses();
 }
 

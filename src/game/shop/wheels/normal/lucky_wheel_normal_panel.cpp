@@ -62,8 +62,6 @@ void LuckyWheelNormalPanelPresenter::InitializeView() {
     wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
     wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
     wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
-    // The wheel's offer is sold in the shop while the event runs; this panel shows no bubble for it.
-    wheel.OfferBubble().GetNode().SetActive(false);
 }
 
 void LuckyWheelNormalPanelPresenter::SetupForEvent() {
@@ -76,6 +74,7 @@ void LuckyWheelNormalPanelPresenter::SetupForEvent() {
     _model.SecondsLeft()
         .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
         .AddTo(_eventDisposer);
+    _run->SetupOfferBubble(IapType::LuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
     _run->UpdateSpinBonuses();
 }
 

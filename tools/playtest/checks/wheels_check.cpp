@@ -87,8 +87,8 @@ void CheckDraw(Harness& game, const std::string& path) {
                 LogError("{}: an entry of event {} pays nothing", path, event.Id);
                 continue;
             }
-            hasHero = hasHero || catalog.GetItem(entry.PayoutsByChapter.front().Payout.Id).Item.ItemType ==
-                                     ItemType::Heroes;
+            hasHero =
+                hasHero || catalog.GetItem(entry.PayoutsByChapter.front().Payout.Id).Item.ItemType == ItemType::Heroes;
             canStart = canStart || entry.WeightFirstDraw > 0;
             // A later weight of 0 would leave an entry that no draw can take, and the board could not be emptied.
             if (entry.Weight <= 0)

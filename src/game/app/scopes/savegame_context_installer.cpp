@@ -38,8 +38,8 @@
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
-#include "game/shop/wheels/wheels_installer.h"
 #include "game/shop/shop_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {

@@ -8,14 +8,14 @@
 #include "game/shop/wheels/draw/lucky_draw_persistence.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_model.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_panel.h"
-#include "game/shop/wheels/wheel_bubbles.h"
-#include "game/shop/wheels/wheel_offers.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_persistence.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_breakable_item_spawner.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_model.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_panel.h"
-#include "game/ui/panels/panel_bindings.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_persistence.h"
+#include "game/shop/wheels/wheel_bubbles.h"
+#include "game/shop/wheels/wheel_offers.h"
+#include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
 

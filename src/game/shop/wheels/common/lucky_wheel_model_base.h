@@ -100,7 +100,9 @@ protected:
     /// The streams that change the notification besides activity and visits.
     virtual std::vector<Observable<Unit>> NotificationTriggers() const = 0;
 
-    DateOnly Today() const { return DateOnly::FromDateTimeOffset(_clock.ToLocal(_serverTime.LastReceivedTime().Value())); }
+    DateOnly Today() const {
+        return DateOnly::FromDateTimeOffset(_clock.ToLocal(_serverTime.LastReceivedTime().Value()));
+    }
     bool HasEvent() const { return _current.has_value(); }
 
     void InitializeEvents() override {

@@ -123,8 +123,8 @@ struct LuckyWheelBaseThemeConfig {
     std::string OfferHeadlineLocaKey;
     brackwold::Color HighlightColor;
     bool HasSpecialSplash = false;
-    RECORD(LuckyWheelBaseThemeConfig, Theme, BackgroundGlow, PanelBackgroundPattern, PanelBackground, Background, Middle,
-           MiddleGlow, MiddleGlowEnd, SectorBorderSprite, PanelBubble, OfferGraphic, OfferBubble,
+    RECORD(LuckyWheelBaseThemeConfig, Theme, BackgroundGlow, PanelBackgroundPattern, PanelBackground, Background,
+           Middle, MiddleGlow, MiddleGlowEnd, SectorBorderSprite, PanelBubble, OfferGraphic, OfferBubble,
            Required(OfferHeadlineLocaKey), HighlightColor, HasSpecialSplash);
 
     /// The theme's name in lower case, as "halloween".

@@ -1,8 +1,8 @@
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
 
+#include "base/log/log.h"
 #include "base/random/i_random.h"
 #include "base/text/strings.h"
-#include "base/log/log.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -39,7 +39,8 @@ std::string LuckyWheelBaseThemeConfig::ToLoadingScreenKey() const {
 
 void LogMissingTheme(int theme) {
     const auto value = static_cast<LuckyWheelTheme>(theme);
-    LogError("No theme config found for theme {}", IsDefined(value) ? std::string(EnumName(value)) : std::to_string(theme));
+    LogError("No theme config found for theme {}",
+             IsDefined(value) ? std::string(EnumName(value)) : std::to_string(theme));
 }
 
 int PickWeightedSector(const std::vector<LuckyWheelEntry>& sectors, IRandom& random) {
@@ -90,7 +91,8 @@ ItemList MapRepeatedHeroes(const ItemList& rewards, const std::vector<LuckyWheel
             continue;
         }
         if (Owns(catalog, heroes, reward) || granted.contains(reward.Id)) {
-            const auto sector = std::ranges::find(sectors, reward.Id, [](const LuckyWheelEntry& e) { return e.Payout.Id; });
+            const auto sector =
+                std::ranges::find(sectors, reward.Id, [](const LuckyWheelEntry& e) { return e.Payout.Id; });
             mapped.push_back(sector != sectors.end() ? sector->AlternativePayout : reward);
         } else {
             granted.insert(reward.Id);

@@ -1,15 +1,14 @@
 #include "game/shop/wheels/common/lucky_wheel_spin_run.h"
 
 #include "base/format/format_text.h"
-#include "base/tween/tween.h"
 #include "base/text/decoration.h"
+#include "base/tween/tween.h"
 #include "engine/canvas/image.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/audio/sfx_clip_type.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
-#include "game/meta/rewards/chests/reward_panel_view.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
@@ -25,7 +24,6 @@
 #include "game/shop/wheels/common/lucky_wheel_view.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/formatter.h"
-#include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
 
@@ -133,12 +131,8 @@ void LuckyWheelSpinRun::DisplayReward(bool multiple, ItemList payout) {
         payout, [this](const ItemDto& item) { return _catalog.GetItem(item.Id).Item.ItemType == ItemType::Heroes; });
     if (!anyHero)
         return;
-    _afterReward.Clear();
-    _panels.OnClosed()
-        .Filter([](PanelView* panel) { return dynamic_cast<RewardPanelView*>(panel) != nullptr; })
-        .Take(1)
-        .Subscribe([this, payout] { _heroUpgrade.ShowHeroUnlocked(payout); })
-        .AddTo(_afterReward);
+    // Celebrations wait their turn, so the hero's comes after the chest.
+    _heroUpgrade.ShowHeroUnlocked(payout);
 }
 
 void LuckyWheelSpinRun::SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer) {

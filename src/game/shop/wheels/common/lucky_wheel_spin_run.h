@@ -6,8 +6,8 @@
 #include "base/tasks/task.h"
 #include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
-#include "game/shop/catalogue/iap_type.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
+#include "game/shop/catalogue/iap_type.h"
 
 #include <optional>
 #include <vector>
@@ -22,7 +22,6 @@ class IHeroUpgradePanelTrigger;
 class IOfferDetailsPopupPanelPresenter;
 class IShopModel;
 class ILuckyWheelModel;
-class IPanelManagementService;
 class IParticlesService;
 class ItemCatalog;
 class LuckyWheelView;
@@ -60,12 +59,10 @@ private:
     IRewardsReceivedTrigger& _rewardsReceived = Inject();
     IChestRewardTrigger& _chestRewards = Inject();
     IHeroUpgradePanelTrigger& _heroUpgrade = Inject();
-    IPanelManagementService& _panels = Inject();
     IAudioService& _audio = Inject();
     const IShopModel& _shop = Inject();
     IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     std::optional<CancellationTokenSource> _spinCancellation;
-    TransientDisposer _afterReward{_lifetime};
 };
 
 } // namespace brackwold

@@ -143,8 +143,8 @@ Tween LuckyWheelView::SpinOnce(float targetRotation, int rewardIndex, bool fast)
     _middleGlowEnd->GetNode().SetActive(false);
     // Every turn starts from an unturned ring, so each spin ends exactly on its sector.
     _itemsRoot->SetLocalRotation(std::fmod(_itemsRoot->LocalRotation(), 360.0f));
-    Tween sequence = Tween::Sequence(*this).Append(
-        TweenRotate(*_itemsRoot, base + targetRotation, seconds).SetEase(Ease::OutCubic));
+    Tween sequence =
+        Tween::Sequence(*this).Append(TweenRotate(*_itemsRoot, base + targetRotation, seconds).SetEase(Ease::OutCubic));
     sequence = sequence.AppendCallback([this] {
         _middle->GetNode().SetActive(false);
         _middleGlow->GetNode().SetActive(false);
@@ -152,14 +152,14 @@ Tween LuckyWheelView::SpinOnce(float targetRotation, int rewardIndex, bool fast)
     });
     sequence = sequence.AppendCallback([this] { _audioService.PlaySfx(SfxClipType::LuckyWheelReward); });
     const float wait = fast ? _blinkInterval * 0.5f : _blinkInterval;
-    LuckyWheelItemView* item = rewardIndex >= 0 && rewardIndex < static_cast<int>(_rewardItems.size())
-                                   ? _rewardItems[rewardIndex]
-                                   : nullptr;
+    LuckyWheelItemView* item =
+        rewardIndex >= 0 && rewardIndex < static_cast<int>(_rewardItems.size()) ? _rewardItems[rewardIndex] : nullptr;
     for (int blink = 0; blink < (fast ? 1 : _blinkAmount); ++blink) {
-        sequence = sequence.AppendCallback([item] {
-                               if (item)
-                                   item->SetIsHighlighted(true);
-                           })
+        sequence = sequence
+                       .AppendCallback([item] {
+                           if (item)
+                               item->SetIsHighlighted(true);
+                       })
                        .AppendInterval(wait)
                        .AppendCallback([item] {
                            if (item)

@@ -6,9 +6,9 @@
 #include "base/time/date_time_offset.h"
 #include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
-#include "game/run/player/animation/skeletal_hero_data.h"
 #include "game/online/schedule/recurring_schedule.h"
 #include "game/online/schedule/schedule_override.h"
+#include "game/run/player/animation/skeletal_hero_data.h"
 
 #include <optional>
 #include <vector>

@@ -37,7 +37,8 @@ std::optional<LuckyDrawEventData> LuckyDrawScheduleConfig::TryGetLuckyDrawEventD
         const auto occurrence = RecurringEventById(*Recurrence, id);
         if (!occurrence || ScheduledEvents.empty())
             return std::nullopt;
-        LuckyDrawEventData event = ScheduledEvents[static_cast<std::size_t>(occurrence->Period) % ScheduledEvents.size()];
+        LuckyDrawEventData event =
+            ScheduledEvents[static_cast<std::size_t>(occurrence->Period) % ScheduledEvents.size()];
         event.Id = occurrence->Id;
         event.StartDateTicks = occurrence->Start.UtcTicks();
         event.EndDateTicks = occurrence->End.UtcTicks();
@@ -114,10 +115,11 @@ void LuckyDrawModel::InitializeEvents() {
     Merge(_persistence.VisitedBubbleNotifications().ObserveAdd().AsUnit(), _isActive.AsUnit())
         .Subscribe([this] { UpdateNotification(); })
         .AddTo(_transient);
-    _isActive.Subscribe([this](bool active) {
-                 if (!active)
-                     ClearLuckyDrawMessage();
-             })
+    _isActive
+        .Subscribe([this](bool active) {
+            if (!active)
+                ClearLuckyDrawMessage();
+        })
         .AddTo(_transient);
     UpdateAllRewardsClaimed();
 }

@@ -144,8 +144,8 @@ void LuckyDrawPanelPresenter::SetupDrawVisuals() {
             tile.Setup(_heroConfig.HeroesById.GetValue(data.Item.HeroId).HeroPortrait, texts.Description, {}, true);
             tile.SetShowInfoButton(true);
             tile.SetOffset(event->HeroSpriteOffset);
-            _infoPanelSubscription.Set(tile.InfoButton().OnButtonClicked().Subscribe(
-                [this] { Panels().Open<LuckyDrawInfoPanelView>(); }));
+            _infoPanelSubscription.Set(
+                tile.InfoButton().OnButtonClicked().Subscribe([this] { Panels().Open<LuckyDrawInfoPanelView>(); }));
         } else if (reward == alternative && !event->AlternativeRewardSprite.Name.empty()) {
             tile.Setup(event->AlternativeRewardSprite, texts.Description, texts.Name, false);
         } else {
@@ -308,8 +308,8 @@ void LuckyDrawInfoPanelPresenter::OnBeforeOpen() {
         if (item.ItemType != ItemType::Heroes)
             continue;
         const CharacterData& hero = _heroConfig.HeroesById.GetValue(item.HeroId);
-        View().SetDescription(
-            FormatText(ScriptLocalization::lucky_draw_info_description(), Colorize(hero.Name(), Color::FromRgb(0xffeb04))));
+        View().SetDescription(FormatText(ScriptLocalization::lucky_draw_info_description(),
+                                         Colorize(hero.Name(), Color::FromRgb(0xffeb04))));
         LuckyDrawItemView& tile = View().HeroTile();
         tile.Setup(hero.HeroPortrait, hero.Name(), {}, true);
         tile.SetShowInfoButton(false);

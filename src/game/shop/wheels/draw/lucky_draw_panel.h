@@ -2,10 +2,10 @@
 
 #include "base/lifetime/disposable.h"
 #include "engine/render/sprite_ref.h"
+#include "game/meta/rewards/reward_panel_triggers.h"
 #include "game/run/player/animation/skeletal_hero_data.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
-#include "game/meta/rewards/reward_panel_triggers.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
 namespace brackwold {
@@ -76,8 +76,8 @@ private:
     Label* _timer = nullptr;
     HudResourcesView* _hudResourcesView = nullptr;
 
-    COMPONENT(LuckyDrawPanelView, _luckyDrawItemsByRarity, _drawRoot, _noMoreDrawsRoot, _drawButton, _infoButton, _timer,
-              _hudResourcesView);
+    COMPONENT(LuckyDrawPanelView, _luckyDrawItemsByRarity, _drawRoot, _noMoreDrawsRoot, _drawButton, _infoButton,
+              _timer, _hudResourcesView);
 };
 
 /// The board of the current draw. A draw lights the undrawn tiles in turn, slowing down, blinks the drawn one, then

@@ -29,7 +29,8 @@ int LuckyWheelMegaModel::TicketPriceForSpin() const {
 
 HeroId LuckyWheelMegaModel::HeroReward() const {
     for (const LuckyWheelEntry& sector : _current->Rewards) {
-        const ItemData& item = _catalog.GetItem(_scaling.ReplaceDTOs(sector.Payout, ScalableMethod::Monetization, true).Id);
+        const ItemData& item =
+            _catalog.GetItem(_scaling.ReplaceDTOs(sector.Payout, ScalableMethod::Monetization, true).Id);
         if (item.Item.ItemType == ItemType::Heroes)
             return item.Item.HeroId;
     }

@@ -4,7 +4,6 @@
 #include "base/inject/container.h"
 #include "base/text/decoration.h"
 #include "engine/canvas/image.h"
-#include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/app/app_config.h"
 #include "game/economy/currency_type_extensions.h"
@@ -15,8 +14,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/quests/i_quest_type_model.h"
 #include "game/meta/quests/i_quests_pool_model.h"
-#include "game/meta/quests/panel/quest_item_presenter.h"
-#include "game/meta/quests/panel/quests_panel_view.h"
+#include "game/meta/quests/panel/i_quest_rows.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/rewards/reward_target_type.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
@@ -70,21 +68,30 @@ void LuckyWheelMegaPanelPresenter::Initialize() {
 void LuckyWheelMegaPanelPresenter::InitializeView() {
     LuckyWheelMegaPanelView& view = View();
     LuckyWheelView& wheel = view.WheelPage();
-    _run = &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
+    _run =
+        &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
     _resourceBars.Create(view.HudResources(), Lifetime());
     _model.IsActive().IfTrue().Subscribe([this] { SetupForEvent(); }).AddTo(Lifetime());
     for (LuckyWheelSpinBonusView* bonus : wheel.SpinBonusEntries()) {
-        bonus->Button().OnButtonClickedNonInteractable().Subscribe([bonus] { bonus->ShowTooltip(true); }).AddTo(Lifetime());
+        bonus->Button()
+            .OnButtonClickedNonInteractable()
+            .Subscribe([bonus] { bonus->ShowTooltip(true); })
+            .AddTo(Lifetime());
         bonus->Button().OnButtonClicked().Subscribe([this] { PayoutSpinBonus(); }).AddTo(Lifetime());
     }
-    wheel.InfoButton().OnButtonClicked().Subscribe([this] { Panels().Open<LuckyWheelMegaInfoPanelView>(); }).AddTo(Lifetime());
+    wheel.InfoButton()
+        .OnButtonClicked()
+        .Subscribe([this] { Panels().Open<LuckyWheelMegaInfoPanelView>(); })
+        .AddTo(Lifetime());
     wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
     wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
     wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
 
     view.SetWheelNotificationCount(0);
     IQuestTypeModel& quests = _quests.QuestsOf(QuestType::MegaLuckyWheel);
-    quests.ClaimableQuestCount().Subscribe([&view](int count) { view.SetQuestNotificationCount(count); }).AddTo(Lifetime());
+    quests.ClaimableQuestCount()
+        .Subscribe([&view](int count) { view.SetQuestNotificationCount(count); })
+        .AddTo(Lifetime());
     // A new day's batch replaces the rows at once, even while the page is open.
     quests.OnBatchChanged().Subscribe([this] { RebuildQuests(); }).AddTo(Lifetime());
     RebuildQuests();
@@ -107,13 +114,14 @@ void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
     const HudResourcesView& bar = view.HudResources();
     _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType points : {RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly})
+        for (const RewardTargetType points :
+             {RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly})
             _rewardTargets.OverrideTarget(points, close->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::EventMegaLuckyWheelCurrency, bar.Item(Ticket).Icon->GetNode());
     // Claimable first, then open, then claimed; claims made since the last look are sorted in now.
     std::ranges::stable_sort(_rowsByQuest, {}, [](const auto& row) { return RowOrder(row.first); });
     for (const auto& [quest, row] : _rowsByQuest)
-        row->GetNode().SetSiblingIndex(row->GetNode().Parent()->ChildCount() - 1);
+        row->SetSiblingIndex(row->Parent()->ChildCount() - 1);
 }
 
 void LuckyWheelMegaPanelPresenter::RebuildQuests() {
@@ -122,9 +130,7 @@ void LuckyWheelMegaPanelPresenter::RebuildQuests() {
     std::vector<QuestPtr> quests = _quests.QuestsOf(QuestType::MegaLuckyWheel).Quests();
     std::ranges::stable_sort(quests, {}, RowOrder);
     for (const QuestPtr& quest : quests) {
-        QuestsItemView& row = _rows.Spawn(_questRows, &View().QuestContent());
-        _container.CreateIn<QuestItemPresenter>(_questRows, row, quest);
-        _rowsByQuest.emplace_back(quest, &row);
+        _rowsByQuest.emplace_back(quest, &_rows.Spawn(quest, View().QuestContent(), _questRows));
     }
 }
 
@@ -286,9 +292,9 @@ void LuckyWheelMegaInfoPanelPresenter::InitializeView() {
 }
 
 void LuckyWheelMegaInfoPanelPresenter::OnBeforeOpen() {
-    View().SetExplainerText(FormatText(ScriptLocalization::mega_lucky_wheel_explainer(),
-                                       Colorize(ScriptLocalization::mega_lucky_wheel_ticket(),
-                                                Colors::HighLightBattlePass2)));
+    View().SetExplainerText(
+        FormatText(ScriptLocalization::mega_lucky_wheel_explainer(),
+                   Colorize(ScriptLocalization::mega_lucky_wheel_ticket(), Colors::HighLightBattlePass2)));
 }
 
 } // namespace brackwold

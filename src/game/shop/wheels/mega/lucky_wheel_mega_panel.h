@@ -24,7 +24,7 @@ class Image;
 class Label;
 class LuckyWheelView;
 class ProbabilitiesPanelTrigger;
-class QuestsItemView;
+class IQuestRows;
 class ReactiveButton;
 class ReactiveToggle;
 struct AppConfig;
@@ -56,9 +56,9 @@ private:
     ReactiveToggle* _toggleQuests = nullptr;
     ReactiveToggle* _toggleWheel = nullptr;
 
-    COMPONENT(LuckyWheelMegaPanelView, _hudResourcesView, _wheelPageView, _questPageView, _content, _questCurrencyTarget,
-              _notificationQuests, _notificationWheel, _textNotificationQuests, _textNotificationWheel, _toggleQuests,
-              _toggleWheel);
+    COMPONENT(LuckyWheelMegaPanelView, _hudResourcesView, _wheelPageView, _questPageView, _content,
+              _questCurrencyTarget, _notificationQuests, _notificationWheel, _textNotificationQuests,
+              _textNotificationWheel, _toggleQuests, _toggleWheel);
 };
 
 /// Where the player spends tickets, on the wheel page, and earns them, on the quest page. Every spin of either kind
@@ -96,12 +96,12 @@ private:
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     IQuestsPoolModel& _quests = Inject();
     IServerTimeProvider& _serverTime = Inject();
-    IViewPool<QuestsItemView>& _rows = Inject();
+    IQuestRows& _rows = Inject();
     Container& _container = Inject();
     LuckyWheelSpinRun* _run = nullptr;
     TransientDisposer _eventDisposer{Lifetime()};
     TransientDisposer _questRows{Lifetime()};
-    std::vector<std::pair<QuestPtr, QuestsItemView*>> _rowsByQuest;
+    std::vector<std::pair<QuestPtr, Node*>> _rowsByQuest;
 };
 
 class LuckyWheelMegaInfoPanelView final : public PanelView {

@@ -3,7 +3,6 @@
 #include "base/random/i_random.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/pickups/breakable_item_view.h"
 #include "game/run/pickups/i_breakable_items_pool_provider.h"
 
 #include <algorithm>
@@ -26,9 +25,8 @@ BreakableItemView* LuckyWheelNormalBreakableItemSpawner::Spawn(LevelBackgroundSl
         type = BreakableItemType::EventLuckyWheelNormal;
     else
         return nullptr;
-    BreakableItemView& view = _breakableItemsPoolProvider.Spawn(type, slice, *_random.Pick(free));
-    view.SetItemType(type);
-    return &view;
+    // The pool gives the view its kind; the caller sets it up.
+    return &_breakableItemsPoolProvider.Spawn(type, slice, *_random.Pick(free));
 }
 
 } // namespace brackwold

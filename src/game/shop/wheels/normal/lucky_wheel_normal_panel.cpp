@@ -49,16 +49,23 @@ void LuckyWheelNormalPanelPresenter::Initialize() {
 
 void LuckyWheelNormalPanelPresenter::InitializeView() {
     LuckyWheelView& wheel = View().LuckyWheel();
-    _run = &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
+    _run =
+        &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
     _resourceBars.Create(View().HudResources(), Lifetime());
     _model.IsActive().IfTrue().Subscribe([this] { SetupForEvent(); }).AddTo(Lifetime());
     const auto& bonuses = wheel.SpinBonusEntries();
     for (std::size_t index = 0; index < bonuses.size(); ++index) {
         LuckyWheelSpinBonusView* bonus = bonuses[index];
-        bonus->Button().OnButtonClickedNonInteractable().Subscribe([bonus] { bonus->ShowTooltip(true); }).AddTo(Lifetime());
+        bonus->Button()
+            .OnButtonClickedNonInteractable()
+            .Subscribe([bonus] { bonus->ShowTooltip(true); })
+            .AddTo(Lifetime());
         bonus->Button().OnButtonClicked().Subscribe([this] { PayoutSpinBonus(); }).AddTo(Lifetime());
     }
-    wheel.InfoButton().OnButtonClicked().Subscribe([this] { Panels().Open<LuckyWheelInfoPanelView>(); }).AddTo(Lifetime());
+    wheel.InfoButton()
+        .OnButtonClicked()
+        .Subscribe([this] { Panels().Open<LuckyWheelInfoPanelView>(); })
+        .AddTo(Lifetime());
     wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
     wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
     wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
@@ -81,8 +88,7 @@ void LuckyWheelNormalPanelPresenter::SetupForEvent() {
 void LuckyWheelNormalPanelPresenter::SetupOnceButton() {
     const auto refresh = [this] {
         LuckyWheelView& wheel = View().LuckyWheel();
-        const bool canSpin =
-            _model.CanAffordNormalSpin() || _model.RareCurrency().Value() >= _model.PricePerSpinRare();
+        const bool canSpin = _model.CanAffordNormalSpin() || _model.RareCurrency().Value() >= _model.PricePerSpinRare();
         wheel.SetSpinOnceLabelText(
             canSpin ? ScriptLocalization::spin()
                     : FormatText(ScriptLocalization::collect_x(),
@@ -101,7 +107,8 @@ void LuckyWheelNormalPanelPresenter::SetupOnceButton() {
 void LuckyWheelNormalPanelPresenter::SetupSpinMultipleButton() {
     LuckyWheelView& wheel = View().LuckyWheel();
     wheel.SpinMultipleButton().SetText(std::to_string(_model.SpinMultipleCost()));
-    wheel.SetSpinMultipleLabelText(FormatText(ScriptLocalization::spin_x(), ILuckyWheelNormalModel::SpinMultipleAmount));
+    wheel.SetSpinMultipleLabelText(
+        FormatText(ScriptLocalization::spin_x(), ILuckyWheelNormalModel::SpinMultipleAmount));
     wheel.SetSpinMultipleCurrencyIcon(_catalog.GetCurrencyConfig(Rare).Icon);
 }
 
@@ -115,17 +122,16 @@ void LuckyWheelNormalPanelPresenter::OnSpinOnceClicked() {
         return;
     }
     const int price = _model.CurrentSettings().SpinPurchasePrice;
-    _messages.AskForConfirmation(
-        ScriptLocalization::notice(), ScriptLocalization::event_lucky_wheel_buy_spin(),
-        Formatter::Currency(price, CurrencyType::Gems, true, true), _model.CurrentTheme().RareEventCurrencyIcon,
-        [this, price](bool yes) {
-            if (!yes)
-                return;
-            if (_currencies.GetCurrency(CurrencyType::Gems).Value() < price)
-                _shop.Show(ShopCategoryType::Gems);
-            else
-                SpinOnce(SpinType::Gems).Forget();
-        });
+    _messages.AskForConfirmation(ScriptLocalization::notice(), ScriptLocalization::event_lucky_wheel_buy_spin(),
+                                 Formatter::Currency(price, CurrencyType::Gems, true, true),
+                                 _model.CurrentTheme().RareEventCurrencyIcon, [this, price](bool yes) {
+                                     if (!yes)
+                                         return;
+                                     if (_currencies.GetCurrency(CurrencyType::Gems).Value() < price)
+                                         _shop.Show(ShopCategoryType::Gems);
+                                     else
+                                         SpinOnce(SpinType::Gems).Forget();
+                                 });
 }
 
 void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
@@ -141,8 +147,7 @@ void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
     _messages.AskForConfirmation(
         ScriptLocalization::notice(),
         FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing,
-                   Translate(_model.CurrentTheme().RareCurrencyLocaKey),
-                   ILuckyWheelNormalModel::SpinMultipleAmount),
+                   Translate(_model.CurrentTheme().RareCurrencyLocaKey), ILuckyWheelNormalModel::SpinMultipleAmount),
         Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true, true),
         _model.CurrentTheme().RareEventCurrencyIcon, [this, gemPrice](bool yes) {
             if (!yes)
@@ -194,7 +199,8 @@ Task<> LuckyWheelNormalPanelPresenter::SpinMultiple(int amount, std::int64_t gem
     const ItemList payment{_catalog.Currency(Rare, rarePayment), _catalog.Currency(CurrencyType::Gems, gemPayment)};
     auto [rewards, targets] = GenerateRewardsAndSpinTargets(amount);
     const ItemList mapped = MapRepeatedHeroes(rewards, _model.CurrentSettings().Rewards, _catalog, _heroes);
-    const ItemList granted = _transactions.Process(TransactionData::EventLuckyWheel(payment, mapped), true, true, false);
+    const ItemList granted =
+        _transactions.Process(TransactionData::EventLuckyWheel(payment, mapped), true, true, false);
     co_await _run->PerformSpin(targets);
     _run->DisplayReward(true, granted);
     _run->UpdateSpinBonuses();

@@ -15,18 +15,28 @@ class LuckyDrawPanelView;
 class LuckyWheelMegaPanelView;
 class LuckyWheelNormalPanelView;
 
-std::optional<BubbleDetails> LuckyWheelNormalBubble::Bubble() {
-    if (!_model.IsActive().Value())
+namespace {
+
+/// A wheel's bubble, while its event runs: a tap counts as a visit and opens the wheel.
+template <typename PanelView, typename Model>
+std::optional<BubbleDetails> WheelBubble(Model& model, IPanelManagementService& panels) {
+    if (!model.IsActive().Value())
         return std::nullopt;
-    return BubbleDetails{.SecondsLeft = &_model.SecondsLeft(),
+    return BubbleDetails{.SecondsLeft = &model.SecondsLeft(),
                          .OfferRoad = true,
-                         .BubbleIcon = _model.CurrentTheme().PanelBubble,
+                         .BubbleIcon = model.CurrentTheme().PanelBubble,
                          .BubbleClick =
-                             [this] {
-                                 _model.VisitBubbleNotification();
-                                 _panels.Open<LuckyWheelNormalPanelView>();
+                             [&model, &panels] {
+                                 model.VisitBubbleNotification();
+                                 panels.template Open<PanelView>();
                              },
-                         .ShowNotification = &_model.ShowNotification()};
+                         .ShowNotification = &model.ShowNotification()};
+}
+
+} // namespace
+
+std::optional<BubbleDetails> LuckyWheelNormalBubble::Bubble() {
+    return WheelBubble<LuckyWheelNormalPanelView>(_model, _panels);
 }
 
 Observable<Unit> LuckyWheelNormalBubble::OnChanged() const {
@@ -34,17 +44,7 @@ Observable<Unit> LuckyWheelNormalBubble::OnChanged() const {
 }
 
 std::optional<BubbleDetails> LuckyWheelMegaBubble::Bubble() {
-    if (!_model.IsActive().Value())
-        return std::nullopt;
-    return BubbleDetails{.SecondsLeft = &_model.SecondsLeft(),
-                         .OfferRoad = true,
-                         .BubbleIcon = _model.CurrentTheme().PanelBubble,
-                         .BubbleClick =
-                             [this] {
-                                 _model.VisitBubbleNotification();
-                                 _panels.Open<LuckyWheelMegaPanelView>();
-                             },
-                         .ShowNotification = &_model.ShowNotification()};
+    return WheelBubble<LuckyWheelMegaPanelView>(_model, _panels);
 }
 
 Observable<Unit> LuckyWheelMegaBubble::OnChanged() const {

@@ -6,7 +6,9 @@
 #include "engine/canvas/image.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/audio/sfx_clip_type.h"
+#include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
@@ -133,6 +135,38 @@ void LuckyWheelSpinRun::DisplayReward(bool multiple, ItemList payout) {
         return;
     // Celebrations wait their turn, so the hero's comes after the chest.
     _heroUpgrade.ShowHeroUnlocked(payout);
+}
+
+std::pair<ItemList, std::vector<int>>
+LuckyWheelSpinRun::GenerateRewardsAndSpinTargets(int amount, const std::function<void()>& onSpin) {
+    std::pair<ItemList, std::vector<int>> drawn;
+    for (int spin = 0; spin < amount; ++spin) {
+        const int index = _model.GetNextSpin();
+        drawn.first.push_back(_model.Rewards()[index]);
+        drawn.second.push_back(index);
+        _model.IncreaseTotalSpinCountForEvent();
+        if (onSpin)
+            onSpin();
+    }
+    return drawn;
+}
+
+Task<> LuckyWheelSpinRun::PerformAndPresent(std::vector<int> spinTargets, bool multiple, ItemList granted) {
+    co_await PerformSpin(std::move(spinTargets));
+    DisplayReward(multiple, std::move(granted));
+    UpdateSpinBonuses();
+    UpdateButtonInteractable();
+}
+
+void LuckyWheelSpinRun::PayoutSpinBonus(const std::function<TransactionData(ItemList)>& transaction) {
+    const auto bonuses = _model.SpinBonuses();
+    const int next = _model.CollectedSpinBonus();
+    if (next >= static_cast<int>(bonuses.size()) || !_model.CanClaimSpinBonus(next))
+        return;
+    DisplayReward(false, _transactions.Process(transaction({bonuses[next].first})));
+    _model.IncreaseReceivedSpinBonuses();
+    UpdateSpinBonuses();
+    UpdateButtonInteractable();
 }
 
 void LuckyWheelSpinRun::SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer) {

@@ -9,6 +9,7 @@
 #include "game/meta/rewards/reward_panel_triggers.h"
 #include "game/shop/catalogue/iap_type.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace brackwold {
 class GenericRewardBuilder;
 class IAudioService;
 class IChestRewardTrigger;
+class ITransactionProcessor;
+struct TransactionData;
 class IHeroFeatureModel;
 class IHeroUpgradePanelTrigger;
 class IOfferDetailsPopupPanelPresenter;
@@ -42,6 +45,13 @@ public:
     Task<> PerformSpin(std::vector<int> spinTargets);
     void FastForward();
     void DisplayReward(bool multiple, ItemList payout);
+    /// Draws the sectors of a batch, each counted for the event; `onSpin` counts what else a spin counts.
+    std::pair<ItemList, std::vector<int>> GenerateRewardsAndSpinTargets(int amount,
+                                                                        const std::function<void()>& onSpin);
+    /// The turns of a batch already paid and granted, then what it won, the milestones and the buttons.
+    Task<> PerformAndPresent(std::vector<int> spinTargets, bool multiple, ItemList granted);
+    /// Pays the next uncollected milestone, whichever was pressed, through the wheel's own kind of transaction.
+    void PayoutSpinBonus(const std::function<TransactionData(ItemList)>& transaction);
     /// The wheel's offers of that kind: the bubble shows while one can be bought, and opens the first such.
     void SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer);
 
@@ -60,6 +70,7 @@ private:
     IChestRewardTrigger& _chestRewards = Inject();
     IHeroUpgradePanelTrigger& _heroUpgrade = Inject();
     IAudioService& _audio = Inject();
+    ITransactionProcessor& _transactions = Inject();
     const IShopModel& _shop = Inject();
     IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     std::optional<CancellationTokenSource> _spinCancellation;

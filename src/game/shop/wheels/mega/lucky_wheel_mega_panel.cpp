@@ -77,7 +77,10 @@ void LuckyWheelMegaPanelPresenter::InitializeView() {
             .OnButtonClickedNonInteractable()
             .Subscribe([bonus] { bonus->ShowTooltip(true); })
             .AddTo(Lifetime());
-        bonus->Button().OnButtonClicked().Subscribe([this] { PayoutSpinBonus(); }).AddTo(Lifetime());
+        bonus->Button()
+            .OnButtonClicked()
+            .Subscribe([this] { _run->PayoutSpinBonus(TransactionData::MegaLuckyWheelSpinBonus); })
+            .AddTo(Lifetime());
     }
     wheel.InfoButton()
         .OnButtonClicked()
@@ -200,18 +203,6 @@ void LuckyWheelMegaPanelPresenter::OnSpinMultipleClicked() {
         });
 }
 
-std::pair<ItemList, std::vector<int>> LuckyWheelMegaPanelPresenter::GenerateRewardsAndSpinTargets(int amount) {
-    std::pair<ItemList, std::vector<int>> drawn;
-    for (int spin = 0; spin < amount; ++spin) {
-        const int index = _model.GetNextSpin();
-        drawn.first.push_back(_model.Rewards()[index]);
-        drawn.second.push_back(index);
-        _model.IncreaseTotalSpinCountForEvent();
-        _model.IncreaseSpinCountToday();
-    }
-    return drawn;
-}
-
 Task<> LuckyWheelMegaPanelPresenter::SpinOnce(SpinType paymentType) {
     ItemDto payment;
     switch (paymentType) {
@@ -223,35 +214,17 @@ Task<> LuckyWheelMegaPanelPresenter::SpinOnce(SpinType paymentType) {
     }
     if (!_transactions.CanProcessPayment(_catalog.GetItem(payment.Id).Item.CurrencyType, payment.Amount))
         co_return;
-    auto [rewards, targets] = GenerateRewardsAndSpinTargets(1);
+    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, [this] { _model.IncreaseSpinCountToday(); });
     const ItemList granted = _transactions.Process(TransactionData::MegaLuckyWheel({payment}, rewards));
-    co_await _run->PerformSpin(targets);
-    _run->DisplayReward(false, granted);
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
+    co_await _run->PerformAndPresent(targets, false, granted);
 }
 
 Task<> LuckyWheelMegaPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment) {
     const ItemList payment{_catalog.Currency(Ticket, ticketPayment), _catalog.Currency(CurrencyType::Gems, gemPayment)};
-    auto [rewards, targets] = GenerateRewardsAndSpinTargets(amount);
+    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, [this] { _model.IncreaseSpinCountToday(); });
     const ItemList mapped = MapRepeatedHeroes(rewards, _model.CurrentSettings().Rewards, _catalog, _heroes);
     const ItemList granted = _transactions.Process(TransactionData::MegaLuckyWheel(payment, mapped), true, true, false);
-    co_await _run->PerformSpin(targets);
-    _run->DisplayReward(true, granted);
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
-}
-
-void LuckyWheelMegaPanelPresenter::PayoutSpinBonus() {
-    const auto bonuses = _model.SpinBonuses();
-    const int next = _model.CollectedSpinBonus();
-    if (next >= static_cast<int>(bonuses.size()) || !_model.CanClaimSpinBonus(next))
-        return;
-    const ItemList granted = _transactions.Process(TransactionData::MegaLuckyWheelSpinBonus({bonuses[next].first}));
-    _run->DisplayReward(false, granted);
-    _model.IncreaseReceivedSpinBonuses();
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
+    co_await _run->PerformAndPresent(targets, true, granted);
 }
 
 void LuckyWheelMegaPanelPresenter::OnBeforeOpen() {

@@ -82,8 +82,6 @@ private:
     void OnSpinMultipleClicked();
     Task<> SpinOnce(SpinType paymentType);
     Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment);
-    std::pair<ItemList, std::vector<int>> GenerateRewardsAndSpinTargets(int amount);
-    void PayoutSpinBonus();
 
     ILuckyWheelMegaModel& _model = Inject();
     ITransactionProcessor& _transactions = Inject();

@@ -60,7 +60,10 @@ void LuckyWheelNormalPanelPresenter::InitializeView() {
             .OnButtonClickedNonInteractable()
             .Subscribe([bonus] { bonus->ShowTooltip(true); })
             .AddTo(Lifetime());
-        bonus->Button().OnButtonClicked().Subscribe([this] { PayoutSpinBonus(); }).AddTo(Lifetime());
+        bonus->Button()
+            .OnButtonClicked()
+            .Subscribe([this] { _run->PayoutSpinBonus(TransactionData::EventLuckyWheelSpinBonus); })
+            .AddTo(Lifetime());
     }
     wheel.InfoButton()
         .OnButtonClicked()
@@ -160,17 +163,6 @@ void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
         });
 }
 
-std::pair<ItemList, std::vector<int>> LuckyWheelNormalPanelPresenter::GenerateRewardsAndSpinTargets(int amount) {
-    std::pair<ItemList, std::vector<int>> drawn;
-    for (int spin = 0; spin < amount; ++spin) {
-        const int index = _model.GetNextSpin();
-        drawn.first.push_back(_model.Rewards()[index]);
-        drawn.second.push_back(index);
-        _model.IncreaseTotalSpinCountForEvent();
-    }
-    return drawn;
-}
-
 // A single spin is charged what its button showed: the day's price in normal tokens, one spin's rare price, or the
 // gem price; the day's count rises only for normal tokens.
 Task<> LuckyWheelNormalPanelPresenter::SpinOnce(SpinType paymentType) {
@@ -187,36 +179,18 @@ Task<> LuckyWheelNormalPanelPresenter::SpinOnce(SpinType paymentType) {
         co_return;
     if (paymentType == SpinType::Normal)
         _model.IncreaseNormalSpinCountToday();
-    auto [rewards, targets] = GenerateRewardsAndSpinTargets(1);
+    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, {});
     const ItemList granted = _transactions.Process(TransactionData::EventLuckyWheel({payment}, rewards));
-    co_await _run->PerformSpin(targets);
-    _run->DisplayReward(false, granted);
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
+    co_await _run->PerformAndPresent(targets, false, granted);
 }
 
 Task<> LuckyWheelNormalPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment) {
     const ItemList payment{_catalog.Currency(Rare, rarePayment), _catalog.Currency(CurrencyType::Gems, gemPayment)};
-    auto [rewards, targets] = GenerateRewardsAndSpinTargets(amount);
+    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, {});
     const ItemList mapped = MapRepeatedHeroes(rewards, _model.CurrentSettings().Rewards, _catalog, _heroes);
     const ItemList granted =
         _transactions.Process(TransactionData::EventLuckyWheel(payment, mapped), true, true, false);
-    co_await _run->PerformSpin(targets);
-    _run->DisplayReward(true, granted);
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
-}
-
-void LuckyWheelNormalPanelPresenter::PayoutSpinBonus() {
-    const auto bonuses = _model.SpinBonuses();
-    const int next = _model.CollectedSpinBonus();
-    if (next >= static_cast<int>(bonuses.size()) || !_model.CanClaimSpinBonus(next))
-        return;
-    const ItemList granted = _transactions.Process(TransactionData::EventLuckyWheelSpinBonus({bonuses[next].first}));
-    _run->DisplayReward(false, granted);
-    _model.IncreaseReceivedSpinBonuses();
-    _run->UpdateSpinBonuses();
-    _run->UpdateButtonInteractable();
+    co_await _run->PerformAndPresent(targets, true, granted);
 }
 
 void LuckyWheelNormalPanelPresenter::OnBeforeOpen() {

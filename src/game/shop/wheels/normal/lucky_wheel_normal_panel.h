@@ -56,8 +56,6 @@ private:
     void OnSpinMultipleClicked();
     Task<> SpinOnce(SpinType paymentType);
     Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment);
-    std::pair<ItemList, std::vector<int>> GenerateRewardsAndSpinTargets(int amount);
-    void PayoutSpinBonus();
 
     ILuckyWheelNormalModel& _model = Inject();
     ITransactionProcessor& _transactions = Inject();

@@ -170,7 +170,8 @@ void LuckyDrawModel::ClearLuckyDrawMessage() {
         return;
     for (const LocalMessage& message : _inbox->Messages()) {
         if (message->CtaType == CtaType::LuckyDraw) {
-            const LocalMessage kept = message;
+            // A copy of our own: the list drops its share as it removes the message.
+            const LocalMessage kept = message; // NOLINT(performance-unnecessary-copy-initialization)
             _inbox->RemoveMessage(kept);
             return;
         }

@@ -39,12 +39,12 @@ TEST_F(LuckyDrawTest, TheBoardEmptiesWithoutReplacementAndStaysEmptyAcrossAResta
     Restart();
     Play("wait 2");
     EXPECT_TRUE(Model().AllRewardsClaimed().Value());
-    Play("expect-no 5d 11h 59m");
+    Play("expect-no 5d 15h 59m");
 }
 
 TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     const int eventId = Model().Id();
-    Play(R"(tap 5d 11h 59m
+    Play(R"(tap 5d 15h 59m
             until drawButton
             currency Gems 500
             tap drawButton

@@ -1,6 +1,7 @@
 #include "game/shop/shop_factory.h"
 
 #include "game/economy/igp_catalogue.h"
+#include "game/shop/i_feature_offer_factory.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/shop_type.h"
@@ -25,6 +26,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case RunicPortalOffer:
     case EndlessTreasureRoad:
     case NewYearsBoost:
+    case LuckyWheelOffer:
+    case MegaLuckyWheelOffer:
     case RotatingHeroShardsOffer:
     case RotatingHeroOffer:
     case RotatingArmorOffer:
@@ -41,6 +44,9 @@ bool ShopFactory::HasModelFor(IapType type) {
 
 IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definition) {
     const IapType type = definition.IapType();
+    for (IFeatureOfferFactory* feature : _featureOffers)
+        if (feature->Makes(type))
+            return feature->Create(definition);
     if (type == IapType::BattlePass)
         return Ready(_battlePassOfferModelFactory.Create(definition));
     if (type == IapType::RotatingHeroShardsOffer)

@@ -15,6 +15,7 @@
 
 namespace brackwold {
 
+class IFeatureOfferFactory;
 class IgpModel;
 class ScrollIgpPackageModel;
 
@@ -38,6 +39,7 @@ private:
         return model;
     }
 
+    std::vector<IFeatureOfferFactory*> _featureOffers = InjectAll();
     GenericOfferModel::Factory& _genericOfferModelFactory = Inject();
     OfferListOfferModel::Factory& _offerListOfferModelFactory = Inject();
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();

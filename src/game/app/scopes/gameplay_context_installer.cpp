@@ -26,6 +26,7 @@
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -54,6 +55,7 @@ void InstallGameplayContext(Container& container) {
     InstallRunStatistics(container);
     InstallEnhancers(container);
     InstallPickUps(container);
+    InstallLuckyWheelRunDrops(container);
     InstallPotions(container);
     InstallGachaPanels(container);
     InstallShopPanel(container);

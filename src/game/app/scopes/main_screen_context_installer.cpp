@@ -26,6 +26,7 @@
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -56,6 +57,7 @@ void InstallMainScreenContext(Container& container) {
     InstallLoginStreakUI(container);
     InstallBattlePassUI(container);
     InstallProbabilitiesPanel(container);
+    InstallLuckyWheelsAndDrawPanels(container);
     InstallCollectionPanel(container);
     InstallSocialPanels(container);
     InstallInbox(container);

@@ -40,6 +40,7 @@
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
+#include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace brackwold {
@@ -85,6 +86,7 @@ void InstallSavegameContext(Container& container) {
     InstallOfferList(container);
     InstallShopTrigger(container);
     InstallPurchases(container);
+    InstallLuckyWheelsAndDraw(container);
     InstallPushNotifications(container);
     InstallNotificationSettings(container);
     InstallRateUs(container);

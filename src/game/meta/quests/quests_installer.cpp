@@ -4,6 +4,7 @@
 #include "game/meta/quests/panel/quest_panel_model.h"
 #include "game/meta/quests/panel/quest_panel_presenter.h"
 #include "game/meta/quests/panel/quest_router.h"
+#include "game/meta/quests/panel/quest_rows.h"
 #include "game/meta/quests/quest_chooser_model.h"
 #include "game/meta/quests/quest_description_builder.h"
 #include "game/meta/quests/quest_goal_events.h"
@@ -32,6 +33,7 @@ void InstallQuestsPanel(Container& container) {
     BindViewPool<QuestsRewardView>(container, "meta/quests/tier");
     container.BindInterfacesAsSingleTo<QuestPanelModel>();
     container.BindInterfacesAsSingleTo<QuestRouter>();
+    container.BindInterfacesAsSingleTo<QuestRows, IQuestRows>();
     BindPanel<QuestPanelPresenter>(container, "meta/quests/panel");
 }
 

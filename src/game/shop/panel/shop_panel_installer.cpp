@@ -11,6 +11,7 @@
 #include "game/shop/offers/bubbles/bubble_helper.h"
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 #include "game/shop/offers/bubbles/bubble_view.h"
+#include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
@@ -93,6 +94,13 @@ void InstallShopMainScreen(Container& container) {
         return bubbles;
     });
     container.BindInterfacesAsSingleTo<BubblePresenter>();
+    container.BindToMethod<EventBubbleRow>([](Container& scope) -> auto& {
+        auto& bubbles = scope.Create<EventBubbleRow>();
+        for (Node* child : scope.Resolve<MainScreenView>().GetNode().Find("eventBubbles")->Children())
+            bubbles.Views.push_back(child->Get<BubbleView>());
+        return bubbles;
+    });
+    container.BindInterfacesAsSingleTo<EventBubblePresenter>();
 }
 
 } // namespace brackwold

@@ -1,0 +1,41 @@
+#include "game/shop/offers/bubbles/event_bubble_presenter.h"
+
+#include "base/reactive/frame_streams.h"
+#include "game/shop/offers/bubbles/bubble_view.h"
+#include "game/shop/offers/bubbles/i_bubble_helper.h"
+#include "game/shop/offers/bubbles/i_event_bubble.h"
+
+namespace brackwold {
+
+void EventBubblePresenter::Initialize() {
+    for (IEventBubble* bubble : _bubbles)
+        bubble->OnChanged()
+            .Subscribe([this] {
+                if (_refillQueued)
+                    return;
+                _refillQueued = true;
+                FrameTimer(1)
+                    .Subscribe([this] {
+                        _refillQueued = false;
+                        Refill();
+                    })
+                    .AddTo(_pendingRefill);
+            })
+            .AddTo(_lifetime);
+    Refill();
+}
+
+void EventBubblePresenter::Refill() {
+    _shown.Clear();
+    std::size_t next = 0;
+    for (BubbleView* view : _views)
+        view->SetShowBubble(false);
+    for (IEventBubble* bubble : _bubbles) {
+        if (next == _views.size())
+            break;
+        if (const auto details = bubble->Bubble())
+            _helper.SetupBubble(*details, *_views[next++], _shown);
+    }
+}
+
+} // namespace brackwold

@@ -1,0 +1,66 @@
+#include "game/shop/wheels/draw/i_lucky_draw_model.h"
+#include "game/shop/wheels/draw/lucky_draw_config.h"
+#include "game/shop/wheels/draw/lucky_draw_persistence.h"
+#include "tests/game/game_fixture.h"
+
+#include <set>
+
+namespace brackwold {
+namespace {
+
+/// The baked board: nine entries, the hero first, which is never the first draw.
+class LuckyDrawTest : public GameTest {
+protected:
+    LuckyDrawTest() {
+        // The chapter that opens the draw counts from the next start of the savegame.
+        Play("chapter 4 \n restart \n wait 2");
+    }
+
+    ILuckyDrawModel& Model() const { return Resolve<ILuckyDrawModel>(); }
+};
+
+TEST_F(LuckyDrawTest, TheBoardEmptiesWithoutReplacementAndStaysEmptyAcrossARestart) {
+    ASSERT_TRUE(Model().IsActive().Value());
+    const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
+    std::set<int> drawn;
+    for (int draw = 0; draw < boardSize; ++draw) {
+        const auto [payout, index] = Model().GetNextDraw();
+        ASSERT_TRUE(payout);
+        if (draw == 0)
+            EXPECT_NE(index, 0) << "the hero has no weight for the first draw";
+        EXPECT_TRUE(drawn.insert(index).second) << "entry " << index << " came twice";
+        EXPECT_FALSE(Model().AllRewardsClaimed().Value());
+        Model().OnCollectedLuckyDraw(index);
+    }
+    EXPECT_TRUE(Model().AllRewardsClaimed().Value());
+    EXPECT_FALSE(Model().ShouldShowPopup());
+
+    // Recomputed when the events are set up, so the bubble does not come back for an empty board.
+    Restart();
+    Play("wait 2");
+    EXPECT_TRUE(Model().AllRewardsClaimed().Value());
+    Play("expect-no 5d 15h 59m");
+}
+
+TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
+    const int eventId = Model().Id();
+    Play(R"(tap 5d 15h 59m
+            until drawButton
+            currency Gems 500
+            tap drawButton
+            wait 1.5)");
+    ASSERT_EQ(Model().LuckyDrawsDone(), 1) << "the first draw is free";
+    // The second costs gems; the event ends before the light stops.
+    Play(R"(tap drawButton
+            clock +6d
+            wait 4
+            until-gone drawButton
+            holds Gems 500)");
+    EXPECT_EQ(Resolve<ILuckyDrawPersistence>().LuckyDrawAmount(eventId), 1);
+    EXPECT_NE(Model().Id(), eventId);
+    // The panel's ways out came back with the call-off: the back button leaves nothing open.
+    Play("key back \n wait 1 \n until playButton");
+}
+
+} // namespace
+} // namespace brackwold

@@ -28,6 +28,7 @@
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 
@@ -56,6 +57,7 @@ void InstallGameplayContext(Container& container) {
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallLuckyWheelRunDrops(container);
+    InstallBossEventFight(container);
     InstallPotions(container);
     InstallGachaPanels(container);
     InstallShopPanel(container);

@@ -1,6 +1,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/collection/panels/collection_panel_installer.h"
 #include "game/meta/equipment/equipment_main_ui_installer.h"
@@ -62,6 +63,7 @@ void InstallMainScreenContext(Container& container) {
     InstallSocialPanels(container);
     InstallInbox(container);
     InstallEventHub(container);
+    InstallBossEventPanels(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

@@ -20,6 +20,7 @@
 #include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 
@@ -31,6 +32,7 @@ void InstallRootContext(Container& container) {
     InstallCameras(container);
     InstallEconomyConfigs(container);
     InstallRateUsConfig(container);
+    InstallBossEventConfig(container);
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);

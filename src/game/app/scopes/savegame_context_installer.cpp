@@ -42,6 +42,7 @@
 #include "game/shop/shop_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 
@@ -92,6 +93,7 @@ void InstallSavegameContext(Container& container) {
     InstallRateUs(container);
     InstallSocial(container);
     InstallLocalInboxPersistence(container);
+    InstallBossEvent(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

@@ -17,8 +17,10 @@
 #include "game/modes/boss_event/run/boss_event_gameplay_model.h"
 #include "game/modes/boss_event/run/boss_event_gameplay_presenter.h"
 #include "game/modes/boss_event/run/boss_event_pickup_item_spawner.h"
+#include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 #include "game/modes/boss_event/ui/boss_event_panel_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_presenter.h"
+#include "game/modes/boss_event/ui/boss_event_result_panels.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/ui/panels/panel_bindings.h"
 #include "game/run/level/i_level_state_model.h"
@@ -61,6 +63,13 @@ void InstallBossEvent(Container& container) {
 void InstallBossEventPanels(Container& container) {
     container.BindInterfacesAsSingleTo<BossEventPanelModel, IBossEventPanelModel>();
     BindPanel<BossEventPanelPresenter>(container, "modes/boss_event/panel");
+    BindViewPool<BossEventLeaderboardEntry>(container, "modes/boss_event/leaderboard_row");
+    container.BindFactory<IScrollContentControllerFactory<BossEventLeaderboardEntry>,
+                          ScrollContentController<BossEventLeaderboardEntry>>();
+    BindPanel<BossEventLeaderboardPanelPresenter>(container, "modes/boss_event/leaderboard_panel");
+    BindPanel<BossEventRewardPanelPresenter>(container, "modes/boss_event/result_panel");
+    BindViewPool<BossEventLeagueInfoItemView>(container, "modes/boss_event/league_row");
+    BindPanel<BossEventLeagueInfoPanelPresenter>(container, "modes/boss_event/leagues_panel");
 }
 
 void InstallBossEventFight(Container& container) {

@@ -8,6 +8,7 @@
 #include "game/app/platform/i_platform_provider.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
@@ -61,7 +62,15 @@ void BossEventFeatureModel::InitializeFeature() {
                               static_cast<const Observable<bool>&>(_isValidFirstPlace)))
         .AddTo(disposer);
 
-    _state.IfEqual(BossEventStateType::Active)
+    // The board is asked for once the player is signed in and his social document has come.
+    CombineLatest([](BossEventStateType state, bool isSignedIn,
+                     const std::shared_ptr<const SocialData>& data) {
+        return state == BossEventStateType::Active && isSignedIn && data;
+    },
+                  static_cast<const Observable<BossEventStateType>&>(_state),
+                  static_cast<const Observable<bool>&>(_authentication.IsAuthenticated()),
+                  static_cast<const Observable<std::shared_ptr<const SocialData>>&>(_social.Data()))
+        .IfTrue()
         .First()
         .Subscribe([this] {
             if (_currentEvent)

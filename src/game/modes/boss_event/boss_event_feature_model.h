@@ -15,6 +15,7 @@
 
 namespace brackwold {
 
+class IAuthenticationService;
 class IBackendModel;
 class IBackendService;
 class IPlatformProvider;
@@ -82,6 +83,7 @@ private:
     IBackendModel& _backendModel = Inject();
     IServerTimeProvider& _serverTime = Inject();
     ISocialModel& _social = Inject();
+    const IAuthenticationService& _authentication = Inject();
     const IPlatformProvider& _platform = Inject();
     PreferencesManager& _preferences = Inject();
     const IFeatureUnlockConfig& _unlocks = Inject();

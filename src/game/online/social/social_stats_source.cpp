@@ -1,3 +1,4 @@
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/online/social/social_stats_source.h"
 
 #include "base/reactive/combine.h"
@@ -47,6 +48,11 @@ StatsData SocialStatsSource::CreateStatData() {
     for (const auto& [id, adventure] : figures.AdventureStatistics)
         stats.AdventureProgress.Add(id, adventure);
     stats.HighestArenaStage = figures.HighestArenaStage;
+    stats.BossEventRank1ReachedCount = _bossEvent.Rank1ReachedCount().Value();
+    stats.BossEventRank2ReachedCount = _bossEvent.Rank2ReachedCount().Value();
+    stats.BossEventRank3ReachedCount = _bossEvent.Rank3ReachedCount().Value();
+    stats.BossEventHighestScore = _bossEvent.HighestScore();
+    stats.BossEventHighestLeague = _bossEvent.HighestLeague();
     stats.TotalEnemiesKilled = figures.TotalEnemiesKilled;
     stats.TotalCoinsLooted = figures.TotalCoinsLooted;
     stats.MatchesWon = figures.MatchesWon;

@@ -62,5 +62,33 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
 }
 
+/// Events follow each other every three days, the kits in turn; each wants a hero of its own faction.
+TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakness) {
+    SignedInAtChapter21();
+    Play("give Heroes/DarkRanger 1 \n give Heroes/CrazyTinkerer 1");
+    const std::pair<const char*, const char*> bosses[] = {
+        {"DeathKnight", "Knight"}, {"StormElemental", "Arcane Mage"}, {"KingOfTheApes", "Dark Ranger"},
+        {"GoblinMachine", "Crazy Tinkerer"}};
+    bool first = true;
+    for (const auto& [boss, hero] : bosses) {
+        OpenPanel();
+        // From the second event on, the panel first settles the one before.
+        if (!std::exchange(first, false))
+            Play("until rankingButton \n tap continueButton \n until playButton");
+        ASSERT_EQ(EnumName(Resolve<IBossEventFeatureModel>().CurrentEvent()->Boss), boss);
+        const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
+        Play(std::string("tap playButton \n wait 1 \n tap ") + hero + " \n wait 1 \n tap playButton \n wait 2 \n" +
+             "strength 200 \n autoplay 125 \n wait 3");
+        // The storm's whirlwinds take a share of the hero's health, which no strength outlasts for long: a run that
+        // ends in a death is given up and counts what it reached.
+        if (Shows("You have fallen"))
+            Play("until mainButton \n tap mainButton");
+        Play("until collectButton \n expect Boss Level \n tap collectButton \n until playButton 20 \n wait 2 \n"
+             "clock +3d \n restart \n wait 3");
+        ASSERT_NE(Progress().TryGetSavegame(eventId), nullptr);
+        EXPECT_GT(Progress().TryGetSavegame(eventId)->BestScore, 0) << boss;
+    }
+}
+
 } // namespace
 } // namespace brackwold

@@ -62,6 +62,67 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
 }
 
+TEST_F(BossEventGameTest, AProgressRecordIsArchivedOnlyWhenThePlayerTookPart) {
+    IBossEventFeaturePersistence& progress = Progress();
+    progress.ResetProgress("a");
+    progress.TryUpdateScore("a", 500, 3, HeroId::Knight);
+    progress.ResetProgress("b");
+    EXPECT_NE(progress.PreviousId(), "a");
+    progress.TryGetSavegame("b")->GroupId = "g";
+    progress.IncrementRunsCompleted("b");
+    progress.TryUpdateScore("b", 700, 4, HeroId::Knight);
+    progress.TryUpdateScore("b", 700, 2, HeroId::Monk);
+    const BossEventSavegame best = *progress.TryGetSavegame("b");
+    EXPECT_EQ(best.BestScoreRunId, 1);
+    EXPECT_EQ(best.BestScoreHeroId, HeroId::Knight);
+    EXPECT_FALSE(best.ScoreSynced);
+    ReactiveProperty<bool>& offer = progress.GetIsPurchasedProperty(7);
+    offer.Set(true);
+    progress.TicketsBoughtWithGems().Set(2);
+    progress.CurrentLeague().Set(3);
+    progress.CurrentLeague().Set(2);
+
+    progress.ResetProgress("c");
+    EXPECT_EQ(progress.PreviousId(), "b");
+    EXPECT_TRUE(progress.CanCollectReward().Value());
+    EXPECT_EQ(progress.TryGetSavegame("b")->PurchasedOfferIds, std::vector<int>{7});
+    EXPECT_FALSE(offer.Value());
+    EXPECT_EQ(progress.TicketsBoughtWithGems().Value(), 0);
+    EXPECT_EQ(progress.TryGetSavegame("c")->LeagueOnStart, 2);
+    EXPECT_EQ(progress.HighestLeague(), 3);
+    EXPECT_THROW(progress.ResetProgress("c"), std::invalid_argument);
+    progress.SetRewardsCollected("b");
+    EXPECT_FALSE(progress.CanCollectReward().Value());
+}
+
+TEST_F(BossEventGameTest, RegisteringWithoutTheSocialDocumentFailsWithoutACall) {
+    SignedInAtChapter21();
+    Resolve<IAuthenticationService>().Logout();
+    Wait(1);
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const auto result = feature.RegisterInBossEvent(feature.CurrentId().Value(), 1);
+    Step();
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_FALSE(result.Result().Success());
+}
+
+TEST_F(BossEventGameTest, ABetterScoreMadeWhileOneIsSentIsSentAfterIt) {
+    SignedInAtChapter21();
+    OpenPanel();
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    Progress().TryUpdateScore(eventId, 1000, 1, HeroId::Knight);
+    feature.TryUploadScore();
+    Progress().TryUpdateScore(eventId, 2500, 2, HeroId::Knight);
+    Wait(3);
+    EXPECT_TRUE(Current().ScoreSynced);
+    const auto board = feature.GetLeaderboard(eventId).Value();
+    const std::string userId = Resolve<IAuthenticationService>().UserId();
+    const auto own = std::ranges::find_if(*board, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    ASSERT_NE(own, board->end());
+    EXPECT_EQ(own->Highscore, 2500);
+}
+
 /// Events follow each other every three days, the kits in turn; each wants a hero of its own faction.
 TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakness) {
     SignedInAtChapter21();

@@ -65,7 +65,7 @@ void BossEventFeatureModel::InitializeFeature() {
     // The board is asked for once the player is signed in and his social document has come.
     CombineLatest([](BossEventStateType state, bool isSignedIn,
                      const std::shared_ptr<const SocialData>& data) {
-        return state == BossEventStateType::Active && isSignedIn && data;
+        return state == BossEventStateType::Active && isSignedIn && data && data->IsInitialized;
     },
                   static_cast<const Observable<BossEventStateType>&>(_state),
                   static_cast<const Observable<bool>&>(_authentication.IsAuthenticated()),

@@ -31,7 +31,7 @@ Task<BackendResult<RegisterBossEventParticipationResponse>> BossEventFeatureMode
     std::string eventId, int league) {
     const std::shared_ptr<const SocialData> data = _social.Data().Value();
     // The social document comes some time after the sign-in: until then there is nothing to register with.
-    if (!data)
+    if (!data || !data->IsInitialized)
         co_return BackendResult<RegisterBossEventParticipationResponse>(
             BackendStatus::CreateException("The social document has not arrived"));
     RegisterParticipationRequest request{
@@ -65,7 +65,7 @@ Task<> BossEventFeatureModel::UploadScoreAsync(std::string eventId) {
     for (;;) {
         const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
         const std::shared_ptr<const SocialData> data = _social.Data().Value();
-        if (!record || record->ScoreSynced || record->GroupId.empty() || !data)
+        if (!record || record->ScoreSynced || record->GroupId.empty() || !data || !data->IsInitialized)
             co_return;
         RegisterPointsRequest request{.EventID = record->Id,
                                       .GroupID = record->GroupId,

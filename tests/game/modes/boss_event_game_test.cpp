@@ -123,6 +123,22 @@ TEST_F(BossEventGameTest, ABetterScoreMadeWhileOneIsSentIsSentAfterIt) {
     EXPECT_EQ(own->Highscore, 2500);
 }
 
+TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleInForce) {
+    SignedInAtChapter21();
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    ASSERT_FALSE(eventId.empty());
+    Play("schedule bossDungeon sample_schedule_broken.json \n expect-error Failed to load BossEventScheduleConfig \n"
+         "wait 1");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(feature.CurrentId().Value(), eventId);
+    // A later bundle no longer lists the running event: its next one is due.
+    Play("schedule bossDungeon boss_event_6.json \n wait 1");
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_NE(feature.CurrentId().Value(), eventId);
+    EXPECT_EQ(feature.State().Value(), BossEventStateType::StartsIn);
+}
+
 /// Events follow each other every three days, the kits in turn; each wants a hero of its own faction.
 TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakness) {
     SignedInAtChapter21();

@@ -1,8 +1,7 @@
 #include "backend/backend_server.h"
 
-#include "backend/boss_event/boss_event_service.h"
-
 #include "backend/access_rules.h"
+#include "backend/boss_event/boss_event_service.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
 #include "backend/protocol/purchase_messages.h"

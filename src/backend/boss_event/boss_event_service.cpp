@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -30,8 +31,8 @@ constexpr std::int64_t MaxPoints = 1'000'000'000'000'000;
 constexpr std::array Platforms = {"Desktop", "Android", "Ios"};
 
 /// Stand-ins that fill a new group; their names are the game's own.
-constexpr std::array FillerNames = {"Brakka", "Wenholt", "Ysolde", "Marrow", "Tibbet", "Quill", "Osgar", "Fenna",
-                                    "Rudd", "Lysander", "Hobb", "Carrow", "Selka", "Dunmore", "Pip", "Ardent"};
+constexpr std::array FillerNames = {"Brakka", "Wenholt",  "Ysolde", "Marrow", "Tibbet", "Quill",   "Osgar", "Fenna",
+                                    "Rudd",   "Lysander", "Hobb",   "Carrow", "Selka",  "Dunmore", "Pip",   "Ardent"};
 
 std::string Groups(std::string_view environment) {
     return std::string(environment) + "-boss_dungeon";
@@ -48,8 +49,9 @@ std::string Members(std::string_view environment) {
 /// Letters, digits, '-' and '_': the ids the schedule gives, which also make document ids.
 bool IsEventId(const std::optional<std::string>& id) {
     return id && !id->empty() && id->size() <= 64 && std::ranges::all_of(*id, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '_';
+           });
 }
 
 /// A hero's number, as the board shows the player's hero.
@@ -202,9 +204,8 @@ std::string BossEventService::GetLeaderboard(const Context& context) {
     Require(IsEventId(request.EventID) && IsId(request.GroupID));
     const std::string& environment = context.Request.Environment;
     std::optional<Json> group;
-    _store.Read([&](IStoreTransaction& transaction) {
-        group = Read(transaction, Groups(environment), *request.GroupID);
-    });
+    _store.Read(
+        [&](IStoreTransaction& transaction) { group = Read(transaction, Groups(environment), *request.GroupID); });
     if (!group || group->value("eventID", std::string()) != *request.EventID)
         return ToBase64(Gzip(Refused<GetBossEventLeaderboardResponse>(BackendResponseCodes::BossDungeonGroupNotFound)));
     GetBossEventLeaderboardResponse response;
@@ -231,9 +232,8 @@ void BossEventService::RunSchedule(std::int64_t nowMs) {
     const std::optional<std::string> bytes = _bundles->Read(name);
     if (!bytes)
         return;
-    const AssetBundleDto wanted{.Uri = std::string(AssetBundleDto::StorePrefix) + name,
-                                .Hash = ToHex(Md5(*bytes)),
-                                .Crc = Crc32(*bytes)};
+    const AssetBundleDto wanted{
+        .Uri = std::string(AssetBundleDto::StorePrefix) + name, .Hash = ToHex(Md5(*bytes)), .Crc = Crc32(*bytes)};
     const std::string text = Serialize(wanted);
     const std::string rulePrefix = std::string(AssetBundleDto::StorePrefix) + BossEventSchedule::BundlePrefix;
     _store.Write([&](IStoreTransaction& transaction) {

@@ -143,9 +143,10 @@ TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleIn
 TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakness) {
     SignedInAtChapter21();
     Play("give Heroes/DarkRanger 1 \n give Heroes/CrazyTinkerer 1");
-    const std::pair<const char*, const char*> bosses[] = {
-        {"DeathKnight", "Knight"}, {"StormElemental", "Arcane Mage"}, {"KingOfTheApes", "Dark Ranger"},
-        {"GoblinMachine", "Crazy Tinkerer"}};
+    const std::pair<const char*, const char*> bosses[] = {{"DeathKnight", "Knight"},
+                                                          {"StormElemental", "Arcane Mage"},
+                                                          {"KingOfTheApes", "Dark Ranger"},
+                                                          {"GoblinMachine", "Crazy Tinkerer"}};
     bool first = true;
     for (const auto& [boss, hero] : bosses) {
         OpenPanel();

@@ -75,9 +75,12 @@ TEST(BossLeagueTransitionTest, PlacesPromoteAndDemoteOnlyInAGroupLargeEnough) {
         int Rank;
         bool Promoted, Demoted;
     } cases[] = {
-        {result(2, 30, 6, 6), 6, true, false},  {result(2, 30, 6, 6), 7, false, false},
-        {result(2, 30, 6, 6), 25, false, true}, {result(1, 30, 6, 6), 30, false, false},
-        {result(4, 30, 6, 6), 1, false, false}, {result(2, 9, 1, 1), 1, false, false},
+        {result(2, 30, 6, 6), 6, true, false},
+        {result(2, 30, 6, 6), 7, false, false},
+        {result(2, 30, 6, 6), 25, false, true},
+        {result(1, 30, 6, 6), 30, false, false},
+        {result(4, 30, 6, 6), 1, false, false},
+        {result(2, 9, 1, 1), 1, false, false},
         // A player missing from the board has no place, and keeps his league.
         {result(2, 30, 6, 6), 0, false, false},
     };

@@ -47,9 +47,12 @@ void OpenResult(Harness& game, int rank, int league, std::int64_t gems) {
 const Registered<PanelPicture> Ordinary({"boss_event/ordinary", OpenOrdinary});
 const Registered<PanelPicture> Leaderboard({"boss_event/leaderboard", OpenLeaderboard});
 const Registered<PanelPicture> Leagues({"boss_event/leagues", OpenLeagues});
-const Registered<PanelPicture> Promoted({"boss_event/result_promoted", [](Harness& game) { OpenResult(game, 2, 2, 150); }});
-const Registered<PanelPicture> Demoted({"boss_event/result_demoted", [](Harness& game) { OpenResult(game, 28, 3, 30); }});
-const Registered<PanelPicture> Rewardless({"boss_event/result_rewardless", [](Harness& game) { OpenResult(game, 14, 1, 0); }});
+const Registered<PanelPicture> Promoted({"boss_event/result_promoted",
+                                         [](Harness& game) { OpenResult(game, 2, 2, 150); }});
+const Registered<PanelPicture> Demoted({"boss_event/result_demoted",
+                                        [](Harness& game) { OpenResult(game, 28, 3, 30); }});
+const Registered<PanelPicture> Rewardless({"boss_event/result_rewardless",
+                                           [](Harness& game) { OpenResult(game, 14, 1, 0); }});
 
 } // namespace
 } // namespace brackwold

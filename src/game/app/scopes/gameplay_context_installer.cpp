@@ -4,6 +4,7 @@
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/ad_bubble/in_game_ads_installer.h"
@@ -28,7 +29,6 @@
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
-#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 

@@ -6,6 +6,7 @@
 #include "game/economy/economy_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/localisation/localisation_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/auth/auth_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/online_installer.h"
@@ -20,7 +21,6 @@
 #include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
 #include "game/ui/ui_installer.h"
-#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 

@@ -16,6 +16,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
@@ -42,7 +43,6 @@
 #include "game/shop/shop_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
-#include "game/modes/boss_event/boss_event_installer.h"
 
 namespace brackwold {
 

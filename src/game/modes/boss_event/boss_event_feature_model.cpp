@@ -46,30 +46,33 @@ void BossEventFeatureModel::SetPreferencesAssetBundleCache(std::optional<AssetBu
     _preferences.SetString(CacheKey, entry ? Serialize(*entry) : std::string());
 }
 
-const ReactiveProperty<double>& BossEventFeatureModel::SecondsLeft() const { return _countdown.SecondsLeft(); }
+const ReactiveProperty<double>& BossEventFeatureModel::SecondsLeft() const {
+    return _countdown.SecondsLeft();
+}
 
 void BossEventFeatureModel::InitializeFeature() {
     IDisposer& disposer = Disposer();
-    _isUnlocked.Follow(_progress.Normal().CurrentChapter().Map(
-                           [this](int chapter) { return chapter >= _unlocks.BossEventUnlockChapter; }))
+    _isUnlocked
+        .Follow(_progress.Normal().CurrentChapter().Map(
+            [this](int chapter) { return chapter >= _unlocks.BossEventUnlockChapter; }))
         .AddTo(disposer);
     _isActive.Follow(_state.Map([](BossEventStateType state) { return state == BossEventStateType::Active; }))
         .AddTo(disposer);
     _isFinishedOrCantPlay
-        .Follow(CombineLatest([](PlayPaymentType payment,
-                                 bool isFirst) { return payment == PlayPaymentType::Cooldown || isFirst; },
-                              static_cast<const Observable<PlayPaymentType>&>(_payment.PlayPayment()),
-                              static_cast<const Observable<bool>&>(_isValidFirstPlace)))
+        .Follow(CombineLatest(
+            [](PlayPaymentType payment, bool isFirst) { return payment == PlayPaymentType::Cooldown || isFirst; },
+            static_cast<const Observable<PlayPaymentType>&>(_payment.PlayPayment()),
+            static_cast<const Observable<bool>&>(_isValidFirstPlace)))
         .AddTo(disposer);
 
     // The board is asked for once the player is signed in and his social document has come.
-    CombineLatest([](BossEventStateType state, bool isSignedIn,
-                     const std::shared_ptr<const SocialData>& data) {
-        return state == BossEventStateType::Active && isSignedIn && data && data->IsInitialized;
-    },
-                  static_cast<const Observable<BossEventStateType>&>(_state),
-                  static_cast<const Observable<bool>&>(_authentication.IsAuthenticated()),
-                  static_cast<const Observable<std::shared_ptr<const SocialData>>&>(_social.Data()))
+    CombineLatest(
+        [](BossEventStateType state, bool isSignedIn, const std::shared_ptr<const SocialData>& data) {
+            return state == BossEventStateType::Active && isSignedIn && data && data->IsInitialized;
+        },
+        static_cast<const Observable<BossEventStateType>&>(_state),
+        static_cast<const Observable<bool>&>(_authentication.IsAuthenticated()),
+        static_cast<const Observable<std::shared_ptr<const SocialData>>&>(_social.Data()))
         .IfTrue()
         .First()
         .Subscribe([this] {
@@ -157,7 +160,7 @@ const BossEventRewardsData& BossEventFeatureModel::GetRewards(const std::string&
 }
 
 BossLeagueTransitionResult BossEventFeatureModel::GetLeagueTransitionResult(int league,
-                                                                           int numberOfParticipants) const {
+                                                                            int numberOfParticipants) const {
     const BossEventScheduleConfig& schedule = Config();
     const auto share = [numberOfParticipants](float fraction) {
         return static_cast<int>(std::floor(static_cast<float>(numberOfParticipants) * fraction));

@@ -43,11 +43,11 @@ public:
     void TryRefreshLeaderboard(const std::string& eventId) override;
     void TryUploadScore() override;
     Task<BackendResult<RegisterBossEventParticipationResponse>> RegisterInBossEvent(std::string eventId,
-                                                                                     int league) override;
+                                                                                    int league) override;
     const BossEventRewardsData& GetRewards(const std::string& eventId) const override;
     const ReactiveProperty<BossEventLeaderboard>& GetLeaderboard(const std::string& eventId) override;
     Task<BackendResult<GetBossEventLeaderboardResponse>> RefreshLeaderboardAsync(std::string eventId, int league,
-                                                                                  std::string groupId) override;
+                                                                                 std::string groupId) override;
     BossLeagueTransitionResult GetLeagueTransitionResult(int league, int numberOfParticipants) const override;
     void Promote() override;
     void Demote() override;

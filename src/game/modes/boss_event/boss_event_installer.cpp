@@ -4,10 +4,10 @@
 #include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/charge_swing/charge_swing_enemy_boss_presenter.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
-#include "game/enemies/i_enemy_model.h"
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_presenter.h"
 #include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_presenter.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_presenter.h"
+#include "game/enemies/i_enemy_model.h"
 #include "game/modes/boss_event/boss_event_config.h"
 #include "game/modes/boss_event/boss_event_feature_model.h"
 #include "game/modes/boss_event/boss_event_feature_persistence.h"
@@ -22,8 +22,8 @@
 #include "game/modes/boss_event/ui/boss_event_panel_presenter.h"
 #include "game/modes/boss_event/ui/boss_event_result_panels.h"
 #include "game/persistence/bind_savegame.h"
-#include "game/ui/panels/panel_bindings.h"
 #include "game/run/level/i_level_state_model.h"
+#include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
 
@@ -33,7 +33,7 @@ namespace {
 /// goes through the phases of the event's settings beside them.
 template <typename Presenter, typename Settings, typename EventSettings>
 void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string tuning,
-                           EventSettings BossEventSettings::*own) {
+                           EventSettings BossEventSettings::* own) {
     using Levels = EnemyBossLevels<Settings>;
     ConfigLibrary& library = container.Resolve<Assets>().Shared<ConfigLibrary>();
     library.Declare<Levels>(tuning);
@@ -55,8 +55,8 @@ void InstallBossEventConfig(Container& container) {
 void InstallBossEvent(Container& container) {
     BindSavegame<BossEventFeatureSavegame>(container);
     container.BindInterfacesAsSingleTo<BossEventFeaturePersistence, IBossEventFeaturePersistence>();
-    container.BindInterfacesAsSingleTo<BossEventFeatureModel, IBossEventFeatureModel, IGamemodeEventState,
-                                       IEventState>();
+    container
+        .BindInterfacesAsSingleTo<BossEventFeatureModel, IBossEventFeatureModel, IGamemodeEventState, IEventState>();
     container.BindInterfacesAsSingleTo<BossEventPlayPaymentModel, IBossEventPlayPaymentModel>();
 }
 

@@ -27,16 +27,18 @@ void BossEventFeatureModel::UpdateGroupId(const std::string& eventId, int league
     _state.SetAndForceNotify(_state.Value());
 }
 
-Task<BackendResult<RegisterBossEventParticipationResponse>> BossEventFeatureModel::RegisterInBossEvent(
-    std::string eventId, int league) {
+Task<BackendResult<RegisterBossEventParticipationResponse>>
+BossEventFeatureModel::RegisterInBossEvent(std::string eventId, int league) {
     const std::shared_ptr<const SocialData> data = _social.Data().Value();
     // The social document comes some time after the sign-in: until then there is nothing to register with.
     if (!data || !data->IsInitialized)
         co_return BackendResult<RegisterBossEventParticipationResponse>(
             BackendStatus::CreateException("The social document has not arrived"));
-    RegisterParticipationRequest request{
-        .EventID = eventId, .League = league, .Name = data->Name, .Picture = data->Picture,
-        .BattlePass = data->BattlePass};
+    RegisterParticipationRequest request{.EventID = eventId,
+                                         .League = league,
+                                         .Name = data->Name,
+                                         .Picture = data->Picture,
+                                         .BattlePass = data->BattlePass};
     BackendResult<RegisterBossEventParticipationResponse> result =
         co_await _backend.RegisterBossEventParticipation(std::move(request), Disposer().Token());
     if (result.Success())
@@ -101,9 +103,8 @@ Task<> BossEventFeatureModel::UploadScoreAsync(std::string eventId) {
 ReactiveProperty<BossEventLeaderboard>& BossEventFeatureModel::Leaderboard(const std::string& eventId) {
     if (std::unique_ptr<ReactiveProperty<BossEventLeaderboard>>* found = _lastLeaderboardReceived.Find(eventId))
         return **found;
-    return *_lastLeaderboardReceived.Add(
-        eventId, std::make_unique<ReactiveProperty<BossEventLeaderboard>>(
-                     std::make_shared<const std::vector<LeaderboardEntry>>()));
+    return *_lastLeaderboardReceived.Add(eventId, std::make_unique<ReactiveProperty<BossEventLeaderboard>>(
+                                                      std::make_shared<const std::vector<LeaderboardEntry>>()));
 }
 
 const ReactiveProperty<BossEventLeaderboard>& BossEventFeatureModel::GetLeaderboard(const std::string& eventId) {
@@ -117,8 +118,8 @@ void BossEventFeatureModel::TryRefreshLeaderboard(const std::string& eventId) {
     RefreshLeaderboardAsync(eventId, record->LeagueOnStart, record->GroupId).Forget();
 }
 
-Task<BackendResult<GetBossEventLeaderboardResponse>> BossEventFeatureModel::RefreshLeaderboardAsync(
-    std::string eventId, int league, std::string groupId) {
+Task<BackendResult<GetBossEventLeaderboardResponse>>
+BossEventFeatureModel::RefreshLeaderboardAsync(std::string eventId, int league, std::string groupId) {
     BackendResult<GetBossEventLeaderboardResponse> result = co_await _backend.GetBossEventLeaderboard(
         GetLeaderboardRequest{.EventID = eventId, .GroupID = groupId, .League = league}, Disposer().Token());
     if (result.Success()) {

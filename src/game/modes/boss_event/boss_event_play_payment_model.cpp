@@ -13,7 +13,7 @@ void BossEventPlayPaymentModel::Initialize() {
                 if (tickets > 0)
                     return PlayPaymentType::Tickets;
                 return boughtWithGems < static_cast<int>(_config.PlayGemCosts().size()) ? PlayPaymentType::Gems
-                                                                                         : PlayPaymentType::Cooldown;
+                                                                                        : PlayPaymentType::Cooldown;
             },
             static_cast<const Observable<std::int64_t>&>(TicketCurrency().CurrentAmount()),
             static_cast<const Observable<int>&>(_persistence.TicketsBoughtWithGems())))

@@ -29,8 +29,8 @@ struct BossEventSavegame {
     int RunsCompleted = 0;
     /// Catalogue ids of the event's shop offers bought during it.
     std::vector<int> PurchasedOfferIds;
-    RECORD(BossEventSavegame, Id, GroupId, LeagueOnStart, RewardsPanelShown, BestScore, BestScoreRunId,
-           BestScoreHeroId, HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds);
+    RECORD(BossEventSavegame, Id, GroupId, LeagueOnStart, RewardsPanelShown, BestScore, BestScoreRunId, BestScoreHeroId,
+           HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds);
 
     static BossEventSavegame Create() { return {}; }
 };

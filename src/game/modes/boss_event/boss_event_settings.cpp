@@ -1,8 +1,9 @@
 #include "game/modes/boss_event/boss_event_settings.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 

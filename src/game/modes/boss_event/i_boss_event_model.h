@@ -53,13 +53,12 @@ public:
     virtual void TryUploadScore() = 0;
     /// Fails without a call while the player's social document has not arrived.
     virtual Task<BackendResult<RegisterBossEventParticipationResponse>> RegisterInBossEvent(std::string eventId,
-                                                                                             int league) = 0;
+                                                                                            int league) = 0;
     virtual const BossEventRewardsData& GetRewards(const std::string& eventId) const = 0;
     /// The cached board of an event, empty until it arrives.
     virtual const ReactiveProperty<BossEventLeaderboard>& GetLeaderboard(const std::string& eventId) = 0;
-    virtual Task<BackendResult<GetBossEventLeaderboardResponse>> RefreshLeaderboardAsync(std::string eventId,
-                                                                                          int league,
-                                                                                          std::string groupId) = 0;
+    virtual Task<BackendResult<GetBossEventLeaderboardResponse>>
+    RefreshLeaderboardAsync(std::string eventId, int league, std::string groupId) = 0;
     virtual BossLeagueTransitionResult GetLeagueTransitionResult(int league, int numberOfParticipants) const = 0;
     virtual void Promote() = 0;
     virtual void Demote() = 0;

@@ -6,7 +6,8 @@ namespace brackwold {
 
 class Assets;
 
-/// The bundles baked with the game's content, as the embedded service's bundle store: read only, below "bundles/", with those that the bake made.
+/// The bundles baked with the game's content, as the embedded service's bundle store: read only, below "bundles/", with
+/// those that the bake made.
 class BakedBundles final : public IFileSystem {
 public:
     explicit BakedBundles(const Assets& assets) : _assets(assets) {}

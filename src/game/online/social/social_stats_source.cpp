@@ -1,4 +1,3 @@
-#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/online/social/social_stats_source.h"
 
 #include "base/reactive/combine.h"
@@ -7,6 +6,7 @@
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/i_talents_model.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"

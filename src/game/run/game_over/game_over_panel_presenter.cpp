@@ -130,7 +130,8 @@ void GameOverPanelPresenter::OnCloseClicked() {
 Task<> GameOverPanelPresenter::ShowGameOver() {
     StopCountdown();
     const GameMode mode = _level.GameMode();
-    if (mode == GameMode::BossEvent && _bossEvent.IsSurviveTillEndBonusActive() && co_await WantsToKeepBossEventBonus()) {
+    if (mode == GameMode::BossEvent && _bossEvent.IsSurviveTillEndBonusActive() &&
+        co_await WantsToKeepBossEventBonus()) {
         co_await ReviveForFreeOrGems();
     } else if (mode == GameMode::GuildMission || mode == GameMode::BossEvent) {
         // These two cannot be lost: what was achieved until now is the result.

@@ -97,10 +97,10 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
     const bool hasBonus = _level.HasReachedTheEndOfWave() && _bossEvent.IsSurviveTillEndBonusActive();
     group.TimeText->SetText(Formatter::LevelTime(_level.RunTime().Value()));
     group.DamageText->SetText(Formatter::FormattedNumber(std::trunc(damage), true));
-    group.DamageTitleText->SetText(hasBonus
-                                       ? FormatText(ScriptLocalization::damage_dealt_including_bonus(),
-                                                    Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
-                                       : ScriptLocalization::damage_dealt());
+    group.DamageTitleText->SetText(
+        hasBonus ? FormatText(ScriptLocalization::damage_dealt_including_bonus(),
+                              Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
+                 : ScriptLocalization::damage_dealt());
     group.BossLevelText->SetText(Formatter::BossLevel(_bossDamage.CurrentHealthBarIndex().Value() + 1));
     const BossEventSavegame* record = _bossScores.TryGetSavegame(_levelState.BossEvent().Settings.Id);
     group.HighScoreGroup->SetActive(record && damage > static_cast<double>(record->BestScore));

@@ -14,9 +14,9 @@ void BossEventGameplayModel::Initialize() {
     if (_level.GameMode() != GameMode::BossEvent)
         return;
     const float duration = _levelState.BossEvent().Settings.Duration;
-    _secondsLeft.Follow(_level.RunTime().Map([duration](float runTime) {
-        return static_cast<double>(duration) - static_cast<double>(runTime);
-    }))
+    _secondsLeft
+        .Follow(_level.RunTime().Map(
+            [duration](float runTime) { return static_cast<double>(duration) - static_cast<double>(runTime); }))
         .AddTo(_disposer);
 
     // The wave completes with the run, which stops the clock: this happens once.

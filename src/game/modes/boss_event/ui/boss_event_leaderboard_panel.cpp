@@ -3,8 +3,8 @@
 #include "base/format/format_text.h"
 #include "base/text/decoration.h"
 #include "engine/text/rich_text.h"
-#include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/app/logging/i_logger.h"
+#include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
@@ -180,7 +180,8 @@ std::string BossEventLeaderboardPanelPresenter::RewardsText(int rank) const {
     for (const ItemDto& item : _scaledRewardsPerRank[static_cast<std::size_t>(rank)]) {
         if (!text.empty())
             text += "  ";
-        text += Formatter::GetItemInlineIcon(_catalog.GetItem(item.Id)) + Formatter::Minified(static_cast<double>(item.Amount));
+        text += Formatter::GetItemInlineIcon(_catalog.GetItem(item.Id)) +
+                Formatter::Minified(static_cast<double>(item.Amount));
     }
     return text;
 }

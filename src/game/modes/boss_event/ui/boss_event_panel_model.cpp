@@ -14,9 +14,15 @@
 
 namespace brackwold {
 
-const ReactiveProperty<double>& BossEventPanelModel::SecondsLeft() const { return _eventState.SecondsLeft(); }
-const ReactiveProperty<bool>& BossEventPanelModel::IsUnlocked() const { return _eventState.IsUnlocked(); }
-int BossEventPanelModel::UnlockChapter() const { return _eventState.UnlockChapter(); }
+const ReactiveProperty<double>& BossEventPanelModel::SecondsLeft() const {
+    return _eventState.SecondsLeft();
+}
+const ReactiveProperty<bool>& BossEventPanelModel::IsUnlocked() const {
+    return _eventState.IsUnlocked();
+}
+int BossEventPanelModel::UnlockChapter() const {
+    return _eventState.UnlockChapter();
+}
 
 Task<> BossEventPanelModel::CollectRewards() {
     // Before a downloaded schedule is in force no event can be looked up, and a finished one would be settled empty.
@@ -47,7 +53,8 @@ Task<> BossEventPanelModel::CollectRewards() {
     const int rank = index + 1;
     ItemList rewards;
     if (own != entries.end() && own->Highscore != 0) {
-        rewards = _feature.GetRewards(eventId).GetRewardsForLeague(record.LeagueOnStart).GetUnscaledRewardsForRank(rank);
+        rewards =
+            _feature.GetRewards(eventId).GetRewardsForLeague(record.LeagueOnStart).GetUnscaledRewardsForRank(rank);
         rewards = _rewards.ReplaceDTOs(rewards, ScalableMethod::GameRewards, true);
     }
     const BossLeagueTransitionResult transition =

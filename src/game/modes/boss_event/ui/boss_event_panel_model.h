@@ -17,9 +17,7 @@ class ITimeProvider;
 
 class BossEventPanelModel final : public IBossEventPanelModel, public TaskOwner {
 public:
-    const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override {
-        return _feature.VisibleEvent();
-    }
+    const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override { return _feature.VisibleEvent(); }
     const ReactiveProperty<BossEventStateType>& State() const override { return _feature.State(); }
     const ReactiveProperty<std::string>& CurrentId() const override { return _feature.CurrentId(); }
     Observable<std::string> OnOpenLeaderboard() const override { return _onOpenLeaderboard; }

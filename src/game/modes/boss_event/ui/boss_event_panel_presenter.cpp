@@ -208,7 +208,8 @@ void BossEventPanelPresenter::ShowTime(const BossEventSettings& event, bool isAc
     }
 }
 
-void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId, const std::vector<LeaderboardEntry>& entries) {
+void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId,
+                                              const std::vector<LeaderboardEntry>& entries) {
     BossEventPanelView& view = View();
     if (entries.empty()) {
         view.Rank->SetText("-");

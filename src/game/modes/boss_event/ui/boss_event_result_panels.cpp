@@ -4,7 +4,6 @@
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
-#include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/ui/format/colors.h"
@@ -14,12 +13,13 @@
 namespace brackwold {
 
 void BossEventRewardPanelPresenter::Initialize() {
-    _model.OnOpenRewardsPanel().Subscribe([this](const BossEventRewardPanelData& data) { Show(data); }).AddTo(Lifetime());
+    _model.OnOpenRewardsPanel()
+        .Subscribe([this](const BossEventRewardPanelData& data) { Show(data); })
+        .AddTo(Lifetime());
 }
 
 void BossEventRewardPanelPresenter::InitializeView() {
     BossEventRewardPanelView& view = View();
-    _rewardsPresenter = &_rewardGroups.Create(*view.Rewards);
     view.RankingButton->OnButtonClicked().Subscribe([this] { _model.OpenLeaderboard(_eventId); }).AddTo(Lifetime());
     view.ContinueButton->OnButtonClicked()
         .Subscribe([this] { Panels().CloseAllPanelsAndOpenAsync(TypeIdOf<BossEventPanelView>).Forget(); })
@@ -48,7 +48,13 @@ void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {
     view.LeagueNumberText->SetText(std::to_string(league));
     view.LeagueNameText->SetText(_config.GetLeagueName(league));
     view.RewardGroup->SetActive(!data.Rewards.empty());
-    _rewardsPresenter->SetupClaimableRewards(data.Rewards, ItemClaimedDisplayType::None, false);
+    std::string rewards;
+    for (const ItemDto& item : data.Rewards) {
+        const ItemData& itemData = _catalog.GetItem(item.Id);
+        rewards += (rewards.empty() ? "" : "   ") + Formatter::GetItemInlineIcon(itemData) + " " +
+                   Formatter::FormattedNumber(static_cast<double>(item.Amount), true);
+    }
+    view.Rewards->SetText(rewards);
     Panels().OpenAndReturnAsync(ViewType()).Forget();
 }
 

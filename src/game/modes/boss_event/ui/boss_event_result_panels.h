@@ -3,7 +3,6 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
-#include "game/meta/rewards/tiles/rewards_group_presenter.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -16,7 +15,6 @@ namespace brackwold {
 class IBossEventConfig;
 class IScalableRewardsCalculator;
 class ItemCatalog;
-class RewardGroupView;
 
 /// The result of a settled event: the place, the league the player lands in, and what went to the inbox.
 class BossEventRewardPanelView final : public PanelView {
@@ -26,7 +24,8 @@ public:
     Label* LeagueNameText = nullptr;
     Label* LeagueSubtitleText = nullptr;
     Node* RewardGroup = nullptr;
-    RewardGroupView* Rewards = nullptr;
+    /// The rewards, each its icon and amount.
+    Label* Rewards = nullptr;
     ReactiveButton* RankingButton = nullptr;
     ReactiveButton* ContinueButton = nullptr;
     std::vector<Node*> PromotedEffects;
@@ -59,8 +58,7 @@ private:
 
     IBossEventPanelModel& _model = Inject();
     const IBossEventConfig& _config = Inject();
-    IRewardsGroupPresenterFactory& _rewardGroups = Inject();
-    RewardsGroupPresenter* _rewardsPresenter = nullptr;
+    const ItemCatalog& _catalog = Inject();
     std::string _eventId;
 };
 

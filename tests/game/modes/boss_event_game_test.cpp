@@ -54,7 +54,7 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     Play("clock +4d \n restart \n wait 3");
     EXPECT_TRUE(Progress().CanCollectReward().Value());
     OpenPanel();
-    Play("until rankingButton \n shot /tmp/boss_result.png \n tap continueButton \n wait 2");
+    Play("until rankingButton \n tap continueButton \n wait 2");
     EXPECT_FALSE(Progress().CanCollectReward().Value());
     EXPECT_EQ(Resolve<ILocalInboxPersistence>().Messages().Count(), 1);
     const std::int64_t gems = Holding(CurrencyType::Gems);

@@ -49,6 +49,12 @@ void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string
 
 void InstallBossEventConfig(Container& container) {
     BindConfig<BossEventConfigData>(container, "modes/boss_event");
+    // The events' rooms are named by the downloaded schedules alone, so the content check learns of them here.
+    ConfigLibrary& library = container.Resolve<Assets>().Shared<ConfigLibrary>();
+    for (const std::string& name : container.Resolve<Assets>().Names("config/grounds", ".json")) {
+        if (name.starts_with("boss_event_"))
+            library.Declare<LevelBackgroundConfig>("grounds/" + name);
+    }
     container.BindInterfacesAsSingleTo<BossEventConfig, IBossEventConfig>();
 }
 

@@ -8,9 +8,13 @@ namespace brackwold {
 
 class IBossEventGameplayModel;
 class IEnemySpawner;
+class IGameEventsModel;
+class ILevelBackgroundProvider;
 class ILevelStateModel;
+struct HeroFactionConfig;
 
-/// Ends a fight on the field: when the time is up, the boss bursts where it stands, a frame before the enemies go.
+/// Dresses the room in the banners of the event's faction, and ends a fight on the field: when the time is up, the
+/// boss bursts where it stands, a frame before the enemies go.
 class BossEventGameplayPresenter final : public IInitializable {
 public:
     void Initialize() override;
@@ -20,6 +24,9 @@ private:
     ILevelStateModel& _levelState = Inject();
     IBossEventGameplayModel& _gameplay = Inject();
     IViewPool<BossEventDeathExplosionView>& _explosions = Inject();
+    const HeroFactionConfig& _factions = Inject();
+    ILevelBackgroundProvider& _background = Inject();
+    IGameEventsModel& _events = Inject();
     IDisposer& _disposer = Inject();
 };
 

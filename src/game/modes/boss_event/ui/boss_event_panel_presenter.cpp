@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "base/text/decoration.h"
 #include "engine/text/rich_text.h"
+#include "game/app/logging/i_logger.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
 #include "game/enemies/enemy_collection_config.h"
@@ -123,7 +124,7 @@ void BossEventPanelPresenter::UpdatePanelState(BossEventStateType state, const B
 
 Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string eventId) {
     if (!_persistence.TryGetSavegame(eventId)) {
-        _messages.ShowError();
+        _logger.Error("No savegame for event {}", eventId);
         co_return;
     }
     const bool isActive = state == BossEventStateType::Active;

@@ -18,6 +18,7 @@ class IGenericMessageService;
 class IHeroFeatureModel;
 class IHeroQuickSwapPanelTrigger;
 class ILevelStarterModel;
+class ILogger;
 class ILevelStateModel;
 class IShopPanelTrigger;
 class ISocialModel;
@@ -64,6 +65,7 @@ private:
     IShopPanelTrigger& _shop = Inject();
     IAuthenticationService& _authentication = Inject();
     const EffectsConfig& _effects = Inject();
+    ILogger& _logger = Inject();
     TransientDisposer _stateDisposer{Lifetime()};
 };
 

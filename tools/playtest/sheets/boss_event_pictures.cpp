@@ -1,3 +1,4 @@
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/boss_event_result_panels.h"
@@ -17,6 +18,25 @@ void OpenOrdinary(Harness& game) {
     game.Wait(3);
     OpenPanel<BossEventPanelView>(game);
     game.Wait(2);
+}
+
+/// Without a schedule in force there is no event.
+void OpenNoEvent(Harness& game) {
+    RunScript(game, "chapter 21");
+    const auto& authentication = game.Resolve<IAuthenticationService>();
+    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    game.Wait(3);
+    RunScript(game, "schedule bossDungeon off \n wait 1");
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
+}
+
+/// No ticket left and both gem runs bought: the play button waits for the refill.
+void OpenCooldown(Harness& game) {
+    OpenOrdinary(game);
+    RunScript(game, "currency BossEventTicket 0");
+    game.Resolve<IBossEventFeaturePersistence>().TicketsBoughtWithGems().Set(2);
+    game.Wait(1);
 }
 
 void OpenLeaderboard(Harness& game) {
@@ -45,6 +65,8 @@ void OpenResult(Harness& game, int rank, int league, std::int64_t gems) {
 }
 
 const Registered<PanelPicture> Ordinary({"boss_event/ordinary", OpenOrdinary});
+const Registered<PanelPicture> NoEvent({"boss_event/no_event", OpenNoEvent});
+const Registered<PanelPicture> Cooldown({"boss_event/cooldown", OpenCooldown});
 const Registered<PanelPicture> Leaderboard({"boss_event/leaderboard", OpenLeaderboard});
 const Registered<PanelPicture> Leagues({"boss_event/leagues", OpenLeagues});
 const Registered<PanelPicture> Promoted({"boss_event/result_promoted",

@@ -56,7 +56,12 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     OpenPanel();
     Play("until rankingButton \n tap continueButton \n wait 2");
     EXPECT_FALSE(Progress().CanCollectReward().Value());
-    EXPECT_EQ(Resolve<ILocalInboxPersistence>().Messages().Count(), 1);
+    const auto& messages = Resolve<ILocalInboxPersistence>().Messages();
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const LocalMessage& message) {
+                                        return message->Header == "local_inbox_boss_event_collect_header";
+                                    }),
+              1);
     const std::int64_t gems = Holding(CurrencyType::Gems);
     Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
     EXPECT_GT(Holding(CurrencyType::Gems), gems);

@@ -80,6 +80,17 @@ void BossEventFeatureModel::InitializeFeature() {
                 TryRefreshLeaderboard(_currentEvent->Id);
         })
         .AddTo(disposer);
+    // A swapped schedule frees the old one: the selected and the visible event are looked up in the new one at once.
+    OnConfigOverride()
+        .Subscribe([this] {
+            _visibleEvent.Set(nullptr);
+            if (_config.HasSchedule())
+                InitializeEvents();
+            else
+                SetupEvent(nullptr);
+            UpdateVisibleEvent(_state.Value());
+        })
+        .AddTo(disposer);
     CombineLatest([](BossEventStateType state, const std::string&, Unit) { return state; },
                   static_cast<const Observable<BossEventStateType>&>(_state),
                   static_cast<const Observable<std::string>&>(CurrentId()), OnConfigOverride().StartWith(Unit{}))

@@ -14,14 +14,22 @@
 
 namespace brackwold {
 
+const IGamemodeEventState& BossEventPanelModel::EventState() const {
+    const auto found = std::ranges::find_if(
+        _eventStates, [](const IGamemodeEventState* state) { return state->GameMode() == GameMode::BossEvent; });
+    if (found == _eventStates.end())
+        throw std::logic_error("The boss event binds no event state");
+    return **found;
+}
+
 const ReactiveProperty<double>& BossEventPanelModel::SecondsLeft() const {
-    return _eventState.SecondsLeft();
+    return EventState().SecondsLeft();
 }
 const ReactiveProperty<bool>& BossEventPanelModel::IsUnlocked() const {
-    return _eventState.IsUnlocked();
+    return EventState().IsUnlocked();
 }
 int BossEventPanelModel::UnlockChapter() const {
-    return _eventState.UnlockChapter();
+    return EventState().UnlockChapter();
 }
 
 Task<> BossEventPanelModel::CollectRewards() {

@@ -3,6 +3,8 @@
 #include "base/inject/inject.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 
+#include <vector>
+
 namespace brackwold {
 
 class IBossEventConfig;
@@ -37,7 +39,10 @@ private:
     Task<bool> TryGetLeaderboard(BossEventSavegame record);
 
     IBossEventFeatureModel& _feature = Inject();
-    IGamemodeEventState& _eventState = Inject();
+    /// Of the states that every game-mode feature binds, the boss event's.
+    const IGamemodeEventState& EventState() const;
+
+    std::vector<IGamemodeEventState*> _eventStates = InjectAll();
     IBossEventFeaturePersistence& _persistence = Inject();
     const IBossEventConfig& _config = Inject();
     IRaycastBlockerService& _blockers = Inject();

@@ -148,7 +148,7 @@ Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string
         .Subscribe([this, eventId, league] { _model.OpenLeaguesOverview(eventId, league); })
         .AddTo(_stateDisposer);
     _model.SecondsLeft()
-        .Subscribe([this, event, isActive](double seconds) { ShowTime(*event, isActive, seconds); })
+        .Subscribe([this, eventId, isActive](double seconds) { ShowTime(eventId, isActive, seconds); })
         .AddTo(_stateDisposer);
     _feature.TryRefreshLeaderboard(eventId);
     view.SetState(BossEventPanelState::Default);
@@ -194,11 +194,11 @@ Task<bool> BossEventPanelPresenter::TryRegisterForEvent(std::string eventId) {
     }
 }
 
-void BossEventPanelPresenter::ShowTime(const BossEventSettings& event, bool isActive, double seconds) {
+void BossEventPanelPresenter::ShowTime(const std::string& eventId, bool isActive, double seconds) {
     BossEventPanelView& view = View();
     if (isActive) {
         view.TimeText->SetText(Formatter::EventCountDown(seconds, true));
-    } else if (event.Id == _model.CurrentId().Value()) {
+    } else if (eventId == _model.CurrentId().Value()) {
         view.TimeText->SetText(Formatter::EventCountDown(seconds, false));
     } else {
         view.TimeText->SetText(ScriptLocalization::event_finished());

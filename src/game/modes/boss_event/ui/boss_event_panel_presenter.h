@@ -42,7 +42,7 @@ private:
     void UpdatePanelState(BossEventStateType state, const BossEventSettings* event);
     Task<> SetupEvent(BossEventStateType state, std::string eventId);
     Task<bool> TryRegisterForEvent(std::string eventId);
-    void ShowTime(const BossEventSettings& event, bool isActive, double seconds);
+    void ShowTime(const std::string& eventId, bool isActive, double seconds);
     void ShowLeaderboard(const std::string& eventId, const std::vector<LeaderboardEntry>& entries);
     void ShowPlayButton();
     void Play();

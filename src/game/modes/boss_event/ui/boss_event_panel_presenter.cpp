@@ -64,13 +64,11 @@ Task<> BossEventPanelPresenter::OpenAsync() {
         co_return;
     }
     co_await PanelPresenter::OpenAsync();
-    CombineLatest([](BossEventStateType state, const BossEventSettings* event) { return std::pair{state, event}; },
-                  static_cast<const Observable<BossEventStateType>&>(_model.State()),
-                  static_cast<const Observable<const BossEventSettings*>&>(_model.VisibleEvent()))
+    // Either change, coalesced per frame; the pair is read when the frame comes, so it is never a stale pointer.
+    CombineLatest([](BossEventStateType, Unit) { return Unit{}; },
+                  static_cast<const Observable<BossEventStateType>&>(_model.State()), _model.VisibleEvent().AsUnit())
         .SamplePerFrame()
-        .Subscribe([this](const std::pair<BossEventStateType, const BossEventSettings*>& latest) {
-            UpdatePanelState(latest.first, latest.second);
-        })
+        .Subscribe([this] { UpdatePanelState(_model.State().Value(), _model.VisibleEvent().Value()); })
         .AddTo(OpenDisposer());
 }
 

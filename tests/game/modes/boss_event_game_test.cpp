@@ -133,7 +133,8 @@ TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleIn
     auto& feature = Resolve<IBossEventFeatureModel>();
     const std::string eventId = feature.CurrentId().Value();
     ASSERT_FALSE(eventId.empty());
-    Play("schedule bossDungeon sample_schedule_broken.json \n expect-error Failed to load BossEventScheduleConfig \n"
+    // Another event's bundle is no boss-event schedule: its strict loading fails.
+    Play("schedule bossDungeon offer_road.json \n expect-error Failed to load BossEventScheduleConfig \n"
          "wait 1");
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(feature.CurrentId().Value(), eventId);

@@ -1,6 +1,7 @@
 #include "backend/backend_server.h"
 
 #include "backend/access_rules.h"
+#include "backend/boss_event/boss_event_service.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
 #include "backend/protocol/purchase_messages.h"
@@ -170,6 +171,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     AddFunction(BackendFunctions::VerifyReceipt, [this](const CallContext& context) { return VerifyReceipt(context); });
     _social = std::make_unique<SocialService>(_clock, _store, _config);
     _social->Install(*this);
+    _bossEvent = std::make_unique<BossEventService>(_clock, _store, _bundles);
+    _bossEvent->Install(*this);
 }
 
 BackendServer::~BackendServer() = default;

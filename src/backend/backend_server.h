@@ -19,6 +19,7 @@ class IClock;
 class IEntropy;
 class IFileSystem;
 class IStoreTransaction;
+class BossEventService;
 class SocialService;
 
 /// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
@@ -121,6 +122,7 @@ private:
     std::vector<Job> _jobs;
     std::function<std::int64_t()> _achievementTime;
     std::unique_ptr<SocialService> _social;
+    std::unique_ptr<BossEventService> _bossEvent;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
     /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a

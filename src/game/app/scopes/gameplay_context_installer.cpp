@@ -4,6 +4,7 @@
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/ad_bubble/in_game_ads_installer.h"
@@ -56,6 +57,7 @@ void InstallGameplayContext(Container& container) {
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallLuckyWheelRunDrops(container);
+    InstallBossEventFight(container);
     InstallPotions(container);
     InstallGachaPanels(container);
     InstallShopPanel(container);

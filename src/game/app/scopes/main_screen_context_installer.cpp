@@ -13,6 +13,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
+#include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
@@ -62,6 +63,7 @@ void InstallMainScreenContext(Container& container) {
     InstallSocialPanels(container);
     InstallInbox(container);
     InstallEventHub(container);
+    InstallBossEventPanels(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

@@ -7,14 +7,16 @@
 namespace brackwold {
 
 bool BakedBundles::Exists(std::string_view path) {
-    return _assets.Exists(InStore(path));
+    return _assets.Exists(InStore(path)) || _assets.Exists(Made(path));
 }
 
 std::optional<std::string> BakedBundles::Read(std::string_view path) {
     try {
-        if (!Exists(path))
-            return std::nullopt;
-        return _assets.Read(InStore(path));
+        if (_assets.Exists(InStore(path)))
+            return _assets.Read(InStore(path));
+        if (_assets.Exists(Made(path)))
+            return _assets.Read(Made(path));
+        return std::nullopt;
     } catch (const std::exception& error) {
         throw FileError(error.what());
     }

@@ -273,8 +273,7 @@ void EventHubPanelPresenter::SetupBossEvent(const IGamemodeEventState& state) {
     _bossEventModel.VisibleEvent()
         .Subscribe([this, &item](const BossEventSettings* event) {
             if (event)
-                item.SetAssetImage(
-                    _enemyCollectionConfig.BossesByType.GetValue(event->BossType).PreviewSpriteReference);
+                item.SetAssetImage(_enemyCollectionConfig.BossesByType.GetValue(event->Boss).PreviewSpriteReference);
         })
         .AddTo(OpenDisposer());
     CombineLatestNonAlloc(state.SecondsLeft(), _bossEventModel.State(), _bossEventModel.CurrentId(),
@@ -294,7 +293,7 @@ void EventHubPanelPresenter::SetupBossEvent(const IGamemodeEventState& state) {
             const double seconds = state.SecondsLeft().Value();
             item.SetIsUnlocked(true);
             // Between events the panel still shows the last one's results.
-            item.GoButton().SetVisible(running || _bossEventFeaturePersistence.PreviousId().has_value());
+            item.GoButton().SetVisible(running || !_bossEventFeaturePersistence.PreviousId().empty());
             item.GoButton().SetText(running ? ScriptLocalization::go() : ScriptLocalization::share_run_view_btn());
             item.Resources().SetActive(running);
             if (running)

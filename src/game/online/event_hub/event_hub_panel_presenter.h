@@ -13,7 +13,7 @@ class IAdventurePersistence;
 class IArenaModel;
 class IAuthenticationService;
 class IBossEventFeaturePersistence;
-class IBossEventModel;
+class IBossEventFeatureModel;
 class IEventHubNotificationModel;
 class IEventHubOrderModel;
 class IGuildPersistence;
@@ -63,7 +63,7 @@ private:
     IAdventureModel& _adventureModel = Inject();
     IAdventurePersistence& _adventurePersistence = Inject();
     IGuildPersistence& _guild = Inject();
-    IBossEventModel& _bossEventModel = Inject();
+    IBossEventFeatureModel& _bossEventModel = Inject();
     IBossEventFeaturePersistence& _bossEventFeaturePersistence = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IProgressPersistence& _progress = Inject();

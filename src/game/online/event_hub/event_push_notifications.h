@@ -13,7 +13,7 @@ namespace brackwold {
 class IAdventureModel;
 class IAdventurePersistence;
 class IArenaModel;
-class IBossEventModel;
+class IBossEventFeatureModel;
 class IClock;
 class IPushNotificationScheduler;
 class ITimeLimitedEventModel;
@@ -116,7 +116,7 @@ private:
     PushNotificationType PushNotificationTypeEnd() const override { return PushNotificationType::BossEventAboutToEnd; }
     void OnScheduleNotification() override;
 
-    IBossEventModel& _bossEvent = Inject();
+    IBossEventFeatureModel& _bossEvent = Inject();
 };
 
 /// The league event plans from the dates that the server settings give.

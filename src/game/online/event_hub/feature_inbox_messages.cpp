@@ -188,12 +188,12 @@ std::string ArenaInboxMessageModel::EndMessage() const {
 }
 
 std::string BossDungeonInboxMessageModel::CurrentId() const {
-    return std::to_string(_bossEvent.CurrentId().Value());
+    return _bossEvent.CurrentId().Value();
 }
 
 std::string BossDungeonInboxMessageModel::BossName() const {
     const BossEventSettings* event = _bossEvent.VisibleEvent().Value();
-    return event ? _enemies.BossesByType.GetValue(event->BossType).Name() : std::string();
+    return event ? _enemies.BossesByType.GetValue(event->Boss).Name() : std::string();
 }
 
 std::string BossDungeonInboxMessageModel::StartHeader() const {

@@ -9,7 +9,7 @@ namespace brackwold {
 
 class IAdventureModel;
 class IArenaModel;
-class IBossEventModel;
+class IBossEventFeatureModel;
 class ILocalInboxPersistence;
 class IServerTimeProvider;
 class ITimeLimitedEventModel;
@@ -136,7 +136,7 @@ private:
     std::string EndMessage() const override;
     std::string BossName() const;
 
-    IBossEventModel& _bossEvent = Inject();
+    IBossEventFeatureModel& _bossEvent = Inject();
     const EnemyCollectionConfig& _enemies = Inject();
 };
 

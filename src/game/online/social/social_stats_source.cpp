@@ -6,6 +6,7 @@
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/i_talents_model.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -47,6 +48,11 @@ StatsData SocialStatsSource::CreateStatData() {
     for (const auto& [id, adventure] : figures.AdventureStatistics)
         stats.AdventureProgress.Add(id, adventure);
     stats.HighestArenaStage = figures.HighestArenaStage;
+    stats.BossEventRank1ReachedCount = _bossEvent.Rank1ReachedCount().Value();
+    stats.BossEventRank2ReachedCount = _bossEvent.Rank2ReachedCount().Value();
+    stats.BossEventRank3ReachedCount = _bossEvent.Rank3ReachedCount().Value();
+    stats.BossEventHighestScore = _bossEvent.HighestScore();
+    stats.BossEventHighestLeague = _bossEvent.HighestLeague();
     stats.TotalEnemiesKilled = figures.TotalEnemiesKilled;
     stats.TotalCoinsLooted = figures.TotalCoinsLooted;
     stats.MatchesWon = figures.MatchesWon;

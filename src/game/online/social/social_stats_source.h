@@ -10,6 +10,7 @@
 namespace brackwold {
 
 class IBattlePassPersistence;
+class IBossEventFeaturePersistence;
 class IEquipmentModel;
 class IHeroPoolPersistence;
 class IProgressPersistence;
@@ -53,6 +54,7 @@ private:
     IEquipmentModel& _equipment = Inject();
     ITalentsModel& _talents = Inject();
     IBattlePassPersistence& _battlePass = Inject();
+    IBossEventFeaturePersistence& _bossEvent = Inject();
     ISavegameService& _savegames = Inject();
     ISceneManagementService& _scenes = Inject();
     const AreaConfig& _areas = Inject();

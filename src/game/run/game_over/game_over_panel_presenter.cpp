@@ -12,7 +12,7 @@
 #include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
-#include "game/modes/boss_event/boss_event_config.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/run/game_over/game_over_hints.h"
 #include "game/run/game_over/hero_reviver.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_panel_model.h"
@@ -130,7 +130,8 @@ void GameOverPanelPresenter::OnCloseClicked() {
 Task<> GameOverPanelPresenter::ShowGameOver() {
     StopCountdown();
     const GameMode mode = _level.GameMode();
-    if (mode == GameMode::BossEvent && _bossEvent.IsSurviveTillEndBonusActive && co_await WantsToKeepBossEventBonus()) {
+    if (mode == GameMode::BossEvent && _bossEvent.IsSurviveTillEndBonusActive() &&
+        co_await WantsToKeepBossEventBonus()) {
         co_await ReviveForFreeOrGems();
     } else if (mode == GameMode::GuildMission || mode == GameMode::BossEvent) {
         // These two cannot be lost: what was achieved until now is the result.
@@ -146,7 +147,7 @@ Task<> GameOverPanelPresenter::ShowGameOver() {
 
 Task<bool> GameOverPanelPresenter::WantsToKeepBossEventBonus() {
     const std::string body = FormatText(ScriptLocalization::you_will_not_receive_bonus(),
-                                        Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient));
+                                        Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()));
     const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
         ScriptLocalization::give_up_question(), body, Formatter::RevivePrice(_revives.GemsCostToRevive()),
         ScriptLocalization::give_up(), {}, OpenDisposer().Token(), ButtonColor::Red, 1, ButtonColor::Green);

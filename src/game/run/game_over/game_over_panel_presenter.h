@@ -21,7 +21,7 @@ class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
 class IUserIapGroupInfoProvider;
 class ItemCatalog;
-struct BossEventConfig;
+class IBossEventConfig;
 
 /// Offers a fallen hero a revive, and ends the run when the player declines or waits too long.
 class GameOverPanelPresenter final : public PanelPresenter<GameOverPanelView> {
@@ -66,7 +66,7 @@ private:
     IUserIapGroupInfoProvider& _spending = Inject();
     IAnalyticsService& _analytics = Inject();
     const ItemCatalog& _catalog = Inject();
-    const BossEventConfig& _bossEvent = Inject();
+    const IBossEventConfig& _bossEvent = Inject();
     IRewardedAdButtonPresenterFactory& _adButtons = Inject();
     IDoubleRewardsPresenterFactory& _offersFactory = Inject();
     DoubleRewardsPresenter* _offers = nullptr;

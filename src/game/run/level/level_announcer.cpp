@@ -40,7 +40,7 @@ void LevelAnnouncer::Initialize() {
         .IfTrue()
         .Subscribe([this] {
             SoundAlarm(FormatText(ScriptLocalization::boss_x_enrages(),
-                                  _enemies.Boss(_state.BossEvent().Settings.BossType).Name()));
+                                  _enemies.Boss(_state.BossEvent().Settings.Boss).Name()));
         })
         .AddTo(_disposer);
     _eventRun.CheckPointReached()

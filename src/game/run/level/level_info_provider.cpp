@@ -42,7 +42,7 @@ void LevelInfoProvider::ChooseLevel() {
         return Take(_state.Arena().ChapterData,
                     _modes.Resolve<IArenaModel>().GetArenaBackgroundConfig(_state.Arena().Stage));
     case GameMode::BossEvent:
-        return Take(_state.BossEvent().Settings.ChapterData, _state.BossEvent().Settings.BossDungeonBackground);
+        return Take(_state.BossEvent().Settings.Chapter, _state.BossEvent().Settings.BossDungeonBackground);
     case GameMode::TestPlayground:
         return Take(_state.TestPlayground()->ChapterData, _state.TestPlayground()->Background);
     case GameMode::HeroPlayground: return ChooseHeroPlayground();

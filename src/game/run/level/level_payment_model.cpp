@@ -6,7 +6,7 @@
 #include "game/meta/energy/i_discounted_energy_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
-#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/run/events/i_game_events_model.h"
 

@@ -7,7 +7,7 @@
 namespace brackwold {
 
 class IAdventurePersistence;
-class IBossEventModel;
+class IBossEventFeaturePersistence;
 class IDiscountedEnergyModel;
 class IGameEventsModel;
 class IGuildPersistence;
@@ -39,7 +39,7 @@ private:
     const EnergyConfig& _energyConfig = Inject();
     const ItemCatalog& _catalog = Inject();
     Lazy<IAdventurePersistence> _adventure;
-    Lazy<IBossEventModel> _bossEvent;
+    Lazy<IBossEventFeaturePersistence> _bossEvent;
     Lazy<IGuildPersistence> _guild;
     std::optional<ItemList> _lastPayment;
 };

@@ -7,6 +7,7 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/arena/i_arena_model.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
@@ -86,20 +87,25 @@ void LevelStarterModel::TryPlayArena(int stage, const ChapterData& chapterData,
 }
 
 void LevelStarterModel::TryPlayBossEvent(const BossEventSettings* settings) {
-    if (!CanEnterEvent(settings && _bossEvent.IsActive()))
+    if (!CanEnterEvent(settings && _bossEvent.State().Value() == BossEventStateType::Active))
         return;
-    const std::optional<int> league = _bossEvent.LeagueOnStart(settings->Id);
-    if (!CanEnterEvent(league.has_value()))
-        return _logger.Error("Cannot find savegame for event.");
-    const BossEventPlayPayment kind = _bossEvent.PlayPayment();
-    const ItemList payment = _bossEvent.GetPayment();
-    if (kind == BossEventPlayPayment::Cooldown || !_transactions.CanProcessPayment(payment))
+    const PlayPaymentType kind = _bossEventPayment.PlayPayment().Value();
+    if (kind == PlayPaymentType::Cooldown)
         return _logger.Error("Can't process payment for boss event.");
+    const ItemList payment{kind == PlayPaymentType::Tickets ? _bossEventPayment.OneLevelPayment()
+                                                            : _bossEventPayment.GetGemPayment()};
+    if (!_transactions.CanProcessPayment(payment))
+        return _logger.Error("Can't process payment for boss event.");
+    const BossEventSavegame* record = _bossEventProgress.TryGetSavegame(settings->Id);
+    if (!record) {
+        CanEnterEvent(false);
+        return _logger.Error("Cannot find savegame for event.");
+    }
 
-    ReactiveProperty<int>& bought = _bossEvent.TicketsBoughtWithGems();
-    bought.Set(kind == BossEventPlayPayment::Gems ? bought.Value() + 1 : 0);
+    ReactiveProperty<int>& bought = _bossEventProgress.TicketsBoughtWithGems();
+    bought.Set(kind == PlayPaymentType::Gems ? bought.Value() + 1 : 0);
     _payment.ProcessLevelPayment(GameMode::BossEvent, payment);
-    _state.SetBossEventLevel(*settings, *league);
+    _state.SetBossEventLevel(*settings, record->LeagueOnStart);
     StartNewRun();
 }
 

@@ -9,7 +9,9 @@ namespace brackwold {
 
 class IAdventureModel;
 class IArenaModel;
-class IBossEventModel;
+class IBossEventFeatureModel;
+class IBossEventFeaturePersistence;
+class IBossEventPlayPaymentModel;
 class IGameEventsModel;
 class ILevelPaymentModel;
 class IPanelManagementService;
@@ -60,7 +62,9 @@ private:
     ITransactionProcessor& _transactions = Inject();
     IAdventureModel& _adventure = Inject();
     IArenaModel& _arena = Inject();
-    IBossEventModel& _bossEvent = Inject();
+    IBossEventFeatureModel& _bossEvent = Inject();
+    IBossEventFeaturePersistence& _bossEventProgress = Inject();
+    IBossEventPlayPaymentModel& _bossEventPayment = Inject();
     ITimeLimitedEventModel& _dungeon = Inject();
 };
 

@@ -14,7 +14,7 @@
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
-#include "game/modes/boss_event/boss_event_config.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/run/game_mode_rules.h"
@@ -94,16 +94,16 @@ void ChapterCompletePanelPresenter::SetupChest(bool hasOneTimeRewards) {
 void ChapterCompletePanelPresenter::ShowBossEventResult() {
     const ChapterCompleteBossEventView& group = *View().BossEventGroup;
     const double damage = _bossDamage.DamageDealt().Value();
-    const bool hasBonus = _level.HasReachedTheEndOfWave() && _bossEvent.IsSurviveTillEndBonusActive;
+    const bool hasBonus = _level.HasReachedTheEndOfWave() && _bossEvent.IsSurviveTillEndBonusActive();
     group.TimeText->SetText(Formatter::LevelTime(_level.RunTime().Value()));
     group.DamageText->SetText(Formatter::FormattedNumber(std::trunc(damage), true));
-    group.DamageTitleText->SetText(hasBonus
-                                       ? FormatText(ScriptLocalization::damage_dealt_including_bonus(),
-                                                    Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient))
-                                       : ScriptLocalization::damage_dealt());
+    group.DamageTitleText->SetText(
+        hasBonus ? FormatText(ScriptLocalization::damage_dealt_including_bonus(),
+                              Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
+                 : ScriptLocalization::damage_dealt());
     group.BossLevelText->SetText(Formatter::BossLevel(_bossDamage.CurrentHealthBarIndex().Value() + 1));
-    const std::optional<std::int64_t> best = _bossScores.BestScore(_levelState.BossEvent().Settings.Id);
-    group.HighScoreGroup->SetActive(best && damage > static_cast<double>(*best));
+    const BossEventSavegame* record = _bossScores.TryGetSavegame(_levelState.BossEvent().Settings.Id);
+    group.HighScoreGroup->SetActive(record && damage > static_cast<double>(record->BestScore));
 }
 
 void ChapterCompletePanelPresenter::OnChestTapped() {

@@ -17,7 +17,7 @@ class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
 class RunCompletionModel;
 struct AreaConfig;
-struct BossEventConfig;
+class IBossEventConfig;
 
 /// Celebrates a won run. The win is recorded and paid as the panel opens; the chests only show it: first a chapter's
 /// one-time rewards if they were due, then the run's loot.
@@ -59,7 +59,7 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     IAdventurePassPopupModel* _adventurePass = InjectOptional();
     IBossEventDamageTrackingModel& _bossDamage = Inject();
     IBossEventFeaturePersistence& _bossScores = Inject();
-    const BossEventConfig& _bossEvent = Inject();
+    const IBossEventConfig& _bossEvent = Inject();
     const AreaConfig& _areas = Inject();
     IDoubleRewardsPresenterFactory& _offersFactory = Inject();
     DoubleRewardsPresenter* _offers = nullptr;

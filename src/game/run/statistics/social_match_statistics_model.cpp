@@ -61,7 +61,7 @@ TrackedRun SocialMatchStatisticsModel::Gather(GameMode gameMode, bool isWon) con
 
 void SocialMatchStatisticsModel::ReportBossEvent() {
     const BossEventSettings& event = _levelState.BossEvent().Settings;
-    _collection.RegisterEnemyKill(EnemyId::Boss(event.BossType));
+    _collection.RegisterEnemyKill(EnemyId::Boss(event.Boss));
     _bossEvents.IncrementRunsCompleted(event.Id);
     _bossEvents.TryUpdateScore(event.Id, static_cast<std::int64_t>(_bossDamage->DamageDealt().Value()),
                                _bossDamage->CurrentHealthBarIndex().Value() + 1, _levelState.SelectedHero());

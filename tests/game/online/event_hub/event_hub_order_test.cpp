@@ -8,12 +8,15 @@ namespace {
 
 class EventHubOrderTest : public GameTest {
 protected:
+    /// Below the savegame's scope, where the features bind their own states.
+    Container* Root() { return InnermostScope().Parent()->Parent(); }
+
     /// The order of these states under the given tuning, with the states' own order as the last word.
     std::vector<GameMode> OrderOf(const std::vector<StateSpec>& specs, std::vector<GameMode> configured) {
         std::deque<FakeEventState> states = MakeStates(specs);
         GameModeConfig config;
         config.EventHubGameModeOrder = std::move(configured);
-        Container scope(&InnermostScope());
+        Container scope(Root());
         scope.BindInterfacesToInstance<GameModeConfig>(config);
         BindStates(scope, states);
         scope.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
@@ -61,7 +64,7 @@ TEST_F(EventHubOrderTest, IsASnapshotAndRefusesTwoStatesOfOneMode) {
     std::deque<FakeEventState> states = MakeStates({{GameMode::Arena}, {GameMode::Dungeon}});
     GameModeConfig config;
     config.EventHubGameModeOrder = {GameMode::Arena, GameMode::Dungeon};
-    Container scope(&InnermostScope());
+    Container scope(Root());
     scope.BindInterfacesToInstance<GameModeConfig>(config);
     BindStates(scope, states);
     scope.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
@@ -74,7 +77,7 @@ TEST_F(EventHubOrderTest, IsASnapshotAndRefusesTwoStatesOfOneMode) {
     scope.Dispose();
 
     std::deque<FakeEventState> twins = MakeStates({{GameMode::Arena}, {GameMode::Arena}});
-    Container twice(&InnermostScope());
+    Container twice(Root());
     BindStates(twice, twins);
     twice.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
     EXPECT_ANY_THROW(twice.Resolve<IEventHubOrderModel>());

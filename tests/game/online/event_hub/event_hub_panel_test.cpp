@@ -38,7 +38,8 @@ private:
     TypeId _view;
 };
 
-/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked.
+/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked; the boss
+/// event has no event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
@@ -53,6 +54,11 @@ protected:
         WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
         const auto& authentication = Resolve<IAuthenticationService>();
         WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        // The boss event binds its own state: without a schedule it has no event to show, and the main screen is
+        // built again without it.
+        Play("schedule bossDungeon off");
+        Resolve<ISceneManagementService>().SwitchToMainScene();
+        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
         Wait(1);
     }
     ~EventHubPanelTest() override {

@@ -1,20 +1,17 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/stats/stat_modifier.h"
 #include "game/economy/i_currencies_persistence.h"
-#include "game/economy/item_catalog.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/meta/chapters/i_chapter_scaling_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_presenter.h"
 #include "game/run/level/i_level_revive_model.h"
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/level/i_level_starter_model.h"
-#include "game/run/level/level_starter_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
@@ -27,31 +24,6 @@ namespace {
 
 constexpr int BossWave = 9;
 constexpr int BonusWave = 10;
-
-/// A boss event that is running and asks for gems, with a record of the player's league only when told so.
-class ScriptedBossEvent final : public IBossEventModel {
-public:
-    explicit ScriptedBossEvent(ItemList payment) : _payment(std::move(payment)) {}
-
-    bool IsActive() const override { return true; }
-    std::optional<int> LeagueOnStart(int) const override { return League; }
-    BossEventPlayPayment PlayPayment() const override { return Payment; }
-    ItemList GetPayment() const override { return _payment; }
-    ReactiveProperty<int>& TicketsBoughtWithGems() override { return _bought; }
-    const ReactiveProperty<BossEventStateType>& State() const override {
-        return ConstantProperty<BossEventStateType::Active>();
-    }
-    const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override { return _event; }
-    const ReactiveProperty<int>& CurrentId() const override { return ZeroIntProperty(); }
-
-    std::optional<int> League;
-    BossEventPlayPayment Payment = BossEventPlayPayment::Gems;
-
-private:
-    ItemList _payment;
-    ReactiveProperty<int> _bought;
-    ReactiveProperty<const BossEventSettings*> _event{nullptr};
-};
 
 class LevelTest : public GameTest {
 protected:
@@ -205,27 +177,6 @@ TEST_F(LevelTest, ALateQuitRefundsNothingAndNoEnergyStartsNothing) {
     Resolve<ILevelStarterModel>().TryPlayChapter(1, GameMode::Normal);
     EXPECT_FALSE(Resolve<ISceneManagementService>().Loading());
     EXPECT_EQ(Resolve<IProgressPersistence>().RunsStarted().Value(), 1);
-}
-
-TEST_F(LevelTest, ABossEventIsPaidForOnlyOnceItsRecordAndItsPriceAreFound) {
-    Resolve<ICurrenciesPersistence>().SetAmount(100, CurrencyType::Gems);
-    ScriptedBossEvent event({Resolve<const ItemCatalog>().Currency(CurrencyType::Gems, 30)});
-    Container scope(&InnermostScope());
-    scope.Replace<IBossEventModel>(event);
-    scope.BindInterfacesAsSingleTo<LevelStarterModel>();
-    scope.Start();
-    auto& starter = scope.Resolve<LevelStarterModel>();
-    const BossEventSettings settings;
-
-    starter.TryPlayBossEvent(&settings);
-    event.League = 2;
-    event.Payment = BossEventPlayPayment::Cooldown;
-    starter.TryPlayBossEvent(&settings);
-    EXPECT_EQ(TakeErrors().size(), 2u);
-    EXPECT_EQ(Holding(CurrencyType::Gems), 100);
-    EXPECT_EQ(event.TicketsBoughtWithGems().Value(), 0);
-    EXPECT_FALSE(Resolve<ISceneManagementService>().Loading());
-    scope.Dispose();
 }
 
 } // namespace

@@ -1,0 +1,265 @@
+#include "backend/boss_event/boss_event_service.h"
+
+#include "backend/protocol/asset_bundle.h"
+#include "backend/protocol/backend_paths.h"
+#include "backend/protocol/boss_event_schedule.h"
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/social/social_documents.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/gzip.h"
+#include "base/files/i_file_system.h"
+#include "base/json/data_error.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+using namespace SocialDocuments;
+
+namespace {
+
+constexpr const char* ScheduleJob = "boss-event-schedule";
+constexpr std::int64_t JobPeriodMs = 60 * 60 * 1000;
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+constexpr std::int64_t MaxPoints = 1'000'000'000'000'000;
+constexpr std::array Platforms = {"Desktop", "Android", "Ios"};
+
+/// Stand-ins that fill a new group; their names are the game's own.
+constexpr std::array FillerNames = {"Brakka", "Wenholt",  "Ysolde", "Marrow", "Tibbet", "Quill",   "Osgar", "Fenna",
+                                    "Rudd",   "Lysander", "Hobb",   "Carrow", "Selka",  "Dunmore", "Pip",   "Ardent"};
+
+std::string Groups(std::string_view environment) {
+    return std::string(environment) + "-boss_dungeon";
+}
+/// The group of an event and league that still has room, by "{event}-L{league}".
+std::string OpenGroups(std::string_view environment) {
+    return std::string(environment) + "-boss_dungeon-open";
+}
+/// Which group a player is in, by "{event}-{uid}".
+std::string Members(std::string_view environment) {
+    return std::string(environment) + "-boss_dungeon-members";
+}
+
+/// Letters, digits, '-' and '_': the ids the schedule gives, which also make document ids.
+bool IsEventId(const std::optional<std::string>& id) {
+    return id && !id->empty() && id->size() <= 64 && std::ranges::all_of(*id, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '_';
+           });
+}
+
+/// A hero's number, as the board shows the player's hero.
+bool IsHeroPicture(const std::optional<std::string>& picture) {
+    return picture && !picture->empty() && picture->size() <= 4 &&
+           std::ranges::all_of(*picture, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::uint32_t Mix(std::string_view text, std::uint32_t salt) {
+    std::uint32_t hash = 2166136261U ^ salt;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return hash;
+}
+
+Json Filler(const std::string& groupId, int league, int index) {
+    const std::uint32_t roll = Mix(groupId, static_cast<std::uint32_t>(index));
+    const double strength = 0.3 + static_cast<double>(roll % 1000) / 800.0;
+    return {{"uid", fmt::format("stand-in-{}-{}", groupId, index)},
+            {"name", FillerNames[roll % FillerNames.size()]},
+            {"picture", std::to_string(1 + (roll / 7) % 8)},
+            {"highscore", static_cast<std::int64_t>(strength * 18000.0 * league)},
+            {"timestamp", 0}};
+}
+
+LeaderboardEntry EntryOf(const Json& member) {
+    LeaderboardEntry entry;
+    entry.UID = member.value("uid", std::string());
+    entry.Name = member.value("name", std::string());
+    entry.Picture = member.value("picture", std::string());
+    entry.Highscore = member.value("highscore", std::int64_t{0});
+    entry.HighscoreAchievedTimestamp = member.value("timestamp", std::int64_t{0});
+    if (const auto pass = member.find("battlePass"); pass != member.end() && pass->is_object())
+        entry.BattlePass = FromJson<BattlePassData>(*pass, JsonFormat::Wire());
+    return entry;
+}
+
+} // namespace
+
+BossEventService::BossEventService(const IClock& clock, IBackendStore& store, IFileSystem* bundles)
+    : _clock(clock), _store(store), _bundles(bundles) {}
+
+void BossEventService::Install(BackendServer& server) {
+    const auto add = [&](const char* name, std::string (BossEventService::*function)(const Context&)) {
+        server.AddFunction(name, [this, function](const Context& context) { return (this->*function)(context); });
+    };
+    add(BackendFunctions::RegisterForBossDungeonParticipationFunc, &BossEventService::RegisterParticipation);
+    add(BackendFunctions::RegisterPointsForBossDungeonFunc, &BossEventService::RegisterPoints);
+    add(BackendFunctions::GetLeaderboardForBossDungeonFunc, &BossEventService::GetLeaderboard);
+    server.AddJob([this](std::int64_t now) { RunSchedule(now); });
+}
+
+std::string BossEventService::RegisterParticipation(const Context& context) {
+    const auto request = Content<RegisterParticipationRequest>(context.Request);
+    Require(IsEventId(request.EventID));
+    const std::string& environment = context.Request.Environment;
+    const std::string eventId = *request.EventID;
+    const int league = std::clamp(request.League, 1, MaxLeague);
+    std::optional<RegisterBossEventParticipationResponse> answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        answer.reset();
+        // The player's document orders his own calls; its name, picture and pass are the ones shown.
+        std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        if (!social)
+            return;
+        const std::string memberKey = eventId + "-" + context.UserId;
+        std::string groupId;
+        int groupLeague = league;
+        if (const std::optional<Json> member = Read(transaction, Members(environment), memberKey)) {
+            // Received twice, or registered before: the group stays.
+            groupId = member->value("groupID", std::string());
+            groupLeague = member->value("league", league);
+        } else {
+            const std::string openKey = fmt::format("{}-L{}", eventId, league);
+            std::optional<Json> open = Read(transaction, OpenGroups(environment), openKey);
+            int number = open ? open->value("number", 0) : 0;
+            std::optional<Json> group;
+            if (open)
+                group = Read(transaction, Groups(environment), open->value("groupID", std::string()));
+            if (!group || (*group)["members"].size() >= static_cast<std::size_t>(GroupSize)) {
+                ++number;
+                groupId = fmt::format("{}-L{}-G{}", eventId, league, number);
+                group = Json{{"eventID", eventId}, {"league", league}, {"members", Json::array()}};
+                for (int index = 1; index < MinParticipants; ++index)
+                    (*group)["members"].push_back(Filler(groupId, league, index));
+                Write(transaction, OpenGroups(environment), openKey, {{"groupID", groupId}, {"number", number}});
+            } else {
+                groupId = open->value("groupID", std::string());
+            }
+            (*group)["members"].push_back({{"uid", context.UserId},
+                                           {"name", social->value("name", std::string())},
+                                           {"picture", social->value("picture", std::string())},
+                                           {"battlePass", social->value("battlePass", Json::object())},
+                                           {"highscore", 0},
+                                           {"timestamp", 0}});
+            Write(transaction, Groups(environment), groupId, *group);
+            Write(transaction, Members(environment), memberKey, {{"groupID", groupId}, {"league", league}});
+        }
+        (*social)["bossDungeonGroup"] = {{"eventID", eventId}, {"groupID", groupId}, {"league", groupLeague}};
+        Write(transaction, Social(environment), context.UserId, *social);
+        answer = RegisterBossEventParticipationResponse{.GroupID = groupId};
+    });
+    if (!answer)
+        return Refused<RegisterBossEventParticipationResponse>(BackendResponseCodes::UserNotFound);
+    return Answer(*answer);
+}
+
+std::string BossEventService::RegisterPoints(const Context& context) {
+    const auto request = Content<RegisterPointsRequest>(context.Request);
+    Require(IsEventId(request.EventID) && IsId(request.GroupID) && request.Points >= 0 && request.Points <= MaxPoints);
+    const std::string& environment = context.Request.Environment;
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    BackendResponseCodes refusal = BackendResponseCodes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        refusal = BackendResponseCodes::None;
+        const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        std::optional<Json> group = Read(transaction, Groups(environment), *request.GroupID);
+        if (!group || group->value("eventID", std::string()) != *request.EventID) {
+            refusal = BackendResponseCodes::BossDungeonGroupNotFound;
+            return;
+        }
+        Json& members = (*group)["members"];
+        const auto member = std::ranges::find_if(
+            members, [&](const Json& entry) { return entry.value("uid", std::string()) == context.UserId; });
+        if (member == members.end()) {
+            refusal = BackendResponseCodes::UserNotInInformedGroup;
+            return;
+        }
+        if (social) {
+            (*member)["name"] = social->value("name", std::string());
+            (*member)["battlePass"] = social->value("battlePass", Json::object());
+        }
+        // A repeat or a lower score keeps the best and the time it was first reached.
+        if (request.Points > member->value("highscore", std::int64_t{0})) {
+            (*member)["highscore"] = request.Points;
+            (*member)["timestamp"] = now;
+            (*member)["runId"] = request.RunId;
+            if (IsHeroPicture(request.Picture))
+                (*member)["picture"] = *request.Picture;
+        }
+        Write(transaction, Groups(environment), *request.GroupID, *group);
+    });
+    if (refusal != BackendResponseCodes::None)
+        return Refused(refusal);
+    return Answer(EmptyResponse{});
+}
+
+std::string BossEventService::GetLeaderboard(const Context& context) {
+    const auto request = Content<GetLeaderboardRequest>(context.Request);
+    Require(IsEventId(request.EventID) && IsId(request.GroupID));
+    const std::string& environment = context.Request.Environment;
+    std::optional<Json> group;
+    _store.Read(
+        [&](IStoreTransaction& transaction) { group = Read(transaction, Groups(environment), *request.GroupID); });
+    if (!group || group->value("eventID", std::string()) != *request.EventID)
+        return ToBase64(Gzip(Refused<GetBossEventLeaderboardResponse>(BackendResponseCodes::BossDungeonGroupNotFound)));
+    GetBossEventLeaderboardResponse response;
+    response.Entries.emplace();
+    bool isMember = false;
+    for (const Json& member : (*group)["members"]) {
+        response.Entries->push_back(EntryOf(member));
+        isMember = isMember || response.Entries->back().UID == context.UserId;
+    }
+    if (!isMember)
+        return ToBase64(Gzip(Refused<GetBossEventLeaderboardResponse>(BackendResponseCodes::UserNotInInformedGroup)));
+    std::ranges::stable_sort(*response.Entries, [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
+        return a.Highscore != b.Highscore ? a.Highscore > b.Highscore
+                                          : a.HighscoreAchievedTimestamp < b.HighscoreAchievedTimestamp;
+    });
+    return ToBase64(Gzip(Answer(response)));
+}
+
+void BossEventService::RunSchedule(std::int64_t nowMs) {
+    if (!_bundles)
+        return;
+    const std::string name =
+        BossEventSchedule::BundleName(BossEventSchedule::BundleIndexAt(UnixEpochTicks + nowMs * 10'000));
+    const std::optional<std::string> bytes = _bundles->Read(name);
+    if (!bytes)
+        return;
+    const AssetBundleDto wanted{
+        .Uri = std::string(AssetBundleDto::StorePrefix) + name, .Hash = ToHex(Md5(*bytes)), .Crc = Crc32(*bytes)};
+    const std::string text = Serialize(wanted);
+    const std::string rulePrefix = std::string(AssetBundleDto::StorePrefix) + BossEventSchedule::BundlePrefix;
+    _store.Write([&](IStoreTransaction& transaction) {
+        if (const std::optional<std::int64_t> last = transaction.JobRun(ScheduleJob);
+            last && nowMs - *last < JobPeriodMs && nowMs >= *last)
+            return;
+        transaction.SetJobRun(ScheduleJob, nowMs);
+        for (const bool isDevelopment : {false, true}) {
+            for (const char* platform : Platforms) {
+                const std::string path = RealtimeDbKeys::GetBossDungeonEventPath(isDevelopment, platform);
+                const std::optional<std::string> current = transaction.Node(path);
+                if (current) {
+                    // An entry that an operator wrote, naming another bundle, stays.
+                    try {
+                        const auto entry = ParseRecord<AssetBundleDto>(*current);
+                        if (!entry.Uri.starts_with(rulePrefix) || *current == text)
+                            continue;
+                    } catch (const DataError&) {
+                        continue;
+                    }
+                }
+                transaction.SetNode(path, text);
+                transaction.Changed(path);
+            }
+        }
+    });
+}
+
+} // namespace brackwold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/records/record.h"
+
+#include <vector>
+
+namespace brackwold {
+
+NAMED_ENUM(BossDungeonChargeSwingBossState, Idle = 0, Summon = 1, Charge = 2, Die = 3, Attack = 4, Default = 5,
+           FollowPlayer = 6, Vulnerable = 7);
+NAMED_ENUM(BossDungeonStormElementalMachineState, Idle = 0, WhirlwindAttack = 1, LightningStrikeAttack = 2,
+           Teleport = 3, Vulnerable = 4, Die = 5);
+NAMED_ENUM(KingOfTheApesState, Idle = 0, Jump = 1, FollowPlayer = 2, SlappingGround = 3, Vulnerable = 4, Die = 5,
+           ShotCoconut = 6);
+NAMED_ENUM(BossDungeonGoblinMachineState, Idle = 0, FollowPlayer = 1, AttackGatlingGun = 2, AttackRocketVolley = 3,
+           GoToSpawn = 4, Shield = 5, Die = 6, Vulnerable = 7, AttackBoth = 8);
+
+/// One row of a boss's cyclic phase list: what it does, whether it rages, and for how many seconds.
+template <typename TState>
+struct BossPhaseSettings {
+    TState State{};
+    bool Enraged = false;
+    float Duration = 0;
+    RECORD(BossPhaseSettings, State, Enraged, Duration);
+};
+
+/// How one boss fights in an event, beside the attacks of its campaign tuning at the level that the event's wave
+/// names: its phases.
+template <typename TState>
+struct BossDungeonBossSettings {
+    /// Seconds of a Vulnerable row that gives none of its own.
+    float VulnerableDuration = 4;
+    std::vector<BossPhaseSettings<TState>> Phases;
+    RECORD(BossDungeonBossSettings, VulnerableDuration, Phases);
+};
+
+using BossDungeonChargeSwingSettings = BossDungeonBossSettings<BossDungeonChargeSwingBossState>;
+using BossDungeonStormElementalSettings = BossDungeonBossSettings<BossDungeonStormElementalMachineState>;
+using BossDungeonKingOfTheApesSettings = BossDungeonBossSettings<KingOfTheApesState>;
+using BossDungeonGoblinMachineSettings = BossDungeonBossSettings<BossDungeonGoblinMachineState>;
+
+} // namespace brackwold

@@ -1,0 +1,143 @@
+// The online side of the boss event: the group, the score upload and the group's board.
+#include "base/lifetime/cancellation.h"
+#include "game/modes/boss_event/boss_event_feature_model.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/i_backend_model.h"
+#include "game/online/social/i_social_model.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+void BossEventFeatureModel::OnSocialData(const SocialData& data) {
+    if (!data.BossDungeonGroup || !data.IsInitialized)
+        return;
+    const BossDungeonGroupData& group = *data.BossDungeonGroup;
+    UpdateGroupId(group.EventID.value_or(""), group.League, group.GroupID.value_or(""));
+    TryUploadScore();
+}
+
+void BossEventFeatureModel::UpdateGroupId(const std::string& eventId, int league, const std::string& groupId) {
+    BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+    if (eventId.empty() || !record || record->GroupId == groupId)
+        return;
+    record->GroupId = groupId;
+    record->LeagueOnStart = league;
+    // The panels and the visible event look again, though the state is the same.
+    _state.SetAndForceNotify(_state.Value());
+}
+
+Task<BackendResult<RegisterBossEventParticipationResponse>>
+BossEventFeatureModel::RegisterInBossEvent(std::string eventId, int league) {
+    const std::shared_ptr<const SocialData> data = _social.Data().Value();
+    // The social document comes some time after the sign-in: until then there is nothing to register with.
+    if (!data || !data->IsInitialized)
+        co_return BackendResult<RegisterBossEventParticipationResponse>(
+            BackendStatus::CreateException("The social document has not arrived"));
+    RegisterParticipationRequest request{.EventID = eventId,
+                                         .League = league,
+                                         .Name = data->Name,
+                                         .Picture = data->Picture,
+                                         .BattlePass = data->BattlePass};
+    BackendResult<RegisterBossEventParticipationResponse> result =
+        co_await _backend.RegisterBossEventParticipation(std::move(request), Disposer().Token());
+    if (result.Success())
+        UpdateGroupId(eventId, league, result.Data.GroupID.value_or(""));
+    co_return result;
+}
+
+void BossEventFeatureModel::TryUploadScore() {
+    const std::string& id = CurrentId().Value();
+    const BossEventSavegame* record = id.empty() ? nullptr : _persistence.TryGetSavegame(id);
+    if (!record || record->GroupId.empty() || record->ScoreSynced)
+        return;
+    UploadScoreAsync(id).Forget();
+}
+
+Task<> BossEventFeatureModel::UploadScoreAsync(std::string eventId) {
+    if (_uploadScoreInProgress)
+        co_return;
+    _uploadScoreInProgress = true;
+    struct Guard {
+        bool& Flag;
+        ~Guard() { Flag = false; }
+    } guard{_uploadScoreInProgress};
+
+    // A better score that comes while one is on its way is sent after it.
+    for (;;) {
+        const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+        const std::shared_ptr<const SocialData> data = _social.Data().Value();
+        if (!record || record->ScoreSynced || record->GroupId.empty() || !data || !data->IsInitialized)
+            co_return;
+        RegisterPointsRequest request{.EventID = record->Id,
+                                      .GroupID = record->GroupId,
+                                      .League = record->LeagueOnStart,
+                                      .RunId = record->BestScoreRunId,
+                                      .Points = record->BestScore,
+                                      .Name = data->Name,
+                                      .Picture = std::to_string(static_cast<int>(record->BestScoreHeroId)),
+                                      .BattlePass = data->BattlePass};
+        const std::int64_t sent = request.Points;
+        if (!co_await _backendModel.GetServerSettings())
+            co_return;
+        if (Disposer().Token().IsCancellationRequested())
+            co_return;
+        // The fresh server time may have ended the event: its score is no longer wanted.
+        if (eventId != CurrentId().Value())
+            co_return;
+        const BackendResult<EmptyResponse> result =
+            co_await _backend.RegisterBossEventScore(std::move(request), Disposer().Token());
+        if (!result.Success())
+            co_return;
+        BossEventSavegame* sentRecord = _persistence.TryGetSavegame(eventId);
+        if (!sentRecord)
+            co_return;
+        if (sentRecord->BestScore == sent) {
+            sentRecord->ScoreSynced = true;
+            TryRefreshLeaderboard(eventId);
+            co_return;
+        }
+    }
+}
+
+ReactiveProperty<BossEventLeaderboard>& BossEventFeatureModel::Leaderboard(const std::string& eventId) {
+    if (std::unique_ptr<ReactiveProperty<BossEventLeaderboard>>* found = _lastLeaderboardReceived.Find(eventId))
+        return **found;
+    return *_lastLeaderboardReceived.Add(eventId, std::make_unique<ReactiveProperty<BossEventLeaderboard>>(
+                                                      std::make_shared<const std::vector<LeaderboardEntry>>()));
+}
+
+const ReactiveProperty<BossEventLeaderboard>& BossEventFeatureModel::GetLeaderboard(const std::string& eventId) {
+    return Leaderboard(eventId);
+}
+
+void BossEventFeatureModel::TryRefreshLeaderboard(const std::string& eventId) {
+    const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+    if (eventId.empty() || !record || record->GroupId.empty())
+        return;
+    RefreshLeaderboardAsync(eventId, record->LeagueOnStart, record->GroupId).Forget();
+}
+
+Task<BackendResult<GetBossEventLeaderboardResponse>>
+BossEventFeatureModel::RefreshLeaderboardAsync(std::string eventId, int league, std::string groupId) {
+    BackendResult<GetBossEventLeaderboardResponse> result = co_await _backend.GetBossEventLeaderboard(
+        GetLeaderboardRequest{.EventID = eventId, .GroupID = groupId, .League = league}, Disposer().Token());
+    if (result.Success()) {
+        std::vector<LeaderboardEntry> entries = result.Data.Entries.value_or(std::vector<LeaderboardEntry>{});
+        const std::string userId = _social.UserId();
+        _isValidFirstPlace.Set(!entries.empty() && entries.front().UID == userId && entries.front().Highscore > 0);
+        std::ranges::stable_sort(entries, [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
+            if (a.Highscore != b.Highscore)
+                return a.Highscore > b.Highscore;
+            return a.HighscoreAchievedTimestamp < b.HighscoreAchievedTimestamp;
+        });
+        Leaderboard(eventId).Set(std::make_shared<const std::vector<LeaderboardEntry>>(std::move(entries)));
+    } else if (result.ResultType == BackendResultType::BackendErrorCode &&
+               result.ErrorCode == static_cast<int>(BackendResponseCodes::BossDungeonGroupNotFound)) {
+        UpdateGroupId(eventId, CurrentLeague().Value(), std::string());
+        _isValidFirstPlace.Set(false);
+    }
+    co_return result;
+}
+
+} // namespace brackwold

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/records/record.h"
+#include "game/run/player/hero_id.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// The player's part in one event.
+struct BossEventSavegame {
+    /// Empty when there is no event.
+    std::string Id;
+    /// Empty until the player is placed in a group.
+    std::string GroupId;
+    /// The league the event is played in.
+    int LeagueOnStart = 1;
+    /// The event has been settled and its rewards handed out.
+    bool RewardsPanelShown = false;
+    std::int64_t BestScore = 0;
+    /// RunsCompleted after the run that made the best score.
+    int BestScoreRunId = 0;
+    HeroId BestScoreHeroId = HeroId::ArcaneMage;
+    int HighestBossLevel = 0;
+    /// The backend has the best score, or there is none to send.
+    bool ScoreSynced = true;
+    int RunsCompleted = 0;
+    /// Catalogue ids of the event's shop offers bought during it.
+    std::vector<int> PurchasedOfferIds;
+    RECORD(BossEventSavegame, Id, GroupId, LeagueOnStart, RewardsPanelShown, BestScore, BestScoreRunId, BestScoreHeroId,
+           HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds);
+
+    static BossEventSavegame Create() { return {}; }
+};
+
+/// The "BossEvent" section: the league, lifetime records, and the current and the previous event. The previous one
+/// lasts until the next event the player takes part in ends, so that it can be settled meanwhile.
+struct BossEventFeatureSavegame {
+    static constexpr const char* SectionKey = "BossEvent";
+    BossEventSavegame Current;
+    BossEventSavegame Previous;
+    int CurrentLeague = 1;
+    int HighestLeague = 1;
+    int HighestBossLevel = 0;
+    std::int64_t HighestScore = 0;
+    /// Runs bought with gems since the last one paid with a ticket.
+    int TicketsBoughtWithGems = 0;
+    int Rank1ReachedCount = 0;
+    int Rank2ReachedCount = 0;
+    int Rank3ReachedCount = 0;
+    RECORD(BossEventFeatureSavegame, Current, Previous, CurrentLeague, HighestLeague, HighestBossLevel, HighestScore,
+           TicketsBoughtWithGems, Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount);
+
+    static BossEventFeatureSavegame Create() { return {}; }
+};
+
+} // namespace brackwold

@@ -1,0 +1,285 @@
+#include "game/modes/boss_event/ui/boss_event_panel_presenter.h"
+
+#include "base/reactive/combine.h"
+#include "base/text/decoration.h"
+#include "engine/text/rich_text.h"
+#include "game/app/logging/i_logger.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_refillable_currency_model.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/heroes/hero_panel_triggers.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/social/i_social_model.h"
+#include "game/online/social/panels/sign_in_prompt.h"
+#include "game/online/social/social_picture.h"
+#include "game/powerups/effects_config.h"
+#include "game/run/level/i_level_starter_model.h"
+#include "game/run/level/i_level_state_model.h"
+#include "game/run/modifiers/modifier_formatter.h"
+#include "game/run/player/heroes/hero_config.h"
+#include "game/run/player/heroes/hero_faction_config.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
+#include "game/ui/format/colors.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace brackwold {
+
+namespace {
+
+/// A board's picture names the hero of the player's best run; anything that names no hero counts as the default.
+HeroId HeroOfBoardPicture(const std::string& picture, const HeroConfig& heroes) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(picture.data(), picture.data() + picture.size(), number);
+    if (error != std::errc() || end != picture.data() + picture.size())
+        return HeroId::ArcaneMage;
+    const HeroId hero = HeroOfPicture(picture, heroes);
+    return static_cast<int>(hero) == number ? hero : HeroId::ArcaneMage;
+}
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+} // namespace
+
+void BossEventPanelPresenter::Initialize() {
+    // The player comes back to the event after a run of it.
+    if (_levelState.GameMode() == GameMode::BossEvent)
+        Open();
+}
+
+Task<> BossEventPanelPresenter::OpenAsync() {
+    if (!_authentication.IsAuthenticated().Value()) {
+        Panels().Open<LogForSocialPanelView>();
+        co_return;
+    }
+    co_await PanelPresenter::OpenAsync();
+    // Either change, coalesced per frame; the pair is read when the frame comes, so it is never a stale pointer.
+    CombineLatest([](BossEventStateType, Unit) { return Unit{}; },
+                  static_cast<const Observable<BossEventStateType>&>(_model.State()), _model.VisibleEvent().AsUnit())
+        .SamplePerFrame()
+        .Subscribe([this] { UpdatePanelState(_model.State().Value(), _model.VisibleEvent().Value()); })
+        .AddTo(OpenDisposer());
+}
+
+void BossEventPanelPresenter::InitializeView() {
+    BossEventPanelView& view = View();
+    view.BossPreview->SetActive(false);
+    view.PlayButton->OnButtonClicked().Subscribe([this] { Play(); }).AddTo(Lifetime());
+    view.SelectHeroButton->OnButtonClicked()
+        .Subscribe([this] {
+            if (const BossEventSettings* event = _feature.CurrentEvent())
+                _quickSwap.OpenForFaction(event->HeroFaction);
+        })
+        .AddTo(Lifetime());
+    view.RulesBubble->OnButtonClicked()
+        .Subscribe([this] {
+            _messages.ShowMessage(ScriptLocalization::event_rules(), ScriptLocalization::event_rules_description(),
+                                  Anchor::Left);
+        })
+        .AddTo(Lifetime());
+    const auto openLeaderboard = [this] {
+        if (const BossEventSettings* event = _model.VisibleEvent().Value())
+            _model.OpenLeaderboard(event->Id);
+    };
+    view.LeaderboardButton->OnButtonClicked().Subscribe(openLeaderboard).AddTo(Lifetime());
+    for (BossEventPlayerBubbleView* bubble : view.PlayerBubbles)
+        bubble->Button->OnButtonClicked().Subscribe(openLeaderboard).AddTo(Lifetime());
+    // The boss-brawl offers and the event hub's badge are not built yet.
+    view.NotificationGroup->SetActive(false);
+}
+
+void BossEventPanelPresenter::OnBeforeOpen() {
+    _stateDisposer.Clear();
+    _resourceBars.Create(*View().HudResources, OpenDisposer());
+    View().SetState(BossEventPanelState::Loading);
+}
+
+void BossEventPanelPresenter::UpdatePanelState(BossEventStateType state, const BossEventSettings* event) {
+    _stateDisposer.Clear();
+    if (_persistence.CanCollectReward().Value()) {
+        Close();
+        _model.CollectRewards().Forget();
+        return;
+    }
+    if (!event) {
+        View().SetState(BossEventPanelState::NoEvents);
+        return;
+    }
+    View().SetState(BossEventPanelState::Loading);
+    SetupEvent(state, event->Id).Forget();
+}
+
+Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string eventId) {
+    if (!_persistence.TryGetSavegame(eventId)) {
+        _logger.Error("No savegame for event {}", eventId);
+        co_return;
+    }
+    const bool isActive = state == BossEventStateType::Active;
+    if (isActive && !co_await TryRegisterForEvent(eventId))
+        co_return;
+    const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+    const BossEventSettings* event = _model.VisibleEvent().Value();
+    if (!record || !event || event->Id != eventId)
+        co_return;
+    if (!isActive && record->GroupId.empty()) {
+        View().SetState(BossEventPanelState::NoEvents);
+        co_return;
+    }
+
+    BossEventPanelView& view = View();
+    view.NextEventTime->SetActive(false);
+    view.SetCanPlay(isActive);
+    const int league = isActive ? record->LeagueOnStart : _persistence.CurrentLeague().Value();
+    view.LeagueText->SetText(std::to_string(league));
+    view.LeagueBubble->OnButtonClicked()
+        .Subscribe([this, eventId, league] { _model.OpenLeaguesOverview(eventId, league); })
+        .AddTo(_stateDisposer);
+    _model.SecondsLeft()
+        .Subscribe([this, eventId, isActive](double seconds) { ShowTime(eventId, isActive, seconds); })
+        .AddTo(_stateDisposer);
+    _feature.TryRefreshLeaderboard(eventId);
+    view.SetState(BossEventPanelState::Default);
+
+    const CollectionBossData& boss = _enemies.Boss(event->Boss);
+    view.BossName->SetText(boss.Name());
+    view.BossPreview->SetSprite(boss.PreviewSpriteReference);
+    view.BossPreview->SetActive(true);
+    if (const HeroFactionData* faction = _factions.Factions.Find(event->HeroFaction)) {
+        view.FactionIcon->SetSprite(faction->Icon);
+        view.Faction->SetText(GetLocalizedName(event->HeroFaction));
+    }
+    const auto [blessings, curses] = ModifierFormatter::GetModifiersText(_effects, event->Modifiers);
+    view.Blessings->SetText(blessings);
+    view.Curses->SetText(curses);
+    view.BestScore->SetText(Formatter::FormattedNumber(static_cast<double>(record->BestScore), true));
+    _feature.GetLeaderboard(eventId)
+        .SamplePerFrame()
+        .Subscribe([this, eventId](const BossEventLeaderboard& entries) { ShowLeaderboard(eventId, *entries); })
+        .AddTo(_stateDisposer);
+    if (isActive) {
+        CombineLatest([](PlayPaymentType, std::int64_t, double) { return Unit{}; },
+                      static_cast<const Observable<PlayPaymentType>&>(_payment.PlayPayment()),
+                      static_cast<const Observable<std::int64_t>&>(_payment.GemCurrency()),
+                      static_cast<const Observable<double>&>(_payment.TicketCurrency().SecondsLeftToRefill()))
+            .Subscribe([this] { ShowPlayButton(); })
+            .AddTo(_stateDisposer);
+    }
+}
+
+Task<bool> BossEventPanelPresenter::TryRegisterForEvent(std::string eventId) {
+    for (;;) {
+        const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+        if (!record)
+            co_return false;
+        if (!record->GroupId.empty())
+            co_return true;
+        const auto result = co_await _feature.RegisterInBossEvent(eventId, _persistence.CurrentLeague().Value());
+        if (result.Success())
+            co_return true;
+        if (!co_await _messages.AskToRetry(_stateDisposer.Token()))
+            co_return false;
+    }
+}
+
+void BossEventPanelPresenter::ShowTime(const std::string& eventId, bool isActive, double seconds) {
+    BossEventPanelView& view = View();
+    if (isActive) {
+        view.TimeText->SetText(Formatter::EventCountDown(seconds, true));
+    } else if (eventId == _model.CurrentId().Value()) {
+        view.TimeText->SetText(Formatter::EventCountDown(seconds, false));
+    } else {
+        view.TimeText->SetText(ScriptLocalization::event_finished());
+        const bool hasNext = !_model.CurrentId().Value().empty();
+        view.NextEventTime->SetActive(hasNext);
+        if (hasNext)
+            view.NextEventTime->SetText(ScriptLocalization::next_event_in() + "\n" + Formatter::ShortTime(seconds));
+    }
+}
+
+void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId,
+                                              const std::vector<LeaderboardEntry>& entries) {
+    BossEventPanelView& view = View();
+    if (entries.empty()) {
+        view.Rank->SetText("-");
+        for (BossEventPlayerBubbleView* bubble : view.PlayerBubbles) {
+            bubble->SetActive(true);
+            bubble->Loading->SetActive(true);
+        }
+        return;
+    }
+    const std::string userId = _social.UserId();
+    const auto own = std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    if (own != entries.end())
+        _persistence.TryUpdateScore(eventId, own->Highscore, 0, HeroOfBoardPicture(own->Picture.value_or(""), _heroes));
+    view.Rank->SetText(std::to_string(own == entries.end() ? 0 : own - entries.begin() + 1));
+    for (std::size_t index = 0; index < view.PlayerBubbles.size(); ++index) {
+        BossEventPlayerBubbleView& bubble = *view.PlayerBubbles[index];
+        bubble.Loading->SetActive(false);
+        bubble.Rank->SetText(std::to_string(index + 1));
+        bubble.SetActive(index < entries.size());
+        if (index >= entries.size())
+            continue;
+        const LeaderboardEntry& entry = entries[index];
+        // Names are other players' own words: never markup.
+        bubble.Name->SetText(EscapeRichText(entry.Name.value_or("")));
+        bubble.Score->SetText(Formatter::Minified(static_cast<double>(entry.Highscore)));
+        ShowPicture(*bubble.Avatar, entry.Picture.value_or(""), _heroes);
+    }
+}
+
+void BossEventPanelPresenter::ShowPlayButton() {
+    ReactiveButton& button = *View().PlayButton;
+    const std::string play = Upper(ScriptLocalization::play());
+    switch (_payment.PlayPayment().Value()) {
+    case PlayPaymentType::Tickets:
+        button.SetText(play + "\n" +
+                       Formatter::Currency(static_cast<double>(_payment.OneLevelPayment().Amount),
+                                           CurrencyType::BossEventTicket, true, true));
+        button.SetInteractable(true);
+        break;
+    case PlayPaymentType::Gems: {
+        const ItemDto price = _payment.GetGemPayment();
+        const bool canPay = _payment.GemCurrency().Value() >= price.Amount;
+        const std::string text = Formatter::Currency(static_cast<double>(price.Amount), CurrencyType::Gems, true, true);
+        button.SetText(play + "\n" + (canPay ? text : Colorize(text, Colors::RedNoMoney)));
+        button.SetInteractable(true);
+        break;
+    }
+    case PlayPaymentType::Cooldown:
+        button.SetText(ScriptLocalization::guild_refreshes_btn() + "\n" +
+                       Formatter::ShortTime(_payment.TicketCurrency().SecondsLeftToRefill().Value(), true));
+        button.SetInteractable(false);
+        break;
+    default: throw std::out_of_range("Not implemented");
+    }
+}
+
+void BossEventPanelPresenter::Play() {
+    const BossEventSettings* event = _model.VisibleEvent().Value();
+    if (_payment.PlayPayment().Value() == PlayPaymentType::Gems &&
+        _currencies.GetCurrency(CurrencyType::Gems).Value() < _payment.GetGemPayment().Amount) {
+        _shop.Show(ShopCategoryType::Gems);
+        return;
+    }
+    const HeroId selected = _heroFeature.SelectedHeroId().Value();
+    const IHeroModel* hero = _heroFeature.Heroes().GetValueOrDefault(selected, nullptr);
+    if (event && hero && hero->Faction() != event->HeroFaction) {
+        _quickSwap.OpenForFaction(event->HeroFaction);
+        return;
+    }
+    if (event)
+        _levelStarter.TryPlayBossEvent(event);
+}
+
+} // namespace brackwold

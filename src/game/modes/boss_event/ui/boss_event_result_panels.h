@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/scene/i_view_pool.h"
+#include "engine/text/label.h"
+#include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class IBossEventConfig;
+class IScalableRewardsCalculator;
+class ItemCatalog;
+
+/// The result of a settled event: the place, the league the player lands in, and what went to the inbox.
+class BossEventRewardPanelView final : public PanelView {
+public:
+    Label* RankText = nullptr;
+    Label* LeagueNumberText = nullptr;
+    Label* LeagueNameText = nullptr;
+    Label* LeagueSubtitleText = nullptr;
+    Node* RewardGroup = nullptr;
+    /// The rewards, each its icon and amount.
+    Label* Rewards = nullptr;
+    ReactiveButton* RankingButton = nullptr;
+    ReactiveButton* ContinueButton = nullptr;
+    std::vector<Node*> PromotedEffects;
+    Image* RankBadge = nullptr;
+    std::vector<SpriteRef> BadgeSprites;
+
+    COMPONENT(BossEventRewardPanelView, RankText, LeagueNumberText, LeagueNameText, LeagueSubtitleText, RewardGroup,
+              Rewards, RankingButton, ContinueButton, PromotedEffects, RankBadge, BadgeSprites);
+
+    void SetRankBadge(int rank) {
+        const bool shown = rank >= 1 && rank <= static_cast<int>(BadgeSprites.size());
+        RankBadge->SetActive(shown);
+        if (shown)
+            RankBadge->SetSprite(BadgeSprites[static_cast<std::size_t>(rank - 1)]);
+    }
+    void SetIsPromoted(bool isPromoted) {
+        for (Node* effect : PromotedEffects)
+            effect->SetActive(isPromoted);
+    }
+};
+
+class BossEventRewardPanelPresenter final : public PanelPresenter<BossEventRewardPanelView> {
+public:
+    void Initialize() override;
+    /// Opens on the settled event's data; the settling asks for it through the panel model.
+    void Show(const BossEventRewardPanelData& data);
+
+private:
+    void InitializeView() override;
+
+    IBossEventPanelModel& _model = Inject();
+    const IBossEventConfig& _config = Inject();
+    const ItemCatalog& _catalog = Inject();
+    std::string _eventId;
+};
+
+/// One league of the overview, with the best reward that it pays.
+class BossEventLeagueInfoItemView final : public Component {
+public:
+    Label* League = nullptr;
+    Label* MaxRewards = nullptr;
+    Node* CurrentLeague = nullptr;
+
+    COMPONENT(BossEventLeagueInfoItemView, League, MaxRewards, CurrentLeague);
+
+    void SetLeague(int league, const std::string& name, bool isCurrent, const std::string& rewards) {
+        League->SetText(std::to_string(league) + " - " + name);
+        MaxRewards->SetText(rewards);
+        CurrentLeague->SetActive(isCurrent);
+    }
+};
+
+class BossEventLeagueInfoPanelView final : public PanelView {
+public:
+    Node* Content = nullptr;
+
+    COMPONENT(BossEventLeagueInfoPanelView, Content);
+};
+
+/// Every league from the highest down, each with its first place's reward, the player's own marked.
+class BossEventLeagueInfoPanelPresenter final : public PanelPresenter<BossEventLeagueInfoPanelView> {
+public:
+    void Initialize() override;
+
+private:
+    void OnBeforeOpen() override;
+
+    IBossEventPanelModel& _model = Inject();
+    const IBossEventConfig& _config = Inject();
+    const ItemCatalog& _catalog = Inject();
+    const IScalableRewardsCalculator& _rewards = Inject();
+    IViewPool<BossEventLeagueInfoItemView>& _rows = Inject();
+    std::string _eventId;
+    int _currentLeague = 1;
+};
+
+} // namespace brackwold

@@ -1,0 +1,178 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/boss_event/ui/boss_event_panel_view.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class BossEventGameTest : public GameTest {
+protected:
+    void SignedInAtChapter21() {
+        Play("chapter 21 \n give Heroes/Knight 1");
+        const auto& authentication = Resolve<IAuthenticationService>();
+        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+        Wait(3);
+    }
+    /// As the event hub's tile does.
+    void OpenPanel() {
+        Resolve<IPanelManagementService>().Open<BossEventPanelView>();
+        Wait(2);
+    }
+    IBossEventFeaturePersistence& Progress() const { return Resolve<IBossEventFeaturePersistence>(); }
+    const BossEventSavegame& Current() const {
+        return *Progress().TryGetSavegame(Resolve<IBossEventFeatureModel>().CurrentId().Value());
+    }
+    std::int64_t Holding(CurrencyType currency) const {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
+    }
+};
+
+TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledIntoTheInbox) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
+    ASSERT_FALSE(eventId.empty());
+    EXPECT_FALSE(Current().GroupId.empty());
+
+    // The event wants a hero of the warriors' guild: play asks for one first. A run lasts the event's time.
+    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n autoplay 125 \n"
+         "until collectButton \n expect Boss Level \n expect New best \n tap collectButton \n"
+         "until playButton 20 \n wait 8");
+    const std::int64_t best = Current().BestScore;
+    EXPECT_GT(best, 0);
+    EXPECT_TRUE(Current().ScoreSynced);
+    EXPECT_EQ(Holding(CurrencyType::BossEventTicket), 2);
+    Play("expect Rank \n restart \n wait 3");
+    EXPECT_EQ(Progress().TryGetSavegame(eventId)->BestScore, best);
+
+    // Past the event's end the panel settles it once: the result, the league, the reward in the inbox.
+    Play("clock +4d \n restart \n wait 3");
+    EXPECT_TRUE(Progress().CanCollectReward().Value());
+    OpenPanel();
+    Play("until rankingButton \n tap continueButton \n wait 2");
+    EXPECT_FALSE(Progress().CanCollectReward().Value());
+    const auto& messages = Resolve<ILocalInboxPersistence>().Messages();
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const LocalMessage& message) {
+                                        return message->Header == "local_inbox_boss_event_collect_header";
+                                    }),
+              1);
+    const std::int64_t gems = Holding(CurrencyType::Gems);
+    Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
+    EXPECT_GT(Holding(CurrencyType::Gems), gems);
+}
+
+TEST_F(BossEventGameTest, AProgressRecordIsArchivedOnlyWhenThePlayerTookPart) {
+    IBossEventFeaturePersistence& progress = Progress();
+    progress.ResetProgress("a");
+    progress.TryUpdateScore("a", 500, 3, HeroId::Knight);
+    progress.ResetProgress("b");
+    EXPECT_NE(progress.PreviousId(), "a");
+    progress.TryGetSavegame("b")->GroupId = "g";
+    progress.IncrementRunsCompleted("b");
+    progress.TryUpdateScore("b", 700, 4, HeroId::Knight);
+    progress.TryUpdateScore("b", 700, 2, HeroId::Monk);
+    const BossEventSavegame best = *progress.TryGetSavegame("b");
+    EXPECT_EQ(best.BestScoreRunId, 1);
+    EXPECT_EQ(best.BestScoreHeroId, HeroId::Knight);
+    EXPECT_FALSE(best.ScoreSynced);
+    ReactiveProperty<bool>& offer = progress.GetIsPurchasedProperty(7);
+    offer.Set(true);
+    progress.TicketsBoughtWithGems().Set(2);
+    progress.CurrentLeague().Set(3);
+    progress.CurrentLeague().Set(2);
+
+    progress.ResetProgress("c");
+    EXPECT_EQ(progress.PreviousId(), "b");
+    EXPECT_TRUE(progress.CanCollectReward().Value());
+    EXPECT_EQ(progress.TryGetSavegame("b")->PurchasedOfferIds, std::vector<int>{7});
+    EXPECT_FALSE(offer.Value());
+    EXPECT_EQ(progress.TicketsBoughtWithGems().Value(), 0);
+    EXPECT_EQ(progress.TryGetSavegame("c")->LeagueOnStart, 2);
+    EXPECT_EQ(progress.HighestLeague(), 3);
+    EXPECT_THROW(progress.ResetProgress("c"), std::invalid_argument);
+    progress.SetRewardsCollected("b");
+    EXPECT_FALSE(progress.CanCollectReward().Value());
+}
+
+TEST_F(BossEventGameTest, RegisteringWithoutTheSocialDocumentFailsWithoutACall) {
+    SignedInAtChapter21();
+    Resolve<IAuthenticationService>().Logout();
+    Wait(1);
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const auto result = feature.RegisterInBossEvent(feature.CurrentId().Value(), 1);
+    Step();
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_FALSE(result.Result().Success());
+}
+
+TEST_F(BossEventGameTest, ABetterScoreMadeWhileOneIsSentIsSentAfterIt) {
+    SignedInAtChapter21();
+    OpenPanel();
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    Progress().TryUpdateScore(eventId, 1000, 1, HeroId::Knight);
+    feature.TryUploadScore();
+    Progress().TryUpdateScore(eventId, 2500, 2, HeroId::Knight);
+    Wait(3);
+    EXPECT_TRUE(Current().ScoreSynced);
+    const auto board = feature.GetLeaderboard(eventId).Value();
+    const std::string userId = Resolve<IAuthenticationService>().UserId();
+    const auto own = std::ranges::find_if(*board, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    ASSERT_NE(own, board->end());
+    EXPECT_EQ(own->Highscore, 2500);
+}
+
+TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleInForce) {
+    SignedInAtChapter21();
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    ASSERT_FALSE(eventId.empty());
+    // Another event's bundle is no boss-event schedule: its strict loading fails.
+    Play("schedule bossDungeon offer_road.json \n expect-error Failed to load BossEventScheduleConfig \n"
+         "wait 1");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(feature.CurrentId().Value(), eventId);
+    // A later bundle no longer lists the running event: its next one is due.
+    Play("schedule bossDungeon boss_event_6.json \n wait 1");
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_NE(feature.CurrentId().Value(), eventId);
+    EXPECT_EQ(feature.State().Value(), BossEventStateType::StartsIn);
+}
+
+/// Events follow each other every three days, the kits in turn; each wants a hero of its own faction.
+TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakness) {
+    SignedInAtChapter21();
+    Play("give Heroes/DarkRanger 1 \n give Heroes/CrazyTinkerer 1");
+    const std::pair<const char*, const char*> bosses[] = {{"DeathKnight", "Knight"},
+                                                          {"StormElemental", "Arcane Mage"},
+                                                          {"KingOfTheApes", "Dark Ranger"},
+                                                          {"GoblinMachine", "Crazy Tinkerer"}};
+    bool first = true;
+    for (const auto& [boss, hero] : bosses) {
+        OpenPanel();
+        // From the second event on, the panel first settles the one before.
+        if (!std::exchange(first, false))
+            Play("until rankingButton \n tap continueButton \n until playButton");
+        ASSERT_EQ(EnumName(Resolve<IBossEventFeatureModel>().CurrentEvent()->Boss), boss);
+        const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
+        Play(std::string("tap playButton \n wait 1 \n tap ") + hero + " \n wait 1 \n tap playButton \n wait 2 \n" +
+             "strength 200 \n autoplay 125 \n wait 3");
+        // The storm's whirlwinds take a share of the hero's health, which no strength outlasts for long: a run that
+        // ends in a death is given up and counts what it reached.
+        if (Shows("You have fallen"))
+            Play("until mainButton \n tap mainButton");
+        Play("until collectButton \n expect Boss Level \n tap collectButton \n until playButton 20 \n wait 2 \n"
+             "clock +3d \n restart \n wait 3");
+        ASSERT_NE(Progress().TryGetSavegame(eventId), nullptr);
+        EXPECT_GT(Progress().TryGetSavegame(eventId)->BestScore, 0) << boss;
+    }
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,77 @@
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+#include "engine/assets/assets.h"
+#include "game/localisation/script_localization.h"
+#include "game/modes/boss_event/boss_event_config.h"
+#include "game/modes/boss_event/boss_event_settings.h"
+#include "playtest/core/check.h"
+
+namespace brackwold {
+namespace {
+
+/// A row that leaves its boss standing for good, or that lasts no time.
+template <typename TState>
+void CheckPhases(const std::string& event, const BossDungeonBossSettings<TState>& settings, bool isStorm) {
+    if (settings.Phases.empty())
+        LogError("The boss event {} gives its boss no phases", event);
+    for (const BossPhaseSettings<TState>& row : settings.Phases) {
+        const std::string_view state = EnumName(row.State);
+        const bool stops = state == "Default" || state == "Die" || (isStorm && state == "Vulnerable");
+        if (stops)
+            LogError("The boss event {} has a phase {} that stops its boss for good", event, state);
+        if (row.Duration <= 0 && !(state == "Vulnerable" && settings.VulnerableDuration > 0))
+            LogError("The boss event {} has a phase {} of no length", event, state);
+    }
+}
+
+void CheckSchedule(const std::string& name, const BossEventScheduleConfig& schedule) {
+    std::string message;
+    if (!schedule.ValidateLeagues(message))
+        LogError("The boss-event bundle {}: {}", name, message);
+    if (schedule.HealthBarSettings.empty())
+        LogError("The boss-event bundle {} has no health bars", name);
+    for (const BossEventSettings& event : schedule.Events) {
+        if (const std::string error = event.ChapterDataErrorString(); !error.empty())
+            LogError("The boss event {} of {}: {}", event.Id, name, error);
+        if (event.StartTimeTicks >= event.EndTimeTicks)
+            LogError("The boss event {} of {} ends before it starts", event.Id, name);
+        switch (event.Boss) {
+        case EnemyBossType::DeathKnight:
+        case EnemyBossType::Samurai: CheckPhases(event.Id, event.ChargeSwingBossSettings, false); break;
+        case EnemyBossType::StormElemental: CheckPhases(event.Id, event.StormElementalSettings, true); break;
+        case EnemyBossType::KingOfTheApes: CheckPhases(event.Id, event.KingOfTheApesSettings, false); break;
+        case EnemyBossType::GoblinMachine: CheckPhases(event.Id, event.GoblinMachineSettings, false); break;
+        default: LogError("The boss event {} of {} has a boss without an event variant", event.Id, name);
+        }
+    }
+}
+
+void CheckBossEvent(Harness& game) {
+    const BossEventConfigData& config = game.Resolve<const BossEventConfigData>();
+    for (std::size_t league = 0; league < config.LeagueNames.size(); ++league) {
+        if (!HasTranslation(config.LeagueNames[league]))
+            LogError("The boss event's league {} has no name", league + 1);
+    }
+    if (config.PlayGemCosts.empty())
+        LogError("The boss event has no gem prices");
+    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
+    for (const auto& [name, entry] : index.items()) {
+        if (!name.starts_with("boss_event_"))
+            continue;
+        try {
+            const auto schedule = ParseRecord<BossEventScheduleConfig>(
+                Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
+            if (static_cast<int>(config.LeagueNames.size()) < schedule.MaxLeague())
+                LogError("The boss-event bundle {} has leagues without names", name);
+            CheckSchedule(name, schedule);
+        } catch (const std::exception& error) {
+            LogError("The boss-event bundle {} does not load: {}", name, error.what());
+        }
+    }
+}
+
+const Registered<ContentCheck> BossEvent({"boss-event", CheckBossEvent});
+
+} // namespace
+} // namespace brackwold

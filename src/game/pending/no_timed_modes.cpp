@@ -5,7 +5,6 @@
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/guilds/guild_mission_settings.h"
-#include "game/online/guilds/i_guild_persistence.h"
 #include "game/pending/pending_installer.h"
 
 namespace brackwold {
@@ -104,16 +103,6 @@ public:
     EnemyStatMultiplierData EnemyFactors() const override { return {}; }
 };
 
-class NoGuildProgress final : public IGuildPersistence {
-public:
-    ReactiveProperty<int>& EventTicketsBoughtWithGems() override { return _tickets; }
-    void PersistRun(int, int) override {}
-    const ReactiveProperty<bool>& IsInGuild() const override { return AlwaysFalseProperty(); }
-
-private:
-    ReactiveProperty<int> _tickets;
-};
-
 const Pending adventure(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<AdventureModeConfig>();
     container.BindInterfacesAsSingleTo<NoAdventure, IAdventureModel>();
@@ -139,10 +128,8 @@ const Pending bossEventFight(PendingScope::Gameplay, [](Container& container) {
                                        IBossEventChapterScalingModel>();
 });
 
-const Pending guildMissions(PendingScope::Savegame, [](Container& container) {
-    container.BindInterfacesAsSingleTo<GuildMissionsConfig>();
-    container.BindInterfacesAsSingleTo<NoGuildProgress, IGuildPersistence>();
-});
+const Pending guildMissions(PendingScope::Savegame,
+                            [](Container& container) { container.BindInterfacesAsSingleTo<GuildMissionsConfig>(); });
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
+#include "game/online/guilds/guild_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
 #include "game/pending/pending_installer.h"
@@ -91,6 +92,7 @@ void InstallSavegameContext(Container& container) {
     InstallNotificationSettings(container);
     InstallRateUs(container);
     InstallSocial(container);
+    InstallGuildPersistence(container);
     InstallLocalInboxPersistence(container);
     InstallPending(container, PendingScope::Savegame);
 }

@@ -355,6 +355,69 @@ TEST_P(GuildFunctionsTest, SearchFindsANameWithItsTagAndTheRankingOrdersByChapte
     EXPECT_FALSE(fetched.Data.Members->at(0).IsCurrentUser);
 }
 
+TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    BackendServer secondNode(clock, entropy, *secondStore, config);
+    const Player x = Create('x', "Xan");
+    const std::string wolves = Found(x, "Wolves");
+    std::vector<std::string> guildSnapshots;
+    std::vector<std::string> chatSnapshots;
+    server->Listen({ListenKind::Document, "production-guilds/" + wolves}, x.Token,
+                   [&](const ListenSnapshot& snapshot) { guildSnapshots.push_back(snapshot.Json.value_or("")); });
+    server->Listen({ListenKind::DocumentQuery, "production-guilds/" + wolves + "/chat", "timestamp", std::nullopt, 100},
+                   x.Token,
+                   [&](const ListenSnapshot& snapshot) { chatSnapshots.push_back(snapshot.Json.value_or("")); });
+    server->Poll();
+
+    // Y signs in, makes its document and calls on the second node only.
+    const SignInAnswer signedIn = secondNode.SignIn({"device", std::string(64, 'y')});
+    const Player y{signedIn.Token, signedIn.UserId};
+    const auto call = [&](const char* function, const std::string& content) {
+        return Answer(
+            secondNode.Call(function, Serialize(BackendRequest{1, "production", "android", content}), y.Token));
+    };
+    CreateUserRequest user{"Yve", "2", StatsData{}, BattlePassData{}};
+    user.Stats->HighestUnlockedChapter = 9;
+    ASSERT_TRUE(call(BackendFunctions::CreateUserFunc, Serialize(user)).Success);
+    ASSERT_TRUE(call(BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}})).Success);
+    std::vector<ListenSnapshot> ySeen;
+    secondNode.Listen({ListenKind::Document, "production-guilds/" + wolves}, y.Token,
+                      [&](const ListenSnapshot& snapshot) { ySeen.push_back(snapshot); });
+    secondNode.Poll();
+    server->Poll();
+    ASSERT_FALSE(guildSnapshots.empty());
+    EXPECT_TRUE(ParseJson(guildSnapshots.back())["members"].contains(y.UserId)) << "the join reaches X's node";
+
+    ASSERT_TRUE(call(BackendFunctions::SendMessageFunc,
+                     Serialize(SendGuildMessageRequest{wolves, "hello", GuildChatMessageType::Text}))
+                    .Success);
+    server->Poll();
+    EXPECT_NE(chatSnapshots.back().find("hello"), std::string::npos);
+
+    // Y asks for dust; X helps on the first node; the gift waits in Y's inbox.
+    ASSERT_TRUE(
+        call(BackendFunctions::SendMessageFunc, Serialize(SendGuildMessageRequest{wolves, R"({"Payout": {"Id": 281}})",
+                                                                                  GuildChatMessageType::GiftRequest}))
+            .Success);
+    std::vector<std::string> ids;
+    Chat(wolves, &ids);
+    EXPECT_EQ(Code(x, BackendFunctions::SendMessageFunc,
+                   SendGuildMessageRequest{wolves, ids.back(), GuildChatMessageType::InteractedWithDonation}),
+              0);
+    EXPECT_EQ(Social(y)["inbox"]["messages"].size(), 1u);
+
+    EXPECT_EQ(Code(x, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, y.UserId, std::nullopt, GuildUserManageRequestType::Kick}),
+              0);
+    ySeen.clear();
+    secondNode.Poll();
+    ASSERT_FALSE(ySeen.empty());
+    EXPECT_EQ(ySeen.back().Error, CallableStatusCode::PermissionDenied);
+    EXPECT_EQ(GuildIdOf(y), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, GuildFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
                          StoreName);
 

@@ -28,6 +28,7 @@ constexpr int SearchResults = 50;
 constexpr int SearchScanned = 500;
 constexpr int LeaderboardRows = 200;
 constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t TrimPeriodMs = 60LL * 60 * 1000;
 
 std::string Guilds(std::string_view environment) {
     return std::string(environment) + "-guilds";
@@ -174,7 +175,18 @@ void GuildService::Install(BackendServer& server) {
     add(BackendFunctions::SendMessageFunc, &GuildService::SendChatMessage);
     add(BackendFunctions::GetGuildLeaderboardsFunc, &GuildService::Leaderboards);
     add(BackendFunctions::TakeOverGuildFunc, &GuildService::TakeOverGuild);
-    server.AddJob([this](std::int64_t) { TrimChats(); });
+    server.AddJob([this](std::int64_t now) {
+        // One node takes each run; the others find it done.
+        bool isTaken = false;
+        _store.Write([&](IStoreTransaction& transaction) {
+            const std::optional<std::int64_t> last = transaction.JobRun("guild-chat-trim");
+            isTaken = !last || now - *last >= TrimPeriodMs;
+            if (isTaken)
+                transaction.SetJobRun("guild-chat-trim", now);
+        });
+        if (isTaken)
+            TrimChats();
+    });
 }
 
 std::int64_t GuildService::Now() const {
@@ -751,6 +763,11 @@ std::string GuildService::SendChatMessage(const Context& context) {
                            {"iapId", -1}});
             break;
         }
+        case GuildOfferBought:
+            // What the members get from a bought offer is the service's to say, never the buyer's client's; until it
+            // says so the line names no items.
+            line["message"] = "[]";
+            break;
         case BattlePassOwnership:
             if (social->value("battlePass", Json::object()).value("battlePassType", 0) != 1)
                 return void(refusal = Codes::InvalidRequest);

@@ -418,6 +418,30 @@ TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners
     EXPECT_EQ(GuildIdOf(y), "");
 }
 
+TEST_P(GuildFunctionsTest, TheTrimKeepsEachChatsNewestLinesAndRemovesEmptyGuilds) {
+    config.Guilds.ChatLinesKept = 2;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+    const Player ann = Create('a', "Ann");
+    const std::string wolves = Found(ann, "Wolves");
+    for (const char* text : {"one", "two", "three"})
+        EXPECT_EQ(Code(ann, BackendFunctions::SendMessageFunc,
+                       SendGuildMessageRequest{wolves, text, GuildChatMessageType::Text}),
+                  0);
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-guilds", "empty", R"({"name": "Gone", "members": {}})", 0, "gone");
+        transaction.PutDocument("production-guilds/empty/chat", "m", R"({"type": 10})", 1, "");
+    });
+    // The trim ran at the first call; it runs again an hour later.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 61 * 60 * 1000));
+    server->Poll();
+    const auto chat = Chat(wolves);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0].Message, "two");
+    EXPECT_EQ(chat[1].Message, "three");
+    EXPECT_TRUE(Guild("empty").is_null());
+    EXPECT_TRUE(Chat("empty").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, GuildFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
                          StoreName);
 

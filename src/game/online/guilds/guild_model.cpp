@@ -36,8 +36,8 @@ struct GuardFlag {
 };
 
 template <typename T>
-BackendResult<T> AlreadyInProgress(const char* operation) {
-    return BackendStatus::CreateException(fmt::format("{} already in progress", operation));
+BackendResult<T> AlreadyInProgress(const char* message) {
+    return BackendStatus::CreateException(message);
 }
 
 } // namespace
@@ -111,14 +111,14 @@ void GuildModel::StopListening() {
 
 Task<BackendResult<>> GuildModel::CreateGuild(CreateGuildRequest request) {
     if (_isCreating)
-        co_return AlreadyInProgress<EmptyResponse>("Create guild");
+        co_return AlreadyInProgress<EmptyResponse>("Create guild already in progress");
     const GuardFlag guard(_isCreating);
     co_return co_await _backend.CreateGuild(std::move(request), _disposer.Token());
 }
 
 Task<BackendResult<>> GuildModel::ChangeGuildInfo(ChangeGuildInfoRequest request) {
     if (_isChangingInfo)
-        co_return AlreadyInProgress<EmptyResponse>("Update guild info");
+        co_return AlreadyInProgress<EmptyResponse>("Update guild info already in progress");
     const GuardFlag guard(_isChangingInfo);
     co_return co_await _backend.ChangeGuildInfo(std::move(request), _disposer.Token());
 }
@@ -126,7 +126,7 @@ Task<BackendResult<>> GuildModel::ChangeGuildInfo(ChangeGuildInfoRequest request
 Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId, std::string message,
                                                              CancellationToken token) {
     if (_isJoining)
-        co_return AlreadyInProgress<JoinGuildResponse>("Join guild");
+        co_return AlreadyInProgress<JoinGuildResponse>("Join guild already in progress");
     const GuardFlag guard(_isJoining);
     // The backend takes the name and picture from the caller's own document; these are only what the player sees.
     const auto data = _social.Data().Value();
@@ -135,7 +135,7 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
 
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {
     if (_isLeaving)
-        co_return AlreadyInProgress<LeaveGuildResponse>("Leave guild");
+        co_return AlreadyInProgress<LeaveGuildResponse>("Leave guild already in progress");
     const GuardFlag guard(_isLeaving);
     co_return co_await _backend.LeaveGuild(_guildId.value_or(""), isConfirmation, _disposer.Token());
 }

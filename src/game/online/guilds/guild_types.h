@@ -30,6 +30,14 @@ struct GuildLeaderboardDTO {
     DateTimeOffset LastUpdated;
 };
 
+/// What a gift request's line carries: the gift chosen, with what each donor gives, and how many may give. The backend
+/// takes only the choice and puts its own amounts on the line.
+struct RequestGiftDTO {
+    MsgItemDto Payout;
+    int MaxAmount = 0;
+    RECORD(RequestGiftDTO, Payout, MaxAmount);
+};
+
 namespace GuildTypesDefinitionExtensions {
 
 /// Officers may let players in and put members out; co-leaders and the leader may do everything. Throws

@@ -43,7 +43,7 @@ public:
     Task<BackendResult<>> CreateGuild(CreateGuildRequest request) override;
     Task<BackendResult<JoinGuildResponse>> JoinGuild(std::string guildId, std::string message,
                                                      CancellationToken token) override;
-    void ShowGuildInfo(std::string guildId) override { _showGuildInfo.OnNext(std::move(guildId)); }
+    void ShowGuildInfo(std::string guildId) override { _showGuildInfo.OnNext(guildId); }
     void SearchGuild(std::string searchText) override;
     Task<BackendResult<LeaveGuildResponse>> LeaveGuild(bool isConfirmation) override;
     Task<BackendResult<>> AcceptUserToGuild(std::string documentId, CancellationToken token) override;

@@ -140,6 +140,19 @@ void SetSocialGuild(IStoreTransaction& transaction, std::string_view environment
     Write(transaction, Social(environment), userId, *social);
 }
 
+/// A personal inbox message, as the social document keeps it.
+Json InboxJson(MessageType type, int subType, std::string content, Json sender, Json items, std::int64_t now) {
+    return {{"type", static_cast<int>(type)},
+            {"subType", subType},
+            {"content", std::move(content)},
+            {"timestamp", now},
+            {"items", std::move(items)},
+            {"sender", std::move(sender)},
+            {"isRead", false},
+            {"isClaimed", false},
+            {"iapId", -1}};
+}
+
 void SendInbox(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
                const std::string& messageId, Json message) {
     std::optional<Json> social = Read(transaction, Social(environment), userId);
@@ -636,15 +649,8 @@ std::string GuildService::ManageUser(const Context& context) {
                 (*guild)["banned"][target] = now;
             SetSocialGuild(transaction, environment, target, "", nullptr, Member);
             SendInbox(transaction, environment, target, inboxId,
-                      {{"type", static_cast<int>(MessageType::System)},
-                       {"subType", static_cast<int>(SystemMessageSubType::GuildKicked)},
-                       {"content", guild->value("name", "")},
-                       {"timestamp", now},
-                       {"items", Json::array()},
-                       {"sender", actor},
-                       {"isRead", false},
-                       {"isClaimed", false},
-                       {"iapId", -1}});
+                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
+                                guild->value("name", ""), actor, Json::array(), now));
             said = action == Ban ? GuildSystemMessages::Banned : GuildSystemMessages::Kicked;
         } else if (action == Promote) {
             if (targetRole == Leader)
@@ -752,15 +758,8 @@ std::string GuildService::SendChatMessage(const Context& context) {
             Write(transaction, chat, message, *target, target->value("timestamp", std::int64_t{0}));
             if (type == InteractedWithDonation)
                 SendInbox(transaction, environment, owner, inboxId,
-                          {{"type", static_cast<int>(MessageType::GuildGift)},
-                           {"content", ""},
-                           {"subType", 0},
-                           {"timestamp", now},
-                           {"items", Json::array({target->value("item", Json::object())})},
-                           {"sender", author},
-                           {"isRead", false},
-                           {"isClaimed", false},
-                           {"iapId", -1}});
+                          InboxJson(MessageType::GuildGift, 0, "", author,
+                                    Json::array({target->value("item", Json::object())}), now));
             break;
         }
         case GuildOfferBought:
@@ -835,15 +834,8 @@ std::string GuildService::TakeOverGuild(const Context& context) {
             subjects.push_back(UserOfMember(leader, *guild));
             SetSocialGuild(transaction, environment, leader, *request.GuildId, &*guild, Member);
             SendInbox(transaction, environment, leader, inboxId,
-                      {{"type", static_cast<int>(MessageType::System)},
-                       {"subType", static_cast<int>(SystemMessageSubType::GuildWasTakenOver)},
-                       {"content", std::to_string(now)},
-                       {"timestamp", now},
-                       {"items", Json::array()},
-                       {"sender", subjects[0]},
-                       {"isRead", false},
-                       {"isClaimed", false},
-                       {"iapId", -1}});
+                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildWasTakenOver),
+                                std::to_string(now), subjects[0], Json::array(), now));
         }
         SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Leader);
         WriteGuild(transaction, environment, *request.GuildId, *guild);

@@ -396,9 +396,10 @@ std::string GuildService::SearchGuilds(const Context& context) {
     const bool byName = !name.empty();
     const std::string language = request.Language.value_or("-1");
     SearchGuildResponse response{.Result = std::vector<SearchResponse>{}};
+    // A plain name search keeps every guild it reads; filters and tags read more to find as many.
+    const int scanned = byName && !tag ? SearchResults : SearchScanned;
     _store.Read([&](IStoreTransaction& transaction) {
-        for (const StoredDocument& document :
-             transaction.DocumentsByLabel(Guilds(environment), Lower(name), SearchScanned)) {
+        for (const StoredDocument& document : transaction.DocumentsByLabel(Guilds(environment), Lower(name), scanned)) {
             // The label's index holds the guilds, not their chats and missions, which lie in collections of their own.
             const Json guild = ParseJson(document.Json);
             if (tag && guild.value("tag", 0) != *tag)
@@ -846,24 +847,29 @@ std::string GuildService::TakeOverGuild(const Context& context) {
 }
 
 void GuildService::TrimChats() {
+    const auto kept = static_cast<std::int64_t>(_config.Guilds.ChatLinesKept);
     for (const char* environment : Environments) {
-        std::vector<StoredDocument> guilds;
+        // Counted on the chats' rank index first, so that only the guilds with something to remove are written.
+        std::vector<std::pair<std::string, bool>> due;
         _store.Read([&](IStoreTransaction& transaction) {
-            guilds = transaction.DocumentsByRank(Guilds(environment), std::nullopt, 0);
+            for (const StoredDocument& guild : transaction.DocumentsByRank(Guilds(environment), std::nullopt, 0)) {
+                const bool isEmpty = ParseJson(guild.Json).value("members", Json::object()).empty();
+                if (isEmpty || transaction.CountByRank(Chat(environment, guild.Id), std::nullopt) > kept)
+                    due.emplace_back(guild.Id, isEmpty);
+            }
         });
-        for (const StoredDocument& guild : guilds) {
-            const bool isEmpty = ParseJson(guild.Json).value("members", Json::object()).empty();
+        for (const auto& [guildId, isEmpty] : due) {
             _store.Write([&](IStoreTransaction& transaction) {
-                const std::string chat = Chat(environment, guild.Id);
-                std::vector<StoredDocument> lines = transaction.DocumentsByRank(chat, std::nullopt, 0);
-                const std::size_t kept = isEmpty ? 0 : static_cast<std::size_t>(_config.Guilds.ChatLinesKept);
-                for (std::size_t i = 0; i + kept < lines.size(); ++i) {
+                const std::string chat = Chat(environment, guildId);
+                const std::vector<StoredDocument> lines = transaction.DocumentsByRank(chat, std::nullopt, 0);
+                const std::size_t keep = isEmpty ? 0 : static_cast<std::size_t>(kept);
+                for (std::size_t i = 0; i + keep < lines.size(); ++i) {
                     transaction.RemoveDocument(chat, lines[i].Id);
                     transaction.Changed(chat + "/" + lines[i].Id);
                 }
                 if (isEmpty) {
-                    transaction.RemoveDocument(Guilds(environment), guild.Id);
-                    transaction.Changed(Guilds(environment) + "/" + guild.Id);
+                    transaction.RemoveDocument(Guilds(environment), guildId);
+                    transaction.Changed(Guilds(environment) + "/" + guildId);
                 }
             });
         }

@@ -9,6 +9,10 @@
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -440,6 +444,32 @@ TEST_P(GuildFunctionsTest, TheTrimKeepsEachChatsNewestLinesAndRemovesEmptyGuilds
     EXPECT_EQ(chat[1].Message, "three");
     EXPECT_TRUE(Guild("empty").is_null());
     EXPECT_TRUE(Chat("empty").empty());
+}
+
+// Off by default: a name search among 100,000 guilds, as a player types one. Prints the 99th percentile.
+TEST_P(GuildFunctionsTest, DISABLED_SearchAmongManyGuildsIsQuick) {
+    store->Write([&](IStoreTransaction& transaction) {
+        for (int i = 0; i < 100'000; ++i) {
+            const std::string name = fmt::format("Guild{}", i);
+            const std::string json = fmt::format(
+                R"({{"name": "{}", "tag": 1, "language": "en", "members": {{"u{}": {{"name": "P", "role": 3}}}}}})",
+                name, i);
+            transaction.PutDocument("production-guilds", fmt::format("g{}", i), json, i % 300,
+                                    "guild" + std::to_string(i));
+        }
+    });
+    const Player ann = Create('a', "Ann");
+    std::vector<double> ms;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = Answer<SearchGuildResponse>(
+            Call(ann, BackendFunctions::SearchGuildFunc,
+                 Serialize(GuildSearchRequest{fmt::format("Guild{}", i * 37 % 1000), "", -1, -1, 0})));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_FALSE(answer.Data.Result->empty());
+    }
+    std::ranges::sort(ms);
+    std::printf("search p50 %.2f ms, p99 %.2f ms\n", ms[ms.size() / 2], ms[ms.size() * 99 / 100]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, GuildFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

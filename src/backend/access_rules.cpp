@@ -79,10 +79,26 @@ bool MayRead(const DatabasePath& path, const std::optional<std::string>& caller,
     return false;
 }
 
+std::optional<std::pair<std::string, std::string>> GuildOf(std::string_view path) {
+    const std::vector<std::string_view> s = Split(path);
+    if (s.size() < 2)
+        return std::nullopt;
+    for (const char* environment : {"production", "development"})
+        if (s[0] == std::string(environment) + "-guilds")
+            return std::pair{std::string(environment), std::string(s[1])};
+    return std::nullopt;
+}
+
 DocumentKind ClassifyCollection(std::string_view collection) {
     const std::vector<std::string_view> s = Split(collection);
+    if (s.size() == 3 && s[2] == "chat" && GuildOf(collection))
+        return DocumentKind::GuildChat;
+    if (s.size() == 3 && s[2] == "guildMissions" && GuildOf(collection))
+        return DocumentKind::GuildMission;
     if (s.size() != 1)
         return DocumentKind::None;
+    if (GuildOf(std::string(collection) + "/x"))
+        return DocumentKind::Guild;
     for (const char* environment : {"production", "development"}) {
         if (s[0] == std::string(environment) + "-global-inbox")
             return DocumentKind::GlobalInbox;
@@ -106,13 +122,20 @@ bool MayReadDocument(const DocumentPath& path, const std::optional<std::string>&
     switch (path.Kind) {
     case DocumentKind::Social: return (caller && *caller == path.Id) || isOperator;
     case DocumentKind::GlobalInbox: return caller.has_value();
+    case DocumentKind::Guild:
+    case DocumentKind::GuildChat:
+    case DocumentKind::GuildMission: return isOperator;
     case DocumentKind::None: return false;
     }
     return false;
 }
 
 std::string_view RankField(DocumentKind kind) {
-    return kind == DocumentKind::GlobalInbox ? "expirationTimestamp" : "";
+    switch (kind) {
+    case DocumentKind::GlobalInbox: return "expirationTimestamp";
+    case DocumentKind::GuildChat: return "timestamp";
+    default: return "";
+    }
 }
 
 bool IsBundleUri(std::string_view uri) {

@@ -48,7 +48,8 @@ DatabasePath ClassifyPath(std::string_view path);
 /// Whether the account may read the path (signed out: none) and, for a query or a listener, follow it.
 bool MayRead(const DatabasePath& path, const std::optional<std::string>& caller, bool isOperator);
 
-enum class DocumentKind { None, Social, GlobalInbox };
+/// A guild's document, its chat lines and its missions are read by its members, and by operators.
+enum class DocumentKind { None, Social, GlobalInbox, Guild, GuildChat, GuildMission };
 
 struct DocumentPath {
     DocumentKind Kind = DocumentKind::None;
@@ -58,9 +59,13 @@ struct DocumentPath {
 
 /// A document's path, "collection/id", where the collection may itself lie below a document. Throws as Split does.
 DocumentPath ClassifyDocument(std::string_view path);
-/// A collection for a query: the global inbox, or nothing that clients reach.
+/// A collection for a query: the global inbox, a guild's chat, or nothing that clients reach.
 DocumentKind ClassifyCollection(std::string_view collection);
 
+/// The guild that a guild's document, chat or mission path lies in, as its environment and id; none for other paths.
+std::optional<std::pair<std::string, std::string>> GuildOf(std::string_view path);
+
+/// For the guild kinds, membership is also enough; the service asks the store for that.
 bool MayReadDocument(const DocumentPath& path, const std::optional<std::string>& caller, bool isOperator);
 
 /// The field that a collection's queries are ordered by, which the store keeps as its rank; empty for none.

@@ -2,6 +2,7 @@
 
 #include "backend/access_rules.h"
 #include "backend/boss_event/boss_event_service.h"
+#include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
 #include "backend/protocol/purchase_messages.h"
@@ -173,6 +174,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     _social->Install(*this);
     _bossEvent = std::make_unique<BossEventService>(_clock, _store, _bundles);
     _bossEvent->Install(*this);
+    _guilds = std::make_unique<GuildService>(_clock, _entropy, _store, _config);
+    _guilds->Install(*this);
 }
 
 BackendServer::~BackendServer() = default;
@@ -191,6 +194,11 @@ OrderedDictionary<std::string, std::string> BackendServer::RemoteValues() const 
     OrderedDictionary<std::string, std::string> values = _config.RemoteValues;
     if (!values.Find("days_until_account_termination"))
         values.Add("days_until_account_termination", std::to_string(_config.DaysUntilAccountTermination));
+    // The rules that the service enforces are the values that the game shows.
+    if (!values.Find("guild_request_gift_cooldown"))
+        values.Add("guild_request_gift_cooldown", std::to_string(_config.Guilds.GiftRequestCooldownHours));
+    if (!values.Find("guild_leader_inactive_max_days"))
+        values.Add("guild_leader_inactive_max_days", std::to_string(_config.Guilds.LeaderInactiveDays));
     return values;
 }
 
@@ -620,7 +628,7 @@ std::optional<std::string> BackendServer::GetDocument(std::string_view path, std
         if (!caller)
             throw FunctionsError(CallableStatusCode::Unauthenticated);
         CountCall(*caller);
-        if (!AccessRules::MayReadDocument(document, caller, IsOperator(*caller)))
+        if (!AccessRules::MayReadDocument(document, caller, IsOperator(*caller)) && !IsGuildMember(path, caller))
             throw FunctionsError(CallableStatusCode::PermissionDenied);
         std::optional<std::string> json;
         _store.Read(
@@ -639,11 +647,16 @@ void BackendServer::CheckListen(const ListenTarget& target, const std::optional<
         allowed = AccessRules::MayRead(AccessRules::ClassifyPath(target.Path), caller, isOperator);
         break;
     case ListenKind::Document:
-        allowed = AccessRules::MayReadDocument(AccessRules::ClassifyDocument(target.Path), caller, isOperator);
+        allowed = AccessRules::MayReadDocument(AccessRules::ClassifyDocument(target.Path), caller, isOperator) ||
+                  IsGuildMember(target.Path, caller);
         break;
     case ListenKind::DocumentQuery: {
         const AccessRules::DocumentKind kind = AccessRules::ClassifyCollection(target.Path);
-        allowed = caller.has_value() && kind == AccessRules::DocumentKind::GlobalInbox;
+        // A guild's chat is read by its members, and by operators: the cheat menu's spy.
+        allowed =
+            caller.has_value() &&
+            (kind == AccessRules::DocumentKind::GlobalInbox ||
+             (kind == AccessRules::DocumentKind::GuildChat && (isOperator || IsGuildMember(target.Path, caller))));
         if (allowed && (target.OrderBy != AccessRules::RankField(kind) || target.LimitToLast < 0))
             throw FunctionsError(CallableStatusCode::InvalidArgument);
         break;
@@ -651,6 +664,17 @@ void BackendServer::CheckListen(const ListenTarget& target, const std::optional<
     }
     if (!allowed)
         throw FunctionsError(caller ? CallableStatusCode::PermissionDenied : CallableStatusCode::Unauthenticated);
+}
+
+bool BackendServer::IsGuildMember(std::string_view path, const std::optional<std::string>& caller) const {
+    const auto guild = AccessRules::GuildOf(path);
+    if (!guild || !caller)
+        return false;
+    bool isMember = false;
+    _store.Read([&](IStoreTransaction& transaction) {
+        isMember = GuildService::IsMember(transaction, guild->first, guild->second, *caller);
+    });
+    return isMember;
 }
 
 ListenSnapshot BackendServer::Snapshot(const ListenTarget& target) {

@@ -20,6 +20,7 @@ class IEntropy;
 class IFileSystem;
 class IStoreTransaction;
 class BossEventService;
+class GuildService;
 class SocialService;
 
 /// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
@@ -107,6 +108,8 @@ private:
 
     /// Whether the caller may still follow the target; throws FunctionsError when not.
     void CheckListen(const ListenTarget& target, const std::optional<std::string>& caller) const;
+    /// Whether the path lies in a guild that the caller is a member of.
+    bool IsGuildMember(std::string_view path, const std::optional<std::string>& caller) const;
     ListenSnapshot Snapshot(const ListenTarget& target);
     void Deliver(const std::vector<ListenId>& ids);
 
@@ -123,6 +126,7 @@ private:
     std::function<std::int64_t()> _achievementTime;
     std::unique_ptr<SocialService> _social;
     std::unique_ptr<BossEventService> _bossEvent;
+    std::unique_ptr<GuildService> _guilds;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
     /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a

@@ -21,6 +21,39 @@ struct ServiceLimits {
     RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute);
 };
 
+/// One gift that a member may ask the guild for: the item and what each donor gives, by chapter from 1 (chapters past
+/// the list take its last entry).
+struct GuildGiftSettings {
+    int ItemId = 0;
+    std::vector<int> AmountPerChapter;
+    RECORD(GuildGiftSettings, ItemId, AmountPerChapter);
+};
+
+/// The guilds' rules. The banner counts are the lengths of the game's banner lists, and the gifts its three choices.
+struct GuildSettings {
+    int BannerFrames = 4;
+    int BannerFrameColors = 6;
+    int BannerPatterns = 5;
+    int BannerPatternColors = 8;
+    int BannerIcons = 10;
+    /// Also the remote values "guild_request_gift_cooldown" and "guild_leader_inactive_max_days", unless set there.
+    int GiftRequestCooldownHours = 8;
+    int LeaderInactiveDays = 14;
+    int MaxDonation = 5;
+    /// Lines kept of each chat by the trim job: at least the game's "guild_max_chat_messages".
+    int ChatLinesKept = 200;
+    /// How long a player who left a guild waits before joining one.
+    int JoinCooldownSeconds = 300;
+    /// Chat lines one member may post in a minute.
+    int ChatLinesPerMinute = 20;
+    std::vector<GuildGiftSettings> Gifts = {{501, {2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6}},
+                                            {206, {2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7}},
+                                            {281, {20, 20, 25, 25, 30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 80}}};
+    RECORD(GuildSettings, BannerFrames, BannerFrameColors, BannerPatterns, BannerPatternColors, BannerIcons,
+           GiftRequestCooldownHours, LeaderInactiveDays, MaxDonation, ChatLinesKept, JoinCooldownSeconds,
+           ChatLinesPerMinute, Gifts);
+};
+
 /// What the operators of a backend decide.
 struct ServerConfig {
     std::optional<ReleaseDto> Release;
@@ -41,8 +74,9 @@ struct ServerConfig {
     std::string Database;
     /// The public half of the key that the store signs its receipts with, as base64. Without it no receipt passes.
     std::string StoreReceiptKey;
+    GuildSettings Guilds;
     RECORD(ServerConfig, Release, TimeLimitedEvent, RemoteValues, Operators, BackupsKept, DaysUntilAccountTermination,
-           Limits, BundleFolder, Database, StoreReceiptKey);
+           Limits, BundleFolder, Database, StoreReceiptKey, Guilds);
 };
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #include "backend/social/social_service.h"
 
+#include "backend/guilds/guild_service.h"
 #include "backend/protocol/account_requests.h"
 #include "backend/protocol/social_document.h"
 #include "backend/protocol/social_messages.h"
@@ -93,6 +94,7 @@ std::string SocialService::UpdateProfileField(const Context& context, const char
             return;
         (*document)[field] = value;
         Write(transaction, Social(environment), context.UserId, *document);
+        GuildService::RefreshMember(transaction, environment, context.UserId, *document);
         // The rows of the player's boards carry the name and picture, so that a board is read without a document for
         // each row.
         const std::optional<Json> boards = Read(transaction, PlayerBoards(environment), context.UserId);
@@ -128,6 +130,7 @@ std::string SocialService::UpdateStats(const Context& context) {
         (*document)["battlePass"] = ToJson(request.BattlePass.value_or(BattlePassData{}), JsonFormat::Wire());
         (*document)["lastOnline"] = now;
         Write(transaction, collection, context.UserId, *document);
+        GuildService::RefreshMember(transaction, context.Request.Environment, context.UserId, *document);
     });
     return found ? Answer(EmptyResponse{}) : Refused(BackendResponseCodes::UserNotFound);
 }

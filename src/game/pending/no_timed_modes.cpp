@@ -3,7 +3,6 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/guilds/guild_mission_settings.h"
-#include "game/online/guilds/i_guild_persistence.h"
 #include "game/pending/pending_installer.h"
 
 namespace brackwold {
@@ -71,16 +70,6 @@ private:
     ReactiveProperty<int> _tickets;
 };
 
-class NoGuildProgress final : public IGuildPersistence {
-public:
-    ReactiveProperty<int>& EventTicketsBoughtWithGems() override { return _tickets; }
-    void PersistRun(int, int) override {}
-    const ReactiveProperty<bool>& IsInGuild() const override { return AlwaysFalseProperty(); }
-
-private:
-    ReactiveProperty<int> _tickets;
-};
-
 const Pending adventure(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<AdventureModeConfig>();
     container.BindInterfacesAsSingleTo<NoAdventure, IAdventureModel>();
@@ -97,10 +86,8 @@ const Pending dungeon(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<NoDungeon, ITimeLimitedEventModel>();
 });
 
-const Pending guildMissions(PendingScope::Savegame, [](Container& container) {
-    container.BindInterfacesAsSingleTo<GuildMissionsConfig>();
-    container.BindInterfacesAsSingleTo<NoGuildProgress, IGuildPersistence>();
-});
+const Pending guildMissions(PendingScope::Savegame,
+                            [](Container& container) { container.BindInterfacesAsSingleTo<GuildMissionsConfig>(); });
 
 } // namespace
 

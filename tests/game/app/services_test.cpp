@@ -76,7 +76,6 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
         {"brk://brackwold?adventureMode", {"adventureMode"}},
         {"brk://brackwold?dungeonMode", {"dungeonMode"}},
         {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
-        {"brk://brackwold?joinGuild#g-17", {"joinGuild", "g-17"}},
     };
     for (const auto& [url, parts] : commands) {
         SCOPED_TRACE(url);
@@ -107,6 +106,10 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     game.Resolve<Application>().ActivateDeepLink("brk://brackwold?shop");
     game.Step();
     EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    // A guild's invitation is answered on the main screen, here by saying that guilds open later, and clears them too.
+    Harness invited({.LaunchUrl = "brk://brackwold?joinGuild#g-17"});
+    invited.Step();
+    EXPECT_TRUE(invited.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
 }
 
 TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {

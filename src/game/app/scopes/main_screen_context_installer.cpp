@@ -15,6 +15,7 @@
 #include "game/meta/talents/talents_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
+#include "game/online/guilds/guild_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
 #include "game/pending/pending_installer.h"
@@ -62,6 +63,7 @@ void InstallMainScreenContext(Container& container) {
     InstallCollectionPanel(container);
     InstallSocialPanels(container);
     InstallInbox(container);
+    InstallGuilds(container);
     InstallEventHub(container);
     InstallBossEventPanels(container);
     InstallPending(container, PendingScope::MainScreen);

@@ -18,6 +18,7 @@
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
+#include "game/online/guilds/guild_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
 #include "game/pending/pending_installer.h"
@@ -92,6 +93,7 @@ void InstallSavegameContext(Container& container) {
     InstallNotificationSettings(container);
     InstallRateUs(container);
     InstallSocial(container);
+    InstallGuildPersistence(container);
     InstallLocalInboxPersistence(container);
     InstallBossEvent(container);
     InstallPending(container, PendingScope::Savegame);

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "base/records/record.h"
+// What other players get to see of a player's pass: BattlePassType is 1 for premium, and otherwise 0; its start and
+// end are in milliseconds since the Unix epoch, and older profiles have no end, which is 0.
+#include "backend/protocol/social_messages.h"
 
 namespace brackwold {
 
 class IClock;
-
-/// What other players get to see of a player's pass.
-struct BattlePassData {
-    /// 1 for premium, and otherwise 0.
-    int BattlePassType = 0;
-    /// In milliseconds since the Unix epoch. Older profiles have no end, which is 0.
-    std::int64_t CurrentPassStarted = 0;
-    std::int64_t CurrentPassShouldEnd = 0;
-
-    RECORD(BattlePassData, BattlePassType, CurrentPassStarted, CurrentPassShouldEnd);
-};
 
 /// A pass holds through the day of its end, or without an end through the month of its start.
 bool IsUserBattlePassOwner(const BattlePassData& data, const IClock& clock);

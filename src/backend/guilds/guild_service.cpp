@@ -1,0 +1,879 @@
+#include "backend/guilds/guild_service.h"
+
+#include "backend/guilds/guild_rules.h"
+#include "backend/protocol/guild_documents.h"
+#include "backend/protocol/guild_messages.h"
+#include "backend/social/social_documents.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+using namespace SocialDocuments;
+
+namespace {
+
+using Codes = BackendResponseCodes;
+using enum GuildRoleType;
+
+constexpr int MaxMembers = 20;
+constexpr int MaxTag = 9999;
+constexpr int SearchResults = 50;
+constexpr int SearchScanned = 500;
+constexpr int LeaderboardRows = 200;
+constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t TrimPeriodMs = 60LL * 60 * 1000;
+
+std::string Guilds(std::string_view environment) {
+    return std::string(environment) + "-guilds";
+}
+
+std::string Chat(std::string_view environment, std::string_view guildId) {
+    return Guilds(environment) + "/" + std::string(guildId) + "/chat";
+}
+
+std::string Missions(std::string_view environment, std::string_view guildId) {
+    return Guilds(environment) + "/" + std::string(guildId) + "/guildMissions";
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
+GuildRoleType RoleOf(const Json& member) {
+    const int role = member.value("role", 0);
+    return role >= 0 && role <= 3 ? static_cast<GuildRoleType>(role) : Member;
+}
+
+bool CanPerform(GuildRoleType role, GuildUserManageRequestType action) {
+    using enum GuildUserManageRequestType;
+    if (role == CoLeader || role == Leader)
+        return true;
+    return role == Officer && (action == Accept || action == Decline || action == Kick);
+}
+
+/// The sum of the members' chapters, which orders the ranking.
+std::int64_t Progression(const Json& guild) {
+    std::int64_t total = 0;
+    const Json members = guild.value("members", Json::object());
+    for (const auto& [id, member] : members.items())
+        total += member.value("highestUnlockedChapter", 0) + member.value("highestUnlockedChapterHard", 0);
+    return total;
+}
+
+void WriteGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& guildId,
+                const Json& guild) {
+    Write(transaction, Guilds(environment), guildId, guild, Progression(guild), Lower(guild.value("name", "")));
+}
+
+/// The summary of the guild in a member's social document.
+Json Summary(const Json& guild, GuildRoleType role, const Json* kept) {
+    Json summary = {{"name", guild.value("name", "")},
+                    {"tag", guild.value("tag", 0)},
+                    {"role", static_cast<int>(role)},
+                    {"banner", guild.value("banner", Json::object())},
+                    {"lastHelpRequest", 0},
+                    {"lastGuildMissionId", ""},
+                    {"guildLeague", guild.value("guildLeague", 1)},
+                    {"guildProgress", Progression(guild)}};
+    if (kept && kept->is_object()) {
+        summary["lastHelpRequest"] = kept->value("lastHelpRequest", std::int64_t{0});
+        summary["lastGuildMissionId"] = kept->value("lastGuildMissionId", "");
+    }
+    return summary;
+}
+
+/// A member entry, from the player's own social document.
+Json MemberEntry(const Json& social, GuildRoleType role, std::int64_t now) {
+    const Json stats = social.value("stats", Json::object());
+    return {{"name", social.value("name", "")},
+            {"joinDate", now},
+            {"lastOnline", social.value("lastOnline", now)},
+            {"highestUnlockedChapter", stats.value("highestUnlockedChapter", 0)},
+            {"highestUnlockedChapterHard", stats.value("highestUnlockedChapterHard", 0)},
+            {"picture", social.value("picture", "")},
+            {"role", static_cast<int>(role)},
+            {"battlePass", social.value("battlePass", Json::object())}};
+}
+
+Json UserJson(const std::string& userId, const Json& social) {
+    return {{"userId", userId}, {"name", social.value("name", "")}};
+}
+
+Json UserOfMember(const std::string& userId, const Json& guild) {
+    return {{"userId", userId}, {"name", guild["members"].value(userId, Json::object()).value("name", "")}};
+}
+
+Json BannerJson(const GuildBannerData& banner) {
+    return {{"frame", banner.Frame},
+            {"frameColor", banner.FrameColor},
+            {"bgPattern", banner.BgPattern},
+            {"bgColor", banner.BgColor},
+            {"icon", banner.Icon}};
+}
+
+GuildBannerData BannerOf(const Json& guild) {
+    return FromJson<GuildBannerData>(guild.value("banner", Json::object()), JsonFormat::Wire());
+}
+
+/// Sets or clears the player's guild in the social document.
+void SetSocialGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
+                    const std::string& guildId, const Json* guild, GuildRoleType role, std::int64_t leftAt = 0) {
+    std::optional<Json> social = Read(transaction, Social(environment), userId);
+    if (!social)
+        return;
+    const Json kept = social->value("guild", Json::object());
+    (*social)["guildId"] = guildId;
+    if (guild)
+        (*social)["guild"] = Summary(*guild, role, (*social)["guildId"] == guildId ? &kept : nullptr);
+    else
+        social->erase("guild");
+    if (leftAt)
+        (*social)["guildLeftAt"] = leftAt;
+    Write(transaction, Social(environment), userId, *social);
+}
+
+/// A personal inbox message, as the social document keeps it.
+Json InboxJson(MessageType type, int subType, std::string content, Json sender, Json items, std::int64_t now) {
+    return {{"type", static_cast<int>(type)},
+            {"subType", subType},
+            {"content", std::move(content)},
+            {"timestamp", now},
+            {"items", std::move(items)},
+            {"sender", std::move(sender)},
+            {"isRead", false},
+            {"isClaimed", false},
+            {"iapId", -1}};
+}
+
+void SendInbox(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
+               const std::string& messageId, Json message) {
+    std::optional<Json> social = Read(transaction, Social(environment), userId);
+    if (!social)
+        return;
+    (*social)["inbox"]["messages"][messageId] = std::move(message);
+    Write(transaction, Social(environment), userId, *social);
+}
+
+int GiftAmount(const GuildGiftSettings& gift, int chapter) {
+    if (gift.AmountPerChapter.empty())
+        return 0;
+    const int last = static_cast<int>(gift.AmountPerChapter.size()) - 1;
+    return gift.AmountPerChapter[std::clamp(chapter - 1, 0, last)];
+}
+
+} // namespace
+
+GuildService::GuildService(const IClock& clock, IEntropy& entropy, IBackendStore& store, const ServerConfig& config)
+    : _clock(clock), _entropy(entropy), _store(store), _config(config) {}
+
+void GuildService::Install(BackendServer& server) {
+    const auto add = [&](const char* name, std::string (GuildService::*function)(const Context&)) {
+        server.AddFunction(name, [this, function](const Context& context) { return (this->*function)(context); });
+    };
+    add(BackendFunctions::CreateGuildFunc, &GuildService::CreateGuild);
+    add(BackendFunctions::ChangeGuildInfoFunc, &GuildService::ChangeGuildInfo);
+    add(BackendFunctions::SearchGuildFunc, &GuildService::SearchGuilds);
+    add(BackendFunctions::JoinGuildFunc, &GuildService::JoinGuild);
+    add(BackendFunctions::LeaveGuildFunc, &GuildService::LeaveGuild);
+    add(BackendFunctions::GetGuildFunc, &GuildService::GetGuild);
+    add(BackendFunctions::ManageUserFunc, &GuildService::ManageUser);
+    add(BackendFunctions::SendMessageFunc, &GuildService::SendChatMessage);
+    add(BackendFunctions::GetGuildLeaderboardsFunc, &GuildService::Leaderboards);
+    add(BackendFunctions::TakeOverGuildFunc, &GuildService::TakeOverGuild);
+    server.AddJob([this](std::int64_t now) {
+        // One node takes each run; the others find it done.
+        bool isTaken = false;
+        _store.Write([&](IStoreTransaction& transaction) {
+            const std::optional<std::int64_t> last = transaction.JobRun("guild-chat-trim");
+            isTaken = !last || now - *last >= TrimPeriodMs;
+            if (isTaken)
+                transaction.SetJobRun("guild-chat-trim", now);
+        });
+        if (isTaken)
+            TrimChats();
+    });
+}
+
+std::int64_t GuildService::Now() const {
+    return _clock.UtcNow().ToUnixTimeMilliseconds();
+}
+
+std::string GuildService::NewId() {
+    // Ids rise with the time, so that equal timestamps still sort in the order the lines were made.
+    return fmt::format("{:012x}{}", Now(), ToHex(_entropy.NextBytes(6)));
+}
+
+bool GuildService::IsValidBanner(const GuildBannerData& banner) const {
+    const GuildSettings& limits = _config.Guilds;
+    const auto inside = [](int index, int count) { return index >= 0 && index < count; };
+    return inside(banner.Frame, limits.BannerFrames) && inside(banner.FrameColor, limits.BannerFrameColors) &&
+           inside(banner.BgPattern, limits.BannerPatterns) && inside(banner.BgColor, limits.BannerPatternColors) &&
+           inside(banner.Icon, limits.BannerIcons);
+}
+
+void GuildService::CountChatLine(const std::string& userId) {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::int64_t>& times = _chatLines[userId];
+    const std::int64_t now = Now();
+    std::erase_if(times, [&](std::int64_t time) { return time <= now - 60'000; });
+    if (static_cast<int>(times.size()) >= _config.Guilds.ChatLinesPerMinute)
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    times.push_back(now);
+}
+
+bool GuildService::IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
+                            const std::string& userId) {
+    const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    return guild && guild->contains("members") && (*guild)["members"].contains(userId);
+}
+
+void GuildService::RefreshMember(IStoreTransaction& transaction, const std::string& environment,
+                                 const std::string& userId, const Json& social) {
+    const std::string guildId = social.value("guildId", "");
+    if (guildId.empty())
+        return;
+    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    if (!guild || !(*guild)["members"].contains(userId))
+        return;
+    Json& member = (*guild)["members"][userId];
+    const Json fresh = MemberEntry(social, RoleOf(member), member.value("joinDate", std::int64_t{0}));
+    Json updated = member;
+    for (const char* field :
+         {"name", "picture", "highestUnlockedChapter", "highestUnlockedChapterHard", "battlePass", "lastOnline"})
+        updated[field] = fresh[field];
+    if (updated == member)
+        return;
+    member = std::move(updated);
+    WriteGuild(transaction, environment, guildId, *guild);
+}
+
+namespace {
+
+/// Adds a line to the guild's chat. Its time rises within the guild even when the clock does not.
+std::string AddLine(IStoreTransaction& transaction, std::string_view environment, const std::string& guildId,
+                    const std::string& id, std::int64_t now, Json line) {
+    const std::string chat = Chat(environment, guildId);
+    std::int64_t timestamp = now;
+    for (const StoredDocument& last : transaction.DocumentsByRank(chat, std::nullopt, 1))
+        timestamp = std::max(timestamp, ParseJson(last.Json).value("timestamp", std::int64_t{0}) + 1);
+    line["timestamp"] = timestamp;
+    if (!line.contains("userInteractedIds"))
+        line["userInteractedIds"] = Json::array();
+    Write(transaction, chat, id, line, timestamp);
+    return id;
+}
+
+Json SystemLine(GuildSystemMessages subType, Json members, std::string message = "") {
+    return {{"type", static_cast<int>(GuildChatMessageType::System)},
+            {"subType", static_cast<int>(subType)},
+            {"message", std::move(message)},
+            {"members", std::move(members)}};
+}
+
+/// The guild, if the caller is one of its members.
+std::optional<Json> CallersGuild(IStoreTransaction& transaction, std::string_view environment,
+                                 const std::string& guildId, const std::string& userId) {
+    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    if (!guild || !(*guild).contains("members") || !(*guild)["members"].contains(userId))
+        return std::nullopt;
+    return guild;
+}
+
+} // namespace
+
+std::string GuildService::CreateGuild(const Context& context) {
+    const auto request = Content<CreateGuildRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    if (!request.Name || !GuildRules::IsValidName(*request.Name) ||
+        !GuildRules::IsValidText(request.Description.value_or(""), GuildRules::MaxDescriptionCharacters) ||
+        !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
+        request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
+        request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||
+        !IsValidBanner(request.Banner))
+        return Refused(Codes::InvalidRequest);
+    const std::int64_t now = Now();
+    const std::string guildId = NewId();
+    const std::string lineId = NewId();
+    Codes refusal = Codes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        if (!social)
+            return void(refusal = Codes::UserNotFound);
+        if (!social->value("guildId", "").empty()) {
+            // Received twice, the second finds the guild that the first made, led by the caller.
+            const Json summary = social->value("guild", Json::object());
+            if (summary.value("name", "") != *request.Name || summary.value("role", 0) != static_cast<int>(Leader))
+                refusal = Codes::UserAlreadyInGuild;
+            return;
+        }
+        std::vector<bool> taken(MaxTag + 1);
+        for (const StoredDocument& other : transaction.DocumentsByLabel(Guilds(environment), Lower(*request.Name), 0)) {
+            const Json json = ParseJson(other.Json);
+            if (json.value("name", "") == *request.Name && json.value("tag", 0) > 0 && json.value("tag", 0) <= MaxTag)
+                taken[json.value("tag", 0)] = true;
+        }
+        const auto free = std::find(taken.begin() + 1, taken.end(), false);
+        if (free == taken.end())
+            return void(refusal = Codes::GuildNameAlreadyExistsAndAllTagsTaken);
+        Json guild = {{"name", *request.Name},
+                      {"description", request.Description.value_or("")},
+                      {"language", request.Language.value_or("")},
+                      {"requiredChapter", request.RequiredChapter},
+                      {"tag", static_cast<int>(free - taken.begin())},
+                      {"lastActivity", now},
+                      {"guildLeague", 1},
+                      {"guildPromoted", ""},
+                      {"guildActivityType", static_cast<int>(request.GuildActivityType)},
+                      {"guildStatusType", static_cast<int>(request.GuildStatusType)},
+                      {"members", {{context.UserId, MemberEntry(*social, Leader, now)}}},
+                      {"banner", BannerJson(request.Banner)}};
+        WriteGuild(transaction, environment, guildId, guild);
+        SetSocialGuild(transaction, environment, context.UserId, guildId, &guild, Leader);
+        AddLine(transaction, environment, guildId, lineId, now,
+                SystemLine(GuildSystemMessages::CreatedGuild, Json::array({UserJson(context.UserId, *social)})));
+    });
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+std::string GuildService::ChangeGuildInfo(const Context& context) {
+    const auto request = Content<ChangeGuildInfoRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    Require(IsId(request.GuildId));
+    if (!GuildRules::IsValidText(request.Description.value_or(""), GuildRules::MaxDescriptionCharacters) ||
+        !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
+        request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
+        request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||
+        !IsValidBanner(request.Banner))
+        return Refused(Codes::InvalidRequest);
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    Codes refusal = Codes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        if (!guild)
+            return void(refusal = Codes::UserNotInGuild);
+        const GuildRoleType role = RoleOf((*guild)["members"][context.UserId]);
+        if (role != CoLeader && role != Leader)
+            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
+        (*guild)["description"] = request.Description.value_or("");
+        (*guild)["language"] = request.Language.value_or("");
+        (*guild)["guildStatusType"] = static_cast<int>(request.GuildStatusType);
+        (*guild)["guildActivityType"] = static_cast<int>(request.GuildActivityType);
+        (*guild)["requiredChapter"] = request.RequiredChapter;
+        (*guild)["banner"] = BannerJson(request.Banner);
+        (*guild)["lastActivity"] = now;
+        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        for (const auto& [userId, member] : (*guild)["members"].items())
+            SetSocialGuild(transaction, environment, userId, *request.GuildId, &*guild, RoleOf(member));
+        AddLine(transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(GuildSystemMessages::ChangedGuildInfo, Json::array({UserOfMember(context.UserId, *guild)})));
+    });
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+std::string GuildService::SearchGuilds(const Context& context) {
+    const auto request = Content<GuildSearchRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    std::string name = request.Name.value_or("");
+    std::optional<int> tag;
+    if (const std::size_t hash = name.rfind('#'); hash != std::string::npos) {
+        const std::string digits = name.substr(hash + 1);
+        if (!digits.empty() && digits.size() <= 4 &&
+            std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            tag = std::stoi(digits);
+        name = name.substr(0, hash);
+    }
+    if (name.size() > 96)
+        return Refused<SearchGuildResponse>(Codes::InvalidRequest);
+    const bool byName = !name.empty();
+    const std::string language = request.Language.value_or("-1");
+    SearchGuildResponse response{.Result = std::vector<SearchResponse>{}};
+    // A plain name search keeps every guild it reads; filters and tags read more to find as many.
+    const int scanned = byName && !tag ? SearchResults : SearchScanned;
+    _store.Read([&](IStoreTransaction& transaction) {
+        for (const StoredDocument& document : transaction.DocumentsByLabel(Guilds(environment), Lower(name), scanned)) {
+            // The label's index holds the guilds, not their chats and missions, which lie in collections of their own.
+            const Json guild = ParseJson(document.Json);
+            if (tag && guild.value("tag", 0) != *tag)
+                continue;
+            if (!byName) {
+                if (language != "-1" && guild.value("language", "") != language)
+                    continue;
+                if (request.GuildStatus != -1 && guild.value("guildStatusType", 0) != request.GuildStatus)
+                    continue;
+                if (request.Activity != -1 && guild.value("guildActivityType", 0) != request.Activity)
+                    continue;
+                if (Progression(guild) < request.MinPoints)
+                    continue;
+            }
+            const int members = static_cast<int>(guild.value("members", Json::object()).size());
+            if (members == 0)
+                continue;
+            response.Result->push_back(
+                {.GuildId = document.Id,
+                 .Members = members,
+                 .Name = guild.value("name", ""),
+                 .Tag = guild.value("tag", 0),
+                 .Language = guild.value("language", ""),
+                 .Description = guild.value("description", ""),
+                 .GuildStatusType = static_cast<GuildStatusType>(guild.value("guildStatusType", 0)),
+                 .GuildActivityType = static_cast<GuildActivityType>(guild.value("guildActivityType", 0)),
+                 .RequiredChapter = guild.value("requiredChapter", 0),
+                 .TotalChapters = static_cast<int>(Progression(guild)),
+                 .Banner = BannerOf(guild),
+                 .GuildLeague = guild.value("guildLeague", 1)});
+            if (static_cast<int>(response.Result->size()) == SearchResults)
+                break;
+        }
+    });
+    return Answer(response);
+}
+
+std::string GuildService::JoinGuild(const Context& context) {
+    const auto request = Content<JoinGuildRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    Require(IsId(request.GuildId));
+    if (!GuildRules::IsValidText(request.Message.value_or(""), GuildRules::MaxJoinNoteCharacters))
+        return Refused<JoinGuildResponse>(Codes::InvalidRequest);
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    Codes refusal = Codes::None;
+    JoinGuildResponse response;
+    _store.Write([&](IStoreTransaction& transaction) {
+        std::optional<Json> guild = Read(transaction, Guilds(environment), *request.GuildId);
+        const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        if (!social)
+            return void(refusal = Codes::UserNotFound);
+        const std::string current = social->value("guildId", "");
+        if (current == *request.GuildId)
+            return;
+        if (!current.empty())
+            return void(refusal = Codes::UserAlreadyInGuild);
+        if (!guild || (*guild)["members"].empty())
+            return void(refusal = Codes::GuildDoesNotExist);
+        if (static_cast<int>((*guild)["members"].size()) >= MaxMembers)
+            return void(refusal = Codes::GuildIsFull);
+        const auto status = static_cast<GuildStatusType>(guild->value("guildStatusType", 0));
+        if (status == GuildStatusType::InviteOnly)
+            return void(refusal = Codes::GuildIsInviteOnly);
+        if (now < social->value("guildLeftAt", std::int64_t{0}) + _config.Guilds.JoinCooldownSeconds * 1000LL)
+            return void(refusal = Codes::UserOnGuildJoiningCooldown);
+        if (social->value("stats", Json::object()).value("highestUnlockedChapter", 0) <
+            guild->value("requiredChapter", 0))
+            return void(refusal = Codes::InvalidRequest);
+        if (status == GuildStatusType::ApprovalRequired) {
+            response.GuildJoinStatusType = GuildJoinStatusType::WaitingForApproval;
+            // A request asked again while one waits adds nothing.
+            for (const StoredDocument& line :
+                 transaction.DocumentsByRank(Chat(environment, *request.GuildId), std::nullopt, 0)) {
+                const Json json = ParseJson(line.Json);
+                if (json.value("type", -1) == 0 &&
+                    json.value("subType", -1) == static_cast<int>(GuildSystemMessages::RequestToJoin) &&
+                    !json.value("members", Json::array()).empty() &&
+                    json["members"][0].value("userId", "") == context.UserId)
+                    return;
+            }
+            AddLine(transaction, environment, *request.GuildId, lineId, now,
+                    SystemLine(GuildSystemMessages::RequestToJoin, Json::array({UserJson(context.UserId, *social)}),
+                               request.Message.value_or("")));
+            return;
+        }
+        (*guild)["members"][context.UserId] = MemberEntry(*social, Member, now);
+        (*guild)["lastActivity"] = now;
+        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Member);
+        AddLine(transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(GuildSystemMessages::Joined, Json::array({UserJson(context.UserId, *social)})));
+    });
+    return refusal == Codes::None ? Answer(response) : Refused<JoinGuildResponse>(refusal);
+}
+
+std::string GuildService::LeaveGuild(const Context& context) {
+    const auto request = Content<LeaveGuildDTO>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    Require(IsId(request.GuildId));
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    Codes refusal = Codes::None;
+    LeaveGuildResponse response;
+    _store.Write([&](IStoreTransaction& transaction) {
+        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        if (!guild)
+            return void(refusal = Codes::UserNotInGuild);
+        Json& members = (*guild)["members"];
+        if (members.size() == 1) {
+            if (!request.IsConfirmation) {
+                response.LeaveGuildStatusType = LeaveGuildStatusType::LastMemberConfirmNeeded;
+                return;
+            }
+            response.LeaveGuildStatusType = LeaveGuildStatusType::LeftGuildAndDeleted;
+            for (const std::string& collection :
+                 {Chat(environment, *request.GuildId), Missions(environment, *request.GuildId)})
+                for (const StoredDocument& document : transaction.DocumentsByRank(collection, std::nullopt, 0)) {
+                    transaction.RemoveDocument(collection, document.Id);
+                    transaction.Changed(collection + "/" + document.Id);
+                }
+            transaction.RemoveDocument(Guilds(environment), *request.GuildId);
+            transaction.Changed(Guilds(environment) + "/" + *request.GuildId);
+            SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
+            return;
+        }
+        const bool wasLeader = RoleOf(members[context.UserId]) == Leader;
+        const Json leaver = UserOfMember(context.UserId, *guild);
+        members.erase(context.UserId);
+        if (wasLeader) {
+            // The highest rank takes over, and among equals the one who joined first.
+            std::string heir;
+            for (const auto& [userId, member] : members.items())
+                if (heir.empty() || RoleOf(member) > RoleOf(members[heir]) ||
+                    (RoleOf(member) == RoleOf(members[heir]) &&
+                     member.value("joinDate", std::int64_t{0}) < members[heir].value("joinDate", std::int64_t{0})))
+                    heir = userId;
+            members[heir]["role"] = static_cast<int>(Leader);
+            SetSocialGuild(transaction, environment, heir, *request.GuildId, &*guild, Leader);
+        }
+        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
+        AddLine(transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(GuildSystemMessages::Left, Json::array({leaver})));
+    });
+    return refusal == Codes::None ? Answer(response) : Refused<LeaveGuildResponse>(refusal);
+}
+
+std::string GuildService::GetGuild(const Context& context) {
+    const auto request = Content<JoinGuildRequest>(context.Request);
+    Require(IsId(request.GuildId));
+    std::optional<Json> guild;
+    _store.Read([&](IStoreTransaction& transaction) {
+        guild = Read(transaction, Guilds(context.Request.Environment), *request.GuildId);
+    });
+    if (!guild || (*guild)["members"].empty())
+        return Refused<GuildInfoResponse>(Codes::GuildDoesNotExist);
+    const GuildInfo info = FromJson<GuildInfo>(*guild, JsonFormat::Wire());
+    GuildInfoResponse response{.GuildId = request.GuildId,
+                               .Tag = info.Tag,
+                               .Name = info.Name,
+                               .Description = info.Description,
+                               .Language = info.Language,
+                               .GuildStatusType = info.GuildStatusType,
+                               .GuildActivityType = info.GuildActivityType,
+                               .RequiredChapter = info.RequiredChapter,
+                               .Members = std::vector<GuildMember>{},
+                               .LastActivity = info.LastActivity,
+                               .Banner = info.Banner,
+                               .GuildLeague = info.GuildLeague};
+    for (const auto& [userId, member] : info.Members)
+        response.Members->push_back({.Name = member.Name,
+                                     .UserId = userId,
+                                     .IsCurrentUser = userId == context.UserId,
+                                     .GuildRole = member.GuildRole,
+                                     .Picture = member.Picture,
+                                     .LastOnline = member.LastOnline,
+                                     .HighestUnlockedChapter = member.HighestUnlockedChapter,
+                                     .HighestUnlockedChapterHard = member.HighestUnlockedChapterHard,
+                                     .BattlePassData = member.BattlePassData});
+    return Answer(response);
+}
+
+std::string GuildService::ManageUser(const Context& context) {
+    using enum GuildUserManageRequestType;
+    const auto request = Content<GuildUserManagementRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    const GuildUserManageRequestType action = request.GuildUserManageRequestType;
+    Require(IsId(request.GuildId) && IsDefined(action));
+    const bool aboutRequest = action == Accept || action == Decline;
+    Require(aboutRequest ? IsId(request.DocumentID) : IsId(request.UserId));
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    const std::string inboxId = NewId();
+    Codes refusal = Codes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        if (!guild)
+            return void(refusal = Codes::UserNotInGuild);
+        Json& members = (*guild)["members"];
+        const GuildRoleType actorRole = RoleOf(members[context.UserId]);
+        if (!CanPerform(actorRole, action))
+            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
+        const Json actor = UserOfMember(context.UserId, *guild);
+        const std::string chat = Chat(environment, *request.GuildId);
+        if (aboutRequest) {
+            const std::optional<Json> petition = Read(transaction, chat, *request.DocumentID);
+            if (!petition || petition->value("type", -1) != 0 ||
+                petition->value("subType", -1) != static_cast<int>(GuildSystemMessages::RequestToJoin) ||
+                petition->value("members", Json::array()).empty())
+                return void(refusal = Codes::PetitionDoesNotExist);
+            const std::string applicant = (*petition)["members"][0].value("userId", "");
+            transaction.RemoveDocument(chat, *request.DocumentID);
+            transaction.Changed(chat + "/" + *request.DocumentID);
+            const std::optional<Json> social = Read(transaction, Social(environment), applicant);
+            if (action == Decline) {
+                AddLine(transaction, environment, *request.GuildId, lineId, now,
+                        SystemLine(GuildSystemMessages::Declined, Json::array({actor, (*petition)["members"][0]})));
+                return;
+            }
+            // An applicant who joined another guild meanwhile, or whose account is gone, can no longer be let in.
+            if (!social || !social->value("guildId", "").empty()) {
+                AddLine(
+                    transaction, environment, *request.GuildId, lineId, now,
+                    SystemLine(GuildSystemMessages::RequestNoLongerValid, Json::array({(*petition)["members"][0]})));
+                return void(refusal = Codes::UserNoLongerInGuild);
+            }
+            if (static_cast<int>(members.size()) >= MaxMembers)
+                return void(refusal = Codes::GuildIsFull);
+            members[applicant] = MemberEntry(*social, Member, now);
+            WriteGuild(transaction, environment, *request.GuildId, *guild);
+            SetSocialGuild(transaction, environment, applicant, *request.GuildId, &*guild, Member);
+            AddLine(transaction, environment, *request.GuildId, lineId, now,
+                    SystemLine(GuildSystemMessages::Accepted, Json::array({actor, UserJson(applicant, *social)})));
+            return;
+        }
+        const std::string& target = *request.UserId;
+        if (!members.contains(target))
+            return void(refusal = Codes::UserNoLongerInGuild);
+        const GuildRoleType targetRole = RoleOf(members[target]);
+        if (target == context.UserId || actorRole <= targetRole)
+            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
+        const Json subject = UserOfMember(target, *guild);
+        GuildSystemMessages said = GuildSystemMessages::Kicked;
+        if (action == Kick || action == Ban) {
+            members.erase(target);
+            if (action == Ban)
+                (*guild)["banned"][target] = now;
+            SetSocialGuild(transaction, environment, target, "", nullptr, Member);
+            SendInbox(transaction, environment, target, inboxId,
+                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
+                                guild->value("name", ""), actor, Json::array(), now));
+            said = action == Ban ? GuildSystemMessages::Banned : GuildSystemMessages::Kicked;
+        } else if (action == Promote) {
+            if (targetRole == Leader)
+                return void(refusal = Codes::CantPromoteMore);
+            const auto promoted = static_cast<GuildRoleType>(static_cast<int>(targetRole) + 1);
+            members[target]["role"] = static_cast<int>(promoted);
+            // A co-leader made leader takes the leadership from the one who made it.
+            if (promoted == Leader) {
+                members[context.UserId]["role"] = static_cast<int>(CoLeader);
+                SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, CoLeader);
+            }
+            SetSocialGuild(transaction, environment, target, *request.GuildId, &*guild, promoted);
+            said = GuildSystemMessages::Promoted;
+        } else {
+            if (targetRole == Member)
+                return void(refusal = Codes::CantDemoteMore);
+            const auto demoted = static_cast<GuildRoleType>(static_cast<int>(targetRole) - 1);
+            members[target]["role"] = static_cast<int>(demoted);
+            SetSocialGuild(transaction, environment, target, *request.GuildId, &*guild, demoted);
+            said = GuildSystemMessages::Demoted;
+        }
+        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        AddLine(transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(said, Json::array({actor, subject})));
+    });
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+std::string GuildService::SendChatMessage(const Context& context) {
+    using enum GuildChatMessageType;
+    const auto request = Content<SendGuildMessageRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    Require(IsId(request.GuildId));
+    const GuildChatMessageType type = request.MessageType;
+    const std::string message = request.Message.value_or("");
+    if (!IsDefined(type) || type == System || type == GuildMissionComplete)
+        return Refused(Codes::InvalidRequest);
+    const bool isNumber = !message.empty() && message.size() <= 9 &&
+                          std::ranges::all_of(message, [](char c) { return c >= '0' && c <= '9'; });
+    if ((type == Text && (message.empty() || !GuildRules::IsValidText(message, GuildRules::MaxChatCharacters))) ||
+        ((type == NewAreaUnlocked || type == NewHardAreaUnlocked) && !isNumber) ||
+        ((type == ShareRun || type == GiftRequest || type == GuildOfferBought) &&
+         message.size() > GuildRules::MaxPayloadBytes) ||
+        ((type == InteractedWithDonation || type == BattlePassClaimedGift) && !IsId(request.Message)))
+        return Refused(Codes::InvalidRequest);
+    CountChatLine(context.UserId);
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    const std::string inboxId = NewId();
+    Codes refusal = Codes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        if (!guild)
+            return void(refusal = Codes::UserNotInGuild);
+        std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        if (!social)
+            return void(refusal = Codes::UserNotFound);
+        const Json author = UserJson(context.UserId, *social);
+        Json line = {
+            {"type", static_cast<int>(type)}, {"subType", 0}, {"message", message}, {"members", Json::array({author})}};
+        const std::string chat = Chat(environment, *request.GuildId);
+        switch (type) {
+        case GiftRequest: {
+            // Which of the gifts is the player's choice; what and how much is the service's.
+            int itemId = 0;
+            try {
+                itemId = ParseJson(message).at("Payout").at("Id").get<int>();
+            } catch (const std::exception&) {
+                return void(refusal = Codes::InvalidRequest);
+            }
+            const auto gift = std::ranges::find(_config.Guilds.Gifts, itemId, &GuildGiftSettings::ItemId);
+            if (gift == _config.Guilds.Gifts.end())
+                return void(refusal = Codes::InvalidRequest);
+            Json& summary = (*social)["guild"];
+            const std::int64_t last = summary.value("lastHelpRequest", std::int64_t{0});
+            if (now < last + _config.Guilds.GiftRequestCooldownHours * 3600'000LL)
+                return void(refusal = Codes::DonationRequestCooldown);
+            const int chapter = social->value("stats", Json::object()).value("highestUnlockedChapter", 0);
+            line["item"] = {{"Id", itemId}, {"Amount", GiftAmount(*gift, chapter)}, {"Level", 0}};
+            line["maxDonation"] = _config.Guilds.MaxDonation;
+            line["message"] = "";
+            summary["lastHelpRequest"] = now;
+            Write(transaction, Social(environment), context.UserId, *social);
+            break;
+        }
+        case InteractedWithDonation:
+        case BattlePassClaimedGift: {
+            std::optional<Json> target = Read(transaction, chat, message);
+            const GuildChatMessageType wanted = type == InteractedWithDonation ? GiftRequest : BattlePassOwnership;
+            if (!target || target->value("type", -1) != static_cast<int>(wanted) ||
+                target->value("members", Json::array()).empty())
+                return void(refusal = Codes::InvalidRequest);
+            const std::string owner = (*target)["members"][0].value("userId", "");
+            Json& helpers = (*target)["userInteractedIds"];
+            if (!helpers.is_array())
+                helpers = Json::array();
+            if (owner == context.UserId)
+                return void(refusal = Codes::InvalidRequest);
+            if (std::ranges::find(helpers, Json(context.UserId)) != helpers.end())
+                return void(refusal = type == InteractedWithDonation ? Codes::MaximumDonationsReached
+                                                                     : Codes::RewardsAlreadyCollected);
+            if (type == InteractedWithDonation && static_cast<int>(helpers.size()) >= target->value("maxDonation", 0))
+                return void(refusal = Codes::MaximumDonationsReached);
+            helpers.push_back(context.UserId);
+            Write(transaction, chat, message, *target, target->value("timestamp", std::int64_t{0}));
+            if (type == InteractedWithDonation)
+                SendInbox(transaction, environment, owner, inboxId,
+                          InboxJson(MessageType::GuildGift, 0, "", author,
+                                    Json::array({target->value("item", Json::object())}), now));
+            break;
+        }
+        case GuildOfferBought:
+            // What the members get from a bought offer is the service's to say, never the buyer's client's; until it
+            // says so the line names no items.
+            line["message"] = "[]";
+            break;
+        case BattlePassOwnership:
+            if (social->value("battlePass", Json::object()).value("battlePassType", 0) != 1)
+                return void(refusal = Codes::InvalidRequest);
+            line["message"] = "";
+            break;
+        default: break;
+        }
+        AddLine(transaction, environment, *request.GuildId, lineId, now, std::move(line));
+    });
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+std::string GuildService::Leaderboards(const Context& context) {
+    GuildLeaderboardResponse response{.Entries = std::vector<GuildLeaderboardEntry>{}};
+    _store.Read([&](IStoreTransaction& transaction) {
+        std::vector<StoredDocument> top =
+            transaction.DocumentsByRank(Guilds(context.Request.Environment), std::nullopt, LeaderboardRows);
+        std::ranges::reverse(top);
+        for (const StoredDocument& document : top) {
+            const Json guild = ParseJson(document.Json);
+            if (guild.value("members", Json::object()).empty())
+                continue;
+            response.Entries->push_back({.GuildId = document.Id,
+                                         .Name = guild.value("name", ""),
+                                         .Tag = guild.value("tag", 0),
+                                         .Banner = BannerOf(guild),
+                                         .TotalGuildProgression = static_cast<int>(Progression(guild)),
+                                         .GuildLeague = guild.value("guildLeague", 1)});
+        }
+    });
+    return Answer(response);
+}
+
+std::string GuildService::TakeOverGuild(const Context& context) {
+    const auto request = Content<TakeOverGuildRequest>(context.Request);
+    const std::string& environment = context.Request.Environment;
+    Require(IsId(request.GuildId));
+    const std::int64_t now = Now();
+    const std::string lineId = NewId();
+    const std::string inboxId = NewId();
+    Codes refusal = Codes::None;
+    _store.Write([&](IStoreTransaction& transaction) {
+        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        if (!guild)
+            return void(refusal = Codes::UserNotInGuild);
+        Json& members = (*guild)["members"];
+        const GuildRoleType own = RoleOf(members[context.UserId]);
+        const auto isInactive = [&](const Json& member) {
+            return now - member.value("lastOnline", std::int64_t{0}) >= _config.Guilds.LeaderInactiveDays * Day;
+        };
+        std::string leader;
+        for (const auto& [userId, member] : members.items())
+            if (RoleOf(member) == Leader)
+                leader = userId;
+        bool allowed = own != Leader && (leader.empty() || isInactive(members[leader]));
+        for (const auto& [userId, member] : members.items())
+            if (RoleOf(member) != Leader && RoleOf(member) > own && !isInactive(member))
+                allowed = false;
+        if (!allowed)
+            return void(refusal = Codes::CanNotTakeOverGuildRequirementsNotMet);
+        members[context.UserId]["role"] = static_cast<int>(Leader);
+        Json subjects = Json::array({UserOfMember(context.UserId, *guild)});
+        if (!leader.empty()) {
+            members[leader]["role"] = static_cast<int>(Member);
+            subjects.push_back(UserOfMember(leader, *guild));
+            SetSocialGuild(transaction, environment, leader, *request.GuildId, &*guild, Member);
+            SendInbox(transaction, environment, leader, inboxId,
+                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildWasTakenOver),
+                                std::to_string(now), subjects[0], Json::array(), now));
+        }
+        SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Leader);
+        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        AddLine(transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(GuildSystemMessages::TookOverGuild, std::move(subjects)));
+    });
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+void GuildService::TrimChats() {
+    const auto kept = static_cast<std::int64_t>(_config.Guilds.ChatLinesKept);
+    for (const char* environment : Environments) {
+        // Counted on the chats' rank index first, so that only the guilds with something to remove are written.
+        std::vector<std::pair<std::string, bool>> due;
+        _store.Read([&](IStoreTransaction& transaction) {
+            for (const StoredDocument& guild : transaction.DocumentsByRank(Guilds(environment), std::nullopt, 0)) {
+                const bool isEmpty = ParseJson(guild.Json).value("members", Json::object()).empty();
+                if (isEmpty || transaction.CountByRank(Chat(environment, guild.Id), std::nullopt) > kept)
+                    due.emplace_back(guild.Id, isEmpty);
+            }
+        });
+        for (const auto& [guildId, isEmpty] : due) {
+            _store.Write([&](IStoreTransaction& transaction) {
+                const std::string chat = Chat(environment, guildId);
+                const std::vector<StoredDocument> lines = transaction.DocumentsByRank(chat, std::nullopt, 0);
+                const std::size_t keep = isEmpty ? 0 : static_cast<std::size_t>(kept);
+                for (std::size_t i = 0; i + keep < lines.size(); ++i) {
+                    transaction.RemoveDocument(chat, lines[i].Id);
+                    transaction.Changed(chat + "/" + lines[i].Id);
+                }
+                if (isEmpty) {
+                    transaction.RemoveDocument(Guilds(environment), guildId);
+                    transaction.Changed(Guilds(environment) + "/" + guildId);
+                }
+            });
+        }
+    }
+}
+
+} // namespace brackwold

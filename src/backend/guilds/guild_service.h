@@ -1,0 +1,73 @@
+#pragma once
+
+#include "backend/backend_server.h"
+#include "base/json/json_fwd.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+class IBackendStore;
+class IClock;
+class IEntropy;
+class IStoreTransaction;
+struct GuildBannerData;
+
+/// Guilds: their documents, chat and membership. Every function checks that the caller is a member where it acts on a
+/// guild, and the caller's rank for what it changes; names, pictures and gifts come from the service's own documents
+/// and settings, never from the request. A function writes the guild's document, its chat and the members' social
+/// documents in one transaction, taking the guild's row first, so that one guild's calls change it one after another
+/// on any node.
+class GuildService {
+public:
+    GuildService(const IClock& clock, IEntropy& entropy, IBackendStore& store, const ServerConfig& config);
+
+    /// Serves the guild functions and adds the chat trim job.
+    void Install(BackendServer& server);
+
+    /// Whether the account is a member of the guild; what the guild's documents may be read by.
+    static bool IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
+                         const std::string& userId);
+
+    /// Copies a player's public face (name, picture, chapters, pass, last time online) from the social document into
+    /// the member entry of the player's guild, which also ranks the guild.
+    static void RefreshMember(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
+                              const Json& social);
+
+    /// Keeps the newest lines of each chat and removes guilds that nobody is in.
+    void TrimChats();
+
+private:
+    using Context = BackendServer::CallContext;
+
+    std::string CreateGuild(const Context& context);
+    std::string ChangeGuildInfo(const Context& context);
+    std::string SearchGuilds(const Context& context);
+    std::string JoinGuild(const Context& context);
+    std::string LeaveGuild(const Context& context);
+    std::string GetGuild(const Context& context);
+    std::string ManageUser(const Context& context);
+    std::string SendChatMessage(const Context& context);
+    std::string Leaderboards(const Context& context);
+    std::string TakeOverGuild(const Context& context);
+
+    bool IsValidBanner(const GuildBannerData& banner) const;
+    std::string NewId();
+    std::int64_t Now() const;
+    /// Throws ResourceExhausted beyond the chat's rate.
+    void CountChatLine(const std::string& userId);
+
+    const IClock& _clock;
+    IEntropy& _entropy;
+    IBackendStore& _store;
+    const ServerConfig& _config;
+    std::mutex _mutex;
+    std::map<std::string, std::vector<std::int64_t>> _chatLines;
+};
+
+} // namespace brackwold

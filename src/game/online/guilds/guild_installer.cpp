@@ -1,0 +1,31 @@
+#include "game/online/guilds/guild_installer.h"
+
+#include "base/inject/container.h"
+#include "engine/assets/config.h"
+#include "game/online/guilds/guild_chat_model.h"
+#include "game/online/guilds/guild_chat_posters.h"
+#include "game/online/guilds/guild_config.h"
+#include "game/online/guilds/guild_deep_link_model.h"
+#include "game/online/guilds/guild_gift_request_model.h"
+#include "game/online/guilds/guild_model.h"
+#include "game/online/guilds/guild_persistence.h"
+#include "game/persistence/bind_savegame.h"
+
+namespace brackwold {
+
+void InstallGuildPersistence(Container& container) {
+    BindSavegame<GuildSavegame>(container);
+    container.BindInterfacesAsSingleTo<GuildPersistence, IGuildPersistence>();
+}
+
+void InstallGuilds(Container& container) {
+    BindConfig<GuildConfig>(container, "online/guilds");
+    container.BindInterfacesAsSingleTo<GuildModel, IGuildModel>();
+    container.BindInterfacesAsSingleTo<GuildNewAreaMessageModel>();
+    container.BindInterfacesAsSingleTo<GuildBattlePassMessageModel>();
+    container.BindInterfacesAsSingleTo<GuildChatModel, IGuildChatModel, ICheatGuild>();
+    container.BindInterfacesAsSingleTo<GuildGiftRequestModel, IGuildGiftRequestModel>();
+    container.BindInterfacesAsSingleTo<GuildDeepLinkModel, IGuildDeepLinkModel>();
+}
+
+} // namespace brackwold

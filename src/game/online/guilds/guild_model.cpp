@@ -1,0 +1,273 @@
+#include "game/online/guilds/guild_model.h"
+
+#include "backend/protocol/backend_paths.h"
+#include "base/json/data_error.h"
+#include "base/json/json.h"
+#include "base/time/i_clock.h"
+#include "game/app/logging/i_logger.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
+#include "game/localisation/i_localization_service.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
+#include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/online/remote_config/i_remote_config_service.h"
+#include "game/online/social/i_social_model.h"
+#include "game/shop/battle_pass/battle_pass_data.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+namespace {
+
+/// Clears a guard's flag on every way out of its call: an answer, an exception, or the coroutine's end when its
+/// caller's lifetime ends first.
+struct GuardFlag {
+    explicit GuardFlag(bool& flag) : Flag(flag) { Flag = true; }
+    GuardFlag(const GuardFlag&) = delete;
+    GuardFlag& operator=(const GuardFlag&) = delete;
+    ~GuardFlag() { Flag = false; }
+    bool& Flag;
+};
+
+template <typename T>
+BackendResult<T> AlreadyInProgress(const char* message) {
+    return BackendStatus::CreateException(message);
+}
+
+} // namespace
+
+GuildModel::GuildModel() {
+    _logger.SetTag("GuildModel");
+    _searchRequest = {.Name = "",
+                      .Language = std::string(GetLanguageCode(_localization.CurrentLanguageType())),
+                      .GuildStatus = static_cast<int>(GuildStatusType::Open),
+                      .Activity = static_cast<int>(SearchGuildActivityType::Any),
+                      .MinPoints = 0};
+}
+
+void GuildModel::Initialize() {
+    _disposer.OnDisposal([this] { StopListening(); });
+    _progress.Normal()
+        .CurrentChapter()
+        .Subscribe([this](int chapter) { _isUnlocked.Set(chapter >= _unlocks.GuildUnlockChapter); })
+        .AddTo(_disposer);
+    _social.Data()
+        .Subscribe([this](const std::shared_ptr<const SocialData>& data) { OnSocialData(*data); })
+        .AddTo(_disposer);
+}
+
+void GuildModel::OnSocialData(const SocialData& data) {
+    const std::string guildId = data.GuildId.value_or("");
+    // An absent id and an empty one count as different, so that the first empty value still stops a listener.
+    if (!_guildId || *_guildId != guildId) {
+        _guildId = guildId;
+        StopListening();
+        if (!guildId.empty())
+            Listen(guildId);
+    }
+    if (data.IsInitialized && !guildId.empty())
+        return;
+    _currentGuild.Set({"", nullptr});
+    _state.Set(data.IsInitialized ? GuildMembershipState::NoGuild : GuildMembershipState::Unknown);
+}
+
+std::string GuildModel::GuildsCollection() const {
+    return _backend.UseProductionServerSettings() ? DocumentStorePaths::GuildsProduction
+                                                  : DocumentStorePaths{_environment.IsDebugBuild()}.Guilds();
+}
+
+void GuildModel::Listen(const std::string& guildId) {
+    IDocumentStoreClient* documents = _cloud.DocumentStore();
+    if (!documents)
+        return;
+    _listener = documents->Listen(
+        GuildsCollection() + "/" + guildId,
+        [this, guildId](const std::optional<CloudDocument>& document) {
+            std::shared_ptr<const GuildInfo> info;
+            if (document) {
+                try {
+                    info =
+                        std::make_shared<const GuildInfo>(ParseRecord<GuildInfo>(document->Json, JsonFormat::Wire()));
+                } catch (const DataError& error) {
+                    _logger.Error("The guild document does not read: {}", error.what());
+                }
+            }
+            _currentGuild.Set({guildId, std::move(info)});
+            _state.Set(GuildMembershipState::Joined);
+        },
+        [this](const CloudError& error) { _logger.Log("The guild document's listener ended: {}", error.what()); });
+}
+
+void GuildModel::StopListening() {
+    _listener.Dispose();
+    _listener = {};
+}
+
+Task<BackendResult<>> GuildModel::CreateGuild(CreateGuildRequest request) {
+    if (_isCreating)
+        co_return AlreadyInProgress<EmptyResponse>("Create guild already in progress");
+    const GuardFlag guard(_isCreating);
+    co_return co_await _backend.CreateGuild(std::move(request), _disposer.Token());
+}
+
+Task<BackendResult<>> GuildModel::ChangeGuildInfo(ChangeGuildInfoRequest request) {
+    if (_isChangingInfo)
+        co_return AlreadyInProgress<EmptyResponse>("Update guild info already in progress");
+    const GuardFlag guard(_isChangingInfo);
+    co_return co_await _backend.ChangeGuildInfo(std::move(request), _disposer.Token());
+}
+
+Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId, std::string message,
+                                                             CancellationToken token) {
+    if (_isJoining)
+        co_return AlreadyInProgress<JoinGuildResponse>("Join guild already in progress");
+    const GuardFlag guard(_isJoining);
+    // The backend takes the name and picture from the caller's own document; these are only what the player sees.
+    const auto data = _social.Data().Value();
+    co_return co_await _backend.JoinGuild({std::move(guildId), std::move(message), data->Name, data->Picture}, token);
+}
+
+Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {
+    if (_isLeaving)
+        co_return AlreadyInProgress<LeaveGuildResponse>("Leave guild already in progress");
+    const GuardFlag guard(_isLeaving);
+    co_return co_await _backend.LeaveGuild(_guildId.value_or(""), isConfirmation, _disposer.Token());
+}
+
+void GuildModel::SearchGuild(std::string searchText) {
+    if (!searchText.empty())
+        _searchRequest = {.Name = std::move(searchText), .Language = "", .GuildStatus = -1, .Activity = -1};
+    RunSearch().Forget();
+}
+
+void GuildModel::UpdateSearchParameters(std::string languageCode, GuildStatusType guildStatus,
+                                        SearchGuildActivityType activity, int minPoints) {
+    _searchRequest = {.Name = "",
+                      .Language = std::move(languageCode),
+                      .GuildStatus = static_cast<int>(guildStatus),
+                      .Activity = static_cast<int>(activity),
+                      .MinPoints = minPoints};
+    RunSearch().Forget();
+}
+
+Task<> GuildModel::RunSearch() {
+    _searches.Clear();
+    _isSearchInProgress.Set(true);
+    // A newer search cancels this one, which the backend client answers as a time-out.
+    const auto result = co_await _backend.SearchGuild(_searchRequest, _searches.Token());
+    if (result.Success())
+        _lastSearchResult.Set(result.Data);
+    else if (!_lastSearchResult.Value() || !_lastSearchResult.Value()->Result)
+        _lastSearchResult.Set(SearchGuildResponse{.Result = std::vector<SearchResponse>{}});
+    _isSearchInProgress.Set(false);
+}
+
+Task<BackendResult<>> GuildModel::Manage(GuildUserManageRequestType type, std::optional<std::string> userId,
+                                         std::optional<std::string> documentId, CancellationToken token) {
+    return _backend.ManageGuildUser({_guildId, std::move(userId), std::move(documentId), type}, token);
+}
+
+Task<BackendResult<>> GuildModel::AcceptUserToGuild(std::string documentId, CancellationToken token) {
+    return Manage(GuildUserManageRequestType::Accept, std::nullopt, std::move(documentId), token);
+}
+
+Task<BackendResult<>> GuildModel::DeclineUserFromGuild(std::string documentId, CancellationToken token) {
+    return Manage(GuildUserManageRequestType::Decline, std::nullopt, std::move(documentId), token);
+}
+
+Task<BackendResult<>> GuildModel::KickUser(std::string userId, CancellationToken token) {
+    return Manage(GuildUserManageRequestType::Kick, std::move(userId), std::nullopt, token);
+}
+
+Task<BackendResult<>> GuildModel::PromoteUser(std::string userId, CancellationToken token) {
+    return Manage(GuildUserManageRequestType::Promote, std::move(userId), std::nullopt, token);
+}
+
+Task<BackendResult<>> GuildModel::DemoteUser(std::string userId, CancellationToken token) {
+    return Manage(GuildUserManageRequestType::Demote, std::move(userId), std::nullopt, token);
+}
+
+Task<BackendResult<>> GuildModel::SendGuildMessage(std::string message, GuildChatMessageType type,
+                                                   CancellationToken token) {
+    return _backend.SendGuildMessage({_guildId, std::move(message), type}, token);
+}
+
+Task<BackendResult<>> GuildModel::TakeOverGuild(CancellationToken token) {
+    return _backend.TakeOverGuild({_guildId}, token);
+}
+
+std::optional<GuildMemberInfo> GuildModel::TryGetGuildMemberInfo(const std::string& userId) const {
+    const auto& info = _currentGuild.Value().GuildInfo;
+    if (!info)
+        return std::nullopt;
+    const GuildMemberInfo* member = info->Members.Find(userId);
+    return member ? std::optional(*member) : std::nullopt;
+}
+
+bool GuildModel::IsUserBattlePassOwner(const std::string& userId) const {
+    if (userId.empty())
+        return false;
+    const std::optional<GuildMemberInfo> member = TryGetGuildMemberInfo(userId);
+    return member && brackwold::IsUserBattlePassOwner(member->BattlePassData, _clock);
+}
+
+Task<std::vector<GuildLeaderboardDTO>> GuildModel::LeaderboardDtos(CancellationToken token) {
+    std::vector<GuildLeaderboardDTO> rows;
+    const auto result = co_await _backend.RetrieveGuildLeaderboard({GuildLeaderboardType::Progression}, token);
+    if (!result.Success()) {
+        _logger.Error("Failed to retrieve guild leaderboard");
+        co_return rows;
+    }
+    std::vector<GuildLeaderboardEntry> entries = result.Data.Entries.value_or(std::vector<GuildLeaderboardEntry>{});
+    std::ranges::stable_sort(entries, std::greater{}, &GuildLeaderboardEntry::TotalGuildProgression);
+    int rank = 0;
+    int previous = -1;
+    for (GuildLeaderboardEntry& entry : entries) {
+        if (entry.TotalGuildProgression != previous)
+            ++rank;
+        previous = entry.TotalGuildProgression;
+        const bool isPlayerGuild = _guildId && entry.GuildId == *_guildId;
+        rows.push_back({rank, isPlayerGuild, std::move(entry), {}});
+    }
+    co_return rows;
+}
+
+Task<bool> GuildModel::TryToClaim(std::string messageId, GuildChatMessageType type, TransactionData transaction) {
+    const auto result = co_await SendGuildMessage(std::move(messageId), type, _disposer.Token());
+    if (!result.Success())
+        co_return false;
+    _transactions.Process(transaction, true, true, true);
+    co_return true;
+}
+
+bool GuildModel::CanBecomeLeader() const {
+    const auto& info = _currentGuild.Value().GuildInfo;
+    if (!info)
+        return false;
+    const double maxInactiveDays = _remoteConfig.GuildMaxInactiveDaysLeader();
+    const std::int64_t now = _serverTime.LastReceivedTime().Value().ToUnixTimeMilliseconds();
+    const auto isInactive = [&](const GuildMemberInfo& member) {
+        return TimeSpan::FromMilliseconds(static_cast<double>(now - member.LastOnline)).TotalDays() >= maxInactiveDays;
+    };
+    const auto leader = std::ranges::find_if(
+        info->Members, [](const auto& entry) { return entry.second.GuildRole == GuildRoleType::Leader; });
+    if (leader == info->Members.end())
+        return true;
+    if (!isInactive(leader->second))
+        return false;
+    const GuildMemberInfo* own = info->Members.Find(_social.UserId());
+    if (!own)
+        return false;
+    return std::ranges::none_of(info->Members, [&](const auto& entry) {
+        const GuildMemberInfo& member = entry.second;
+        return member.GuildRole != GuildRoleType::Leader && member.GuildRole > own->GuildRole && !isInactive(member);
+    });
+}
+
+} // namespace brackwold

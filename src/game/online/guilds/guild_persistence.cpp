@@ -1,0 +1,105 @@
+#include "game/online/guilds/guild_persistence.h"
+
+#include "base/random/i_random.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/online/social/i_social_model.h"
+#include "game/run/statistics/statistics_savegame.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace brackwold {
+
+void GuildPersistence::Initialize() {
+    // The social document names the guild as soon as the backend has let the player in, in every scene.
+    _social.Data()
+        .Subscribe([this](const std::shared_ptr<const SocialData>& data) {
+            _isInGuild.Set(data->IsInitialized && !data->GuildId.value_or("").empty());
+        })
+        .AddTo(_disposer);
+}
+
+void GuildPersistence::ResetGuildEvent(const std::string& guildEventId) {
+    if (!_current.GuildEventId.empty() && _current.RunsCompleted > 0)
+        _savegame.PreviousParticipatedEvent = _current;
+    _eventId.Set(guildEventId);
+    _welcomeShown.Set(false);
+    _runsCompleted.Set(0);
+    _tickets.Set(0);
+    _current.Scores.Clear();
+    _statistics.RunsInCurrentGuildEvent = 0;
+    _statistics.GuildPointsInCurrentEvent = 0;
+    // A bought offer's gift that is still queued keeps its id, or it could never be posted.
+    if (!_queueGift.Value())
+        _iapBought.Set("");
+    _current.LastLeagueAndPoints = {};
+}
+
+void GuildPersistence::PersistRun(int, int guildPoints) {
+    int runId = _current.RunsCompleted;
+    // Debug builds share ids across reinstalls and cheats, so there a run takes a random id; one that is taken already
+    // draws again rather than write over another run.
+    if (_environment.IsDebugBuild())
+        do
+            runId = _random.Next(0, std::numeric_limits<int>::max());
+        while (_current.Scores.ContainsKey(runId));
+    _current.Scores.SetValue(runId, {guildPoints, false});
+    _runsCompleted.Set(_current.RunsCompleted + 1);
+}
+
+std::vector<Runs> GuildPersistence::RunsToBePersisted() const {
+    std::vector<Runs> runs;
+    for (const auto& [runId, score] : _current.Scores)
+        if (!score.Item2)
+            runs.push_back({runId, score.Item1});
+    return runs;
+}
+
+void GuildPersistence::SetRunsSynced(const std::vector<int>& runIds) {
+    for (const int runId : runIds)
+        if (GuildRunScore* score = _current.Scores.Find(runId))
+            score->Item2 = true;
+}
+
+void GuildPersistence::ScheduleGuildIAPGift(const std::string& offerId) {
+    _iapBought.Set(offerId);
+    _queueGift.Set(true);
+}
+
+bool GuildPersistence::CanCollectRewards(const std::string& guildEventId) const {
+    return HasParticipatedInGuildEvent(guildEventId) &&
+           std::ranges::find(_savegame.CollectedRewards, guildEventId) == _savegame.CollectedRewards.end();
+}
+
+void GuildPersistence::AddEventIdToCollectedRewards(const std::string& guildEventId) {
+    _savegame.CollectedRewards.push_back(guildEventId);
+}
+
+void GuildPersistence::BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) {
+    if (GuildEventSavegame* event = FindEvent(guildEventId))
+        event->LastLeagueAndPoints = {league, points};
+}
+
+std::pair<int, int> GuildPersistence::GetMissionLeagueAndPoints(const std::string& guildEventId) const {
+    const GuildEventSavegame* event = FindEvent(guildEventId);
+    return event ? std::pair{event->LastLeagueAndPoints.Item1, event->LastLeagueAndPoints.Item2} : std::pair{1, 0};
+}
+
+bool GuildPersistence::HasParticipatedInGuildEvent(const std::string& guildEventId) const {
+    const GuildEventSavegame* event = FindEvent(guildEventId);
+    return event && event->RunsCompleted > 0;
+}
+
+GuildEventSavegame* GuildPersistence::FindEvent(const std::string& guildEventId) {
+    return const_cast<GuildEventSavegame*>(std::as_const(*this).FindEvent(guildEventId));
+}
+
+const GuildEventSavegame* GuildPersistence::FindEvent(const std::string& guildEventId) const {
+    if (_current.GuildEventId == guildEventId)
+        return &_current;
+    if (_savegame.PreviousParticipatedEvent.GuildEventId == guildEventId)
+        return &_savegame.PreviousParticipatedEvent;
+    return nullptr;
+}
+
+} // namespace brackwold

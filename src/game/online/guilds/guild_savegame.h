@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/records/record.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// A run's guild points, and whether the backend has registered the run.
+struct GuildRunScore {
+    int Item1 = 0;
+    bool Item2 = false;
+    RECORD(GuildRunScore, Item1, Item2);
+};
+
+/// A guild's league and its points, as last seen for one mission.
+struct GuildLeagueAndPoints {
+    int Item1 = 0;
+    int Item2 = 0;
+    RECORD(GuildLeagueAndPoints, Item1, Item2);
+};
+
+/// One guild mission as this player saw it. Runs are numbered from 0 within it.
+struct GuildEventSavegame {
+    std::string GuildEventId;
+    bool WelcomeMessageShown = false;
+    int RunsCompleted = 0;
+    int TicketsBoughtWithGems = 0;
+    OrderedDictionary<int, GuildRunScore> Scores;
+    GuildLeagueAndPoints LastLeagueAndPoints;
+    RECORD(GuildEventSavegame, GuildEventId, WelcomeMessageShown, RunsCompleted, TicketsBoughtWithGems, Scores,
+           LastLeagueAndPoints);
+
+    static GuildEventSavegame Create() { return {}; }
+};
+
+/// What the guild keeps on the device: the chat's read mark, the mission in progress and the last one played, the
+/// missions whose rewards were collected, and a bought offer's gift that still has to be posted.
+struct GuildSavegame {
+    static constexpr const char* SectionKey = "Guild";
+
+    std::int64_t LastReadMessageTimestamp = 0;
+    GuildEventSavegame CurrentEvent;
+    GuildEventSavegame PreviousParticipatedEvent;
+    std::string LastGuildMissionIAPBought;
+    bool QueueGuildIapGift = false;
+    std::vector<std::string> CollectedRewards;
+    RECORD(GuildSavegame, LastReadMessageTimestamp, CurrentEvent, PreviousParticipatedEvent, LastGuildMissionIAPBought,
+           QueueGuildIapGift, CollectedRewards);
+
+    static GuildSavegame Create() { return {}; }
+};
+
+} // namespace brackwold

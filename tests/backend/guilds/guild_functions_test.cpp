@@ -1,0 +1,479 @@
+#include "backend/backend_server.h"
+#include "backend/protocol/guild_documents.h"
+#include "backend/protocol/guild_messages.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/entropy.h"
+#include "base/files/memory_file_system.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// 2026-12-10 12:00 UTC.
+constexpr std::int64_t December10 = 1796904000000;
+constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+using Codes = BackendResponseCodes;
+
+/// The service on a store of the test's kind, with players who call it as the game does.
+struct GuildFixture : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+        store = stores.Open(files, clock);
+        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+    }
+
+    struct Player {
+        std::string Token;
+        std::string UserId;
+    };
+
+    Player Create(char secret, const std::string& name, int chapter = 12) {
+        const SignInAnswer answer = server->SignIn({"device", std::string(64, secret)});
+        const Player player{answer.Token, answer.UserId};
+        CreateUserRequest request{name, "3", StatsData{}, BattlePassData{}};
+        request.Stats->HighestUnlockedChapter = chapter;
+        EXPECT_TRUE(Answer(Call(player, BackendFunctions::CreateUserFunc, Serialize(request))).Success);
+        return player;
+    }
+
+    std::string Call(const Player& player, const char* function, const std::string& content) {
+        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), player.Token);
+    }
+
+    template <typename T = EmptyResponse>
+    BackendResponseDTO<T> Answer(const std::string& text) {
+        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
+    }
+
+    /// The error code of a call, 0 for a success.
+    template <typename Request>
+    int Code(const Player& player, const char* function, const Request& request) {
+        return Answer(Call(player, function, Serialize(request))).ErrorCode;
+    }
+
+    std::string Found(const Player& founder, const std::string& name, GuildStatusType status = GuildStatusType::Open) {
+        CreateGuildRequest request{name, "We hunt", "en", status, GuildActivityType::Casual, 0, "Forged", "99", {}};
+        EXPECT_EQ(Code(founder, BackendFunctions::CreateGuildFunc, request), 0);
+        return GuildIdOf(founder);
+    }
+
+    Json Document(const std::string& collection, const std::string& id) {
+        std::optional<std::string> text;
+        store->Read([&](IStoreTransaction& transaction) { text = transaction.Document(collection, id); });
+        return text ? ParseJson(*text) : Json();
+    }
+    Json Social(const Player& player) { return Document("production-social", player.UserId); }
+    std::string GuildIdOf(const Player& player) { return Social(player).value("guildId", ""); }
+    Json Guild(const std::string& guildId) { return Document("production-guilds", guildId); }
+
+    std::vector<MessageContent> Chat(const std::string& guildId, std::vector<std::string>* ids = nullptr) {
+        std::vector<StoredDocument> lines;
+        store->Read([&](IStoreTransaction& transaction) {
+            lines = transaction.DocumentsByRank("production-guilds/" + guildId + "/chat", std::nullopt, 0);
+        });
+        std::vector<MessageContent> chat;
+        for (const StoredDocument& line : lines) {
+            chat.push_back(ParseRecord<MessageContent>(line.Json, JsonFormat::Wire()));
+            if (ids)
+                ids->push_back(line.Id);
+        }
+        return chat;
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{11};
+    MemoryFileSystem files;
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+};
+
+using GuildFunctionsTest = GuildFixture;
+
+TEST_P(GuildFunctionsTest, FoundingTakesTheFoundersOwnFaceAndRefusesWhatBreaksTheRules) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    const Json guild = Guild(wolves);
+    EXPECT_EQ(guild["tag"], 1);
+    EXPECT_EQ(guild["guildLeague"], 1);
+    // The founder's name and picture are the document's, not the request's.
+    EXPECT_EQ(guild["members"][ann.UserId]["name"], "Ann");
+    EXPECT_EQ(guild["members"][ann.UserId]["picture"], "3");
+    EXPECT_EQ(guild["members"][ann.UserId]["role"], static_cast<int>(GuildRoleType::Leader));
+    EXPECT_EQ(Social(ann)["guild"]["role"], static_cast<int>(GuildRoleType::Leader));
+    ASSERT_EQ(Chat(wolves).size(), 1u);
+    EXPECT_EQ(Chat(wolves)[0].SubType, static_cast<int>(GuildSystemMessages::CreatedGuild));
+
+    // Received twice, the founding changes nothing more; another founding while in a guild is refused.
+    EXPECT_EQ(
+        Code(ann, BackendFunctions::CreateGuildFunc,
+             CreateGuildRequest{"Wolves", "", "", GuildStatusType::Open, GuildActivityType::Casual, 0, {}, {}, {}}),
+        0);
+    EXPECT_EQ(GuildIdOf(ann), wolves);
+    EXPECT_EQ(Code(ann, BackendFunctions::CreateGuildFunc,
+                   CreateGuildRequest{"Owls", "", "", GuildStatusType::Open, GuildActivityType::Casual, 0, {}, {}, {}}),
+              static_cast<int>(Codes::UserAlreadyInGuild));
+    EXPECT_EQ(Guild(Found(bob, "Wolves"))["tag"], 2) << "a second guild of the name takes the next tag";
+
+    const auto refused = [&](CreateGuildRequest request, const char* why) {
+        EXPECT_EQ(Code(cid, BackendFunctions::CreateGuildFunc, request), static_cast<int>(Codes::InvalidRequest))
+            << why;
+    };
+    const CreateGuildRequest good{"Owls", "", "", GuildStatusType::Open, GuildActivityType::Casual, 0, {}, {}, {}};
+    auto bad = good;
+    bad.Name = "O";
+    refused(bad, "a short name");
+    bad = good;
+    bad.Name = "Owls#2";
+    refused(bad, "a tag in the name");
+    bad = good;
+    bad.Description = std::string(201, 'x');
+    refused(bad, "a long description");
+    bad = good;
+    bad.Banner.Icon = -1;
+    refused(bad, "a negative banner index");
+    bad = good;
+    bad.Banner.Frame = 4;
+    refused(bad, "a frame past the list");
+    bad = good;
+    bad.GuildStatusType = GuildStatusType::Any;
+    refused(bad, "any status");
+    bad = good;
+    bad.Language = "e n";
+    refused(bad, "a language that is no code");
+    EXPECT_EQ(GuildIdOf(cid), "");
+}
+
+TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGuild) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves", GuildStatusType::ApprovalRequired);
+    std::vector<ListenSnapshot> seen;
+    const auto listen = [&](const Player& player, const std::string& path, ListenKind kind) {
+        return server->Listen({kind, path, kind == ListenKind::DocumentQuery ? "timestamp" : "", std::nullopt, 100},
+                              player.Token, [&](const ListenSnapshot& snapshot) { seen.push_back(snapshot); });
+    };
+    EXPECT_THROW(listen(bob, "production-guilds/" + wolves, ListenKind::Document), FunctionsError);
+    EXPECT_THROW(listen(bob, "production-guilds/" + wolves + "/chat", ListenKind::DocumentQuery), FunctionsError);
+    EXPECT_THROW(server->GetDocument("production-guilds/" + wolves, bob.Token), FunctionsError);
+
+    const auto join = [&](const Player& player) {
+        return Answer<JoinGuildResponse>(Call(player, BackendFunctions::JoinGuildFunc,
+                                              Serialize(JoinGuildRequest{wolves, "Let me in", "Forged", "99"})));
+    };
+    EXPECT_EQ(join(bob).Data.GuildJoinStatusType, GuildJoinStatusType::WaitingForApproval);
+    join(bob);
+    std::vector<std::string> ids;
+    const auto chat = Chat(wolves, &ids);
+    ASSERT_EQ(chat.size(), 2u) << "a request asked twice is one line";
+    EXPECT_EQ(chat[1].Message, "Let me in");
+    EXPECT_EQ(chat[1].Members[0].Name, "Bob");
+    EXPECT_EQ(GuildIdOf(bob), "");
+
+    // Someone outside the guild cannot let anyone in.
+    const GuildUserManagementRequest accept{wolves, std::nullopt, ids[1], GuildUserManageRequestType::Accept};
+    EXPECT_EQ(Code(cid, BackendFunctions::ManageUserFunc, accept), static_cast<int>(Codes::UserNotInGuild));
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), 0);
+    EXPECT_EQ(GuildIdOf(bob), wolves);
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), static_cast<int>(Codes::PetitionDoesNotExist));
+
+    // A member reads the guild and its chat, and a kick ends both listeners.
+    listen(bob, "production-guilds/" + wolves, ListenKind::Document);
+    listen(bob, "production-guilds/" + wolves + "/chat", ListenKind::DocumentQuery);
+    server->Poll();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Error, CallableStatusCode::None);
+    // A plain member may not manage; the leader may kick.
+    EXPECT_EQ(Code(bob, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, ann.UserId, std::nullopt, GuildUserManageRequestType::Kick}),
+              static_cast<int>(Codes::UserHasInsufficientGuildPermissions));
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, bob.UserId, std::nullopt, GuildUserManageRequestType::Kick}),
+              0);
+    seen.clear();
+    server->Poll();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Error, CallableStatusCode::PermissionDenied);
+    EXPECT_EQ(seen[1].Error, CallableStatusCode::PermissionDenied);
+    EXPECT_EQ(GuildIdOf(bob), "");
+    const Json inbox = Social(bob)["inbox"]["messages"];
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox.begin()->at("subType"), 10);
+}
+
+TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {
+    const Player ann = Create('a', "Ann", 3);
+    const std::string wolves = Found(ann, "Wolves");
+    std::vector<Player> members;
+    for (char secret = 'b'; secret < 'b' + 6; ++secret) {
+        members.push_back(Create(secret, std::string("Member") + secret));
+        EXPECT_EQ(Code(members.back(), BackendFunctions::JoinGuildFunc, JoinGuildRequest{wolves, "", {}, {}}), 0);
+    }
+    const auto send = [&](const Player& player, GuildChatMessageType type, const std::string& message) {
+        return Code(player, BackendFunctions::SendMessageFunc, SendGuildMessageRequest{wolves, message, type});
+    };
+    // The client names the gift; the amount it asks for is ignored.
+    EXPECT_EQ(
+        send(ann, GuildChatMessageType::GiftRequest, R"({"Payout": {"Id": 281, "Amount": 99999}, "MaxAmount": 50})"),
+        0);
+    EXPECT_EQ(send(ann, GuildChatMessageType::GiftRequest, R"({"Payout": {"Id": 281, "Amount": 1}, "MaxAmount": 5})"),
+              static_cast<int>(Codes::DonationRequestCooldown));
+    std::vector<std::string> ids;
+    MessageContent request = Chat(wolves, &ids).back();
+    EXPECT_EQ(request.Item.Id, 281);
+    EXPECT_EQ(request.Item.Amount, 25) << "chapter 3's dust";
+    EXPECT_EQ(request.MaxDonation, 5);
+    const std::string requestId = ids.back();
+
+    EXPECT_EQ(send(ann, GuildChatMessageType::InteractedWithDonation, requestId),
+              static_cast<int>(Codes::InvalidRequest))
+        << "never one's own";
+    EXPECT_EQ(send(members[0], GuildChatMessageType::InteractedWithDonation, requestId), 0);
+    EXPECT_EQ(send(members[0], GuildChatMessageType::InteractedWithDonation, requestId),
+              static_cast<int>(Codes::MaximumDonationsReached))
+        << "once each";
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(send(members[i], GuildChatMessageType::InteractedWithDonation, requestId), 0);
+    EXPECT_EQ(send(members[5], GuildChatMessageType::InteractedWithDonation, requestId),
+              static_cast<int>(Codes::MaximumDonationsReached));
+    ids.clear();
+    const auto chat = Chat(wolves, &ids);
+    EXPECT_EQ(chat[std::ranges::find(ids, requestId) - ids.begin()].UserInteractedIds.size(), 5u);
+    const Json inbox = Social(ann)["inbox"]["messages"];
+    ASSERT_EQ(inbox.size(), 5u);
+    EXPECT_EQ(inbox.begin()->at("type"), 10);
+    EXPECT_EQ(inbox.begin()->at("items")[0]["Amount"], 25);
+
+    // The kinds that only the service writes, and lines that break the rules, are refused.
+    for (const auto type : {GuildChatMessageType::System, GuildChatMessageType::GuildMissionComplete})
+        EXPECT_EQ(send(ann, type, "1"), static_cast<int>(Codes::InvalidRequest));
+    EXPECT_EQ(send(ann, GuildChatMessageType::Text, std::string(201, 'x')), static_cast<int>(Codes::InvalidRequest));
+    EXPECT_EQ(send(ann, GuildChatMessageType::Text, "bad\x01"), static_cast<int>(Codes::InvalidRequest));
+    EXPECT_EQ(send(ann, GuildChatMessageType::BattlePassOwnership, ""), static_cast<int>(Codes::InvalidRequest))
+        << "no pass";
+    const Player stranger = Create('z', "Zed");
+    EXPECT_EQ(send(stranger, GuildChatMessageType::Text, "hello"), static_cast<int>(Codes::UserNotInGuild));
+    // Too fast is beyond the service's limit.
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 30; ++i)
+                send(members[0], GuildChatMessageType::Text, "spam");
+        },
+        FunctionsError);
+}
+
+TEST_P(GuildFunctionsTest, LeadersPassOnAndAnAbandonedGuildIsTakenOverOnServerTime) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    for (const Player& player : {bob, cid})
+        EXPECT_EQ(Code(player, BackendFunctions::JoinGuildFunc, JoinGuildRequest{wolves, "", {}, {}}), 0);
+    const auto manage = [&](const Player& actor, const Player& target, GuildUserManageRequestType type) {
+        return Code(actor, BackendFunctions::ManageUserFunc,
+                    GuildUserManagementRequest{wolves, target.UserId, std::nullopt, type});
+    };
+    using enum GuildUserManageRequestType;
+    EXPECT_EQ(manage(ann, bob, Promote), 0);
+    EXPECT_EQ(manage(ann, bob, Promote), 0);
+    EXPECT_EQ(Guild(wolves)["members"][bob.UserId]["role"], static_cast<int>(GuildRoleType::CoLeader));
+    EXPECT_EQ(manage(bob, ann, Demote), static_cast<int>(Codes::UserHasInsufficientGuildPermissions));
+    EXPECT_EQ(manage(ann, cid, Demote), static_cast<int>(Codes::CantDemoteMore));
+
+    // The leader is active: nobody takes over.
+    const TakeOverGuildRequest takeOver{wolves};
+    EXPECT_EQ(Code(cid, BackendFunctions::TakeOverGuildFunc, takeOver),
+              static_cast<int>(Codes::CanNotTakeOverGuildRequirementsNotMet));
+    // Two weeks later only the co-leader is active: it outranks Cid, so only it may take over.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 14 * Day));
+    EXPECT_EQ(Code(bob, BackendFunctions::UpdateStatsFunc, UpdateStatsRequest{StatsData{}, BattlePassData{}}), 0);
+    EXPECT_EQ(Code(cid, BackendFunctions::TakeOverGuildFunc, takeOver),
+              static_cast<int>(Codes::CanNotTakeOverGuildRequirementsNotMet));
+    EXPECT_EQ(Code(bob, BackendFunctions::TakeOverGuildFunc, takeOver), 0);
+    EXPECT_EQ(Guild(wolves)["members"][bob.UserId]["role"], static_cast<int>(GuildRoleType::Leader));
+    EXPECT_EQ(Guild(wolves)["members"][ann.UserId]["role"], static_cast<int>(GuildRoleType::Member));
+    EXPECT_EQ(Social(ann)["inbox"]["messages"].begin()->at("subType"), 11);
+
+    // The leader who leaves hands the guild on; the last member is asked first, then the guild goes.
+    EXPECT_EQ(Code(bob, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    EXPECT_EQ(Guild(wolves)["members"].size(), 2u);
+    const Json left = Guild(wolves)["members"];
+    EXPECT_TRUE(left[ann.UserId]["role"] == 3 || left[cid.UserId]["role"] == 3);
+    EXPECT_EQ(Code(cid, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    const auto last = Answer<LeaveGuildResponse>(
+        Call(ann, BackendFunctions::LeaveGuildFunc, Serialize(LeaveGuildDTO{wolves, false})));
+    EXPECT_EQ(last.Data.LeaveGuildStatusType, LeaveGuildStatusType::LastMemberConfirmNeeded);
+    const auto deleted =
+        Answer<LeaveGuildResponse>(Call(ann, BackendFunctions::LeaveGuildFunc, Serialize(LeaveGuildDTO{wolves, true})));
+    EXPECT_EQ(deleted.Data.LeaveGuildStatusType, LeaveGuildStatusType::LeftGuildAndDeleted);
+    EXPECT_TRUE(Guild(wolves).is_null());
+    EXPECT_TRUE(Chat(wolves).empty());
+    // And one who left waits before joining again.
+    const std::string owls = Found(cid, "Owls");
+    EXPECT_EQ(Code(ann, BackendFunctions::JoinGuildFunc, JoinGuildRequest{owls, "", {}, {}}),
+              static_cast<int>(Codes::UserOnGuildJoiningCooldown));
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 14 * Day + 5 * 60 * 1000));
+    EXPECT_EQ(Code(ann, BackendFunctions::JoinGuildFunc, JoinGuildRequest{owls, "", {}, {}}), 0);
+}
+
+TEST_P(GuildFunctionsTest, SearchFindsANameWithItsTagAndTheRankingOrdersByChapters) {
+    const Player ann = Create('a', "Ann", 10);
+    const Player bob = Create('b', "Bob", 30);
+    const std::string first = Found(ann, "Wolves");
+    const std::string second = Found(bob, "Wolves");
+    const auto search = [&](GuildSearchRequest request) {
+        return *Answer<SearchGuildResponse>(Call(ann, BackendFunctions::SearchGuildFunc, Serialize(request)))
+                    .Data.Result;
+    };
+    EXPECT_EQ(search({"wol", "", -1, -1, 0}).size(), 2u);
+    const auto tagged = search({"Wolves#2", "", -1, -1, 0});
+    ASSERT_EQ(tagged.size(), 1u);
+    EXPECT_EQ(tagged[0].GuildId, second);
+    EXPECT_EQ(search({"", "en", 0, -1, 20}).size(), 1u) << "the points filter";
+    EXPECT_TRUE(search({"", "de", -1, -1, 0}).empty());
+    const auto board = Answer<GuildLeaderboardResponse>(
+        Call(ann, BackendFunctions::GetGuildLeaderboardsFunc, Serialize(GuildsLeaderboardRequest{})));
+    ASSERT_EQ(board.Data.Entries->size(), 2u);
+    EXPECT_EQ((*board.Data.Entries)[0].GuildId, second);
+    EXPECT_EQ((*board.Data.Entries)[0].TotalGuildProgression, 30);
+    const auto fetched = Answer<GuildInfoResponse>(
+        Call(bob, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{first, {}, {}, {}})));
+    ASSERT_TRUE(fetched.Success);
+    EXPECT_EQ(fetched.Data.Members->at(0).Name, "Ann");
+    EXPECT_FALSE(fetched.Data.Members->at(0).IsCurrentUser);
+}
+
+TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    BackendServer secondNode(clock, entropy, *secondStore, config);
+    const Player x = Create('x', "Xan");
+    const std::string wolves = Found(x, "Wolves");
+    std::vector<std::string> guildSnapshots;
+    std::vector<std::string> chatSnapshots;
+    server->Listen({ListenKind::Document, "production-guilds/" + wolves}, x.Token,
+                   [&](const ListenSnapshot& snapshot) { guildSnapshots.push_back(snapshot.Json.value_or("")); });
+    server->Listen({ListenKind::DocumentQuery, "production-guilds/" + wolves + "/chat", "timestamp", std::nullopt, 100},
+                   x.Token,
+                   [&](const ListenSnapshot& snapshot) { chatSnapshots.push_back(snapshot.Json.value_or("")); });
+    server->Poll();
+
+    // Y signs in, makes its document and calls on the second node only.
+    const SignInAnswer signedIn = secondNode.SignIn({"device", std::string(64, 'y')});
+    const Player y{signedIn.Token, signedIn.UserId};
+    const auto call = [&](const char* function, const std::string& content) {
+        return Answer(
+            secondNode.Call(function, Serialize(BackendRequest{1, "production", "android", content}), y.Token));
+    };
+    CreateUserRequest user{"Yve", "2", StatsData{}, BattlePassData{}};
+    user.Stats->HighestUnlockedChapter = 9;
+    ASSERT_TRUE(call(BackendFunctions::CreateUserFunc, Serialize(user)).Success);
+    ASSERT_TRUE(call(BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}})).Success);
+    std::vector<ListenSnapshot> ySeen;
+    secondNode.Listen({ListenKind::Document, "production-guilds/" + wolves}, y.Token,
+                      [&](const ListenSnapshot& snapshot) { ySeen.push_back(snapshot); });
+    secondNode.Poll();
+    server->Poll();
+    ASSERT_FALSE(guildSnapshots.empty());
+    EXPECT_TRUE(ParseJson(guildSnapshots.back())["members"].contains(y.UserId)) << "the join reaches X's node";
+
+    ASSERT_TRUE(call(BackendFunctions::SendMessageFunc,
+                     Serialize(SendGuildMessageRequest{wolves, "hello", GuildChatMessageType::Text}))
+                    .Success);
+    server->Poll();
+    EXPECT_NE(chatSnapshots.back().find("hello"), std::string::npos);
+
+    // Y asks for dust; X helps on the first node; the gift waits in Y's inbox.
+    ASSERT_TRUE(
+        call(BackendFunctions::SendMessageFunc, Serialize(SendGuildMessageRequest{wolves, R"({"Payout": {"Id": 281}})",
+                                                                                  GuildChatMessageType::GiftRequest}))
+            .Success);
+    std::vector<std::string> ids;
+    Chat(wolves, &ids);
+    EXPECT_EQ(Code(x, BackendFunctions::SendMessageFunc,
+                   SendGuildMessageRequest{wolves, ids.back(), GuildChatMessageType::InteractedWithDonation}),
+              0);
+    EXPECT_EQ(Social(y)["inbox"]["messages"].size(), 1u);
+
+    EXPECT_EQ(Code(x, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, y.UserId, std::nullopt, GuildUserManageRequestType::Kick}),
+              0);
+    ySeen.clear();
+    secondNode.Poll();
+    ASSERT_FALSE(ySeen.empty());
+    EXPECT_EQ(ySeen.back().Error, CallableStatusCode::PermissionDenied);
+    EXPECT_EQ(GuildIdOf(y), "");
+}
+
+TEST_P(GuildFunctionsTest, TheTrimKeepsEachChatsNewestLinesAndRemovesEmptyGuilds) {
+    config.Guilds.ChatLinesKept = 2;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+    const Player ann = Create('a', "Ann");
+    const std::string wolves = Found(ann, "Wolves");
+    for (const char* text : {"one", "two", "three"})
+        EXPECT_EQ(Code(ann, BackendFunctions::SendMessageFunc,
+                       SendGuildMessageRequest{wolves, text, GuildChatMessageType::Text}),
+                  0);
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-guilds", "empty", R"({"name": "Gone", "members": {}})", 0, "gone");
+        transaction.PutDocument("production-guilds/empty/chat", "m", R"({"type": 10})", 1, "");
+    });
+    // The trim ran at the first call; it runs again an hour later.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 61 * 60 * 1000));
+    server->Poll();
+    const auto chat = Chat(wolves);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0].Message, "two");
+    EXPECT_EQ(chat[1].Message, "three");
+    EXPECT_TRUE(Guild("empty").is_null());
+    EXPECT_TRUE(Chat("empty").empty());
+}
+
+// Off by default: a name search among 100,000 guilds, as a player types one. Prints the 99th percentile.
+TEST_P(GuildFunctionsTest, DISABLED_SearchAmongManyGuildsIsQuick) {
+    store->Write([&](IStoreTransaction& transaction) {
+        for (int i = 0; i < 100'000; ++i) {
+            const std::string name = fmt::format("Guild{}", i);
+            const std::string json = fmt::format(
+                R"({{"name": "{}", "tag": 1, "language": "en", "members": {{"u{}": {{"name": "P", "role": 3}}}}}})",
+                name, i);
+            transaction.PutDocument("production-guilds", fmt::format("g{}", i), json, i % 300,
+                                    "guild" + std::to_string(i));
+        }
+    });
+    const Player ann = Create('a', "Ann");
+    std::vector<double> ms;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = Answer<SearchGuildResponse>(
+            Call(ann, BackendFunctions::SearchGuildFunc,
+                 Serialize(GuildSearchRequest{fmt::format("Guild{}", i * 37 % 1000), "", -1, -1, 0})));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_FALSE(answer.Data.Result->empty());
+    }
+    std::ranges::sort(ms);
+    std::printf("search p50 %.2f ms, p99 %.2f ms\n", ms[ms.size() / 2], ms[ms.size() * 99 / 100]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, GuildFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         StoreName);
+
+} // namespace
+} // namespace brackwold

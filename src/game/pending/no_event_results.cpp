@@ -18,7 +18,6 @@ const Pending arenaProgress(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<NoArenaProgress, IArenaPersistence>();
 });
 
-
 } // namespace
 
 } // namespace brackwold

@@ -64,7 +64,7 @@ Task<> DungeonLeagueInfoPanelPresenter::UpdateBar() {
     // The rows' layout is current one frame later.
     co_await AwaitFrames(1);
     DungeonLeagueInfoPanelView& view = View();
-    view.SliderRectTransform->SetHeight(std::max(0.0f, view.Content->Size().Y - BarInset));
+    view.SliderLeagueProgress->SetHeight(std::max(0.0f, view.Content->Size().Y - BarInset));
     view.SetProgress(_event.CurrentLeague().Value(), static_cast<int>(_config.LeagueSettings().size()));
 }
 

@@ -60,7 +60,6 @@ public:
 class DungeonLeagueInfoPanelView final : public PanelView {
 public:
     Widget* Content = nullptr;
-    Widget* SliderRectTransform = nullptr;
     ProgressBar* SliderLeagueProgress = nullptr;
     ScrollView* ScrollRect = nullptr;
     /// Added to the bar, so that it reaches the middle of the player's row.
@@ -68,7 +67,7 @@ public:
 
     void SetProgress(int league, int leagueCount);
 
-    COMPONENT(DungeonLeagueInfoPanelView, Content, SliderRectTransform, SliderLeagueProgress, ScrollRect, F);
+    COMPONENT(DungeonLeagueInfoPanelView, Content, SliderLeagueProgress, ScrollRect, F);
 };
 
 /// Every league, the highest at the top, with a bar that shows how far up the player is.

@@ -80,8 +80,24 @@ DateTimeOffset TimeLimitedEventModel::Now() const {
     return _serverTime.LastReceivedTime().Value();
 }
 
+bool TimeLimitedEventModel::IsDtoValid(const TimeLimitedEventDto& dto) {
+    return dto.EventStartDate != DateTimeOffset::MinValue() && dto.EventEndDate != DateTimeOffset::MinValue();
+}
+
+bool TimeLimitedEventModel::IsEventFinished() const {
+    return Now() > _persistence.EndDateUtc().Value();
+}
+
+bool TimeLimitedEventModel::EventIsActive() const {
+    return _persistence.StartDateUtc().Value() <= Now() && Now() < _persistence.EndDateUtc().Value();
+}
+
+bool TimeLimitedEventModel::StartDateIsFuture() const {
+    return _persistence.StartDateUtc().Value() > Now();
+}
+
 void TimeLimitedEventModel::OnDtoReceived(const TimeLimitedEventDto& dto) {
-    if (dto.EventStartDate == DateTimeOffset::MinValue() || dto.EventEndDate == DateTimeOffset::MinValue())
+    if (!IsDtoValid(dto))
         return;
     // A record for newer apps, or one whose minimum does not read as a version, is not for this one.
     const std::optional<Version> minimum = Version::TryParse(dto.MinVersion);
@@ -104,22 +120,20 @@ void TimeLimitedEventModel::OnDtoReceived(const TimeLimitedEventDto& dto) {
 void TimeLimitedEventModel::UpdateEventState() {
     _countdown.Cancel();
     const DateTimeOffset now = Now();
-    const DateTimeOffset start = _persistence.StartDateUtc().Value();
-    const DateTimeOffset end = _persistence.EndDateUtc().Value();
-    if (now > end && _persistence.IsActive().Value())
+    if (IsEventFinished() && _persistence.IsActive().Value())
         AutoCollectRewards();
     if (!_persistence.IsEnabled().Value()) {
         _persistence.IsActive().Set(false);
         return;
     }
-    if (_isUnlocked.Value() && start <= now && now < end && _persistence.IsActiveOnServer().Value()) {
-        _countdown.StartFromNow((end - now).TotalSeconds());
+    if (_isUnlocked.Value() && EventIsActive() && _persistence.IsActiveOnServer().Value()) {
+        _countdown.StartFromNow((_persistence.EndDateUtc().Value() - now).TotalSeconds());
         _persistence.IsActive().Set(true);
         return;
     }
     _persistence.IsActive().Set(false);
-    if (start > now)
-        _countdown.StartFromNow((start - now).TotalSeconds());
+    if (StartDateIsFuture())
+        _countdown.StartFromNow((_persistence.StartDateUtc().Value() - now).TotalSeconds());
 }
 
 void TimeLimitedEventModel::AutoCollectRewards() {

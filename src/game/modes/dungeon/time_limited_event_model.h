@@ -55,6 +55,12 @@ private:
     void UpdateEventState();
     void AutoCollectRewards();
     DateTimeOffset Now() const;
+    /// A record whose dates are unset is none.
+    static bool IsDtoValid(const TimeLimitedEventDto& dto);
+    /// Strictly after the end: at the end itself the event is over but not yet collected.
+    bool IsEventFinished() const;
+    bool EventIsActive() const;
+    bool StartDateIsFuture() const;
 
     IDisposer& _disposer = Inject();
     ITimeLimitedEventPersistence& _persistence = Inject();

@@ -125,9 +125,8 @@ TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {
 
 TEST(LeagueEventFigures, TheBarSitsOnAQuarterAtEachThreshold) {
     const std::vector<std::int64_t> thresholds{100, 250, 450, 700};
-    const std::pair<std::int64_t, float> cases[] = {{0, 0},        {50, 0.125f}, {100, 0.25f},
-                                                    {101, 0.351f}, {250, 0.5f},  {700, 1},
-                                                    {900, 1}};
+    const std::pair<std::int64_t, float> cases[] = {{0, 0},      {50, 0.125f}, {100, 0.25f}, {101, 0.351f},
+                                                    {250, 0.5f}, {700, 1},     {900, 1}};
     for (const auto& [amount, fill] : cases)
         EXPECT_NEAR(DungeonEventPanelPresenter::CalculateFill(amount, thresholds), fill, 0.001f) << amount;
 }

@@ -22,32 +22,40 @@ void ShowEvent(Harness& game, int fromLeague, int league, std::int64_t experienc
 }
 
 const Registered<PanelPicture> Pictures[] = {
-    Registered<PanelPicture>({"league_event_welcome_promoted", [](Harness& game) { ShowEvent(game, 1, 2, 0, 0, true); }}),
-    Registered<PanelPicture>({"league_event_welcome_demoted", [](Harness& game) { ShowEvent(game, 3, 2, 0, 0, true); }}),
+    Registered<PanelPicture>(
+        {"league_event_welcome_promoted", [](Harness& game) { ShowEvent(game, 1, 2, 0, 0, true); }}),
+    Registered<PanelPicture>(
+        {"league_event_welcome_demoted", [](Harness& game) { ShowEvent(game, 3, 2, 0, 0, true); }}),
     Registered<PanelPicture>({"league_event_welcome_same", [](Harness& game) { ShowEvent(game, 1, 1, 0, 0, true); }}),
     Registered<PanelPicture>({"league_event_no_medal", [](Harness& game) { ShowEvent(game, 1, 1, 0, 0, false); }}),
-    Registered<PanelPicture>({"league_event_two_claimable", [](Harness& game) { ShowEvent(game, 1, 1, 150, 0, false); }}),
+    Registered<PanelPicture>(
+        {"league_event_two_claimable", [](Harness& game) { ShowEvent(game, 1, 1, 150, 0, false); }}),
     Registered<PanelPicture>({"league_event_all_claimed", [](Harness& game) { ShowEvent(game, 1, 1, 0, 4, false); }}),
-    Registered<PanelPicture>({"league_event_gems_short", [](Harness& game) {
-          ShowEvent(game, 2, 3, 40, 0, false);
-          RunScript(game, "currency DungeonEventTicket 0 \n currency Gems 10 \n wait 1");
-      }}),
-    Registered<PanelPicture>({"league_event_leagues", [](Harness& game) {
-          ShowEvent(game, 3, 3, 0, 0, false);
-          RunScript(game, "tap leagueInfoButton \n wait 1");
-      }}),
-    Registered<PanelPicture>({"league_event_step_down", [](Harness& game) {
-          ShowEvent(game, 2, 2, 30, 0, false);
-          RunScript(game, "tap demoteButton \n wait 1");
-      }}),
-    Registered<PanelPicture>({"league_event_summary", [](Harness& game) {
-          ShowEvent(game, 1, 1, 0, 3, false);
-          auto& event = game.Resolve<ITimeLimitedEventPersistence>();
-          game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
-                                                                         300);
-          RunScript(game, "wait 2 \n tap panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
-                          "wait 1");
-      }}),
+    Registered<PanelPicture>({"league_event_gems_short",
+                              [](Harness& game) {
+                                  ShowEvent(game, 2, 3, 40, 0, false);
+                                  RunScript(game, "currency DungeonEventTicket 0 \n currency Gems 10 \n wait 1");
+                              }}),
+    Registered<PanelPicture>({"league_event_leagues",
+                              [](Harness& game) {
+                                  ShowEvent(game, 3, 3, 0, 0, false);
+                                  RunScript(game, "tap leagueInfoButton \n wait 1");
+                              }}),
+    Registered<PanelPicture>({"league_event_step_down",
+                              [](Harness& game) {
+                                  ShowEvent(game, 2, 2, 30, 0, false);
+                                  RunScript(game, "tap demoteButton \n wait 1");
+                              }}),
+    Registered<PanelPicture>(
+        {"league_event_summary",
+         [](Harness& game) {
+             ShowEvent(game, 1, 1, 0, 3, false);
+             auto& event = game.Resolve<ITimeLimitedEventPersistence>();
+             game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
+                                                                            300);
+             RunScript(game, "wait 2 \n tap panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
+                             "wait 1");
+         }}),
 };
 
 const Registered<GallerySection> Notices({"league_event", [](Gallery& gallery) {

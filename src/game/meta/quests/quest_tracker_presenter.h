@@ -8,7 +8,6 @@
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/meta/quests/i_quest_model.h"
-#include "game/ui/controls/reactive_button.h"
 
 namespace brackwold {
 
@@ -24,10 +23,8 @@ public:
     Image* Icon = nullptr;
     Label* Description = nullptr;
     Node* Complete = nullptr;
-    /// Offered by the league event once a run has passed every medal; hidden otherwise.
-    ReactiveButton* SkipButton = nullptr;
 
-    COMPONENT(QuestTrackerView, Icon, Description, Complete, SkipButton);
+    COMPONENT(QuestTrackerView, Icon, Description, Complete);
 };
 
 /// Shows the tracked quest through a run, and any quest for a moment as it completes.

@@ -1,6 +1,7 @@
 #include "game/modes/dungeon/time_limited_event_installer.h"
 
 #include "engine/assets/config.h"
+#include "engine/scene/scene_bindings.h"
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/modes/dungeon/time_limited_event_model.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
@@ -17,12 +18,13 @@ void InstallTimeLimitedEvent(Container& container) {
     container.BindInterfacesAsSingleTo<TimeLimitedEventPersistence, ITimeLimitedEventPersistence,
                                        ICheatTimeLimitedEventPersistence>();
     container.BindInterfacesAsSingleTo<TimeLimitedEventRewardsModel, ITimeLimitedEventRewardsModel>();
-    container.BindInterfacesAsSingleTo<TimeLimitedEventModel, ITimeLimitedEventModel, IGamemodeEventState,
-                                       IEventState>();
+    container
+        .BindInterfacesAsSingleTo<TimeLimitedEventModel, ITimeLimitedEventModel, IGamemodeEventState, IEventState>();
 }
 
 void InstallTimeLimitedEventRun(Container& container) {
     container.BindInterfacesAsSingleTo<TimeLimitedEventTierReachedModel, ITimeLimitedEventTierReachedModel>();
+    BindViewPool<TimeLimitedEventTierNoticeView>(container, "modes/dungeon/tier_notice");
     container.BindInterfacesAsSingleTo<TimeLimitedEventTierReachedPresenter>();
 }
 

@@ -12,8 +12,7 @@
 
 namespace brackwold {
 
-TimeLimitedEventModel::TimeLimitedEventModel()
-    : _unlockChapter(_unlocks.TimeLimitedEventsUnlockChapter) {
+TimeLimitedEventModel::TimeLimitedEventModel() : _unlockChapter(_unlocks.TimeLimitedEventsUnlockChapter) {
     _currentTier.Follow(_persistence.RewardsClaimed().Map([](int claimed) { return static_cast<LeagueTier>(claimed); }))
         .AddTo(_disposer);
     _isUnlocked

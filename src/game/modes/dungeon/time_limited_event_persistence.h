@@ -86,9 +86,9 @@ private:
     ReactivePropertyWrapper<DateTimeOffset> _startDate{_savegame.EventStartDateUtc};
     ReactivePropertyWrapper<int> _eventId{_savegame.CurrentEventId};
     ReactivePropertyWrapper<int> _currentLeague{_savegame.CurrentLeague, [this](const int& league) {
-        _savegame.CurrentLeague = league;
-        _savegame.HighestLeague = std::max(_savegame.HighestLeague, league);
-    }};
+                                                    _savegame.CurrentLeague = league;
+                                                    _savegame.HighestLeague = std::max(_savegame.HighestLeague, league);
+                                                }};
     ReactivePropertyWrapper<bool> _isActive{_savegame.IsActive};
     ReactivePropertyWrapper<bool> _isEnabled{_savegame.IsEnabled};
     ReactivePropertyWrapper<bool> _isActiveOnServer{_savegame.IsActiveOnServer};

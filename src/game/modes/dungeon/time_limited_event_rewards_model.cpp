@@ -55,8 +55,8 @@ void TimeLimitedEventRewardsModel::UpdatePlayPaymentValue() {
         return;
     }
     const std::int64_t tickets = _event.PlayTicketCost();
-    _playPayment.Set(
-        {PlayPaymentType::Tickets, tickets, _transactions.CanProcessPayment(CurrencyType::DungeonEventTicket, tickets)});
+    _playPayment.Set({PlayPaymentType::Tickets, tickets,
+                      _transactions.CanProcessPayment(CurrencyType::DungeonEventTicket, tickets)});
 }
 
 void TimeLimitedEventRewardsModel::PrepareNextReward() {

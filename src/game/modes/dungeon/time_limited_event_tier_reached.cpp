@@ -1,19 +1,18 @@
 #include "game/modes/dungeon/time_limited_event_tier_reached.h"
 
+#include "base/format/format_text.h"
 #include "base/tasks/waits.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/view_pool.h"
 #include "engine/text/label.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/localisation/script_localization.h"
-#include "game/meta/quests/quest_tracker_presenter.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/time_limited_event_config.h"
-#include "game/run/hud/gameplay_hud_view.h"
+#include "game/run/hud/i_gameplay_hud_hosts.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_presenter.h"
 #include "game/ui/controls/reactive_button.h"
-#include "base/format/format_text.h"
 
 namespace brackwold {
 namespace {
@@ -51,12 +50,12 @@ void TimeLimitedEventTierReachedPresenter::Initialize() {
 }
 
 Task<> TimeLimitedEventTierReachedPresenter::DisplayTierReached(int tier) {
-    QuestTrackerView& line = _lines.Spawn(&_hud.TopHost());
+    TimeLimitedEventTierNoticeView& line = _lines.Spawn(&_hud.TopHost());
     const TimeLimitedEventTierSettings& settings = _config.TierSettings().at(static_cast<std::size_t>(tier));
-    line.Description->SetText(_model.MaxTierReached()
-                                  ? ScriptLocalization::time_limited_event_tier_complete()
-                                  : FormatText(ScriptLocalization::time_limited_event_tier_reached(),
-                                               settings.TierName()));
+    line.Description->SetText(
+        _model.MaxTierReached()
+            ? ScriptLocalization::time_limited_event_tier_complete()
+            : FormatText(ScriptLocalization::time_limited_event_tier_reached(), settings.TierName()));
     line.Icon->SetSprite(settings.TierBadge);
     line.Complete->SetActive(true);
     line.SkipButton->SetActive(false);

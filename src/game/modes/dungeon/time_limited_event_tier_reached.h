@@ -3,19 +3,34 @@
 #include "base/inject/inject.h"
 #include "base/reactive/subject.h"
 #include "base/tasks/task.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/component.h"
+#include "engine/text/label.h"
 #include "game/modes/dungeon/i_time_limited_event_tier_reached_model.h"
+#include "game/ui/controls/reactive_button.h"
 
 #include <utility>
 #include <vector>
 
 namespace brackwold {
 
-class GameplayHudView;
+class IGameplayHudHosts;
+
+/// A line below the experience bar that announces a medal.
+class TimeLimitedEventTierNoticeView final : public Component {
+public:
+    Image* Icon = nullptr;
+    Label* Description = nullptr;
+    Node* Complete = nullptr;
+    ReactiveButton* SkipButton = nullptr;
+
+    COMPONENT(TimeLimitedEventTierNoticeView, Icon, Description, Complete, SkipButton);
+};
+
 class IAudioService;
 class ILevelModel;
 class ILevelPresenter;
 class ITimeLimitedEventPersistence;
-class QuestTrackerView;
 class TimeLimitedEventConfig;
 template <typename T>
 class IViewPool;
@@ -50,8 +65,8 @@ private:
     Task<> DisplayTierReached(int tier);
 
     IDisposer& _disposer = Inject();
-    GameplayHudView& _hud = Inject();
-    IViewPool<QuestTrackerView>& _lines = Inject();
+    const IGameplayHudHosts& _hud = Inject();
+    IViewPool<TimeLimitedEventTierNoticeView>& _lines = Inject();
     IAudioService& _audio = Inject();
     ILevelModel& _level = Inject();
     const TimeLimitedEventConfig& _config = Inject();

@@ -170,9 +170,9 @@ void LevelRewardModel::RewardDungeonWave(int waveIndex) {
     // Event experience follows the best kill count of a run in this event.
     if (_level.CurrentChapter() != _dungeon->EventID())
         return;
-    const std::int64_t held = _dungeonConfig->SpentEventXp(
-                                  _state.DungeonEvent().League, _dungeon->RewardsClaimed().Value()) +
-                              _currencies.GetCurrency(CurrencyType::EventXp).Value();
+    const std::int64_t held =
+        _dungeonConfig->SpentEventXp(_state.DungeonEvent().League, _dungeon->RewardsClaimed().Value()) +
+        _currencies.GetCurrency(CurrencyType::EventXp).Value();
     if (_level.EnemiesDefeatedCount() > held)
         _currencies.AddCurrency(_level.EnemiesDefeatedCount() - held, CurrencyType::EventXp, false);
 }

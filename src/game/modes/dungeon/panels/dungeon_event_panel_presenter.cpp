@@ -9,7 +9,7 @@
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
-#include "game/meta/rewards/tiles/rewards_group_presenter.h"
+#include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/panels/time_limited_event_bubble_presenter.h"
@@ -76,8 +76,10 @@ void DungeonEventPanelPresenter::InitializeView() {
     // The event's board has no panel of its own yet, so the panel offers no way to it.
     view.LeaderboardButton->SetVisible(false);
     view.SetNotificationActive(false);
-    view.WelcomeView->Button()->OnButtonClicked().Subscribe([this] { View().WelcomeView->SetVisible(false); }).AddTo(
-        Lifetime());
+    view.WelcomeView->Button()
+        ->OnButtonClicked()
+        .Subscribe([this] { View().WelcomeView->SetVisible(false); })
+        .AddTo(Lifetime());
 
     CombineLatestNonAlloc(_rewards.EventXp(), _event.CurrentLeague())
         .Subscribe([this] { UpdateDemoteButton(); })
@@ -91,8 +93,9 @@ void DungeonEventPanelPresenter::InitializeView() {
             View().SetXpAmount(Formatter::Currency(static_cast<double>(total), CurrencyType::EventXp, true, true));
         })
         .AddTo(Lifetime());
-    _rewards.PlayPayment().Subscribe([this](const PlayPayment& payment) { UpdatePlayButtonText(payment); }).AddTo(
-        Lifetime());
+    _rewards.PlayPayment()
+        .Subscribe([this](const PlayPayment& payment) { UpdatePlayButtonText(payment); })
+        .AddTo(Lifetime());
     _rewards.TimeRemainingToEventEnd()
         .Subscribe([this](double seconds) {
             View().SetTimeLeft(Formatter::EventCountDown(seconds, _event.IsActive().Value()));
@@ -127,8 +130,7 @@ float DungeonEventPanelPresenter::CalculateFill(std::int64_t amount, const std::
 
 void DungeonEventPanelPresenter::UpdateDemoteButton() {
     const OrderedDictionary<int, TierReward> tiers = _rewards.Rewards();
-    const std::int64_t bronze =
-        tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
+    const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
     const int league = _event.CurrentLeague().Value();
     View().DemoteButton->SetVisible(league > 1 && _rewards.EventXp().Value() < bronze &&
                                     _persistence.PreviousLeague() <= league);
@@ -150,7 +152,6 @@ void DungeonEventPanelPresenter::SetupEventTierRewards() {
     const auto& medals = View().EventMedalViews;
     for (std::size_t i = 0; i < medals.size(); ++i) {
         EventMedalView& medal = *medals[i];
-        RewardsGroupPresenter& group = _rewardGroups.Create(medal.RewardGroup());
         const auto index = static_cast<int>(i);
         const TierReward tier = tiers.GetValueOrDefault(index);
         const TimeLimitedEventTierSettings& settings = _config.TierSettings().at(i);
@@ -161,15 +162,15 @@ void DungeonEventPanelPresenter::SetupEventTierRewards() {
         medal.ClaimButton()
             ->OnButtonClicked()
             .First()
-            .Subscribe([this, &medal, &group, index, items = tier.Items] {
+            .Subscribe([this, &medal, index, items = tier.Items] {
                 const ItemList granted = _rewards.CollectReward();
                 _rewardsReceived.Show(granted);
-                group.SetupClaimableRewards(items, index < _rewards.RewardsClaimed().Value(), false);
+                _rewardGroups.Show(medal.RewardGroup(), items, index < _rewards.RewardsClaimed().Value(), {});
                 medal.SetIsCollected(true);
             })
             .AddTo(_medals);
         medal.SetIsCollected(index < claimed);
-        group.SetupClaimableRewards(tier.Items, index < claimed, false);
+        _rewardGroups.Show(medal.RewardGroup(), tier.Items, index < claimed, {});
     }
     UpdateClaimButtons();
     View().SetLeague(_event.CurrentLeague().Value());
@@ -183,8 +184,7 @@ void DungeonEventPanelPresenter::UpdatePlayButtonText(const PlayPayment& payment
     case PlayPaymentType::Gems:
         View().PlayButton->SetText(Formatter::PurchaseWithGemsButtonText(payment.Amount, payment.Affordable));
         return;
-    default:
-        throw std::out_of_range(fmt::format("type: {} Not implemented", static_cast<int>(payment.Type)));
+    default: throw std::out_of_range(fmt::format("type: {} Not implemented", static_cast<int>(payment.Type)));
     }
 }
 
@@ -194,9 +194,9 @@ Task<> DungeonEventPanelPresenter::OpenAsync() {
     const int step = _rewards.RewardsClaimed().Value() + (_rewards.CanCollectReward().Value() ? 1 : 0);
     const float target = std::clamp(static_cast<float>(step) * Quarter, 0.0f, 1.0f);
     ScrollView* scroll = View().ScrollRect;
-    Tween::Value(scroll->NormalizedPosition(), target, ScrollSeconds,
-                 [scroll](float position) { scroll->SetNormalizedPosition(position); })
-        .SetLink(scroll->GetNode());
+    Tween::Value(scroll->NormalizedPosition(), target, ScrollSeconds, [scroll](float position) {
+        scroll->SetNormalizedPosition(position);
+    }).SetLink(scroll->GetNode());
     if (_persistence.WelcomeMessageShown())
         View().WelcomeView->SetVisible(false);
     else

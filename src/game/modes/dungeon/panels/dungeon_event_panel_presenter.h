@@ -14,8 +14,7 @@ class ILevelStateModel;
 class IRewardTargetsService;
 class ITimeLimitedEventModel;
 class ITimeLimitedEventPersistence;
-class RewardsGroupPresenter;
-class RewardGroupView;
+class IRewardsGroupFiller;
 class TimeLimitedEventConfig;
 class TimeLimitedEventBubblePresenter;
 class HudResourcesPresenter;
@@ -55,7 +54,7 @@ private:
     ILevelStarterModel& _levelStarter = Inject();
     ILevelStateModel& _levelState = Inject();
     IFactory<HudResourcesPresenter&, HudResourcesView&, IDisposer&>& _resourceBars = Inject();
-    IFactory<RewardsGroupPresenter&, RewardGroupView&>& _rewardGroups = Inject();
+    IRewardsGroupFiller& _rewardGroups = Inject();
     IRewardTargetsService& _rewardTargets = Inject();
     RewardsReceivedPanelTrigger& _rewardsReceived = Inject();
     IHeroQuickSwapPanelTrigger& _heroQuickSwap = Inject();

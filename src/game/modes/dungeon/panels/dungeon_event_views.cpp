@@ -17,7 +17,8 @@ constexpr float IconStartScale = 5;
 Tween TimeLimitedEventWelcomeScreenView::CreateShowTween(int previousLeague, int newLeague,
                                                          const std::string& previousName, const std::string& newName) {
     _button->SetInteractable(false);
-    for (Widget* widget : std::initializer_list<Widget*>{_canvasGroup, _iconImage, _leagueName, _subtitle, _description})
+    for (Widget* widget :
+         std::initializer_list<Widget*>{_canvasGroup, _iconImage, _leagueName, _subtitle, _description})
         widget->SetAlpha(0);
     Node& icon = _iconImage->GetNode();
     icon.SetLocalScale(IconStartScale);

@@ -6,7 +6,6 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
-#include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_view.h"
@@ -20,7 +19,8 @@ namespace brackwold {
 class EventMedalView final : public Component {
 public:
     ReactiveButton* ClaimButton() const { return _claimButton; }
-    RewardGroupView& RewardGroup() const { return *_rewardGroupView; }
+    /// A `meta.rewards.group`.
+    Node& RewardGroup() const { return *_rewardGroupView; }
     void SetMedalSprite(const SpriteRef& sprite) { _medalImage->SetSprite(sprite); }
     void SetMedalCost(const std::string& text) { _medalText->SetText(text); }
     /// A collected medal shows in colour with its mark; one still to win is grey.
@@ -33,7 +33,7 @@ private:
     Image* _medalImage = nullptr;
     Label* _medalText = nullptr;
     ReactiveButton* _claimButton = nullptr;
-    RewardGroupView* _rewardGroupView = nullptr;
+    Node* _rewardGroupView = nullptr;
     Image* _collectedImage = nullptr;
 
 public:
@@ -92,9 +92,9 @@ public:
     void SetTimeLeft(const std::string& text) { TxtTimeLeft->SetText(text); }
     void SetNotificationActive(bool active) { NotificationGroup->SetActive(active); }
 
-    COMPONENT(DungeonEventPanelView, HudResources, PlayButton, DemoteButton, EventMedalViews, EventProgressSlider, XpText,
-              LeagueText, TxtTimeLeft, LeaderboardButton, LeagueInfoButton, ScrollRect, ParticlesTarget, WelcomeView,
-              DungeonBubbleLeft, DungeonBubbleRight, HeroesQuickSwapButton, NotificationGroup);
+    COMPONENT(DungeonEventPanelView, HudResources, PlayButton, DemoteButton, EventMedalViews, EventProgressSlider,
+              XpText, LeagueText, TxtTimeLeft, LeaderboardButton, LeagueInfoButton, ScrollRect, ParticlesTarget,
+              WelcomeView, DungeonBubbleLeft, DungeonBubbleRight, HeroesQuickSwapButton, NotificationGroup);
 };
 
 } // namespace brackwold

@@ -145,8 +145,8 @@ Task<> TimeLimitedEventSummaryModel::PrepareSummary(int eventId) {
     const int participants =
         co_await _leaderboards.RetrieveLeaderboardTotalParticipants(eventId, GameMode::Dungeon, _disposer.Token());
     // A row without a place is the model's stand-in for a board it could not read, not a row of the board.
-    const auto own = std::ranges::find_if(
-        board, [](const ChapterLeaderboardDTO& row) { return row.IsOwner && row.Position > 0; });
+    const auto own =
+        std::ranges::find_if(board, [](const ChapterLeaderboardDTO& row) { return row.IsOwner && row.Position > 0; });
     if (own == board.end()) {
         if (!_environment.IsDebugBuild())
             _logger.Write(LogType::Error, "Not found user on leaderboard to display summary for event",
@@ -193,9 +193,9 @@ Task<> TimeLimitedEventSummaryPanelPresenter::ShowSummary() {
         tiers.at(static_cast<std::size_t>(std::clamp(_model.RewardTier(), 0, static_cast<int>(tiers.size()) - 1)));
     TimeLimitedEventSummaryPanelView& view = View();
     view.Image->SetSprite(tier.TierBadge);
-    view.SummaryText->SetText(FormatText(ScriptLocalization::dungeon_challenge_summary(),
-                                         Colorize(tier.TierName(), Colors::HighLightCloudSave),
-                                         Colorize(FormatText("{0}%", _model.BetterThan()), Colors::HighLightCloudSave)));
+    view.SummaryText->SetText(FormatText(
+        ScriptLocalization::dungeon_challenge_summary(), Colorize(tier.TierName(), Colors::HighLightCloudSave),
+        Colorize(FormatText("{0}%", _model.BetterThan()), Colors::HighLightCloudSave)));
     view.LeagueText->SetText(std::to_string(_persistence.PreviousLeague()));
     Open();
 }

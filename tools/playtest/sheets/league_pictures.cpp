@@ -53,8 +53,9 @@ const Registered<PanelPicture> Pictures[] = {
              auto& event = game.Resolve<ITimeLimitedEventPersistence>();
              game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
                                                                             300);
-             RunScript(game, "wait 2 \n tap panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
-                             "wait 1");
+             RunScript(game,
+                       "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
+                       "wait 1");
          }}),
 };
 

@@ -13,7 +13,7 @@ void InstallTimeLimitedEventUI(Container& container) {
     BindPanel<TimeLimitedEventSummaryPanelPresenter>(container, "modes/dungeon/summary_panel");
     container.BindFactory<IFactory<TimeLimitedEventBubblePresenter&, DungeonEventPanelView&, IDisposer&>,
                           TimeLimitedEventBubblePresenter>();
-    BindPanel<DungeonEventPanelPresenter, ITimeLimitedEventPanelPresenter>(container, "modes/dungeon/panel");
+    BindPanel<DungeonEventPanelPresenter, ITimeLimitedEventPanelPresenter>(container, "modes/dungeon/event_panel");
     BindPanel<TimeLimitedEventDemotePanelPresenter>(container, "modes/dungeon/demote_panel");
     BindViewPool<DungeonLeagueInfoItemView>(container, "modes/dungeon/league_info_row");
     BindPanel<DungeonLeagueInfoPanelPresenter>(container, "modes/dungeon/league_info_panel");

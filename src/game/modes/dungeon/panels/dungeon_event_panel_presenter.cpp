@@ -13,6 +13,7 @@
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/panels/time_limited_event_bubble_presenter.h"
+#include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/ui/format/colors.h"
@@ -73,8 +74,9 @@ void DungeonEventPanelPresenter::InitializeView() {
     view.LeagueInfoButton->OnButtonClicked()
         .Subscribe([this] { Panels().Open<DungeonLeagueInfoPanelView>(); })
         .AddTo(Lifetime());
-    // The event's board has no panel of its own yet, so the panel offers no way to it.
-    view.LeaderboardButton->SetVisible(false);
+    view.LeaderboardButton->OnButtonClicked()
+        .Subscribe([this] { _leaderboard.ShowEventBoard(_event.EventID()); })
+        .AddTo(Lifetime());
     view.SetNotificationActive(false);
     view.WelcomeView->Button()
         ->OnButtonClicked()

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 class IDeepLinkService;
+class ILeaderboardPanelTrigger;
 class IHeroQuickSwapPanelTrigger;
 class ILevelStarterModel;
 class ILevelStateModel;
@@ -59,6 +60,7 @@ private:
     RewardsReceivedPanelTrigger& _rewardsReceived = Inject();
     IHeroQuickSwapPanelTrigger& _heroQuickSwap = Inject();
     IDeepLinkService& _deepLinks = Inject();
+    ILeaderboardPanelTrigger& _leaderboard = Inject();
     IFactory<TimeLimitedEventBubblePresenter&, DungeonEventPanelView&, IDisposer&>& _bubbles = Inject();
     TransientDisposer _medals{Lifetime()};
 };

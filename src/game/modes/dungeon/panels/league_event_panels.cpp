@@ -23,6 +23,7 @@
 #include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
+#include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/ui/format/colors.h"
 
 #include <algorithm>
@@ -30,6 +31,9 @@
 #include <fmt/format.h>
 
 namespace brackwold {
+
+class LeaderBoardsPanelView;
+
 namespace {
 
 /// The bar ends this far short of the list's height.
@@ -201,8 +205,18 @@ Task<> TimeLimitedEventSummaryPanelPresenter::ShowSummary() {
 }
 
 void TimeLimitedEventSummaryPanelPresenter::InitializeView() {
-    // The event's board has no panel of its own yet.
-    View().RankingButton->SetVisible(false);
+    // Leaving for the board counts as viewing the summary, which comes back, as it was, once the board closes.
+    View()
+        .RankingButton->OnButtonClicked()
+        .Subscribe([this] {
+            _leaderboard.ShowEventBoard(_model.EventId());
+            Close();
+            ForPanel(_panels.OnClosed(), TypeIdOf<LeaderBoardsPanelView>)
+                .First()
+                .Subscribe([this] { Open(); })
+                .AddTo(Lifetime());
+        })
+        .AddTo(Lifetime());
 }
 
 Task<> TimeLimitedEventSummaryPanelPresenter::CloseAsync() {

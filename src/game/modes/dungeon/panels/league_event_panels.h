@@ -20,6 +20,7 @@ class GenericRewardsPanelTrigger;
 class IAuthenticationService;
 class IEnvironmentProvider;
 class ILeaderboardModel;
+class ILeaderboardPanelTrigger;
 class ILogger;
 class INetworkConnectionProvider;
 class IProgressPersistence;
@@ -203,6 +204,7 @@ private:
     Task<> ShowSummary();
 
     IPanelManagementService& _panels = Inject();
+    ILeaderboardPanelTrigger& _leaderboard = Inject();
     const TimeLimitedEventConfig& _config = Inject();
     IProgressPersistence& _progress = Inject();
     ISceneManagementService& _scenes = Inject();

@@ -32,6 +32,7 @@ TimeLimitedEventBubblePresenter::TimeLimitedEventBubblePresenter(DungeonEventPan
 void TimeLimitedEventBubblePresenter::Follow(const std::vector<IIapPackageModel*>& offers, ReactiveButton& bubble,
                                              ITransientDisposer& shown) {
     std::vector<Observable<bool>> purchasable;
+    purchasable.reserve(offers.size());
     for (IIapPackageModel* offer : offers)
         purchasable.push_back(offer->AvailableForPurchase());
     CombineLatestNonAlloc(purchasable)

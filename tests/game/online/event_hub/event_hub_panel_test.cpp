@@ -39,11 +39,11 @@ private:
 };
 
 /// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked; the boss
-/// event has no event.
+/// event has no event, and the player has no ticket for the week's league event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22");
+        Play("chapter 22 \n currency DungeonEventTicket 0");
         Container& savegame = *InnermostScope().Parent();
         BindStates(savegame, _states);
         auto& panels = Resolve<IPanelManagementService>();
@@ -85,7 +85,7 @@ TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
     Tap("eventHubButton");
     Play("until guildEvent/goButton");
     EventHubPanelView& view = Resolve<EventHubPanelView>();
-    EXPECT_FALSE(view.DungeonEvent().IsActive()) << "a mode with no state has no item";
+    EXPECT_TRUE(view.DungeonEvent().IsActive()) << "the league event of the week";
     EXPECT_FALSE(view.BossDungeonEvent().IsActive());
     EXPECT_TRUE(view.ArenaMode().IsActive()) << "a locked mode shows its lock";
     EXPECT_LT(view.GuildEvent().GetNode().SiblingIndex(), view.ArenaMode().GetNode().SiblingIndex());
@@ -113,8 +113,9 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     MainScreenEventCarouselView& carousel = *Resolve<MainScreenView>().EventCarouselView;
     ASSERT_TRUE(carousel.IsActive());
     EXPECT_EQ(carousel.CenteredPage(), carousel.GetPageNumberForGameMode(GameMode::GuildMission));
-    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Dungeon), -1) << "no island without a state";
-    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Arena), 0);
+    EXPECT_GE(carousel.GetPageNumberForGameMode(GameMode::Dungeon), 0) << "the league event's island";
+    const int arena = carousel.GetPageNumberForGameMode(GameMode::Arena);
+    EXPECT_GE(arena, 0);
 
     EventIslandView& guild = carousel.GetIslandForGameMode(GameMode::GuildMission);
     EXPECT_TRUE(guild.IsCentered());
@@ -126,7 +127,7 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     // The locked arena: a first tap brings it to the middle, a second names its chapter.
     Tap("Chapter 18");
     Wait(1);
-    EXPECT_EQ(carousel.CenteredPage(), 0);
+    EXPECT_EQ(carousel.CenteredPage(), arena);
     Play("expect-no Reach chapter 18");
     Tap("Chapter 18");
     Play("expect Reach chapter 18");

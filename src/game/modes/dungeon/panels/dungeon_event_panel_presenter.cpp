@@ -13,6 +13,7 @@
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/panels/time_limited_event_bubble_presenter.h"
+#include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/level/i_level_state_model.h"
@@ -78,6 +79,10 @@ void DungeonEventPanelPresenter::InitializeView() {
         .Subscribe([this] { _leaderboard.ShowEventBoard(_event.EventID()); })
         .AddTo(Lifetime());
     view.SetNotificationActive(false);
+    if (IFeatureNotificationModel* badge = _badges.FeaturesNotification().GetValueOrDefault(GameMode::Dungeon))
+        badge->ShowNotification()
+            .Subscribe([this](bool shown) { View().SetNotificationActive(shown); })
+            .AddTo(Lifetime());
     view.WelcomeView->Button()
         ->OnButtonClicked()
         .Subscribe([this] { View().WelcomeView->SetVisible(false); })

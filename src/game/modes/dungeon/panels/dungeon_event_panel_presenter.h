@@ -8,6 +8,7 @@
 namespace brackwold {
 
 class IDeepLinkService;
+class IEventHubNotificationModel;
 class ILeaderboardPanelTrigger;
 class IHeroQuickSwapPanelTrigger;
 class ILevelStarterModel;
@@ -61,6 +62,7 @@ private:
     IHeroQuickSwapPanelTrigger& _heroQuickSwap = Inject();
     IDeepLinkService& _deepLinks = Inject();
     ILeaderboardPanelTrigger& _leaderboard = Inject();
+    IEventHubNotificationModel& _badges = Inject();
     IFactory<TimeLimitedEventBubblePresenter&, DungeonEventPanelView&, IDisposer&>& _bubbles = Inject();
     TransientDisposer _medals{Lifetime()};
 };

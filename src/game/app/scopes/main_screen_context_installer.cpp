@@ -13,6 +13,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
@@ -61,6 +62,7 @@ void InstallMainScreenContext(Container& container) {
     InstallCollectionPanel(container);
     InstallSocialPanels(container);
     InstallInbox(container);
+    InstallAdventureUi(container);
     InstallEventHub(container);
     InstallPending(container, PendingScope::MainScreen);
 }

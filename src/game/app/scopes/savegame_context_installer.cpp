@@ -16,6 +16,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/inbox/inbox_installer.h"
 #include "game/online/social/social_installer.h"
@@ -92,6 +93,7 @@ void InstallSavegameContext(Container& container) {
     InstallRateUs(container);
     InstallSocial(container);
     InstallLocalInboxPersistence(container);
+    InstallAdventure(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

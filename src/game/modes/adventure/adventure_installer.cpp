@@ -1,0 +1,22 @@
+#include "game/modes/adventure/adventure_installer.h"
+
+#include "engine/assets/config.h"
+#include "game/modes/adventure/adventure_ended_message_model.h"
+#include "game/modes/adventure/adventure_model.h"
+#include "game/modes/adventure/adventure_persistence.h"
+#include "game/modes/adventure/adventure_schedule.h"
+#include "game/persistence/bind_savegame.h"
+
+namespace brackwold {
+
+void InstallAdventure(Container& container) {
+    BindConfig<AdventureModeConfig>(container, "modes/adventure");
+    container.BindInterfacesAsSingleTo<AdventureSchedule, IAdventureSchedule>();
+    BindSavegame<AdventureSavegame>(container);
+    container.BindInterfacesAsSingleTo<AdventurePersistence, IAdventurePersistence>();
+    container.BindInterfacesAsSingleTo<AdventureUnlockModel, IAdventureUnlockModel>();
+    container.BindInterfacesAsSingleTo<AdventureModel, IAdventureModel, IGamemodeEventState, IEventState>();
+    container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
+}
+
+} // namespace brackwold

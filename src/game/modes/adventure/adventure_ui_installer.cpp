@@ -1,0 +1,18 @@
+#include "base/inject/container.h"
+#include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/adventure/panels/adventure_panel.h"
+#include "game/modes/adventure/panels/adventure_tile_panels.h"
+#include "game/ui/panels/panel_bindings.h"
+
+namespace brackwold {
+
+void InstallAdventureUi(Container& container) {
+    BindPanel<AdventurePanelPresenter>(container, "modes/adventure/panel");
+    BindPanel<AdventureStageEnterPanelPresenter>(container, "modes/adventure/stage_panel");
+    container.BindInterfacesAsSingleTo<AdventureMapOpenTileTriggerModel, IAdventureMapOpenTileTriggerModel>();
+    BindPanel<AdventureHeroPanelPresenter>(container, "modes/adventure/hero_panel");
+    BindPanel<AdventureChestPanelPresenter>(container, "modes/adventure/chest_panel");
+    BindPanel<AdventureInfoPanelPresenter>(container, "modes/adventure/info_panel");
+}
+
+} // namespace brackwold

@@ -1,0 +1,48 @@
+#include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "playtest/core/script.h"
+#include "playtest/sheets/panel_picture.h"
+
+namespace brackwold {
+
+class AdventureInfoPanelView;
+class AdventurePanelView;
+
+namespace {
+
+/// The map of the adventure that runs at the start of the playtest clock (the dunes), its tour already seen.
+void ShowMap(Harness& game) {
+    RunScript(game, "chapter 16");
+    game.Resolve<IAdventurePersistence>().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    OpenPanel<AdventurePanelView>(game);
+    game.Step(60);
+}
+
+/// The tour of a first visit, at the hero tile's call for help.
+void ShowTour(Harness& game) {
+    RunScript(game, "chapter 16");
+    OpenPanel<AdventurePanelView>(game);
+    RunScript(game, "wait 2");
+}
+
+/// A tile's panel, as a tap on the map opens it: the next row's tiles may be entered, the others only looked at.
+template <AdventureTileType Type, int Row, int Index, bool CanSelect>
+void ShowTile(Harness& game) {
+    ShowMap(game);
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({Row, Index}, Type, CanSelect);
+}
+
+const Registered<PanelPicture> Map({"adventure", ShowMap});
+const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
+const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {
+                                          ShowMap(game);
+                                          OpenPanel<AdventureInfoPanelView>(game);
+                                      }});
+const Registered<PanelPicture> Stage({"adventure_stage", ShowTile<AdventureTileType::Level, 1, 1, true>});
+const Registered<PanelPicture> HardStage({"adventure_stage_hard", ShowTile<AdventureTileType::Level, 7, 1, false>});
+const Registered<PanelPicture> Chest({"adventure_chest", ShowTile<AdventureTileType::Chest, 4, 0, false>});
+const Registered<PanelPicture> Hero({"adventure_hero", ShowTile<AdventureTileType::HeroUnlock, 45, 0, false>});
+
+} // namespace
+
+} // namespace brackwold

@@ -61,6 +61,8 @@ AdventureMapTiles AdventureMapBuilder::Build(Node& parent, const std::vector<int
             const AdventureTileId id{row, index};
             auto& view = parent.Instantiate("modes/adventure/map_tile").Require<AdventureMapTileView>();
             view.Id = id;
+            // By name, so that a test or a lesson can point at one tile.
+            view.GetNode().SetName(fmt::format("tile{}_{}", row, index));
             Widget& widget = Widget::Of(view.GetNode());
             widget.SetAnchor(Anchor::Bottom);
             widget.SetOffset({GetTileSlot(index, count) * _mapConfig.DistanceBetweenTiles.X, RowY(row)});

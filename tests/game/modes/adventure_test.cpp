@@ -1,0 +1,105 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/modes/adventure/adventure_config.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+class AdventurePanelView;
+
+namespace {
+
+AdventureRowSettings Row(std::initializer_list<AdventureTileType> types) {
+    AdventureRowSettings row;
+    for (const AdventureTileType type : types)
+        row.Tiles.push_back({.TileType = type});
+    return row;
+}
+
+/// [start], [level], [chest], [level, level], [hero].
+AdventureConfig SmallMap() {
+    using enum AdventureTileType;
+    return {"small",
+            {Row({Start}), Row({Level}), Row({Chest}), Row({Level, Level}), Row({HeroUnlock})},
+            {},
+            {{1, 1, 1}, {2, 2, 2}}};
+}
+
+TEST(AdventureConfigTest, NumbersStagesByTheRowsThatHoldALevel) {
+    const AdventureConfig map = SmallMap();
+    const std::vector<int> stages{0, 1, 1, 2, 2};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(map.GetStageNumberForTileRow(row), stages[static_cast<std::size_t>(row)]) << row;
+    EXPECT_EQ(map.GetStageNumberForTileRow(-1), 0);
+    EXPECT_EQ(map.GetStageNumberForTileRow(9), 2);
+    EXPECT_EQ(map.GetRowForStageNumber(1), 2);
+    EXPECT_EQ(map.GetRowForStageNumber(2), 4);
+    EXPECT_EQ(map.GetRowForStageNumber(3), 5);
+    EXPECT_EQ(map.GetRowForStageNumber(0), 1);
+    EXPECT_EQ(map.GetHeroUnlockRow(), 4);
+    EXPECT_EQ(map.TryGetTile({3, 2}), nullptr);
+    EXPECT_EQ(map.TryGetTile({5, 0}), nullptr);
+    EXPECT_EQ(map.GetChapterDifficulty(0).Health, 1);
+    EXPECT_EQ(map.GetChapterDifficulty(7).Health, 2);
+    EXPECT_THROW(IsClickable(static_cast<AdventureTileType>(4)), std::out_of_range);
+    EXPECT_FALSE(IsClickable(AdventureTileType::Empty));
+}
+
+class AdventureGameTest : public GameTest {
+protected:
+    IAdventurePersistence& Progress() { return Resolve<IAdventurePersistence>(); }
+
+    void OpenMap() {
+        Play("chapter 16");
+        Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    }
+};
+
+// The first visit tours the map and ends on the introduction; the next stage, tapped on the map, is paid with a
+// ticket and starts its run.
+TEST_F(AdventureGameTest, PlaysAStageWithATicketAndMovesOn) {
+    OpenMap();
+    Play("wait 5 \n expect Let's go \n tap playButton \n wait 3");
+    EXPECT_TRUE(Progress().HasSeenAdventureInfo());
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
+
+    // Row 1 of the dunes, which run at the playtest's start, is "e L e": its middle tile is the stage.
+    Play("tap tile1_1/button \n expect Horde Outpost \n tap playButton \n until touchArea 20");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 4);
+}
+
+// A row is recorded once, and only the next one unless the rows between are skipped.
+TEST_F(AdventureGameTest, RecordsEachRowOnceAndThrowsForGaps) {
+    Play("chapter 16");
+    IAdventurePersistence& progress = Progress();
+    const std::string id = progress.AdventureId().Value();
+    ASSERT_FALSE(id.empty());
+    progress.UpdateProgress({1, 1}, 1, id, false);
+    EXPECT_EQ(progress.GetCurrentTileId(), (AdventureTileId{1, 1}));
+    EXPECT_THROW(progress.UpdateProgress({1, 0}, 1, id, false), std::logic_error);
+    EXPECT_THROW(progress.UpdateProgress({3, 0}, 2, id, false), std::logic_error);
+    progress.UpdateProgress({4, 0}, 2, id, true);
+    EXPECT_EQ(progress.Progress().Count(), 4);
+    progress.ClearProgress();
+    EXPECT_EQ(progress.Progress().Items(), std::vector{0});
+    EXPECT_EQ(progress.AdventureId().Value(), id);
+}
+
+// Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
+// the inbox.
+TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {
+    Play("chapter 16");
+    IAdventurePersistence& progress = Progress();
+    const std::string first = progress.AdventureId().Value();
+    progress.UpdateProgress({1, 1}, 1, first, false);
+    progress.AddCollectedLoot({0, 500});
+    Play("currency AdventureTicket 1 \n restart +22d \n wait 2");
+    EXPECT_NE(Progress().AdventureId().Value(), first);
+    EXPECT_EQ(Progress().Progress().Count(), 1);
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -1,16 +1,17 @@
 #include "game/modes/adventure/adventure_config.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
 namespace {
 
 bool IsStageRow(const AdventureRowSettings& row) {
-    return std::ranges::any_of(row.Tiles,
-                               [](const AdventureTileSettings& tile) { return tile.TileType == AdventureTileType::Level; });
+    return std::ranges::any_of(
+        row.Tiles, [](const AdventureTileSettings& tile) { return tile.TileType == AdventureTileType::Level; });
 }
 
 bool HoldsKind(const AdventureRowSettings& row, AdventureTileType type) {
@@ -40,7 +41,9 @@ std::string AdventureTileId::ToString() const {
 
 AdventureConfig::AdventureConfig(std::string name, std::vector<AdventureRowSettings> rows, AdventureGateSettings gate,
                                  std::vector<EnemyStatMultiplierData> chapterStatMultipliers)
-    : _name(std::move(name)), _gateSettings(gate), _tileRows(std::move(rows)),
+    : _name(std::move(name)),
+      _gateSettings(gate),
+      _tileRows(std::move(rows)),
       _chapterStatMultipliers(std::move(chapterStatMultipliers)) {}
 
 const AdventureTileSettings* AdventureConfig::TryGetTile(AdventureTileId tile) const {

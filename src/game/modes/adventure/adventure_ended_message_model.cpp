@@ -23,8 +23,8 @@ void AdventureEndedMessageModel::AddMessageToInbox(std::int64_t endTimeMilliseco
 }
 
 void AdventureEndedMessageModel::AdjustLocalInboxMessage(LocalMessageData& message) {
-    AdventureEndContent content = message.Content ? FromJson<AdventureEndContent>(ParseJson(*message.Content))
-                                                  : AdventureEndContent{};
+    AdventureEndContent content =
+        message.Content ? FromJson<AdventureEndContent>(ParseJson(*message.Content)) : AdventureEndContent{};
     if (content.AdventurePassActive)
         return;
     content.AdventurePassActive = true;

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cmath>
-#include <fmt/format.h>
+#include <limits>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -56,15 +57,15 @@ IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const Adve
             AdventureTileSettings tile;
             tile.TileType = kit->TileType;
             tile.AreaType = kit->AreaType.value_or(AreaOfRow(recipe, rowIndex));
-            tile.DecorationIndex = kit->DecorationIndex >= 0
-                                       ? kit->DecorationIndex
-                                       : (rowIndex * 2 + index) % std::max(recipe.Decorations, 1);
+            tile.DecorationIndex = kit->DecorationIndex >= 0 ? kit->DecorationIndex
+                                                             : (rowIndex * 2 + index) % std::max(recipe.Decorations, 1);
             tile.IsHard = kit->IsHard;
             tile.ModifiersPresetId = kit->ModifiersPresetId;
             tile.ChestPayout = kit->ChestPayout;
             if (tile.TileType == AdventureTileType::Level) {
-                const int chapter = recipe.FirstChapter +
-                                    static_cast<int>(std::lround(static_cast<float>(stage - 1) * recipe.ChaptersPerStage));
+                const int chapter =
+                    recipe.FirstChapter +
+                    static_cast<int>(std::lround(static_cast<float>(stage - 1) * recipe.ChaptersPerStage));
                 tile.ChapterData = chapters.GetChapterData(chapter, kit->IsHard ? GameMode::Hard : GameMode::Normal);
                 tile.ChapterData.OneTimeRewards.clear();
                 if (kit->Reward)

@@ -6,6 +6,7 @@
 #include "game/modes/adventure/map/adventure_map_tile_view.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 namespace brackwold {

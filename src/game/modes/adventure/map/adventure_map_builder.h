@@ -25,7 +25,10 @@ class AdventureMapBuilder {
 public:
     AdventureMapBuilder(const IAdventureConfig& config, const AdventureMapConfig& mapConfig, const ItemCatalog& catalog,
                         SpriteRef heroTileSprite, SpriteRef heroShardSprite)
-        : _config(config), _mapConfig(mapConfig), _catalog(catalog), _heroTile(std::move(heroTileSprite)),
+        : _config(config),
+          _mapConfig(mapConfig),
+          _catalog(catalog),
+          _heroTile(std::move(heroTileSprite)),
           _heroShard(std::move(heroShardSprite)) {}
 
     /// Replaces the children of `parent`, a widget that it sizes to the map. With prepareForAnimation the map shows

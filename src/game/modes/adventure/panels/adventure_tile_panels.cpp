@@ -53,8 +53,8 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
 
     SerializedModifierSettings shown = modifiers;
     shown.StatModifiers.insert(shown.StatModifiers.end(), blessings.begin(), blessings.end());
-    const bool hasModifiers = !shown.StatModifiers.empty() || !shown.DynamicHazardModifiers.empty() ||
-                              !shown.CustomModifiers.empty();
+    const bool hasModifiers =
+        !shown.StatModifiers.empty() || !shown.DynamicHazardModifiers.empty() || !shown.CustomModifiers.empty();
     view.ModifiersRoot->SetActive(hasModifiers);
     if (hasModifiers) {
         const ModifierFormatter::ModifierTexts texts = ModifierFormatter::GetModifiersText(_effects, shown);
@@ -63,9 +63,9 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
         view.Curses->SetText(texts.Curses);
         view.Curses->GetNode().SetActive(!texts.Curses.empty());
     }
-    view.Goal->SetText(FormatText(ScriptLocalization::survive_for_x(),
-                                  Colorize(Formatter::ShortTime(tile->ChapterData.TotalDuration()),
-                                           Color{1, 235.0f / 255, 4.0f / 255, 1})));
+    view.Goal->SetText(FormatText(
+        ScriptLocalization::survive_for_x(),
+        Colorize(Formatter::ShortTime(tile->ChapterData.TotalDuration()), Color{1, 235.0f / 255, 4.0f / 255, 1})));
 
     view.Rewards->DestroyChildren();
     const ItemList rewards = _rewards.ReplaceDTOs(tile->ChapterData.OneTimeRewards, ScalableMethod::GameRewards, true);

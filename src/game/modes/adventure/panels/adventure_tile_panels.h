@@ -121,8 +121,8 @@ public:
     ReactiveButton* ClaimHeroButton = nullptr;
     Label* ClaimText = nullptr;
 
-    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroNameText, DescriptionText, HeroDetailsButton,
-              ClaimHeroButton, ClaimText);
+    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroNameText, DescriptionText, HeroDetailsButton, ClaimHeroButton,
+              ClaimText);
 };
 
 /// The hero tile: the adventure's hero in a cage, freed once the tile is reached.

@@ -12,8 +12,8 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
-#include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/panels/adventure_reward_entry_view.h"
 #include "game/powerups/effects_config.h"
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/modifiers/modifier_formatter.h"
@@ -28,8 +28,10 @@ namespace brackwold {
 
 namespace {
 
-RewardItemView& AddRewardTile(Node* parent) {
-    return parent->Instantiate("meta/chapters/reward_tile").Require<RewardItemView>();
+AdventureRewardEntryView& AddRewardTile(Node* parent, IDisposer& disposer) {
+    auto& entry = parent->Instantiate("modes/adventure/reward_tile").Require<AdventureRewardEntryView>();
+    entry.Button->OnButtonClicked().Subscribe([&entry] { entry.Tooltip->Trigger(); }).AddTo(disposer);
+    return entry;
 }
 
 } // namespace
@@ -73,15 +75,13 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
     if (!rewards.empty()) {
         const ItemDto& reward = rewards.front();
         const ItemData& item = _catalog.GetItem(reward.Id);
-        RewardItemView& entry = AddRewardTile(view.Rewards);
-        entry.ShowItem(item, reward.Amount);
+        AdventureRewardEntryView& entry = AddRewardTile(view.Rewards, OpenDisposer());
         std::string text = Formatter::FormattedNumber(static_cast<double>(reward.Amount));
         // A pass doubles a stage's rewards.
         if (_persistence.IsAnyAdventurePassActive())
             text += " +" + Colorize(Formatter::FormattedNumber(static_cast<double>(reward.Amount)),
                                     Colors::AdventurePassActiveText);
-        entry.SetTitle(text);
-        entry.SetTooltip(Formatter::GetItemDtoNameAndDescription(item, reward.Amount).Name);
+        entry.Setup(item.Icon, text, Formatter::GetItemDtoNameAndDescription(item, reward.Amount).Name);
     }
 
     view.FlagImage->SetSprite(tile->IsHard ? _config.MapConfig.FlagHard : _config.MapConfig.FlagNormal);
@@ -144,10 +144,9 @@ void AdventureChestPanelPresenter::OpenForTile(const AdventureOpenedTile& opened
     View().Rewards->DestroyChildren();
     for (const ItemDto& item : _payout) {
         const ItemData& data = _catalog.GetItem(item.Id);
-        RewardItemView& entry = AddRewardTile(View().Rewards);
-        entry.ShowItem(data, item.Amount);
-        entry.SetTitle(std::to_string(item.Amount));
-        entry.SetTooltip(Formatter::GetItemDtoNameAndDescription(data, item.Amount).Name);
+        AddRewardTile(View().Rewards, OpenDisposer())
+            .Setup(data.Icon, std::to_string(item.Amount),
+                   Formatter::GetItemDtoNameAndDescription(data, item.Amount).Name);
     }
     Open();
 }

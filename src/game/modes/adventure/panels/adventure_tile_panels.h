@@ -23,7 +23,6 @@ class ILevelStarterModel;
 class IScalableRewardsCalculator;
 class ITransactionProcessor;
 class ItemCatalog;
-class RewardItemView;
 struct AdventureModeConfig;
 struct EffectsConfig;
 struct ModifiersPresetConfig;

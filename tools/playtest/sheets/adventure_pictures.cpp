@@ -1,5 +1,6 @@
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/online/i_server_time_provider.h"
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
@@ -32,6 +33,34 @@ void ShowTile(Harness& game) {
     game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({Row, Index}, Type, CanSelect);
 }
 
+/// The first gate of the dunes, in row 13, with the player standing before it.
+constexpr AdventureTileId FirstGate{13, 0};
+
+void StandBeforeGate(Harness& game) {
+    ShowMap(game);
+    auto& progress = game.Resolve<IAdventurePersistence>();
+    progress.UpdateProgress(FirstGate, 0, progress.AdventureId().Value(), true);
+    game.Step(30);
+}
+
+/// The gate in each of its states: hours ago is how long its timer has run, and -1 leaves it unstarted.
+template <int HoursAgo, bool CanSelect = true>
+void ShowGate(Harness& game) {
+    StandBeforeGate(game);
+    if (HoursAgo >= 0) {
+        const DateTimeOffset now = game.Resolve<IServerTimeProvider>().LastReceivedTime().Value();
+        game.Resolve<IAdventurePersistence>().CurrentGate().SetGateTimerStart(now - TimeSpan::FromHours(HoursAgo),
+                                                                              FirstGate);
+        game.Step(5);
+    }
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(FirstGate, AdventureTileType::TimeGate, CanSelect);
+}
+
+const Registered<PanelPicture> GateWaiting({"adventure_gate_waiting", ShowGate<-1>});
+const Registered<PanelPicture> GateUnlocking({"adventure_gate_unlocking", ShowGate<1>});
+const Registered<PanelPicture> GateReady({"adventure_gate_ready", ShowGate<9>});
+const Registered<PanelPicture> GatePreview({"adventure_gate_preview", ShowGate<-1, false>});
+const Registered<PanelPicture> BehindGate({"adventure_behind_gate", StandBeforeGate});
 const Registered<PanelPicture> Map({"adventure", ShowMap});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {

@@ -24,7 +24,10 @@ struct AdventureTileKit {
     int ModifiersPresetId = -1;
     std::optional<ItemDto> Reward;
     ItemList ChestPayout;
-    RECORD(AdventureTileKit, TileType, AreaType, DecorationIndex, IsHard, ModifiersPresetId, Reward, ChestPayout);
+    float HoursDurationGate = 0;
+    int GemsTotalSkipCostGate = 0;
+    RECORD(AdventureTileKit, TileType, AreaType, DecorationIndex, IsHard, ModifiersPresetId, Reward, ChestPayout,
+           HoursDurationGate, GemsTotalSkipCostGate);
 };
 
 /// Where an area begins on a map; it lasts up to the next one.

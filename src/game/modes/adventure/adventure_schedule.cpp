@@ -62,6 +62,8 @@ IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const Adve
             tile.IsHard = kit->IsHard;
             tile.ModifiersPresetId = kit->ModifiersPresetId;
             tile.ChestPayout = kit->ChestPayout;
+            tile.HoursDurationGate = kit->HoursDurationGate;
+            tile.GemsTotalSkipCostGate = kit->GemsTotalSkipCostGate;
             if (tile.TileType == AdventureTileType::Level) {
                 const int chapter =
                     recipe.FirstChapter +

@@ -1,5 +1,7 @@
 #include "base/inject/container.h"
 #include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/adventure/gate/adventure_gate_models.h"
+#include "game/modes/adventure/panels/adventure_gate_panel.h"
 #include "game/modes/adventure/panels/adventure_panel.h"
 #include "game/modes/adventure/panels/adventure_tile_panels.h"
 #include "game/ui/panels/panel_bindings.h"
@@ -10,6 +12,9 @@ void InstallAdventureUi(Container& container) {
     BindPanel<AdventurePanelPresenter>(container, "modes/adventure/panel");
     BindPanel<AdventureStageEnterPanelPresenter>(container, "modes/adventure/stage_panel");
     container.BindInterfacesAsSingleTo<AdventureMapOpenTileTriggerModel, IAdventureMapOpenTileTriggerModel>();
+    BindPanel<AdventureGatePanelPresenter>(container, "modes/adventure/gate_panel");
+    container.BindInterfacesAsSingleTo<AdventureGateUnlockModel, IAdventureGateUnlockModel>();
+    container.BindInterfacesAsSingleTo<AdventureGateModel, IAdventureGateModel>();
     BindPanel<AdventureHeroPanelPresenter>(container, "modes/adventure/hero_panel");
     BindPanel<AdventureChestPanelPresenter>(container, "modes/adventure/chest_panel");
     BindPanel<AdventureInfoPanelPresenter>(container, "modes/adventure/info_panel");

@@ -92,6 +92,25 @@ TEST_F(AdventureGameTest, RecordsEachRowOnceAndThrowsForGaps) {
     EXPECT_EQ(progress.AdventureId().Value(), id);
 }
 
+// A gate's timer is kept over a restart and runs on server time; once it has run out the player moves on.
+TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({13, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile13_0/button \n expect Start opening \n tap actionButton \n wait 2");
+    EXPECT_TRUE(Progress().CurrentGate().UnlockingActive().Value());
+    // The dunes' first gate takes 4 hours.
+    Play("restart +2h \n wait 2");
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile13_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile13_0/button \n expect The gate is open \n tap actionButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{13, 0}));
+    EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
+}
+
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
 // the inbox.
 TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {

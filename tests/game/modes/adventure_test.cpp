@@ -96,18 +96,18 @@ TEST_F(AdventureGameTest, RecordsEachRowOnceAndThrowsForGaps) {
 TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     Play("chapter 16");
     const std::string id = Progress().AdventureId().Value();
-    Progress().UpdateProgress({13, 0}, 0, id, true);
+    Progress().UpdateProgress({14, 0}, 0, id, true);
     Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile13_0/button \n expect Start opening \n tap actionButton \n wait 2");
+    Play("wait 1 \n tap tile14_0/button \n expect Start opening \n tap actionButton \n wait 2");
     EXPECT_TRUE(Progress().CurrentGate().UnlockingActive().Value());
     // The dunes' first gate takes 4 hours.
     Play("restart +2h \n wait 2");
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile13_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
+    Play("wait 1 \n tap tile14_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile13_0/button \n expect The gate is open \n tap actionButton \n wait 2");
-    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{13, 0}));
+    Play("wait 1 \n tap tile14_0/button \n expect The gate is open \n tap actionButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{14, 0}));
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
 }
 

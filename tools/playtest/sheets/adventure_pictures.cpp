@@ -8,6 +8,7 @@ namespace brackwold {
 
 class AdventureInfoPanelView;
 class AdventurePanelView;
+class AdventureShrineOverviewPanelView;
 
 namespace {
 
@@ -33,8 +34,8 @@ void ShowTile(Harness& game) {
     game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({Row, Index}, Type, CanSelect);
 }
 
-/// The first gate of the dunes, in row 13, with the player standing before it.
-constexpr AdventureTileId FirstGate{13, 0};
+/// The first gate of the dunes, in row 14, with the player standing before it.
+constexpr AdventureTileId FirstGate{14, 0};
 
 void StandBeforeGate(Harness& game) {
     ShowMap(game);
@@ -61,6 +62,29 @@ const Registered<PanelPicture> GateUnlocking({"adventure_gate_unlocking", ShowGa
 const Registered<PanelPicture> GateReady({"adventure_gate_ready", ShowGate<9>});
 const Registered<PanelPicture> GatePreview({"adventure_gate_preview", ShowGate<-1, false>});
 const Registered<PanelPicture> BehindGate({"adventure_behind_gate", StandBeforeGate});
+/// The dunes' first shrine, in row 7, reached; with a blessing taken, or seen from afar.
+template <bool Reached, bool Taken>
+void ShowShrine(Harness& game) {
+    ShowMap(game);
+    constexpr AdventureTileId Shrine{7, 0};
+    auto& progress = game.Resolve<IAdventurePersistence>();
+    if (Reached)
+        progress.UpdateProgress(Shrine, 0, progress.AdventureId().Value(), true);
+    if (Taken) {
+        progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
+        progress.AddBoughtModifiers(Shrine, false);
+    }
+    game.Step(30);
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(Shrine, AdventureTileType::Shrine, Reached);
+}
+
+const Registered<PanelPicture> ShrineOffers({"adventure_shrine", ShowShrine<true, false>});
+const Registered<PanelPicture> ShrineBought({"adventure_shrine_bought", ShowShrine<true, true>});
+const Registered<PanelPicture> ShrineFar({"adventure_shrine_out_of_reach", ShowShrine<false, false>});
+const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& game) {
+                                              ShowShrine<true, true>(game);
+                                              OpenPanel<AdventureShrineOverviewPanelView>(game);
+                                          }});
 const Registered<PanelPicture> Map({"adventure", ShowMap});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {
@@ -68,9 +92,9 @@ const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game
                                           OpenPanel<AdventureInfoPanelView>(game);
                                       }});
 const Registered<PanelPicture> Stage({"adventure_stage", ShowTile<AdventureTileType::Level, 1, 1, true>});
-const Registered<PanelPicture> HardStage({"adventure_stage_hard", ShowTile<AdventureTileType::Level, 7, 1, false>});
+const Registered<PanelPicture> HardStage({"adventure_stage_hard", ShowTile<AdventureTileType::Level, 8, 1, false>});
 const Registered<PanelPicture> Chest({"adventure_chest", ShowTile<AdventureTileType::Chest, 4, 0, false>});
-const Registered<PanelPicture> Hero({"adventure_hero", ShowTile<AdventureTileType::HeroUnlock, 45, 0, false>});
+const Registered<PanelPicture> Hero({"adventure_hero", ShowTile<AdventureTileType::HeroUnlock, 52, 0, false>});
 
 } // namespace
 

@@ -7,7 +7,10 @@
 #include "engine/render/sprite_ref.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/entry_price.h"
+#include "game/run/modifiers/modifier_settings.h"
 #include "game/run/player/hero_id.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -26,8 +29,9 @@ struct AdventureTileKit {
     ItemList ChestPayout;
     float HoursDurationGate = 0;
     int GemsTotalSkipCostGate = 0;
+    int ShrinePresetId = -1;
     RECORD(AdventureTileKit, TileType, AreaType, DecorationIndex, IsHard, ModifiersPresetId, Reward, ChestPayout,
-           HoursDurationGate, GemsTotalSkipCostGate);
+           HoursDurationGate, GemsTotalSkipCostGate, ShrinePresetId);
 };
 
 /// Where an area begins on a map; it lasts up to the next one.
@@ -113,6 +117,17 @@ struct AdventureMapConfig {
            ResourceSprites, Required(TileThemes), Required(SpecialTileSettings));
 };
 
+/// The two blessings of a shrine: the small one for an ad, the big one for gems. Each list holds one modifier, which
+/// every later run of the adventure carries.
+struct AdventureShrineSettings {
+    int Id = 0;
+    std::vector<StatModifierSettings> AdPayoutShrine;
+    std::vector<StatModifierSettings> GemsPayoutShrine;
+    int GemsCostShrine = 0;
+    RECORD(AdventureShrineSettings, Required(Id), Required(AdPayoutShrine), Required(GemsPayoutShrine),
+           Required(GemsCostShrine));
+};
+
 /// The tuning of the adventure mode: its prices, its difficulty, its schedule and its maps.
 struct AdventureModeConfig : EntryPrice {
     /// Enemies grow by these factors over a stage, along the curve.
@@ -127,9 +142,17 @@ struct AdventureModeConfig : EntryPrice {
     OrderedDictionary<std::string, AdventureTileKit> Kits;
     OrderedDictionary<std::string, AdventureMapRecipe> Maps;
     AdventureMapConfig MapConfig;
+    std::vector<AdventureShrineSettings> ShrinePresets;
     RECORD(AdventureModeConfig, Required(OneLevelPaymentTicket), Required(OneLevelPaymentGems),
            ExtraTicketPriceIncrease, DifficultyMultipliers, DifficultyCurve, TimeInHoursLateIapExpires,
-           Required(FirstStart), DaysEach, Required(Adventures), Kits, Required(Maps), Required(MapConfig));
+           Required(FirstStart), DaysEach, Required(Adventures), Kits, Required(Maps), Required(MapConfig),
+           ShrinePresets);
+
+    /// Null for an id that no preset has.
+    const AdventureShrineSettings* FindShrinePreset(int id) const {
+        const auto found = std::ranges::find_if(ShrinePresets, [id](const auto& preset) { return preset.Id == id; });
+        return found == ShrinePresets.end() ? nullptr : &*found;
+    }
 };
 
 using IAdventureModeConfig = AdventureModeConfig;

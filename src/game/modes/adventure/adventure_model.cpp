@@ -99,8 +99,26 @@ int AdventureModel::GetStageNumberForTileRow(AdventureTileId tile) const {
 }
 
 std::vector<StatModifierSettings> AdventureModel::GetAllActiveShrineModifiers() const {
-    // Shrines are not built yet, so no blessing can have been bought.
-    return {};
+    std::vector<StatModifierSettings> active;
+    if (!_current)
+        return active;
+    const auto& rows = _current->AdventureConfig().TileRows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int index = 0; const AdventureTileSettings& tile : rows[static_cast<std::size_t>(row)].Tiles) {
+            const AdventureTileId id{row, index++};
+            const AdventureShrineSettings* preset = _config.FindShrinePreset(tile.ShrinePresetId);
+            if (tile.TileType != AdventureTileType::Shrine || !preset)
+                continue;
+            // The first blessing taken at a shrine is the one that counts.
+            const auto& bought = _persistence.BoughtModifiers();
+            const auto first = std::ranges::find_if(bought, [id](const auto& entry) { return entry.TileId == id; });
+            if (first == bought.end())
+                continue;
+            const auto& blessing = first->IsBig ? preset->GemsPayoutShrine : preset->AdPayoutShrine;
+            active.insert(active.end(), blessing.begin(), blessing.end());
+        }
+    }
+    return active;
 }
 
 EnemyStatMultiplierData AdventureModel::GetChapterDifficulty(const std::string& adventureId, int chapter) const {

@@ -52,6 +52,7 @@ private:
     IDisposer& _disposer = Inject();
     IAdventurePersistence& _persistence = Inject();
     const IAdventureSchedule& _schedule = Inject();
+    const AdventureModeConfig& _config = Inject();
     const IAdventureUnlockModel& _unlock = Inject();
     IAdventureEndedMessageModel& _endedMessage = Inject();
     const CurrenciesConfig& _currenciesConfig = Inject();

@@ -64,6 +64,7 @@ IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const Adve
             tile.ChestPayout = kit->ChestPayout;
             tile.HoursDurationGate = kit->HoursDurationGate;
             tile.GemsTotalSkipCostGate = kit->GemsTotalSkipCostGate;
+            tile.ShrinePresetId = kit->ShrinePresetId;
             if (tile.TileType == AdventureTileType::Level) {
                 const int chapter =
                     recipe.FirstChapter +

@@ -2,6 +2,8 @@
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/adventure/gate/adventure_gate_models.h"
 #include "game/modes/adventure/panels/adventure_gate_panel.h"
+#include "game/modes/adventure/panels/adventure_shrine_panels.h"
+#include "game/modes/adventure/shrine/adventure_shrine_models.h"
 #include "game/modes/adventure/panels/adventure_panel.h"
 #include "game/modes/adventure/panels/adventure_tile_panels.h"
 #include "game/ui/panels/panel_bindings.h"
@@ -12,6 +14,10 @@ void InstallAdventureUi(Container& container) {
     BindPanel<AdventurePanelPresenter>(container, "modes/adventure/panel");
     BindPanel<AdventureStageEnterPanelPresenter>(container, "modes/adventure/stage_panel");
     container.BindInterfacesAsSingleTo<AdventureMapOpenTileTriggerModel, IAdventureMapOpenTileTriggerModel>();
+    BindPanel<AdventureShrinePanelPresenter>(container, "modes/adventure/shrine_panel");
+    container.BindInterfacesAsSingleTo<AdventureShrineModel, IAdventureShrineModel>();
+    BindPanel<AdventureShrineOverviewPanelPresenter>(container, "modes/adventure/shrine_overview_panel");
+    container.BindInterfacesAsSingleTo<AdventureShrineOverviewModel, IAdventureShrineOverviewModel>();
     BindPanel<AdventureGatePanelPresenter>(container, "modes/adventure/gate_panel");
     container.BindInterfacesAsSingleTo<AdventureGateUnlockModel, IAdventureGateUnlockModel>();
     container.BindInterfacesAsSingleTo<AdventureGateModel, IAdventureGateModel>();

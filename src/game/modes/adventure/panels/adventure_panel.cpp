@@ -18,6 +18,7 @@
 namespace brackwold {
 
 class AdventureInfoPanelView;
+class AdventureShrineOverviewPanelView;
 class PotionsPanelView;
 
 namespace {
@@ -74,6 +75,9 @@ void AdventurePanelPresenter::InitializeView() {
     AdventurePanelView& view = View();
     _resourceBars.Create(*view.HudResources, Lifetime());
     view.InfoButton->OnButtonClicked().Subscribe([this] { Panels().Open<AdventureInfoPanelView>(); }).AddTo(Lifetime());
+    view.BuffsButton->OnButtonClicked()
+        .Subscribe([this] { Panels().Open<AdventureShrineOverviewPanelView>(); })
+        .AddTo(Lifetime());
     view.PotionsButton->OnButtonClicked().Subscribe([this] { Panels().Open<PotionsPanelView>(); }).AddTo(Lifetime());
     view.ScrollDownButton->OnButtonClicked().Subscribe([this] { ScrollToCurrentTile(); }).AddTo(Lifetime());
     view.SetLoadingVisible(false);

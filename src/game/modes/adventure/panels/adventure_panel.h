@@ -59,6 +59,7 @@ public:
     HudResourcesView* HudResources = nullptr;
     ReactiveButton* InfoButton = nullptr;
     ReactiveButton* PotionsButton = nullptr;
+    ReactiveButton* BuffsButton = nullptr;
     AdventureProgressView* Progress = nullptr;
     Node* UiRoot = nullptr;
     ReactiveButton* ScrollDownButton = nullptr;
@@ -67,7 +68,7 @@ public:
     float ScrollDuration = 0.8f;
 
     COMPONENT(AdventurePanelView, Splash, NoEventsGroup, NoEventsText, LoadingGroup, MapScroll, Tiles, HudResources,
-              InfoButton, PotionsButton, Progress, UiRoot, ScrollDownButton, ScrollDownIcon,
+              InfoButton, PotionsButton, BuffsButton, Progress, UiRoot, ScrollDownButton, ScrollDownIcon,
               ScrollIndicatorDistanceTrigger, ScrollDuration);
 };
 

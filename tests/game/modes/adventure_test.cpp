@@ -111,6 +111,19 @@ TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
 }
 
+// A shrine's small blessing, for an ad watched to its end, is carried by every later run; the row then moves on.
+TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({7, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile7_0/button \n tap adButton \n wait 8 \n expect Move on \n tap abandonButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{7, 0}));
+    ASSERT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().size(), 1u);
+    EXPECT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().front().StatType, StatType::CriticalHitChance);
+}
+
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
 // the inbox.
 TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {

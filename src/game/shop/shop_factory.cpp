@@ -19,6 +19,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case NoAds:
     case OfferRoad:
     case AdventureLatePass:
+    case AdventurePass:
     case TalentOffer:
     case GrowthFund:
     case TalentReRollOffer:

@@ -1,4 +1,5 @@
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -122,6 +123,25 @@ TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
     EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{7, 0}));
     ASSERT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().size(), 1u);
     EXPECT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().front().StatType, StatType::CriticalHitChance);
+}
+
+// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless.
+TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap adventurePassButton \n tap buyGoldButton \n tap payButton \n wait 2");
+    EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Gold);
+    EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
+              1000);
+    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n tap buyDiamondButton \n tap "
+         "payButton \n wait 2");
+    EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Diamond);
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
+    EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
+              1000);
 }
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in

@@ -4,6 +4,7 @@
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/ad_bubble/in_game_ads_installer.h"
@@ -60,6 +61,7 @@ void InstallGameplayContext(Container& container) {
     InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopGameplay(container);
+    InstallAdventureGameplay(container);
     InstallWeaponSmith(container);
     InstallGameplayAdsTracking(container);
     InstallInGameAds(container);

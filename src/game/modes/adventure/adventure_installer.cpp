@@ -5,6 +5,7 @@
 #include "game/modes/adventure/adventure_model.h"
 #include "game/modes/adventure/adventure_persistence.h"
 #include "game/modes/adventure/adventure_schedule.h"
+#include "game/modes/adventure/pass/adventure_pass_models.h"
 #include "game/persistence/bind_savegame.h"
 
 namespace brackwold {
@@ -16,7 +17,9 @@ void InstallAdventure(Container& container) {
     container.BindInterfacesAsSingleTo<AdventurePersistence, IAdventurePersistence>();
     container.BindInterfacesAsSingleTo<AdventureUnlockModel, IAdventureUnlockModel>();
     container.BindInterfacesAsSingleTo<AdventureModel, IAdventureModel, IGamemodeEventState, IEventState>();
+    container.BindInterfacesAsSingleTo<AdventurePassPopupModel, IAdventurePassPopupModel>();
     container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
+    container.BindInterfacesAsSingleTo<AdventurePassProcessor, IProcessor>();
 }
 
 } // namespace brackwold

@@ -2,10 +2,11 @@
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/adventure/gate/adventure_gate_models.h"
 #include "game/modes/adventure/panels/adventure_gate_panel.h"
-#include "game/modes/adventure/panels/adventure_shrine_panels.h"
-#include "game/modes/adventure/shrine/adventure_shrine_models.h"
 #include "game/modes/adventure/panels/adventure_panel.h"
+#include "game/modes/adventure/panels/adventure_pass_popup.h"
+#include "game/modes/adventure/panels/adventure_shrine_panels.h"
 #include "game/modes/adventure/panels/adventure_tile_panels.h"
+#include "game/modes/adventure/shrine/adventure_shrine_models.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -24,6 +25,11 @@ void InstallAdventureUi(Container& container) {
     BindPanel<AdventureHeroPanelPresenter>(container, "modes/adventure/hero_panel");
     BindPanel<AdventureChestPanelPresenter>(container, "modes/adventure/chest_panel");
     BindPanel<AdventureInfoPanelPresenter>(container, "modes/adventure/info_panel");
+    BindPanel<AdventurePassPopupPresenter>(container, "modes/adventure/pass_popup");
+}
+
+void InstallAdventureGameplay(Container& container) {
+    BindPanel<AdventurePassPopupPresenter>(container, "modes/adventure/pass_popup");
 }
 
 } // namespace brackwold

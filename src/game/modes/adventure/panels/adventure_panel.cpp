@@ -7,6 +7,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/modes/adventure/map/adventure_map_tile_view.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/online/i_server_time_provider.h"
@@ -53,6 +54,16 @@ void AdventurePanelView::SetScrollDistance(float distance) {
     ScrollDownButton->SetVisible(std::abs(distance) > ScrollIndicatorDistanceTrigger);
 }
 
+const SpriteRef& AdventurePanelPresenter::GetAdventurePassBanner(AdventurePassType passType,
+                                                                 const AdventureSettings& settings) {
+    switch (passType) {
+    case AdventurePassType::None: return settings.Entry->AdventurePassDefaultBanner;
+    case AdventurePassType::Gold: return settings.Entry->AdventurePassGoldBanner;
+    case AdventurePassType::Diamond: return settings.Entry->AdventurePassDiamondBanner;
+    }
+    throw std::out_of_range(fmt::format("passType: Unknown pass type {0}", static_cast<int>(passType)));
+}
+
 void AdventurePanelPresenter::Initialize() {
     // Back from an adventure run: the map shows what the run changed.
     if (_levelState.GameMode() == GameMode::Adventure)
@@ -75,6 +86,19 @@ void AdventurePanelPresenter::InitializeView() {
     AdventurePanelView& view = View();
     _resourceBars.Create(*view.HudResources, Lifetime());
     view.InfoButton->OnButtonClicked().Subscribe([this] { Panels().Open<AdventureInfoPanelView>(); }).AddTo(Lifetime());
+    view.AdventurePassButton->OnButtonClicked()
+        .Subscribe([this] { _passPopup.Open(OfferPopupOpenBehaviour::Default); })
+        .AddTo(Lifetime());
+    _persistence.AdventurePassState()
+        .Subscribe([this](AdventurePassType pass) {
+            View().AdventurePassText->SetText(
+                pass == AdventurePassType::Diamond ? ScriptLocalization::adventure_pass_diamond()
+                : pass == AdventurePassType::Gold  ? ScriptLocalization::adventure_pass_gold()
+                                                   : ScriptLocalization::adventure_pass_get_pass());
+            if (const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId()))
+                View().PassImage->SetSprite(GetAdventurePassBanner(pass, *settings));
+        })
+        .AddTo(Lifetime());
     view.BuffsButton->OnButtonClicked()
         .Subscribe([this] { Panels().Open<AdventureShrineOverviewPanelView>(); })
         .AddTo(Lifetime());

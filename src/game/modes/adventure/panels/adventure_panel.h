@@ -19,6 +19,7 @@ namespace brackwold {
 
 class HudResourcesView;
 class IAdventureMapOpenTileTriggerModel;
+class IAdventurePassPopupModel;
 class IAdventureModel;
 class IAdventurePersistence;
 class IAdventureUnlockModel;
@@ -60,6 +61,9 @@ public:
     ReactiveButton* InfoButton = nullptr;
     ReactiveButton* PotionsButton = nullptr;
     ReactiveButton* BuffsButton = nullptr;
+    ReactiveButton* AdventurePassButton = nullptr;
+    Image* PassImage = nullptr;
+    Label* AdventurePassText = nullptr;
     AdventureProgressView* Progress = nullptr;
     Node* UiRoot = nullptr;
     ReactiveButton* ScrollDownButton = nullptr;
@@ -68,8 +72,8 @@ public:
     float ScrollDuration = 0.8f;
 
     COMPONENT(AdventurePanelView, Splash, NoEventsGroup, NoEventsText, LoadingGroup, MapScroll, Tiles, HudResources,
-              InfoButton, PotionsButton, BuffsButton, Progress, UiRoot, ScrollDownButton, ScrollDownIcon,
-              ScrollIndicatorDistanceTrigger, ScrollDuration);
+              InfoButton, PotionsButton, BuffsButton, AdventurePassButton, PassImage, AdventurePassText, Progress,
+              UiRoot, ScrollDownButton, ScrollDownIcon, ScrollIndicatorDistanceTrigger, ScrollDuration);
 };
 
 /// The adventure's map in a scroll view, with the time left and the stage reached. A tapped tile goes to the panel of
@@ -78,6 +82,9 @@ public:
 class AdventurePanelPresenter final : public PanelPresenter<AdventurePanelView> {
 public:
     static constexpr const char* AdventureMode = "adventureMode";
+
+    /// Throws std::out_of_range "Unknown pass type {0}" for a value that is no tier.
+    static const SpriteRef& GetAdventurePassBanner(AdventurePassType passType, const AdventureSettings& settings);
 
     void Initialize() override;
 
@@ -103,6 +110,7 @@ private:
     const ItemCatalog& _catalog = Inject();
     ILevelStateModel& _levelState = Inject();
     IAdventureMapOpenTileTriggerModel& _trigger = Inject();
+    IAdventurePassPopupModel& _passPopup = Inject();
     IServerTimeProvider& _serverTime = Inject();
     IDeepLinkService& _deepLinks = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();

@@ -20,6 +20,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case OfferRoad:
     case AdventureLatePass:
     case AdventurePass:
+    case AdventureTraderOffers:
     case TalentOffer:
     case GrowthFund:
     case TalentReRollOffer:

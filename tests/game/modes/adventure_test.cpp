@@ -97,18 +97,18 @@ TEST_F(AdventureGameTest, RecordsEachRowOnceAndThrowsForGaps) {
 TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     Play("chapter 16");
     const std::string id = Progress().AdventureId().Value();
-    Progress().UpdateProgress({14, 0}, 0, id, true);
+    Progress().UpdateProgress({15, 0}, 0, id, true);
     Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile14_0/button \n expect Start opening \n tap actionButton \n wait 2");
+    Play("wait 1 \n tap tile15_0/button \n expect Start opening \n tap actionButton \n wait 2");
     EXPECT_TRUE(Progress().CurrentGate().UnlockingActive().Value());
     // The dunes' first gate takes 4 hours.
     Play("restart +2h \n wait 2");
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile14_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
+    Play("wait 1 \n tap tile15_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap tile14_0/button \n expect The gate is open \n tap actionButton \n wait 2");
-    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{14, 0}));
+    Play("wait 1 \n tap tile15_0/button \n expect The gate is open \n tap actionButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{15, 0}));
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
 }
 
@@ -142,6 +142,20 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
+}
+
+// A trader's ad package is taken once for a watched ad; then the player moves on without being asked.
+TEST_F(AdventureGameTest, ATraderSellsEachPackageOnce) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({12, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile12_0/button \n expect Leave \n tap adButton \n wait 8 \n expect Move on");
+    EXPECT_TRUE(Progress().ItemPurchasedInCurrentRow().Contains(static_cast<int>(AdventureMonetizationType::Ad)));
+    Play("tap abandonButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{12, 0}));
+    EXPECT_EQ(Progress().ItemPurchasedInCurrentRow().Count(), 0);
 }
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in

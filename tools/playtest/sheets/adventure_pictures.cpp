@@ -34,8 +34,8 @@ void ShowTile(Harness& game) {
     game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({Row, Index}, Type, CanSelect);
 }
 
-/// The first gate of the dunes, in row 14, with the player standing before it.
-constexpr AdventureTileId FirstGate{14, 0};
+/// The first gate of the dunes, in row 15, with the player standing before it.
+constexpr AdventureTileId FirstGate{15, 0};
 
 void StandBeforeGate(Harness& game) {
     ShowMap(game);
@@ -85,6 +85,23 @@ const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& gam
                                               ShowShrine<true, true>(game);
                                               OpenPanel<AdventureShrineOverviewPanelView>(game);
                                           }});
+/// The dunes' first trader, in row 12: nothing bought, the ad package taken, or out of reach.
+template <bool Reached, bool AdTaken>
+void ShowTrader(Harness& game) {
+    ShowMap(game);
+    constexpr AdventureTileId Trader{12, 0};
+    auto& progress = game.Resolve<IAdventurePersistence>();
+    if (Reached)
+        progress.UpdateProgress(Trader, 0, progress.AdventureId().Value(), true);
+    if (AdTaken)
+        progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
+    game.Step(30);
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(Trader, AdventureTileType::Trader, Reached);
+}
+
+const Registered<PanelPicture> TraderFresh({"adventure_trader", ShowTrader<true, false>});
+const Registered<PanelPicture> TraderAd({"adventure_trader_ad_taken", ShowTrader<true, true>});
+const Registered<PanelPicture> TraderFar({"adventure_trader_out_of_reach", ShowTrader<false, false>});
 const Registered<PanelPicture> Map({"adventure", ShowMap});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {
@@ -94,7 +111,7 @@ const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game
 const Registered<PanelPicture> Stage({"adventure_stage", ShowTile<AdventureTileType::Level, 1, 1, true>});
 const Registered<PanelPicture> HardStage({"adventure_stage_hard", ShowTile<AdventureTileType::Level, 8, 1, false>});
 const Registered<PanelPicture> Chest({"adventure_chest", ShowTile<AdventureTileType::Chest, 4, 0, false>});
-const Registered<PanelPicture> Hero({"adventure_hero", ShowTile<AdventureTileType::HeroUnlock, 52, 0, false>});
+const Registered<PanelPicture> Hero({"adventure_hero", ShowTile<AdventureTileType::HeroUnlock, 55, 0, false>});
 
 } // namespace
 

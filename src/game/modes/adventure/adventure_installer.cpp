@@ -6,6 +6,7 @@
 #include "game/modes/adventure/adventure_persistence.h"
 #include "game/modes/adventure/adventure_schedule.h"
 #include "game/modes/adventure/pass/adventure_pass_models.h"
+#include "game/modes/adventure/trader/adventure_trader_model.h"
 #include "game/persistence/bind_savegame.h"
 
 namespace brackwold {
@@ -20,6 +21,7 @@ void InstallAdventure(Container& container) {
     container.BindInterfacesAsSingleTo<AdventurePassPopupModel, IAdventurePassPopupModel>();
     container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
     container.BindInterfacesAsSingleTo<AdventurePassProcessor, IProcessor>();
+    container.BindInterfacesAsSingleTo<AdventureTraderItemsProcessor, IProcessor>();
 }
 
 } // namespace brackwold

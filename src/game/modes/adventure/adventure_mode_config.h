@@ -11,7 +11,6 @@
 #include "game/run/player/hero_id.h"
 
 #include <algorithm>
-
 #include <optional>
 
 namespace brackwold {
@@ -30,8 +29,16 @@ struct AdventureTileKit {
     float HoursDurationGate = 0;
     int GemsTotalSkipCostGate = 0;
     int ShrinePresetId = -1;
+    ItemList AdPayoutTrader;
+    int GemsCostTrader = 0;
+    ItemList GemsPayoutTrader;
+    float GemsTraderDiscount = 0;
+    int IapIdTrader = 0;
+    float IapTraderDiscount = 0;
+    ItemList IapPayoutTrader;
     RECORD(AdventureTileKit, TileType, AreaType, DecorationIndex, IsHard, ModifiersPresetId, Reward, ChestPayout,
-           HoursDurationGate, GemsTotalSkipCostGate, ShrinePresetId);
+           HoursDurationGate, GemsTotalSkipCostGate, ShrinePresetId, AdPayoutTrader, GemsCostTrader, GemsPayoutTrader,
+           GemsTraderDiscount, IapIdTrader, IapTraderDiscount, IapPayoutTrader);
 };
 
 /// Where an area begins on a map; it lasts up to the next one.

@@ -65,6 +65,13 @@ IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const Adve
             tile.HoursDurationGate = kit->HoursDurationGate;
             tile.GemsTotalSkipCostGate = kit->GemsTotalSkipCostGate;
             tile.ShrinePresetId = kit->ShrinePresetId;
+            tile.AdPayoutTrader = kit->AdPayoutTrader;
+            tile.GemsCostTrader = kit->GemsCostTrader;
+            tile.GemsPayoutTrader = kit->GemsPayoutTrader;
+            tile.GemsTraderDiscount = kit->GemsTraderDiscount;
+            tile.IapIdTrader = kit->IapIdTrader;
+            tile.IapTraderDiscount = kit->IapTraderDiscount;
+            tile.IapPayoutTrader = kit->IapPayoutTrader;
             if (tile.TileType == AdventureTileType::Level) {
                 const int chapter =
                     recipe.FirstChapter +

@@ -6,7 +6,9 @@
 #include "game/modes/adventure/panels/adventure_pass_popup.h"
 #include "game/modes/adventure/panels/adventure_shrine_panels.h"
 #include "game/modes/adventure/panels/adventure_tile_panels.h"
+#include "game/modes/adventure/panels/adventure_trader_panel.h"
 #include "game/modes/adventure/shrine/adventure_shrine_models.h"
+#include "game/modes/adventure/trader/adventure_trader_model.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -15,6 +17,8 @@ void InstallAdventureUi(Container& container) {
     BindPanel<AdventurePanelPresenter>(container, "modes/adventure/panel");
     BindPanel<AdventureStageEnterPanelPresenter>(container, "modes/adventure/stage_panel");
     container.BindInterfacesAsSingleTo<AdventureMapOpenTileTriggerModel, IAdventureMapOpenTileTriggerModel>();
+    BindPanel<AdventureTraderPanelPresenter>(container, "modes/adventure/trader_panel");
+    container.BindInterfacesAsSingleTo<AdventureTraderModel, IAdventureTraderModel>();
     BindPanel<AdventureShrinePanelPresenter>(container, "modes/adventure/shrine_panel");
     container.BindInterfacesAsSingleTo<AdventureShrineModel, IAdventureShrineModel>();
     BindPanel<AdventureShrineOverviewPanelPresenter>(container, "modes/adventure/shrine_overview_panel");

@@ -2,6 +2,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -156,6 +157,24 @@ TEST_F(AdventureGameTest, ATraderSellsEachPackageOnce) {
     Play("tap abandonButton \n wait 2");
     EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{12, 0}));
     EXPECT_EQ(Progress().ItemPurchasedInCurrentRow().Count(), 0);
+}
+
+// The Diamond pass skips to its stage: the rows before it count as passed, the shrines on the way give their big
+// blessing, and blessings bought beyond the stage stay. Each skip reports what it granted alone.
+TEST_F(AdventureGameTest, TheDiamondPassSkipsAheadAndKeepsLaterBlessings) {
+    Play("chapter 16");
+    auto& progress = Progress();
+    progress.AddBoughtModifiers({34, 0}, false); // a shrine beyond the stage, bought at some earlier time
+    auto& skip = Resolve<IAdventurePassSkipLevelRewardsModel>();
+    const ItemList first = skip.FastForwardToStage(8);
+    const int row = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().GetRowForStageNumber(8);
+    EXPECT_EQ(progress.Progress().Count(), row);
+    const auto& bought = progress.BoughtModifiers().Items();
+    EXPECT_NE(std::ranges::find(bought, ShrineModifierSavegame{true, {7, 0}}), bought.end());
+    EXPECT_NE(std::ranges::find(bought, ShrineModifierSavegame{false, {34, 0}}), bought.end());
+    ASSERT_FALSE(first.empty());
+    // Nothing is left to pay below the same stage, so a second skip reports nothing.
+    EXPECT_TRUE(skip.FastForwardToStage(8).empty());
 }
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in

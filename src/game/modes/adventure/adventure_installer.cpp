@@ -6,6 +6,7 @@
 #include "game/modes/adventure/adventure_persistence.h"
 #include "game/modes/adventure/adventure_schedule.h"
 #include "game/modes/adventure/pass/adventure_pass_models.h"
+#include "game/modes/adventure/pass/adventure_pass_skip_level_rewards_model.h"
 #include "game/modes/adventure/trader/adventure_trader_model.h"
 #include "game/persistence/bind_savegame.h"
 
@@ -20,7 +21,9 @@ void InstallAdventure(Container& container) {
     container.BindInterfacesAsSingleTo<AdventureModel, IAdventureModel, IGamemodeEventState, IEventState>();
     container.BindInterfacesAsSingleTo<AdventurePassPopupModel, IAdventurePassPopupModel>();
     container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
+    container.BindInterfacesAsSingleTo<AdventurePassSkipLevelRewardsModel, IAdventurePassSkipLevelRewardsModel>();
     container.BindInterfacesAsSingleTo<AdventurePassProcessor, IProcessor>();
+    container.BindInterfacesAsSingleTo<AdventureSkipToStageProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<AdventureTraderItemsProcessor, IProcessor>();
 }
 

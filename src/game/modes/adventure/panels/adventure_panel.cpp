@@ -9,6 +9,7 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/modes/adventure/map/adventure_map_tile_view.h"
+#include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/run/level/i_level_state_model.h"
@@ -112,6 +113,7 @@ void AdventurePanelPresenter::InitializeView() {
                 RebuildMap();
         })
         .AddTo(Lifetime());
+    _skip.UpdateMapTrigger().Subscribe([this] { RebuildMap(); }).AddTo(Lifetime());
     view.MapScroll->OnScrolled()
         .Subscribe([this](float) {
             if (AdventureMapTileView* current = ViewOf(_persistence.GetCurrentTileId())) {

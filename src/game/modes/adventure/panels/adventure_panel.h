@@ -20,6 +20,7 @@ namespace brackwold {
 class HudResourcesView;
 class IAdventureMapOpenTileTriggerModel;
 class IAdventurePassPopupModel;
+class IAdventurePassSkipLevelRewardsModel;
 class IAdventureModel;
 class IAdventurePersistence;
 class IAdventureUnlockModel;
@@ -111,6 +112,7 @@ private:
     ILevelStateModel& _levelState = Inject();
     IAdventureMapOpenTileTriggerModel& _trigger = Inject();
     IAdventurePassPopupModel& _passPopup = Inject();
+    IAdventurePassSkipLevelRewardsModel& _skip = Inject();
     IServerTimeProvider& _serverTime = Inject();
     IDeepLinkService& _deepLinks = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();

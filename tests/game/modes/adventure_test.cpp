@@ -1,10 +1,17 @@
+#include "backend/protocol/asset_bundle.h"
+#include "backend/protocol/backend_paths.h"
+#include "base/json/json.h"
+#include "engine/assets/assets.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
+#include "game/online/cloud/cloud_sdk_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
 
 namespace brackwold {
 
@@ -175,6 +182,42 @@ TEST_F(AdventureGameTest, TheDiamondPassSkipsAheadAndKeepsLaterBlessings) {
     ASSERT_FALSE(first.empty());
     // Nothing is left to pay below the same stage, so a second skip reports nothing.
     EXPECT_TRUE(skip.FastForwardToStage(8).empty());
+}
+
+// An operator's bundle under the adventure's node replaces its map from the next start on; a bad one is logged and
+// the map stays.
+TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {
+    Play("chapter 16 \n wait 5");
+    CloudSdkService& cloud = Resolve<CloudSdkService>();
+    ASSERT_TRUE(cloud.SignIn()->CurrentUser());
+    cloud.GrantOperator();
+    const std::string id = Progress().AdventureId().Value();
+    const std::string path = RealtimeDbKeys::GetAdventurePath(true, id, "Desktop");
+    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
+    const auto entry = [&](const std::string& bundle, const std::string& hash) {
+        return Serialize(AssetBundleDto{.Uri = std::string(AssetBundleDto::StorePrefix) + bundle,
+                                        .Hash = hash,
+                                        .Crc = index[bundle]["crc"].get<std::uint32_t>()});
+    };
+    cloud.Database()
+        ->Set(path, entry("adventure_override_sample.json",
+                          index["adventure_override_sample.json"]["hash"].get<std::string>()))
+        .Forget();
+    Step(5);
+    Play("restart \n wait 5");
+    EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
+
+    // The sample schedule is no map: the replaced map stays in force.
+    Resolve<CloudSdkService>().GrantOperator();
+    Resolve<CloudSdkService>()
+        .Database()
+        ->Set(path, entry("sample_schedule_a.json", index["sample_schedule_a.json"]["hash"].get<std::string>()))
+        .Forget();
+    Step(5);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors.front(), testing::HasSubstr("Failed to load AdventureOverride"));
+    EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
 }
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in

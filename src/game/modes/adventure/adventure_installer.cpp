@@ -1,6 +1,7 @@
 #include "game/modes/adventure/adventure_installer.h"
 
 #include "engine/assets/config.h"
+#include "game/modes/adventure/adventure_balance_override_model.h"
 #include "game/modes/adventure/adventure_ended_message_model.h"
 #include "game/modes/adventure/adventure_model.h"
 #include "game/modes/adventure/adventure_persistence.h"
@@ -14,13 +15,14 @@ namespace brackwold {
 
 void InstallAdventure(Container& container) {
     BindConfig<AdventureModeConfig>(container, "modes/adventure");
-    container.BindInterfacesAsSingleTo<AdventureSchedule, IAdventureSchedule>();
+    container.BindInterfacesAsSingleTo<AdventureSchedule, AdventureSchedule, IAdventureSchedule>();
     BindSavegame<AdventureSavegame>(container);
     container.BindInterfacesAsSingleTo<AdventurePersistence, IAdventurePersistence>();
     container.BindInterfacesAsSingleTo<AdventureUnlockModel, IAdventureUnlockModel>();
     container.BindInterfacesAsSingleTo<AdventureModel, IAdventureModel, IGamemodeEventState, IEventState>();
     container.BindInterfacesAsSingleTo<AdventurePassPopupModel, IAdventurePassPopupModel>();
     container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
+    container.BindInterfacesAsSingleTo<AdventureBalanceOverrideModel>();
     container.BindInterfacesAsSingleTo<AdventurePassSkipLevelRewardsModel, IAdventurePassSkipLevelRewardsModel>();
     container.BindInterfacesAsSingleTo<AdventurePassProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<AdventureSkipToStageProcessor, IProcessor>();

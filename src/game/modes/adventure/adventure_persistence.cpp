@@ -1,5 +1,7 @@
 #include "game/modes/adventure/adventure_persistence.h"
 
+#include "game/app/platform/preferences_manager.h"
+#include "game/modes/adventure/adventure_balance_override_model.h"
 #include "game/modes/adventure/adventure_settings.h"
 
 #include <algorithm>
@@ -42,6 +44,8 @@ void AdventurePersistence::ClearProgress() {
     _completed.Set(false);
     _savegame.IsHeroSaved = false;
     _savegame.StartedDate = DateTimeOffset::MinValue();
+    // A replaced map belongs to the adventure that ends here.
+    _preferences.SetString(AdventureBalanceOverrideModel::CacheKey, "");
 }
 
 void AdventurePersistence::UpdateProgress(AdventureTileId tile, int stage, const std::string& adventureId,

@@ -6,6 +6,7 @@
 namespace brackwold {
 
 class IAdventureSchedule;
+class PreferencesManager;
 
 /// The gate record: its three watched values write back into it.
 class AdventureGatePersistence final : public IAdventureGatePersistence {
@@ -78,6 +79,7 @@ private:
 
     AdventureSavegame& _savegame = Inject();
     const IAdventureSchedule& _schedule = Inject();
+    PreferencesManager& _preferences = Inject();
     ReactivePropertyWrapper<int> _ticketsBoughtWithGems{_savegame.AmountOfTicketsPurchasedWithGems};
     ReactivePropertyWrapper<std::string> _adventureId{_savegame.AdventureId};
     ReactivePropertyWrapper<AdventurePassType> _passState{_savegame.AdventurePassState};

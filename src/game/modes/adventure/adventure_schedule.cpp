@@ -38,7 +38,25 @@ AreaType AreaOfRow(const AdventureMapRecipe& recipe, int row) {
 
 IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const AdventureModeConfig& mode,
                                              const ChapterConfig& chapters) {
-    const AdventureMapRecipe& recipe = mode.Maps.GetValue(name);
+    return BuildMap(name, mode.Maps.GetValue(name), mode, chapters);
+}
+
+void AdventureSchedule::OverrideAdventureConfig(const std::string& adventureId,
+                                                std::shared_ptr<const IAdventureConfig> config) {
+    AdventureSettings* settings = Find(adventureId);
+    if (!settings)
+        return;
+    if (config)
+        _overrides[adventureId] = config;
+    else
+        _overrides.erase(adventureId);
+    settings->Config = config ? config.get() : &Map(settings->Entry->Map);
+}
+
+IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const AdventureMapRecipe& recipe,
+                                             const AdventureModeConfig& mode, const ChapterConfig& chapters) {
+    if (recipe.Areas.empty() || recipe.Rows.empty() || recipe.ChapterStatMultipliers.empty())
+        throw std::invalid_argument(fmt::format("The adventure map {} lacks areas, rows or chapter multipliers", name));
     std::vector<AdventureRowSettings> rows;
     int stage = 0;
     for (int rowIndex = 0; const std::string& line : recipe.Rows) {
@@ -91,6 +109,10 @@ IAdventureConfig AdventureSchedule::BuildMap(const std::string& name, const Adve
 }
 
 const AdventureSettings* AdventureSchedule::TryGetAdventureSettings(const std::string& adventureId) const {
+    return Find(adventureId);
+}
+
+AdventureSettings* AdventureSchedule::Find(const std::string& adventureId) const {
     if (!adventureId.starts_with(IdPrefix) || _config.Adventures.empty())
         return nullptr;
     const std::string_view rest = std::string_view(adventureId).substr(IdPrefix.size());
@@ -98,7 +120,7 @@ const AdventureSettings* AdventureSchedule::TryGetAdventureSettings(const std::s
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
     if (error != std::errc() || number < 1)
         return nullptr;
-    const AdventureSettings& settings = Make(number);
+    AdventureSettings& settings = Make(number);
     return settings.Id == adventureId ? &settings : nullptr;
 }
 
@@ -112,7 +134,7 @@ const AdventureSettings* AdventureSchedule::TryGetNextAdventure(DateTimeOffset n
     return &Make(static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max())));
 }
 
-const AdventureSettings& AdventureSchedule::Make(int number) const {
+AdventureSettings& AdventureSchedule::Make(int number) const {
     std::unique_ptr<AdventureSettings>& made = _adventures[number];
     if (!made) {
         const AdventureScheduleEntry& entry =

@@ -21,16 +21,22 @@ public:
     /// unknown kit.
     static IAdventureConfig BuildMap(const std::string& name, const AdventureModeConfig& mode,
                                      const ChapterConfig& chapters);
+    static IAdventureConfig BuildMap(const std::string& name, const AdventureMapRecipe& recipe,
+                                     const AdventureModeConfig& mode, const ChapterConfig& chapters);
+    /// Plays an adventure on another map while the game runs; none returns to the authored one.
+    void OverrideAdventureConfig(const std::string& adventureId, std::shared_ptr<const IAdventureConfig> config);
 
 private:
     /// From 1.
-    const AdventureSettings& Make(int number) const;
+    AdventureSettings& Make(int number) const;
+    AdventureSettings* Find(const std::string& adventureId) const;
     const IAdventureConfig& Map(const std::string& name) const;
 
     const AdventureModeConfig& _config = Inject();
     const ChapterConfig& _chapters = Inject();
     mutable std::map<int, std::unique_ptr<AdventureSettings>> _adventures;
     mutable std::map<std::string, std::unique_ptr<IAdventureConfig>> _maps;
+    std::map<std::string, std::shared_ptr<const IAdventureConfig>> _overrides;
 };
 
 } // namespace brackwold

@@ -109,7 +109,8 @@ void AdventurePanelPresenter::InitializeView() {
     _model.State()
         .Subscribe([this](AdventureStateType state) {
             View().SetNoEventsVisible(state == AdventureStateType::NotAvailable);
-            if (_model.AdventureId() != _currentAdventureId)
+            const AdventureSettings* settings = _model.CurrentAdventure();
+            if (_model.AdventureId() != _currentAdventureId || (settings && settings->Config != _builtConfig))
                 RebuildMap();
         })
         .AddTo(Lifetime());
@@ -151,6 +152,7 @@ void AdventurePanelPresenter::RebuildMap() {
     view.SetNoEventsVisible(false);
     view.SetLoadingVisible(true);
     const IAdventureConfig& config = settings->AdventureConfig();
+    _builtConfig = &config;
     view.Progress->SetHeroTier(config.GetStageNumberForTileRow(config.GetHeroUnlockRow()),
                                config.GetStageNumberForTileRow(config.RowCount()));
     view.Progress->HeroIcon->SetSprite(settings->Entry->HeroIconSprite);

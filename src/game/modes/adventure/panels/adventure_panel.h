@@ -119,6 +119,8 @@ private:
     TransientDisposer _adventureDisposer{Lifetime()};
     ReactiveProperty<bool> _isOpen;
     std::optional<std::string> _currentAdventureId;
+    /// The map drawn, which a balance override may replace while the adventure runs.
+    const IAdventureConfig* _builtConfig = nullptr;
     std::unique_ptr<AdventureMapBuilder> _builder;
     AdventureMapTiles _tiles;
     bool _touring = false;

@@ -8,6 +8,8 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -219,6 +221,25 @@ TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {
     EXPECT_THAT(errors.front(), testing::HasSubstr("Failed to load AdventureOverride"));
     EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
 }
+
+// The hero tile frees the adventure's hero; a player who owns it already moves on past the tile without a grant.
+class AdventureHeroTest : public AdventureGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
+    const bool owned = GetParam();
+    Play(owned ? "chapter 16 \n hero Barbarian 1" : "chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({55, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play(std::string("wait 1 \n tap tile55_0/button \n expect ") + (owned ? "Continue" : "Claim") +
+         " \n tap claimHeroButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{55, 0}));
+    EXPECT_TRUE(Progress().IsHeroSaved());
+    EXPECT_TRUE(Resolve<IHeroFeatureModel>().Heroes().GetValue(HeroId::Barbarian)->IsUnlocked().Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnedOrNot, AdventureHeroTest, testing::Bool());
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
 // the inbox.

@@ -1,5 +1,6 @@
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/online/i_server_time_provider.h"
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
@@ -102,6 +103,54 @@ void ShowTrader(Harness& game) {
 const Registered<PanelPicture> TraderFresh({"adventure_trader", ShowTrader<true, false>});
 const Registered<PanelPicture> TraderAd({"adventure_trader_ad_taken", ShowTrader<true, true>});
 const Registered<PanelPicture> TraderFar({"adventure_trader_out_of_reach", ShowTrader<false, false>});
+/// The pass popup for each tier.
+template <AdventurePassType Pass>
+void ShowPass(Harness& game) {
+    ShowMap(game);
+    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(Pass);
+    game.Resolve<IAdventurePassPopupModel>().Open(OfferPopupOpenBehaviour::Default);
+}
+
+const Registered<PanelPicture> PassNone({"adventure_pass", ShowPass<AdventurePassType::None>});
+const Registered<PanelPicture> PassGold({"adventure_pass_gold", ShowPass<AdventurePassType::Gold>});
+const Registered<PanelPicture> PassDiamond({"adventure_pass_diamond", ShowPass<AdventurePassType::Diamond>});
+const Registered<PanelPicture>
+    StagePass({"adventure_stage_pass", [](Harness& game) {
+                   ShowMap(game);
+                   game.Resolve<IAdventurePersistence>().AdventurePassState().Set(AdventurePassType::Gold);
+                   game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({1, 1}, AdventureTileType::Level, true);
+               }});
+const Registered<PanelPicture> StageDiamond({"adventure_stage_diamond", [](Harness& game) {
+                                                 ShowMap(game);
+                                                 game.Resolve<IAdventurePersistence>().AdventurePassState().Set(
+                                                     AdventurePassType::Diamond);
+                                                 game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
+                                                     {1, 1}, AdventureTileType::Level, true);
+                                             }});
+const Registered<PanelPicture> GateDiamond({"adventure_gate_diamond_skip", [](Harness& game) {
+                                                StandBeforeGate(game);
+                                                game.Resolve<IAdventurePersistence>().AdventurePassState().Set(
+                                                    AdventurePassType::Diamond);
+                                                game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
+                                                    FirstGate, AdventureTileType::TimeGate, true);
+                                            }});
+const Registered<PanelPicture> HeroClaim({"adventure_hero_claim", [](Harness& game) {
+                                              ShowMap(game);
+                                              auto& progress = game.Resolve<IAdventurePersistence>();
+                                              progress.UpdateProgress({55, 0}, 0, progress.AdventureId().Value(), true);
+                                              game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
+                                                  {55, 0}, AdventureTileType::HeroUnlock, true);
+                                          }});
+const Registered<PanelPicture> Ended({"adventure_no_event", [](Harness& game) {
+                                          RunScript(game, "chapter 16");
+                                          game.Resolve<IAdventurePersistence>().AdventureState().Set(
+                                              AdventureStateType::NotAvailable);
+                                          OpenPanel<AdventurePanelView>(game);
+                                      }});
+const Registered<PanelPicture> StartsIn({"adventure_starts_in", [](Harness& game) {
+                                             RunScript(game, "chapter 16 \n clock 2025-12-30T10:00 \n restart");
+                                             OpenPanel<AdventurePanelView>(game);
+                                         }});
 const Registered<PanelPicture> Map({"adventure", ShowMap});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {

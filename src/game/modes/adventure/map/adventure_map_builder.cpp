@@ -48,7 +48,8 @@ AdventureMapTiles AdventureMapBuilder::Build(Node& parent, const std::vector<int
     parent.DestroyChildren();
     Widget& area = Widget::Of(parent);
     const int rows = _config.RowCount();
-    area.SetSize({area.Size().X, RowY(std::max(rows - 1, 0)) + MarginRows * _mapConfig.DistanceBetweenTiles.Y});
+    // Above the last row there is room for the hero's call for help.
+    area.SetSize({area.Size().X, RowY(std::max(rows - 1, 0)) + 2 * MarginRows * _mapConfig.DistanceBetweenTiles.Y});
 
     // Rows further up are drawn first, so that a tile's picture overlaps the row behind it.
     std::vector<std::vector<AdventureMapTileView*>> built(static_cast<std::size_t>(rows));
@@ -129,6 +130,10 @@ void AdventureMapBuilder::SetImages(AdventureMapTileView& view, const AdventureT
         if (tile.TileType == AdventureTileType::HeroUnlock) {
             flag = passed ? SpriteRef() : _heroTile;
             view.SpecialHighlight->SetActive(!passed);
+            // The hero stands in the cage rather than beside it, as a flag would.
+            Widget& hero = Widget::Of(view.Flag->GetNode());
+            hero.SetSize({150, 150});
+            hero.SetOffset({-52, -10});
         }
         if (tile.TileType == AdventureTileType::Chest && passed)
             decoration = chosen ? special.PassedState.Decoration : SpriteRef();

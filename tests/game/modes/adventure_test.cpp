@@ -8,6 +8,7 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -253,6 +254,17 @@ TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {
     EXPECT_NE(Progress().AdventureId().Value(), first);
     EXPECT_EQ(Progress().Progress().Count(), 1);
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
+
+    // The ended adventure's loot waits in the inbox; the late pass doubles it, once.
+    const auto& messages = Resolve<ILocalInboxPersistence>().Messages().Items();
+    ASSERT_EQ(messages.size(), 1u);
+    const LocalMessage message = messages.front();
+    EXPECT_EQ(message->MessageType, LocalMessageType::AdventureEnd);
+    ASSERT_TRUE(message->Items && message->Items->size() == 1);
+    EXPECT_EQ(message->Items->front().Amount, 500);
+    for (int purchase = 0; purchase < 2; ++purchase)
+        Play("buy brackwold.adventure.late \n tap payButton \n wait 2");
+    EXPECT_EQ(message->Items->front().Amount, 1000);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ void InstallAdventure(Container& container) {
     container.BindInterfacesAsSingleTo<AdventurePassProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<AdventureSkipToStageProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<AdventureTraderItemsProcessor, IProcessor>();
+    container.BindInterfacesAsSingleTo<AdventureLatePassItemsProcessor, IProcessor>();
 }
 
 } // namespace brackwold

@@ -7,10 +7,15 @@
 
 namespace brackwold {
 
+class IIapPackageModel;
+
 /// The inbox message that keeps an ended adventure's loot for a player who had no pass for it.
 class IAdventureEndedMessageModel {
 public:
     virtual ~IAdventureEndedMessageModel() = default;
+
+    /// The late pass, which the message sells for a while after the end; null when the catalogue has none.
+    virtual IIapPackageModel* OfferModel() const = 0;
 
     /// Posts the collected loot, unless there is none or a pass was active. The end time is in milliseconds since
     /// 1970-01-01 UTC.

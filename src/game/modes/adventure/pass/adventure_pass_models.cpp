@@ -54,7 +54,7 @@ ItemList AdventurePassProcessor::ProcessPayout(const ItemData& entry, const Item
 
 ItemList AdventurePassProcessor::GrantLateJoinAndLoot() {
     ItemList granted;
-    const AdventureSettings* adventure = _model.CurrentAdventure();
+    const AdventureSettings* adventure = _model->CurrentAdventure();
     const DateTimeOffset started = _persistence.StartedDate();
     if (adventure && started != DateTimeOffset::MinValue()) {
         const std::int64_t days = (started.UtcTicks() - adventure->StartTimeTicks) / TimeSpan::TicksPerDay;

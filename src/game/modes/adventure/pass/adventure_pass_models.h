@@ -45,7 +45,7 @@ private:
     ItemList GrantLateJoinAndLoot();
 
     IAdventurePersistence& _persistence = Inject();
-    IAdventureModel& _model = Inject();
+    Lazy<IAdventureModel> _model;
     ICurrenciesPersistence& _currencies = Inject();
     const ItemCatalog& _catalog = Inject();
     ILogger& _logger = Inject();

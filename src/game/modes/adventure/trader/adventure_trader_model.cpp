@@ -85,4 +85,12 @@ ItemList AdventureTraderItemsProcessor::ProcessPayout(const ItemData&, const Ite
     return reward.empty() ? ItemList{} : _items->ProcessPayout(reward, true);
 }
 
+ItemList AdventureLatePassItemsProcessor::ProcessPayout(const ItemData&, const ItemDto&) {
+    ItemList rewards;
+    for (const MsgItemDto& item : _persistence.GetPurchasedLatePassRewards())
+        rewards.push_back({item.Id, item.Amount, item.Level});
+    _persistence.ClearLatePassRewards();
+    return rewards.empty() ? ItemList{} : _items->ProcessPayout(rewards, true);
+}
+
 } // namespace brackwold

@@ -66,4 +66,15 @@ private:
     Lazy<IItemsProcessor> _items;
 };
 
+/// Grants the late pass's stand-in item: the ended adventure's rewards, saved when its purchase began.
+class AdventureLatePassItemsProcessor final : public IProcessor {
+public:
+    bool Handles(const Item& item) const override { return item.Is(CustomItemType::AdventurePassLateItems); }
+    ItemList ProcessPayout(const ItemData& entry, const ItemDto& item) override;
+
+private:
+    IAdventurePersistence& _persistence = Inject();
+    Lazy<IItemsProcessor> _items;
+};
+
 } // namespace brackwold

@@ -5,6 +5,7 @@
 #include "game/economy/currencies_config.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/localisation/script_localization.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_ended_message_model.h"
@@ -15,6 +16,14 @@
 #include "game/run/player/heroes/hero_id_extensions.h"
 
 namespace brackwold {
+
+std::string AdventurePassTypeExtensions::GetLocalizationForBanner(AdventurePassType type) {
+    switch (type) {
+    case AdventurePassType::Diamond: return ScriptLocalization::adventure_pass_diamond();
+    case AdventurePassType::Gold: return ScriptLocalization::adventure_pass_gold();
+    default: return ScriptLocalization::adventure_pass_get_pass();
+    }
+}
 
 void AdventureModel::Initialize() {
     State()

@@ -15,6 +15,11 @@ namespace brackwold {
 
 NAMED_ENUM(AdventureStateType, NotAvailable, StartsIn, Active, Ended);
 NAMED_ENUM(AdventurePassType, None, Gold, Diamond);
+
+namespace AdventurePassTypeExtensions {
+/// What the pass button reads for a tier: its name, or the offer to get one.
+std::string GetLocalizationForBanner(AdventurePassType type);
+} // namespace AdventurePassTypeExtensions
 /// The ways of paying at a trader, shrine or gate, each of which a row allows once.
 NAMED_ENUM(AdventureMonetizationType, Ad, GemsPurchase, Iap, DiamondPass);
 

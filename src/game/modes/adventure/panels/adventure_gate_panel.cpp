@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "engine/scene/node.h"
 #include "game/localisation/script_localization.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/services/ads/ad_placement.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -14,6 +15,8 @@ namespace {
 void ShowCommonEnd(AdventureGatePanelView& view, AdventureGateState state, AdventurePassType pass) {
     view.GroupDiamonds->SetActive(pass == AdventurePassType::Diamond);
     view.SetState(state);
+    // While the gate opens, the pass's offer to open it sooner.
+    view.GroupCtaPass->SetActive(state == AdventureGateState::Unlocking && pass == AdventurePassType::None);
 }
 
 } // namespace
@@ -33,6 +36,13 @@ void AdventureGatePanelPresenter::Initialize() {
         .AddTo(Lifetime());
 }
 
+void AdventureGatePanelPresenter::InitializeView() {
+    View()
+        .ButtonCtaPass->OnButtonClicked()
+        .Subscribe([this] { _passPopup.Open(OfferPopupOpenBehaviour::Default); })
+        .AddTo(Lifetime());
+}
+
 void AdventureGatePanelPresenter::OpenForTile(const AdventureOpenedTile& tile) {
     _openingDisposer.Clear();
     _stateDisposer.Clear();
@@ -43,6 +53,9 @@ void AdventureGatePanelPresenter::OpenForTile(const AdventureOpenedTile& tile) {
             Render(shown.first, shown.second);
         })
         .AddTo(_openingDisposer);
+    if (const AdventureSettings* adventure = _model.CurrentAdventure())
+        View().TxtCtaPass->SetText(
+            Formatter::GetAdventurePassNow(adventure->AdventureConfig().GateSettings().GateAdventurePassMultiplier));
     Open();
 }
 

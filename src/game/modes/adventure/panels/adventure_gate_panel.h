@@ -13,6 +13,7 @@
 
 namespace brackwold {
 
+class IAdventurePassPopupModel;
 class IGenericMessageService;
 
 class AdventureGatePanelView final : public PanelView {
@@ -39,10 +40,14 @@ public:
     ReactiveButton* GemsButton = nullptr;
     Label* GemsText = nullptr;
     Node* GroupDiamonds = nullptr;
+    Node* GroupCtaPass = nullptr;
+    ReactiveButton* ButtonCtaPass = nullptr;
+    Label* TxtCtaPass = nullptr;
 
     COMPONENT(AdventureGatePanelView, HeaderImage, GateOpenSprite, GateClosedSprite, GroupPreview, GroupTimer,
               TimerSlider, TimerText, GroupCta, ActionButton, ActionText, GroupOffers, AdButton, GroupAdsLeft,
-              TxtAdsLeft, AdCooldownText, AdPayoutText, GemsButton, GemsText, GroupDiamonds);
+              TxtAdsLeft, AdCooldownText, AdPayoutText, GemsButton, GemsText, GroupDiamonds, GroupCtaPass,
+              ButtonCtaPass, TxtCtaPass);
 };
 
 /// A time gate: start its timer, shorten it with ads, open it with gems, and move on once it is open.
@@ -51,6 +56,7 @@ public:
     void Initialize() override;
 
 private:
+    void InitializeView() override;
     void OpenForTile(const AdventureOpenedTile& tile);
     void Render(AdventureGateState state, AdventurePassType pass);
     void SetupWaiting();
@@ -63,6 +69,8 @@ private:
     IAdventureMapOpenTileTriggerModel& _trigger = Inject();
     IAdventureGateModel& _gate = Inject();
     IAdventurePersistence& _persistence = Inject();
+    IAdventureModel& _model = Inject();
+    IAdventurePassPopupModel& _passPopup = Inject();
     IGenericMessageService& _messages = Inject();
     IRewardedAdButtonPresenterFactory& _adButtons = Inject();
     TransientDisposer _openingDisposer{Lifetime()};

@@ -92,10 +92,7 @@ void AdventurePanelPresenter::InitializeView() {
         .AddTo(Lifetime());
     _persistence.AdventurePassState()
         .Subscribe([this](AdventurePassType pass) {
-            View().AdventurePassText->SetText(
-                pass == AdventurePassType::Diamond ? ScriptLocalization::adventure_pass_diamond()
-                : pass == AdventurePassType::Gold  ? ScriptLocalization::adventure_pass_gold()
-                                                   : ScriptLocalization::adventure_pass_get_pass());
+            View().AdventurePassText->SetText(AdventurePassTypeExtensions::GetLocalizationForBanner(pass));
             if (const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId()))
                 View().PassImage->SetSprite(GetAdventurePassBanner(pass, *settings));
         })

@@ -103,6 +103,10 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
         })
         .AddTo(_tileDisposer);
     view.CanEnterRoot->SetActive(opened.CanSelect);
+    // A pass doubles a stage's rewards, and the reward says so.
+    const bool hasPass = _persistence.IsAnyAdventurePassActive();
+    view.PremiumRewardOutline->SetActive(hasPass);
+    view.RewardTitle->SetColor(hasPass ? Colors::AdventurePassActiveText : Colors::AdventureTitleNormal);
     Open();
 }
 

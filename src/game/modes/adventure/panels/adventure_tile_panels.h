@@ -46,6 +46,8 @@ public:
     Label* Goal = nullptr;
     Image* FlagImage = nullptr;
     Node* RewardGroup = nullptr;
+    Label* RewardTitle = nullptr;
+    Node* PremiumRewardOutline = nullptr;
     Node* Rewards = nullptr;
     Node* ModifiersRoot = nullptr;
     Label* Blessings = nullptr;
@@ -55,8 +57,9 @@ public:
     Label* PlayText = nullptr;
     ReactiveButton* HeroesButton = nullptr;
 
-    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, RewardGroup, Rewards,
-              ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton, PlayText, HeroesButton);
+    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, RewardGroup, RewardTitle,
+              PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton, PlayText,
+              HeroesButton);
 };
 
 /// A stage of the map: its name, goal, one-time reward and modifiers, and, for the next one, the price of playing.

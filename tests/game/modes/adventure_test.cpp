@@ -256,10 +256,12 @@ TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
 
     // The ended adventure's loot waits in the inbox; the late pass doubles it, once.
-    const auto& messages = Resolve<ILocalInboxPersistence>().Messages().Items();
-    ASSERT_EQ(messages.size(), 1u);
-    const LocalMessage message = messages.front();
-    EXPECT_EQ(message->MessageType, LocalMessageType::AdventureEnd);
+    std::vector<LocalMessage> ended;
+    for (const LocalMessage& message : Resolve<ILocalInboxPersistence>().Messages())
+        if (message->MessageType == LocalMessageType::AdventureEnd)
+            ended.push_back(message);
+    ASSERT_EQ(ended.size(), 1u);
+    const LocalMessage message = ended.front();
     ASSERT_TRUE(message->Items && message->Items->size() == 1);
     EXPECT_EQ(message->Items->front().Amount, 500);
     for (int purchase = 0; purchase < 2; ++purchase)

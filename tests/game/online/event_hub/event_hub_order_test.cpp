@@ -1,6 +1,7 @@
 #include "game/online/event_hub/event_hub_order_model.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/online/event_hub/event_states.h"
+#include "tests/game/online/fake_cloud.h"
 
 namespace brackwold {
 
@@ -13,7 +14,7 @@ protected:
         std::deque<FakeEventState> states = MakeStates(specs);
         GameModeConfig config;
         config.EventHubGameModeOrder = std::move(configured);
-        Container scope(&InnermostScope());
+        Container scope(&RootScopeOf(InnermostScope()));
         scope.BindInterfacesToInstance<GameModeConfig>(config);
         BindStates(scope, states);
         scope.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
@@ -61,7 +62,7 @@ TEST_F(EventHubOrderTest, IsASnapshotAndRefusesTwoStatesOfOneMode) {
     std::deque<FakeEventState> states = MakeStates({{GameMode::Arena}, {GameMode::Dungeon}});
     GameModeConfig config;
     config.EventHubGameModeOrder = {GameMode::Arena, GameMode::Dungeon};
-    Container scope(&InnermostScope());
+    Container scope(&RootScopeOf(InnermostScope()));
     scope.BindInterfacesToInstance<GameModeConfig>(config);
     BindStates(scope, states);
     scope.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
@@ -74,7 +75,7 @@ TEST_F(EventHubOrderTest, IsASnapshotAndRefusesTwoStatesOfOneMode) {
     scope.Dispose();
 
     std::deque<FakeEventState> twins = MakeStates({{GameMode::Arena}, {GameMode::Arena}});
-    Container twice(&InnermostScope());
+    Container twice(&RootScopeOf(InnermostScope()));
     BindStates(twice, twins);
     twice.BindInterfacesAsSingleTo<EventHubOrderModel, IEventHubOrderModel>();
     EXPECT_ANY_THROW(twice.Resolve<IEventHubOrderModel>());

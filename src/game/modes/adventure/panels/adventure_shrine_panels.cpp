@@ -1,10 +1,11 @@
 #include "game/modes/adventure/panels/adventure_shrine_panels.h"
 
 #include "base/reactive/combine.h"
+#include "engine/canvas/widget.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_ref.h"
-#include "engine/canvas/widget.h"
 #include "game/localisation/script_localization.h"
+#include "game/modes/adventure/panels/adventure_row_exit.h"
 #include "game/run/modifiers/modifier_formatter.h"
 #include "game/services/ads/ad_placement.h"
 #include "game/ui/format/colors.h"
@@ -44,8 +45,9 @@ void AdventureShrinePanelPresenter::OpenForTile(const AdventureOpenedTile& tile)
                 View().SmallBought->SetActive(!available);
             })
             .AddTo(_openingDisposer);
-        _adButtons.Create(*view.AdButton, AdPlacement::AdventureShrine,
-                          [this] { _shrine.PurchaseItem(AdventureMonetizationType::Ad); }, _openingDisposer);
+        _adButtons.Create(
+            *view.AdButton, AdPlacement::AdventureShrine,
+            [this] { _shrine.PurchaseItem(AdventureMonetizationType::Ad); }, _openingDisposer);
         _shrine.IsGemsPurchaseAvailable()
             .Subscribe([this](bool available) {
                 View().GemsButton->SetVisible(available);
@@ -69,18 +71,14 @@ void AdventureShrinePanelPresenter::OpenForTile(const AdventureOpenedTile& tile)
         .AddTo(_openingDisposer);
     view.CannotSelectBlocker->SetActive(!tile.CanSelect);
     view.AbandonButton->SetVisible(tile.CanSelect);
+    FollowRowExit(*view.AbandonButton, *view.AbandonText, _persistence, _openingDisposer);
+    // After a blessing the offers close; the way on stays.
     _persistence.ItemPurchasedInCurrentRow()
         .ObserveCountChanged(true)
-        .Subscribe([this](int count) {
-            // After a blessing the way on is plain; before one, leaving costs the blessing.
-            const bool bought = count > 0;
-            View().AbandonText->SetText(bought ? ScriptLocalization::adventure_trader_move_on()
-                                               : ScriptLocalization::adventure_trader_abandom());
-            View().AbandonButton->SetTheme(bought ? ButtonTheme::LightBlue : ButtonTheme::Red);
-            if (bought) {
-                View().AdButton->SetVisible(false);
-                View().GemsButton->SetVisible(false);
-            }
+        .Filter([](int count) { return count > 0; })
+        .Subscribe([this] {
+            View().AdButton->SetVisible(false);
+            View().GemsButton->SetVisible(false);
         })
         .AddTo(_openingDisposer);
     view.StageText->SetText(Formatter::StageX(tile.Id.Row));
@@ -93,22 +91,19 @@ void AdventureShrinePanelPresenter::OnGemsClicked() {
         return _shrine.PurchaseItem(AdventureMonetizationType::DiamondPass);
     if (!_shrine.CanBuyGemsPurchase().Value())
         return _messages.ShowToaster(Formatter::NotEnoughCurrency(CurrencyType::Gems), 3);
-    _messages.AskForConfirmation(ScriptLocalization::adventure_shrine_overview_header(),
-                                 Formatter::BuyX(Describe(_effects, _shrine.GemPurchasePayOut(),
-                                                          Colors::BattlePassYellow)),
-                                 [this](bool yes) {
-                                     if (yes)
-                                         _shrine.PurchaseItem(AdventureMonetizationType::GemsPurchase);
-                                 });
+    _messages.AskForConfirmation(
+        ScriptLocalization::adventure_shrine_overview_header(),
+        Formatter::BuyX(Describe(_effects, _shrine.GemPurchasePayOut(), Colors::BattlePassYellow)), [this](bool yes) {
+            if (yes)
+                _shrine.PurchaseItem(AdventureMonetizationType::GemsPurchase);
+        });
 }
 
 Task<> AdventureShrinePanelPresenter::Abandon() {
     if (_persistence.ItemPurchasedInCurrentRow().Count() == 0) {
-        const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
-            ScriptLocalization::adventure_magical_shrine(),
-            ScriptLocalization::adventure_magical_shrine_skip_confirmaiton(),
-            ScriptLocalization::loadOut_transfer_level_no(), ScriptLocalization::loadOut_transfer_level_yes(),
-            "adventure/shrine", {}, ButtonColor::Red, 1.25f);
+        const ButtonClickResult answer = co_await AskToLeaveRow(
+            _messages, ScriptLocalization::adventure_magical_shrine(),
+            ScriptLocalization::adventure_magical_shrine_skip_confirmaiton(), "adventure/shrine");
         if (answer != ButtonClickResult::RightButtonClick)
             co_return;
     }
@@ -126,8 +121,8 @@ void AdventureShrineOverviewPanelPresenter::OnBeforeOpen() {
 
 void AdventureShrineOverviewPanelPresenter::AddItem(const IAdventureShrineBlessingModel& blessing, bool big) {
     auto& item = View().Content->Instantiate("modes/adventure/shrine_item").Require<AdventureShrineOverviewItemView>();
-    item.Description->SetText(Describe(_effects, big ? blessing.BigModifiers() : blessing.SmallModifiers(),
-                                       Colors::HighLightBattlePass2));
+    item.Description->SetText(
+        Describe(_effects, big ? blessing.BigModifiers() : blessing.SmallModifiers(), Colors::HighLightBattlePass2));
     item.Title->SetText(big ? ScriptLocalization::adventure_magical_shrine_big()
                             : ScriptLocalization::adventure_magical_shrine_small());
     item.Icon->SetSprite(big ? "adventure/blessing_big" : "adventure/blessing_small");

@@ -4,6 +4,7 @@
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/modes/adventure/panels/adventure_row_exit.h"
 #include "game/services/ads/ad_placement.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -130,15 +131,7 @@ void AdventureTraderPanelPresenter::OpenForTile(const AdventureOpenedTile& tile)
     view.AbandonButton->OnButtonClicked().Subscribe([this] { Abandon().Forget(); }).AddTo(_openingDisposer);
     view.CannotSelectBlocker->SetActive(!tile.CanSelect);
     view.AbandonButton->SetVisible(tile.CanSelect);
-    _persistence.ItemPurchasedInCurrentRow()
-        .ObserveCountChanged(true)
-        .Subscribe([this](int count) {
-            const bool bought = count > 0;
-            View().AbandonText->SetText(bought ? ScriptLocalization::adventure_trader_move_on()
-                                               : ScriptLocalization::adventure_trader_abandom());
-            View().AbandonButton->SetTheme(bought ? ButtonTheme::LightBlue : ButtonTheme::Red);
-        })
-        .AddTo(_openingDisposer);
+    FollowRowExit(*view.AbandonButton, *view.AbandonText, _persistence, _openingDisposer);
     Open();
 }
 
@@ -156,11 +149,9 @@ void AdventureTraderPanelPresenter::OnGemsClicked() {
 
 Task<> AdventureTraderPanelPresenter::Abandon() {
     if (_persistence.ItemPurchasedInCurrentRow().Count() == 0) {
-        const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
-            ScriptLocalization::adventure_traveling_trader_header(),
-            ScriptLocalization::adventure_traveling_trader_skip_confirmaiton(),
-            ScriptLocalization::loadOut_transfer_level_no(), ScriptLocalization::loadOut_transfer_level_yes(),
-            "adventure/trader", {}, ButtonColor::Red, 1.25f);
+        const ButtonClickResult answer = co_await AskToLeaveRow(
+            _messages, ScriptLocalization::adventure_traveling_trader_header(),
+            ScriptLocalization::adventure_traveling_trader_skip_confirmaiton(), "adventure/trader");
         if (answer != ButtonClickResult::RightButtonClick)
             co_return;
     }

@@ -210,11 +210,11 @@ TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {
     Play("restart \n wait 5");
     EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
 
-    // The sample schedule is no map: the replaced map stays in force.
+    // A broken bundle: the replaced map stays in force.
     Resolve<CloudSdkService>().GrantOperator();
     Resolve<CloudSdkService>()
         .Database()
-        ->Set(path, entry("sample_schedule_a.json", index["sample_schedule_a.json"]["hash"].get<std::string>()))
+        ->Set(path, entry("offer_list_broken.json", index["offer_list_broken.json"]["hash"].get<std::string>()))
         .Forget();
     Step(5);
     const std::vector<std::string> errors = TakeErrors();

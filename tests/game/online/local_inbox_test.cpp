@@ -63,8 +63,8 @@ TEST_F(LocalInboxTest, EachEventGetsEachNoticeOnce) {
 
 TEST(LocalMessageDataTest, TicksBecomeUnixMillisecondsTruncated) {
     constexpr std::int64_t Epoch = 621'355'968'000'000'000;
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{Epoch, 0}, {Epoch + 9'000, 0}, {Epoch + 10'000, 1},
-                                                           {Epoch - 10'000, -1}, {Epoch + 19'999, 1}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {Epoch, 0}, {Epoch + 9'000, 0}, {Epoch + 10'000, 1}, {Epoch - 10'000, -1}, {Epoch + 19'999, 1}};
     for (const auto& [ticks, millis] : cases)
         EXPECT_EQ(LocalMessageData::TimestampFromTicks(ticks), millis) << ticks;
 }

@@ -11,6 +11,7 @@
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -34,9 +35,10 @@ void AdventureGateUnlockModel::Initialize() {
                 CancelTimer();
         })
         .AddTo(_disposer);
-    _state.Subscribe([this](AdventureGateUnlockState state) {
-              _showNotification.Set(state == AdventureGateUnlockState::ReadyToMoveOn);
-          })
+    _state
+        .Subscribe([this](AdventureGateUnlockState state) {
+            _showNotification.Set(state == AdventureGateUnlockState::ReadyToMoveOn);
+        })
         .AddTo(_disposer);
 }
 
@@ -171,9 +173,8 @@ void AdventureGateModel::PurchaseItem(AdventureMonetizationType type) {
     switch (type) {
     case AdventureMonetizationType::Ad: PersistAdWatched().Forget(); return;
     case AdventureMonetizationType::GemsPurchase:
-        _transactions.Process(
-            TransactionData::Pay({_catalog.Currency(CurrencyType::Gems, _gemsPurchasePrice.Value())},
-                                 TransactionSource::AdventureGateUnlock));
+        _transactions.Process(TransactionData::Pay({_catalog.Currency(CurrencyType::Gems, _gemsPurchasePrice.Value())},
+                                                   TransactionSource::AdventureGateUnlock));
         _unlock.SetGateUnlocked();
         return;
     default: throw std::logic_error(fmt::format("Not handled monetization type: {0}", type));

@@ -64,8 +64,7 @@ public:
     Node* DiscoveredGroup = nullptr;
     Node* UndiscoveredGroup = nullptr;
 
-    COMPONENT(AdventureShrineOverviewItemView, Title, Description, ReachText, Icon, DiscoveredGroup,
-              UndiscoveredGroup);
+    COMPONENT(AdventureShrineOverviewItemView, Title, Description, ReachText, Icon, DiscoveredGroup, UndiscoveredGroup);
 };
 
 class AdventureShrineOverviewPanelView final : public PanelView {

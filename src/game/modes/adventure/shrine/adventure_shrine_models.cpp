@@ -63,7 +63,8 @@ AdventureShrineBlessingModel::AdventureShrineBlessingModel(AdventureTileId tile,
         .ObserveCountChanged(true)
         .Subscribe([this, &persistence](int) {
             const auto& bought = persistence.BoughtModifiers();
-            const auto first = std::ranges::find_if(bought, [this](const auto& entry) { return entry.TileId == _tile; });
+            const auto first =
+                std::ranges::find_if(bought, [this](const auto& entry) { return entry.TileId == _tile; });
             _state.Set(first == bought.end() ? ShrineModifierState::NotBought
                        : first->IsBig        ? ShrineModifierState::BigBought
                                              : ShrineModifierState::SmallBought);
@@ -84,9 +85,8 @@ void AdventureShrineOverviewModel::Initialize() {
         .ObserveCountChanged(true)
         .Subscribe([this](int) {
             const AdventureSettings* adventure = _model.CurrentAdventure();
-            _nextGateRow.Set(adventure ? adventure->AdventureConfig().GetNextGateRow(
-                                             _persistence.GetCurrentTileId().Row)
-                                       : 0);
+            _nextGateRow.Set(
+                adventure ? adventure->AdventureConfig().GetNextGateRow(_persistence.GetCurrentTileId().Row) : 0);
         })
         .AddTo(_disposer);
     const AdventureSettings* adventure = _model.CurrentAdventure();

@@ -13,6 +13,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
 #include "game/online/guilds/guild_installer.h"
@@ -64,6 +65,7 @@ void InstallMainScreenContext(Container& container) {
     InstallSocialPanels(container);
     InstallInbox(container);
     InstallGuilds(container);
+    InstallAdventureUi(container);
     InstallEventHub(container);
     InstallBossEventPanels(container);
     InstallPending(container, PendingScope::MainScreen);

@@ -16,6 +16,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/guilds/guild_installer.h"
@@ -96,6 +97,7 @@ void InstallSavegameContext(Container& container) {
     InstallGuildPersistence(container);
     InstallLocalInboxPersistence(container);
     InstallBossEvent(container);
+    InstallAdventure(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

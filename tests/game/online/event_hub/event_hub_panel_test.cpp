@@ -2,6 +2,7 @@
 #include "game/meta/main_screen/event_carousel/event_island_view.h"
 #include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/event_hub_panel_view.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
@@ -38,12 +39,16 @@ private:
     TypeId _view;
 };
 
-/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked; the boss
+/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked. The
+/// game's own adventure runs too, but the player has completed it, so that the mission is the one to play; the boss
 /// event has no event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
         Play("chapter 22");
+        auto& adventure = Resolve<IAdventurePersistence>();
+        const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
+        adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
         Container& savegame = *InnermostScope().Parent();
         BindStates(savegame, _states);
         auto& panels = Resolve<IPanelManagementService>();
@@ -123,7 +128,10 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     EXPECT_TRUE(guild.SpeechBubble()->IsActive()) << "outside a guild, the bubble";
     EXPECT_EQ(_missionsPanel.Opened, 0) << "and no panel";
 
-    // The locked arena: a first tap brings it to the middle, a second names its chapter.
+    // The locked arena: a first tap brings it to the middle, a second names its chapter. The adventure's island lies
+    // between it and the mission's, so the carousel first turns to the arena's neighbour.
+    carousel.GoToPage(carousel.GetPageNumberForGameMode(GameMode::Arena) + 1);
+    Wait(1);
     Tap("Chapter 18");
     Wait(1);
     EXPECT_EQ(carousel.CenteredPage(), 0);

@@ -19,6 +19,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case NoAds:
     case OfferRoad:
     case AdventureLatePass:
+    case AdventurePass:
+    case AdventureTraderOffers:
     case TalentOffer:
     case GrowthFund:
     case TalentReRollOffer:

@@ -20,6 +20,7 @@
 
 namespace brackwold {
 
+class AdventurePanelView;
 class DungeonEventPanelView;
 class LoginStreakPanelView;
 class ShopPanelView;
@@ -74,6 +75,7 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
         {"brk://brackwold?arenaMode", {"arenaMode"}},
         {"brk://brackwold?adventureMode", {"adventureMode"}},
+        {"brk://brackwold?dungeonMode", {"dungeonMode"}},
         {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
     };
     for (const auto& [url, parts] : commands) {
@@ -87,6 +89,13 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
         // Until the feature that a command names is built, none of them opens anything, and they wait for it.
         game.Restart();
         EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    }
+    // The adventure takes its command and clears it, but opens only once the campaign reaches it.
+    {
+        Harness locked({.LaunchUrl = "brk://brackwold?adventureMode"});
+        locked.Step();
+        EXPECT_TRUE(locked.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+        EXPECT_FALSE(locked.Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
     }
     // The login streak's link is used up before the streak unlocks, and opens its panel after.
     Harness streak({.LaunchUrl = "brk://brackwold?loginStreak"});

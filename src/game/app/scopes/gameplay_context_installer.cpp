@@ -4,6 +4,7 @@
 #include "game/meta/quests/quests_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/pending/pending_installer.h"
@@ -64,6 +65,7 @@ void InstallGameplayContext(Container& container) {
     InstallGachaPanels(container);
     InstallShopPanel(container);
     InstallShopGameplay(container);
+    InstallAdventureGameplay(container);
     InstallWeaponSmith(container);
     InstallGameplayAdsTracking(container);
     InstallInGameAds(container);

@@ -13,6 +13,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_ui_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
@@ -66,6 +67,7 @@ void InstallMainScreenContext(Container& container) {
     InstallInbox(container);
     InstallGuilds(container);
     InstallTimeLimitedEventUI(container);
+    InstallAdventureUi(container);
     InstallEventHub(container);
     InstallBossEventPanels(container);
     InstallPending(container, PendingScope::MainScreen);

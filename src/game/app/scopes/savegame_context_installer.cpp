@@ -16,6 +16,7 @@
 #include "game/meta/rewards/reward_animation_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
+#include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
@@ -98,6 +99,7 @@ void InstallSavegameContext(Container& container) {
     InstallTimeLimitedEvent(container);
     InstallLocalInboxPersistence(container);
     InstallBossEvent(container);
+    InstallAdventure(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

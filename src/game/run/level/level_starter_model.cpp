@@ -64,10 +64,10 @@ void LevelStarterModel::TryPlayGuildMission(const GuildMissionSettings& settings
 }
 
 void LevelStarterModel::TryPlayAdventure(AdventureLevel level, const SerializedModifierSettings& modifiers) {
-    if (_scenes.Loading())
+    // An adventure that ended while its stage panel stayed open is not an error: the player hears of it.
+    if (!CanEnterEvent(_adventure.AdventureId() == level.AdventureId &&
+                       _adventure.State().Value() == AdventureStateType::Active))
         return;
-    if (_adventure.AdventureId() != level.AdventureId || _adventure.State().Value() != AdventureStateType::Active)
-        throw std::logic_error(ScriptLocalization::no_active_event());
     if (!TryPayEntry(GameMode::Adventure, _modes.Resolve<const AdventureModeConfig>(),
                      _modes.Resolve<IAdventurePersistence>().TicketsBoughtWithGems()))
         return _shop.ShowAndReturn(ShopCategoryType::Gems);

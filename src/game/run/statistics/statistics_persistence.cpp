@@ -94,7 +94,8 @@ void StatisticsPersistence::TrackAdventure(bool isWin) {
     if (!entry)
         _savegame.AdventureStatistics[level.AdventureId] = {now, now, level.Stage};
     else if (isWin)
-        *entry = {entry->StartTime, now, level.Stage, _adventure.IsAdventureCompleted(), _adventure.IsHeroReached()};
+        *entry = {entry->StartTime, now, level.Stage, _adventure.IsAdventureCompleted().Value(),
+                  _adventure.IsHeroReached()};
 }
 
 } // namespace brackwold

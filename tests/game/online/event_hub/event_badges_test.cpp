@@ -9,30 +9,13 @@ namespace brackwold {
 
 namespace {
 
-class FakeAdventurePass final : public IAdventurePersistence {
-public:
-    const ReactiveProperty<std::string>& AdventureId() const override { return _id; }
-    ReactiveProperty<int>& TicketsBoughtWithGems() override { return _bought; }
-    const ReactiveProperty<AdventurePassType>& AdventurePassState() const override { return Pass; }
-    bool IsAdventureCompleted() const override { return false; }
-    bool IsHeroReached() const override { return false; }
-    void UpdateProgress(AdventureTileId, int, const std::string&, bool) override {}
-    void AddCollectedLoot(const ItemDto&) override {}
-
-    ReactiveProperty<AdventurePassType> Pass;
-
-private:
-    ReactiveProperty<std::string> _id;
-    ReactiveProperty<int> _bought;
-};
-
-/// The five badges and the hub's over fake event states, a fake server clock and the real flags and wallet.
+/// The five badges and the hub's over fake event states, a fake server clock and the real flags, wallet and adventure
+/// savegame.
 class EventBadgesTest : public GameTest {
 protected:
     EventBadgesTest() {
         _clock.Now.Set(DateTimeOffset::FromUnixTimeSeconds(1'800'000'000));
         _scope.BindInterfacesToInstance<IServerTimeProvider>(_clock);
-        _scope.BindInterfacesToInstance<IAdventurePersistence>(_pass);
         BindStates(_scope, _states);
         _scope.BindInterfacesAsSingleTo<ArenaNotificationModel, IFeatureNotificationModel>();
         _scope.BindInterfacesAsSingleTo<AdventureNotificationModel, IFeatureNotificationModel>();
@@ -58,7 +41,6 @@ protected:
     void NextDay() { _clock.Now.Set(_clock.Now.Value().AddDays(1)); }
 
     FakeServerTime _clock;
-    FakeAdventurePass _pass;
     std::deque<FakeEventState> _states = MakeStates({{GameMode::Arena},
                                                      {GameMode::Adventure},
                                                      {GameMode::GuildMission},
@@ -125,7 +107,7 @@ TEST_F(EventBadgesTest, AdventureFollowsItsPass) {
         NextDay();
         if (each.Dismissed)
             Badge(GameMode::Adventure).DismissNotification();
-        _pass.Pass.Set(each.Pass);
+        Resolve<IAdventurePersistence>().AdventurePassState().Set(each.Pass);
         SetTickets(CurrencyType::AdventureTicket, each.Tickets);
         EXPECT_EQ(Lit(GameMode::Adventure), each.Lit)
             << fmt::format("{}, {} tickets, dismissed {}", each.Pass, each.Tickets, each.Dismissed);

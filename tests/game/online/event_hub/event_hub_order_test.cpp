@@ -1,6 +1,7 @@
 #include "game/online/event_hub/event_hub_order_model.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/online/event_hub/event_states.h"
+#include "tests/game/online/fake_cloud.h"
 
 namespace brackwold {
 

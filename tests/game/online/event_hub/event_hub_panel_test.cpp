@@ -2,6 +2,7 @@
 #include "game/meta/main_screen/event_carousel/event_island_view.h"
 #include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/event_hub_panel_view.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
@@ -38,12 +39,17 @@ private:
     TypeId _view;
 };
 
-/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked; the boss
+/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked. The
+/// game's own adventure runs too, but the player has completed it, so that the mission is the one to play; the boss
 /// event has no event, and the player has no ticket for the week's league event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22 \n currency DungeonEventTicket 0");
+        Play("chapter 22 
+ currency DungeonEventTicket 0");
+        auto& adventure = Resolve<IAdventurePersistence>();
+        const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
+        adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
         Container& savegame = *InnermostScope().Parent();
         BindStates(savegame, _states);
         auto& panels = Resolve<IPanelManagementService>();
@@ -51,14 +57,17 @@ protected:
             panels.Register(*panel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
-        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] {
+            return !scenes.Loading(); }, "the main screen");
         const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        WaitUntil([&] {
+            return authentication.IsAuthenticated().Value(); }, "the sign-in");
         // The boss event binds its own state: without a schedule it has no event to show, and the main screen is
         // built again without it.
         Play("schedule bossDungeon off");
         Resolve<ISceneManagementService>().SwitchToMainScene();
-        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] {
+            return !scenes.Loading(); }, "the main screen");
         Wait(1);
     }
     ~EventHubPanelTest() override {
@@ -124,7 +133,10 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     EXPECT_TRUE(guild.SpeechBubble()->IsActive()) << "outside a guild, the bubble";
     EXPECT_EQ(_missionsPanel.Opened, 0) << "and no panel";
 
-    // The locked arena: a first tap brings it to the middle, a second names its chapter.
+    // The locked arena: a first tap brings it to the middle, a second names its chapter. The adventure's island lies
+    // between it and the mission's, so the carousel first turns to the arena's neighbour.
+    carousel.GoToPage(carousel.GetPageNumberForGameMode(GameMode::Arena) + 1);
+    Wait(1);
     Tap("Chapter 18");
     Wait(1);
     EXPECT_EQ(carousel.CenteredPage(), arena);

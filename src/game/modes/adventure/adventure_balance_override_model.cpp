@@ -1,0 +1,45 @@
+#include "game/modes/adventure/adventure_balance_override_model.h"
+
+#include "backend/protocol/backend_paths.h"
+#include "base/records/serialization.h"
+#include "game/app/platform/i_preferences_manager.h"
+#include "game/modes/adventure/adventure_schedule.h"
+#include "game/modes/adventure/i_adventure_model.h"
+
+namespace brackwold {
+
+std::string AdventureBalanceOverrideModel::RemoteScheduleKey() const {
+    return RealtimeDbKeys::GetAdventurePath(IsDebugBuild(), _model.AdventureId(), "Desktop");
+}
+
+void AdventureBalanceOverrideModel::InitializeEvents() {
+    // The map and the panels draw themselves anew from the replaced map.
+    _persistence.AdventureState().SetAndForceNotify(_persistence.AdventureState().Value());
+}
+
+std::optional<AssetBundleDto> AdventureBalanceOverrideModel::PreferencesAssetBundleCache() const {
+    const std::string stored = _preferences.GetString(CacheKey);
+    return stored.empty() ? std::nullopt : std::optional(ParseRecord<AssetBundleDto>(stored));
+}
+
+void AdventureBalanceOverrideModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
+    _preferences.SetString(CacheKey, entry ? Serialize(*entry) : "");
+}
+
+void AdventureBalanceOverrideModel::Apply(const std::string& text) {
+    const std::string id = _model.AdventureId();
+    const auto recipe = ParseRecord<AdventureMapRecipe>(text, JsonFormat::Tuning());
+    auto map = std::make_shared<const IAdventureConfig>(AdventureSchedule::BuildMap(id, recipe, _config, _chapters));
+    _schedule.OverrideAdventureConfig(id, std::move(map));
+    _overridden = id;
+}
+
+void AdventureBalanceOverrideModel::ClearConfig() {
+    if (_overridden.empty())
+        return;
+    _schedule.OverrideAdventureConfig(_overridden, nullptr);
+    _overridden.clear();
+    InitializeEvents();
+}
+
+} // namespace brackwold

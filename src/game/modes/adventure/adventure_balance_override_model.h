@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/online/schedule/schedule_override.h"
+
+namespace brackwold {
+
+class AdventureSchedule;
+class ChapterConfig;
+class IAdventureModel;
+class IAdventurePersistence;
+class PreferencesManager;
+struct AdventureModeConfig;
+
+/// Replaces the current adventure's map with one that the operators publish as a bundle under the adventure's node,
+/// so that its balance can change without a new build. A bad bundle is logged, and the map in force stays.
+///
+/// It follows the node of the adventure current when the scope starts; an adventure that begins later is followed
+/// from the next start.
+class AdventureBalanceOverrideModel final : public ScheduleOverrideBase {
+public:
+    static constexpr const char* CacheKey = "Adventure.Override";
+
+private:
+    std::string RemoteScheduleKey() const override;
+    void InitializeEvents() override;
+    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
+    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    void Apply(const std::string& text) override;
+    void ClearConfig() override;
+    std::string ScheduleName() const override { return "AdventureOverride"; }
+
+    IAdventureModel& _model = Inject();
+    IAdventurePersistence& _persistence = Inject();
+    AdventureSchedule& _schedule = Inject();
+    const AdventureModeConfig& _config = Inject();
+    const ChapterConfig& _chapters = Inject();
+    PreferencesManager& _preferences = Inject();
+    /// The adventure whose map was replaced, so that the replacement ends with the scope.
+    std::string _overridden;
+};
+
+} // namespace brackwold

@@ -1,0 +1,342 @@
+#include "game/modes/adventure/panels/adventure_panel.h"
+
+#include "base/tasks/waits.h"
+#include "engine/scene/node.h"
+#include "game/app/links/i_deep_link_service.h"
+#include "game/economy/item_catalog.h"
+#include "game/localisation/script_localization.h"
+#include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
+#include "game/modes/adventure/map/adventure_map_tile_view.h"
+#include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
+#include "game/modes/events/i_event_state.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/run/level/i_level_state_model.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
+#include "game/ui/format/colors.h"
+#include "game/ui/format/formatter.h"
+
+namespace brackwold {
+
+class AdventureInfoPanelView;
+class AdventureShrineOverviewPanelView;
+class PotionsPanelView;
+
+namespace {
+
+bool IsAdventureLink(const DeepLink& link) {
+    return !link.empty() && link.front() == AdventurePanelPresenter::AdventureMode;
+}
+
+} // namespace
+
+void AdventureProgressView::SetHeroTier(int tier, int maxTier) {
+    HeroTier->SetText(std::to_string(tier));
+    const float width = Widget::Of(Slider->GetNode()).Size().X;
+    const float share = maxTier > 0 ? static_cast<float>(tier + 1) / static_cast<float>(maxTier) : 0;
+    HeroMarker->SetOffset({width * std::min(share, 1.0f) - width / 2, 0});
+    HeroMarker->GetNode().SetActive(tier > 0);
+}
+
+void AdventurePanelView::SetNoEventsVisible(bool visible) {
+    NoEventsGroup->SetActive(visible);
+    Splash->SetActive(NoEventsGroup->IsActiveSelf() || LoadingGroup->IsActiveSelf());
+}
+
+void AdventurePanelView::SetLoadingVisible(bool visible) {
+    LoadingGroup->SetActive(visible);
+    Splash->SetActive(NoEventsGroup->IsActiveSelf() || LoadingGroup->IsActiveSelf());
+}
+
+void AdventurePanelView::SetScrollDistance(float distance) {
+    // Up when the current tile lies above the window, down when below.
+    ScrollDownIcon->SetFlipY(distance < 0);
+    ScrollDownButton->SetVisible(std::abs(distance) > ScrollIndicatorDistanceTrigger);
+}
+
+const SpriteRef& AdventurePanelPresenter::GetAdventurePassBanner(AdventurePassType passType,
+                                                                 const AdventureSettings& settings) {
+    switch (passType) {
+    case AdventurePassType::None: return settings.Entry->AdventurePassDefaultBanner;
+    case AdventurePassType::Gold: return settings.Entry->AdventurePassGoldBanner;
+    case AdventurePassType::Diamond: return settings.Entry->AdventurePassDiamondBanner;
+    }
+    throw std::out_of_range(fmt::format("passType: Unknown pass type {0}", static_cast<int>(passType)));
+}
+
+void AdventurePanelPresenter::Initialize() {
+    // Back from an adventure run: the map shows what the run changed.
+    if (_levelState.GameMode() == GameMode::Adventure)
+        Open();
+    const auto openFromLink = [this] {
+        _deepLinks.ClearDeepLinks();
+        if (_unlock.Unlocked().Value())
+            Open();
+    };
+    _deepLinks.DeeplinkUrls()
+        .ObserveAdd()
+        .Filter([](const auto& added) { return IsAdventureLink(added.Value); })
+        .Subscribe(openFromLink)
+        .AddTo(Lifetime());
+    if (std::ranges::any_of(_deepLinks.DeeplinkUrls(), IsAdventureLink))
+        openFromLink();
+}
+
+void AdventurePanelPresenter::InitializeView() {
+    AdventurePanelView& view = View();
+    _resourceBars.Create(*view.HudResources, Lifetime());
+    view.InfoButton->OnButtonClicked().Subscribe([this] { Panels().Open<AdventureInfoPanelView>(); }).AddTo(Lifetime());
+    view.AdventurePassButton->OnButtonClicked()
+        .Subscribe([this] { _passPopup.Open(OfferPopupOpenBehaviour::Default); })
+        .AddTo(Lifetime());
+    _persistence.AdventurePassState()
+        .Subscribe([this](AdventurePassType pass) {
+            View().AdventurePassText->SetText(AdventurePassTypeExtensions::GetLocalizationForBanner(pass));
+            if (const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId()))
+                View().PassImage->SetSprite(GetAdventurePassBanner(pass, *settings));
+        })
+        .AddTo(Lifetime());
+    view.BuffsButton->OnButtonClicked()
+        .Subscribe([this] { Panels().Open<AdventureShrineOverviewPanelView>(); })
+        .AddTo(Lifetime());
+    view.PotionsButton->OnButtonClicked().Subscribe([this] { Panels().Open<PotionsPanelView>(); }).AddTo(Lifetime());
+    view.ScrollDownButton->OnButtonClicked().Subscribe([this] { ScrollToCurrentTile(); }).AddTo(Lifetime());
+    view.SetLoadingVisible(false);
+    _model.State()
+        .Subscribe([this](AdventureStateType state) {
+            View().SetNoEventsVisible(state == AdventureStateType::NotAvailable);
+            const AdventureSettings* settings = _model.CurrentAdventure();
+            if (_model.AdventureId() != _currentAdventureId || (settings && settings->Config != _builtConfig))
+                RebuildMap();
+        })
+        .AddTo(Lifetime());
+    _skip.UpdateMapTrigger().Subscribe([this] { RebuildMap(); }).AddTo(Lifetime());
+    view.MapScroll->OnScrolled()
+        .Subscribe([this](float) {
+            if (AdventureMapTileView* current = ViewOf(_persistence.GetCurrentTileId())) {
+                const Widget& tile = Widget::Of(current->GetNode());
+                const Widget& window = *View().MapScroll;
+                View().SetScrollDistance(tile.WorldRect().Center().Y - window.WorldRect().Center().Y);
+            }
+        })
+        .AddTo(Lifetime());
+}
+
+void AdventurePanelPresenter::OnBeforeOpen() {
+    View().SetScrollDistance(0);
+    ScrollToCurrentTile();
+    _isOpen.Set(true);
+}
+
+void AdventurePanelPresenter::OnBeforeClose() {
+    _isOpen.Set(false);
+    _deepLinks.ClearDeepLinks();
+}
+
+void AdventurePanelPresenter::RebuildMap() {
+    AdventurePanelView& view = View();
+    _adventureDisposer.Clear();
+    _currentAdventureId = _model.AdventureId();
+    _tiles.clear();
+    const AdventureSettings* settings = _schedule.TryGetAdventureSettings(*_currentAdventureId);
+    if (!settings) {
+        view.Tiles->DestroyChildren();
+        view.SetNoEventsVisible(true);
+        view.NoEventsText->SetText(ScriptLocalization::no_events());
+        return;
+    }
+    view.SetNoEventsVisible(false);
+    view.SetLoadingVisible(true);
+    const IAdventureConfig& config = settings->AdventureConfig();
+    _builtConfig = &config;
+    view.Progress->SetHeroTier(config.GetStageNumberForTileRow(config.GetHeroUnlockRow()),
+                               config.GetStageNumberForTileRow(config.RowCount()));
+    view.Progress->HeroIcon->SetSprite(settings->Entry->HeroIconSprite);
+    _builder = std::make_unique<AdventureMapBuilder>(config, _config.MapConfig, _catalog,
+                                                     settings->Entry->HeroTileSprite, settings->Entry->HeroShardSprite);
+    _tiles = _builder->Build(*view.Tiles, _persistence.Progress().Items(), false, _persistence.ShowMapTransition());
+    for (AdventureMapTileView* tile : _tiles) {
+        tile->Button->OnButtonClicked()
+            .Subscribe([this, id = tile->Id] { OnTileClicked(id); })
+            .AddTo(_adventureDisposer);
+    }
+    _persistence.Progress()
+        .ObserveCountChanged(true)
+        .Subscribe([this](int) { UpdateProgress(); })
+        .AddTo(_adventureDisposer);
+    const auto& event = dynamic_cast<const IEventState&>(_model);
+    CombineLatest([](double seconds, AdventureStateType state) { return std::pair(seconds, state); },
+                  event.SecondsLeft(), _model.State())
+        .Subscribe([this](const std::pair<double, AdventureStateType>& timer) { ShowTimer(timer.first, timer.second); })
+        .AddTo(_adventureDisposer);
+    CombineLatest([](AdventureStateType state, bool open) { return open && state == AdventureStateType::Active; },
+                  _model.State(), _isOpen)
+        .Filter([](bool show) { return show; })
+        .Subscribe([this] {
+            if (_persistence.HasSeenAdventureInfo())
+                ScrollToCurrentTile();
+            else if (!_touring)
+                OnFirstOpen().Forget();
+        })
+        .AddTo(_adventureDisposer);
+    view.SetLoadingVisible(false);
+}
+
+void AdventurePanelPresenter::ShowTimer(double seconds, AdventureStateType state) {
+    AdventurePanelView& view = View();
+    switch (state) {
+    case AdventureStateType::StartsIn:
+        view.SetNoEventsVisible(true);
+        view.NoEventsText->SetText(Formatter::EventCountDown(seconds, false));
+        view.Progress->Time->SetText(Formatter::StartsIn(seconds, Colors::CountdownCounter));
+        break;
+    case AdventureStateType::Active:
+        view.SetNoEventsVisible(false);
+        view.Progress->Time->SetText(Formatter::EndsIn(seconds, Colors::CountdownCounterGreen));
+        break;
+    case AdventureStateType::Ended:
+        view.SetNoEventsVisible(false);
+        view.Progress->Time->SetText(Formatter::EndsIn(0, Colors::CountdownCounter));
+        break;
+    case AdventureStateType::NotAvailable:
+        // The adventure ended with none after it: the splash says so, and the map behind it no longer reacts.
+        view.SetNoEventsVisible(true);
+        view.NoEventsText->SetText(ScriptLocalization::no_events());
+        break;
+    }
+}
+
+void AdventurePanelPresenter::OnTileClicked(AdventureTileId id) {
+    const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
+    if (!settings || _model.State().Value() == AdventureStateType::NotAvailable)
+        return;
+    const AdventureTileSettings* tile = settings->AdventureConfig().TryGetTile(id);
+    if (!tile)
+        return;
+    const bool canSelect = CanSelectTile(_persistence.GetCurrentTileId(), id, settings->AdventureConfig());
+    if (canSelect && _model.QuickProgressEnabled()) {
+        _persistence.UpdateProgress(id, settings->AdventureConfig().GetStageNumberForTileRow(id), _model.AdventureId(),
+                                    false);
+        return;
+    }
+    _trigger.OpenTile(id, tile->TileType, canSelect);
+}
+
+void AdventurePanelPresenter::UpdateProgress() {
+    const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
+    if (!settings)
+        return;
+    const IAdventureConfig& config = settings->AdventureConfig();
+    const AdventureTileId selected = _persistence.GetCurrentTileId();
+    const int current = config.GetStageNumberForTileRow(selected);
+    const int last = config.GetStageNumberForTileRow(config.RowCount());
+    AdventureProgressView& progress = *View().Progress;
+    progress.CurrentTier->SetText(fmt::format("{0}", current));
+    progress.LastTier->SetText(fmt::format("{0}", last));
+    progress.Slider->SetFraction(last > 0 ? static_cast<float>(current) / static_cast<float>(last) : 0);
+    if (_persistence.Progress().Count() > 0 && _model.State().Value() != AdventureStateType::NotAvailable &&
+        _persistence.ShowMapTransition())
+        AnimateTiles(selected).Forget();
+}
+
+AdventureMapTileView* AdventurePanelPresenter::ViewOf(AdventureTileId id) const {
+    const auto found = std::ranges::find_if(_tiles, [id](const AdventureMapTileView* tile) { return tile->Id == id; });
+    return found == _tiles.end() ? nullptr : *found;
+}
+
+void AdventurePanelPresenter::ScrollToCurrentTile() {
+    if (AdventureMapTileView* tile = ViewOf(_persistence.GetCurrentTileId())) {
+        View().MapScroll->ScrollTo(Widget::Of(tile->GetNode()));
+        View().MapScroll->StopMovement();
+    }
+}
+
+Task<> AdventurePanelPresenter::ScrollTo(AdventureMapTileView* tile, float seconds) {
+    if (!tile)
+        co_return;
+    View().MapScroll->ScrollTo(Widget::Of(tile->GetNode()), true);
+    co_await AwaitSeconds(seconds);
+}
+
+Task<> AdventurePanelPresenter::AnimateTiles(AdventureTileId selected) {
+    _persistence.SetShowMapTransition(false);
+    const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
+    if (!settings || !_builder)
+        co_return;
+    const int gate = settings->AdventureConfig().GetNextGateRow(selected.Row);
+    std::vector<AdventureMapTileView*> passed, next;
+    for (AdventureMapTileView* tile : _tiles) {
+        if (tile->Id.Row <= selected.Row)
+            passed.push_back(tile);
+        else if (gate == 0 || tile->Id.Row <= gate)
+            next.push_back(tile);
+    }
+    for (AdventureMapTileView* tile : passed)
+        _builder->UpdateTileState(*tile, selected, gate);
+    const int block = Blocker().Block(false);
+    do {
+        co_await NextFrame();
+    } while (IsAnimating());
+    if (AdventureMapTileView* tile = ViewOf(selected)) {
+        const AdventureTileSettings* settings_ = settings->AdventureConfig().TryGetTile(selected);
+        if (settings_ && settings_->TileType == AdventureTileType::Level) {
+            // The conquered flag drops onto the stage that was won.
+            AdventureMapTileView::SetImage(tile->Flag, _config.MapConfig.FlagConquered);
+            Widget& flag = Widget::Of(tile->Flag->GetNode());
+            for (int step = 10; step >= 0; --step) {
+                flag.SetOffset({0, static_cast<float>(step * step) * 4.0f});
+                co_await NextFrame();
+            }
+        }
+    }
+    if (!next.empty())
+        co_await ScrollTo(next.front(), 0.3f);
+    for (AdventureMapTileView* tile : next)
+        _builder->UpdateTileState(*tile, selected, gate);
+    Blocker().Remove(block);
+}
+
+Task<> AdventurePanelPresenter::OnFirstOpen() {
+    _touring = true;
+    AdventurePanelView& view = View();
+    view.UiRoot->SetActive(false);
+    int block = Blocker().Block(false);
+    if (!_tiles.empty())
+        view.MapScroll->ScrollTo(Widget::Of(_tiles.back()->GetNode()));
+    co_await AwaitSeconds(0.5f);
+    const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
+    AdventureMapTileView* hero = nullptr;
+    if (settings)
+        for (AdventureMapTileView* tile : _tiles)
+            if (!hero && tile->Id.Row == settings->AdventureConfig().GetHeroUnlockRow())
+                hero = tile;
+    if (hero) {
+        co_await ScrollTo(hero, view.ScrollDuration);
+        hero->ShowHint(ScriptLocalization::help_me(), true);
+        hero->HighlightNext->GetNode().SetActive(true);
+        co_await AwaitSeconds(2);
+        hero->HighlightNext->GetNode().SetActive(false);
+    }
+    Blocker().Remove(block);
+    Panels().Open<AdventureInfoPanelView>();
+    do {
+        co_await NextFrame();
+    } while (Panels().IsOpen<AdventureInfoPanelView>());
+    block = Blocker().Block(false);
+    const int row = _persistence.GetCurrentTileId().Row + 1;
+    AdventureMapTileView* start = nullptr;
+    for (AdventureMapTileView* tile : _tiles)
+        if (!start && tile->Id.Row == row)
+            start = tile;
+    co_await ScrollTo(start, view.ScrollDuration);
+    if (start)
+        start->ShowHint(ScriptLocalization::start_here(), false);
+    UpdateProgress();
+    view.UiRoot->SetActive(true);
+    Blocker().Remove(block);
+    _persistence.SetAdventureInfoSeen(_serverTime.LastReceivedTime().Value());
+    _touring = false;
+}
+
+} // namespace brackwold

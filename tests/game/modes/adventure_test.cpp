@@ -1,0 +1,274 @@
+#include "backend/protocol/asset_bundle.h"
+#include "backend/protocol/backend_paths.h"
+#include "base/json/json.h"
+#include "engine/assets/assets.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/item_catalog.h"
+#include "game/modes/adventure/adventure_config.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
+#include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+
+class AdventurePanelView;
+
+namespace {
+
+AdventureRowSettings Row(std::initializer_list<AdventureTileType> types) {
+    AdventureRowSettings row;
+    for (const AdventureTileType type : types)
+        row.Tiles.push_back({.TileType = type});
+    return row;
+}
+
+/// [start], [level], [chest], [level, level], [hero].
+AdventureConfig SmallMap() {
+    using enum AdventureTileType;
+    return {"small",
+            {Row({Start}), Row({Level}), Row({Chest}), Row({Level, Level}), Row({HeroUnlock})},
+            {},
+            {{1, 1, 1}, {2, 2, 2}}};
+}
+
+TEST(AdventureConfigTest, NumbersStagesByTheRowsThatHoldALevel) {
+    const AdventureConfig map = SmallMap();
+    const std::vector<int> stages{0, 1, 1, 2, 2};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(map.GetStageNumberForTileRow(row), stages[static_cast<std::size_t>(row)]) << row;
+    EXPECT_EQ(map.GetStageNumberForTileRow(-1), 0);
+    EXPECT_EQ(map.GetStageNumberForTileRow(9), 2);
+    EXPECT_EQ(map.GetRowForStageNumber(1), 2);
+    EXPECT_EQ(map.GetRowForStageNumber(2), 4);
+    EXPECT_EQ(map.GetRowForStageNumber(3), 5);
+    EXPECT_EQ(map.GetRowForStageNumber(0), 1);
+    EXPECT_EQ(map.GetHeroUnlockRow(), 4);
+    EXPECT_EQ(map.TryGetTile({3, 2}), nullptr);
+    EXPECT_EQ(map.TryGetTile({5, 0}), nullptr);
+    EXPECT_EQ(map.GetChapterDifficulty(0).Health, 1);
+    EXPECT_EQ(map.GetChapterDifficulty(7).Health, 2);
+    EXPECT_THROW(IsClickable(static_cast<AdventureTileType>(4)), std::out_of_range);
+    EXPECT_FALSE(IsClickable(AdventureTileType::Empty));
+}
+
+class AdventureGameTest : public GameTest {
+protected:
+    IAdventurePersistence& Progress() { return Resolve<IAdventurePersistence>(); }
+
+    void OpenMap() {
+        Play("chapter 16");
+        Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    }
+};
+
+// The first visit tours the map and ends on the introduction; the next stage, tapped on the map, is paid with a
+// ticket, and once it is won the panel opens by itself on the row that moved on.
+TEST_F(AdventureGameTest, PlaysAStageWithATicketAndMovesOn) {
+    OpenMap();
+    Play("wait 5 \n expect Let's go \n tap playButton \n wait 3");
+    EXPECT_TRUE(Progress().HasSeenAdventureInfo());
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
+
+    // Row 1 of the dunes, which run at the playtest's start, is "e L e": its middle tile is the stage.
+    Play("tap tile1_1/button \n expect Horde Outpost \n tap playButton \n until touchArea 20");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 4);
+    // The stage and its bonus wave are won; the panel comes back by itself, and the row has moved on.
+    Play("strength 100 \n win \n wait 3 \n win \n tap openChestButton \n wait 6 \n"
+         "tap collectButton \n until tile2_0 20 \n"
+         "wait 3");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{1, 1}));
+    EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
+}
+
+// A row is recorded once, and only the next one unless the rows between are skipped.
+TEST_F(AdventureGameTest, RecordsEachRowOnceAndThrowsForGaps) {
+    Play("chapter 16");
+    IAdventurePersistence& progress = Progress();
+    const std::string id = progress.AdventureId().Value();
+    ASSERT_FALSE(id.empty());
+    progress.UpdateProgress({1, 1}, 1, id, false);
+    EXPECT_EQ(progress.GetCurrentTileId(), (AdventureTileId{1, 1}));
+    EXPECT_THROW(progress.UpdateProgress({1, 0}, 1, id, false), std::logic_error);
+    EXPECT_THROW(progress.UpdateProgress({3, 0}, 2, id, false), std::logic_error);
+    progress.UpdateProgress({4, 0}, 2, id, true);
+    EXPECT_EQ(progress.Progress().Count(), 4);
+    progress.ClearProgress();
+    EXPECT_EQ(progress.Progress().Items(), std::vector{0});
+    EXPECT_EQ(progress.AdventureId().Value(), id);
+}
+
+// A gate's timer is kept over a restart and runs on server time; once it has run out the player moves on.
+TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({15, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile15_0/button \n expect Start opening \n tap actionButton \n wait 2");
+    EXPECT_TRUE(Progress().CurrentGate().UnlockingActive().Value());
+    // The dunes' first gate takes 4 hours.
+    Play("restart +2h \n wait 2");
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile15_0/button \n expect 1h \n key back \n restart +3h \n wait 2");
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile15_0/button \n expect The gate is open \n tap actionButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{15, 0}));
+    EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
+}
+
+// A shrine's small blessing, for an ad watched to its end, is carried by every later run; the row then moves on.
+TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({7, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile7_0/button \n tap adButton \n wait 8 \n expect Move on \n tap abandonButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{7, 0}));
+    ASSERT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().size(), 1u);
+    EXPECT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().front().StatType, StatType::CriticalHitChance);
+}
+
+// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless.
+TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap adventurePassButton \n tap buyGoldButton \n tap payButton \n wait 2");
+    EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Gold);
+    EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
+              1000);
+    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n tap buyDiamondButton \n tap "
+         "payButton \n wait 2");
+    EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Diamond);
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
+    EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
+              1000);
+}
+
+// A trader's ad package is taken once for a watched ad; then the player moves on without being asked.
+TEST_F(AdventureGameTest, ATraderSellsEachPackageOnce) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({12, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile12_0/button \n expect Leave \n tap adButton \n wait 8 \n expect Move on");
+    EXPECT_TRUE(Progress().ItemPurchasedInCurrentRow().Contains(static_cast<int>(AdventureMonetizationType::Ad)));
+    Play("tap abandonButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{12, 0}));
+    EXPECT_EQ(Progress().ItemPurchasedInCurrentRow().Count(), 0);
+}
+
+// The Diamond pass skips to its stage: the rows before it count as passed, the shrines on the way give their big
+// blessing, and blessings bought beyond the stage stay. Each skip reports what it granted alone.
+TEST_F(AdventureGameTest, TheDiamondPassSkipsAheadAndKeepsLaterBlessings) {
+    Play("chapter 16");
+    auto& progress = Progress();
+    progress.AddBoughtModifiers({34, 0}, false); // a shrine beyond the stage, bought at some earlier time
+    auto& skip = Resolve<IAdventurePassSkipLevelRewardsModel>();
+    const ItemList first = skip.FastForwardToStage(8);
+    const int row = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().GetRowForStageNumber(8);
+    EXPECT_EQ(progress.Progress().Count(), row);
+    const auto& bought = progress.BoughtModifiers().Items();
+    EXPECT_NE(std::ranges::find(bought, ShrineModifierSavegame{true, {7, 0}}), bought.end());
+    EXPECT_NE(std::ranges::find(bought, ShrineModifierSavegame{false, {34, 0}}), bought.end());
+    ASSERT_FALSE(first.empty());
+    // Nothing is left to pay below the same stage, so a second skip reports nothing.
+    EXPECT_TRUE(skip.FastForwardToStage(8).empty());
+}
+
+// An operator's bundle under the adventure's node replaces its map from the next start on; a bad one is logged and
+// the map stays.
+TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {
+    Play("chapter 16 \n wait 5");
+    CloudSdkService& cloud = Resolve<CloudSdkService>();
+    ASSERT_TRUE(cloud.SignIn()->CurrentUser());
+    cloud.GrantOperator();
+    const std::string id = Progress().AdventureId().Value();
+    const std::string path = RealtimeDbKeys::GetAdventurePath(true, id, "Desktop");
+    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
+    const auto entry = [&](const std::string& bundle, const std::string& hash) {
+        return Serialize(AssetBundleDto{.Uri = std::string(AssetBundleDto::StorePrefix) + bundle,
+                                        .Hash = hash,
+                                        .Crc = index[bundle]["crc"].get<std::uint32_t>()});
+    };
+    cloud.Database()
+        ->Set(path, entry("adventure_override_sample.json",
+                          index["adventure_override_sample.json"]["hash"].get<std::string>()))
+        .Forget();
+    Step(5);
+    Play("restart \n wait 5");
+    EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
+
+    // A broken bundle: the replaced map stays in force.
+    Resolve<CloudSdkService>().GrantOperator();
+    Resolve<CloudSdkService>()
+        .Database()
+        ->Set(path, entry("offer_list_broken.json", index["offer_list_broken.json"]["hash"].get<std::string>()))
+        .Forget();
+    Step(5);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors.front(), testing::HasSubstr("Failed to load AdventureOverride"));
+    EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
+}
+
+// The hero tile frees the adventure's hero; a player who owns it already moves on past the tile without a grant.
+class AdventureHeroTest : public AdventureGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
+    const bool owned = GetParam();
+    Play(owned ? "chapter 16 \n hero Barbarian 1" : "chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({55, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play(std::string("wait 1 \n tap tile55_0/button \n expect ") + (owned ? "Continue" : "Claim") +
+         " \n tap claimHeroButton \n wait 2");
+    EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{55, 0}));
+    EXPECT_TRUE(Progress().IsHeroSaved());
+    EXPECT_TRUE(Resolve<IHeroFeatureModel>().Heroes().GetValue(HeroId::Barbarian)->IsUnlocked().Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnedOrNot, AdventureHeroTest, testing::Bool());
+
+// Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
+// the inbox.
+TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {
+    Play("chapter 16");
+    IAdventurePersistence& progress = Progress();
+    const std::string first = progress.AdventureId().Value();
+    progress.UpdateProgress({1, 1}, 1, first, false);
+    progress.AddCollectedLoot({0, 500});
+    Play("currency AdventureTicket 1 \n restart +22d \n wait 2");
+    EXPECT_NE(Progress().AdventureId().Value(), first);
+    EXPECT_EQ(Progress().Progress().Count(), 1);
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 5);
+
+    // The ended adventure's loot waits in the inbox; the late pass doubles it, once.
+    std::vector<LocalMessage> ended;
+    for (const LocalMessage& message : Resolve<ILocalInboxPersistence>().Messages())
+        if (message->MessageType == LocalMessageType::AdventureEnd)
+            ended.push_back(message);
+    ASSERT_EQ(ended.size(), 1u);
+    const LocalMessage message = ended.front();
+    ASSERT_TRUE(message->Items && message->Items->size() == 1);
+    EXPECT_EQ(message->Items->front().Amount, 500);
+    for (int purchase = 0; purchase < 2; ++purchase)
+        Play("buy brackwold.adventure.late \n tap payButton \n wait 2");
+    EXPECT_EQ(message->Items->front().Amount, 1000);
+}
+
+} // namespace
+
+} // namespace brackwold

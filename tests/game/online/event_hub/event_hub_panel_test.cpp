@@ -45,8 +45,7 @@ private:
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22 
- currency DungeonEventTicket 0");
+        Play("chapter 22 \n currency DungeonEventTicket 0");
         auto& adventure = Resolve<IAdventurePersistence>();
         const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
         adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);

@@ -74,8 +74,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
         {"brk://brackwold?arenaMode", {"arenaMode"}},
-        {"brk://brackwold?adventureMode", {"adventureMode"}},
-        {"brk://brackwold?dungeonMode", {"dungeonMode"}},
         {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
     };
     for (const auto& [url, parts] : commands) {

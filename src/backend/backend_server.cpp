@@ -410,7 +410,7 @@ std::string BackendServer::RetrieveServerSettings() const {
     BackendResponseDTO<ServerSettingsResponse> response;
     response.Success = true;
     response.Data.ReleaseDto = _config.Release;
-    response.Data.TimeLimitedEventDto = _config.TimeLimitedEvent;
+    response.Data.TimeLimitedEventDto = _config.LeagueEventAt(_clock.UtcNow());
     response.Data.ServerTime = _clock.UtcNow().ToUnixTimeMilliseconds();
     if (_achievementTime)
         response.Data.LastAchievementUpdateTime = _achievementTime();

@@ -54,10 +54,23 @@ struct GuildSettings {
            ChatLinesPerMinute, Gifts);
 };
 
+/// League events back to back: each period from the epoch is one event, the same for every caller.
+struct LeagueEventSchedule {
+    DateTimeOffset Epoch;
+    int PeriodDays = 7;
+    std::string MinVersion = "1.0";
+    RECORD(LeagueEventSchedule, Required(Epoch), PeriodDays, MinVersion);
+
+    /// The event of the period that holds the time; none before the epoch.
+    std::optional<TimeLimitedEventDto> EventAt(DateTimeOffset now) const;
+};
+
 /// What the operators of a backend decide.
 struct ServerConfig {
     std::optional<ReleaseDto> Release;
+    /// A league event with fixed dates; it wins over the schedule.
     std::optional<TimeLimitedEventDto> TimeLimitedEvent;
+    std::optional<LeagueEventSchedule> LeagueEvents;
     /// These take the place of the game's own defaults.
     OrderedDictionary<std::string, std::string> RemoteValues;
     /// The accounts (user ids) that may write what only operators write. They sign in like anyone else.
@@ -75,8 +88,26 @@ struct ServerConfig {
     /// The public half of the key that the store signs its receipts with, as base64. Without it no receipt passes.
     std::string StoreReceiptKey;
     GuildSettings Guilds;
-    RECORD(ServerConfig, Release, TimeLimitedEvent, RemoteValues, Operators, BackupsKept, DaysUntilAccountTermination,
-           Limits, BundleFolder, Database, StoreReceiptKey, Guilds);
+    RECORD(ServerConfig, Release, TimeLimitedEvent, LeagueEvents, RemoteValues, Operators, BackupsKept,
+           DaysUntilAccountTermination, Limits, BundleFolder, Database, StoreReceiptKey, Guilds);
+
+    /// The league event that the settings announce at that time.
+    std::optional<TimeLimitedEventDto> LeagueEventAt(DateTimeOffset now) const {
+        return TimeLimitedEvent ? TimeLimitedEvent : LeagueEvents ? LeagueEvents->EventAt(now) : std::nullopt;
+    }
 };
+
+inline std::optional<TimeLimitedEventDto> LeagueEventSchedule::EventAt(DateTimeOffset now) const {
+    if (now < Epoch || PeriodDays < 1)
+        return std::nullopt;
+    const TimeSpan period = TimeSpan::FromDays(PeriodDays);
+    const std::int64_t periods = (now - Epoch).Ticks() / period.Ticks();
+    const DateTimeOffset start = Epoch + TimeSpan::FromTicks(periods * period.Ticks());
+    return TimeLimitedEventDto{.EventEndDate = start + period,
+                               .EventStartDate = start,
+                               .IsEnabled = true,
+                               .IsActive = true,
+                               .MinVersion = MinVersion};
+}
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brackwold {
 
@@ -17,7 +18,8 @@ namespace {
 
 /// A forced upload sends every chapter of both modes and the events; more is no player's.
 constexpr std::size_t MaxEntries = 1000;
-constexpr int MaxChapter = 1'000'000'000;
+/// A league event's id is its start date and league in digits (2026060801), which a chapter's number never nears.
+constexpr int MaxChapter = std::numeric_limits<int>::max();
 /// The most rows a board gives, whatever the client asks for.
 constexpr int MaxRows = 200;
 

@@ -75,10 +75,12 @@ void SocialService::SettleEventBoards(IStoreTransaction& transaction, const std:
                                       std::int64_t now) {
     // An event's board is settled once the event that the settings announce has ended after it began, or a later
     // event has begun.
-    if (!_config.TimeLimitedEvent)
+    const std::optional<TimeLimitedEventDto> event =
+        _config.LeagueEventAt(DateTimeOffset::FromUnixTimeMilliseconds(now));
+    if (!event)
         return;
-    const std::int64_t start = _config.TimeLimitedEvent->EventStartDate.ToUnixTimeMilliseconds();
-    const std::int64_t end = _config.TimeLimitedEvent->EventEndDate.ToUnixTimeMilliseconds();
+    const std::int64_t start = event->EventStartDate.ToUnixTimeMilliseconds();
+    const std::int64_t end = event->EventEndDate.ToUnixTimeMilliseconds();
     for (const StoredDocument& board : transaction.DocumentsByLabel(Boards(environment), "event", 0)) {
         Json about = ParseJson(board.Json);
         const std::int64_t created = about.value("createdAt", std::int64_t{0});

@@ -1,6 +1,5 @@
 #include "base/inject/container.h"
 #include "game/modes/arena/i_arena_model.h"
-#include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/guilds/guild_mission_settings.h"
 #include "game/pending/pending_installer.h"
 
@@ -22,32 +21,9 @@ public:
     const ReactiveProperty<bool>& IsComplete() const override { return AlwaysFalseProperty(); }
 };
 
-class NoDungeon final : public ITimeLimitedEventModel {
-public:
-    const ReactiveProperty<bool>& IsActive() const override { return AlwaysFalseProperty(); }
-    int EventID() const override { return 0; }
-    int CurrentLeague() const override { return 1; }
-    const ReactiveProperty<int>& RewardsClaimed() const override { return ZeroIntProperty(); }
-    ReactiveProperty<int>& TicketEventsBoughtWithGems() override { return _tickets; }
-    std::int64_t SpentEventXp(int) const override { return 0; }
-    const ReactiveProperty<bool>& IsEnabled() const override { return AlwaysFalseProperty(); }
-    const ReactiveProperty<bool>& HasReachedMaxTier() const override { return AlwaysFalseProperty(); }
-    DateTimeOffset StartDateUtc() const override { return {}; }
-    DateTimeOffset EndDateUtc() const override { return {}; }
-
-private:
-    ReactiveProperty<int> _tickets;
-};
-
-
 const Pending arena(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<ArenaModeConfig>();
     container.BindInterfacesAsSingleTo<NoArena, IArenaModel>();
-});
-
-const Pending dungeon(PendingScope::Savegame, [](Container& container) {
-    container.BindInterfacesAsSingleTo<TimeLimitedEventConfig>();
-    container.BindInterfacesAsSingleTo<NoDungeon, ITimeLimitedEventModel>();
 });
 
 const Pending guildMissions(PendingScope::Savegame,

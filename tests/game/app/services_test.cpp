@@ -21,8 +21,8 @@
 namespace brackwold {
 
 class AdventurePanelView;
+class DungeonEventPanelView;
 class LoginStreakPanelView;
-
 class ShopPanelView;
 
 namespace {
@@ -74,7 +74,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
         {"brk://brackwold?arenaMode", {"arenaMode"}},
-        {"brk://brackwold?dungeonMode", {"dungeonMode"}},
         {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
     };
     for (const auto& [url, parts] : commands) {
@@ -117,6 +116,11 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     Harness invited({.LaunchUrl = "brk://brackwold?joinGuild#g-17"});
     invited.Step();
     EXPECT_TRUE(invited.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    // The league event takes its link, and opens only for a player who has reached it.
+    Harness early({.LaunchUrl = "brk://brackwold?dungeonMode"});
+    early.Step();
+    EXPECT_TRUE(early.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    EXPECT_FALSE(early.Resolve<IPanelManagementService>().IsOpen<DungeonEventPanelView>());
 }
 
 TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {

@@ -6,6 +6,7 @@
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
+#include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/ad_bubble/in_game_ads_installer.h"
@@ -47,6 +48,7 @@ void InstallGameplayContext(Container& container) {
     InstallInputControl(container);
     InstallLevel(container);
     InstallRunResume(container);
+    InstallTimeLimitedEventRun(container);
     InstallBattlePassLevelRewards(container);
     InstallPlayer(container);
     InstallPowerUps(container);

@@ -15,6 +15,7 @@
 #include "game/meta/talents/talents_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
+#include "game/modes/dungeon/time_limited_event_ui_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
 #include "game/online/guilds/guild_installer.h"
 #include "game/online/inbox/inbox_installer.h"
@@ -65,6 +66,7 @@ void InstallMainScreenContext(Container& container) {
     InstallSocialPanels(container);
     InstallInbox(container);
     InstallGuilds(container);
+    InstallTimeLimitedEventUI(container);
     InstallAdventureUi(container);
     InstallEventHub(container);
     InstallBossEventPanels(container);

@@ -18,6 +18,7 @@
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
+#include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
 #include "game/online/guilds/guild_installer.h"
 #include "game/online/inbox/inbox_installer.h"
@@ -95,6 +96,7 @@ void InstallSavegameContext(Container& container) {
     InstallRateUs(container);
     InstallSocial(container);
     InstallGuildPersistence(container);
+    InstallTimeLimitedEvent(container);
     InstallLocalInboxPersistence(container);
     InstallBossEvent(container);
     InstallAdventure(container);

@@ -72,8 +72,9 @@ void ChapterScalingModel::RampDungeon() {
         damage = std::max(damage, _chapters.GetChapterData(hardChapter, GameMode::Hard).EnemyDamageFactor);
     }
     const Factors campaign{.Damage = damage};
-    const ChapterData& previousLeague = config.GetLeagueSettings(_state.DungeonEvent().League - 1).ChapterData;
-    Ramp(previousLeague.EnemyFactors() * campaign, ChapterFactors() * campaign, config.EventScalingSettings,
+    const ChapterData& previousLeague =
+        config.GetLeagueSettings(std::max(1, _state.DungeonEvent().League - 1)).ChapterData;
+    Ramp(previousLeague.EnemyFactors() * campaign, ChapterFactors() * campaign, config.EventScalingSettings(),
          _level.RunTime());
 }
 

@@ -1,17 +1,46 @@
 #pragma once
 
+#include "base/collections/ordered_dictionary.h"
 #include "base/reactive/reactive_property.h"
+#include "base/records/named_enum.h"
+#include "game/economy/item_dto.h"
 
 namespace brackwold {
 
-/// The tier rewards of the league dungeon event.
+NAMED_ENUM(PlayPaymentType, Tickets, Gems, Cooldown);
+
+/// How the next run of the event would be paid.
+struct PlayPayment {
+    PlayPaymentType Type = PlayPaymentType::Tickets;
+    std::int64_t Amount = 0;
+    bool Affordable = false;
+    bool operator==(const PlayPayment&) const = default;
+};
+
+/// A medal of the current league: its cost in event experience beyond the one before, and its items.
+struct TierReward {
+    ItemDto Cost;
+    ItemList Items;
+};
+
+/// Turns the league event's experience into medals, claimed strictly in order.
 class ITimeLimitedEventRewardsModel {
 public:
     static constexpr int GoldTier = 4;
 
     virtual ~ITimeLimitedEventRewardsModel() = default;
 
+    /// Claims the next medal; returns what was granted. Ask CanCollectReward first.
+    virtual ItemList CollectReward() = 0;
+    /// The current league's medals by index, Iron first, with the event's concrete items.
+    virtual OrderedDictionary<int, TierReward> Rewards() const = 0;
     virtual const ReactiveProperty<int>& RewardsClaimed() const = 0;
+    virtual const ReactiveProperty<bool>& CanCollectReward() const = 0;
+    /// The event's total: the balance and what the claimed medals cost.
+    virtual const ReactiveProperty<std::int64_t>& EventXp() const = 0;
+    virtual const ReactiveProperty<std::int64_t>& TicketsAmount() const = 0;
+    virtual const ReactiveProperty<brackwold::PlayPayment>& PlayPayment() const = 0;
+    virtual const ReactiveProperty<double>& TimeRemainingToEventEnd() const = 0;
 };
 
 } // namespace brackwold

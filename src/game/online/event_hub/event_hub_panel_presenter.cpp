@@ -164,7 +164,8 @@ void EventHubPanelPresenter::SetupDungeon(const IGamemodeEventState& state) {
     item.SetEventTitleText(ScriptLocalization::event_hub_dungeon_title());
     item.SetEventDescriptionText(ScriptLocalization::event_hub_dungeon_description());
     item.SetEventLockChapter(state.UnlockChapter());
-    if (const SpriteRef banner = _timeLimitedEventConfig.GetLeagueBannerSprite(_timeLimitedEventModel.CurrentLeague()))
+    if (const SpriteRef banner =
+            _timeLimitedEventConfig.GetLeagueBannerSprite(_timeLimitedEventModel.CurrentLeague().Value()))
         item.SetAssetImage(banner);
     CombineLatestNonAlloc(_timeLimitedEventModel.IsEnabled(), state.SecondsLeft(), state.IsActive(), state.IsUnlocked())
         .Subscribe([this, &item, &state] {

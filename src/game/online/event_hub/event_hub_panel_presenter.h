@@ -23,7 +23,7 @@ class ITimeLimitedEventModel;
 struct EnemyCollectionConfig;
 struct FeatureUnlockConfig;
 struct HeroConfig;
-struct TimeLimitedEventConfig;
+class TimeLimitedEventConfig;
 
 /// The event hub: an item for each game-mode event, set up afresh and put in the hub's order each time it opens. An
 /// event whose feature binds no state, or has no panel to go to, has no item; with no item at all the main screen

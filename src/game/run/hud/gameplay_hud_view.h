@@ -3,6 +3,7 @@
 #include "base/math/color.h"
 #include "base/tween/tween.h"
 #include "engine/scene/component.h"
+#include "game/run/hud/i_gameplay_hud_hosts.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class Widget;
 
 /// All that is laid over the field in a run. Other features drive its banners, its boss bar and its second vignette,
 /// and put views of their own into its two hosts.
-class GameplayHudView final : public Component {
+class GameplayHudView final : public Component, public IGameplayHudHosts {
 public:
     HudStatView* TimeStatView = nullptr;
     HudStatView* CoinsStatView = nullptr;
@@ -43,7 +44,7 @@ public:
     ReactiveButton& PauseButton() const { return *_pauseButton; }
     /// A column right below the experience bar, a place below the banners whose views anchor to its right, and an
     /// overlay over the whole safe area.
-    Node& TopHost() const { return *_topHost; }
+    Node& TopHost() const override { return *_topHost; }
     Node& SideHost() const { return *_sideHost; }
     Node& OverlayHost() const { return *_overlayHost; }
 

@@ -12,7 +12,7 @@
 namespace brackwold {
 
 void InstallGameplayHud(Container& container) {
-    BindTemplate<GameplayHudView>(container, "run/hud/gameplay_hud");
+    BindInterfacesToTemplate<GameplayHudView, IGameplayHudHosts>(container, "run/hud/gameplay_hud");
     container.BindInterfacesAsSingleTo<GameplayHudPresenter>();
     container.BindFactory<IPowerUpsInGamePresenterFactory, PowerUpsInGamePresenter>();
     BindTemplate<InGameTimerView>(container, "run/hud/timers");

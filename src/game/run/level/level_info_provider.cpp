@@ -29,9 +29,9 @@ void LevelInfoProvider::ChooseLevel() {
         return Take(_modes.Resolve<const ChapterConfig>().GetChapterData(_chapter, _gameMode),
                     AreaData().LevelBackgroundConfig);
     case GameMode::Dungeon: {
-        const LeagueSettings& league =
-            _modes.Resolve<const TimeLimitedEventConfig>().GetLeagueSettings(_state.DungeonEvent().League);
-        return Take(league.ChapterData, league.Background);
+        const auto& config = _modes.Resolve<const TimeLimitedEventConfig>();
+        const int league = _state.DungeonEvent().League;
+        return Take(config.GetLeagueSettings(league).ChapterData, config.GetLeagueBackgroundConfig(league));
     }
     case GameMode::GuildMission:
         return Take(_modes.Resolve<const GuildMissionsConfig>().GuildMissionChapterData,

@@ -171,7 +171,8 @@ void LevelRewardModel::RewardDungeonWave(int waveIndex) {
     if (_level.CurrentChapter() != _dungeon->EventID())
         return;
     const std::int64_t held =
-        _dungeon->SpentEventXp(_state.DungeonEvent().League) + _currencies.GetCurrency(CurrencyType::EventXp).Value();
+        _dungeonConfig->SpentEventXp(_state.DungeonEvent().League, _dungeon->RewardsClaimed().Value()) +
+        _currencies.GetCurrency(CurrencyType::EventXp).Value();
     if (_level.EnemiesDefeatedCount() > held)
         _currencies.AddCurrency(_level.EnemiesDefeatedCount() - held, CurrencyType::EventXp, false);
 }

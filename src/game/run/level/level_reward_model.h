@@ -24,6 +24,7 @@ class IScalableRewardsCalculator;
 class IStatModifierPool;
 class ItemCatalog;
 class ITimeLimitedEventModel;
+class TimeLimitedEventConfig;
 class ITransactionProcessor;
 class ITutorialPersistence;
 class PreferencesManager;
@@ -100,6 +101,7 @@ private:
     Lazy<IAdventurePersistence> _adventure;
     Lazy<IArenaModel> _arena;
     Lazy<ITimeLimitedEventModel> _dungeon;
+    Lazy<const TimeLimitedEventConfig> _dungeonConfig;
 
     OrderedDictionary<int, std::int64_t> _coinsPerWave;
     CurrencyTally _total;

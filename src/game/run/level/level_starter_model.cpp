@@ -10,6 +10,7 @@
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_payment_model.h"
@@ -44,10 +45,11 @@ void LevelStarterModel::TryPlayDungeonLevel() {
     if (!CanEnterEvent(_dungeon.IsActive().Value()))
         return;
     const auto& config = _modes.Resolve<const TimeLimitedEventConfig>();
-    if (!TryPayEntry(GameMode::Dungeon, config, _dungeon.TicketEventsBoughtWithGems(),
-                     config.IncreasedPricesResetDaily))
+    if (!TryPayEntry(GameMode::Dungeon, config.Price(),
+                     _modes.Resolve<ITimeLimitedEventPersistence>().TicketEventsBoughtWithGems(),
+                     config.IncreasedPricesResetDaily()))
         return _shop.Show(ShopCategoryType::Gems);
-    _state.SetDungeonEventLevel(_dungeon.EventID(), _dungeon.CurrentLeague());
+    _state.SetDungeonEventLevel(_dungeon.EventID(), _dungeon.CurrentLeague().Value());
     StartNewRun();
 }
 
@@ -159,7 +161,9 @@ bool LevelStarterModel::RestoreLevel(const RunSavegame& run) {
     switch (run.GameMode) {
     case GameMode::Normal:
     case GameMode::Hard: _state.SetNormalOrHardLevel(run.GameMode, run.CurrentChapter); return true;
-    case GameMode::Dungeon: _state.SetDungeonEventLevel(_dungeon.EventID(), _dungeon.CurrentLeague()); return true;
+    case GameMode::Dungeon:
+        _state.SetDungeonEventLevel(_dungeon.EventID(), _dungeon.CurrentLeague().Value());
+        return true;
     case GameMode::Adventure: return RestoreAdventure(run);
     case GameMode::Arena: {
         const ArenaRowSettings* row = _arena.GetDataForStage(run.CurrentChapter);

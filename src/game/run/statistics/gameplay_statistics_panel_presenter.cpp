@@ -165,7 +165,7 @@ std::string GameplayStatisticsPanelPresenter::Title() const {
     case GameMode::Hard: return ChapterTitle(_areas, _dto.Chapter);
     case GameMode::Dungeon:
         return fmt::format("{}\n{} ({})", ScriptLocalization::dungeon_challenge(),
-                           Translate(_dungeon.GetLeagueSettings(_dto.CurrentLeague).NameTerm), _dto.CurrentLeague);
+                           _dungeon.GetLeagueSettings(_dto.CurrentLeague).LeagueName(), _dto.CurrentLeague);
     case GameMode::GuildMission: return ScriptLocalization::guild_event_name();
     case GameMode::Adventure:
         return fmt::format("{} - {}\n{}", ScriptLocalization::adventure_name(), Formatter::StageX(_dto.AdventureStage),

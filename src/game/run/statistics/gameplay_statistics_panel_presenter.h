@@ -13,7 +13,7 @@ class IShareRunStatisticsModel;
 struct AreaConfig;
 struct HeroConfig;
 struct PowerUpsConfig;
-struct TimeLimitedEventConfig;
+class TimeLimitedEventConfig;
 
 /// Shows a snapshot of a run, the player's own or a shared one. A run can be shared once.
 class GameplayStatisticsPanelPresenter final : public PanelPresenter<GameplayStatisticsPanelView> {

@@ -30,6 +30,8 @@ public:
 
     virtual void Track(const TrackedRun& run) = 0;
     virtual void SetLoginStreak(std::int64_t days) = 0;
+    /// The league event's best kills start again in a new league.
+    virtual void ResetDungeonMostKillsInCurrentLeague() = 0;
 };
 
 } // namespace brackwold

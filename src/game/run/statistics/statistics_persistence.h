@@ -18,6 +18,7 @@ public:
 
     void Track(const TrackedRun& run) override;
     void SetLoginStreak(std::int64_t days) override;
+    void ResetDungeonMostKillsInCurrentLeague() override { _savegame.DungeonMostKillsInCurrentLeague = 0; }
 
 private:
     void TrackMode(const TrackedRun& run);

@@ -98,7 +98,7 @@ Observable<bool> IapPackageModel::ConditionStream(const IapUnlockConditionData& 
     case TimeLimitedEventLeague: {
         const Observable<bool> active = _timeLimitedEventModel->IsActive();
         return active.Map([this, leagues = condition.EventLeagues()] {
-            return Contains(leagues, _timeLimitedEventModel->CurrentLeague());
+            return Contains(leagues, _timeLimitedEventModel->CurrentLeague().Value());
         });
     }
     case TimeLimitedOfferBoughtOrExpired: return BoughtOrFinished(condition.ProgressionOfferId(), true, true, false);

@@ -41,11 +41,11 @@ private:
 
 /// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked. The
 /// game's own adventure runs too, but the player has completed it, so that the mission is the one to play; the boss
-/// event has no event.
+/// event has no event, and the player has no ticket for the week's league event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22");
+        Play("chapter 22 \n currency DungeonEventTicket 0");
         auto& adventure = Resolve<IAdventurePersistence>();
         const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
         adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
@@ -56,14 +56,17 @@ protected:
             panels.Register(*panel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
-        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] {
+            return !scenes.Loading(); }, "the main screen");
         const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        WaitUntil([&] {
+            return authentication.IsAuthenticated().Value(); }, "the sign-in");
         // The boss event binds its own state: without a schedule it has no event to show, and the main screen is
         // built again without it.
         Play("schedule bossDungeon off");
         Resolve<ISceneManagementService>().SwitchToMainScene();
-        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] {
+            return !scenes.Loading(); }, "the main screen");
         Wait(1);
     }
     ~EventHubPanelTest() override {
@@ -90,7 +93,7 @@ TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
     Tap("eventHubButton");
     Play("until guildEvent/goButton");
     EventHubPanelView& view = Resolve<EventHubPanelView>();
-    EXPECT_FALSE(view.DungeonEvent().IsActive()) << "a mode with no state has no item";
+    EXPECT_TRUE(view.DungeonEvent().IsActive()) << "the league event of the week";
     EXPECT_FALSE(view.BossDungeonEvent().IsActive());
     EXPECT_TRUE(view.ArenaMode().IsActive()) << "a locked mode shows its lock";
     EXPECT_LT(view.GuildEvent().GetNode().SiblingIndex(), view.ArenaMode().GetNode().SiblingIndex());
@@ -118,8 +121,9 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     MainScreenEventCarouselView& carousel = *Resolve<MainScreenView>().EventCarouselView;
     ASSERT_TRUE(carousel.IsActive());
     EXPECT_EQ(carousel.CenteredPage(), carousel.GetPageNumberForGameMode(GameMode::GuildMission));
-    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Dungeon), -1) << "no island without a state";
-    EXPECT_EQ(carousel.GetPageNumberForGameMode(GameMode::Arena), 0);
+    EXPECT_GE(carousel.GetPageNumberForGameMode(GameMode::Dungeon), 0) << "the league event's island";
+    const int arena = carousel.GetPageNumberForGameMode(GameMode::Arena);
+    EXPECT_GE(arena, 0);
 
     EventIslandView& guild = carousel.GetIslandForGameMode(GameMode::GuildMission);
     EXPECT_TRUE(guild.IsCentered());
@@ -134,7 +138,7 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     Wait(1);
     Tap("Chapter 18");
     Wait(1);
-    EXPECT_EQ(carousel.CenteredPage(), 0);
+    EXPECT_EQ(carousel.CenteredPage(), arena);
     Play("expect-no Reach chapter 18");
     Tap("Chapter 18");
     Play("expect Reach chapter 18");

@@ -69,19 +69,40 @@ void LeaderboardPanelPresenter::InitializeView() {
         .AddTo(Lifetime());
 }
 
+void LeaderboardPanelPresenter::ShowEventBoard(int eventId) {
+    _eventBoard = eventId;
+    Open();
+}
+
 void LeaderboardPanelPresenter::OnBeforeOpen() {
+    View().NextButton->SetVisible(!_eventBoard && _chapters.NextEnabled().Value());
+    View().PrevButton->SetVisible(!_eventBoard && _chapters.PrevEnabled().Value());
+    View().ResetInText->SetActive(!_eventBoard);
     LoadLeaderboard().Forget();
 }
 
-Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
+void LeaderboardPanelPresenter::OnBeforeClose() {
+    _eventBoard.reset();
+}
+
+std::pair<GameMode, int> LeaderboardPanelPresenter::WantedBoard() const {
+    if (_eventBoard)
+        return {GameMode::Dungeon, *_eventBoard};
     const ChapterSelection selected = _chapters.SelectedChapter().Value();
-    if (_loadedChapter == std::pair{selected.Mode, selected.Chapter})
+    return {selected.Mode, selected.Chapter};
+}
+
+Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
+    const auto [mode, chapter] = WantedBoard();
+    if (_loadedChapter == std::pair{mode, chapter})
         co_return;
     _load.Clear();
     const CancellationToken token = _load.Token();
     LeaderBoardsPanelView& view = View();
-    view.Title->SetText(fmt::format("{} - {} {}", _areas.GetAreaData(selected.Chapter).Name(),
-                                    ScriptLocalization::chapter(), _areas.GetChapterNumberInArea(selected.Chapter)));
+    view.Title->SetText(mode == GameMode::Dungeon
+                            ? ScriptLocalization::dungeon_challenge()
+                            : fmt::format("{} - {} {}", _areas.GetAreaData(chapter).Name(),
+                                          ScriptLocalization::chapter(), _areas.GetChapterNumberInArea(chapter)));
     _reset.SecondsToReset()
         .Subscribe([this](double seconds) {
             View().ResetInText->SetText(ScriptLocalization::resets_in() + ": " + InlineSprites::Watch + " " +
@@ -89,13 +110,13 @@ Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
         })
         .AddTo(_load);
     view.SetIsLoading(true);
-    view.IconHard->SetActive(selected.Mode == GameMode::Hard);
+    view.IconHard->SetActive(mode == GameMode::Hard);
     _rows.clear();
     _list->UpdateTotalCount(0);
     _list->ResetScroll();
     co_await NextFrame(token);
-    _rows = co_await _leaderboards.RetrieveLeaderboard(selected.Chapter, selected.Mode, token, false);
-    _loadedChapter = {selected.Mode, selected.Chapter};
+    _rows = co_await _leaderboards.RetrieveLeaderboard(chapter, mode, token, mode == GameMode::Dungeon);
+    _loadedChapter = {mode, chapter};
     Populate();
     view.SetIsLoading(false);
 }

@@ -2,6 +2,7 @@
 
 #include "base/tasks/task_owner.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
+#include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/online/leaderboards/panels/leaderboard_panel_view.h"
 #include "game/ui/lists/scroll_content_controller.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -23,16 +24,20 @@ struct HeroConfig;
 
 /// The monthly board of the chapter selected on the main screen, browsable chapter by chapter, with the player's own
 /// row pinned below it. Only the rows in sight have views.
-class LeaderboardPanelPresenter final : public PanelPresenter<LeaderBoardsPanelView> {
+class LeaderboardPanelPresenter final : public PanelPresenter<LeaderBoardsPanelView>, public ILeaderboardPanelTrigger {
 public:
     static constexpr int RowHeight = 152;
     static constexpr int RowSpacing = 20;
 
     void Initialize() override;
+    void ShowEventBoard(int eventId) override;
 
 private:
     void InitializeView() override;
     void OnBeforeOpen() override;
+    void OnBeforeClose() override;
+    /// The board on show: the event's while one was asked for, else the main screen's chapter.
+    std::pair<GameMode, int> WantedBoard() const;
     Task<> LoadLeaderboard();
     void Populate();
     void Fill(LeaderboardEntryView& view, const ChapterLeaderboardDTO& row);
@@ -55,6 +60,7 @@ private:
     std::vector<ChapterLeaderboardDTO> _rows;
     std::set<LeaderboardEntryView*> _wired;
     std::pair<GameMode, int> _loadedChapter{GameMode::Normal, -1};
+    std::optional<int> _eventBoard;
 };
 
 } // namespace brackwold

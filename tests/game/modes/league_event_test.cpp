@@ -1,0 +1,143 @@
+#include "base/time/manual_clock.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_model.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
+#include "game/modes/dungeon/panels/dungeon_event_panel_presenter.h"
+#include "game/modes/dungeon/panels/league_event_panels.h"
+#include "game/modes/dungeon/time_limited_event_persistence.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+/// The in-process backend runs a league event each week from a Monday; the device's clock starts on a Wednesday.
+class LeagueEventTest : public GameTest {
+protected:
+    void SetUp() override { Play("chapter 6 \n wait 2"); }
+
+    ITimeLimitedEventPersistence& Event() const { return Resolve<ITimeLimitedEventPersistence>(); }
+    ICurrenciesPersistence& Currencies() const { return Resolve<ICurrenciesPersistence>(); }
+    std::int64_t Experience() const { return Currencies().GetCurrency(CurrencyType::EventXp).Value(); }
+    void Claimed(int count) const { Resolve<ICheatTimeLimitedEventPersistence>().SetRewardCollected(EventId(), count); }
+    int EventId() const { return Event().EventID().Value(); }
+    /// Moves the clock on to the next Monday's event, which the next answer of the settings announces.
+    void NextWeek() {
+        Phone().Clock.Set(Event().EndDateUtc().Value().AddMinutes(5));
+        Wait(2);
+    }
+};
+
+TEST_F(LeagueEventTest, TheWeeksEventStartsForAPlayerOfTheUnlockChapter) {
+    EXPECT_TRUE(Resolve<ITimeLimitedEventModel>().IsActive().Value());
+    EXPECT_EQ(Event().StartDateUtc().Value(), DateTimeOffset(2026, 6, 8));
+    EXPECT_EQ(EventId(), 2026060801);
+    EXPECT_GT(Resolve<ITimeLimitedEventModel>().SecondsLeft().Value(), 4 * 24 * 3600.0);
+}
+
+TEST_F(LeagueEventTest, TheNextEventMovesTheLeagueByTheMedalsClaimed) {
+    // With four medals: all of them promote, one demotes, two or three keep the league, and so does none at all.
+    const std::pair<std::optional<int>, int> cases[] = {{4, 4}, {1, 2}, {2, 3}, {3, 3}, {std::nullopt, 3}};
+    for (const auto& [claimed, league] : cases) {
+        Event().SetLeague(3);
+        if (claimed)
+            Claimed(*claimed);
+        NextWeek();
+        EXPECT_EQ(Event().CurrentLeague().Value(), league) << claimed.value_or(0);
+        EXPECT_EQ(Event().RewardsClaimed().Value(), 0);
+        EXPECT_EQ(EventId() % 100, league);
+    }
+    Event().SetLeague(99);
+    EXPECT_EQ(Event().CurrentLeague().Value(), 10);
+    EXPECT_EQ(Event().HighestLeague(), 10);
+}
+
+TEST_F(LeagueEventTest, AnEndingEventCollectsWhatTheRealBalanceBuys) {
+    // A run's experience arrives before its counter has caught up; the medals it buys are not lost for that.
+    Currencies().AddCurrency(260, CurrencyType::EventXp, false);
+    auto& rewards = Resolve<ITimeLimitedEventRewardsModel>();
+    EXPECT_FALSE(rewards.CanCollectReward().Value());
+    const int ended = EventId();
+    NextWeek();
+    EXPECT_EQ(Event().EventsRewardsCollected().GetValueOrDefault(ended), 2);
+    EXPECT_EQ(Experience(), 0);
+    EXPECT_FALSE(Resolve<ITimeLimitedEventPersistence>().SummaryShown());
+}
+
+TEST_F(LeagueEventTest, MedalsAreClaimedInOrderOnceTheCounterShowsTheirCost) {
+    auto& rewards = Resolve<ITimeLimitedEventRewardsModel>();
+    Currencies().AddCurrency(160, CurrencyType::EventXp, false);
+    EXPECT_FALSE(rewards.CanCollectReward().Value());
+    Currencies().UpdateAllDelayed();
+    ASSERT_TRUE(rewards.CanCollectReward().Value());
+    EXPECT_FALSE(rewards.CollectReward().empty());
+    EXPECT_EQ(Experience(), 100);
+    EXPECT_EQ(rewards.EventXp().Value(), 160);
+    Currencies().UpdateAllDelayed();
+    ASSERT_TRUE(rewards.CanCollectReward().Value());
+    rewards.CollectReward();
+    EXPECT_EQ(Experience(), 10);
+    EXPECT_EQ(rewards.RewardsClaimed().Value(), 2);
+    EXPECT_FALSE(rewards.CanCollectReward().Value());
+}
+
+TEST_F(LeagueEventTest, GemRunsGetDearerWithinAnEvent) {
+    Play("currency DungeonEventTicket 0 \n give Gems 1000");
+    auto& event = Resolve<ITimeLimitedEventModel>();
+    EXPECT_EQ(event.PlayGemsCost(), 40);
+    Event().TicketEventsBoughtWithGems().Set(2);
+    EXPECT_EQ(event.PlayGemsCost(), 80);
+    NextWeek();
+    EXPECT_EQ(event.PlayGemsCost(), 40);
+}
+
+TEST_F(LeagueEventTest, AStepDownIsForAnActiveEventAndKeepsTheLeagueLeft) {
+    Event().SetLeague(2);
+    Claimed(1);
+    const int left = EventId();
+    Event().Demote();
+    EXPECT_EQ(Event().CurrentLeague().Value(), 1);
+    EXPECT_EQ(Event().PreviousLeague(), 2);
+    EXPECT_EQ(Event().RewardsClaimed().Value(), 0);
+    EXPECT_EQ(Event().EventsRewardsCollected().GetValueOrDefault(left), 1);
+    EXPECT_EQ(Event().HighestLeague(), 2);
+
+    Event().IsActive().Set(false);
+    Event().Demote();
+    EXPECT_EQ(Event().CurrentLeague().Value(), 1);
+}
+
+TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {
+    Phone().Clock.Set(DateTimeOffset(2026, 6, 30, 12));
+    Wait(2);
+    ASSERT_EQ(EventId(), 2026062901);
+    Claimed(3);
+    Resolve<IProgressPersistence>().TrySetBestScoreForChapter(EventId(), GameMode::Dungeon, 300);
+    Wait(2);
+    NextWeek();
+    auto& summary = Resolve<ITimeLimitedEventSummaryModel>();
+    EXPECT_TRUE(summary.SummaryAvailable().Value());
+    EXPECT_EQ(summary.EventId(), 2026062901);
+    EXPECT_EQ(summary.RewardTier(), 2);
+    EXPECT_EQ(summary.BetterThan(), 100);
+}
+
+TEST(LeagueEventFigures, TheBarSitsOnAQuarterAtEachThreshold) {
+    const std::vector<std::int64_t> thresholds{100, 250, 450, 700};
+    const std::pair<std::int64_t, float> cases[] = {{0, 0},      {50, 0.125f}, {100, 0.25f}, {101, 0.351f},
+                                                    {250, 0.5f}, {700, 1},     {900, 1}};
+    for (const auto& [amount, fill] : cases)
+        EXPECT_NEAR(DungeonEventPanelPresenter::CalculateFill(amount, thresholds), fill, 0.001f) << amount;
+}
+
+TEST(LeagueEventFigures, BetterThanRoundsHalvesToEven) {
+    const std::tuple<int, int, int> cases[] = {{1, 1, 100}, {10, 1, 100}, {10, 10, 0}, {9, 2, 88}, {9, 8, 12}};
+    for (const auto& [participants, position, share] : cases)
+        EXPECT_EQ(TimeLimitedEventSummaryModel::BetterThanPercent(participants, position), share)
+            << participants << " " << position;
+    EXPECT_EQ(TimeLimitedEventPersistence::ParseEventId(DateTimeOffset(2024, 3, 5, 23), 2), 2024030502);
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,71 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
+#include "playtest/core/script.h"
+#include "playtest/sheets/panel_picture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr std::string_view OpenEvent = "link brk://brackwold?dungeonMode \n until playButton \n wait 3";
+
+/// The league event's panel in a league, having come there from another, with some experience and medals.
+void ShowEvent(Harness& game, int fromLeague, int league, std::int64_t experience, int claimed, bool welcome) {
+    RunScript(game, "chapter 6 \n wait 2");
+    auto& event = game.Resolve<ITimeLimitedEventPersistence>();
+    event.SetLeague(fromLeague);
+    event.SetLeague(league);
+    event.SetWelcomeMessageShown(!welcome);
+    game.Resolve<ICheatTimeLimitedEventPersistence>().SetRewardCollected(event.EventID().Value(), claimed);
+    game.Resolve<ICurrenciesPersistence>().SetAmount(experience, CurrencyType::EventXp);
+    RunScript(game, OpenEvent);
+}
+
+const Registered<PanelPicture> Pictures[] = {
+    Registered<PanelPicture>(
+        {"league_event_welcome_promoted", [](Harness& game) { ShowEvent(game, 1, 2, 0, 0, true); }}),
+    Registered<PanelPicture>(
+        {"league_event_welcome_demoted", [](Harness& game) { ShowEvent(game, 3, 2, 0, 0, true); }}),
+    Registered<PanelPicture>({"league_event_welcome_same", [](Harness& game) { ShowEvent(game, 1, 1, 0, 0, true); }}),
+    Registered<PanelPicture>({"league_event_no_medal", [](Harness& game) { ShowEvent(game, 1, 1, 0, 0, false); }}),
+    Registered<PanelPicture>(
+        {"league_event_two_claimable", [](Harness& game) { ShowEvent(game, 1, 1, 150, 0, false); }}),
+    Registered<PanelPicture>({"league_event_all_claimed", [](Harness& game) { ShowEvent(game, 1, 1, 0, 4, false); }}),
+    Registered<PanelPicture>({"league_event_gems_short",
+                              [](Harness& game) {
+                                  ShowEvent(game, 2, 3, 40, 0, false);
+                                  RunScript(game, "currency DungeonEventTicket 0 \n currency Gems 10 \n wait 1");
+                              }}),
+    Registered<PanelPicture>({"league_event_leagues",
+                              [](Harness& game) {
+                                  ShowEvent(game, 3, 3, 0, 0, false);
+                                  RunScript(game, "tap leagueInfoButton \n wait 1");
+                              }}),
+    Registered<PanelPicture>({"league_event_step_down",
+                              [](Harness& game) {
+                                  ShowEvent(game, 2, 2, 30, 0, false);
+                                  RunScript(game, "tap demoteButton \n wait 1");
+                              }}),
+    Registered<PanelPicture>(
+        {"league_event_summary",
+         [](Harness& game) {
+             ShowEvent(game, 1, 1, 0, 3, false);
+             auto& event = game.Resolve<ITimeLimitedEventPersistence>();
+             game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
+                                                                            300);
+             RunScript(game,
+                       "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
+                       "wait 1");
+         }}),
+};
+
+const Registered<GallerySection> Notices({"league_event", [](Gallery& gallery) {
+                                              gallery.AddScript("league_event/tier_notice_with_skip",
+                                                                "chapter 6 \n wait 2 \n " + std::string(OpenEvent) +
+                                                                    " \n tap welcomeView \n tap playButton \n "
+                                                                    "until touchArea \n strength 40 \n autoplay 150 \n "
+                                                                    "until skipButton 10");
+                                          }});
+
+} // namespace
+} // namespace brackwold

@@ -18,7 +18,6 @@
 #include "game/online/user/i_ad_consent_platform.h"
 #include "game/online/user/push_messaging_service.h"
 #include "game/online/user/user_consent_service.h"
-#include "game/online/cloud/default_schedules.h"
 #include "game/online/user/user_info_service.h"
 
 namespace brackwold {

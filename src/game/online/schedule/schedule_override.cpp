@@ -3,7 +3,6 @@
 #include "base/json/data_error.h"
 #include "base/lifetime/disposable.h"
 #include "base/text/strings.h"
-#include "base/lifetime/disposable.h"
 #include "base/time/version.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"

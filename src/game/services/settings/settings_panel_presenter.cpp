@@ -13,8 +13,8 @@
 #include "game/online/auth/i_authentication_presenter_factory.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/user/i_user_info_service.h"
-#include "game/services/performance/i_performance_service.h"
 #include "game/services/notifications/notification_settings_panel.h"
+#include "game/services/performance/i_performance_service.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 

@@ -56,17 +56,14 @@ protected:
             panels.Register(*panel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
-        WaitUntil([&] {
-            return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
         const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] {
-            return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
         // The boss event binds its own state: without a schedule it has no event to show, and the main screen is
         // built again without it.
         Play("schedule bossDungeon off");
         Resolve<ISceneManagementService>().SwitchToMainScene();
-        WaitUntil([&] {
-            return !scenes.Loading(); }, "the main screen");
+        WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
         Wait(1);
     }
     ~EventHubPanelTest() override {

@@ -139,7 +139,6 @@ TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
 // The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless.
 TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("chapter 16");
-    const std::string id = Progress().AdventureId().Value();
     Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
     Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();

@@ -55,7 +55,7 @@ void CheckWayUp(const std::string& name, const IAdventureConfig& map) {
             const AdventureTileType type = tiles[static_cast<std::size_t>(index)].TileType;
             if (type != AdventureTileType::Start && !IsClickable(type))
                 continue;
-            const auto& next = map.TileRows()[static_cast<std::size_t>(row + 1)].Tiles;
+            const auto& next = map.TileRows()[static_cast<std::size_t>(row) + 1].Tiles;
             bool reached = false;
             for (int other = 0; other < static_cast<int>(next.size()); ++other)
                 reached = reached || CanSelectTile({row, index}, {row + 1, other}, map);

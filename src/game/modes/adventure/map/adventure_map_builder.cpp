@@ -23,7 +23,9 @@ int TileCount(const IAdventureConfig& config, int row) {
 } // namespace
 
 float GetTileSlot(int tileIndex, int tileCount) {
-    return static_cast<float>(tileIndex - tileCount / 2) + (tileCount % 2 == 0 ? 0.5f : 0.0f);
+    // The middle slot is 0; an even count has no middle tile, so its tiles sit half a slot off.
+    const int half = tileCount / 2;
+    return static_cast<float>(tileIndex - half) + (tileCount % 2 == 0 ? 0.5f : 0.0f);
 }
 
 bool CanSelectTile(AdventureTileId current, AdventureTileId tile, const IAdventureConfig& config) {
@@ -104,11 +106,9 @@ void AdventureMapBuilder::SetImages(AdventureMapTileView& view, const AdventureT
         const AdventureTileThemeConfig* area = theme();
         base = area->TileSprite;
         decoration = area->Decorations.at(static_cast<std::size_t>(tile.DecorationIndex));
-        if (tile.TileType == AdventureTileType::Empty)
-            flag = chosen ? _mapConfig.FlagConquered : SpriteRef();
-        else if (isCurrent)
+        if (tile.TileType != AdventureTileType::Empty && isCurrent)
             flag = prepareForAnimation ? SpriteRef() : _mapConfig.FlagConquered;
-        else if (passed)
+        else if (tile.TileType == AdventureTileType::Empty || passed)
             flag = chosen ? _mapConfig.FlagConquered : SpriteRef();
         else
             flag = tile.IsHard ? _mapConfig.FlagHard : _mapConfig.FlagNormal;

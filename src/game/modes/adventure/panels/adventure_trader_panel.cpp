@@ -34,11 +34,10 @@ void AdventureIgpPackageView::SetupViewPayout(const ItemCatalog& catalog, const 
     const ItemDto& item = items.front();
     const ItemData& data = catalog.GetItem(item.Id);
     ItemImage->SetSprite(data.Icon);
-    if (data.Item.ItemType != ItemType::Currencies) {
-        ItemTextTop->SetText(Formatter::XAmount(item.Amount));
-    } else if (data.Item.CurrencyType == CurrencyType::Coins) {
+    const bool currency = data.Item.ItemType == ItemType::Currencies;
+    if (currency && data.Item.CurrencyType == CurrencyType::Coins) {
         ItemTextTop->SetText(Formatter::Minified(static_cast<double>(item.Amount)));
-    } else if (IsPotion(data.Item.CurrencyType)) {
+    } else if (currency && IsPotion(data.Item.CurrencyType)) {
         ItemTextTop->SetText(ToCurrencyName(data.Item.CurrencyType));
         ItemTextBottom->SetText(item.Amount < 2 ? std::string() : Formatter::XAmount(item.Amount));
     } else {

@@ -68,9 +68,17 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
             if (const EquipmentSetData* set = _equipmentConfig.FindSet(piece.SetId))
                 setName = Translate(set->NameKey);
             if (allEquipment)
-                contents += white("1x ") + ToLocalizedString(rarity) + " " + item.LocalizedName() + "\n";
+                contents.append(white("1x "))
+                    .append(ToLocalizedString(rarity))
+                    .append(" ")
+                    .append(item.LocalizedName())
+                    .append("\n");
             else if (contents.empty())
-                contents += InlineSprites::ArmorSet + ToLocalizedString(rarity) + " " + setName + "\n";
+                contents.append(InlineSprites::ArmorSet)
+                    .append(ToLocalizedString(rarity))
+                    .append(" ")
+                    .append(setName)
+                    .append("\n");
             if (EquipmentItemShopView* const* slot = _view.EquipmentItemShopViews().Find(piece.Type)) {
                 (*slot)->SetIcon(item.Icon);
                 (*slot)

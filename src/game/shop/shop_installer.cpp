@@ -34,7 +34,7 @@ void InstallShopModels(Container& container) {
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
     container.BindInterfacesAsSingleTo<ADFreeDailyRewardsModel, IADFreeDailyRewardsModel>();
-    container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, ICheatOfferPopupPanelModel>();
+    container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
 }
 
 } // namespace brackwold

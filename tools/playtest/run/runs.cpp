@@ -9,10 +9,8 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_chapter_skip_listener.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/meta/tutorial/i_tutorial_model.h"
-#include "game/online/remote_config/i_remote_config_service.h"
-#include "game/persistence/flags/i_flags_persistence.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -20,9 +18,6 @@
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/i_player_stats_model.h"
-#include "game/shop/login_streak/i_login_streak_persistence.h"
-#include "game/shop/login_streak/login_streak_config.h"
-#include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "playtest/core/scenes.h"
 #include "playtest/core/script.h"
 
@@ -61,33 +56,10 @@ void SkipToChapter(Harness& game, int chapter, GameMode mode) {
         chapters.SetOneTimeRewardCollectedInChapter(passed);
         progress.MarkNewFeatureAsSeen(passed + 1);
     }
-    // Lessons of the chapters skipped to are taken as learnt; a script meets one by playing up to its chapter.
-    const auto& unlocks = game.Resolve<const FeatureUnlockConfig>();
-    auto& tutorial = game.Resolve<ITutorialModel>();
-    if (chapter >= unlocks.TalentsUnlockChapter)
-        tutorial[TutorialStepId::UpgradeTalent].Complete();
-    if (chapter >= unlocks.EquipmentUnlockChapter) {
-        tutorial[TutorialStepId::ClaimChest].Complete();
-        tutorial[TutorialStepId::EquipEquipment].Complete();
-    }
-    if (chapter >= unlocks.HeroesStarRankUnlockChapter) {
-        tutorial[TutorialStepId::EnterPortal].Complete();
-        tutorial[TutorialStepId::PromoteHero].Complete();
-    }
-    // A player who skips to the streak's chapter is no new player: the welcome gifts are taken as given.
-    if (mode == GameMode::Normal && chapter >= unlocks.LoginStreakUnlockChapter) {
-        const auto gifts = static_cast<int>(game.Resolve<const LoginStreakConfig>().EarlyLoginStreakRewards.size());
-        ReactiveProperty<int>& given = game.Resolve<ILoginStreakPersistence>().EarlyLoginStreakIndex();
-        given.Set(std::max(given.Value(), gifts));
-    }
-    // So is the rating prompt of a trigger chapter skipped over: a later one asks the store, as it would have.
-    const std::vector<int> rateUsTriggers = game.Resolve<IRemoteConfigService>().RateUsPanelChapterTriggers();
-    if (mode == GameMode::Normal && std::ranges::any_of(rateUsTriggers, [chapter](int c) { return c < chapter; }))
-        game.Resolve<IFlagsPersistence>().SetRateUsTriggered(true);
     chapters.SetChapter(chapter);
-    // So are the offers that the chapter unlocks: none of them pops up.
-    if (auto* offers = game.TryResolve<ICheatOfferPopupPanelModel>())
-        offers->DropPendingUnlockPopup();
+    // What passing those chapters means to each feature, the feature says.
+    for (void* listener : game.InnermostScope().ResolveAll(TypeIdOf<IChapterSkipListener>))
+        static_cast<IChapterSkipListener*>(listener)->OnChaptersSkipped(mode, chapter);
 }
 
 void StartRun(Harness& game, const RunOptions& options) {

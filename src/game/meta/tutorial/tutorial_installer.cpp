@@ -2,6 +2,8 @@
 
 #include "base/inject/container.h"
 #include "game/app/game_options.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_chapter_skip_listener.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/level_tutorial_presenter.h"
 #include "game/meta/tutorial/tutorial_model.h"
@@ -26,6 +28,27 @@ private:
     ITutorialPersistence& _tutorial = Inject();
 };
 
+/// The lessons of the chapters skipped to are taken as learnt; a player meets one by playing up to its chapter.
+class TutorialChapterSkip final : public IChapterSkipListener {
+public:
+    void OnChaptersSkipped(GameMode /*mode*/, int chapter) override {
+        if (chapter >= _unlocks.TalentsUnlockChapter)
+            _tutorial[TutorialStepId::UpgradeTalent].Complete();
+        if (chapter >= _unlocks.EquipmentUnlockChapter) {
+            _tutorial[TutorialStepId::ClaimChest].Complete();
+            _tutorial[TutorialStepId::EquipEquipment].Complete();
+        }
+        if (chapter >= _unlocks.HeroesStarRankUnlockChapter) {
+            _tutorial[TutorialStepId::EnterPortal].Complete();
+            _tutorial[TutorialStepId::PromoteHero].Complete();
+        }
+    }
+
+private:
+    const FeatureUnlockConfig& _unlocks = Inject();
+    ITutorialModel& _tutorial = Inject();
+};
+
 } // namespace
 
 void InstallTutorial(Container& container) {
@@ -33,6 +56,7 @@ void InstallTutorial(Container& container) {
     container.BindInterfacesAsSingleTo<TutorialPersistence, ITutorialPersistence>();
     container.BindInterfacesAsSingleTo<TutorialShortcut>().NonLazy();
     container.BindInterfacesAsSingleTo<TutorialModel, ITutorialModel>();
+    container.BindInterfacesAsSingleTo<TutorialChapterSkip, IChapterSkipListener>();
 }
 
 void InstallLevelTutorial(Container& container) {

@@ -25,13 +25,4 @@ public:
     virtual void ShowPopupForIapStoreId(const std::string& iapStoreId) = 0;
 };
 
-/// For setting a savegame up: an offer unlocked by skipping ahead is not announced, as a player who played there
-/// would have met its popup long ago.
-class ICheatOfferPopupPanelModel {
-public:
-    virtual ~ICheatOfferPopupPanelModel() = default;
-
-    virtual void DropPendingUnlockPopup() = 0;
-};
-
 } // namespace brackwold

@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/reactive/subject.h"
+#include "game/meta/progress/i_chapter_skip_listener.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
 
@@ -19,9 +20,7 @@ struct SavegameMetadata;
 
 /// The cadence of the recurring offer popup and the one-time popup of a just unlocked offer. Nothing here is saved:
 /// the count of runs starts again with the savegame scope, and an unlock popup not shown by then is dropped.
-class OfferPopupPanelModel final : public IOfferPopupPanelModel,
-                                   public ICheatOfferPopupPanelModel,
-                                   public IInitializable {
+class OfferPopupPanelModel final : public IOfferPopupPanelModel, public IChapterSkipListener, public IInitializable {
 public:
     void Initialize() override;
     IIapPackageModel* GetOfferToShow(bool& justUnlocked) override;
@@ -29,7 +28,8 @@ public:
     void ShowNoAdsOfferPopup() override;
     Observable<IIapPackageModel*> OnShowOffer() const override { return _showOfferSubject; }
     void ShowPopupForIapStoreId(const std::string& iapStoreId) override;
-    void DropPendingUnlockPopup() override { _unlockedOffer = nullptr; }
+    /// An offer unlocked by skipping ahead is not announced: a player who played there met its popup long ago.
+    void OnChaptersSkipped(GameMode /*mode*/, int /*chapter*/) override { _unlockedOffer = nullptr; }
 
     /// By spend group: every N-th app start before the first run, and every M-th run after.
     static std::pair<int, int> GroupSettings(IapUserGroupType group);

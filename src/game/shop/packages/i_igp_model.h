@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/inject/inject.h"
 #include "base/reactive/reactive_property.h"
 #include "game/economy/currency_type.h"
 #include "game/economy/item_dto.h"
+#include "game/economy/transaction_source.h"
 
 namespace brackwold {
 
@@ -23,5 +25,8 @@ public:
     /// Returns what was granted. Throws unless it can be bought.
     virtual ItemList Buy() = 0;
 };
+
+/// Makes a package that lives as long as the scope which binds the factory.
+using IIgpModelFactory = IFactory<IIgpModel&, TransactionSource, const IgpDefinitionData&>;
 
 } // namespace brackwold

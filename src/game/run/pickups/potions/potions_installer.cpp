@@ -8,12 +8,15 @@
 #include "game/run/pickups/potions/potions_hud_view.h"
 #include "game/run/pickups/potions/potions_model_pool.h"
 #include "game/run/pickups/potions/potions_panel_presenter.h"
+#include "game/shop/packages/igp_model.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
 
 void InstallPotionPackages(Container& container) {
     BindConfig<PotionsConfig>(container, "run/potions");
+    // The run's packages end with the run.
+    container.BindFactory<IIgpModelFactory, IgpModel>();
     container.BindInterfacesAsSingleTo<PotionsModelPool, IPotionsModelPool>();
 }
 

@@ -1,11 +1,9 @@
 #include "game/run/pickups/potions/potions_model_pool.h"
 
-#include "base/inject/container.h"
 #include "game/economy/igp_catalogue.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/run/pickups/potions/potions_config.h"
-#include "game/shop/packages/igp_model.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -14,7 +12,7 @@ namespace brackwold {
 PotionsModelPool::PotionsModelPool() {
     for (const IgpDefinitionData& definition : _packages.PotionPackages) {
         const CurrencyType currency = _catalog.GetItem(definition.Payout.at(0).Id).Item.CurrencyType;
-        _potionPackages.push_back({&_container.Create<IgpModel>(TransactionSource::PotionsInventory, definition),
+        _potionPackages.push_back({&_packageFactory.Create(TransactionSource::PotionsInventory, definition),
                                    &_config.PotionByBuyCurrencyId(currency)});
     }
 }

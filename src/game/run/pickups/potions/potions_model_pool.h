@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "game/run/pickups/potions/i_potions_model_pool.h"
+#include "game/shop/packages/i_igp_model.h"
 
 namespace brackwold {
 
@@ -18,7 +19,7 @@ public:
     Task<bool> OfferPackage(PotionPackage offer, CancellationToken token) override;
 
 private:
-    Container& _container = Inject();
+    IIgpModelFactory& _packageFactory = Inject();
     const IgpCatalogue& _packages = Inject();
     const ItemCatalog& _catalog = Inject();
     const PotionsConfig& _config = Inject();

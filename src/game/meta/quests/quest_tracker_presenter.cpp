@@ -7,7 +7,7 @@
 #include "game/meta/quests/i_quest_tracker_model.h"
 #include "game/meta/quests/quest_description_builder.h"
 #include "game/run/game_mode_rules.h"
-#include "game/run/hud/gameplay_hud_view.h"
+#include "game/run/hud/i_gameplay_hud_hosts.h"
 #include "game/run/level/i_level_state_model.h"
 
 namespace brackwold {

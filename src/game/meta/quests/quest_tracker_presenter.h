@@ -11,7 +11,7 @@
 
 namespace brackwold {
 
-class GameplayHudView;
+class IGameplayHudHosts;
 class IAudioService;
 class ILevelStateModel;
 class IQuestTrackerModel;
@@ -39,7 +39,7 @@ private:
 
     IDisposer& _disposer = Inject();
     const QuestConfig& _config = Inject();
-    GameplayHudView& _hud = Inject();
+    const IGameplayHudHosts& _hud = Inject();
     IAudioService& _audio = Inject();
     ILevelStateModel& _level = Inject();
     IQuestTrackerModel& _tracker = Inject();

@@ -9,15 +9,13 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
-#include "game/run/hud/gameplay_hud_view.h"
+#include "game/run/hud/i_gameplay_hud_hosts.h"
 #include "game/run/level/i_level_model.h"
-#include "game/run/pause/gameplay_pause_menu_view.h"
-#include "game/run/pickups/level_up/power_up_selection_panel_view.h"
+#include "game/run/pause/i_pause_menu.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/input/arrow_keys.h"
-#include "game/run/player/input/touch_control_view.h"
+#include "game/run/player/input/i_joystick.h"
 #include "game/ui/format/inline_sprites.h"
-#include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
 
@@ -36,10 +34,6 @@ void LevelTutorialPresenter::Initialize() {
         return;
 
     _bubble = &_hud.OverlayHost().Instantiate("run/hud/tutorial_bubble");
-    ForPanel<PowerUpSelectionPanelView>(_panels.OnClosed())
-        .Subscribe(
-            [](PanelView* panel) { static_cast<PowerUpSelectionPanelView*>(panel)->TutorialBubble->SetActive(false); })
-        .AddTo(_disposer);
     Teach().Forget();
 }
 

@@ -5,17 +5,16 @@
 
 namespace brackwold {
 
-class GameplayHudView;
-class GameplayPauseMenuView;
+class IGameplayHudHosts;
+class IJoystick;
 class ILevelModel;
-class IPanelManagementService;
+class IPauseMenu;
 class IPauseService;
 class IPlayerLevelModel;
 class ISceneManagementService;
 class ITutorialPersistence;
 class Input;
 class Node;
-class TouchControlView;
 
 /// Talks a new player through the first run, which stands still until the first touch.
 class LevelTutorialPresenter final : public IInitializable, public TaskOwner {
@@ -29,13 +28,11 @@ private:
     Task<> SayBriefly(std::string text);
     void Say(const std::string& text);
 
-    IDisposer& _disposer = Inject();
-    GameplayHudView& _hud = Inject();
-    GameplayPauseMenuView& _pauseMenu = Inject();
-    TouchControlView& _joystick = Inject();
+    const IGameplayHudHosts& _hud = Inject();
+    const IPauseMenu& _pauseMenu = Inject();
+    IJoystick& _joystick = Inject();
     Input& _input = Inject();
     ILevelModel& _level = Inject();
-    IPanelManagementService& _panels = Inject();
     IPauseService& _pause = Inject();
     IPlayerLevelModel& _playerLevel = Inject();
     ISceneManagementService& _scenes = Inject();

@@ -46,7 +46,7 @@ public:
     /// overlay over the whole safe area.
     Node& TopHost() const override { return *_topHost; }
     Node& SideHost() const { return *_sideHost; }
-    Node& OverlayHost() const { return *_overlayHost; }
+    Node& OverlayHost() const override { return *_overlayHost; }
 
     void ShowCoinRushTutorialHint(bool show) { _coinRushTutorialRoot->SetActive(show); }
     void SetCoinRushTutorialText(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "base/reactive/reactive_property.h"
 #include "engine/scene/component.h"
+#include "game/run/pause/i_pause_menu.h"
 
 namespace brackwold {
 
@@ -11,7 +12,7 @@ class ReactiveButton;
 class WaveProgressBarView;
 
 /// The pause menu. It is a screen of the run and no managed panel, so panels open above it.
-class GameplayPauseMenuView final : public Component {
+class GameplayPauseMenuView final : public Component, public IPauseMenu {
 public:
     Label* PauseMenuText = nullptr;
     Label* ProgressText = nullptr;
@@ -24,7 +25,7 @@ public:
     ReactiveButton* InfoButton = nullptr;
     ReactiveButton* EvolutionsButton = nullptr;
 
-    const ReactiveProperty<bool>& IsVisible() const { return _isVisible; }
+    const ReactiveProperty<bool>& IsVisible() const override { return _isVisible; }
     void SetVisible(bool visible) {
         SetActive(visible);
         _isVisible.Set(visible);

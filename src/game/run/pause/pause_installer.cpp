@@ -11,7 +11,7 @@
 namespace brackwold {
 
 void InstallPauseMenu(Container& container) {
-    BindTemplate<GameplayPauseMenuView>(container, "run/pause/menu");
+    BindInterfacesToTemplate<GameplayPauseMenuView, IPauseMenu>(container, "run/pause/menu");
     container.BindInterfacesAsSingleTo<GameplayPauseMenuPresenter>();
     container.BindInterfacesAsSingleTo<RunPausePresenter>();
     BindPanel<QuitLevelConfirmPanelPresenter>(container, "run/pause/quit_panel");

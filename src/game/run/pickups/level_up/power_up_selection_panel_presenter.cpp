@@ -169,6 +169,8 @@ void PowerUpSelectionPanelPresenter::ExecuteLevelUpSmartAutoSelection() {
 }
 
 void PowerUpSelectionPanelPresenter::OnBeforeClose() {
+    // The hint of a new player's first choice is shown once.
+    View().TutorialBubble->SetActive(false);
     _strip->Close();
     _transientDisposer.Clear();
     _cards.clear();

@@ -8,7 +8,7 @@
 namespace brackwold {
 
 void InstallInputControl(Container& container) {
-    BindTemplate<TouchControlView>(container, "run/player/joystick");
+    BindInterfacesToTemplate<TouchControlView, IJoystick>(container, "run/player/joystick");
     container.BindInterfacesAsSingleTo<TouchControlModel, ITouchControlProvider>();
     container.BindInterfacesAsSingleTo<TouchControlPresenter>();
 }

@@ -3,6 +3,7 @@
 #include "base/reactive/subject.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/scene/component.h"
+#include "game/run/player/input/i_joystick.h"
 #include "game/run/player/input/touch_control_info.h"
 
 #include <set>
@@ -17,18 +18,18 @@ class Widget;
 NAMED_ENUM(TouchVisibilityMode, AlwaysOn, VisibleOnTouch);
 
 /// The floating joystick, and the screen-sized area below the HUD that takes its touches. Points are screen points.
-class TouchControlView final : public Component, public IPointerHandler {
+class TouchControlView final : public Component, public IPointerHandler, public IJoystick {
 public:
     /// The first finger down and the last one up.
     Observable<Unit> OnTouchStarted() const { return _onTouchStarted; }
     Observable<Unit> OnTouchEnded() const { return _onTouchEnded; }
-    bool TouchInProgress() const { return !_touches.empty(); }
+    bool TouchInProgress() const override { return !_touches.empty(); }
 
     /// Shows or hides the ring.
     void SetVisible(bool visible);
     /// Shows or hides everything, so that no touch is taken either.
     void SetIsVisible(bool visible) { SetActive(visible); }
-    void SetTutorialBubbleVisible(bool visible) { _tutorialBubble->SetActive(visible); }
+    void SetTutorialBubbleVisible(bool visible) override { _tutorialBubble->SetActive(visible); }
     /// A line for trying input out. It is empty in play.
     void SetDebugText(std::string_view text);
     void SetTouchVisibilityMode(TouchVisibilityMode mode);

@@ -6,6 +6,8 @@
 #include "game/online/i_backend_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <vector>
+
 namespace brackwold {
 
 namespace {
@@ -52,6 +54,21 @@ TEST_F(TimeTest, PausesHoldScaledTimersAndDoNotStack) {
     EXPECT_EQ(_signals, 0);
     timer.StartFromNow(0);
     EXPECT_EQ(_signals, 1);
+}
+
+TEST_F(TimeTest, AClockOnlyCountdownPublishesEachWholeSecondAndItsExactEnd) {
+    ICountdownTimer& timer = Resolve<ICountdownTimerFactory>().Create(TimeType::Real, _lifetime);
+    timer.PublishWholeSecondsOnly();
+    std::vector<double> shown;
+    timer.SecondsLeft().Changes().Subscribe([&shown](double seconds) { shown.push_back(seconds); }).AddTo(_lifetime);
+    timer.StartFromNow(2.5);
+    Wait(3);
+    ASSERT_EQ(shown.size(), 4U) << "the start, 1.x, 0.x and the end";
+    EXPECT_DOUBLE_EQ(shown.front(), 2.5);
+    EXPECT_NEAR(shown[1], 2, 0.02);
+    EXPECT_NEAR(shown[2], 1, 0.02);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_FALSE(timer.IsRunning().Value());
 }
 
 TEST_F(TimeTest, ANewDayOnTheDeviceResetsOnce) {

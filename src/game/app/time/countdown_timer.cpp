@@ -1,6 +1,7 @@
 #include "game/app/time/countdown_timer.h"
 
 #include "game/app/time/i_time_provider.h"
+#include "game/app/time/whole_seconds.h"
 
 namespace brackwold {
 
@@ -39,7 +40,10 @@ void CountdownTimer::Cancel() {
 void CountdownTimer::Advance(double seconds) {
     const bool expires = _elapsed + seconds >= _duration;
     _elapsed = expires ? _duration : _elapsed + seconds;
-    ShowProgress();
+    // Started with no advance, the value is always shown.
+    if (!_wholeSecondsOnly || expires || seconds == 0 ||
+        WholeSeconds(_duration - _elapsed) != WholeSeconds(_secondsLeft.Value()))
+        ShowProgress();
     if (expires) {
         // Before anyone hears of it, as a listener may start the timer again.
         _ticking.Clear();

@@ -19,6 +19,7 @@ public:
     void SetIsPaused(bool isPaused) override { _isPaused = isPaused; }
     void StartFromNow(double seconds) override;
     void Cancel() override;
+    void PublishWholeSecondsOnly() override { _wholeSecondsOnly = true; }
 
 private:
     void Advance(double seconds);
@@ -34,6 +35,7 @@ private:
     double _duration = 0;
     double _elapsed = 0;
     bool _isPaused = false;
+    bool _wholeSecondsOnly = false;
 };
 
 } // namespace brackwold

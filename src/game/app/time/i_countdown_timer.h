@@ -25,6 +25,11 @@ public:
     virtual void StartFromNow(double seconds) = 0;
     /// Stops without expiring.
     virtual void Cancel() = 0;
+
+    /// From now on the seconds left and the progress are published only as the whole seconds left change, and at a
+    /// start, a cancel and the end, which stays exact. For a countdown that only a clock shows: a catalogue of many
+    /// offers then costs its listeners nothing between seconds.
+    virtual void PublishWholeSecondsOnly() = 0;
 };
 
 /// `ICountdownTimer& _timer = _timers.Create(TimeType::Real, _disposer);`

@@ -46,6 +46,11 @@ std::string Members(std::string_view environment) {
     return std::string(environment) + "-boss_dungeon-members";
 }
 
+/// The league the server last placed a player in, by uid. Only the server writes it.
+std::string Leagues(std::string_view environment) {
+    return std::string(environment) + "-boss_dungeon-leagues";
+}
+
 /// Letters, digits, '-' and '_': the ids the schedule gives, which also make document ids.
 bool IsEventId(const std::optional<std::string>& id) {
     return id && !id->empty() && id->size() <= 64 && std::ranges::all_of(*id, [](char c) {
@@ -109,10 +114,14 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
     Require(IsEventId(request.EventID));
     const std::string& environment = context.Request.Environment;
     const std::string eventId = *request.EventID;
-    const int league = std::clamp(request.League, 1, MaxLeague);
     std::optional<RegisterBossEventParticipationResponse> answer;
     _store.Write([&](IStoreTransaction& transaction) {
         answer.reset();
+        // The client settles each event it took part in, which moves its league one step at most; a new player
+        // starts in the first. So a league asked for is held within one of the last one given here.
+        const std::optional<Json> standing = Read(transaction, Leagues(environment), context.UserId);
+        const int last = standing ? standing->value("league", 1) : 1;
+        const int league = std::clamp(std::clamp(request.League, last - 1, last + 1), 1, MaxLeague);
         // The player's document orders his own calls; its name, picture and pass are the ones shown.
         std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
@@ -149,6 +158,7 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
                                            {"timestamp", 0}});
             Write(transaction, Groups(environment), groupId, *group);
             Write(transaction, Members(environment), memberKey, {{"groupID", groupId}, {"league", league}});
+            Write(transaction, Leagues(environment), context.UserId, {{"league", league}});
         }
         (*social)["bossDungeonGroup"] = {{"eventID", eventId}, {"groupID", groupId}, {"league", groupLeague}};
         Write(transaction, Social(environment), context.UserId, *social);

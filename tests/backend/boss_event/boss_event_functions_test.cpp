@@ -1,0 +1,78 @@
+#include "backend/backend_server.h"
+#include "backend/protocol/account_requests.h"
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/protocol/social_messages.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/entropy.h"
+#include "base/files/memory_file_system.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// 2026-12-10 12:00 UTC.
+constexpr std::int64_t December10 = 1796904000000;
+
+struct BossEventFunctionsTest : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+        store = stores.Open(files, clock);
+        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+        const SignInAnswer answer = server->SignIn({"device", std::string(64, 'b')});
+        token = answer.Token;
+        CreateUserRequest request{"Brakka", "3", StatsData{}, BattlePassData{}};
+        ASSERT_TRUE(Answer<EmptyResponse>(Call(BackendFunctions::CreateUserFunc, Serialize(request))).Success);
+    }
+
+    std::string Call(const char* function, const std::string& content) {
+        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), token);
+    }
+
+    template <typename T>
+    BackendResponseDTO<T> Answer(const std::string& text) {
+        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
+    }
+
+    /// The league of the group that the player was placed in.
+    int Register(const std::string& eventId, int league) {
+        const auto answer = Answer<RegisterBossEventParticipationResponse>(
+            Call(BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                 Serialize(RegisterParticipationRequest{eventId, league, "Brakka", "3", BattlePassData{}})));
+        EXPECT_TRUE(answer.Success) << eventId;
+        const std::string& group = *answer.Data.GroupID;
+        const std::size_t at = group.find("-L");
+        return std::stoi(group.substr(at + 2, group.find("-G") - at - 2));
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{11};
+    MemoryFileSystem files;
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+    std::string token;
+};
+
+// The client settles its own events, so the server holds what it may claim: one league a step from the last it gave.
+TEST_P(BossEventFunctionsTest, ALeagueAskedForMovesOneStepAnEventFromTheFirst) {
+    EXPECT_EQ(Register("e1", 16), 2) << "a new player starts in the first league, and may have settled one event";
+    EXPECT_EQ(Register("e1", 1), 2) << "a repeat keeps its group";
+    EXPECT_EQ(Register("e2", 3), 3);
+    EXPECT_EQ(Register("e3", 1), 2);
+    EXPECT_EQ(Register("e4", 2), 2);
+    EXPECT_EQ(Register("e5", -4), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BossEventFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         StoreName);
+
+} // namespace
+} // namespace brackwold

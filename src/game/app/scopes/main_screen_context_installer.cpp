@@ -28,6 +28,7 @@
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_ui_installer.h"
 #include "game/shop/events/offer_roads_installer.h"
+#include "game/shop/growth_fund/growth_fund_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
@@ -60,6 +61,7 @@ void InstallMainScreenContext(Container& container) {
     InstallOfferListPanel(container);
     InstallLoginStreakUI(container);
     InstallBattlePassUI(container);
+    InstallGrowthFundUI(container);
     InstallProbabilitiesPanel(container);
     InstallLuckyWheelsAndDrawPanels(container);
     InstallCollectionPanel(container);

@@ -40,6 +40,7 @@
 #include "game/services/settings/settings_installer.h"
 #include "game/shop/battle_pass/battle_pass_installer.h"
 #include "game/shop/events/offer_roads_installer.h"
+#include "game/shop/growth_fund/growth_fund_installer.h"
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
@@ -77,6 +78,7 @@ void InstallSavegameContext(Container& container) {
     InstallHeroProgression(container);
     InstallBattlePass(container);
     InstallLoginStreak(container);
+    InstallGrowthFund(container);
     InstallPotionPackages(container);
     InstallTutorial(container);
     InstallGameOverHints(container);

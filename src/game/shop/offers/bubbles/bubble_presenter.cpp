@@ -2,11 +2,16 @@
 
 #include "base/reactive/frame_streams.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/progress/feature_unlock_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
+#include "game/shop/growth_fund/growth_fund_config.h"
+#include "game/shop/growth_fund/growth_fund_panel.h"
+#include "game/shop/growth_fund/i_growth_fund_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
@@ -14,6 +19,7 @@
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/packages/i_generic_offer_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
 
@@ -85,6 +91,16 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    if (_progress.GetHighestUnlockedChapter(GameMode::Normal) >= _unlocks.GrowthFundUnlockChapter &&
+        (_growthFund.IsPurchased().Value() || _growthFund.IsInChapterRange().Value()))
+        details.push_back({.Description = Translate("growth_fund_bubble"),
+                           .BubbleIcon = _growthFundConfig.Bubble,
+                           .BubbleClick =
+                               [self] {
+                                   self->_growthFund.VisitBubbleNotification();
+                                   self->_panels.Open<GrowthFundPanelView>();
+                               },
+                           .ShowNotification = &_growthFund.HasNotification()});
     if (_offerList.IsActive().Value() && _offerList.CurrentEvent())
         details.push_back({.SecondsLeft = &_offerList.SecondsLeft(),
                            .OfferRoad = true,

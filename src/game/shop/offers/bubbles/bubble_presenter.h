@@ -12,6 +12,9 @@ class BubbleView;
 class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
+class IGrowthFundModel;
+class IPanelManagementService;
+class IProgressPersistence;
 class IOfferDetailsPopupPanelPresenter;
 class IEndlessTreasureRoadModel;
 class IEndlessTreasureRoadPanelTrigger;
@@ -21,6 +24,8 @@ class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
 class IShopModel;
 class IShopPanelTrigger;
+struct FeatureUnlockConfig;
+struct GrowthFundConfig;
 
 /// The main screen's bubble views, first to last.
 struct OfferBubbleRow {
@@ -50,6 +55,11 @@ private:
     IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
     IOfferListModel& _offerList = Inject();
     IOfferListPanelTrigger& _offerListPanel = Inject();
+    IGrowthFundModel& _growthFund = Inject();
+    const GrowthFundConfig& _growthFundConfig = Inject();
+    IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
+    IPanelManagementService& _panels = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     TransientDisposer _pendingRefill{_lifetime};

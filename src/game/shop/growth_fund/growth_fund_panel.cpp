@@ -1,0 +1,105 @@
+#include "game/shop/growth_fund/growth_fund_panel.h"
+
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
+#include "game/services/purchases/i_iap_service.h"
+#include "game/shop/growth_fund/growth_fund_config.h"
+#include "game/shop/growth_fund/i_growth_fund_model.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/tween_helpers.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+void GrowthFundRewardView::Setup(int highestChapter, int position, bool claimed, const GrowthFundRewardData& reward) {
+    _chapterText->SetText(Formatter::GrowthFundReachChapter(reward.Chapter));
+    SetProgress(highestChapter, reward.Chapter);
+    SetGemIconIndex(position);
+    UpdateRewardClaimedStatus(claimed);
+    _amountText->SetText(Formatter::XAmount(reward.RewardAmount));
+}
+
+void GrowthFundRewardView::SetProgress(int current, int max) {
+    _progressText->SetText(fmt::format("{}/{}", current, max));
+    const float fill = std::clamp(static_cast<float>(current) / static_cast<float>(std::max(max, 1)), 0.0f, 1.0f);
+    _progressBar->SetFraction(fill);
+    _tooltip->SetVisible(false);
+    _targetReached = fill >= 1;
+}
+
+void GrowthFundRewardView::SetGemIconIndex(int index) {
+    if (_gemIcons.empty())
+        return;
+    const auto shown = static_cast<std::size_t>(std::min(index, static_cast<int>(_gemIcons.size()) - 1));
+    for (std::size_t i = 0; i < _gemIcons.size(); ++i)
+        _gemIcons[i]->SetActive(i == shown);
+}
+
+void GrowthFundRewardView::UpdateRewardClaimedStatus(bool claimed) {
+    _claimedImage->SetActive(claimed);
+    _button->SetVisible(!claimed && _targetReached);
+    _progressBar->SetActive(!claimed && !_targetReached);
+    _progressText->SetActive(!claimed && !_targetReached);
+}
+
+void GrowthFundPanelView::SetIsPurchased(bool bought) {
+    _purchaseFrame->SetActive(!bought);
+    _isPurchasedFrame->SetActive(bought);
+}
+
+void GrowthFundPanelPresenter::InitializeView() {
+    GrowthFundPanelView& view = View();
+    _model.PriceString().Subscribe([this](const std::string& price) { View().SetPrice(price); }).AddTo(Lifetime());
+    view.SetDescription(Formatter::GrowthFundDescription(_config.TotalGemRewardCount));
+    view.SetOfferValue(Formatter::OfferValue(_config.OfferValue));
+    const int highest = _model.HighestUnlockedChapter();
+    const auto& claimed = _model.GrowthFundChapterRewardsClaimed();
+    for (std::size_t position = 0; position < _config.RewardData.size(); ++position) {
+        const GrowthFundRewardData& reward = _config.RewardData[position];
+        GrowthFundRewardView& row = view.AddReward();
+        _views.push_back(&row);
+        row.Setup(highest, static_cast<int>(position), _model.HasRewardBeenClaimed(reward), reward);
+        row.Button()
+            .OnButtonClicked()
+            .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
+            .AddTo(Lifetime());
+        claimed.ObserveAdd()
+            .Filter([&reward](const CollectionEvent<int>& added) { return added.Value == reward.Chapter; })
+            .Subscribe([&row] { row.UpdateRewardClaimedStatus(true); })
+            .AddTo(Lifetime());
+        claimed.ObserveRemove()
+            .Filter([&reward](const CollectionEvent<int>& removed) { return removed.Value == reward.Chapter; })
+            .Subscribe([&row] { row.UpdateRewardClaimedStatus(false); })
+            .AddTo(Lifetime());
+    }
+    view.PurchaseButton()
+        .OnButtonClicked()
+        .Subscribe([this] { _iap.InitiatePurchase(_model.StoreId()); })
+        .AddTo(Lifetime());
+    _model.IsPurchased().Subscribe([this](bool bought) { View().SetIsPurchased(bought); }).AddTo(Lifetime());
+    _punch = TweenHelpers::CreateEmphasizeSequence(view.PurchaseButton().GetNode(), PunchScale, PunchSeconds, 10, 1);
+}
+
+void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& view,
+                                                         const GrowthFundRewardData& reward) {
+    if (_model.IsPurchased().Value()) {
+        if (!_model.CanClaim(reward))
+            return;
+        _model.SetCurrentRewardClaimChapter(reward.Chapter);
+        const int item = _catalog.GetCurrencyId(_config.RewardCurrencyType);
+        _transactions.Process(
+            TransactionData::GrowthFundChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
+        return;
+    }
+    _punch.Restart();
+    for (GrowthFundRewardView* other : _views)
+        if (other != &view)
+            other->Tooltip().SetVisible(false);
+    view.Tooltip().Trigger(TooltipSeconds);
+}
+
+} // namespace brackwold

@@ -54,7 +54,9 @@ TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceH
     EXPECT_EQ(offer->Definition().Id(), 10);
     EXPECT_TRUE(justUnlocked);
     EXPECT_FALSE(model.GetShouldShowPopup()) << "chapter 2 has no recurring popup";
-    EXPECT_EQ(model.GetOfferToShow(justUnlocked), nullptr) << "no offer recurs";
+    IIapPackageModel* recurring = model.GetOfferToShow(justUnlocked);
+    ASSERT_NE(recurring, nullptr);
+    EXPECT_EQ(recurring->Definition().Id(), 26) << "at chapter 2 only the no-ads offer recurs";
     EXPECT_FALSE(justUnlocked);
 }
 

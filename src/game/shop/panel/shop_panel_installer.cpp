@@ -10,7 +10,6 @@
 #include "game/shop/energy/shop_energy_panel_presenter.h"
 #include "game/shop/offers/bubbles/bubble_helper.h"
 #include "game/shop/offers/bubbles/bubble_presenter.h"
-#include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
@@ -35,6 +34,7 @@
 #include "game/shop/panel/tiles/weapon_card_offer_views.h"
 #include "game/ui/panels/panel_bindings.h"
 #include "game/ui/resources/hud_resources_presenter.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 

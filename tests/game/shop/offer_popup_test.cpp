@@ -40,6 +40,21 @@ TEST_F(OfferPopupTest, OnlyAnUnlockPopupHidesItsCloseButtonAndOnlyForItsOwnOpeni
     EXPECT_THROW(popup.OpenForOffer(Offer(NoAds), static_cast<OfferPopupOpenBehaviour>(7), false), std::out_of_range);
 }
 
+// A jewel set fills a slot for each of its jewels and hides the rest; a full set names its set and its coins.
+TEST_F(OfferPopupTest, BundlesShowTheirPiecesInTheirOwnTiles) {
+    Play("chapter 14 \n wait 1");
+    auto& popup = Resolve<PopupOfferPanelPresenter>();
+    popup.OpenForOffer(Offer(170), OfferPopupOpenBehaviour::Default, true);
+    Play("until popup/dialog/jewelSet/buyButton");
+    int shown = 0;
+    for (const Node* slot : Find("popup/dialog/jewelSet/setItemViews")->Children())
+        shown += slot->IsActive() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    Play("expect Jewel of Might \n tap popup/closeButton \n until-gone popup");
+    popup.OpenForOffer(Offer(92), OfferPopupOpenBehaviour::Default, true);
+    Play("until popup/dialog/fullSet/buyButton \n expect Epic Wizard \n expect 79 168 Coins");
+}
+
 // The queue's opening of it, after the lessons and panels of the chapter, is played by the chest lesson's script.
 TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceHolds) {
     Play("chapter 1 \n wait 1");

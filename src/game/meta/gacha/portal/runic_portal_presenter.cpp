@@ -58,18 +58,22 @@ void RunicPortalPresenter::SetupAvailableOfferForPurchase(const std::vector<IGen
                                                           BubbleView& bubble, TransientDisposer& disposer) {
     const auto found = std::ranges::find_if(
         offers, [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
+    // The set-up starts over, a frame after the change, when the offer that it rests on comes or goes.
+    const auto again = [this, &offers, &bubble, &disposer](const IGenericOfferModel& offer) {
+        offer.AvailableForPurchase()
+            .Changes()
+            .DelayFrames(1)
+            .Subscribe([this, &offers, &bubble, &disposer] {
+                disposer.Clear();
+                SetupAvailableOfferForPurchase(offers, bubble, disposer);
+            })
+            .AddTo(disposer);
+    };
     if (found == offers.end()) {
         bubble.SetShowBubble(false);
         // Bought out or not yet open: the first to become available takes the bubble.
-        for (IGenericOfferModel* offer : offers)
-            offer->AvailableForPurchase()
-                .Changes()
-                .DelayFrames(1)
-                .Subscribe([this, &offers, &bubble, &disposer] {
-                    disposer.Clear();
-                    SetupAvailableOfferForPurchase(offers, bubble, disposer);
-                })
-                .AddTo(disposer);
+        for (const IGenericOfferModel* offer : offers)
+            again(*offer);
         return;
     }
     IGenericOfferModel& offer = **found;
@@ -87,14 +91,7 @@ void RunicPortalPresenter::SetupAvailableOfferForPurchase(const std::vector<IGen
     };
     details.ShowNotification = offer.ShowNotification();
     _bubbleHelper.SetupBubble(details, bubble, disposer);
-    offer.AvailableForPurchase()
-        .Changes()
-        .DelayFrames(1)
-        .Subscribe([this, &offers, &bubble, &disposer] {
-            disposer.Clear();
-            SetupAvailableOfferForPurchase(offers, bubble, disposer);
-        })
-        .AddTo(disposer);
+    again(offer);
 }
 
 void RunicPortalPresenter::OnBeforeOpen() {

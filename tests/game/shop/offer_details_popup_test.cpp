@@ -58,7 +58,8 @@ TEST_F(OfferDetailsPopupTest, EveryAskedOpeningShowsTheCloseButton) {
 
 TEST_F(OfferDetailsPopupTest, AKindThatTheSceneDoesNotSellOpensNothingAndLeavesNoBlock) {
     Play("chapter 4 \n wait 1");
-    Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(Offer(60), OfferPopupOpenBehaviour::Default);
+    // An offer road tier is sold on the road alone.
+    Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(Offer(300), OfferPopupOpenBehaviour::Default);
     Play("wait 1");
     EXPECT_EQ(Find("buyOfferButton"), nullptr);
     EXPECT_FALSE(Resolve<IRaycastBlockerService>().IsBlocking());

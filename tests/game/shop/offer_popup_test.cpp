@@ -40,6 +40,21 @@ TEST_F(OfferPopupTest, OnlyAnUnlockPopupHidesItsCloseButtonAndOnlyForItsOwnOpeni
     EXPECT_THROW(popup.OpenForOffer(Offer(NoAds), static_cast<OfferPopupOpenBehaviour>(7), false), std::out_of_range);
 }
 
+// A jewel set fills a slot for each of its jewels and hides the rest; a full set names its set and its coins.
+TEST_F(OfferPopupTest, BundlesShowTheirPiecesInTheirOwnTiles) {
+    Play("chapter 14 \n wait 1");
+    auto& popup = Resolve<PopupOfferPanelPresenter>();
+    popup.OpenForOffer(Offer(170), OfferPopupOpenBehaviour::Default, true);
+    Play("until popup/dialog/jewelSet/buyButton");
+    int shown = 0;
+    for (const Node* slot : Find("popup/dialog/jewelSet/setItemViews")->Children())
+        shown += slot->IsActive() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    Play("expect Jewel of Might \n tap popup/closeButton \n until-gone popup");
+    popup.OpenForOffer(Offer(92), OfferPopupOpenBehaviour::Default, true);
+    Play("until popup/dialog/fullSet/buyButton \n expect Epic Wizard \n expect 79 168 Coins");
+}
+
 // The queue's opening of it, after the lessons and panels of the chapter, is played by the chest lesson's script.
 TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceHolds) {
     Play("chapter 1 \n wait 1");
@@ -54,7 +69,9 @@ TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceH
     EXPECT_EQ(offer->Definition().Id(), 10);
     EXPECT_TRUE(justUnlocked);
     EXPECT_FALSE(model.GetShouldShowPopup()) << "chapter 2 has no recurring popup";
-    EXPECT_EQ(model.GetOfferToShow(justUnlocked), nullptr) << "no offer recurs";
+    IIapPackageModel* recurring = model.GetOfferToShow(justUnlocked);
+    ASSERT_NE(recurring, nullptr);
+    EXPECT_EQ(recurring->Definition().Id(), 26) << "at chapter 2 only the no-ads offer recurs";
     EXPECT_FALSE(justUnlocked);
 }
 

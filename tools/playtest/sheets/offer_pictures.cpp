@@ -1,6 +1,9 @@
 #include "playtest/core/gallery.h"
 #include "playtest/core/registry.h"
 
+#include <string>
+#include <utility>
+
 namespace brackwold {
 
 namespace {
@@ -10,6 +13,16 @@ void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/offers/bubbles_ordinary", "chapter 4 \n wait 1");
     gallery.AddScript("panels/offers/details_bundle",
                       "chapter 4 \n wait 1 \n tap 1d 23h 59m \n until buyOfferButton \n wait 1");
+    // The offer popup in the tile of each kind, over the shop; the second day is one of the katana's cards.
+    for (const auto& [name, storeId] : {std::pair{"no_ads", "brackwold.no_ads"},
+                                        {"full_set", "brackwold.equipment.full_set"},
+                                        {"equipment", "brackwold.armour.of_the_day"},
+                                        {"jewel_set", "brackwold.jewels.starter"},
+                                        {"weapon_cards", "brackwold.forge.cards"}})
+        gallery.AddScript(
+            std::string("panels/offers/popup_") + name,
+            std::string("clock 2026-01-02T12:00 \n chapter 20 \n tap shopButton \n wait 1 \n offer-popup ") + storeId +
+                " \n until popup \n wait 1");
 }
 
 const Registered<GallerySection> Offers({"offers", AddPictures});

@@ -23,6 +23,7 @@
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_view.h"
+#include "game/shop/panel/tiles/weapon_card_offer_views.h"
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         const IIapDefinitionData& definition = model->Definition();
         const IapType type = definition.IapType();
         if (type != BundleOffer && type != SmartEquipmentOffer && type != TimeLimitedEventOffer &&
-            type != RotatingArmorOffer && type != WeaponSmithOfferJoker && type != WeaponSmithOfferSpecific)
+            type != RotatingArmorOffer)
             continue;
         ShopCategoryView* const* section = parents.Find(definition.ShopLocation());
         if (!section)
@@ -129,12 +130,21 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
             continue;
         if (PaysEquipment(*model)) {
             ShopEquipmentIapPackageView& tile = _equipmentPackageViewPool.Spawn(disposer, &(*section)->Content());
-            _equipmentPackagePresenterFactory.Create(*model, tile, disposer).Setup();
+            _iapPackagePresenterFactory.CreateEquipmentPackagePresenter(*model, tile, disposer);
             continue;
         }
         auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
         ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
         _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);
+    }
+    // The forge's offers share one tile, which shows the day's.
+    if (!OffersOf(WeaponSmithOfferJoker).empty() || !OffersOf(WeaponSmithOfferSpecific).empty()) {
+        ShopCategoryView* const* special = parents.Find(ShopCategoryType::Special);
+        if (!special)
+            throw std::logic_error("The forge's card offer belongs in the shop's special section, which it lacks");
+        WeaponSmithTokenOfferBundleIapPackageView& tile =
+            _weaponSmithTokenOfferViewPool.Spawn(disposer, &(*special)->Content());
+        _iapPackagePresenterFactory.CreateWeaponSmithTokenOfferBundlePackagePresenter(tile, disposer);
     }
 }
 
@@ -143,13 +153,14 @@ void ShopBuilder::InitializeFullSetPackage(Node& parent, IDisposer& disposer) {
         if (model->Definition().HideInShop())
             continue;
         ShopFullSetBundleIapPackageView& tile = _fullSetPackageViewPool.Spawn(disposer, &parent);
-        _fullSetPackagePresenterFactory.Create(tile, *model, disposer).Setup();
+        _iapPackagePresenterFactory.CreateFullSetPackagePresenter(*model, tile, disposer);
     }
-    // The jewel sets are sold in their own section and in their popup.
-    for (const IIapPackageModel* model : OffersOf(IapType::JewelSetOffer))
-        if (!model->Definition().HideInShop())
-            _logger.Error("Offer {} is a jewel set bundle, which the shop has no tile for yet",
-                          model->Definition().Id());
+    // Every jewel set has its tile; only the offer of the day is visible.
+    for (IIapPackageModel* model : OffersOf(IapType::JewelSetOffer)) {
+        ShopJewelSetBundleIapPackageView& tile = _jewelSetPackageViewPool.Spawn(disposer, &parent);
+        _iapPackagePresenterFactory.CreateJewelSetPackagePresenter(dynamic_cast<IGenericOfferModel&>(*model), tile,
+                                                                   disposer);
+    }
 }
 
 void ShopBuilder::InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) {

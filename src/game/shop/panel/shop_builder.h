@@ -5,10 +5,9 @@
 #include "game/app/logging/i_logger.h"
 #include "game/shop/catalogue/iap_type.h"
 #include "game/shop/panel/i_shop_builder.h"
-#include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_equipment_iap_package_view.h"
-#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_view.h"
+#include "game/shop/panel/tiles/shop_jewel_set_bundle_iap_package_view.h"
 
 namespace brackwold {
 
@@ -20,6 +19,7 @@ class IShopIapPackagePresenterFactory;
 class IShopModel;
 class ItemCatalog;
 class ShopGenericIapPackageView;
+class WeaponSmithTokenOfferBundleIapPackageView;
 class ADFreeDailyRewardsPresenter;
 class ProgressionShopPackagePresenter;
 class ScrollResetTimerPresenter;
@@ -57,9 +57,9 @@ private:
 
     IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();
     IViewPool<ShopEquipmentIapPackageView>& _equipmentPackageViewPool = Inject();
-    EquipmentIapPackagePresenter::Factory& _equipmentPackagePresenterFactory = Inject();
     IViewPool<ShopFullSetBundleIapPackageView>& _fullSetPackageViewPool = Inject();
-    ShopFullSetBundleIapPackagePresenter::Factory& _fullSetPackagePresenterFactory = Inject();
+    IViewPool<ShopJewelSetBundleIapPackageView>& _jewelSetPackageViewPool = Inject();
+    IViewPool<WeaponSmithTokenOfferBundleIapPackageView>& _weaponSmithTokenOfferViewPool = Inject();
     IViewPool<ProgressionShopPackageView>& _progressionShopPackageViewPool = Inject();
     IShopIapPackagePresenterFactory& _iapPackagePresenterFactory = Inject();
     IShopChestTileFactory& _chestTiles = Inject();

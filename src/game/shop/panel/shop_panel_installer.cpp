@@ -10,7 +10,6 @@
 #include "game/shop/energy/shop_energy_panel_presenter.h"
 #include "game/shop/offers/bubbles/bubble_helper.h"
 #include "game/shop/offers/bubbles/bubble_presenter.h"
-#include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
@@ -30,9 +29,12 @@
 #include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_view.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
+#include "game/shop/panel/tiles/shop_jewel_set_bundle_iap_package_view.h"
 #include "game/shop/panel/tiles/shop_rotating_hero_shards_offer_presenter.h"
+#include "game/shop/panel/tiles/weapon_card_offer_views.h"
 #include "game/ui/panels/panel_bindings.h"
 #include "game/ui/resources/hud_resources_presenter.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 
@@ -47,6 +49,11 @@ void InstallShopPanel(Container& container) {
     container.BindFactory<EquipmentIapPackagePresenter::Factory, EquipmentIapPackagePresenter>();
     BindViewPool<ShopFullSetBundleIapPackageView>(container, "shop/tiles/full_set_package");
     container.BindFactory<ShopFullSetBundleIapPackagePresenter::Factory, ShopFullSetBundleIapPackagePresenter>();
+    BindViewPool<ShopJewelSetBundleIapPackageView>(container, "shop/tiles/jewel_set_package");
+    container.BindFactory<ShopJewelSetBundleIapPackagePresenter::Factory, ShopJewelSetBundleIapPackagePresenter>();
+    BindViewPool<WeaponSmithTokenOfferBundleIapPackageView>(container, "shop/tiles/weapon_card_offer");
+    container.BindFactory<WeaponSmithTokenOfferBundleIapPackagePresenter::Factory,
+                          WeaponSmithTokenOfferBundleIapPackagePresenter>();
     BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
     container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
     BindViewPool<ShopIgpPackageView>(container, "shop/tiles/igp_package");

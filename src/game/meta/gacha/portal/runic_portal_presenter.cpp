@@ -9,11 +9,19 @@
 #include "game/meta/gacha/i_runic_portal_model.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/offers/bubbles/bubble_details.h"
+#include "game/shop/offers/bubbles/i_bubble_helper.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/inline_sprites.h"
 #include "game/ui/resources/hud_resources_view.h"
+#include "game/ui/widgets/offer_bubble_view.h"
+
+#include <algorithm>
 
 namespace brackwold {
 
@@ -22,17 +30,68 @@ RunicPortalPresenter::RunicPortalPresenter() {
     if (portals.empty())
         throw std::logic_error("The runic portal needs a hero-card gacha");
     _heroShardsGachaModel = portals.Values().front();
+    for (IIapPackageModel* offer : _shop.AllIaps()) {
+        auto* generic = dynamic_cast<IGenericOfferModel*>(offer);
+        if (!generic)
+            continue;
+        if (offer->Definition().IapType() == IapType::RunicPortalOffer)
+            _runicPortalOffers.push_back(generic);
+        else if (offer->Definition().IapType() == IapType::RotatingHeroShardsOffer)
+            _rotatingHeroShardsOffer.push_back(generic);
+    }
 }
 
 void RunicPortalPresenter::InitializeView() {
     RunicPortalView& view = View();
     _hudResourcesPresenterFactory.Create(view.Resources(), Lifetime());
+    SetupAvailableOfferForPurchase(_runicPortalOffers, view.RightBubbleView(), _rightTransientDisposer);
+    SetupAvailableOfferForPurchase(_rotatingHeroShardsOffer, view.LeftBubbleView(), _leftTransientDisposer);
     _tutorialModel[TutorialStepId::EnterPortal]
         .Active()
         .Subscribe([&view](bool active) { view.ShowOpenTutorialHint(active); })
         .AddTo(Lifetime());
     if (ReactiveButton* close = view.CloseButton())
         close->OnButtonClicked().Subscribe([this] { _runicPortalModel.DisableDiscount(); }).AddTo(Lifetime());
+}
+
+void RunicPortalPresenter::SetupAvailableOfferForPurchase(const std::vector<IGenericOfferModel*>& offers,
+                                                          BubbleView& bubble, TransientDisposer& disposer) {
+    const auto found = std::ranges::find_if(
+        offers, [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
+    // The set-up starts over, a frame after the change, when the offer that it rests on comes or goes.
+    const auto again = [this, &offers, &bubble, &disposer](const IGenericOfferModel& offer) {
+        offer.AvailableForPurchase()
+            .Changes()
+            .DelayFrames(1)
+            .Subscribe([this, &offers, &bubble, &disposer] {
+                disposer.Clear();
+                SetupAvailableOfferForPurchase(offers, bubble, disposer);
+            })
+            .AddTo(disposer);
+    };
+    if (found == offers.end()) {
+        bubble.SetShowBubble(false);
+        // Bought out or not yet open: the first to become available takes the bubble.
+        for (const IGenericOfferModel* offer : offers)
+            again(*offer);
+        return;
+    }
+    IGenericOfferModel& offer = **found;
+    bubble.SetShowBubble(true);
+    BubbleDetails details;
+    if (offer.IsTimeLimited())
+        details.SecondsLeft = &offer.SecondsLeft();
+    else
+        details.Description = ScriptLocalization::portal_offer_bubble_name();
+    details.BubbleIcon = offer.BubbleIcon();
+    details.ShowPercentageOff = offer.Definition().ShowPercentageOff();
+    details.OfferValue = offer.Definition().OfferValue();
+    details.BubbleClick = [this, &offer] {
+        _offerDetailsPopupPanelPresenter.OpenForOffer(offer, OfferPopupOpenBehaviour::Default);
+    };
+    details.ShowNotification = offer.ShowNotification();
+    _bubbleHelper.SetupBubble(details, bubble, disposer);
+    again(offer);
 }
 
 void RunicPortalPresenter::OnBeforeOpen() {

@@ -5,10 +5,15 @@
 #include "game/ui/resources/hud_resources_presenter.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace brackwold {
 
+class BubbleView;
+class IBubbleHelper;
 class ICurrenciesPersistence;
+class IGenericOfferModel;
+class IOfferDetailsPopupPanelPresenter;
 class IHeroShardsGachaModel;
 class IRewardTargetsService;
 class IRunicPortalModel;
@@ -18,7 +23,8 @@ class ITutorialModel;
 
 /// The runic portal's screen over the hero-card gacha: it draws the two buttons from the runestones held, asks for
 /// more while they fall short of a pull, and sends a player who cannot pay to the gem shop and back. The cards
-/// themselves are the reward panel's.
+/// themselves are the reward panel's. Two bubbles advertise the first of the portal's offers and of the hero-shard
+/// offers that can be bought now.
 class RunicPortalPresenter final : public PanelPresenter<RunicPortalView> {
 public:
     RunicPortalPresenter();
@@ -28,6 +34,9 @@ private:
     void OnBeforeOpen() override;
     void DrawButtons(std::int64_t runestones);
     void Buy(bool multiple);
+    /// Shows the first offer that can be bought now on the bubble, or hides it; set up again when that one changes.
+    void SetupAvailableOfferForPurchase(const std::vector<IGenericOfferModel*>& offers, BubbleView& bubble,
+                                        TransientDisposer& disposer);
 
     ICurrenciesPersistence& _currenciesPersistence = Inject();
     IHudResourcesPresenterFactory& _hudResourcesPresenterFactory = Inject();
@@ -36,6 +45,12 @@ private:
     IShopPanelTrigger& _shopPanelTrigger = Inject();
     IRunicPortalModel& _runicPortalModel = Inject();
     IShopModel& _shop = Inject();
+    IOfferDetailsPopupPanelPresenter& _offerDetailsPopupPanelPresenter = Inject();
+    IBubbleHelper& _bubbleHelper = Inject();
+    TransientDisposer _leftTransientDisposer{Lifetime()};
+    TransientDisposer _rightTransientDisposer{Lifetime()};
+    std::vector<IGenericOfferModel*> _runicPortalOffers;
+    std::vector<IGenericOfferModel*> _rotatingHeroShardsOffer;
     IHeroShardsGachaModel* _heroShardsGachaModel = nullptr;
 };
 

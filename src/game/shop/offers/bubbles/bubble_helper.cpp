@@ -1,8 +1,8 @@
 #include "game/shop/offers/bubbles/bubble_helper.h"
 
 #include "base/lifetime/disposer.h"
-#include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 

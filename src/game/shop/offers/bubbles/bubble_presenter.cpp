@@ -15,11 +15,11 @@
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
-#include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 
 #include "base/reactive/frame_streams.h"
-#include "game/shop/offers/bubbles/bubble_view.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/bubbles/i_event_bubble.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 

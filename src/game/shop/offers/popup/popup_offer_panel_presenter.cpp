@@ -3,8 +3,11 @@
 #include "base/tasks/waits.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
@@ -15,6 +18,9 @@
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/panel/tiles/no_ads_package_description_setter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
+#include "game/shop/panel/tiles/weapon_card_offer_texts.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/format/item_formatter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,18 +111,29 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
     if (entry != scenes.end() &&
         std::ranges::find(entry->ValidIapTypes, definition.IapType()) == entry->ValidIapTypes.end())
         return;
-    if (definition.IapType() == IapType::BattlePass) {
+    const IapType type = definition.IapType();
+    if (type == IapType::BattlePass) {
         if (_battlePassPopup)
             _battlePassPopup->OpenDefault().OnNext(openBehaviour);
         return;
     }
-    // Offers with a page of their own show there.
-    if (definition.IapType() != IapType::NoAds && definition.HasDetailsPopup()) {
-        if (auto* generic = dynamic_cast<IGenericOfferModel*>(&offer)) {
-            _details.OpenForOffer(*generic, openBehaviour);
-            return;
-        }
+    // The adventure pass sells itself once it is built; until then its offer has no popup.
+    if (type == IapType::AdventurePass)
+        return;
+    const bool paysEquipment = std::ranges::any_of(offer.Payouts().Value(), [this](const ItemDto& item) {
+        return _items.GetItem(item.Id).Item.ItemType == ItemType::Equipment;
+    });
+    auto* generic = dynamic_cast<IGenericOfferModel*>(&offer);
+    const bool ownTile = type == IapType::NoAds || type == IapType::FullSetOffer ||
+                         (type == IapType::JewelSetOffer && generic) || type == IapType::WeaponSmithOfferSpecific ||
+                         paysEquipment;
+    // Other offers with a page of their own show there.
+    if (!ownTile && definition.HasDetailsPopup() && generic) {
+        _details.OpenForOffer(*generic, openBehaviour);
+        return;
     }
+    if (!ownTile && !generic)
+        return;
     PopupOfferPanelView& view = View();
     view.Reset();
     view.DarkenBackground(darkenBackground);
@@ -133,16 +150,25 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         _raycastCloseButtonEnableTimer->StartFromNow(DisableRaycastBlockerButtonDuration);
     }
     _analytics.TrackUiPopupInteraction("OfferPopup " + definition.StoreId(), UiInteractionType::Open);
-    if (definition.IapType() == IapType::NoAds) {
+    if (type == IapType::NoAds) {
         ShopSimpleIapPackageView& tile = view.NoAdsPackageView();
         _tiles.CreateSimplePackagePresenter(offer, tile, _transientDisposer);
         NoAdsPackageDescriptionSetter::Setup(tile, _dailyRewards, _noAds, _items, _transientDisposer);
         tile.SetVisible(true);
-    } else if (auto* generic = dynamic_cast<IGenericOfferModel*>(&offer)) {
+    } else if (type == IapType::FullSetOffer) {
+        _tiles.CreateFullSetPackagePresenter(offer, view.FullSetPackageView(), _transientDisposer);
+        view.FullSetPackageView().SetVisible(true);
+    } else if (type == IapType::JewelSetOffer) {
+        _tiles.CreateJewelSetPackagePresenter(*generic, view.JewelSetPackageView(), _transientDisposer);
+        view.JewelSetPackageView().SetVisible(true);
+    } else if (type == IapType::WeaponSmithOfferSpecific) {
+        OpenForWeaponSmithOffer();
+    } else if (paysEquipment) {
+        _tiles.CreateEquipmentPackagePresenter(offer, view.EquipmentIapPackageView(), _transientDisposer);
+        view.EquipmentIapPackageView().SetVisible(true);
+    } else {
         _tiles.CreateGenericPackagePresenter(*generic, view.GenericIapPackageView(), _transientDisposer);
         view.GenericIapPackageView().SetVisible(true);
-    } else {
-        return;
     }
     _transactions.OnTransactionCompleted()
         .Filter([](const TransactionData& transaction) { return transaction.Source == TransactionSource::IapPurchase; })
@@ -150,6 +176,40 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         .Subscribe([this] { Close(); })
         .AddTo(_transientDisposer);
     Open();
+}
+
+void PopupOfferPanelPresenter::OpenForWeaponSmithOffer() {
+    PopupOfferPanelView& view = View();
+    IIapPackageModel* offer = _weaponCards.CurrentOffer().Value();
+    if (!offer)
+        return;
+    _tiles.CreateSimplePackagePresenter(*offer, view.WeaponSmithPackageView(), _transientDisposer);
+    view.WeaponSmithPackageView().SetVisible(true);
+    WeaponSmithCardOfferDetailsView& details = view.WeaponSmithCardOfferDetailsView();
+    details.SetVisible(true);
+    const WeaponId weapon = _weaponCards.CurrentWeaponId().Value();
+    ShowWeaponCardOffer(details.Content(), *offer, weapon, false, _items, _heroes);
+    details.SetBubbleText(Formatter::WeaponTokenName(weapon));
+    details.ButtonForgeTree().SetActive(_armory != nullptr);
+    if (_armory)
+        details.ButtonForgeTree()
+            .OnButtonClicked()
+            .Subscribe([this, weapon] { _armory->ShowFromOffer(weapon); })
+            .AddTo(_transientDisposer);
+    // A forge offer runs for its day, not on a clock of its own; only a timed one counts down and closes.
+    details.Content().SetTimerVisible(offer->IsTimeLimited());
+    auto* timed = dynamic_cast<IGenericOfferModel*>(offer);
+    if (timed && offer->IsTimeLimited())
+        timed->SecondsLeft()
+            .Subscribe([this](double seconds) {
+                View().WeaponSmithCardOfferDetailsView().Content().SetTimer(
+                    Formatter::OfferExpiresIn(static_cast<int>(seconds)));
+                if (seconds <= 0)
+                    Close();
+            })
+            .AddTo(_transientDisposer);
+    // A later change of the day's offer closes the popup; the value of the moment is skipped.
+    _weaponCards.CurrentOffer().Changes().Subscribe([this] { Close(); }).AddTo(_transientDisposer);
 }
 
 Task<> PopupOfferPanelPresenter::CloseAsync() {

@@ -25,6 +25,9 @@ class IShopIapPackagePresenterFactory;
 class ITransactionProcessor;
 class ITutorialModel;
 class ItemCatalog;
+class IArmoryItemInfoPanelTrigger;
+class IWeaponSmithCardOfferModel;
+struct HeroConfig;
 
 /// The offer popup: every request of the offer popup model, and the queue that runs each time the player comes back
 /// to the main screen with no run stored. The queue tries the features' popups in slot order, then the recurring or
@@ -45,6 +48,8 @@ private:
     bool WantsPopup(int slot) const;
     Task<> WaitForOtherPanels();
     Task<> ShowAfterAFrame();
+    /// The day's card offer, with the weapon's hero or card and a way to its forge tree; it closes with the offer.
+    void OpenForWeaponSmithOffer();
 
     IOfferPopupPanelModel& _model = Inject();
     ISceneManagementService& _scenes = Inject();
@@ -59,6 +64,10 @@ private:
     const IADFreeDailyRewardsModel& _dailyRewards = Inject();
     const INoAdsModel& _noAds = Inject();
     const ItemCatalog& _items = Inject();
+    IWeaponSmithCardOfferModel& _weaponCards = Inject();
+    /// The armory opens on the main screen only.
+    IArmoryItemInfoPanelTrigger* _armory = InjectOptional();
+    const HeroConfig& _heroes = Inject();
     ICountdownTimerFactory& _timers = Inject();
     IAnalyticsService& _analytics = Inject();
     std::vector<IInterstitialPopup*> _popups = InjectAll();

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
+#include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenters.h"
 #include "game/shop/panel/tiles/shop_igp_package_presenters.h"
+#include "game/shop/panel/tiles/shop_jewel_set_bundle_iap_package_presenter.h"
+#include "game/shop/panel/tiles/weapon_smith_token_offer_bundle_iap_package_presenter.h"
 
 namespace brackwold {
 
 /// The one way to the presenters of the shop's tiles: one operation for each kind of package, each handing its
-/// arguments on to that kind's factory. The tiles of features that the shop does not sell yet (chests, equipment and
-/// set bundles, jewels, heroes and potions of the guild shop, the weapon smith's tokens) have no operation.
+/// arguments on to that kind's factory. The bundle tiles run their set-up here. The tiles of features that the shop
+/// does not sell yet (heroes and potions of the guild shop) have no operation.
 class IShopIapPackagePresenterFactory {
 public:
     virtual ~IShopIapPackagePresenterFactory() = default;
@@ -20,6 +24,15 @@ public:
                                               IDisposer& disposer) = 0;
     virtual void CreateGenericPackagePresenter(IGenericOfferModel& model, ShopGenericIapPackageView& view,
                                                IDisposer& disposer) = 0;
+    virtual void CreateEquipmentPackagePresenter(IIapPackageModel& model, ShopEquipmentIapPackageView& view,
+                                                 IDisposer& disposer) = 0;
+    virtual void CreateFullSetPackagePresenter(IIapPackageModel& model, ShopFullSetBundleIapPackageView& view,
+                                               IDisposer& disposer) = 0;
+    virtual void CreateJewelSetPackagePresenter(IGenericOfferModel& model, ShopJewelSetBundleIapPackageView& view,
+                                                IDisposer& disposer) = 0;
+    /// The forge's card offer follows the day's offer, so its tile takes no model.
+    virtual void CreateWeaponSmithTokenOfferBundlePackagePresenter(WeaponSmithTokenOfferBundleIapPackageView& view,
+                                                                   IDisposer& disposer) = 0;
     virtual void CreateOrbsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
     virtual void CreateScrollsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
     virtual void CreateDustPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
@@ -41,6 +54,22 @@ public:
                                        IDisposer& disposer) override {
         _generic.Create(model, view, disposer);
     }
+    void CreateEquipmentPackagePresenter(IIapPackageModel& model, ShopEquipmentIapPackageView& view,
+                                         IDisposer& disposer) override {
+        _equipment.Create(model, view, disposer).Setup();
+    }
+    void CreateFullSetPackagePresenter(IIapPackageModel& model, ShopFullSetBundleIapPackageView& view,
+                                       IDisposer& disposer) override {
+        _fullSet.Create(view, model, disposer).Setup();
+    }
+    void CreateJewelSetPackagePresenter(IGenericOfferModel& model, ShopJewelSetBundleIapPackageView& view,
+                                        IDisposer& disposer) override {
+        _jewelSet.Create(view, model, disposer).Setup();
+    }
+    void CreateWeaponSmithTokenOfferBundlePackagePresenter(WeaponSmithTokenOfferBundleIapPackageView& view,
+                                                           IDisposer& disposer) override {
+        _weaponCards.Create(view, disposer).Setup();
+    }
     void CreateOrbsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) override {
         _orbs.Create(model, view, disposer);
     }
@@ -56,6 +85,10 @@ private:
     IShopCoinIgpPackagePresenterFactory& _coins = Inject();
     SimpleIapPackagePresenterFactory& _simple = Inject();
     IShopGenericIapPackagePresenterFactory& _generic = Inject();
+    EquipmentIapPackagePresenter::Factory& _equipment = Inject();
+    ShopFullSetBundleIapPackagePresenter::Factory& _fullSet = Inject();
+    ShopJewelSetBundleIapPackagePresenter::Factory& _jewelSet = Inject();
+    WeaponSmithTokenOfferBundleIapPackagePresenter::Factory& _weaponCards = Inject();
     IShopOrbIgpPackagePresenterFactory& _orbs = Inject();
     IShopScrollsIgpPackagePresenterFactory& _scrolls = Inject();
     IShopDustIgpPackagePresenterFactory& _dust = Inject();

@@ -27,8 +27,8 @@ private:
     COMPONENT(BubbleViewPreset, _presetType, _container, _iconSmall, _iconBig);
 };
 
-/// A small button of the main screen that advertises one offer: an icon, a countdown or a label, a value, a dot for
-/// news and a marker for something free. The free marker wins over the dot.
+/// A small button that advertises one offer, on the main screen and beside what a panel sells: an icon, a countdown
+/// or a label, a value, a dot for news and a marker for something free. The free marker wins over the dot.
 class BubbleView final : public Component {
 public:
     ReactiveButton& BubbleButton() const { return *_button; }

@@ -1,4 +1,4 @@
-#include "game/shop/offers/bubbles/bubble_view.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 

@@ -20,8 +20,10 @@ protected:
     IHeroModel& Hero(HeroId id = HeroId::ArcaneMage) { return Resolve<IHeroFeatureModel>().GetHero(id); }
 
     void OpenMage(std::string_view progress, std::string_view holdings = "") {
-        Play(fmt::format("hero ArcaneMage {} \n chapter 9 \n {} \n tap heroesButton \n tap detailsButton", progress,
-                         holdings));
+        // The restart's offer popup comes once the lessons of chapter 9 are taken as learnt.
+        Play(fmt::format("hero ArcaneMage {} \n chapter 9 \n {} \n until popup \n tap popup/closeButton \n "
+                         "until-gone popup \n tap heroesButton \n tap detailsButton",
+                         progress, holdings));
     }
 
     ItemList Give(std::string_view key, std::int64_t amount) {

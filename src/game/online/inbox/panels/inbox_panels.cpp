@@ -1,13 +1,17 @@
 #include "game/online/inbox/panels/inbox_panels.h"
 
+#include "base/inject/container.h"
 #include "base/text/decoration.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/transaction_source.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/panels/adventure_inbox_message_presenter.h"
+#include "game/online/inbox/panels/generic_cta_view.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
+#include "game/services/settings/join_community.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
@@ -133,6 +137,16 @@ void InboxMessagePanelPresenter::InitializeView() {
     View().DeleteButton->OnButtonClicked().Subscribe([this] { Delete().Forget(); }).AddTo(Lifetime());
 }
 
+void InboxMessagePanelPresenter::Reset() {
+    _shownDisposer.Clear();
+    InboxMessagePanelView& view = View();
+    view.CommunityCta->SetActive(false);
+    view.GenericCta->SetVisible(false);
+    view.SetCtaPurchaseVisible(false);
+    view.BuyButton->SetLoadingVisible(false);
+    view.ExpireIn->SetActive(false);
+}
+
 void InboxMessagePanelPresenter::ShowTexts(const InboxTexts& texts, std::int64_t timestamp) {
     InboxMessagePanelView& view = View();
     view.Sender->SetText(texts.Sender);
@@ -145,10 +159,12 @@ void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
     const InboxTexts texts = MessageTexts(entry.Message);
     if (!texts.Shown)
         return;
+    Reset();
     _shown = entry;
     _shownLocal = nullptr;
     _updated = nullptr;
     ShowTexts(texts, entry.Message.Timestamp);
+    SetupCallToAction(entry.Message.CtaType, entry.Message.CtaData.value_or(""));
     ShowRewards(entry.Message.IsClaimed);
     Open();
     if (!entry.Message.IsRead)
@@ -156,11 +172,15 @@ void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
 }
 
 void InboxMessagePanelPresenter::ShowLocalMessage(const LocalMessage& message, Subject<>& updated) {
+    Reset();
     _shown = {};
     _shownLocal = message;
     _updated = &updated;
     ShowTexts(LocalMessageTexts(*message), message->Timestamp);
     ShowRewards(message->IsClaimed);
+    if (message->MessageType == LocalMessageType::AdventureEnd)
+        _container.CreateIn<AdventureInboxMessagePresenter>(_shownDisposer, message, View());
+    SetupCallToAction(static_cast<int>(message->CtaType), message->CtaData.value_or(""));
     if (!message->IsRead) {
         _localInbox.SetMessageRead(message);
         updated.OnNext();

@@ -4,6 +4,7 @@
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
+#include "game/modes/events/i_event_state.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/local/i_local_inbox_model.h"
 #include "game/ui/controls/reactive_button.h"
@@ -12,12 +13,29 @@
 
 namespace brackwold {
 
+class EventIslandView;
+class GenericCtaView;
+class IAdventureSchedule;
+class IArenaModel;
+class IEndlessTreasureRoadModel;
+class IEndlessTreasureRoadPanelTrigger;
+class IGuildModel;
+class ILuckyWheelMegaModel;
+class ILuckyWheelNormalModel;
+class IOfferListModel;
+class IOfferListPanelTrigger;
+class IOfferRoadModel;
+class IOfferRoadPanelTrigger;
 class IAuthenticationService;
+class ILinkOpener;
+class IPlatformProvider;
+class JoinCommunityView;
 class IMainScreenButtons;
 class IScalableRewardsCalculator;
 class ISocialModel;
 class ITimeProvider;
 class ItemCatalog;
+struct AppConfig;
 
 /// One entry of the inbox list.
 class InboxMessagePreviewItemView final : public Component {
@@ -50,8 +68,19 @@ public:
     Node* RewardsGroup = nullptr;
     ReactiveButton* ClaimButton = nullptr;
     ReactiveButton* DeleteButton = nullptr;
+    /// The two calls to action.
+    JoinCommunityView* CommunityCta = nullptr;
+    GenericCtaView* GenericCta = nullptr;
+    /// The late pass that an ended adventure's message sells.
+    Node* PurchaseGroup = nullptr;
+    Label* PurchaseTextTop = nullptr;
+    Label* PurchaseTextBottom = nullptr;
+    ReactiveButton* BuyButton = nullptr;
 
-    COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton);
+    void SetCtaPurchaseVisible(bool visible) { PurchaseGroup->SetActive(visible); }
+
+    COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton,
+              CommunityCta, GenericCta, PurchaseGroup, PurchaseTextTop, PurchaseTextBottom, BuyButton);
 };
 
 /// The texts of a message: what another player wrote is always shown as plain text, never as markup.
@@ -67,7 +96,8 @@ InboxTexts MessageTexts(const InboxMessageData& message);
 InboxTexts LocalPreviewTexts(const LocalMessageData& message);
 InboxTexts LocalMessageTexts(const LocalMessageData& message);
 
-/// Shows one message: its rewards with the claim button, the delete button of personal ones, and the expiry.
+/// Shows one message: its rewards with the claim button, the delete button of personal ones, the expiry, and the call
+/// to action that leads to the place in the game that the message talks of.
 class InboxMessagePanelPresenter final : public PanelPresenter<InboxMessagePanelView> {
 public:
     void ShowCloudMessage(const InboxEntry& entry);
@@ -76,7 +106,19 @@ public:
 
 private:
     void InitializeView() override;
+    /// Clears what the last message wired and hides its parts.
+    void Reset();
     void ShowTexts(const InboxTexts& texts, std::int64_t timestamp);
+    /// A type that is no call to action shows none.
+    void SetupCallToAction(int type, const std::string& data);
+    /// Shows the generic view for one type, with the type's look or a picture of its own, and wires its buttons.
+    void SetupGenericCta(bool isActive, CtaType type, std::function<bool()> canOpen, std::function<void()> open,
+                         const SpriteRef* sprite = nullptr, bool big = false);
+    /// An island of a timed mode: tapped while its event runs, it closes every panel and opens the mode's panel.
+    void WireIsland(EventIslandView& island, EventId event, std::function<void()> open);
+    void LabelIsland(EventIslandView& island, GameMode mode, EventId event);
+    const IEventState* EventState(EventId event) const;
+    bool IsEventActive(EventId event) const;
     void ShowRewards(bool claimed);
     Task<> Claim();
     Task<> Delete();
@@ -85,6 +127,25 @@ private:
     ILocalInboxModel& _localInbox = Inject();
     IRewardsGroupFiller& _rewards = Inject();
     const ITimeProvider& _time = Inject();
+    Container& _container = Inject();
+    const AppConfig& _app = Inject();
+    ILinkOpener& _links = Inject();
+    std::vector<IEventState*> _events = InjectAll();
+    // What the calls to action show and open.
+    const ItemCatalog& _items = Inject();
+    const IAdventureSchedule& _adventures = Inject();
+    const IArenaModel& _arena = Inject();
+    const IGuildModel& _guild = Inject();
+    const ILuckyWheelNormalModel& _normalWheel = Inject();
+    const ILuckyWheelMegaModel& _megaWheel = Inject();
+    const IEndlessTreasureRoadModel& _treasureRoad = Inject();
+    const IOfferRoadModel& _offerRoad = Inject();
+    const IOfferListModel& _offerList = Inject();
+    IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
+    IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
+    IOfferListPanelTrigger& _offerListPanel = Inject();
+    /// Everything wired for the shown message; cleared when the next one is shown.
+    TransientDisposer _shownDisposer{Lifetime()};
     InboxEntry _shown;
     /// Set while a local message is shown; then `_updated` is the list's.
     LocalMessage _shownLocal;

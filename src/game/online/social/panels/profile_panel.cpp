@@ -1,10 +1,12 @@
 #include "game/online/social/panels/profile_panel.h"
 
 #include "engine/text/rich_text.h"
+#include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/rename_panel.h"
 #include "game/online/social/social_picture.h"
@@ -53,6 +55,9 @@ std::int64_t BestRank(const StatsData& stats) {
 } // namespace
 
 Task<PlayerProfileResponse> PlayerProfileModel::GetProfile(std::string backendUserId, CancellationToken token) {
+    if (_environment.IsDebugBuild())
+        if (const SocialData* dummy = _dummies.DummyPlayers().Find(backendUserId))
+            co_return PlayerProfileResponse{backendUserId, *dummy};
     const auto result = co_await _backend.GetProfile({std::move(backendUserId)}, token);
     co_return result.Success() ? result.Data : PlayerProfileResponse{};
 }

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 class IBackendService;
+class IDummySocialPlayerModel;
 class IEnvironmentProvider;
 class ISocialModel;
 class ITimeProvider;
@@ -15,13 +16,16 @@ class PlayerNameChangePanelView;
 struct AreaConfig;
 struct HeroConfig;
 
-/// Reads profiles from the backend ("social-getUserProfile"); every profile, the player's own too.
+/// Reads profiles from the backend ("social-getUserProfile"); every profile, the player's own too. A debug build
+/// shows the made-up players' records without asking.
 class PlayerProfileModel final : public IPlayerProfileModel, public TaskOwner {
 public:
     Task<PlayerProfileResponse> GetProfile(std::string backendUserId, CancellationToken token) override;
 
 private:
     IBackendService& _backend = Inject();
+    IDummySocialPlayerModel& _dummies = Inject();
+    const IEnvironmentProvider& _environment = Inject();
 };
 
 /// Shows one player's profile. The own one is read after the statistics were sent, so that it shows fresh values.

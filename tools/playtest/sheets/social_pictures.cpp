@@ -77,11 +77,12 @@ const Registered<GallerySection>
 const Registered<GallerySection> CallToActionPictures(
     {"inbox_cta", [](Gallery& gallery) {
          const std::pair<const char*, int> kinds[] = {
-             {"community", 1},  {"lucky_draw", 5},  {"boss_event", 6}, {"store", 10},       {"mega_wheel", 20},
+             {"community", 1},     {"lucky_draw", 5},     {"boss_event", 6},  {"store", 10},      {"mega_wheel", 20},
              {"normal_wheel", 21}, {"treasure_road", 23}, {"offer_road", 24}, {"offer_list", 25}, {"dungeon", 26}};
          for (const auto& [name, cta] : kinds)
              gallery.AddScript(std::string("panels/inbox_cta_") + name,
-                               fmt::format("chapter 30\nwait 3\ninbox global 24 {{\"type\":200,\"headline\":\"Come and see\",\"message\":\"Something is waiting for you.\",\"ctaType\":{}}}\n"
+                               fmt::format("chapter 30\nwait 3\ninbox global 24 {{\"type\":200,\"headline\":\"Come and "
+                                           "see\",\"message\":\"Something is waiting for you.\",\"ctaType\":{}}}\n"
                                            "wait 2\ntap inboxButton\nuntil content\ntap Come and see\nwait 1",
                                            cta));
      }});

@@ -8,10 +8,9 @@
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/online/guilds/i_guild_model.h"
-#include "game/run/game_mode_rules.h"
-#include "game/ui/format/formatter.h"
 #include "game/online/inbox/panels/generic_cta_view.h"
 #include "game/online/inbox/panels/inbox_panels.h"
+#include "game/run/game_mode_rules.h"
 #include "game/services/settings/join_community.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_list/offer_list_config.h"
@@ -19,6 +18,7 @@
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_config.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
+#include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>

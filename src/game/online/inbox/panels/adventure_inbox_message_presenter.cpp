@@ -18,18 +18,6 @@
 
 namespace brackwold {
 
-namespace {
-
-ItemList ItemsOf(const LocalMessageData& message) {
-    ItemList items;
-    for (const MsgItemDto& item : message.Items.value_or(std::vector<MsgItemDto>{}))
-        if (item.Amount > 0)
-            items.push_back({item.Id, item.Amount, item.Level});
-    return items;
-}
-
-} // namespace
-
 AdventureEndContent AdventureInboxMessagePresenter::AdventureMessageContent(const LocalMessageData& message) {
     return message.Content ? FromJson<AdventureEndContent>(ParseJson(*message.Content)) : AdventureEndContent{};
 }

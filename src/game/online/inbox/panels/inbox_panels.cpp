@@ -33,6 +33,13 @@ std::string Age(const ITimeProvider& time, std::int64_t timestamp) {
     return Formatter::TimeAgo(time.UtcNow() - DateTimeOffset::FromUnixTimeMilliseconds(timestamp));
 }
 
+double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
+    return std::max<double>(
+        0, static_cast<double>(message.ExpirationTimestamp - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
+}
+
+} // namespace
+
 ItemList ItemsOf(const LocalMessageData& message) {
     ItemList items;
     for (const MsgItemDto& item : message.Items.value_or(std::vector<MsgItemDto>{}))
@@ -40,13 +47,6 @@ ItemList ItemsOf(const LocalMessageData& message) {
             items.push_back({item.Id, item.Amount, item.Level});
     return items;
 }
-
-double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
-    return std::max<double>(
-        0, static_cast<double>(message.ExpirationTimestamp - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
-}
-
-} // namespace
 
 // --- The list -----------------------------------------------------------------------------------------------------
 

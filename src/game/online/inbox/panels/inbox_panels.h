@@ -92,6 +92,8 @@ struct InboxTexts {
     bool Shown = true;
 };
 InboxTexts PreviewTexts(const InboxMessageData& message);
+/// The items of a local message that pay something.
+ItemList ItemsOf(const LocalMessageData& message);
 InboxTexts MessageTexts(const InboxMessageData& message);
 InboxTexts LocalPreviewTexts(const LocalMessageData& message);
 InboxTexts LocalMessageTexts(const LocalMessageData& message);

@@ -1,6 +1,7 @@
 #include "game/online/inbox/panels/inbox_panels.h"
 
 #include "base/inject/container.h"
+#include "base/log/log.h"
 #include "base/text/decoration.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/transaction_source.h"
@@ -9,10 +10,14 @@
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/inbox/panels/adventure_inbox_message_presenter.h"
 #include "game/online/inbox/panels/generic_cta_view.h"
+#include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/services/settings/join_community.h"
+#include "game/shop/iap/i_iap_persistence.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
@@ -132,6 +137,14 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
 
 // --- One message --------------------------------------------------------------------------------------------------
 
+void InboxMessagePanelView::SetWebstoreColor(bool isWebstore) {
+    if (!_senderColor)
+        _senderColor = Sender->GetColor();
+    Sender->SetColor(isWebstore ? WebstoreSenderColor : *_senderColor);
+}
+
+InboxMessagePanelPresenter::InboxMessagePanelPresenter() : _countdown(_timers.Create(TimeType::Real, Lifetime())) {}
+
 void InboxMessagePanelPresenter::InitializeView() {
     View().ClaimButton->OnButtonClicked().Subscribe([this] { Claim().Forget(); }).AddTo(Lifetime());
     View().DeleteButton->OnButtonClicked().Subscribe([this] { Delete().Forget(); }).AddTo(Lifetime());
@@ -156,14 +169,19 @@ void InboxMessagePanelPresenter::ShowTexts(const InboxTexts& texts, std::int64_t
 }
 
 void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
-    const InboxTexts texts = MessageTexts(entry.Message);
-    if (!texts.Shown)
+    const InboxTexts texts = MessageTexts(entry.Message, _time.UtcNow(), _remoteConfig.GuildMaxInactiveDaysLeader());
+    if (!texts.Shown) {
+        const MessageType type = entry.Message.Type;
+        if (type == MessageType::GuildGift || type == MessageType::AutoCollect || type == MessageType::BlockGame)
+            LogError("Unsupported message type: {}", EnumName(type));
         return;
+    }
     Reset();
     _shown = entry;
     _shownLocal = nullptr;
     _updated = nullptr;
     ShowTexts(texts, entry.Message.Timestamp);
+    View().SetWebstoreColor(entry.Message.Type == MessageType::Webstore);
     SetupCallToAction(entry.Message.CtaType, entry.Message.CtaData.value_or(""));
     ShowRewards(entry.Message.IsClaimed);
     Open();
@@ -207,9 +225,24 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
     view.ClaimButton->SetVisible(canClaim);
     // Global messages stay until they expire; personal ones may be deleted once nothing waits in them.
     view.DeleteButton->SetVisible(!canClaim && !isGlobal);
-    view.ExpireIn->SetActive(_shown.Message.ExpirationTimestamp > 0);
-    view.ExpireIn->SetText(Translate("expires_in") + " " +
-                           Colorize(Formatter::ShortTime(SecondsLeft(_time, _shown.Message)), Colors::RedNoMoney));
+    view.ClaimButton->SetText(Translate("claim"));
+    const bool expires = _shown.Message.ExpirationTimestamp >= 1;
+    // The time left counts down on the claim button while there is something to claim, else below the text.
+    view.ExpireIn->SetActive(expires && !canClaim);
+    _expiryShown.Clear();
+    if (!expires)
+        return;
+    _countdown.StartFromNow(SecondsLeft(_time, _shown.Message));
+    _countdown.SecondsLeft()
+        .Subscribe([this, canClaim](double seconds) {
+            const std::string left =
+                Translate("expires_in") + " " + Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney);
+            if (canClaim)
+                View().ClaimButton->SetText(Translate("claim") + "\n" + left);
+            else
+                View().ExpireIn->SetText(left);
+        })
+        .AddTo(_expiryShown);
 }
 
 Task<> InboxMessagePanelPresenter::Claim() {
@@ -223,11 +256,19 @@ Task<> InboxMessagePanelPresenter::Claim() {
         co_await CloseAsync();
         co_return;
     }
-    View().ClaimButton->SetLoadingVisible(true);
-    const bool claimed = co_await _inbox.ClaimMessage(_shown, TransactionSource::ItemSentToInbox, true);
-    View().ClaimButton->SetLoadingVisible(false);
-    if (claimed)
-        ShowRewards(true);
+    const InboxEntry entry = _shown;
+    const bool isWebstore = entry.Message.Type == MessageType::Webstore;
+    const bool claimed = co_await _blocker.BlockWhile(_inbox.ClaimMessage(
+        entry, isWebstore ? TransactionSource::ClaimWebstorePurchase : TransactionSource::ItemSentToInbox, true));
+    if (!claimed) {
+        _messages.ShowError();
+        co_return;
+    }
+    // A web purchase counts as delivered once its claim has paid, and only then.
+    if (isWebstore)
+        _iapPersistence.AddDeliveredWebPurchase(entry.Message.Content.value_or(""),
+                                                entry.Message.WebOrderValue.value_or(""));
+    ShowRewards(true);
 }
 
 Task<> InboxMessagePanelPresenter::Delete() {
@@ -241,8 +282,10 @@ Task<> InboxMessagePanelPresenter::Delete() {
         co_await CloseAsync();
         co_return;
     }
-    if (co_await _inbox.DeleteMessage(_shown))
+    if (co_await _blocker.BlockWhile(_inbox.DeleteMessage(_shown)))
         co_await CloseAsync();
+    else
+        _messages.ShowError();
 }
 
 } // namespace brackwold

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/time/date_time_offset.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
+#include "game/app/time/i_countdown_timer.h"
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/online/inbox/i_inbox_model.h"
@@ -16,6 +18,10 @@ namespace brackwold {
 class EventIslandView;
 class GenericCtaView;
 class IAdventureSchedule;
+class IGenericMessageService;
+class IIapPersistence;
+class IRaycastBlockerService;
+class IRemoteConfigService;
 class IArenaModel;
 class IEndlessTreasureRoadModel;
 class IEndlessTreasureRoadPanelTrigger;
@@ -78,9 +84,17 @@ public:
     ReactiveButton* BuyButton = nullptr;
 
     void SetCtaPurchaseVisible(bool visible) { PurchaseGroup->SetActive(visible); }
+    /// A web-store delivery shows in the store's colours.
+    void SetWebstoreColor(bool isWebstore);
 
     COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton,
-              CommunityCta, GenericCta, PurchaseGroup, PurchaseTextTop, PurchaseTextBottom, BuyButton);
+              CommunityCta, GenericCta, PurchaseGroup, PurchaseTextTop, PurchaseTextBottom, BuyButton,
+              WebstoreSenderColor);
+
+    Color WebstoreSenderColor = Color::FromRgb(0x49b6ff);
+
+private:
+    std::optional<Color> _senderColor;
 };
 
 /// The texts of a message: what another player wrote is always shown as plain text, never as markup.
@@ -92,9 +106,10 @@ struct InboxTexts {
     bool Shown = true;
 };
 InboxTexts PreviewTexts(const InboxMessageData& message);
+/// A guild's take-over notice counts the days from the time in its content to `now`.
+InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int guildMaxInactiveDays);
 /// The items of a local message that pay something.
 ItemList ItemsOf(const LocalMessageData& message);
-InboxTexts MessageTexts(const InboxMessageData& message);
 InboxTexts LocalPreviewTexts(const LocalMessageData& message);
 InboxTexts LocalMessageTexts(const LocalMessageData& message);
 
@@ -102,6 +117,8 @@ InboxTexts LocalMessageTexts(const LocalMessageData& message);
 /// to action that leads to the place in the game that the message talks of.
 class InboxMessagePanelPresenter final : public PanelPresenter<InboxMessagePanelView> {
 public:
+    InboxMessagePanelPresenter();
+
     void ShowCloudMessage(const InboxEntry& entry);
     /// The list hears of every read, claim and deletion of a local message through `updated`.
     void ShowLocalMessage(const LocalMessage& message, Subject<>& updated);
@@ -130,6 +147,14 @@ private:
     IRewardsGroupFiller& _rewards = Inject();
     const ITimeProvider& _time = Inject();
     Container& _container = Inject();
+    ICountdownTimerFactory& _timers = Inject();
+    IRaycastBlockerService& _blocker = Inject();
+    IGenericMessageService& _messages = Inject();
+    IIapPersistence& _iapPersistence = Inject();
+    const IRemoteConfigService& _remoteConfig = Inject();
+    /// The shown message's expiry, on real time.
+    ICountdownTimer& _countdown;
+    TransientDisposer _expiryShown{Lifetime()};
     const AppConfig& _app = Inject();
     ILinkOpener& _links = Inject();
     std::vector<IEventState*> _events = InjectAll();

@@ -1,10 +1,16 @@
 #include "base/records/named_enum.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/run/player/hero_id.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
+
+class BossEventPanelView;
 
 namespace {
 
@@ -45,6 +51,32 @@ TEST_F(DummySocialPlayersTest, ADebugBuildOpensADummysProfileWithoutTheBackend) 
     Play("chapter 3 \n wait 2");
     Resolve<IPlayerProfileTrigger>().OpenPlayer(id);
     Play("wait 1 \n expect " + *dummy.Name);
+}
+
+TEST_F(DummySocialPlayersTest, TheDeveloperOptionFillsASparseBossEventBoard) {
+    Play("chapter 21 \n give Heroes/Knight 1");
+    WaitUntil([this] { return Resolve<IAuthenticationService>().IsAuthenticated().Value(); }, "the sign-in");
+    Wait(3);
+    Resolve<ICheatBossEventFeatureModel>().SetEnableDummyLeaderboardEntries(true);
+    Resolve<ICheatBossEventFeatureModel>().SetMaxLeaderboardEntries(40);
+    // Opening the panel puts the player into a group of one.
+    Resolve<IPanelManagementService>().Open(TypeIdOf<BossEventPanelView>);
+    Wait(2);
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    Resolve<IBossEventFeaturePersistence>().TryUpdateScore(eventId, 1000, 1, HeroId::Knight);
+    feature.TryUploadScore();
+    Wait(3);
+    const auto board = feature.GetLeaderboard(eventId).Value();
+    // The group's own rows, then made-up ones up to the maximum.
+    ASSERT_EQ(board->size(), 40u);
+    const auto& dummies = Resolve<IDummySocialPlayerModel>().DummyPlayers();
+    EXPECT_GT(dummies.Count(), 0);
+    EXPECT_EQ(std::ranges::count_if(*board, [&](const LeaderboardEntry& row) { return dummies.ContainsKey(*row.UID); }),
+              dummies.Count());
+    EXPECT_TRUE(std::ranges::is_sorted(*board, std::greater{}, &LeaderboardEntry::Highscore));
+    const std::string userId = Resolve<IAuthenticationService>().UserId();
+    EXPECT_EQ(std::ranges::count(*board, std::optional(userId), &LeaderboardEntry::UID), 1);
 }
 
 } // namespace

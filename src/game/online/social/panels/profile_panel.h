@@ -8,7 +8,11 @@
 namespace brackwold {
 
 class IBackendService;
+class IAdventureModel;
 class IDummySocialPlayerModel;
+class ItemCatalog;
+class TimeLimitedEventConfig;
+struct PowerUpsConfig;
 class IEnvironmentProvider;
 class ISocialModel;
 class ITimeProvider;
@@ -39,12 +43,17 @@ private:
     Task<> SetupView(std::string userId);
     void ShowProfile(const PlayerProfileResponse& profile, bool isOwner);
     void SetFaces(bool loading, bool failed);
+    void SetupFavorites(const StatsData& stats);
 
     IPlayerProfileTrigger& _trigger = Inject();
     IPlayerProfileModel& _profiles = Inject();
     ISocialModel& _social = Inject();
     const AreaConfig& _areas = Inject();
     const HeroConfig& _heroes = Inject();
+    const ItemCatalog& _items = Inject();
+    const PowerUpsConfig& _powerUps = Inject();
+    const TimeLimitedEventConfig& _leagues = Inject();
+    const IAdventureModel& _adventure = Inject();
     const ITimeProvider& _time = Inject();
     TransientDisposer _loading{Lifetime()};
     std::string _backendUserId;

@@ -36,7 +36,8 @@ void InstallSocialPanels(Container& container) {
     BindViewPool<LeaderboardEntryView>(container, "online/leaderboards/row");
     container.BindFactory<IScrollContentControllerFactory<LeaderboardEntryView>,
                           ScrollContentController<LeaderboardEntryView>>();
-    BindPanel<LeaderboardPanelPresenter, ILeaderboardPanelTrigger>(container, "online/leaderboards/panel");
+    BindPanel<LeaderboardPanelPresenter, ILeaderboardPanelTrigger, ICheatLeaderboardPanelPresenter>(
+        container, "online/leaderboards/panel");
     container.BindToMethod<ProfileBadgeView>([](Container& scope) -> auto& {
         return *scope.Resolve<MainScreenView>().GetNode().Find("profileBadge")->Get<ProfileBadgeView>();
     });

@@ -4,9 +4,11 @@
 #include "base/log/log.h"
 #include "base/text/decoration.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_source.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/modes/adventure/adventure_settings.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/inbox/panels/adventure_inbox_message_presenter.h"
 #include "game/online/inbox/panels/generic_cta_view.h"
@@ -103,11 +105,20 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
         preview.Header->SetText(texts.Sender);
         preview.Content->SetText(texts.Header);
-        std::string time = Age(_time, entry.Message.Timestamp);
-        if (entry.Message.ExpirationTimestamp > 0)
-            time += "\n" + Translate("expires_in") + " " +
-                    Colorize(Formatter::ShortTime(SecondsLeft(_time, entry.Message)), Colors::RedNoMoney);
-        preview.Time->SetText(time);
+        preview.SetCustomIcon(nullptr);
+        const std::string age = Age(_time, entry.Message.Timestamp);
+        preview.Time->SetText(age);
+        if (entry.Message.ExpirationTimestamp > 0) {
+            // Each preview counts down to its own message's expiry.
+            ICountdownTimer& countdown = _countdowns.Create(TimeType::Real, _rows);
+            countdown.StartFromNow(SecondsLeft(_time, entry.Message));
+            countdown.SecondsLeft()
+                .Subscribe([&preview, age](double seconds) {
+                    preview.Time->SetText(age + "\n" + Translate("expires_in") + " " +
+                                          Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney));
+                })
+                .AddTo(_rows);
+        }
         preview.GiftIcon->SetActive(!ItemsOf(entry.Message).empty() && !entry.Message.IsClaimed);
         preview.UnreadIcon->SetActive(!entry.Message.IsRead);
         preview.Button->OnButtonClicked()
@@ -121,6 +132,7 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         preview.Header->SetText(texts.Sender);
         preview.Content->SetText(texts.Header);
         preview.Time->SetText(Age(_time, message->Timestamp));
+        preview.SetCustomIcon(AdventureIcon(*message));
         preview.GiftIcon->SetActive(message->MessageType != LocalMessageType::AdventureEnd && message->HasRewards() &&
                                     !message->IsClaimed);
         preview.UnreadIcon->SetActive(!message->IsRead);
@@ -133,6 +145,21 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
     for (const auto& [time, preview] : shown)
         preview->GetNode().SetAsLastSibling();
     View().EmptyMessage->SetActive(shown.empty());
+}
+
+const SpriteRef* InboxPanelPresenter::AdventureIcon(const LocalMessageData& message) const {
+    switch (message.MessageType) {
+    case LocalMessageType::Adventure: {
+        // The content names the adventure.
+        const AdventureSettings* adventure = _adventureSchedule.TryGetAdventureSettings(message.Content.value_or(""));
+        return adventure ? &_itemCatalog.GetHeroConfig(adventure->Hero()).Icon : nullptr;
+    }
+    case LocalMessageType::AdventureEnd: {
+        const auto hero = static_cast<HeroId>(AdventureInboxMessagePresenter::AdventureMessageContent(message).HeroId);
+        return IsDefined(hero) ? &_itemCatalog.GetHeroConfig(hero).Icon : nullptr;
+    }
+    default: return nullptr;
+    }
 }
 
 // --- One message --------------------------------------------------------------------------------------------------

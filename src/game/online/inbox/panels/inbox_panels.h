@@ -52,8 +52,19 @@ public:
     Label* Time = nullptr;
     Node* GiftIcon = nullptr;
     Node* UnreadIcon = nullptr;
+    Image* DefaultIcon = nullptr;
+    Image* CustomIcon = nullptr;
 
-    COMPONENT(InboxMessagePreviewItemView, Button, Header, Content, Time, GiftIcon, UnreadIcon);
+    /// A message of an adventure shows its hero in place of the letter; null shows the letter.
+    void SetCustomIcon(const SpriteRef* sprite) {
+        CustomIcon->SetActive(sprite != nullptr);
+        DefaultIcon->SetActive(sprite == nullptr);
+        if (sprite)
+            CustomIcon->SetSprite(*sprite);
+    }
+
+    COMPONENT(InboxMessagePreviewItemView, Button, Header, Content, Time, GiftIcon, UnreadIcon, DefaultIcon,
+              CustomIcon);
 };
 
 class InboxPanelView final : public PanelView {
@@ -189,6 +200,8 @@ public:
 private:
     void OnBeforeOpen() override;
     void Build(const InboxEntries& entries);
+    /// The hero of the adventure that a local message is about; null for none.
+    const SpriteRef* AdventureIcon(const LocalMessageData& message) const;
     bool CanOpenCloudInbox() const;
 
     IInboxModel& _inbox = Inject();
@@ -199,6 +212,9 @@ private:
     InboxMessagePanelPresenter& _messagePanel = Inject();
     IViewPool<InboxMessagePreviewItemView>& _previews = Inject();
     const ITimeProvider& _time = Inject();
+    ICountdownTimerFactory& _countdowns = Inject();
+    const ItemCatalog& _itemCatalog = Inject();
+    const IAdventureSchedule& _adventureSchedule = Inject();
     TransientDisposer _rows{Lifetime()};
     Subject<> _localUpdated;
 };

@@ -86,6 +86,15 @@ const Registered<GallerySection> CallToActionPictures(
                                            "wait 2\ntap inboxButton\nuntil content\ntap Come and see\nwait 1",
                                            cta));
      }});
+/// A board of 200 other players, and the profile of one of them.
+const Registered<GallerySection> RivalPictures(
+    {"leaderboard_rivals", [](Gallery& gallery) {
+         gallery.AddScript("panels/leaderboard_200_rows",
+                           "chapter 3\nwait 3\nrivals 200 1\ntap leaderboardButton\nuntil content\nwait 2");
+         gallery.AddScript("panels/profile_other",
+                           "chapter 3\nwait 3\nrivals 3 1\ntap leaderboardButton\nuntil content\nwait 2\n"
+                           "tap Rival 2\nuntil reportButton\nwait 1");
+     }});
 const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});
 const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
 const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});

@@ -4,11 +4,16 @@
 // (the PostgreSQL case needs BRACKWOLD_TEST_POSTGRES_FILE, as ctest sets it). BRACKWOLD_SPEED_ROUNDS sets the rounds.
 #include "backend/backend_server.h"
 #include "backend/json_scan.h"
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/protocol/social_messages.h"
 #include "base/crypto/entropy.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
+
+#include <array>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -117,6 +122,92 @@ TEST_P(BackendSpeed, DISABLED_RunCallsPerCpuSecond) {
     fmt::print("{}: {} calls with a {} KB save, {:.3f} CPU s, {:.0f} calls per CPU second\n",
                GetParam() == StoreKind::Sqlite ? "SQLite" : "PostgreSQL", calls, cloudSave.size() / 1024, cpu,
                calls / cpu);
+}
+
+/// The social calls of a run's end and of the panels, on a board of 100,000 players and beside 10,000 live global
+/// messages: statistics, the board's upload and its read of 200 rows, another player's profile, and a claim.
+TEST_P(BackendSpeed, DISABLED_SocialCallsOnLargeBoardsPerCpuSecond) {
+    const char* roundsSetting = std::getenv("BRACKWOLD_SPEED_ROUNDS");
+    const int rounds = roundsSetting ? std::atoi(roundsSetting) : 300;
+    constexpr int BoardPlayers = 100'000;
+    constexpr int GlobalMessages = 10'000;
+    // 2026-12-10 12:00 UTC: the board is December's.
+    constexpr std::int64_t Now = 1796904000000;
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(Now));
+    const double seedStart = CpuSeconds();
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-leaderboards", "202612-0-12",
+                                R"({"season":"202612","mode":0,"chapter":12,"createdAt":0})", 0, "202612");
+        for (int i = 0; i < BoardPlayers; ++i)
+            transaction.PutDocument("production-leaderboards/202612-0-12/rows", fmt::format("filler-{}", i),
+                                    fmt::format(R"({{"highscore":{},"name":"Filler {}","picture":"1"}})", i, i), i, "");
+        for (int i = 0; i < GlobalMessages; ++i)
+            transaction.PutDocument(
+                "production-global-inbox", fmt::format("message-{}", i),
+                fmt::format(R"({{"type":200,"items":[{{"Id":29,"Amount":5,"Level":0}}],"expirationTimestamp":{}}})",
+                            Now + 86'400'000 + i),
+                Now + 86'400'000 + i, "");
+    });
+    fmt::print("seeded {} rows and {} messages in {:.1f} CPU s\n", BoardPlayers, GlobalMessages,
+               CpuSeconds() - seedStart);
+
+    constexpr int Players = 20;
+    std::vector<std::string> tokens, ids;
+    for (int i = 0; i < Players; ++i) {
+        const SignInAnswer answer = server->SignIn({"device", fmt::format("{:064}", i)});
+        tokens.push_back(answer.Token);
+        ids.push_back(answer.UserId);
+        server->Call(BackendFunctions::CreateUserFunc,
+                     Envelope(Serialize(CreateUserRequest{fmt::format("Bench {}", i), "1", StatsData{}, {}})),
+                     answer.Token);
+    }
+    StatsData stats;
+    stats.HighestUnlockedChapter = 12;
+    const std::string statsCall = Envelope(Serialize(UpdateStatsRequest{stats, BattlePassData{}}));
+    const std::string boardCall = Envelope(Serialize(RetrieveLeaderboardRequest{"202612", 12, 0, false, 200}));
+
+    // CPU seconds of each kind of call, in the order of the round.
+    std::array<double, 5> spent{};
+    const auto timed = [&](std::size_t kind, auto&& call) {
+        const double before = CpuSeconds();
+        call();
+        spent[kind] += CpuSeconds() - before;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        const int player = round % Players;
+        const std::string& token = tokens[player];
+        timed(0, [&] { server->Call(BackendFunctions::UpdateStatsFunc, statsCall, token); });
+        timed(1, [&] {
+            server->Call(BackendFunctions::SyncLeaderboardFunc,
+                         Envelope(Serialize(UpdateLeaderboardRequest{
+                             std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 12, 50'000 + round}},
+                             "202612",
+                             {},
+                             {},
+                             {}})),
+                         token);
+        });
+        timed(2, [&] {
+            ASSERT_GT(server->Call(BackendFunctions::RetrieveLeaderboardFunc, boardCall, token).size(), 1000u);
+        });
+        timed(3, [&] {
+            server->Call(BackendFunctions::GetUserProfileFunc,
+                         Envelope(Serialize(PlayerProfileRequest{ids[(player + 1) % Players]})), token);
+        });
+        timed(4, [&] {
+            server->Call(BackendFunctions::ClaimMessageContentFunc,
+                         Envelope(Serialize(InteractMessageContentRequest{
+                             std::vector<std::string>{fmt::format("message-{}", round % GlobalMessages)},
+                             InboxType::Global, InboxMessageActionType::Claim})),
+                         token);
+        });
+    }
+    const double cpu = spent[0] + spent[1] + spent[2] + spent[3] + spent[4];
+    fmt::print("{}: {} social calls beside {} rows and {} messages, {:.0f} calls per CPU second; ms a call: stats "
+               "{:.2f}, board upload {:.2f}, board read {:.2f}, profile {:.2f}, claim {:.2f}\n",
+               GetParam() == StoreKind::Sqlite ? "SQLite" : "PostgreSQL", rounds * 5, BoardPlayers, GlobalMessages,
+               rounds * 5 / cpu, spent[0] * 1000 / rounds, spent[1] * 1000 / rounds, spent[2] * 1000 / rounds,
+               spent[3] * 1000 / rounds, spent[4] * 1000 / rounds);
 }
 
 TEST(BackendSpeed, DISABLED_ScanOfACloudSave) {

@@ -1,5 +1,8 @@
 #include "backend/server/bench.h"
 
+#include "backend/protocol/backend_messages.h"
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/protocol/social_messages.h"
 #include "backend/server/http_client.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
@@ -91,6 +94,40 @@ std::string LateGameSave(const std::string& deviceId) {
                        deviceId, filler);
 }
 
+/// The month of the boards, as the device computes it from the server's time.
+std::string CurrentSeason() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return fmt::format("{:04}{:02}", utc.tm_year + 1900, utc.tm_mon + 1);
+}
+
+std::string Call(std::string_view content) {
+    return Serialize(BackendRequest{1, "production", "editor", std::string(content)});
+}
+
+/// The social calls of a run's end and of the panels: statistics, the board's upload and read, a profile, and the
+/// inbox's read and claim. The same for every device but the score and the profile asked for.
+struct SocialCalls {
+    std::string Stats;
+    std::string Board;
+    std::string Inbox;
+    std::string Claim;
+};
+
+SocialCalls MakeSocialCalls() {
+    StatsData stats;
+    stats.HighestUnlockedChapter = 12;
+    stats.MatchesWon = 40;
+    stats.TotalEnemiesKilled = 25000;
+    return {.Stats = Call(Serialize(UpdateStatsRequest{stats, BattlePassData{}})),
+            .Board = Call(Serialize(RetrieveLeaderboardRequest{CurrentSeason(), 12, 0, false, 200})),
+            .Inbox = Call(Serialize(InteractMessageContentRequest{std::vector<std::string>{"bench-message"},
+                                                                  InboxType::Global, InboxMessageActionType::Read})),
+            .Claim = Call(Serialize(InteractMessageContentRequest{std::vector<std::string>{"bench-message"},
+                                                                  InboxType::Global, InboxMessageActionType::Claim}))};
+}
+
 struct Device {
     std::string UserId;
     std::string Token;
@@ -147,8 +184,14 @@ int RunBench(int count, char** arguments) {
             const auto answer = ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
             device.UserId = answer.UserId;
             device.Token = answer.Token;
+            // Every device has its social document, as after the first sign-in.
+            ThrowIfRefused(connection.Send(
+                "POST", fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::CreateUserFunc), device.Token,
+                Call(Serialize(CreateUserRequest{"Bench", "1", StatsData{}, BattlePassData{}}))));
         }
     }
+    const SocialCalls social = MakeSocialCalls();
+    const std::string season = CurrentSeason();
 
     // Four listeners a device, spread over a few sockets: its social document, its deletion entry, the global inbox
     // and a schedule entry.
@@ -223,7 +266,11 @@ int RunBench(int count, char** arguments) {
                 const Clock::time_point sent = Clock::now();
                 try {
                     HttpReply reply;
-                    const int step = device.Step++ % 4;
+                    const int step = device.Step++ % 10;
+                    const auto call = [&](const char* function, const std::string& body) {
+                        return connection.Send("POST", fmt::format("{}{}", Wire::CallPrefix, function), device.Token,
+                                               body);
+                    };
                     switch (step) {
                     case 0:
                         reply =
@@ -241,10 +288,27 @@ int RunBench(int count, char** arguments) {
                                                 fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(savePath)),
                                                 device.Token, save);
                         break;
-                    default:
+                    case 3:
                         reply = connection.Send("POST", fmt::format("{}users-updateUserMetaData", Wire::CallPrefix),
                                                 device.Token, metadataCall);
                         break;
+                    case 4: reply = call(BackendFunctions::UpdateStatsFunc, social.Stats); break;
+                    case 5:
+                        reply = call(BackendFunctions::SyncLeaderboardFunc,
+                                     Call(Serialize(UpdateLeaderboardRequest{
+                                         std::vector<std::optional<LeaderboardDTO>>{
+                                             LeaderboardDTO{0, 12, static_cast<std::int64_t>(device.Step % 5000)}},
+                                         season, "Bench", "1", BattlePassData{}})));
+                        break;
+                    case 6: reply = call(BackendFunctions::RetrieveLeaderboardFunc, social.Board); break;
+                    case 7: {
+                        const Device& other = devices[(&device - devices.data() + 1) % devices.size()];
+                        reply = call(BackendFunctions::GetUserProfileFunc,
+                                     Call(Serialize(PlayerProfileRequest{other.UserId})));
+                        break;
+                    }
+                    case 8: reply = call(BackendFunctions::ClaimMessageContentFunc, social.Inbox); break;
+                    default: reply = call(BackendFunctions::ClaimMessageContentFunc, social.Claim); break;
                     }
                     ThrowIfRefused(reply);
                     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();

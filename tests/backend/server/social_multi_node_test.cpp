@@ -105,5 +105,60 @@ TEST(MultiNodeTest, ARenameAndAGlobalMessageCrossFromNodeToNode) {
     EXPECT_EQ(claim(one), 0u);
 }
 
+// A measurement rather than a check, off by default: how long a global message takes to reach 2,000 clients that listen
+// to the global inbox on one node, 125 to a socket.
+TEST(MultiNodeTest, DISABLED_AGlobalMessageReachesTwoThousandListeners) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node node(database.Connection(), {});
+    constexpr int Clients = 2000;
+    constexpr int Sockets = 16;
+    std::vector<SignInAnswer> players;
+    for (int i = 0; i < Clients; ++i)
+        players.push_back(node.SignIn(fmt::format("{:064}", i)));
+
+    std::atomic<int> connected = 0, first = 0, reached = 0;
+    std::vector<std::unique_ptr<ListenSocket>> sockets;
+    for (int s = 0; s < Sockets; ++s)
+        sockets.push_back(std::make_unique<ListenSocket>(
+            node.Url,
+            [&](const Wire::SnapshotMessage& m) {
+                if (m.Json && m.Json->find("Hello") != std::string::npos)
+                    ++reached;
+                else
+                    ++first;
+            },
+            [&] { ++connected; }));
+    while (connected < Sockets)
+        std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < Clients; ++i)
+        sockets[static_cast<std::size_t>(i % Sockets)]->Send({.Id = i + 1,
+                                                              .Token = players[static_cast<std::size_t>(i)].Token,
+                                                              .Target = {.Kind = ListenKind::DocumentQuery,
+                                                                         .Path = "production-global-inbox",
+                                                                         .OrderBy = "expirationTimestamp",
+                                                                         .GreaterThan = 0,
+                                                                         .LimitToLast = 50}});
+    const auto settled = std::chrono::steady_clock::now() + 60s;
+    while (first < Clients && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(first, Clients);
+
+    PostgresStore tools(database.Connection(), 1);
+    const std::int64_t now = node.Clock.UtcNow().ToUnixTimeMilliseconds();
+    const auto posted = std::chrono::steady_clock::now();
+    OperatorInbox::Post(tools,
+                        {fmt::format(R"({{"type":200,"headline":"Hello","expirationTimestamp":{}}})", now + 3600000),
+                         "production", std::nullopt, [](int) { return true; }, "hello"},
+                        now);
+    while (reached < Clients && std::chrono::steady_clock::now() < posted + 30s)
+        std::this_thread::sleep_for(1ms);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - posted).count();
+    fmt::print("a global message reached {} of {} listeners in {:.2f} s\n", reached.load(), Clients, seconds);
+    EXPECT_EQ(reached, Clients);
+}
+
 } // namespace
 } // namespace brackwold

@@ -73,6 +73,28 @@ const Registered<GallerySection>
                        gallery.AddScript("panels/inbox_message",
                                          std::string(InboxMessages) + "tap content/button\nwait 1");
                    }});
+/// The message panel with each call to action; the events are those of the gallery's clock, running or not.
+const Registered<GallerySection> CallToActionPictures(
+    {"inbox_cta", [](Gallery& gallery) {
+         const std::pair<const char*, int> kinds[] = {
+             {"community", 1},     {"lucky_draw", 5},     {"boss_event", 6},  {"store", 10},      {"mega_wheel", 20},
+             {"normal_wheel", 21}, {"treasure_road", 23}, {"offer_road", 24}, {"offer_list", 25}, {"dungeon", 26}};
+         for (const auto& [name, cta] : kinds)
+             gallery.AddScript(std::string("panels/inbox_cta_") + name,
+                               fmt::format("chapter 30\nwait 3\ninbox global 24 {{\"type\":200,\"headline\":\"Come and "
+                                           "see\",\"message\":\"Something is waiting for you.\",\"ctaType\":{}}}\n"
+                                           "wait 2\ntap inboxButton\nuntil content\ntap Come and see\nwait 1",
+                                           cta));
+     }});
+/// A board of 200 other players, and the profile of one of them.
+const Registered<GallerySection> RivalPictures(
+    {"leaderboard_rivals", [](Gallery& gallery) {
+         gallery.AddScript("panels/leaderboard_200_rows",
+                           "chapter 3\nwait 3\nrivals 200 1\ntap leaderboardButton\nuntil content\nwait 2");
+         gallery.AddScript("panels/profile_other",
+                           "chapter 3\nwait 3\nrivals 3 1\ntap leaderboardButton\nuntil content\nwait 2\n"
+                           "tap Rival 2\nuntil reportButton\nwait 1");
+     }});
 const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});
 const Registered<PanelPicture> OwnProfile({"profile_own", OpenOwnProfile});
 const Registered<PanelPicture> MissingProfile({"profile_error", OpenMissingProfile});

@@ -21,6 +21,7 @@ class IBackendService;
 class IPlatformProvider;
 class IProgressPersistence;
 class IServerTimeProvider;
+class IDummySocialPlayerModel;
 class ISocialModel;
 class PreferencesManager;
 struct SocialData;
@@ -29,6 +30,7 @@ struct SocialData;
 /// event, whose state it re-evaluates only when a new time arrives, while the countdown runs in real time between.
 class BossEventFeatureModel final : public OverrideableModelBase<BossEventScheduleConfig>,
                                     public IBossEventFeatureModel,
+                                    public ICheatBossEventFeatureModel,
                                     public IGamemodeEventState {
 public:
     static constexpr const char* CacheKey = "BossDungeon.Schedule";
@@ -61,6 +63,11 @@ public:
     const ReactiveProperty<bool>& IsFinishedOrCantPlay() const override { return _isFinishedOrCantPlay; }
     brackwold::GameMode GameMode() const override { return GameMode::BossEvent; }
 
+    bool EnableDummyLeaderboardEntries() const override { return _enableDummyLeaderboardEntries; }
+    void SetEnableDummyLeaderboardEntries(bool enable) override { _enableDummyLeaderboardEntries = enable; }
+    int MaxLeaderboardEntries() const override { return _maxLeaderboardEntries; }
+    void SetMaxLeaderboardEntries(int entries) override { _maxLeaderboardEntries = entries; }
+
 private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
@@ -83,6 +90,7 @@ private:
     IBackendModel& _backendModel = Inject();
     IServerTimeProvider& _serverTime = Inject();
     ISocialModel& _social = Inject();
+    IDummySocialPlayerModel& _dummies = Inject();
     const IAuthenticationService& _authentication = Inject();
     const IPlatformProvider& _platform = Inject();
     PreferencesManager& _preferences = Inject();
@@ -95,6 +103,8 @@ private:
 
     ReactiveProperty<BossEventStateType> _state{BossEventStateType::NotAvailable};
     ReactiveProperty<bool> _isValidFirstPlace{false};
+    bool _enableDummyLeaderboardEntries = false;
+    int _maxLeaderboardEntries = 100;
     ReactiveProperty<bool> _isUnlocked;
     ReactiveProperty<bool> _isActive;
     ReactiveProperty<bool> _isFinishedOrCantPlay;

@@ -61,8 +61,8 @@ void InstallBossEventConfig(Container& container) {
 void InstallBossEvent(Container& container) {
     BindSavegame<BossEventFeatureSavegame>(container);
     container.BindInterfacesAsSingleTo<BossEventFeaturePersistence, IBossEventFeaturePersistence>();
-    container
-        .BindInterfacesAsSingleTo<BossEventFeatureModel, IBossEventFeatureModel, IGamemodeEventState, IEventState>();
+    container.BindInterfacesAsSingleTo<BossEventFeatureModel, IBossEventFeatureModel, ICheatBossEventFeatureModel,
+                                       IGamemodeEventState, IEventState>();
     container.BindInterfacesAsSingleTo<BossEventPlayPaymentModel, IBossEventPlayPaymentModel>();
 }
 

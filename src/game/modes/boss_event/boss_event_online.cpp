@@ -3,6 +3,7 @@
 #include "game/modes/boss_event/boss_event_feature_model.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
+#include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
@@ -124,6 +125,10 @@ BossEventFeatureModel::RefreshLeaderboardAsync(std::string eventId, int league, 
         GetLeaderboardRequest{.EventID = eventId, .GroupID = groupId, .League = league}, Disposer().Token());
     if (result.Success()) {
         std::vector<LeaderboardEntry> entries = result.Data.Entries.value_or(std::vector<LeaderboardEntry>{});
+        const int count = static_cast<int>(entries.size());
+        if (_enableDummyLeaderboardEntries && count > 0 && count < _maxLeaderboardEntries)
+            for (const auto& [id, dummy] : _dummies.GetOrCreateDummyPlayers(_maxLeaderboardEntries - count))
+                entries.push_back(_dummies.GetBossEventLeaderboardEntry(id));
         const std::string userId = _social.UserId();
         _isValidFirstPlace.Set(!entries.empty() && entries.front().UID == userId && entries.front().Highscore > 0);
         std::ranges::stable_sort(entries, [](const LeaderboardEntry& a, const LeaderboardEntry& b) {

@@ -66,6 +66,19 @@ public:
     virtual const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const = 0;
 };
 
+/// The developer menu's hold on the boss event: a sparse board of the group is filled with made-up players up to a
+/// number of rows, so that its panels can be seen full.
+class ICheatBossEventFeatureModel {
+public:
+    virtual ~ICheatBossEventFeatureModel() = default;
+
+    virtual bool EnableDummyLeaderboardEntries() const = 0;
+    virtual void SetEnableDummyLeaderboardEntries(bool enable) = 0;
+    /// 100 unless changed.
+    virtual int MaxLeaderboardEntries() const = 0;
+    virtual void SetMaxLeaderboardEntries(int entries) = 0;
+};
+
 /// How the next run is paid.
 NAMED_ENUM(PlayPaymentType, Tickets = 0, Gems = 1, Cooldown = 2);
 

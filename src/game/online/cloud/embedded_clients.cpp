@@ -120,8 +120,13 @@ void EmbeddedSignInClient::SignOut() {
 // --- Functions --------------------------------------------------------------------------------------------------
 
 Task<std::string> EmbeddedFunctionsClient::Call(std::string name, std::string request) {
+    const std::string token = _session.Token();
     co_await NextFrame();
-    co_return _session.Server().Call(name, request, _session.Token());
+    // A sign-out or another sign-in meanwhile ends the call, as a phone's would be dropped with its session; it is
+    // not sent with the next account's token.
+    if (_session.Token() != token)
+        throw OperationCanceled();
+    co_return _session.Server().Call(name, request, token);
 }
 
 // --- Realtime database ------------------------------------------------------------------------------------------

@@ -7,11 +7,14 @@
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
+#include "game/meta/talents/talents_persistence.h"
+#include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
@@ -19,7 +22,11 @@
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
+#include "game/services/purchases/iap_payout_provider.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/iap/i_iap_persistence.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,7 +131,10 @@ void InboxModel::DetachListener() {
 }
 
 bool InboxModel::CanPay(const InboxMessageData& message) const {
-    const ItemList items = ItemsOf(message);
+    // Whether each item is known and has a processor; a negative amount, which takes back, counts as its size.
+    ItemList items = ItemsOf(message);
+    for (ItemDto& item : items)
+        item.Amount = item.Amount < 0 ? -item.Amount : item.Amount;
     return items.empty() || _transactions.CanProcessPayout(items);
 }
 
@@ -252,9 +262,51 @@ Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> id
         if (showItems && !received.empty())
             _rewards.DisplayReceivedItems(received);
     }
-    if (!result.Data.IapIds.value_or(std::vector<int>{}).empty())
-        _logger.Warning("This build has no purchases to deliver through the inbox");
+    for (const auto& item : result.Data.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
+        if (item && item->Amount < 0)
+            Revoke(*item);
+    // Purchases that the operators deliver again: each pays what its offer pays now.
+    ItemList purchased;
+    for (const int iapId : result.Data.IapIds.value_or(std::vector<int>{})) {
+        const IIapDefinitionData* const* definition = _iaps.IapsById().Find(iapId);
+        if (!definition) {
+            _logger.Warning("Could not find iap definition for id: {}", iapId);
+            continue;
+        }
+        const ItemList received =
+            _transactions.Process(TransactionData::ReprocessedIap(_payouts.GetPayout((*definition)->StoreId())));
+        purchased.insert(purchased.end(), received.begin(), received.end());
+    }
+    if (!purchased.empty())
+        _rewards.DisplayReceivedItems(purchased);
     co_return true;
+}
+
+void InboxModel::Revoke(const MsgItemDto& item) {
+    const ItemData* data = _catalog.TryGetItem(item.Id);
+    if (!data)
+        return;
+    if (data->Item.ItemType == ItemType::Currencies) {
+        const CurrencyType currency = data->Item.CurrencyType;
+        _currencies.SetAmount(_currencies.GetCurrency(currency).Value() + item.Amount, currency);
+        return;
+    }
+    if (data->Item.ItemType != ItemType::Other)
+        return;
+    switch (data->Item.CustomItemType) {
+    case CustomItemType::NoAds: _iapPersistence.ClearNoAds(); break;
+    case CustomItemType::BattlePass: _battlePass.EnableBattlePassPremium(false); break;
+    case CustomItemType::AdventureGoldPass:
+    case CustomItemType::AdventureDiamondPass:
+    case CustomItemType::AdventureDiamondPassDiscounted:
+        _adventure.AdventurePassState().Set(AdventurePassType::None);
+        break;
+    case CustomItemType::TalentRolls:
+        _talents.AddTalentRolls(static_cast<int>(std::max<std::int64_t>(item.Amount, INT32_MIN)));
+        break;
+    case CustomItemType::NoAdsTrial: _iapPersistence.ClearNoAdsTrial(); break;
+    default: break;
+    }
 }
 
 Task<> InboxModel::TryAutoCollect() {

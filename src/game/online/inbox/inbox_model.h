@@ -19,6 +19,12 @@ class ISocialModel;
 class ITimeProvider;
 class ITransactionProcessor;
 class ILogger;
+class IAdventurePersistence;
+class ICurrenciesPersistence;
+class IIapCatalogue;
+class IIapPayoutProvider;
+class IIapPersistence;
+class TalentsPersistence;
 class ItemCatalog;
 
 /// Merges the global inbox (a live query of the messages that expire last) with the personal one of the social
@@ -50,6 +56,8 @@ private:
     void Merge();
     Task<bool> ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems, TransactionSource source);
     Task<> TryAutoCollect();
+    /// A negative amount takes back what an earlier message or purchase gave.
+    void Revoke(const MsgItemDto& item);
 
     IBackendService& _backend = Inject();
     ICloudSdkService& _cloud = Inject();
@@ -59,6 +67,12 @@ private:
     const ItemCatalog& _catalog = Inject();
     IProgressPersistence& _progress = Inject();
     IBattlePassPersistence& _battlePass = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    IIapPersistence& _iapPersistence = Inject();
+    IAdventurePersistence& _adventure = Inject();
+    TalentsPersistence& _talents = Inject();
+    const IIapCatalogue& _iaps = Inject();
+    const IIapPayoutProvider& _payouts = Inject();
     ISavegameService& _savegames = Inject();
     const IEnvironmentProvider& _environment = Inject();
     const ITimeProvider& _time = Inject();

@@ -5,6 +5,7 @@
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/online/leaderboards/leaderboard_model.h"
 #include "game/online/leaderboards/panels/leaderboard_panel.h"
+#include "game/online/social/dummy_social_player_model.h"
 #include "game/online/social/panels/profile_badge.h"
 #include "game/online/social/panels/profile_panel.h"
 #include "game/online/social/panels/rename_panel.h"
@@ -19,6 +20,7 @@ namespace brackwold {
 void InstallSocial(Container& container) {
     container.BindInterfacesAsSingleTo<SocialStatsSource, ISocialStatsSource>();
     container.BindInterfacesAsSingleTo<SocialModel, ISocialModel>();
+    container.BindInterfacesAsSingleTo<DummySocialPlayerModel, IDummySocialPlayerModel>();
     container.BindInterfacesAsSingleTo<PlayerProfileModel, IPlayerProfileModel>();
     container.BindInterfacesAsSingleTo<HighScoreResetModel, IHighScoreResetModel>();
     container.BindInterfacesAsSingleTo<LeaderboardModel, ILeaderboardModel>();
@@ -34,7 +36,8 @@ void InstallSocialPanels(Container& container) {
     BindViewPool<LeaderboardEntryView>(container, "online/leaderboards/row");
     container.BindFactory<IScrollContentControllerFactory<LeaderboardEntryView>,
                           ScrollContentController<LeaderboardEntryView>>();
-    BindPanel<LeaderboardPanelPresenter, ILeaderboardPanelTrigger>(container, "online/leaderboards/panel");
+    BindPanel<LeaderboardPanelPresenter, ILeaderboardPanelTrigger, ICheatLeaderboardPanelPresenter>(
+        container, "online/leaderboards/panel");
     container.BindToMethod<ProfileBadgeView>([](Container& scope) -> auto& {
         return *scope.Resolve<MainScreenView>().GetNode().Find("profileBadge")->Get<ProfileBadgeView>();
     });

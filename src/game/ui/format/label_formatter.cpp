@@ -1,10 +1,12 @@
 #include "game/ui/format/label_formatter.h"
 
 #include "base/format/format_text.h"
+#include "base/json/json.h"
 #include "base/text/decoration.h"
 #include "base/text/strings.h"
 #include "engine/text/rich_text.h"
 #include "game/localisation/script_localization.h"
+#include "game/run/game_mode_rules.h"
 #include "game/ui/format/formatter.h"
 
 namespace brackwold::Formatter {
@@ -259,6 +261,23 @@ std::string RotatingHeroOfferDescription(std::string_view name, double secondsLe
     return FormatText("{0}<br><br>{1}<br><br>{2}", AddSize(Colorize(name, Colors::BattlePassYellow), 10),
                       FormatText(Text::save_time_and_resources(), Colorize(LevelX(level), Colors::BattlePassYellow)),
                       AddSize(OfferExpiresIn(static_cast<int>(secondsLeft)), -10));
+}
+
+std::string ParseAchievementMedal(std::string_view content, std::string_view format) {
+    Json medal;
+    try {
+        medal = ParseJson(content, "medal");
+    } catch (const std::exception&) {
+        // A medal that names no board still reads, with no chapter.
+    }
+    const int chapter = medal.is_object() ? medal.value("Chapter", 0) : 0;
+    const std::string mode = medal.is_object() ? medal.value("Mode", std::string()) : std::string();
+    std::string board = FormatText("{0} {1}", Text::chapter(), chapter);
+    if (mode == "Hard")
+        board += " " + Text::hard();
+    else if (mode == "Event")
+        board = ToLiveEventName(GameMode::Dungeon);
+    return FormatText(format, board);
 }
 
 } // namespace brackwold::Formatter

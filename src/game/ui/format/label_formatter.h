@@ -72,5 +72,7 @@ std::string GuildEventOfferDescription(std::int64_t ownTickets, std::int64_t gui
 std::string TalentChanceDescription(std::string_view rarityName, Color rarityColor, std::string_view chance,
                                     bool isToolTip = false);
 std::string RotatingHeroOfferDescription(std::string_view name, double secondsLeft, int level);
+/// A monthly board's medal: `format` with the board that the content names ({"Chapter", "Mode"}) as {0}.
+std::string ParseAchievementMedal(std::string_view content, std::string_view format);
 
 } // namespace brackwold::Formatter

@@ -1,14 +1,25 @@
 #include "game/online/inbox/panels/inbox_panels.h"
 
+#include "base/inject/container.h"
+#include "base/log/log.h"
 #include "base/text/decoration.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_source.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/modes/adventure/adventure_settings.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/panels/adventure_inbox_message_presenter.h"
+#include "game/online/inbox/panels/generic_cta_view.h"
+#include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
+#include "game/services/settings/join_community.h"
+#include "game/shop/iap/i_iap_persistence.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
@@ -29,6 +40,13 @@ std::string Age(const ITimeProvider& time, std::int64_t timestamp) {
     return Formatter::TimeAgo(time.UtcNow() - DateTimeOffset::FromUnixTimeMilliseconds(timestamp));
 }
 
+double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
+    return std::max<double>(
+        0, static_cast<double>(message.ExpirationTimestamp - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
+}
+
+} // namespace
+
 ItemList ItemsOf(const LocalMessageData& message) {
     ItemList items;
     for (const MsgItemDto& item : message.Items.value_or(std::vector<MsgItemDto>{}))
@@ -36,13 +54,6 @@ ItemList ItemsOf(const LocalMessageData& message) {
             items.push_back({item.Id, item.Amount, item.Level});
     return items;
 }
-
-double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
-    return std::max<double>(
-        0, static_cast<double>(message.ExpirationTimestamp - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
-}
-
-} // namespace
 
 // --- The list -----------------------------------------------------------------------------------------------------
 
@@ -94,11 +105,20 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
         preview.Header->SetText(texts.Sender);
         preview.Content->SetText(texts.Header);
-        std::string time = Age(_time, entry.Message.Timestamp);
-        if (entry.Message.ExpirationTimestamp > 0)
-            time += "\n" + Translate("expires_in") + " " +
-                    Colorize(Formatter::ShortTime(SecondsLeft(_time, entry.Message)), Colors::RedNoMoney);
-        preview.Time->SetText(time);
+        preview.SetCustomIcon(nullptr);
+        const std::string age = Age(_time, entry.Message.Timestamp);
+        preview.Time->SetText(age);
+        if (entry.Message.ExpirationTimestamp > 0) {
+            // Each preview counts down to its own message's expiry.
+            ICountdownTimer& countdown = _countdowns.Create(TimeType::Real, _rows);
+            countdown.StartFromNow(SecondsLeft(_time, entry.Message));
+            countdown.SecondsLeft()
+                .Subscribe([&preview, age](double seconds) {
+                    preview.Time->SetText(age + "\n" + Translate("expires_in") + " " +
+                                          Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney));
+                })
+                .AddTo(_rows);
+        }
         preview.GiftIcon->SetActive(!ItemsOf(entry.Message).empty() && !entry.Message.IsClaimed);
         preview.UnreadIcon->SetActive(!entry.Message.IsRead);
         preview.Button->OnButtonClicked()
@@ -112,6 +132,7 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
         preview.Header->SetText(texts.Sender);
         preview.Content->SetText(texts.Header);
         preview.Time->SetText(Age(_time, message->Timestamp));
+        preview.SetCustomIcon(AdventureIcon(*message));
         preview.GiftIcon->SetActive(message->MessageType != LocalMessageType::AdventureEnd && message->HasRewards() &&
                                     !message->IsClaimed);
         preview.UnreadIcon->SetActive(!message->IsRead);
@@ -126,11 +147,44 @@ void InboxPanelPresenter::Build(const InboxEntries& entries) {
     View().EmptyMessage->SetActive(shown.empty());
 }
 
+const SpriteRef* InboxPanelPresenter::AdventureIcon(const LocalMessageData& message) const {
+    switch (message.MessageType) {
+    case LocalMessageType::Adventure: {
+        // The content names the adventure.
+        const AdventureSettings* adventure = _adventureSchedule.TryGetAdventureSettings(message.Content.value_or(""));
+        return adventure ? &_itemCatalog.GetHeroConfig(adventure->Hero()).Icon : nullptr;
+    }
+    case LocalMessageType::AdventureEnd: {
+        const auto hero = static_cast<HeroId>(AdventureInboxMessagePresenter::AdventureMessageContent(message).HeroId);
+        return IsDefined(hero) ? &_itemCatalog.GetHeroConfig(hero).Icon : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
 // --- One message --------------------------------------------------------------------------------------------------
+
+void InboxMessagePanelView::SetWebstoreColor(bool isWebstore) {
+    if (!_senderColor)
+        _senderColor = Sender->GetColor();
+    Sender->SetColor(isWebstore ? WebstoreSenderColor : *_senderColor);
+}
+
+InboxMessagePanelPresenter::InboxMessagePanelPresenter() : _countdown(_timers.Create(TimeType::Real, Lifetime())) {}
 
 void InboxMessagePanelPresenter::InitializeView() {
     View().ClaimButton->OnButtonClicked().Subscribe([this] { Claim().Forget(); }).AddTo(Lifetime());
     View().DeleteButton->OnButtonClicked().Subscribe([this] { Delete().Forget(); }).AddTo(Lifetime());
+}
+
+void InboxMessagePanelPresenter::Reset() {
+    _shownDisposer.Clear();
+    InboxMessagePanelView& view = View();
+    view.CommunityCta->SetActive(false);
+    view.GenericCta->SetVisible(false);
+    view.SetCtaPurchaseVisible(false);
+    view.BuyButton->SetLoadingVisible(false);
+    view.ExpireIn->SetActive(false);
 }
 
 void InboxMessagePanelPresenter::ShowTexts(const InboxTexts& texts, std::int64_t timestamp) {
@@ -142,13 +196,20 @@ void InboxMessagePanelPresenter::ShowTexts(const InboxTexts& texts, std::int64_t
 }
 
 void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
-    const InboxTexts texts = MessageTexts(entry.Message);
-    if (!texts.Shown)
+    const InboxTexts texts = MessageTexts(entry.Message, _time.UtcNow(), _remoteConfig.GuildMaxInactiveDaysLeader());
+    if (!texts.Shown) {
+        const MessageType type = entry.Message.Type;
+        if (type == MessageType::GuildGift || type == MessageType::AutoCollect || type == MessageType::BlockGame)
+            LogError("Unsupported message type: {}", EnumName(type));
         return;
+    }
+    Reset();
     _shown = entry;
     _shownLocal = nullptr;
     _updated = nullptr;
     ShowTexts(texts, entry.Message.Timestamp);
+    View().SetWebstoreColor(entry.Message.Type == MessageType::Webstore);
+    SetupCallToAction(entry.Message.CtaType, entry.Message.CtaData.value_or(""));
     ShowRewards(entry.Message.IsClaimed);
     Open();
     if (!entry.Message.IsRead)
@@ -156,11 +217,15 @@ void InboxMessagePanelPresenter::ShowCloudMessage(const InboxEntry& entry) {
 }
 
 void InboxMessagePanelPresenter::ShowLocalMessage(const LocalMessage& message, Subject<>& updated) {
+    Reset();
     _shown = {};
     _shownLocal = message;
     _updated = &updated;
     ShowTexts(LocalMessageTexts(*message), message->Timestamp);
     ShowRewards(message->IsClaimed);
+    if (message->MessageType == LocalMessageType::AdventureEnd)
+        _container.CreateIn<AdventureInboxMessagePresenter>(_shownDisposer, message, View());
+    SetupCallToAction(static_cast<int>(message->CtaType), message->CtaData.value_or(""));
     if (!message->IsRead) {
         _localInbox.SetMessageRead(message);
         updated.OnNext();
@@ -187,9 +252,24 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
     view.ClaimButton->SetVisible(canClaim);
     // Global messages stay until they expire; personal ones may be deleted once nothing waits in them.
     view.DeleteButton->SetVisible(!canClaim && !isGlobal);
-    view.ExpireIn->SetActive(_shown.Message.ExpirationTimestamp > 0);
-    view.ExpireIn->SetText(Translate("expires_in") + " " +
-                           Colorize(Formatter::ShortTime(SecondsLeft(_time, _shown.Message)), Colors::RedNoMoney));
+    view.ClaimButton->SetText(Translate("claim"));
+    const bool expires = _shown.Message.ExpirationTimestamp >= 1;
+    // The time left counts down on the claim button while there is something to claim, else below the text.
+    view.ExpireIn->SetActive(expires && !canClaim);
+    _expiryShown.Clear();
+    if (!expires)
+        return;
+    _countdown.StartFromNow(SecondsLeft(_time, _shown.Message));
+    _countdown.SecondsLeft()
+        .Subscribe([this, canClaim](double seconds) {
+            const std::string left =
+                Translate("expires_in") + " " + Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney);
+            if (canClaim)
+                View().ClaimButton->SetText(Translate("claim") + "\n" + left);
+            else
+                View().ExpireIn->SetText(left);
+        })
+        .AddTo(_expiryShown);
 }
 
 Task<> InboxMessagePanelPresenter::Claim() {
@@ -203,11 +283,19 @@ Task<> InboxMessagePanelPresenter::Claim() {
         co_await CloseAsync();
         co_return;
     }
-    View().ClaimButton->SetLoadingVisible(true);
-    const bool claimed = co_await _inbox.ClaimMessage(_shown, TransactionSource::ItemSentToInbox, true);
-    View().ClaimButton->SetLoadingVisible(false);
-    if (claimed)
-        ShowRewards(true);
+    const InboxEntry entry = _shown;
+    const bool isWebstore = entry.Message.Type == MessageType::Webstore;
+    const bool claimed = co_await _blocker.BlockWhile(_inbox.ClaimMessage(
+        entry, isWebstore ? TransactionSource::ClaimWebstorePurchase : TransactionSource::ItemSentToInbox, true));
+    if (!claimed) {
+        _messages.ShowError();
+        co_return;
+    }
+    // A web purchase counts as delivered once its claim has paid, and only then.
+    if (isWebstore)
+        _iapPersistence.AddDeliveredWebPurchase(entry.Message.Content.value_or(""),
+                                                entry.Message.WebOrderValue.value_or(""));
+    ShowRewards(true);
 }
 
 Task<> InboxMessagePanelPresenter::Delete() {
@@ -221,8 +309,10 @@ Task<> InboxMessagePanelPresenter::Delete() {
         co_await CloseAsync();
         co_return;
     }
-    if (co_await _inbox.DeleteMessage(_shown))
+    if (co_await _blocker.BlockWhile(_inbox.DeleteMessage(_shown)))
         co_await CloseAsync();
+    else
+        _messages.ShowError();
 }
 
 } // namespace brackwold

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/time/date_time_offset.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
+#include "game/app/time/i_countdown_timer.h"
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
+#include "game/modes/events/i_event_state.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/local/i_local_inbox_model.h"
 #include "game/ui/controls/reactive_button.h"
@@ -12,12 +15,33 @@
 
 namespace brackwold {
 
+class EventIslandView;
+class GenericCtaView;
+class IAdventureSchedule;
+class IGenericMessageService;
+class IIapPersistence;
+class IRaycastBlockerService;
+class IRemoteConfigService;
+class IArenaModel;
+class IEndlessTreasureRoadModel;
+class IEndlessTreasureRoadPanelTrigger;
+class IGuildModel;
+class ILuckyWheelMegaModel;
+class ILuckyWheelNormalModel;
+class IOfferListModel;
+class IOfferListPanelTrigger;
+class IOfferRoadModel;
+class IOfferRoadPanelTrigger;
 class IAuthenticationService;
+class ILinkOpener;
+class IPlatformProvider;
+class JoinCommunityView;
 class IMainScreenButtons;
 class IScalableRewardsCalculator;
 class ISocialModel;
 class ITimeProvider;
 class ItemCatalog;
+struct AppConfig;
 
 /// One entry of the inbox list.
 class InboxMessagePreviewItemView final : public Component {
@@ -28,8 +52,19 @@ public:
     Label* Time = nullptr;
     Node* GiftIcon = nullptr;
     Node* UnreadIcon = nullptr;
+    Image* DefaultIcon = nullptr;
+    Image* CustomIcon = nullptr;
 
-    COMPONENT(InboxMessagePreviewItemView, Button, Header, Content, Time, GiftIcon, UnreadIcon);
+    /// A message of an adventure shows its hero in place of the letter; null shows the letter.
+    void SetCustomIcon(const SpriteRef* sprite) {
+        CustomIcon->SetActive(sprite != nullptr);
+        DefaultIcon->SetActive(sprite == nullptr);
+        if (sprite)
+            CustomIcon->SetSprite(*sprite);
+    }
+
+    COMPONENT(InboxMessagePreviewItemView, Button, Header, Content, Time, GiftIcon, UnreadIcon, DefaultIcon,
+              CustomIcon);
 };
 
 class InboxPanelView final : public PanelView {
@@ -50,8 +85,27 @@ public:
     Node* RewardsGroup = nullptr;
     ReactiveButton* ClaimButton = nullptr;
     ReactiveButton* DeleteButton = nullptr;
+    /// The two calls to action.
+    JoinCommunityView* CommunityCta = nullptr;
+    GenericCtaView* GenericCta = nullptr;
+    /// The late pass that an ended adventure's message sells.
+    Node* PurchaseGroup = nullptr;
+    Label* PurchaseTextTop = nullptr;
+    Label* PurchaseTextBottom = nullptr;
+    ReactiveButton* BuyButton = nullptr;
 
-    COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton);
+    void SetCtaPurchaseVisible(bool visible) { PurchaseGroup->SetActive(visible); }
+    /// A web-store delivery shows in the store's colours.
+    void SetWebstoreColor(bool isWebstore);
+
+    COMPONENT(InboxMessagePanelView, Sender, Header, Content, Time, ExpireIn, RewardsGroup, ClaimButton, DeleteButton,
+              CommunityCta, GenericCta, PurchaseGroup, PurchaseTextTop, PurchaseTextBottom, BuyButton,
+              WebstoreSenderColor);
+
+    Color WebstoreSenderColor = Color::FromRgb(0x49b6ff);
+
+private:
+    std::optional<Color> _senderColor;
 };
 
 /// The texts of a message: what another player wrote is always shown as plain text, never as markup.
@@ -63,20 +117,38 @@ struct InboxTexts {
     bool Shown = true;
 };
 InboxTexts PreviewTexts(const InboxMessageData& message);
-InboxTexts MessageTexts(const InboxMessageData& message);
+/// A guild's take-over notice counts the days from the time in its content to `now`.
+InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int guildMaxInactiveDays);
+/// The items of a local message that pay something.
+ItemList ItemsOf(const LocalMessageData& message);
 InboxTexts LocalPreviewTexts(const LocalMessageData& message);
 InboxTexts LocalMessageTexts(const LocalMessageData& message);
 
-/// Shows one message: its rewards with the claim button, the delete button of personal ones, and the expiry.
+/// Shows one message: its rewards with the claim button, the delete button of personal ones, the expiry, and the call
+/// to action that leads to the place in the game that the message talks of.
 class InboxMessagePanelPresenter final : public PanelPresenter<InboxMessagePanelView> {
 public:
+    InboxMessagePanelPresenter();
+
     void ShowCloudMessage(const InboxEntry& entry);
     /// The list hears of every read, claim and deletion of a local message through `updated`.
     void ShowLocalMessage(const LocalMessage& message, Subject<>& updated);
 
 private:
     void InitializeView() override;
+    /// Clears what the last message wired and hides its parts.
+    void Reset();
     void ShowTexts(const InboxTexts& texts, std::int64_t timestamp);
+    /// A type that is no call to action shows none.
+    void SetupCallToAction(int type, const std::string& data);
+    /// Shows the generic view for one type, with the type's look or a picture of its own, and wires its buttons.
+    void SetupGenericCta(bool isActive, CtaType type, std::function<bool()> canOpen, std::function<void()> open,
+                         const SpriteRef* sprite = nullptr, bool big = false);
+    /// An island of a timed mode: tapped while its event runs, it closes every panel and opens the mode's panel.
+    void WireIsland(EventIslandView& island, EventId event, std::function<void()> open);
+    void LabelIsland(EventIslandView& island, GameMode mode, EventId event);
+    const IEventState* EventState(EventId event) const;
+    bool IsEventActive(EventId event) const;
     void ShowRewards(bool claimed);
     Task<> Claim();
     Task<> Delete();
@@ -85,6 +157,33 @@ private:
     ILocalInboxModel& _localInbox = Inject();
     IRewardsGroupFiller& _rewards = Inject();
     const ITimeProvider& _time = Inject();
+    Container& _container = Inject();
+    ICountdownTimerFactory& _timers = Inject();
+    IRaycastBlockerService& _blocker = Inject();
+    IGenericMessageService& _messages = Inject();
+    IIapPersistence& _iapPersistence = Inject();
+    const IRemoteConfigService& _remoteConfig = Inject();
+    /// The shown message's expiry, on real time.
+    ICountdownTimer& _countdown;
+    TransientDisposer _expiryShown{Lifetime()};
+    const AppConfig& _app = Inject();
+    ILinkOpener& _links = Inject();
+    std::vector<IEventState*> _events = InjectAll();
+    // What the calls to action show and open.
+    const ItemCatalog& _items = Inject();
+    const IAdventureSchedule& _adventures = Inject();
+    const IArenaModel& _arena = Inject();
+    const IGuildModel& _guild = Inject();
+    const ILuckyWheelNormalModel& _normalWheel = Inject();
+    const ILuckyWheelMegaModel& _megaWheel = Inject();
+    const IEndlessTreasureRoadModel& _treasureRoad = Inject();
+    const IOfferRoadModel& _offerRoad = Inject();
+    const IOfferListModel& _offerList = Inject();
+    IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
+    IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
+    IOfferListPanelTrigger& _offerListPanel = Inject();
+    /// Everything wired for the shown message; cleared when the next one is shown.
+    TransientDisposer _shownDisposer{Lifetime()};
     InboxEntry _shown;
     /// Set while a local message is shown; then `_updated` is the list's.
     LocalMessage _shownLocal;
@@ -101,6 +200,8 @@ public:
 private:
     void OnBeforeOpen() override;
     void Build(const InboxEntries& entries);
+    /// The hero of the adventure that a local message is about; null for none.
+    const SpriteRef* AdventureIcon(const LocalMessageData& message) const;
     bool CanOpenCloudInbox() const;
 
     IInboxModel& _inbox = Inject();
@@ -111,6 +212,9 @@ private:
     InboxMessagePanelPresenter& _messagePanel = Inject();
     IViewPool<InboxMessagePreviewItemView>& _previews = Inject();
     const ITimeProvider& _time = Inject();
+    ICountdownTimerFactory& _countdowns = Inject();
+    const ItemCatalog& _itemCatalog = Inject();
+    const IAdventureSchedule& _adventureSchedule = Inject();
     TransientDisposer _rows{Lifetime()};
     Subject<> _localUpdated;
 };

@@ -1,7 +1,11 @@
 #include "base/format/format_text.h"
+#include "base/text/decoration.h"
 #include "engine/text/rich_text.h"
 #include "game/localisation/script_localization.h"
 #include "game/online/inbox/panels/inbox_panels.h"
+#include "game/ui/format/formatter.h"
+
+#include <charconv>
 
 namespace brackwold {
 
@@ -50,7 +54,7 @@ InboxTexts PreviewTexts(const InboxMessageData& message) {
     }
 }
 
-InboxTexts MessageTexts(const InboxMessageData& message) {
+InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int guildMaxInactiveDays) {
     const std::string headline = Resolved(message.Headline, message.LocalizedHeadlines);
     const std::string body = Resolved(message.Message, message.LocalizedMessages);
     switch (message.Type) {
@@ -64,7 +68,20 @@ InboxTexts MessageTexts(const InboxMessageData& message) {
         const std::string content = EscapeRichText(message.Content.value_or(""));
         switch (message.SubType) {
         case 10: texts.Content = FormatText(Translate("inbox_system_message_kicked"), SenderName(message)); break;
-        case 11: texts.Content = Translate("inbox_system_message_GuildWasTakenOver"); break;
+        case 11: {
+            // The content is the time of the take-over; without one, the days count from the earliest time.
+            const std::string time = message.Content.value_or("");
+            std::int64_t milliseconds = 0;
+            const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), milliseconds);
+            const DateTimeOffset takenOver = error == std::errc() && end == time.data() + time.size() && !time.empty()
+                                                 ? DateTimeOffset::FromUnixTimeMilliseconds(milliseconds)
+                                                 : DateTimeOffset::MinValue();
+            const auto days = static_cast<std::int64_t>((now - takenOver).TotalDays());
+            texts.Content = FormatText(Translate("inbox_system_message_GuildWasTakenOver"),
+                                       Colorize(std::to_string(guildMaxInactiveDays), Colors::BattlePassYellow),
+                                       Colorize(std::to_string(days), Colors::BattlePassYellow));
+            break;
+        }
         case 30:
             texts.Header = Translate("inbox_system_message_cheat_report");
             texts.Content = FormatText(Translate("inbox_system_message_cheat_report_confi"), content);
@@ -83,7 +100,8 @@ InboxTexts MessageTexts(const InboxMessageData& message) {
             static const char* const medals[] = {"gold", "silver", "bronze"};
             const char* medal = medals[message.SubType - 40];
             texts.Header = Translate(std::string("inbox_message_") + medal + "_header");
-            texts.Content = Translate(std::string("inbox_message_") + medal + "_body");
+            texts.Content = Formatter::ParseAchievementMedal(
+                message.Content.value_or(""), Translate(std::string("inbox_message_") + medal + "_body"));
             break;
         }
         default: texts.Shown = false;

@@ -16,6 +16,8 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -72,6 +74,13 @@ void LeaderboardPanelPresenter::InitializeView() {
 void LeaderboardPanelPresenter::ShowEventBoard(int eventId) {
     _eventBoard = eventId;
     Open();
+}
+
+void LeaderboardPanelPresenter::LoadEvent(const std::string& id) {
+    int eventId = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), eventId);
+    if (!id.empty() && error == std::errc() && end == id.data() + id.size())
+        ShowEventBoard(eventId);
 }
 
 void LeaderboardPanelPresenter::OnBeforeOpen() {

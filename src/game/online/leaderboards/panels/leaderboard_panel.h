@@ -24,13 +24,16 @@ struct HeroConfig;
 
 /// The monthly board of the chapter selected on the main screen, browsable chapter by chapter, with the player's own
 /// row pinned below it. Only the rows in sight have views.
-class LeaderboardPanelPresenter final : public PanelPresenter<LeaderBoardsPanelView>, public ILeaderboardPanelTrigger {
+class LeaderboardPanelPresenter final : public PanelPresenter<LeaderBoardsPanelView>,
+                                        public ILeaderboardPanelTrigger,
+                                        public ICheatLeaderboardPanelPresenter {
 public:
     static constexpr int RowHeight = 152;
     static constexpr int RowSpacing = 20;
 
     void Initialize() override;
     void ShowEventBoard(int eventId) override;
+    void LoadEvent(const std::string& id) override;
 
 private:
     void InitializeView() override;

@@ -1,18 +1,25 @@
 #include "game/online/social/panels/profile_panel.h"
 
 #include "engine/text/rich_text.h"
+#include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/rename_panel.h"
 #include "game/online/social/social_picture.h"
+#include "game/powerups/power_ups_config.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace brackwold {
@@ -53,6 +60,9 @@ std::int64_t BestRank(const StatsData& stats) {
 } // namespace
 
 Task<PlayerProfileResponse> PlayerProfileModel::GetProfile(std::string backendUserId, CancellationToken token) {
+    if (_environment.IsDebugBuild())
+        if (const SocialData* dummy = _dummies.DummyPlayers().Find(backendUserId))
+            co_return PlayerProfileResponse{backendUserId, *dummy};
     const auto result = co_await _backend.GetProfile({std::move(backendUserId)}, token);
     co_return result.Success() ? result.Data : PlayerProfileResponse{};
 }
@@ -152,6 +162,7 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     view.BiggestCoinRush->Set(Number(stats.BiggestCoinRush));
     view.CurrentLoginStreak->Set(Number(stats.LoginStreakCurrent));
     view.HighestLoginStreak->Set(Number(stats.LoginStreakMaximum));
+    view.CurrentLeagueName->Set(_leagues.GetLeagueSettings(stats.CurrentLeague).LeagueName());
     view.CurrentLeague->Set(Number(stats.CurrentLeague));
     view.GoldCount->Set(Number(stats.TimiLimitedEventGoldCount));
     view.SilverCount->Set(Number(stats.TimiLimitedEventSilverCount));
@@ -176,7 +187,13 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
                                                              : Number(static_cast<std::int64_t>(adventures.Count())));
     view.AdventuresHeroesSaved->Set(adventures.Count() == 0 ? "-" : std::to_string(saved));
     view.AdventuresFastestTimeToComplete->Set(
-        fastest == std::numeric_limits<std::int64_t>::max() ? "-" : Formatter::ShortTime(static_cast<double>(fastest)));
+        fastest == std::numeric_limits<std::int64_t>::max() ? "-" : Formatter::LongTime(static_cast<double>(fastest)));
+    // The stage that the player reached in the adventure that runs for the viewer now.
+    const std::optional<AdventureStatisticsData>* current = adventures.Find(_adventure.AdventureId());
+    view.AdventuresCurrentAdventureStage->Set(_adventure.State().Value() == AdventureStateType::Active && current &&
+                                                      *current
+                                                  ? std::to_string((*current)->CurrentStage)
+                                                  : "-");
     // The bounties' totals would be the viewer's own collection, which this build does not have yet.
     view.BountyProgressMinions->Set(Number(stats.EnemiesBountiesCompleted));
     view.BountyProgressBosses->Set(Number(stats.BossesBountiesCompleted));
@@ -187,6 +204,53 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     view.Rank3ReachedCount->Set(std::to_string(stats.BossEventRank3ReachedCount));
     view.HighestDamage->Set(Number(stats.BossEventHighestScore));
     view.HighestLeague->Set(std::to_string(stats.BossEventHighestLeague));
+    SetupFavorites(stats);
+}
+
+void PlayerProfilePanelView::HideToolTips() {
+    for (const auto* tiles : {&FavoriteWeapons, &FavoriteTomes})
+        for (ProfileFavoriteView* tile : *tiles)
+            tile->SpeechBubble->SetVisible(false);
+}
+
+namespace {
+
+/// The first three ids of a comma-separated list; a part that is empty or no defined id leaves its tile hidden.
+template <typename Id, typename Show>
+void ShowFavorites(const std::string& list, const std::vector<ProfileFavoriteView*>& tiles, Show show) {
+    for (ProfileFavoriteView* tile : tiles)
+        tile->SetActive(false);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, tiles.size()) && start <= list.size(); ++i) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view part(list.data() + start, comma - start);
+        start = comma + 1;
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() ||
+            !IsDefined(static_cast<Id>(value)))
+            continue;
+        tiles[i]->SetActive(true);
+        show(*tiles[i], static_cast<Id>(value));
+    }
+}
+
+} // namespace
+
+void PlayerProfilePanelPresenter::SetupFavorites(const StatsData& stats) {
+    PlayerProfilePanelView& view = View();
+    const auto setup = [this](ProfileFavoriteView& tile, const SpriteRef& icon, const std::string& name) {
+        tile.Icon->SetSprite(icon);
+        tile.SpeechBubble->SetText(name);
+        tile.Button->OnButtonClicked().Subscribe([&tile] { tile.SpeechBubble->Trigger(); }).AddTo(_loading);
+    };
+    ShowFavorites<WeaponId>(stats.FavoriteWeapon, view.FavoriteWeapons, [&](ProfileFavoriteView& tile, WeaponId id) {
+        const WeaponData* weapon = _powerUps.FindWeaponConfig(id);
+        setup(tile, _items.GetPowerUp(id).Icon, weapon ? weapon->Name() : std::string());
+    });
+    ShowFavorites<TomeId>(stats.FavoriteUtil, view.FavoriteTomes, [&](ProfileFavoriteView& tile, TomeId id) {
+        setup(tile, _items.GetPowerUp(id).Icon, _powerUps.GetTomeConfig(id).Name());
+    });
 }
 
 } // namespace brackwold

@@ -8,6 +8,11 @@
 namespace brackwold {
 
 class IBackendService;
+class IAdventureModel;
+class IDummySocialPlayerModel;
+class ItemCatalog;
+class TimeLimitedEventConfig;
+struct PowerUpsConfig;
 class IEnvironmentProvider;
 class ISocialModel;
 class ITimeProvider;
@@ -15,13 +20,16 @@ class PlayerNameChangePanelView;
 struct AreaConfig;
 struct HeroConfig;
 
-/// Reads profiles from the backend ("social-getUserProfile"); every profile, the player's own too.
+/// Reads profiles from the backend ("social-getUserProfile"); every profile, the player's own too. A debug build
+/// shows the made-up players' records without asking.
 class PlayerProfileModel final : public IPlayerProfileModel, public TaskOwner {
 public:
     Task<PlayerProfileResponse> GetProfile(std::string backendUserId, CancellationToken token) override;
 
 private:
     IBackendService& _backend = Inject();
+    IDummySocialPlayerModel& _dummies = Inject();
+    const IEnvironmentProvider& _environment = Inject();
 };
 
 /// Shows one player's profile. The own one is read after the statistics were sent, so that it shows fresh values.
@@ -35,12 +43,17 @@ private:
     Task<> SetupView(std::string userId);
     void ShowProfile(const PlayerProfileResponse& profile, bool isOwner);
     void SetFaces(bool loading, bool failed);
+    void SetupFavorites(const StatsData& stats);
 
     IPlayerProfileTrigger& _trigger = Inject();
     IPlayerProfileModel& _profiles = Inject();
     ISocialModel& _social = Inject();
     const AreaConfig& _areas = Inject();
     const HeroConfig& _heroes = Inject();
+    const ItemCatalog& _items = Inject();
+    const PowerUpsConfig& _powerUps = Inject();
+    const TimeLimitedEventConfig& _leagues = Inject();
+    const IAdventureModel& _adventure = Inject();
     const ITimeProvider& _time = Inject();
     TransientDisposer _loading{Lifetime()};
     std::string _backendUserId;

@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_view.h"
+#include "game/ui/widgets/speech_bubble.h"
 
 namespace brackwold {
 
@@ -15,6 +16,16 @@ public:
     void Set(const std::string& text) { Value->SetText(text); }
 
     COMPONENT(ProfileStatLineView, Value);
+};
+
+/// A favourite weapon or tome: its icon, with its name in a bubble that a tap shows.
+class ProfileFavoriteView final : public Component {
+public:
+    ReactiveButton* Button = nullptr;
+    Image* Icon = nullptr;
+    SpeechBubbleView* SpeechBubble = nullptr;
+
+    COMPONENT(ProfileFavoriteView, Button, Icon, SpeechBubble);
 };
 
 /// A player's public profile: loading, error and content faces; the owner's rename button, the others' report button.
@@ -54,6 +65,7 @@ public:
     ProfileStatLineView* BiggestCoinRush = nullptr;
     ProfileStatLineView* CurrentLoginStreak = nullptr;
     ProfileStatLineView* HighestLoginStreak = nullptr;
+    ProfileStatLineView* CurrentLeagueName = nullptr;
     ProfileStatLineView* CurrentLeague = nullptr;
     ProfileStatLineView* GoldCount = nullptr;
     ProfileStatLineView* SilverCount = nullptr;
@@ -64,6 +76,7 @@ public:
     ProfileStatLineView* CurrentArenaStage = nullptr;
     ProfileStatLineView* HighestArenaStage = nullptr;
     ProfileStatLineView* AdventuresParticipated = nullptr;
+    ProfileStatLineView* AdventuresCurrentAdventureStage = nullptr;
     ProfileStatLineView* AdventuresFastestTimeToComplete = nullptr;
     ProfileStatLineView* AdventuresHeroesSaved = nullptr;
     ProfileStatLineView* BountyProgressMinions = nullptr;
@@ -73,16 +86,23 @@ public:
     ProfileStatLineView* Rank3ReachedCount = nullptr;
     ProfileStatLineView* HighestDamage = nullptr;
     ProfileStatLineView* HighestLeague = nullptr;
+    /// Three tiles each.
+    std::vector<ProfileFavoriteView*> FavoriteWeapons;
+    std::vector<ProfileFavoriteView*> FavoriteTomes;
+
+    /// Hides the bubbles of every favourite.
+    void HideToolTips();
 
     COMPONENT(PlayerProfilePanelView, LoadingGroup, ErrorGroup, Content, OwnerGroup, OtherPlayerGroup,
               LastActivityGroup, Portrait, CharacterFrame, NameText, LastActivity, PlayingFor, RenameButton,
               ReportButton, BossEventBlock, Chapter, ChapterHard, HighestLevelAchieved, HeroLevel, HeroesUnlocked,
               TalentLevel, EquipmentLevel, Number1Count, Number2Count, Number3Count, HighestRankAchieved, TotalRuns,
               TotalWins, EnemiesKilled, MostKillsInRun, CoinLooted, BiggestCoinRush, CurrentLoginStreak,
-              HighestLoginStreak, CurrentLeague, GoldCount, SilverCount, BronzeCount, IronCount, DungeonHighestLevel,
-              DungeonMostKillsInCurrentLeague, CurrentArenaStage, HighestArenaStage, AdventuresParticipated,
-              AdventuresFastestTimeToComplete, AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses,
-              Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount, HighestDamage, HighestLeague);
+              HighestLoginStreak, CurrentLeagueName, CurrentLeague, GoldCount, SilverCount, BronzeCount, IronCount,
+              DungeonHighestLevel, DungeonMostKillsInCurrentLeague, CurrentArenaStage, HighestArenaStage,
+              AdventuresParticipated, AdventuresCurrentAdventureStage, AdventuresFastestTimeToComplete,
+              AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses, Rank1ReachedCount, Rank2ReachedCount,
+              Rank3ReachedCount, HighestDamage, HighestLeague, FavoriteWeapons, FavoriteTomes);
 };
 
 } // namespace brackwold

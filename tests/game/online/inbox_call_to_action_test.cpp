@@ -1,0 +1,59 @@
+#include "engine/scene/node.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class InboxCallToActionTest : public GameTest {
+protected:
+    void Post(const std::string& header, int cta, std::string data = {}) {
+        auto message = std::make_shared<LocalMessageData>();
+        // The newest first: each one goes to the top of the list.
+        message->Timestamp = ++_posted;
+        message->Header = header;
+        message->Message = "Look here";
+        message->CtaType = static_cast<CtaType>(cta);
+        if (!data.empty())
+            message->CtaData = data;
+        Resolve<ILocalInboxPersistence>().AddMessage(std::move(message));
+    }
+    bool Visible(std::string_view node) const {
+        const Node* found = Find(node);
+        return found && found->IsActive();
+    }
+    bool AnyPanelOpen() const { return Resolve<IPanelManagementService>().AnyPanelsOpen().Value(); }
+
+private:
+    std::int64_t _posted = 0;
+};
+
+TEST_F(InboxCallToActionTest, AMessageLeadsOnlyWhereItsEventRuns) {
+    Post("Our community", 1);
+    Post("An old adventure", 8, "no-such-adventure");
+    Post("No such place", 3);
+    // An operator's message, as the device's own notice of an event goes once its event has ended.
+    Play("chapter 5 \n wait 2 \n inbox global 24 {\"type\":200,\"headline\":\"Try the lucky draw\",\"ctaType\":5} \n "
+         "until inboxButton/notification \n tap inboxButton \n tap Try the lucky draw \n until genericCta");
+    EXPECT_TRUE(Visible("genericCta/button"));
+    EXPECT_FALSE(Visible("genericCta/islandsGroup"));
+    EXPECT_FALSE(Visible("communityCta"));
+    // The draw has not begun: the tap closes the inbox and opens nothing.
+    Play("tap genericCta/button \n wait 1");
+    EXPECT_FALSE(AnyPanelOpen());
+
+    // A type that is no call to action, and an adventure that the schedule does not know, show none; the view of the
+    // message before does not stay.
+    Play("tap inboxButton \n tap No such place \n wait 1");
+    EXPECT_FALSE(Visible("genericCta"));
+    Play("key back \n wait 1 \n tap An old adventure \n wait 1");
+    EXPECT_FALSE(Visible("genericCta"));
+    Play("key back \n wait 1 \n tap Our community \n until communityCta");
+    EXPECT_FALSE(Visible("genericCta"));
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -1,0 +1,74 @@
+#include "base/format/format_text.h"
+#include "game/app/time/i_time_provider.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/online/inbox/i_inbox_model.h"
+#include "game/services/purchases/iap_payout_provider.h"
+#include "game/shop/iap/iap_savegame.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+class InboxMessagePanelTest : public GameTest {
+protected:
+    std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+};
+
+TEST_F(InboxMessagePanelTest, AWebPurchaseIsDeliveredOnceItsClaimHasPaid) {
+    Play("chapter 5 \n wait 3 \n inbox personal 0 {\"type\":350,\"content\":\"web-7\",\"webOrderValue\":\"9\","
+         "\"items\":[{\"Id\":29,\"Amount\":40}]} \n wait 2 \n tap inboxButton \n tap Your purchase has arrived \n "
+         "until claimButton");
+    const std::int64_t before = Gems();
+    const IapSavegame& iap = Resolve<IapSavegame>();
+    EXPECT_TRUE(iap.WebstoreClaimedPurchases.empty());
+    Play("tap claimButton \n wait 3");
+    EXPECT_EQ(Gems(), before + 40);
+    EXPECT_EQ(iap.WebstoreClaimedPurchases, std::vector<std::string>{"web-7"});
+    EXPECT_EQ(iap.WebStoreValueSpent, 9);
+}
+
+TEST_F(InboxMessagePanelTest, AClaimTakesBackNegativeAmountsAndDeliversTheNamedPurchasesAgain) {
+    Play("chapter 5 \n wait 3 \n inbox personal 0 {\"type\":200,\"headline\":\"Correction\","
+         "\"items\":[{\"Id\":29,\"Amount\":-30},{\"Id\":0,\"Amount\":10}],\"iapId\":1} \n inbox personal 0 "
+         "{\"type\":200,\"headline\":"
+         "\"Unknown offer\",\"items\":[{\"Id\":29,\"Amount\":1}],\"iapId\":9999} \n wait 2");
+    // The pouch of gems is paid once more; the 30 gems are taken back.
+    std::int64_t pouch = 0;
+    for (const ItemDto& item : Resolve<IIapPayoutProvider>().GetPayout("brackwold.gems.pouch"))
+        pouch += item.Amount;
+    ASSERT_GT(pouch, 0);
+    const std::int64_t before = Gems();
+    Play("tap inboxButton \n tap Correction \n until claimButton \n tap claimButton \n wait 3");
+    const std::int64_t afterCorrection = Gems();
+    // A revocation may leave less than nothing: the gems were given by mistake and may have been spent.
+    EXPECT_EQ(afterCorrection, before - 30 + pouch);
+
+    // An offer that the catalogue does not know is passed over; the rest is paid.
+    const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
+    const auto unknown = std::ranges::find_if(*entries, [](const InboxEntry& entry) {
+        return entry.Message.Headline == std::optional<std::string>("Unknown offer");
+    });
+    ASSERT_NE(unknown, entries->end());
+    Task<bool> claim = Resolve<IInboxModel>().ClaimMessage(*unknown, TransactionSource::ItemSentToInbox, false);
+    WaitUntil([&] { return claim.IsCompleted(); }, "the claim");
+    EXPECT_TRUE(claim.Result());
+    EXPECT_EQ(Gems(), afterCorrection + 1);
+}
+
+TEST_F(InboxMessagePanelTest, SystemMessagesNameTheirBoardAndTheDaysSinceATakeOver) {
+    Play("chapter 5 \n wait 3");
+    const std::int64_t threeDaysAgo =
+        (Resolve<ITimeProvider>().UtcNow() - TimeSpan::FromDays(3.5)).ToUnixTimeMilliseconds();
+    Play(FormatText("inbox personal 0 {{\"type\":400,\"subType\":11,\"headline\":\"New leader\",\"content\":\"{0}\"}}",
+                    threeDaysAgo) +
+         "\n inbox personal 0 "
+         "{\"type\":400,\"subType\":41,\"content\":\"{\\\"Chapter\\\":4,\\\"Mode\\\":\\\"Hard\\\"}\"}"
+         "\n wait 2 \n tap inboxButton \n tap A silver medal! \n expect second on the board of Chapter 4 Hard \n tap "
+         "dialog/closeButton"
+         "\n wait 1 \n tap Your guild has a new leader. \n expect took over the leadership 3 days ago");
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -29,6 +29,26 @@ struct GuildGiftSettings {
     RECORD(GuildGiftSettings, ItemId, AmountPerChapter);
 };
 
+/// The guild missions, one a period from the origin: period k's mission "guild-mission-{FirstId + k}" starts after the
+/// gap and ends with the period. Each league's tiers are the points that reach them, the last completes the mission
+/// and rises the guild a league. These are the game's bundle's, which playtest check compares.
+struct GuildMissionRules {
+    DateTimeOffset Origin = DateTimeOffset::FromUnixTimeMilliseconds(1767571200000);
+    double PeriodHours = 168;
+    double GapHours = 0;
+    int FirstId = 1;
+    std::vector<std::vector<int>> LeagueTierPoints = {{300, 900, 1800, 3000, 4500},   {380, 1120, 2250, 3750, 5620},
+                                                      {450, 1350, 2700, 4500, 6750},  {520, 1580, 3150, 5250, 7880},
+                                                      {600, 1800, 3600, 6000, 9000},  {680, 2020, 4050, 6750, 10120},
+                                                      {750, 2250, 4500, 7500, 11250}, {820, 2480, 4950, 8250, 12380},
+                                                      {900, 2700, 5400, 9000, 13500}, {980, 2920, 5850, 9750, 14620}};
+    /// What one run may add, whatever it says it collected.
+    int MaxRunPoints = 2000;
+    /// Runs that one member may register in a mission.
+    int MaxRunsPerMember = 120;
+    RECORD(GuildMissionRules, Origin, PeriodHours, GapHours, FirstId, LeagueTierPoints, MaxRunPoints, MaxRunsPerMember);
+};
+
 /// The guilds' rules. The banner counts are the lengths of the game's banner lists, and the gifts its three choices.
 struct GuildSettings {
     int BannerFrames = 4;
@@ -46,12 +66,13 @@ struct GuildSettings {
     int JoinCooldownSeconds = 300;
     /// Chat lines one member may post in a minute.
     int ChatLinesPerMinute = 20;
+    GuildMissionRules Missions;
     std::vector<GuildGiftSettings> Gifts = {{501, {2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6}},
                                             {206, {2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7}},
                                             {281, {20, 20, 25, 25, 30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 80}}};
     RECORD(GuildSettings, BannerFrames, BannerFrameColors, BannerPatterns, BannerPatternColors, BannerIcons,
            GiftRequestCooldownHours, LeaderInactiveDays, MaxDonation, ChatLinesKept, JoinCooldownSeconds,
-           ChatLinesPerMinute, Gifts);
+           ChatLinesPerMinute, Missions, Gifts);
 };
 
 /// League events back to back: each period from the epoch is one event, the same for every caller.

@@ -45,6 +45,9 @@ public:
     /// UTC start and end of the current or coming mission.
     virtual const ReactiveProperty<StartEnd>& EventStartEndDates() const = 0;
     virtual void ClearBeforeSyncProgress() = 0;
+    /// As the event state says: server time lies within the current mission, and the seconds to its start or end.
+    virtual const ReactiveProperty<bool>& IsActive() const = 0;
+    virtual const ReactiveProperty<double>& SecondsLeft() const = 0;
 };
 
 } // namespace brackwold

@@ -37,13 +37,14 @@ struct GuildMissionRules {
     double PeriodHours = 168;
     double GapHours = 0;
     int FirstId = 1;
-    std::vector<std::vector<int>> LeagueTierPoints = {{300, 900, 1800, 3000, 4500},   {380, 1120, 2250, 3750, 5620},
-                                                      {450, 1350, 2700, 4500, 6750},  {520, 1580, 3150, 5250, 7880},
-                                                      {600, 1800, 3600, 6000, 9000},  {680, 2020, 4050, 6750, 10120},
-                                                      {750, 2250, 4500, 7500, 11250}, {820, 2480, 4950, 8250, 12380},
-                                                      {900, 2700, 5400, 9000, 13500}, {980, 2920, 5850, 9750, 14620}};
+    std::vector<std::vector<int>> LeagueTierPoints = {
+        {3000, 9000, 18000, 30000, 45000},   {3800, 11200, 22500, 37500, 56200},  {4500, 13500, 27000, 45000, 67500},
+        {5200, 15800, 31500, 52500, 78800},  {6000, 18000, 36000, 60000, 90000},  {6800, 20200, 40500, 67500, 101200},
+        {7500, 22500, 45000, 75000, 112500}, {8200, 24800, 49500, 82500, 123800}, {9000, 27000, 54000, 90000, 135000},
+        {9800, 29200, 58500, 97500, 146200},
+    };
     /// What one run may add, whatever it says it collected.
-    int MaxRunPoints = 2000;
+    int MaxRunPoints = 5000;
     /// Runs that one member may register in a mission.
     int MaxRunsPerMember = 120;
     RECORD(GuildMissionRules, Origin, PeriodHours, GapHours, FirstId, LeagueTierPoints, MaxRunPoints, MaxRunsPerMember);

@@ -10,6 +10,7 @@
 #include "game/online/guilds/missions/guild_mission_welcome_panel.h"
 #include "game/online/guilds/missions/guild_missions_panel_model.h"
 #include "game/online/guilds/missions/guild_missions_panel_presenter.h"
+#include "game/shop/guild/guild_shop_installer.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -30,6 +31,7 @@ void InstallGuildMissions(Container& container) {
     BindViewPool<GuildMissionMemberView>(container, "online/guilds/missions/member_row");
     BindPanel<GuildMissionsInfoPanelPresenter>(container, "online/guilds/missions/info_panel");
     BindPanel<GuildMissionWelcomePanelPresenter>(container, "online/guilds/missions/welcome_panel");
+    InstallGuildShopPanel(container);
 }
 
 void InstallGuildMissionRun(Container& container) {

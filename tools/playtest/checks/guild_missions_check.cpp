@@ -54,8 +54,8 @@ void CheckGuildMissions(Harness& game) {
         rule.FirstId != rules.FirstId)
         LogError("bundles/{}: its Recurrence is not the backend's Guilds.Missions rule", Bundle);
     if (bundle.LeagueSettings.size() != rules.LeagueTierPoints.size())
-        return LogError("bundles/{}: {} leagues, the backend's Guilds.Missions {}", Bundle, bundle.LeagueSettings.size(),
-                        rules.LeagueTierPoints.size());
+        return LogError("bundles/{}: {} leagues, the backend's Guilds.Missions {}", Bundle,
+                        bundle.LeagueSettings.size(), rules.LeagueTierPoints.size());
     for (std::size_t league = 0; league < bundle.LeagueSettings.size(); ++league) {
         std::vector<int> points;
         for (const auto& tier : bundle.LeagueSettings[league].RewardsTier)

@@ -64,8 +64,8 @@ void GuildMissionSharedPresenter::Setup(GuildBaseView& view, bool hideContentAnd
         .AddTo(_disposer);
     _mission.SecondsLeft()
         .Subscribe([this, &view](double seconds) {
-            view.Time->SetText(Formatter::ShortTime(seconds));
             const auto& event = _mission.CurrentEvent();
+            view.Time->SetText(event ? Formatter::ShortTime(seconds) : std::string());
             const double length = event ? (event->EndTime() - event->StartTime()).TotalSeconds() : 0;
             view.TimerSlider->SetFraction(length > 0 ? static_cast<float>(seconds / length) : 0.0f);
         })

@@ -3,6 +3,7 @@
 #include "base/inject/container.h"
 #include "engine/assets/config.h"
 #include "game/online/guilds/missions/guild_event_points_drop_model.h"
+#include "game/online/guilds/missions/guild_leaderboard_panel.h"
 #include "game/online/guilds/missions/guild_mission_info_panel.h"
 #include "game/online/guilds/missions/guild_mission_model.h"
 #include "game/online/guilds/missions/guild_mission_schedule_source.h"
@@ -32,6 +33,10 @@ void InstallGuildMissions(Container& container) {
     BindPanel<GuildMissionsInfoPanelPresenter>(container, "online/guilds/missions/info_panel");
     BindPanel<GuildMissionWelcomePanelPresenter>(container, "online/guilds/missions/welcome_panel");
     InstallGuildShopPanel(container);
+    BindViewPool<GuildLeaderboardEntryView>(container, "online/guilds/leaderboard_row");
+    container.BindFactory<IScrollContentControllerFactory<GuildLeaderboardEntryView>,
+                          ScrollContentController<GuildLeaderboardEntryView>>();
+    BindPanel<GuildLeaderboardPanelPresenter>(container, "online/guilds/leaderboard_panel");
 }
 
 void InstallGuildMissionRun(Container& container) {

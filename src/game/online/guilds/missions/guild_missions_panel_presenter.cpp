@@ -159,7 +159,9 @@ void GuildMissionsPanelPresenter::SetupEvent(const std::string& missionId) {
     for (int i = 0; i < tiers; ++i) {
         GuildMissionProgressRewardView& marker =
             _rewardsViewPool.Spawn(_eventSpecificDisposer, &view.RewardsContainer());
-        marker.RectTransform().SetOffset({left + distance * static_cast<float>(i), 0});
+        // Offsets place a marker's corner: its middle stands on the tier's point of the bar.
+        const float half = marker.RectTransform().Size().X / 2;
+        marker.RectTransform().SetOffset({left + distance * static_cast<float>(i) - half, 0});
         marker.SetRequirement(settings.RewardsTier[static_cast<std::size_t>(i)].RequiredPoints);
         marker.SetReward(settings.RewardsTier[static_cast<std::size_t>(i)].TokenReward);
         _rewardViews.push_back(&marker);

@@ -1,4 +1,5 @@
 #include "game/online/guilds/i_guild_model.h"
+#include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "playtest/core/script.h"
 
 namespace brackwold {
@@ -20,9 +21,20 @@ void FoundGuild(Harness& game, CommandLine& words) {
     game.Step(2);
 }
 
+/// Waits a while for the guild's score in the current mission to reach an amount, and fails if it does not.
+void GuildPoints(Harness& game, CommandLine& words) {
+    const int least = std::stoi(words.Take("MIN"));
+    const IGuildMissionModel& mission = game.Resolve<IGuildMissionModel>();
+    for (int frame = 0; frame < AnswerFrames && mission.EventXp().Value() < least; ++frame)
+        game.Step(1);
+    if (mission.EventXp().Value() < least)
+        throw PlaytestFailure("The guild has " + std::to_string(mission.EventXp().Value()) + " points in the mission");
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"found-guild", "NAME", "founds an open guild for the player, without the founding price", FoundGuild}),
+    Step({"guild-points", "MIN", "fails unless the guild's score in the mission reaches MIN soon", GuildPoints}),
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "base/text/decoration.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
-#include "game/online/guilds/missions/guild_mission_shared_presenter.h"
+#include "game/online/guilds/missions/i_guild_mission_shared_presenter.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/shop/guild/i_guild_shop_model.h"
 #include "game/shop/panel/i_shop_builder.h"
@@ -40,7 +40,7 @@ void GuildShopPanelPresenter::InitializeView() {
             view.DustPackages()[index]->SetActive(false);
     }
     _builder.InitializeScrollResetTimer(view.ScrollResetTimerView(), Lifetime());
-    view.BaseView().LeftButton->OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
+    view.ShopButton().OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
     ShowCoinBonus();
 }
 

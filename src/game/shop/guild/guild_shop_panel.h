@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/label.h"
-#include "game/online/guilds/missions/guild_base_view.h"
+#include "game/ui/controls/reactive_button.h"
 #include "game/shop/panel/shop_category_view.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/timer_view.h"
@@ -22,7 +22,9 @@ class IShopIapPackagePresenterFactory;
 /// The guild shop beside the guild missions: their frame, and sections of packages sold for guild tokens.
 class GuildShopPanelView final : public PanelView {
 public:
-    GuildBaseView& BaseView() const { return *_baseView; }
+    /// The guild missions' frame, which their presenter wires.
+    Node& BaseView() const { return *_baseView; }
+    ReactiveButton& ShopButton() const { return *_shopButton; }
     const std::vector<ShopIgpPackageView*>& CoinPackages() const { return _coinPackages; }
     const std::vector<ShopIgpPackageView*>& OrbPackages() const { return _orbPackages; }
     const std::vector<ShopIgpPackageView*>& ScrollsPackages() const { return _scrollsPackages; }
@@ -34,7 +36,8 @@ public:
     void Update() override;
 
 private:
-    GuildBaseView* _baseView = nullptr;
+    Node* _baseView = nullptr;
+    ReactiveButton* _shopButton = nullptr;
     std::vector<ShopCategoryView*> _shopCategoryViews;
     std::vector<ShopIgpPackageView*> _coinPackages;
     std::vector<ShopIgpPackageView*> _orbPackages;
@@ -44,7 +47,7 @@ private:
     Label* _coinBonusText = nullptr;
 
 public:
-    COMPONENT(GuildShopPanelView, _baseView, _shopCategoryViews, _coinPackages, _orbPackages, _scrollsPackages,
+    COMPONENT(GuildShopPanelView, _baseView, _shopButton, _shopCategoryViews, _coinPackages, _orbPackages, _scrollsPackages,
               _dustPackages, _scrollResetTimerView, _coinBonusText);
 };
 

@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "base/text/decoration.h"
 #include "base/text/strings.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
 #include "game/localisation/script_localization.h"
@@ -33,7 +34,8 @@ GuildMissionStateType GuildMissionSharedPresenter::GetGuildMissionState(const st
     return isActive ? GuildMissionStateType::Active : GuildMissionStateType::OnCooldown;
 }
 
-void GuildMissionSharedPresenter::Setup(GuildBaseView& view, bool hideContentAndShowAlternate) {
+void GuildMissionSharedPresenter::Setup(Node& frame, bool hideContentAndShowAlternate) {
+    GuildBaseView& view = *frame.Get<GuildBaseView>();
     _resources.Create(*view.Resources, _disposer);
     view.PlayButton->OnButtonClicked()
         .Subscribe([this] {

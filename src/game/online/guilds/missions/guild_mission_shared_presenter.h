@@ -3,6 +3,7 @@
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
 #include "game/online/guilds/guild_mission_settings.h"
+#include "game/online/guilds/missions/i_guild_mission_shared_presenter.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
 namespace brackwold {
@@ -16,17 +17,10 @@ class ILevelStarterModel;
 class IPanelManagementService;
 class IRefillableCurrencyModelPool;
 
-/// Wires a guild missions frame for the scope's life: the missions panel's, with its content hidden while no mission
-/// runs, and the guild shop's, whose content stays.
-class IGuildMissionSharedPresenter {
-public:
-    virtual ~IGuildMissionSharedPresenter() = default;
-    virtual void Setup(GuildBaseView& view, bool hideContentAndShowAlternate) = 0;
-};
-
+/// The frame's buttons, time, state and play, over the mission model.
 class GuildMissionSharedPresenter final : public IGuildMissionSharedPresenter {
 public:
-    void Setup(GuildBaseView& view, bool hideContentAndShowAlternate) override;
+    void Setup(Node& frame, bool hideContentAndShowAlternate) override;
 
     static GuildMissionStateType GetGuildMissionState(const std::string& missionId, bool isActive, bool requiresUpdate);
 

@@ -12,7 +12,7 @@
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
-#include "game/online/guilds/missions/guild_mission_shared_presenter.h"
+#include "game/online/guilds/missions/i_guild_mission_shared_presenter.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/run/level/i_level_state_model.h"
@@ -84,7 +84,7 @@ void GuildMissionsPanelPresenter::InitializeView() {
         .LeftButton->OnButtonClicked()
         .Subscribe([this] { Panels().OpenAndReturn<GuildShopPanelView>(); })
         .AddTo(Lifetime());
-    _shared.Setup(view.BaseView(), true);
+    _shared.Setup(view.BaseView().GetNode(), true);
     // No guild event offer is sold in this build: the details show no button for it.
     for (GuildMissionDetailsView* details : view.DetailsViews())
         details->OfferButton().SetVisible(false);

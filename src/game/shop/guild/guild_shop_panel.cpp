@@ -1,16 +1,13 @@
 #include "game/shop/guild/guild_shop_panel.h"
 
-#include "base/format/format_text.h"
-#include "base/text/decoration.h"
-#include "game/localisation/script_localization.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/online/guilds/missions/i_guild_mission_shared_presenter.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/shop/guild/i_guild_shop_model.h"
+#include "game/shop/panel/coin_bonus_text.h"
 #include "game/shop/panel/i_shop_builder.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/shop_type.h"
-#include "game/ui/format/colors.h"
 
 #include <stdexcept>
 
@@ -45,19 +42,7 @@ void GuildShopPanelPresenter::InitializeView() {
 }
 
 void GuildShopPanelPresenter::ShowCoinBonus() {
-    IStat* const* bonus = _stats.Stats().Find(StatType::CoinsBonus);
-    if (!bonus)
-        return;
-    (*bonus)
-        ->Current()
-        .Subscribe([this](double fraction) {
-            const double percent = fraction * 100;
-            View().SetCoinBonusText(
-                percent >= 1 ? FormatText(ScriptLocalization::includes_coin_bonus(),
-                                          Colorize(fmt::format("{:.0f}%", percent), Colors::HighLightCloudSave))
-                             : std::string{});
-        })
-        .AddTo(Lifetime());
+    FollowCoinBonusText(_stats, [this](const std::string& text) { View().SetCoinBonusText(text); }, Lifetime());
 }
 
 Task<> GuildShopPanelPresenter::OpenAsync() {

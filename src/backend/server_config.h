@@ -29,6 +29,27 @@ struct GuildGiftSettings {
     RECORD(GuildGiftSettings, ItemId, AmountPerChapter);
 };
 
+/// The guild missions, one a period from the origin: period k's mission "guild-mission-{FirstId + k}" starts after the
+/// gap and ends with the period. Each league's tiers are the points that reach them, the last completes the mission
+/// and rises the guild a league. These are the game's bundle's, which playtest check compares.
+struct GuildMissionRules {
+    DateTimeOffset Origin = DateTimeOffset::FromUnixTimeMilliseconds(1767571200000);
+    double PeriodHours = 168;
+    double GapHours = 0;
+    int FirstId = 1;
+    std::vector<std::vector<int>> LeagueTierPoints = {
+        {3000, 9000, 18000, 30000, 45000},   {3800, 11200, 22500, 37500, 56200},  {4500, 13500, 27000, 45000, 67500},
+        {5200, 15800, 31500, 52500, 78800},  {6000, 18000, 36000, 60000, 90000},  {6800, 20200, 40500, 67500, 101200},
+        {7500, 22500, 45000, 75000, 112500}, {8200, 24800, 49500, 82500, 123800}, {9000, 27000, 54000, 90000, 135000},
+        {9800, 29200, 58500, 97500, 146200},
+    };
+    /// What one run may add, whatever it says it collected.
+    int MaxRunPoints = 5000;
+    /// Runs that one member may register in a mission.
+    int MaxRunsPerMember = 120;
+    RECORD(GuildMissionRules, Origin, PeriodHours, GapHours, FirstId, LeagueTierPoints, MaxRunPoints, MaxRunsPerMember);
+};
+
 /// The guilds' rules. The banner counts are the lengths of the game's banner lists, and the gifts its three choices.
 struct GuildSettings {
     int BannerFrames = 4;
@@ -46,12 +67,13 @@ struct GuildSettings {
     int JoinCooldownSeconds = 300;
     /// Chat lines one member may post in a minute.
     int ChatLinesPerMinute = 20;
+    GuildMissionRules Missions;
     std::vector<GuildGiftSettings> Gifts = {{501, {2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6}},
                                             {206, {2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7}},
                                             {281, {20, 20, 25, 25, 30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 80}}};
     RECORD(GuildSettings, BannerFrames, BannerFrameColors, BannerPatterns, BannerPatternColors, BannerIcons,
            GiftRequestCooldownHours, LeaderInactiveDays, MaxDonation, ChatLinesKept, JoinCooldownSeconds,
-           ChatLinesPerMinute, Gifts);
+           ChatLinesPerMinute, Missions, Gifts);
 };
 
 /// League events back to back: each period from the epoch is one event, the same for every caller.

@@ -86,8 +86,6 @@ TEST_P(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
     const Case cases[] = {
         {"an unknown function", [&] { return call("users-nothing", Envelope("{}"), token); },
          CallableStatusCode::NotFound},
-        {"a function of a later issue", [&] { return call("guilds-registerGuildMissionRun", Envelope("{}"), token); },
-         CallableStatusCode::Unimplemented},
         {"an envelope that is no JSON", [&] { return call("account-requestAccountDeletion", "{\"version\":", token); },
          CallableStatusCode::InvalidArgument},
         {"an unknown environment",

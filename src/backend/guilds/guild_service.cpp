@@ -1,5 +1,6 @@
 #include "backend/guilds/guild_service.h"
 
+#include "backend/guilds/guild_mission_service.h"
 #include "backend/guilds/guild_rules.h"
 #include "backend/protocol/guild_documents.h"
 #include "backend/protocol/guild_messages.h"
@@ -172,7 +173,18 @@ int GiftAmount(const GuildGiftSettings& gift, int chapter) {
 } // namespace
 
 GuildService::GuildService(const IClock& clock, IEntropy& entropy, IBackendStore& store, const ServerConfig& config)
-    : _clock(clock), _entropy(entropy), _store(store), _config(config) {}
+    : _clock(clock),
+      _entropy(entropy),
+      _store(store),
+      _config(config),
+      _missions(std::make_unique<GuildMissionService>(clock, store, config)) {}
+
+GuildService::~GuildService() = default;
+
+void GuildService::WriteGuildDocument(IStoreTransaction& transaction, const std::string& environment,
+                                      const std::string& guildId, const Json& guild) {
+    WriteGuild(transaction, environment, guildId, guild);
+}
 
 void GuildService::Install(BackendServer& server) {
     const auto add = [&](const char* name, std::string (GuildService::*function)(const Context&)) {
@@ -188,6 +200,7 @@ void GuildService::Install(BackendServer& server) {
     add(BackendFunctions::SendMessageFunc, &GuildService::SendChatMessage);
     add(BackendFunctions::GetGuildLeaderboardsFunc, &GuildService::Leaderboards);
     add(BackendFunctions::TakeOverGuildFunc, &GuildService::TakeOverGuild);
+    _missions->Install(server);
     server.AddJob([this](std::int64_t now) {
         // One node takes each run; the others find it done.
         bool isTaken = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct GuildBannerData;
 class GuildService {
 public:
     GuildService(const IClock& clock, IEntropy& entropy, IBackendStore& store, const ServerConfig& config);
+    ~GuildService();
 
     /// Serves the guild functions and adds the chat trim job.
     void Install(BackendServer& server);
@@ -38,6 +40,10 @@ public:
     /// the member entry of the player's guild, which also ranks the guild.
     static void RefreshMember(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
                               const Json& social);
+
+    /// Writes a guild's document with the rank and label that the ranking and the search read.
+    static void WriteGuildDocument(IStoreTransaction& transaction, const std::string& environment,
+                                   const std::string& guildId, const Json& guild);
 
     /// Keeps the newest lines of each chat and removes guilds that nobody is in.
     void TrimChats();
@@ -68,6 +74,7 @@ private:
     const ServerConfig& _config;
     std::mutex _mutex;
     std::map<std::string, std::vector<std::int64_t>> _chatLines;
+    std::unique_ptr<class GuildMissionService> _missions;
 };
 
 } // namespace brackwold

@@ -65,4 +65,20 @@ struct MessageContent {
     RECORD(MessageContent, Type, SubType, Message, Timestamp, Members, UserInteractedIds, Item, MaxDonation);
 };
 
+/// A guild's progress in one mission, at guildMissions/{missionId} below the guild. The backend writes it; members
+/// read it. Each registered run of a member is one entry of its contributions, under the run's id.
+struct GuildEventProgressData {
+    int GuildLeague = 0;
+    /// The members who have collected the mission's rewards.
+    std::vector<std::string> CollectedRewards;
+    /// As the backend counts it: the sum of the contributions.
+    int GuildMissionPoints = 0;
+    OrderedDictionary<std::string, OrderedDictionary<std::string, int>> MemberContributions;
+    /// The guild rose a league with this mission.
+    bool WasPromoted = false;
+    std::int64_t LastActivity = 0;
+    RECORD(GuildEventProgressData, GuildLeague, CollectedRewards, GuildMissionPoints, MemberContributions, WasPromoted,
+           LastActivity);
+};
+
 } // namespace brackwold

@@ -1,6 +1,5 @@
 #include "base/inject/container.h"
 #include "game/modes/arena/i_arena_model.h"
-#include "game/online/guilds/guild_mission_settings.h"
 #include "game/pending/pending_installer.h"
 
 namespace brackwold {
@@ -25,9 +24,6 @@ const Pending arena(PendingScope::Savegame, [](Container& container) {
     container.BindInterfacesAsSingleTo<ArenaModeConfig>();
     container.BindInterfacesAsSingleTo<NoArena, IArenaModel>();
 });
-
-const Pending guildMissions(PendingScope::Savegame,
-                            [](Container& container) { container.BindInterfacesAsSingleTo<GuildMissionsConfig>(); });
 
 } // namespace
 

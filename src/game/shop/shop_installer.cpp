@@ -2,6 +2,7 @@
 
 #include "base/inject/container.h"
 #include "game/shop/daily_rewards/ad_free_daily_rewards_model.h"
+#include "game/shop/guild/guild_shop_installer.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
@@ -33,6 +34,7 @@ void InstallShopModels(Container& container) {
     container.BindInterfacesAsSingleTo<ShopFactory, IShopFactory>();
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
+    InstallGuildShopModels(container);
     container.BindInterfacesAsSingleTo<ADFreeDailyRewardsModel, IADFreeDailyRewardsModel>();
     container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
 }

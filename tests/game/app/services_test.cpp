@@ -22,6 +22,7 @@ namespace brackwold {
 
 class AdventurePanelView;
 class DungeonEventPanelView;
+class GuildMissionsPanelView;
 class LoginStreakPanelView;
 class ShopPanelView;
 
@@ -74,7 +75,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
         {"brk://brackwold?arenaMode", {"arenaMode"}},
-        {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
     };
     for (const auto& [url, parts] : commands) {
         SCOPED_TRACE(url);
@@ -121,6 +121,11 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     early.Step();
     EXPECT_TRUE(early.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
     EXPECT_FALSE(early.Resolve<IPanelManagementService>().IsOpen<DungeonEventPanelView>());
+    // So does the guild missions', which opens nothing for a player in no guild.
+    Harness guildless({.LaunchUrl = "brk://brackwold?guildMissionMode"});
+    guildless.Step();
+    EXPECT_TRUE(guildless.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+    EXPECT_FALSE(guildless.Resolve<IPanelManagementService>().IsOpen<GuildMissionsPanelView>());
 }
 
 TEST_F(ServicesTest, TheUpdatePanelGreetsOnce) {

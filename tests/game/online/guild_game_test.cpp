@@ -80,8 +80,8 @@ TEST_F(GuildGameTest, TheSavegameKeepsEachMissionsRunsAndAQueuedOfferGift) {
     IGuildPersistence& guild = Resolve<IGuildPersistence>();
     EXPECT_EQ(guild.GetMissionLeagueAndPoints("any"), std::pair(1, 0));
     guild.ResetGuildEvent("E");
-    guild.PersistRun(0, 120);
-    guild.PersistRun(0, 80);
+    guild.PersistRun("", 120);
+    guild.PersistRun("", 80);
     EXPECT_EQ(guild.RunsCompleted().Value(), 2);
     ASSERT_EQ(guild.RunsToBePersisted().size(), 2u);
     guild.SetRunsSynced({guild.RunsToBePersisted()[0].RunId, 12345});

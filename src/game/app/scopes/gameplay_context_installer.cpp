@@ -7,6 +7,7 @@
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
+#include "game/online/guilds/missions/guild_missions_installer.h"
 #include "game/pending/pending_installer.h"
 #include "game/powerups/power_ups_installer.h"
 #include "game/run/ad_bubble/in_game_ads_installer.h"
@@ -60,6 +61,7 @@ void InstallGameplayContext(Container& container) {
     InstallEnhancers(container);
     InstallPickUps(container);
     InstallLuckyWheelRunDrops(container);
+    InstallGuildMissionRun(container);
     InstallBossEventFight(container);
     InstallPotions(container);
     InstallGachaPanels(container);

@@ -7,6 +7,7 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
+#include "game/online/schedule/schedule_override.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 
@@ -79,8 +80,9 @@ void ChapterScalingModel::RampDungeon() {
 }
 
 void ChapterScalingModel::RampGuildMission() {
-    const auto& config = _modes.Resolve<const GuildMissionsConfig>();
-    const Factors league = config.GetLeagueScalingSettings(_state.GuildMission().GuildLeague);
+    // Runs read the authored schedule: the operators' bundle ends with the main screen.
+    const auto& config = _modes.Resolve<IOverrideableConfigBase<GuildMissionScheduleConfig>>().Config();
+    const Factors league = config.GetLeagueScalingSettings(_state.GuildMission().GuildLeague).Factors();
     Ramp(league, league * ChapterFactors(), config.ScalingSettings, _level.RunTime());
 }
 

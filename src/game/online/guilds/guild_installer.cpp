@@ -9,6 +9,7 @@
 #include "game/online/guilds/guild_gift_request_model.h"
 #include "game/online/guilds/guild_model.h"
 #include "game/online/guilds/guild_persistence.h"
+#include "game/online/guilds/missions/guild_missions_installer.h"
 #include "game/persistence/bind_savegame.h"
 
 namespace brackwold {
@@ -16,6 +17,7 @@ namespace brackwold {
 void InstallGuildPersistence(Container& container) {
     BindSavegame<GuildSavegame>(container);
     container.BindInterfacesAsSingleTo<GuildPersistence, IGuildPersistence>();
+    InstallGuildMissionsConfig(container);
 }
 
 void InstallGuilds(Container& container) {
@@ -26,6 +28,7 @@ void InstallGuilds(Container& container) {
     container.BindInterfacesAsSingleTo<GuildChatModel, IGuildChatModel, ICheatGuild>();
     container.BindInterfacesAsSingleTo<GuildGiftRequestModel, IGuildGiftRequestModel>();
     container.BindInterfacesAsSingleTo<GuildDeepLinkModel, IGuildDeepLinkModel>();
+    InstallGuildMissions(container);
 }
 
 } // namespace brackwold

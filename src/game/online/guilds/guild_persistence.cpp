@@ -35,7 +35,7 @@ void GuildPersistence::ResetGuildEvent(const std::string& guildEventId) {
     _current.LastLeagueAndPoints = {};
 }
 
-void GuildPersistence::PersistRun(int, int guildPoints) {
+void GuildPersistence::PersistRun(const std::string&, int guildPoints) {
     int runId = _current.RunsCompleted;
     // Debug builds share ids across reinstalls and cheats, so there a run takes a random id; one that is taken already
     // draws again rather than write over another run.

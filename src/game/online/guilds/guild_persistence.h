@@ -28,7 +28,7 @@ public:
     const ReactiveProperty<bool>& QueueGuildIapGift() const override { return _queueGift; }
 
     void ResetGuildEvent(const std::string& guildEventId) override;
-    void PersistRun(int missionId, int guildPoints) override;
+    void PersistRun(const std::string& missionId, int guildPoints) override;
     std::vector<Runs> RunsToBePersisted() const override;
     void SetRunsSynced(const std::vector<int>& runIds) override;
     void ScheduleGuildIAPGift(const std::string& offerId) override;

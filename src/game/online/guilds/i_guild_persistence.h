@@ -29,7 +29,7 @@ public:
     /// Starts a new mission; the old one becomes the previous one if the player ran in it.
     virtual void ResetGuildEvent(const std::string& guildEventId) = 0;
     /// Records a finished run of the current mission, whatever the id says.
-    virtual void PersistRun(int missionId, int guildPoints) = 0;
+    virtual void PersistRun(const std::string& missionId, int guildPoints) = 0;
     /// The current mission's runs that the backend has not registered, in the order they were run.
     virtual std::vector<Runs> RunsToBePersisted() const = 0;
     /// Ids that are no longer recorded are skipped.

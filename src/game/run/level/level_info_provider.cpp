@@ -5,6 +5,7 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
+#include "game/online/schedule/schedule_override.h"
 #include "game/run/level/i_level_state_model.h"
 
 namespace brackwold {
@@ -34,7 +35,7 @@ void LevelInfoProvider::ChooseLevel() {
         return Take(config.GetLeagueSettings(league).ChapterData, config.GetLeagueBackgroundConfig(league));
     }
     case GameMode::GuildMission:
-        return Take(_modes.Resolve<const GuildMissionsConfig>().GuildMissionChapterData,
+        return Take(_modes.Resolve<IOverrideableConfigBase<GuildMissionScheduleConfig>>().Config().ChapterData,
                     groundOf(_state.GuildMission().Settings.AreaType));
     case GameMode::Adventure:
         return Take(_state.Adventure().Settings.ChapterData, groundOf(_state.Adventure().Settings.AreaType));

@@ -6,6 +6,7 @@
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/daily_rewards/ad_free_daily_rewards_presenter.h"
+#include "game/shop/guild/i_guild_shop_model.h"
 #include "game/shop/hero_shards/i_rotating_hero_shards_offer_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
@@ -58,7 +59,7 @@ const std::vector<IIapPackageModel*>& ShopBuilder::OffersOf(IapType type) const 
 
 const IIgpShopModel& ShopBuilder::GetIgpShopModel(ShopType shopType) const {
     if (shopType == ShopType::GuildShop)
-        throw std::logic_error("The guild shop is not built yet");
+        return _guildShop;
     return _igpModel;
 }
 

@@ -12,6 +12,7 @@
 namespace brackwold {
 
 class IADFreeDailyRewardsModel;
+class IGuildShopModel;
 class IIgpShopModel;
 class INoAdsModel;
 class IShopChestTileFactory;
@@ -27,7 +28,7 @@ class ShopRotatingHeroShardsOfferPresenter;
 class IIapPackageModel;
 class IRotatingHeroShardsOfferModel;
 
-/// The regular shop's builder. The guild shop, which sells dust, jewels, heroes and potions, is not built yet.
+/// The shop's builder, for the regular shop and for the guild shop's coins, orbs and scrolls.
 class ShopBuilder final : public IShopBuilder {
 public:
     void InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
@@ -51,7 +52,7 @@ public:
 
 private:
     const std::vector<IIapPackageModel*>& OffersOf(IapType type) const;
-    /// The guild shop's packages come from a model of their own, once it is built.
+    /// The guild shop's packages come from a model of their own.
     const IIgpShopModel& GetIgpShopModel(ShopType shopType) const;
     bool PaysEquipment(const IIapPackageModel& model) const;
 
@@ -73,6 +74,7 @@ private:
     IADFreeDailyRewardsModel& _dailyRewardsModel = Inject();
     IShopModel& _model = Inject();
     IIgpShopModel& _igpModel = Inject();
+    const IGuildShopModel& _guildShop = Inject();
     const ItemCatalog& _itemCatalog = Inject();
     ILogger& _logger = Inject();
 };

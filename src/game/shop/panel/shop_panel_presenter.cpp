@@ -11,6 +11,7 @@
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/panel/coin_bonus_text.h"
 #include "game/shop/panel/i_shop_builder.h"
 #include "game/shop/panel/i_shop_button_model.h"
 #include "game/ui/format/formatter.h"
@@ -152,19 +153,7 @@ void ShopPanelPresenter::InitializeView() {
 }
 
 void ShopPanelPresenter::ShowCoinBonus() {
-    IStat* const* bonus = _stats.Stats().Find(StatType::CoinsBonus);
-    if (!bonus)
-        return;
-    (*bonus)
-        ->Current()
-        .Subscribe([this](double fraction) {
-            const double percent = fraction * 100;
-            View().SetCoinBonusText(
-                percent >= 1 ? FormatText(ScriptLocalization::includes_coin_bonus(),
-                                          Colorize(fmt::format("{:.0f}%", percent), Colors::HighLightCloudSave))
-                             : std::string{});
-        })
-        .AddTo(Lifetime());
+    FollowCoinBonusText(_stats, [this](const std::string& text) { View().SetCoinBonusText(text); }, Lifetime());
 }
 
 Task<> ShopPanelPresenter::RebuildNextFrame() {

@@ -1,0 +1,148 @@
+#include "game/online/guilds/missions/guild_missions_panel_model.h"
+
+#include "base/records/serialization.h"
+#include "base/tasks/waits.h"
+#include "base/time/i_clock.h"
+#include "game/app/logging/i_logger.h"
+#include "game/economy/item_catalog.h"
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/guilds/i_guild_model.h"
+#include "game/online/guilds/i_guild_persistence.h"
+#include "game/online/guilds/missions/i_guild_mission_model.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/online/social/i_social_model.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
+#include "game/ui/messages/i_generic_message_service.h"
+
+namespace brackwold {
+
+namespace {
+
+constexpr float PromotionWaitSeconds = 10;
+
+std::string LastMissionId(const ISocialModel& social) {
+    const std::shared_ptr<const SocialData>& data = social.Data().Value();
+    return data && data->GuildData ? data->GuildData->LastGuildMissionId : "";
+}
+
+std::string GuildIdOf(const ISocialModel& social) {
+    const std::shared_ptr<const SocialData>& data = social.Data().Value();
+    return data ? data->GuildId.value_or("") : "";
+}
+
+} // namespace
+
+GuildMissionsPanelModel::GuildMissionsPanelModel() {
+    _logger.SetTag("GuildMissionsPanelModel");
+}
+
+const GuildMissionScheduleConfig& GuildMissionsPanelModel::Schedule() const {
+    return _schedule.Config();
+}
+
+void GuildMissionsPanelModel::TryOpen() {
+    if (!_mission.Initialized().Value())
+        return;
+    // A result that could not be settled with the backend is shown once in a main screen; its closing goes on.
+    if (_mission.CanCollectReward().Value() && _resultShownFor != LastMissionId(_social))
+        return CollectRewards().Forget();
+    const CurrentGuildValue& guild = _guild.CurrentGuild().Value();
+    const std::string promoted = guild.GuildInfo ? guild.GuildInfo->GuildPromoted.value_or("") : "";
+    if (!promoted.empty() && promoted != _mission.Id().Value() && promoted != _promotionTried)
+        return TryPromoteGuild().Forget();
+    if (_persistence.WelcomeMessageShown().Value() || !_mission.IsActive().Value())
+        return _onOpenEventPanel.OnNext();
+    if (guild.GuildInfo)
+        _onShowWelcome.OnNext(*guild.GuildInfo);
+}
+
+Task<> GuildMissionsPanelModel::CollectRewards() {
+    const std::string missionId = LastMissionId(_social);
+    const CollectGuildMissionRewardsRequest request{GuildIdOf(_social), missionId};
+    const BackendResult<CollectGuildMissionRewardsResponse> result =
+        co_await _blocker.BlockWhile(_backend.CollectGuildMissionRewards(request, _disposer.Token()));
+    _resultShownFor = missionId;
+    if (result.Success() && result.Data.ParticipatedInEvent) {
+        const CollectGuildMissionRewardsResponse& response = result.Data;
+        const GuildMissionLeagueTierSettings tier =
+            Schedule().GetLeagueSettings(response.GuildLeague).GetTierSettingsForPoints(response.TotalPoints);
+        _persistence.BackupMissionLeagueAndPoints(missionId, response.GuildLeague, response.TotalPoints);
+        AddRewardToInbox(tier, missionId);
+        _onShowRewards.OnNext({response, tier});
+        co_return;
+    }
+    if (result.ResultType == BackendResultType::BackendErrorCode &&
+        result.ErrorCode == static_cast<int>(BackendResponseCodes::InvalidMissionID)) {
+        _messages.ShowError();
+        _logger.Error("Failed to collect guild mission reward: {}", result.ErrorMessage);
+        _logger.Error("Collect Guild Mission Rewards Request: {}", Serialize(request));
+        co_return;
+    }
+    LocalCollection();
+}
+
+void GuildMissionsPanelModel::LocalCollection() {
+    const std::string missionId = LastMissionId(_social);
+    if (missionId.empty()) {
+        _logger.Error("Failed to collect guild mission reward: Last Guild Mission Id is null or empty");
+        return;
+    }
+    const auto [league, points] = _persistence.GetMissionLeagueAndPoints(missionId);
+    const GuildMissionLeagueSettings& settings = Schedule().GetLeagueSettings(league);
+    const GuildMissionLeagueTierSettings tier = settings.GetTierSettingsForPoints(points);
+    if (_persistence.CanCollectRewards(missionId))
+        AddRewardToInbox(tier, missionId);
+    else
+        _logger.Error("Failed to collect guild mission reward locally: Rewards already collected");
+    // A guild rises only with its league's last tier, as the backend settles it.
+    const CollectGuildMissionRewardsResponse response{
+        .GuildLeague = league,
+        .TotalPoints = points,
+        .WasRankedUp = !settings.RewardsTier.empty() && points >= settings.RewardsTier.back().RequiredPoints &&
+                       league < static_cast<int>(Schedule().LeagueSettings.size()),
+        .ParticipatedInEvent = _persistence.HasParticipatedInGuildEvent(missionId)};
+    _onShowRewards.OnNext({response, tier});
+}
+
+void GuildMissionsPanelModel::AddRewardToInbox(const GuildMissionLeagueTierSettings& tier,
+                                               const std::string& missionId) {
+    if (!_persistence.CanCollectRewards(missionId))
+        return;
+    _persistence.AddEventIdToCollectedRewards(missionId);
+    auto message = std::make_shared<LocalMessageData>();
+    message->MessageType = LocalMessageType::Default;
+    message->Items = std::vector<MsgItemDto>{{_items.GetCurrencyId(CurrencyType::GuildToken), tier.TokenReward, 0}};
+    message->Timestamp = _clock.UtcNow().ToUnixTimeMilliseconds();
+    message->Header = "local_inbox_guild_mission_collect_header";
+    message->Content = "local_inbox_guild_mission_collect_content";
+    message->Message = "local_inbox_guild_mission_collect_body";
+    _inbox.AddMessage(std::move(message));
+}
+
+Task<> GuildMissionsPanelModel::TryPromoteGuild() {
+    const CurrentGuildValue guild = _guild.CurrentGuild().Value();
+    const std::string promoted = guild.GuildInfo->GuildPromoted.value_or("");
+    const BackendResult<CollectGuildMissionRewardsResponse> result =
+        co_await _blocker.BlockWhile(_backend.CollectGuildMissionRewards({guild.GuildId, promoted}, _disposer.Token()));
+    const bool alreadySettled = result.ResultType == BackendResultType::BackendErrorCode &&
+                                result.ErrorCode == static_cast<int>(BackendResponseCodes::RewardsAlreadyCollected);
+    if (!result.Success() && !alreadySettled) {
+        _messages.ShowError();
+        co_return;
+    }
+    const auto settled = [](const CurrentGuildValue& value) {
+        return value.GuildInfo && value.GuildInfo->GuildPromoted.value_or("").empty();
+    };
+    if (!settled(_guild.CurrentGuild().Value())) {
+        const CancellationTokenSource timeout = CancellationTokenSource::CreateLinked({_disposer.Token()});
+        CancelAfter(timeout, PromotionWaitSeconds);
+        co_await _blocker.BlockWhile(
+            SuppressCancellation(IgnoreResult(FirstValue(_guild.CurrentGuild().Filter(settled), timeout.Token()))));
+    }
+    // Asked once in a main screen: a promotion that the document still names after the wait is not asked again.
+    if (!settled(_guild.CurrentGuild().Value()))
+        _promotionTried = promoted;
+    TryOpen();
+}
+
+} // namespace brackwold

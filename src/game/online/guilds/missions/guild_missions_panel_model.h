@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "base/lifetime/disposer.h"
+#include "base/reactive/subject.h"
+#include "base/tasks/task.h"
+#include "game/online/guilds/missions/i_guild_missions_panel_model.h"
+#include "game/online/schedule/schedule_override.h"
+
+#include <string>
+
+namespace brackwold {
+
+class IBackendService;
+class IClock;
+class IGenericMessageService;
+class IGuildMissionModel;
+class IGuildModel;
+class IGuildPersistence;
+class ILocalInboxPersistence;
+class ILogger;
+class IRaycastBlockerService;
+class ISocialModel;
+class ItemCatalog;
+
+/// Decides afresh, at each opening, from the mission model, the guild document and the guild savegame. A mission's
+/// reward goes into the local inbox once per savegame: the savegame's list of collected missions guards it, however
+/// often a collection is asked for before the backend's change of the last mission reaches the social document.
+class GuildMissionsPanelModel final : public IGuildMissionsPanelModel, public TaskOwner {
+public:
+    GuildMissionsPanelModel();
+
+    Observable<Unit> OnOpenEventPanel() const override { return _onOpenEventPanel; }
+    Observable<GuildMissionResult> OnShowRewards() const override { return _onShowRewards; }
+    Observable<GuildInfo> OnShowWelcome() const override { return _onShowWelcome; }
+    void TryOpen() override;
+
+private:
+    Task<> CollectRewards();
+    void LocalCollection();
+    void AddRewardToInbox(const GuildMissionLeagueTierSettings& tier, const std::string& missionId);
+    Task<> TryPromoteGuild();
+    const GuildMissionScheduleConfig& Schedule() const;
+
+    ILocalInboxPersistence& _inbox = Inject();
+    IGuildPersistence& _persistence = Inject();
+    IGuildMissionModel& _mission = Inject();
+    IGuildModel& _guild = Inject();
+    ISocialModel& _social = Inject();
+    IBackendService& _backend = Inject();
+    IGenericMessageService& _messages = Inject();
+    IRaycastBlockerService& _blocker = Inject();
+    const ItemCatalog& _items = Inject();
+    const IClock& _clock = Inject();
+    ILogger& _logger = Inject();
+    IDisposer& _disposer = Inject();
+    const IOverrideableConfigBase<GuildMissionScheduleConfig>& _schedule = Inject();
+    Subject<Unit> _onOpenEventPanel;
+    Subject<GuildMissionResult> _onShowRewards;
+    Subject<GuildInfo> _onShowWelcome;
+    /// The last mission whose result this main screen has shown, and the promotion it has asked to settle.
+    std::string _resultShownFor;
+    std::string _promotionTried;
+};
+
+} // namespace brackwold

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/inject/inject.h"
+#include "game/shop/guild/i_guild_shop_model.h"
+
+namespace brackwold {
+
+class IShopFactory;
+struct IgpCatalogue;
+
+/// Made once for the savegame scope from the catalogue's guild lists, in their order.
+class GuildShopModel final : public IGuildShopModel {
+public:
+    GuildShopModel();
+
+    const Packages& CoinPackages() const override { return _coinPackages; }
+    const Packages& OrbPackages() const override { return _orbPackages; }
+    const Packages& ScrollsPackages() const override { return _scrollsPackages; }
+    const Packages& DustPackages() const override { return _dustPackages; }
+
+private:
+    const IgpCatalogue& _catalogue = Inject();
+    IShopFactory& _factory = Inject();
+    Packages _coinPackages;
+    Packages _orbPackages;
+    Packages _scrollsPackages;
+    Packages _dustPackages;
+};
+
+} // namespace brackwold

@@ -1,0 +1,186 @@
+#include "backend/backend_server.h"
+#include "backend/protocol/guild_documents.h"
+#include "backend/protocol/guild_messages.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/entropy.h"
+#include "base/files/memory_file_system.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "base/time/manual_clock.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// 2026-12-10 12:00 UTC, inside mission 49 (7 to 14 December).
+constexpr std::int64_t December10 = 1796904000000;
+constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+constexpr const char* Running = "guild-mission-49";
+using Codes = BackendResponseCodes;
+
+struct GuildMissionFixture : testing::TestWithParam<StoreKind> {
+    void SetUp() override {
+        if (!stores.Prepare(GetParam()))
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+        store = stores.Open(files, clock);
+        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+    }
+
+    struct Player {
+        std::string Token;
+        std::string UserId;
+    };
+
+    Player Create(char secret, const std::string& name) {
+        const SignInAnswer answer = server->SignIn({"device", std::string(64, secret)});
+        const Player player{answer.Token, answer.UserId};
+        EXPECT_TRUE(Answer(Call(player, BackendFunctions::CreateUserFunc,
+                                Serialize(CreateUserRequest{name, "3", StatsData{}, BattlePassData{}})))
+                        .Success);
+        return player;
+    }
+
+    std::string Call(const Player& player, const char* function, const std::string& content) {
+        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), player.Token);
+    }
+
+    template <typename T = EmptyResponse>
+    BackendResponseDTO<T> Answer(const std::string& text) {
+        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
+    }
+
+    std::string Found(const Player& founder, const std::string& name) {
+        const CreateGuildRequest request{name, "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0,
+                                         {},   {}, {}};
+        EXPECT_EQ(Answer(Call(founder, BackendFunctions::CreateGuildFunc, Serialize(request))).ErrorCode, 0);
+        return Social(founder).value("guildId", "");
+    }
+
+    void Join(const Player& player, const std::string& guildId) {
+        EXPECT_EQ(Answer<JoinGuildResponse>(
+                      Call(player, BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{guildId, "", {}, {}})))
+                      .ErrorCode,
+                  0);
+    }
+
+    BackendResponseDTO<RegisterGuildMissionRunResponse> Register(const Player& player, const std::string& guildId,
+                                                                 const std::string& missionId, std::vector<Runs> runs) {
+        return Answer<RegisterGuildMissionRunResponse>(
+            Call(player, BackendFunctions::RegisterGuildRunFunc,
+                 Serialize(RegisterGuildMissionRunRequest{guildId, missionId, std::move(runs)})));
+    }
+
+    BackendResponseDTO<CollectGuildMissionRewardsResponse> Collect(const Player& player, const std::string& guildId,
+                                                                   const std::string& missionId) {
+        return Answer<CollectGuildMissionRewardsResponse>(
+            Call(player, BackendFunctions::CollectGuildMissionRewardsFunc,
+                 Serialize(CollectGuildMissionRewardsRequest{guildId, missionId})));
+    }
+
+    Json Document(const std::string& collection, const std::string& id) {
+        std::optional<std::string> text;
+        store->Read([&](IStoreTransaction& transaction) { text = transaction.Document(collection, id); });
+        return text ? ParseJson(*text) : Json();
+    }
+    Json Social(const Player& player) { return Document("production-social", player.UserId); }
+    Json Progress(const std::string& guildId, const std::string& missionId) {
+        return Document("production-guilds/" + guildId + "/guildMissions", missionId);
+    }
+
+    ManualClock clock;
+    SeededEntropy entropy{7};
+    MemoryFileSystem files;
+    TestStores stores;
+    std::unique_ptr<IBackendStore> store;
+    ServerConfig config;
+    std::unique_ptr<BackendServer> server;
+};
+
+using GuildMissionFunctionsTest = GuildMissionFixture;
+
+TEST_P(GuildMissionFunctionsTest, RunsCountOnceCappedForMembersOfTheGuildWhileTheMissionRuns) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    Found(cid, "Owls");
+
+    const auto first = Register(ann, wolves, Running, {{0, 120}, {1, 80}});
+    ASSERT_TRUE(first.Success);
+    EXPECT_EQ(first.Data.Runs, std::vector<int>({0, 1}));
+    // Received twice, and with a run that claims more than any run collects.
+    EXPECT_EQ(Register(ann, wolves, Running, {{1, 80}, {2, 1'000'000}}).Data.Runs, std::vector<int>({0, 1, 2}));
+    EXPECT_TRUE(Register(bob, wolves, Running, {{0, 50}}).Success);
+    const Json progress = Progress(wolves, Running);
+    EXPECT_EQ(progress["memberContributions"][ann.UserId]["1"], 80);
+    EXPECT_EQ(progress["memberContributions"][ann.UserId]["2"], config.Guilds.Missions.MaxRunPoints);
+    EXPECT_EQ(progress["guildMissionPoints"], 120 + 80 + config.Guilds.Missions.MaxRunPoints + 50);
+    EXPECT_EQ(progress["guildLeague"], 1);
+    EXPECT_EQ(Social(ann)["guild"]["lastGuildMissionId"], Running);
+
+    struct Case {
+        const Player& Caller;
+        std::string Mission;
+        std::vector<Runs> Runs;
+        Codes Code;
+    };
+    for (const Case& refused : std::vector<Case>{
+             {cid, Running, {{0, 10}}, Codes::UserNotInGuild},
+             {ann, "guild-mission-50", {{0, 10}}, Codes::NoActiveGuildMissions},
+             {ann, "guild-mission-48", {{0, 10}}, Codes::NoActiveGuildMissions},
+             {ann, "guild-mission-049", {{0, 10}}, Codes::InvalidMissionID},
+             {ann, "boss-49", {{0, 10}}, Codes::InvalidMissionID},
+             {ann, Running, {{-1, 10}}, Codes::InvalidRequest},
+             {ann, Running, {{9, -5}}, Codes::InvalidRequest},
+         })
+        EXPECT_EQ(Register(refused.Caller, wolves, refused.Mission, refused.Runs).ErrorCode,
+                  static_cast<int>(refused.Code))
+            << refused.Mission;
+    EXPECT_EQ(Progress(wolves, Running)["memberContributions"][ann.UserId].size(), 3u);
+}
+
+TEST_P(GuildMissionFunctionsTest, AnEndedMissionRaisesAGuildThatReachedItsLastTierAndPaysEachMemberOnce) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    Join(cid, wolves);
+    const int last = config.Guilds.Missions.LeagueTierPoints[0].back();
+    std::vector<Runs> runs;
+    for (int run = 0; run * config.Guilds.Missions.MaxRunPoints < last; ++run)
+        runs.push_back({run, config.Guilds.Missions.MaxRunPoints});
+    ASSERT_TRUE(Register(ann, wolves, Running, runs).Success);
+    ASSERT_TRUE(Register(bob, wolves, Running, {{0, 30}}).Success);
+    EXPECT_EQ(Collect(ann, wolves, Running).ErrorCode, static_cast<int>(Codes::InvalidMissionID)) << "still running";
+
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 4 * Day));
+    server->Call(BackendFunctions::RetrieveServerSettings, Serialize(BackendRequest{1, "production", "android", {}}),
+                 "");
+    const Json guild = Document("production-guilds", wolves);
+    EXPECT_EQ(guild["guildLeague"], 2) << "the job settled the mission";
+    EXPECT_EQ(guild["guildPromoted"], Running);
+    EXPECT_EQ(Social(cid)["guild"]["guildLeague"], 2);
+
+    const auto paid = Collect(bob, wolves, Running);
+    ASSERT_TRUE(paid.Success);
+    EXPECT_EQ(paid.Data.GuildLeague, 1);
+    EXPECT_TRUE(paid.Data.WasRankedUp);
+    EXPECT_TRUE(paid.Data.ParticipatedInEvent);
+    EXPECT_GE(paid.Data.TotalPoints, last);
+    EXPECT_EQ(Document("production-guilds", wolves)["guildPromoted"], "");
+    EXPECT_EQ(Social(bob)["guild"]["lastGuildMissionId"], "");
+    EXPECT_EQ(Collect(bob, wolves, Running).ErrorCode, static_cast<int>(Codes::RewardsAlreadyCollected));
+    EXPECT_FALSE(Collect(cid, wolves, Running).Data.ParticipatedInEvent);
+    EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "settled once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, GuildMissionFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         StoreName);
+
+} // namespace
+} // namespace brackwold

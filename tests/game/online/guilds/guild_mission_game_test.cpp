@@ -1,0 +1,68 @@
+#include "game/online/guilds/i_guild_model.h"
+#include "game/online/guilds/i_guild_persistence.h"
+#include "game/online/guilds/missions/i_guild_mission_model.h"
+#include "game/online/guilds/missions/i_guild_missions_panel_model.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/online/social/i_social_model.h"
+#include "tests/game/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// The real game on its embedded service, whose schedule entry names the endless weekly missions: a founder plays.
+class GuildMissionGameTest : public GameTest {
+protected:
+    GuildMissionGameTest() {
+        Play("chapter 9 \n restart \n wait 2 \n found-guild Wolves");
+        WaitUntil([this] { return Mission().Initialized().Value() && Mission().IsActive().Value(); }, "the mission");
+    }
+
+    IGuildMissionModel& Mission() { return Resolve<IGuildMissionModel>(); }
+    IGuildPersistence& Guild() { return Resolve<IGuildPersistence>(); }
+    int InboxSize() { return Resolve<ILocalInboxPersistence>().Messages().Count(); }
+};
+
+TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheInboxOnce) {
+    const std::string first = Mission().Id().Value();
+    EXPECT_EQ(Mission().CurrentEvent()->Id, first);
+    EXPECT_EQ(Mission().PlayPayment().Value(), PlayPaymentType::Tickets);
+    Guild().PersistRun(first, 2500);
+    Guild().PersistRun(first, 700);
+    // The next snapshot of the progress document sends them; the one after counts them.
+    Restart();
+    WaitUntil([this] { return Mission().EventXp().Value() == 3200; }, "the registered runs");
+    EXPECT_TRUE(Guild().RunsToBePersisted().empty());
+    EXPECT_FALSE(Mission().CanCollectReward().Value());
+
+    // A week later the next mission runs, and the finished one waits to be collected.
+    Restart(TimeSpan::FromDays(7));
+    WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != first; }, "the next mission");
+    WaitUntil([this] { return Mission().CanCollectReward().Value(); }, "the reward");
+    EXPECT_EQ(Mission().EventXp().Value(), 0);
+
+    std::vector<GuildMissionResult> results;
+    Resolve<IGuildMissionsPanelModel>()
+        .OnShowRewards()
+        .Subscribe([&](const GuildMissionResult& result) { results.push_back(result); })
+        .AddTo(Resolve<IDisposer>());
+    const int before = InboxSize();
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    WaitUntil([&] { return !results.empty(); }, "the result");
+    EXPECT_TRUE(results[0].Response.ParticipatedInEvent);
+    EXPECT_EQ(results[0].Response.TotalPoints, 3200);
+    EXPECT_FALSE(results[0].Response.WasRankedUp);
+    EXPECT_EQ(results[0].TierSettings.RequiredPoints, 3000) << "league 1's first tier";
+    EXPECT_EQ(InboxSize(), before + 1);
+    EXPECT_FALSE(Guild().CanCollectRewards(first));
+
+    WaitUntil([this] { return !Mission().CanCollectReward().Value(); }, "the collection reaching the document");
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    Wait(2);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(InboxSize(), before + 1);
+}
+
+} // namespace
+} // namespace brackwold

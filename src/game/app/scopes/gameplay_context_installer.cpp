@@ -5,6 +5,7 @@
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/arena/arena_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/pending/pending_installer.h"
@@ -61,6 +62,7 @@ void InstallGameplayContext(Container& container) {
     InstallPickUps(container);
     InstallLuckyWheelRunDrops(container);
     InstallBossEventFight(container);
+    InstallArenaGameplay(container);
     InstallPotions(container);
     InstallGachaPanels(container);
     InstallShopPanel(container);

@@ -137,7 +137,7 @@ void ArenaTowerPanelPresenter::RebuildMap() {
     view.SetNoEventsVisible(!hasArena);
     view.ShowUi(hasArena);
     if (!hasArena) {
-        view.SetNoEventsText(ScriptLocalization::no_events());
+        view.SetNoEventsText(ScriptLocalization::arena_no_events());
         return;
     }
     if (_builtFor == arena->Id && _rows.Count() > 0)

@@ -154,6 +154,15 @@ TEST_F(ArenaTest, AStageWhoseTimeRunsOutIsLostAndTheTowerSaysWhenItsArenaEndedMe
     EXPECT_EQ(Progress().Progress().Value(), 0);
 }
 
+TEST_F(ArenaTest, TheTowerShowsNoFloorAboveItsArenasStages) {
+    AtTheArena();
+    Play("schedule arena/events arena_short_sample.json \n wait 1");
+    ASSERT_EQ(Model().ArenaId(), "arena-short");
+    ClearStages(2);
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage3 \n tap stage3/button \n until playButton");
+    EXPECT_EQ(Find("stage4"), nullptr) << "the tower has 20 rows, the arena 3 stages";
+}
+
 TEST_F(ArenaTest, ThePiggyBankFillsByItsMultiplierAndKeepsWhatOverfilledIt) {
     AtTheArena();
     IArenaPiggyBankModel& bank = Resolve<IArenaPiggyBankModel>();

@@ -2,14 +2,13 @@
 
 #include "backend/protocol/backend_paths.h"
 #include "base/reactive/combine.h"
-#include "base/records/serialization.h"
 #include "base/time/time_span.h"
 #include "game/app/platform/i_platform_provider.h"
-#include "game/app/platform/preferences_manager.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/powerups/power_ups_config.h"
 
 namespace brackwold {
@@ -31,18 +30,11 @@ std::string ArenaFeatureModel::RemoteScheduleKey() const {
 }
 
 std::optional<AssetBundleDto> ArenaFeatureModel::PreferencesAssetBundleCache() const {
-    const std::string text = _preferences.GetString(CacheKey);
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return ParseRecord<AssetBundleDto>(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return ReadCachedScheduleEntry(_preferences, CacheKey);
 }
 
 void ArenaFeatureModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    _preferences.SetString(CacheKey, entry ? Serialize(*entry) : std::string());
+    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void ArenaFeatureModel::EnableAllEvolutions(bool enabled) {

@@ -2,6 +2,7 @@
 #include "game/meta/main_screen/event_carousel/event_island_view.h"
 #include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/event_hub_panel_view.h"
@@ -15,8 +16,7 @@
 
 namespace brackwold {
 
-// The modes' panels, which their features will bring.
-class ArenaTowerPanelView;
+// The guilds' panels, which their feature will bring.
 class GuildMissionsPanelView;
 class GuildPanelView;
 
@@ -39,20 +39,20 @@ private:
     TypeId _view;
 };
 
-/// The main screen with two modes bound as they will be: a guild mission that runs and an arena still locked. The
-/// game's own adventure runs too, but the player has completed it, so that the mission is the one to play; the boss
-/// event has no event, and the player has no ticket for the week's league event.
+/// The main screen with a guild mission bound as it will be, which runs, and the game's own arena, still locked a
+/// chapter before its own. The game's adventure runs too, but the player has completed it, so that the mission is the
+/// one to play; the boss event has no event, and the player has no ticket for the week's league event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22 \n currency DungeonEventTicket 0");
+        Play("chapter 17 \n currency DungeonEventTicket 0");
         auto& adventure = Resolve<IAdventurePersistence>();
         const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
         adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
         Container& savegame = *InnermostScope().Parent();
         BindStates(savegame, _states);
         auto& panels = Resolve<IPanelManagementService>();
-        for (FakePanel* panel : {&_arenaPanel, &_missionsPanel, &_guildPanel})
+        for (FakePanel* panel : {&_missionsPanel, &_guildPanel})
             panels.Register(*panel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
@@ -76,9 +76,7 @@ protected:
         return *std::ranges::find_if(_states, [mode](const auto& each) { return each.GameMode() == mode; });
     }
 
-    std::deque<FakeEventState> _states =
-        MakeStates({{GameMode::Arena, false, false}, {GameMode::GuildMission, true, true}});
-    FakePanel _arenaPanel{TypeIdOf<ArenaTowerPanelView>};
+    std::deque<FakeEventState> _states = MakeStates({{GameMode::GuildMission, true, true}});
     FakePanel _missionsPanel{TypeIdOf<GuildMissionsPanelView>};
     FakePanel _guildPanel{TypeIdOf<GuildPanelView>};
     Disposer _panelsLifetime;
@@ -107,7 +105,8 @@ TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
     EXPECT_NE(*dismissed, DateOnly::MinValue()) << "going there dismissed the badge for the day";
 
     State(GameMode::GuildMission).Active.Set(false);
-    State(GameMode::Arena).Unlocked.Set(true);
+    Play("schedule arena/events off");
+    Resolve<IProgressPersistence>().Normal().SetChapter(18);
     Resolve<IPanelManagementService>().Open<EventHubPanelView>();
     Wait(1);
     EXPECT_EQ(Find("guildEvent/goButton"), nullptr) << "no go while the mission does not run";

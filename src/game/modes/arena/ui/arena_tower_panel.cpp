@@ -111,6 +111,7 @@ void ArenaTowerPanelPresenter::InitializeView() {
             _arenaOffers.push_back(offer);
     }
     std::vector<Observable<bool>> available;
+    available.reserve(_arenaOffers.size());
     for (IIapPackageModel* offer : _arenaOffers)
         available.push_back(offer->AvailableForPurchase());
     SetupPiggyBank(nullptr);

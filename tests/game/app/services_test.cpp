@@ -21,6 +21,7 @@
 namespace brackwold {
 
 class AdventurePanelView;
+class ArenaTowerPanelView;
 class DungeonEventPanelView;
 class LoginStreakPanelView;
 class ShopPanelView;
@@ -73,7 +74,6 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
 // Each command that other features act on, as `--link` gives it at launch and as a second start hands it over.
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
     const std::pair<const char*, DeepLink> commands[] = {
-        {"brk://brackwold?arenaMode", {"arenaMode"}},
         {"brk://brackwold?guildMissionMode", {"guildMissionMode"}},
     };
     for (const auto& [url, parts] : commands) {
@@ -94,6 +94,13 @@ TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
         locked.Step();
         EXPECT_TRUE(locked.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
         EXPECT_FALSE(locked.Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
+    }
+    // The arena takes its command and clears it, but opens its tower only once the campaign reaches it.
+    {
+        Harness locked({.LaunchUrl = "brk://brackwold?arenaMode"});
+        locked.Step();
+        EXPECT_TRUE(locked.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+        EXPECT_FALSE(locked.Resolve<IPanelManagementService>().IsOpen<ArenaTowerPanelView>());
     }
     // The login streak's link is used up before the streak unlocks, and opens its panel after.
     Harness streak({.LaunchUrl = "brk://brackwold?loginStreak"});

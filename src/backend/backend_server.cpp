@@ -1,6 +1,7 @@
 #include "backend/backend_server.h"
 
 #include "backend/access_rules.h"
+#include "backend/arena/arena_service.h"
 #include "backend/boss_event/boss_event_service.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
@@ -174,6 +175,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     _social->Install(*this);
     _bossEvent = std::make_unique<BossEventService>(_clock, _store, _bundles);
     _bossEvent->Install(*this);
+    _arena = std::make_unique<ArenaService>(_store, _bundles);
+    _arena->Install(*this);
     _guilds = std::make_unique<GuildService>(_clock, _entropy, _store, _config);
     _guilds->Install(*this);
 }

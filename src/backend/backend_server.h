@@ -19,6 +19,7 @@ class IClock;
 class IEntropy;
 class IFileSystem;
 class IStoreTransaction;
+class ArenaService;
 class BossEventService;
 class GuildService;
 class SocialService;
@@ -126,6 +127,7 @@ private:
     std::function<std::int64_t()> _achievementTime;
     std::unique_ptr<SocialService> _social;
     std::unique_ptr<BossEventService> _bossEvent;
+    std::unique_ptr<ArenaService> _arena;
     std::unique_ptr<GuildService> _guilds;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon

@@ -1,5 +1,6 @@
 #include "backend/boss_event/boss_event_service.h"
 
+#include "backend/dated_schedule_entries.h"
 #include "backend/protocol/asset_bundle.h"
 #include "backend/protocol/backend_paths.h"
 #include "backend/protocol/boss_event_schedule.h"
@@ -25,10 +26,7 @@ using namespace SocialDocuments;
 namespace {
 
 constexpr const char* ScheduleJob = "boss-event-schedule";
-constexpr std::int64_t JobPeriodMs = 60 * 60 * 1000;
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t MaxPoints = 1'000'000'000'000'000;
-constexpr std::array Platforms = {"Desktop", "Android", "Ios"};
 
 /// Stand-ins that fill a new group; their names are the game's own.
 constexpr std::array FillerNames = {"Brakka", "Wenholt",  "Ysolde", "Marrow", "Tibbet", "Quill",   "Osgar", "Fenna",
@@ -237,39 +235,9 @@ std::string BossEventService::GetLeaderboard(const Context& context) {
 void BossEventService::RunSchedule(std::int64_t nowMs) {
     if (!_bundles)
         return;
-    const std::string name =
-        BossEventSchedule::BundleName(BossEventSchedule::BundleIndexAt(UnixEpochTicks + nowMs * 10'000));
-    const std::optional<std::string> bytes = _bundles->Read(name);
-    if (!bytes)
-        return;
-    const AssetBundleDto wanted{
-        .Uri = std::string(AssetBundleDto::StorePrefix) + name, .Hash = ToHex(Md5(*bytes)), .Crc = Crc32(*bytes)};
-    const std::string text = Serialize(wanted);
-    const std::string rulePrefix = std::string(AssetBundleDto::StorePrefix) + BossEventSchedule::BundlePrefix;
-    _store.Write([&](IStoreTransaction& transaction) {
-        if (const std::optional<std::int64_t> last = transaction.JobRun(ScheduleJob);
-            last && nowMs - *last < JobPeriodMs && nowMs >= *last)
-            return;
-        transaction.SetJobRun(ScheduleJob, nowMs);
-        for (const bool isDevelopment : {false, true}) {
-            for (const char* platform : Platforms) {
-                const std::string path = RealtimeDbKeys::GetBossDungeonEventPath(isDevelopment, platform);
-                const std::optional<std::string> current = transaction.Node(path);
-                if (current) {
-                    // An entry that an operator wrote, naming another bundle, stays.
-                    try {
-                        const auto entry = ParseRecord<AssetBundleDto>(*current);
-                        if (!entry.Uri.starts_with(rulePrefix) || *current == text)
-                            continue;
-                    } catch (const DataError&) {
-                        continue;
-                    }
-                }
-                transaction.SetNode(path, text);
-                transaction.Changed(path);
-            }
-        }
-    });
+    const std::string bundle = BossEventSchedule::BundleName(BossEventSchedule::BundleIndexAt(TicksOfUnixMs(nowMs)));
+    PointEntriesAtBundle(_store, *_bundles, ScheduleJob, nowMs, bundle, BossEventSchedule::BundlePrefix,
+                         RealtimeDbKeys::GetBossDungeonEventPath);
 }
 
 } // namespace brackwold

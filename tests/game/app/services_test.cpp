@@ -21,6 +21,7 @@
 namespace brackwold {
 
 class AdventurePanelView;
+class ArenaTowerPanelView;
 class DungeonEventPanelView;
 class GuildMissionsPanelView;
 class LoginStreakPanelView;
@@ -71,29 +72,21 @@ TEST_F(ServicesTest, LinksAreSplitIntoTheirCommandsAndMalformedOnesAreIgnored) {
     EXPECT_LT(log.Warnings.back().size(), 300u);
 }
 
-// Each command that other features act on, as `--link` gives it at launch and as a second start hands it over.
+// Each command reaches the feature that it names, as `--link` gives it at launch and as a second start hands it over.
 TEST(DeepLinks, EachCommandArrivesAtLaunchAndWhileRunning) {
-    const std::pair<const char*, DeepLink> commands[] = {
-        {"brk://brackwold?arenaMode", {"arenaMode"}},
-    };
-    for (const auto& [url, parts] : commands) {
-        SCOPED_TRACE(url);
-        Harness game({.LaunchUrl = url});
-        const auto& links = game.Resolve<IDeepLinkService>();
-        EXPECT_EQ(links.DeeplinkUrls().Items(), std::vector<DeepLink>{parts});
-        game.Resolve<Application>().ActivateDeepLink(url);
-        game.Step();
-        EXPECT_EQ(links.DeeplinkUrls().Items(), (std::vector<DeepLink>{parts, parts}));
-        // Until the feature that a command names is built, none of them opens anything, and they wait for it.
-        game.Restart();
-        EXPECT_TRUE(game.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
-    }
     // The adventure takes its command and clears it, but opens only once the campaign reaches it.
     {
         Harness locked({.LaunchUrl = "brk://brackwold?adventureMode"});
         locked.Step();
         EXPECT_TRUE(locked.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
         EXPECT_FALSE(locked.Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
+    }
+    // The arena takes its command and clears it, but opens its tower only once the campaign reaches it.
+    {
+        Harness locked({.LaunchUrl = "brk://brackwold?arenaMode"});
+        locked.Step();
+        EXPECT_TRUE(locked.Resolve<IDeepLinkService>().DeeplinkUrls().Items().empty());
+        EXPECT_FALSE(locked.Resolve<IPanelManagementService>().IsOpen<ArenaTowerPanelView>());
     }
     // The login streak's link is used up before the streak unlocks, and opens its panel after.
     Harness streak({.LaunchUrl = "brk://brackwold?loginStreak"});

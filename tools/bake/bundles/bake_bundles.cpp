@@ -1,5 +1,6 @@
 #include "bake/bundles/bake_bundles.h"
 
+#include "backend/protocol/arena_event_schedule.h"
 #include "backend/protocol/boss_event_schedule.h"
 #include "bake/core/bake_error.h"
 #include "base/crypto/digest.h"
@@ -42,6 +43,75 @@ std::vector<SourceFile> MakeBossEventBundles(const SourceFile& kits) {
     return bundles;
 }
 
+/// One tower stage from its compact row: a single survival wave of its enemies, its one-time rewards and factors.
+Json MakeArenaRow(const Json& row, const std::string& path) {
+    if (!row.is_array() || row.size() != 8 || !row[0].is_array() || row[0].empty())
+        throw BakeError(path,
+                        "has a stage that is not [enemies, seconds, area, modifier, tokens, coins, health, damage]");
+    Json enemies = Json::array();
+    for (const Json& enemy : row[0])
+        enemies.push_back({{"EnemyId", enemy}});
+    const Json wave = {
+        {"SurviveDuration", row[1]},
+        {"SubWaves", Json::array({{{"Enemies", enemies}, {"Duration", -1}, {"MaxCount", 45}, {"Time", 2}}})}};
+    Json chapter = {{"LevelConfig", {{"LevelWaves", Json::array({wave})}}},
+                    {"OneTimeRewards", Json::array({Json::array({529, row[4]}), Json::array({0, row[5]})})},
+                    {"EnemyHealthFactor", row[6]},
+                    {"EnemyDamageFactor", row[7]}};
+    return {{"ChapterData", std::move(chapter)}, {"EnemyRemapArea", row[2]}, {"ModifierId", row[3]}};
+}
+
+/// The arenas' bundles, made by the rule of ArenaEventSchedule: the shared part, the arenas of each bundle's days with
+/// the kits in turn, all climbing the same tower, and a forge offer for every day that they cover.
+std::vector<SourceFile> MakeArenaBundles(const SourceFile& kits) {
+    const std::string path = kits.Path.string();
+    const Json source = ParseJson(kits.Text, path);
+    for (const char* key : {"Schedule", "Stages", "Kits", "ForgeWeapons"}) {
+        if (!source.contains(key) ||
+            (std::string_view(key) != "Schedule" && (!source[key].is_array() || source[key].empty())))
+            throw BakeError(path, "needs a Schedule and lists of Stages, Kits and ForgeWeapons");
+    }
+    Json rows = Json::array();
+    for (const Json& row : source["Stages"])
+        rows.push_back(MakeArenaRow(row, path));
+    const Json& list = source["Kits"];
+    const Json& forge = source["ForgeWeapons"];
+    std::vector<SourceFile> bundles;
+    for (int index = 0; index < ArenaEventSchedule::BundleCount; ++index) {
+        Json bundle = source["Schedule"];
+        Json events = Json::array();
+        const int first = index * ArenaEventSchedule::EventsPerBundle - 1;
+        const int last = first + ArenaEventSchedule::EventsPerBundle + 1;
+        for (int number = std::max(first, 0); number <= last; ++number) {
+            const std::int64_t start = ArenaEventSchedule::EpochTicks + number * ArenaEventSchedule::EventTicks;
+            Json event = {{"Id", ArenaEventSchedule::EventId(number)},
+                          {"StartTimeTicks", start},
+                          // Back to back: an arena's end is inclusive, so it ends one tick before the next begins.
+                          {"EndTimeTicks", start + ArenaEventSchedule::EventTicks - 1},
+                          {"BalanceConfig", {{"ArenaRows", rows}}}};
+            for (const auto& [key, value] : list[static_cast<std::size_t>(number) % list.size()].items())
+                event[key] = value;
+            events.push_back(std::move(event));
+        }
+        Json offers = Json::array();
+        const std::int64_t firstDay =
+            (ArenaEventSchedule::EpochTicks + std::max(first, 0) * ArenaEventSchedule::EventTicks) /
+            ArenaEventSchedule::TicksPerDay;
+        const std::int64_t lastDay = (ArenaEventSchedule::EpochTicks + (last + 1) * ArenaEventSchedule::EventTicks) /
+                                     ArenaEventSchedule::TicksPerDay;
+        for (std::int64_t day = firstDay; day < lastDay; ++day) {
+            const std::int64_t count = day - ArenaEventSchedule::EpochTicks / ArenaEventSchedule::TicksPerDay;
+            offers.push_back({{"OfferDate", day * ArenaEventSchedule::TicksPerDay},
+                              {"IsJoker", count % 7 == 6},
+                              {"WeaponId", forge[static_cast<std::size_t>(count) % forge.size()]}});
+        }
+        bundle["Events"] = std::move(events);
+        bundle["Offers"] = std::move(offers);
+        bundles.push_back({std::filesystem::path(ArenaEventSchedule::BundleName(index)), bundle.dump() + "\n"});
+    }
+    return bundles;
+}
+
 } // namespace
 
 void BakeBundles(const BakeContext& context) {
@@ -52,11 +122,16 @@ void BakeBundles(const BakeContext& context) {
     context.RunIfChanged("bundles", watched, [&] {
         std::vector<SourceFile> bundles = sources;
         for (const SourceFile& kit : kits) {
-            if (kit.Path.filename() != "boss_event.json")
+            std::vector<SourceFile> made;
+            if (kit.Path.filename() == "boss_event.json")
+                made = MakeBossEventBundles(kit);
+            else if (kit.Path.filename() == "arena.json")
+                made = MakeArenaBundles(kit);
+            else
                 throw BakeError(kit.Path.string(), "is no schedule that the bake knows");
-            for (SourceFile& made : MakeBossEventBundles(kit)) {
-                context.Write(std::filesystem::path("bundles") / made.Path, made.Text);
-                bundles.push_back(std::move(made));
+            for (SourceFile& bundle : made) {
+                context.Write(std::filesystem::path("bundles") / bundle.Path, bundle.Text);
+                bundles.push_back(std::move(bundle));
             }
         }
         std::string index = "{\n";

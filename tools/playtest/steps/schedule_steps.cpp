@@ -18,17 +18,21 @@ void Schedule(Harness& game, CommandLine& words) {
         throw PlaytestFailure("An operator signs in first: no account is signed in");
     cloud.GrantOperator();
     const bool isDevelopment = game.Resolve<IEnvironmentProvider>().IsDebugBuild();
-    const std::string path = RealtimeDbKeys::LivePath{key}(isDevelopment, "Desktop");
+    // "arena/events" names an entry of its own; any other key is a schedule's.
+    const std::size_t slash = key.find('/');
+    const std::string feature = key.substr(0, slash);
+    const std::string entry = slash == std::string::npos ? "schedule" : key.substr(slash + 1);
+    const std::string path = RealtimeDbKeys::LivePath{feature, entry}(isDevelopment, "Desktop");
     if (bundle == "off") {
         cloud.Database()->Remove(path).Forget();
     } else {
         const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
         if (!index.contains(bundle))
             throw UsageError("No bundle " + bundle + " was baked");
-        const AssetBundleDto entry{.Uri = std::string(AssetBundleDto::StorePrefix) + bundle,
-                                   .Hash = index[bundle]["hash"].get<std::string>(),
-                                   .Crc = index[bundle]["crc"].get<std::uint32_t>()};
-        cloud.Database()->Set(path, Serialize(entry)).Forget();
+        const AssetBundleDto pointer{.Uri = std::string(AssetBundleDto::StorePrefix) + bundle,
+                                     .Hash = index[bundle]["hash"].get<std::string>(),
+                                     .Crc = index[bundle]["crc"].get<std::uint32_t>()};
+        cloud.Database()->Set(path, Serialize(pointer)).Forget();
     }
     game.Step(2);
 }

@@ -5,6 +5,7 @@
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/arena/arena_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/online/guilds/missions/guild_missions_installer.h"
@@ -63,6 +64,7 @@ void InstallGameplayContext(Container& container) {
     InstallLuckyWheelRunDrops(container);
     InstallGuildMissionRun(container);
     InstallBossEventFight(container);
+    InstallArenaGameplay(container);
     InstallPotions(container);
     InstallGachaPanels(container);
     InstallShopPanel(container);

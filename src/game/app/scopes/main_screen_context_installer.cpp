@@ -14,6 +14,7 @@
 #include "game/meta/stats/stats_installer.h"
 #include "game/meta/talents/talents_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/arena/arena_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_ui_installer.h"
 #include "game/online/event_hub/event_hub_installer.h"
@@ -72,6 +73,7 @@ void InstallMainScreenContext(Container& container) {
     InstallAdventureUi(container);
     InstallEventHub(container);
     InstallBossEventPanels(container);
+    InstallTowerUi(container);
     InstallPending(container, PendingScope::MainScreen);
 }
 

@@ -6,6 +6,7 @@
 #include "game/economy/economy_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/localisation/localisation_installer.h"
+#include "game/modes/arena/arena_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/online/auth/auth_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
@@ -33,6 +34,7 @@ void InstallRootContext(Container& container) {
     InstallEconomyConfigs(container);
     InstallRateUsConfig(container);
     InstallBossEventConfig(container);
+    InstallArenaConfig(container);
     InstallPlatform(container);
     InstallTime(container);
     InstallCoreServices(container);

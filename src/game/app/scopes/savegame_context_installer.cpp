@@ -17,6 +17,7 @@
 #include "game/meta/talents/talents_installer.h"
 #include "game/meta/tutorial/tutorial_installer.h"
 #include "game/modes/adventure/adventure_installer.h"
+#include "game/modes/arena/arena_installer.h"
 #include "game/modes/boss_event/boss_event_installer.h"
 #include "game/modes/dungeon/time_limited_event_installer.h"
 #include "game/online/cloud_save/cloud_save_installer.h"
@@ -102,6 +103,7 @@ void InstallSavegameContext(Container& container) {
     InstallLocalInboxPersistence(container);
     InstallBossEvent(container);
     InstallAdventure(container);
+    InstallArena(container);
     InstallPending(container, PendingScope::Savegame);
 }
 

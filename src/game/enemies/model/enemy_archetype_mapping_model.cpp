@@ -2,6 +2,7 @@
 
 #include "game/app/logging/i_logger.h"
 #include "game/enemies/enemy_archetype_mapping_config.h"
+#include "game/modes/arena/arena_events_config.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/run/level/i_level_state_model.h"
 
@@ -29,7 +30,8 @@ EnemyNormalType EnemyArchetypeMappingModel::Remap(EnemyNormalType type, AreaType
 }
 
 EnemyNormalType EnemyArchetypeMappingModel::GetRemappedEnemyArena(EnemyNormalType type) const {
-    if (const ArenaRowSettings* row = _arena.GetDataForStage(_levelState.Arena().Stage))
+    const ArenaEventSettings* arena = _arena.CurrentArena();
+    if (const ArenaRowSettings* row = arena ? arena->GetDataForStage(_levelState.Arena().Stage) : nullptr)
         return Remap(type, row->EnemyRemapArea);
     _logger.Error("GetRemappedEnemyArena can't get arena settings");
     return type;

@@ -5,7 +5,7 @@
 
 namespace brackwold {
 
-class IArenaModel;
+class IArenaFeatureModel;
 class ILevelStateModel;
 class ILogger;
 struct AreaConfig;
@@ -22,7 +22,7 @@ private:
     const EnemyArchetypeMappingConfig& _config = Inject();
     const AreaConfig& _areas = Inject();
     ILevelStateModel& _levelState = Inject();
-    IArenaModel& _arena = Inject();
+    IArenaFeatureModel& _arena = Inject();
     ILogger& _logger = Inject();
 };
 

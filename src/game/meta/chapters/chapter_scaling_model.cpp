@@ -4,7 +4,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
-#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/schedule/schedule_override.h"
@@ -95,10 +95,9 @@ void ChapterScalingModel::RampAdventure() {
 }
 
 void ChapterScalingModel::RampArena() {
-    const auto& config = _modes.Resolve<const ArenaModeConfig>();
-    const Factors from =
-        ChapterFactors() * _modes.Resolve<IArenaModel>().GetChapterDifficulty(HighestUnlockedChapter());
-    Ramp(from, from * config.EnemyFactors, config.ScalingSettings, _level.RunTime());
+    const ArenaEventsConfig& config = _modes.Resolve<const IArenaModeConfig>().EventsConfig();
+    const Factors from = ChapterFactors() * config.GetChapterDifficulty(HighestUnlockedChapter());
+    Ramp(from, from * config.EnemyMaxFactors(), config.ScalingSettings, _level.RunTime());
 }
 
 } // namespace brackwold

@@ -4,16 +4,19 @@
 #include "base/time/date_only.h"
 #include "game/powerups/weapon_id.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace brackwold {
 
-/// The card offer of one day: jokers, or the cards of one weapon.
+/// The card offer of one day: jokers, or the cards of one weapon. The arena's events name their days by `OfferDate`
+/// (UTC ticks, of which only the calendar date counts); the cycle here goes by its place.
 struct ForgeOfferData {
+    std::int64_t OfferDate = 0;
     bool IsJoker = false;
     brackwold::WeaponId WeaponId = brackwold::WeaponId::PoisonDarts;
-    RECORD(ForgeOfferData, IsJoker, WeaponId);
+    RECORD(ForgeOfferData, OfferDate, IsJoker, WeaponId);
 };
 
 /// config/meta/forge_offers.json: the days take the cycle in turn from its first day, so the table never runs out.

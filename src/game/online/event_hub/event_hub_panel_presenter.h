@@ -10,7 +10,7 @@ namespace brackwold {
 
 class IAdventureModel;
 class IAdventurePersistence;
-class IArenaModel;
+class IArenaFeatureModel;
 class IAuthenticationService;
 class IBossEventFeaturePersistence;
 class IBossEventFeatureModel;
@@ -59,7 +59,7 @@ private:
     IAuthenticationService& _authentication = Inject();
     const TimeLimitedEventConfig& _timeLimitedEventConfig = Inject();
     ITimeLimitedEventModel& _timeLimitedEventModel = Inject();
-    IArenaModel& _arenaFeatureModel = Inject();
+    IArenaFeatureModel& _arenaFeatureModel = Inject();
     IAdventureModel& _adventureModel = Inject();
     IAdventurePersistence& _adventurePersistence = Inject();
     IGuildPersistence& _guild = Inject();

@@ -12,7 +12,7 @@ namespace brackwold {
 
 class IAdventureModel;
 class IAdventurePersistence;
-class IArenaModel;
+class IArenaFeatureModel;
 class IBossEventFeatureModel;
 class IClock;
 class IPushNotificationScheduler;
@@ -104,7 +104,7 @@ private:
     PushNotificationType PushNotificationTypeEnd() const override { return PushNotificationType::ArenaAboutToEnd; }
     void OnScheduleNotification() override;
 
-    IArenaModel& _arena = Inject();
+    IArenaFeatureModel& _arena = Inject();
 };
 
 class BossDungeonEventPushNotification final : public AbstractGameModeEventPushNotification {

@@ -3,7 +3,6 @@
 #include "base/format/format_text.h"
 #include "base/reactive/combine.h"
 #include "base/text/decoration.h"
-#include "game/economy/item_catalog.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/localisation/script_localization.h"
 #include "game/modes/adventure/i_adventure_model.h"
@@ -165,8 +164,9 @@ std::string ArenaInboxMessageModel::CurrentId() const {
 }
 
 std::string ArenaInboxMessageModel::TokenTag() const {
+    // Weapon tokens have no inline icon: the weapon's name says whose tokens they are.
     const std::optional<WeaponId> weapon = _arena.FeaturedWeapon();
-    return weapon ? Formatter::GetItemInlineIcon(_catalog.GetWeaponTokenId(*weapon)) : std::string();
+    return weapon ? ToLocalizedName(*weapon) : std::string();
 }
 
 std::string ArenaInboxMessageModel::StartHeader() const {
@@ -182,9 +182,7 @@ std::string ArenaInboxMessageModel::EndHeader() const {
 }
 
 std::string ArenaInboxMessageModel::EndMessage() const {
-    const std::optional<WeaponId> weapon = _arena.FeaturedWeapon();
-    const std::string tagAndName = weapon ? TokenTag() + " " + ToLocalizedName(*weapon) : std::string();
-    return FormatText(ScriptLocalization::inbox_arena_event_expires_soon_message(), tagAndName);
+    return FormatText(ScriptLocalization::inbox_arena_event_expires_soon_message(), TokenTag());
 }
 
 std::string BossDungeonInboxMessageModel::CurrentId() const {

@@ -8,12 +8,11 @@
 namespace brackwold {
 
 class IAdventureModel;
-class IArenaModel;
+class IArenaFeatureModel;
 class IBossEventFeatureModel;
 class ILocalInboxPersistence;
 class IServerTimeProvider;
 class ITimeLimitedEventModel;
-class ItemCatalog;
 struct EnemyCollectionConfig;
 struct GameModeConfig;
 struct HeroConfig;
@@ -116,11 +115,10 @@ private:
     std::string StartMessage() const override;
     std::string EndHeader() const override;
     std::string EndMessage() const override;
-    /// The inline picture of the featured weapon's token; empty without one.
+    /// The featured weapon's name, whose tokens the arena pays; empty without one.
     std::string TokenTag() const;
 
-    IArenaModel& _arena = Inject();
-    const ItemCatalog& _catalog = Inject();
+    IArenaFeatureModel& _arena = Inject();
 };
 
 class BossDungeonInboxMessageModel final : public AbstractGameModeFeatureInboxMessage {

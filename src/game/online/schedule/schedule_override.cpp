@@ -76,6 +76,9 @@ Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
     const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache();
     if (cached && cached->Hash == entry.Hash && _wantedHash == entry.Hash)
         co_return;
+    // A bundle that failed is not fetched again for the same entry until the next launch.
+    if (entry.Hash == _failedHash)
+        co_return;
     co_await LoadBundle(std::move(entry));
 }
 
@@ -92,6 +95,7 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
+        _failedHash = entry.Hash;
         _logger.Write(LogType::Error, "Failed to load " + ScheduleName(), error.what());
     }
 }

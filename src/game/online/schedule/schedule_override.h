@@ -102,6 +102,8 @@ private:
     Assets& _assets = Inject();
     /// The hash of the entry most lately asked for.
     std::string _wantedHash;
+    /// The hash of the last bundle that did not load, which this launch does not try again.
+    std::string _failedHash;
     ReactiveProperty<bool> _isScheduleKnown{false};
 
 protected:

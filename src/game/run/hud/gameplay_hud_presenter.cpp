@@ -11,7 +11,7 @@
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/backgrounds/i_level_background_provider.h"
-#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/game_mode_rules.h"
@@ -180,7 +180,8 @@ int GameplayHudPresenter::CountEnemies() {
     if (mode == GameMode::Dungeon || mode == GameMode::BossEvent)
         return _level.EnemiesDefeatedCount();
     if (mode == GameMode::Arena) {
-        if (const int required = _arenaConfig->RequiredKillsCount - _level.EnemiesDefeatedCount(); required > 0)
+        if (const int required = _arenaConfig->EventsConfig().RequiredKillsCount() - _level.EnemiesDefeatedCount();
+            required > 0)
             return required;
         _view.EnemiesStatView->SetHeader(ScriptLocalization::enemies());
     }

@@ -22,7 +22,7 @@ class ILevelModel;
 class ILevelRewardModel;
 class IPlayerLevelModel;
 class IPowerUpSelectionModel;
-struct ArenaModeConfig;
+class IArenaModeConfig;
 
 /// Chooses the HUD's widgets for the mode and the wave, and keeps their figures current.
 class GameplayHudPresenter final : public IInitializable, public ITickable {
@@ -56,7 +56,7 @@ private:
     IPlayerLevelModel& _playerLevel = Inject();
     IPowerUpSelectionModel& _selection = Inject();
     /// Only the runs of their own modes ask for these.
-    Lazy<ArenaModeConfig> _arenaConfig;
+    Lazy<IArenaModeConfig> _arenaConfig;
     Lazy<IBossEventDamageTrackingModel> _bossDamage;
     Lazy<IBossEventGameplayModel> _bossFight;
 

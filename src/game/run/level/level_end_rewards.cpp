@@ -7,7 +7,7 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
-#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
@@ -129,8 +129,16 @@ void LevelRewardModel::ClaimArenaRewards() {
         if (isCards || type == ItemType::Currencies)
             AddRewards(reward);
         if (isCards)
-            _arena->RecordWeaponTokens(_state.Arena().ArenaId, static_cast<int>(reward.Amount));
+            RecordArenaTokens(reward.Amount);
     }
+}
+
+void LevelRewardModel::RecordArenaTokens(std::int64_t amount) {
+    IArenaPersistence& arena = *_arena;
+    if (_state.Arena().ArenaId != arena.ArenaId().Value())
+        return;
+    arena.CollectedCurrentWeaponTokens().Set(arena.CollectedCurrentWeaponTokens().Value() + amount);
+    arena.SetLastReceivedWeaponTokens(amount);
 }
 
 } // namespace brackwold

@@ -3,7 +3,7 @@
 #include "base/inject/container.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/level/i_level_state_model.h"
@@ -41,7 +41,7 @@ void LevelInfoProvider::ChooseLevel() {
         return Take(_state.Adventure().Settings.ChapterData, groundOf(_state.Adventure().Settings.AreaType));
     case GameMode::Arena:
         return Take(_state.Arena().ChapterData,
-                    _modes.Resolve<IArenaModel>().GetArenaBackgroundConfig(_state.Arena().Stage));
+                    _modes.Resolve<const IArenaModeConfig>().GetArenaBackgroundConfig(_state.Arena().Stage));
     case GameMode::BossEvent:
         return Take(_state.BossEvent().Settings.Chapter, _state.BossEvent().Settings.BossDungeonBackground);
     case GameMode::TestPlayground:

@@ -11,7 +11,7 @@
 namespace brackwold {
 
 class IAdventurePersistence;
-class IArenaModel;
+class IArenaPersistence;
 class IBattlePassLevelRewardModel;
 class ICurrenciesPersistence;
 class IGameEventsModel;
@@ -80,6 +80,8 @@ private:
     ItemList ScaledOneTimeRewards() const;
     void ClaimAdventureRewards();
     void ClaimArenaRewards();
+    /// Into the piggy bank's count and the tower's next animation, for the arena the progress belongs to.
+    void RecordArenaTokens(std::int64_t amount);
 
     IDisposer& _disposer = Inject();
     ILevelModel& _level = Inject();
@@ -99,7 +101,7 @@ private:
     Lazy<IStatModifierPool> _statModifiers;
     Lazy<IBattlePassLevelRewardModel> _battlePass;
     Lazy<IAdventurePersistence> _adventure;
-    Lazy<IArenaModel> _arena;
+    Lazy<IArenaPersistence> _arena;
     Lazy<ITimeLimitedEventModel> _dungeon;
     Lazy<const TimeLimitedEventConfig> _dungeonConfig;
 

@@ -6,6 +6,8 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/arena/arena_events_config.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
@@ -78,9 +80,9 @@ void LevelStarterModel::TryPlayAdventure(AdventureLevel level, const SerializedM
 
 void LevelStarterModel::TryPlayArena(int stage, const ChapterData& chapterData,
                                      const SerializedModifierSettings& modifiers) {
-    if (!CanEnterEvent(_arena.IsActive().Value()))
+    if (!CanEnterEvent(_arena.State().Value() == ArenaStateType::Active))
         return;
-    const ItemList ticket{_modes.Resolve<const ArenaModeConfig>().OneLevelPaymentTicket};
+    const ItemList ticket{_modes.Resolve<const IArenaModeConfig>().OneLevelPaymentTicket()};
     if (!_transactions.CanProcessPayment(ticket))
         return _panels.OpenAndReturn<ShopEnergyPanelView>();
     _payment.ProcessLevelPayment(GameMode::Arena, ticket);
@@ -166,9 +168,12 @@ bool LevelStarterModel::RestoreLevel(const RunSavegame& run) {
         return true;
     case GameMode::Adventure: return RestoreAdventure(run);
     case GameMode::Arena: {
-        const ArenaRowSettings* row = _arena.GetDataForStage(run.CurrentChapter);
+        const ArenaEventSettings* arena = _arena.CurrentArena();
+        const ArenaRowSettings* row =
+            arena && arena->Id == run.Arena.ArenaId ? arena->GetDataForStage(run.CurrentChapter) : nullptr;
         if (row)
-            _state.SetArenaLevel({run.Arena.ArenaId, row->ChapterData, run.CurrentChapter}, row->ModifierSettings);
+            _state.SetArenaLevel({run.Arena.ArenaId, row->ChapterData, run.CurrentChapter},
+                                 _modes.Resolve<const ModifiersPresetConfig>().GetModifier(row->ModifierId));
         return row != nullptr;
     }
     default: throw std::logic_error(fmt::format("Cannot continue saved run for this game mode: {}", run.GameMode));

@@ -8,7 +8,7 @@
 namespace brackwold {
 
 class IAdventureModel;
-class IArenaModel;
+class IArenaFeatureModel;
 class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 class IBossEventPlayPaymentModel;
@@ -61,7 +61,7 @@ private:
     IToasterMessageModel& _toaster = Inject();
     ITransactionProcessor& _transactions = Inject();
     IAdventureModel& _adventure = Inject();
-    IArenaModel& _arena = Inject();
+    IArenaFeatureModel& _arena = Inject();
     IBossEventFeatureModel& _bossEvent = Inject();
     IBossEventFeaturePersistence& _bossEventProgress = Inject();
     IBossEventPlayPaymentModel& _bossEventPayment = Inject();

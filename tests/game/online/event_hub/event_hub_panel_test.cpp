@@ -2,6 +2,7 @@
 #include "game/meta/main_screen/event_carousel/event_island_view.h"
 #include "game/meta/main_screen/event_carousel/main_screen_event_carousel_view.h"
 #include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/event_hub_panel_view.h"
@@ -11,13 +12,11 @@
 #include "game/ui/panels/i_panel_presenter.h"
 #include "game/ui/widgets/speech_bubble.h"
 #include "tests/game/game_fixture.h"
-#include "tests/game/online/event_hub/event_states.h"
 
 namespace brackwold {
 
-// The modes' panels, which their features will bring.
-class ArenaTowerPanelView;
 class GuildMissionsPanelView;
+// The guilds' own panel, which their feature will bring.
 class GuildPanelView;
 
 namespace {
@@ -39,21 +38,18 @@ private:
     TypeId _view;
 };
 
-/// The main screen with the game's own guild mission, which runs, and an arena bound as it will be, still locked. The
-/// game's own adventure runs too, but the player has completed it, so that the mission is the one to play; the boss
-/// event has no event, and the player has no ticket for the week's league event.
+/// The main screen with the game's own guild mission, which runs, and its own arena, still locked a chapter before its
+/// own. The game's adventure runs too, but the player has completed it, so that the mission is the one to play; the
+/// boss event has no event, and the player has no ticket for the week's league event.
 class EventHubPanelTest : public GameTest {
 protected:
     EventHubPanelTest() {
-        Play("chapter 22 \n currency DungeonEventTicket 0");
+        Play("chapter 17 \n currency DungeonEventTicket 0");
         auto& adventure = Resolve<IAdventurePersistence>();
         const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
         adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
-        Container& savegame = *InnermostScope().Parent();
-        BindStates(savegame, _states);
         auto& panels = Resolve<IPanelManagementService>();
-        for (FakePanel* panel : {&_arenaPanel, &_guildPanel})
-            panels.Register(*panel, _panelsLifetime);
+        panels.Register(_guildPanel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
         WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
@@ -67,19 +63,13 @@ protected:
         Wait(1);
     }
     ~EventHubPanelTest() override {
-        // The bound states and the panels are the test's: the game goes first.
+        // The panel is the test's: the game goes first.
         _panelsLifetime.Dispose();
         Quit();
     }
 
-    FakeEventState& State(GameMode mode) {
-        return *std::ranges::find_if(_states, [mode](const auto& each) { return each.GameMode() == mode; });
-    }
-
     bool MissionsOpen() const { return Resolve<IPanelManagementService>().IsOpen<GuildMissionsPanelView>(); }
 
-    std::deque<FakeEventState> _states = MakeStates({{GameMode::Arena, false, false}});
-    FakePanel _arenaPanel{TypeIdOf<ArenaTowerPanelView>};
     FakePanel _guildPanel{TypeIdOf<GuildPanelView>};
     Disposer _panelsLifetime;
 };
@@ -110,7 +100,8 @@ TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
     Play("schedule guildMission off");
     Resolve<ISceneManagementService>().SwitchToMainScene();
     WaitUntil([this] { return !Resolve<ISceneManagementService>().Loading(); }, "the main screen");
-    State(GameMode::Arena).Unlocked.Set(true);
+    Play("schedule arena/events off");
+    Resolve<IProgressPersistence>().Normal().SetChapter(18);
     Resolve<IPanelManagementService>().Open<EventHubPanelView>();
     Wait(1);
     EXPECT_EQ(Find("guildEvent/goButton"), nullptr) << "no go while the mission does not run";

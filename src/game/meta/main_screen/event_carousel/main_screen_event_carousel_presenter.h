@@ -9,7 +9,7 @@ namespace brackwold {
 
 class EventIslandView;
 class IAdventureModel;
-class IArenaModel;
+class IArenaFeatureModel;
 class IBossEventFeaturePersistence;
 class IEventHubNotificationModel;
 class IEventPriorityOrderModel;
@@ -43,7 +43,7 @@ private:
 
     MainScreenEventCarouselView& _view = Inject();
     std::vector<IGamemodeEventState*> _states = InjectAll();
-    IArenaModel& _arena = Inject();
+    IArenaFeatureModel& _arena = Inject();
     IAdventureModel& _adventure = Inject();
     IGuildPersistence& _guild = Inject();
     IBossEventFeaturePersistence& _bossEventFeaturePersistence = Inject();

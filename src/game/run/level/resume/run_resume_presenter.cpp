@@ -112,7 +112,8 @@ bool RunResumePresenter::CanContinue(const RunSavegame& run) const {
     case GameMode::Adventure:
         return _adventure.State().Value() == AdventureStateType::Active &&
                _adventure.AdventureId() == run.Adventure.AdventureId;
-    case GameMode::Arena: return _arena.IsActive().Value() && _arena.ArenaId() == run.Arena.ArenaId;
+    case GameMode::Arena:
+        return _arena.State().Value() == ArenaStateType::Active && _arena.ArenaId() == run.Arena.ArenaId;
     default: return false;
     }
 }

@@ -6,7 +6,7 @@
 namespace brackwold {
 
 class IAdventureModel;
-class IArenaModel;
+class IArenaFeatureModel;
 class ILevelPaymentModel;
 class ILevelStarterModel;
 class ILogger;
@@ -39,7 +39,7 @@ class RunResumePresenter final : public PanelPresenter<RunResumePanelView> {
 
     const PowerUpsConfig& _powerUps = Inject();
     IAdventureModel& _adventure = Inject();
-    IArenaModel& _arena = Inject();
+    IArenaFeatureModel& _arena = Inject();
     ILevelPaymentModel& _payment = Inject();
     ILevelStarterModel& _starter = Inject();
     ILogger& _logger = Inject();

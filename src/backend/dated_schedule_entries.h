@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/protocol/backend_paths.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+class IBackendStore;
+class IFileSystem;
+
+/// Ticks (100 ns since 0001-01-01) of a time in Unix milliseconds.
+std::int64_t TicksOfUnixMs(std::int64_t unixMs);
+
+/// The job that keeps a timed event's live entries on the bundle of the day, run at most once an hour (the job's name
+/// keeps its last run): in both environments and for every platform, each entry that is empty or names a bundle of
+/// the rule (`bundlePrefix`) is pointed at `bundle`. An entry that names another bundle was written by an operator,
+/// and stays. Nothing happens while the bundle is not in the store.
+void PointEntriesAtBundle(IBackendStore& store, IFileSystem& bundles, std::string_view job, std::int64_t nowMs,
+                          const std::string& bundle, std::string_view bundlePrefix,
+                          const RealtimeDbKeys::LivePath& path);
+
+} // namespace brackwold

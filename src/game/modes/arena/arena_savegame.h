@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/collections/ordered_dictionary.h"
+#include "base/records/record.h"
+#include "game/powerups/weapon_id.h"
+
+#include <cstdint>
+#include <string>
+
+namespace brackwold {
+
+/// The "Arena" section: the arena the progress belongs to, the stages cleared in it, the tokens that fill the piggy
+/// bank and the arena offers bought during it.
+struct ArenaSavegame {
+    static constexpr const char* SectionKey = "Arena";
+
+    /// Empty when none.
+    std::string ArenaId;
+    /// The highest stage cleared; stages count from 1.
+    int Progress = 0;
+    /// By offer definition id.
+    OrderedDictionary<int, int> PurchasedIapIdToAmount;
+    /// Won in stage rewards of that arena, less what the piggy bank paid out.
+    std::int64_t CollectedCurrentWeaponTokens = 0;
+    /// Of the arena set up last: the piggy bank pays in its tokens.
+    WeaponId LastFeaturedWeapon = WeaponId::ArcaneWand;
+    /// The progress at which the piggy-bank offer last opened by itself. A new arena keeps it.
+    int PiggyBankLastShownStage = 0;
+    RECORD(ArenaSavegame, ArenaId, Progress, PurchasedIapIdToAmount, CollectedCurrentWeaponTokens, LastFeaturedWeapon,
+           PiggyBankLastShownStage);
+
+    static ArenaSavegame Create() { return {}; }
+};
+
+} // namespace brackwold

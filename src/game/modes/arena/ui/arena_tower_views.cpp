@@ -1,0 +1,75 @@
+#include "game/modes/arena/ui/arena_tower_views.h"
+
+#include "base/format/format_text.h"
+#include "game/localisation/script_localization.h"
+#include "game/ui/format/colors.h"
+#include "game/ui/resources/hud_resources_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brackwold {
+
+void TowerRowView::SetId(int id) {
+    _id = id;
+    _leftLevelText->SetText(std::to_string(id));
+    _rightLevelText->SetText(std::to_string(id));
+}
+
+void TowerRowView::SetIsOpen(bool open) {
+    _baseOpen->GetNode().SetActive(open);
+    _clearedText->SetActive(open);
+    _base->GetNode().SetActive(!open);
+}
+
+void TowerRowView::SetIsDarkened(bool darkened) {
+    _base->SetColor(darkened ? Color{0.5f, 0.5f, 0.5f, 1} : Color{1, 1, 1, 1});
+}
+
+void TowerRowView::ShowHint(const std::string& text) {
+    _speechBubbleView->SetText(text);
+    _speechBubbleView->Trigger(3);
+}
+
+void ArenaModeProgressView::SetFeatureIcon(const SpriteRef& icon) {
+    _featureIcon->SetSprite(icon);
+    _piggyBankTokenImage->SetSprite(icon);
+}
+
+void ArenaModeProgressView::SetCurrentTokenValue(int value) {
+    _piggyBankProgressBar->SetFraction(std::clamp(static_cast<float>(value) / static_cast<float>(_max), 0.0f, 1.0f));
+    _piggyBankProgressText->SetText(FormatText("{0}", value));
+}
+
+void ArenaModeProgressView::SetMaxTokenValue(int value) {
+    _max = std::max(value, 1);
+    _piggyBankMaxValueText->SetText(FormatText(ScriptLocalization::max_value(), value));
+}
+
+void ArenaModeProgressView::ShowClaimable(bool claimable) {
+    _fxGroup->SetActive(claimable);
+}
+
+void ArenaModeProgressView::SetViewType(ArenaModeProgressViewType type) {
+    const bool gold = type == ArenaModeProgressViewType::Gold;
+    _piggyBankIconPink->SetActive(!gold);
+    _piggyBankIconGold->SetActive(gold);
+    _piggyBankMaxValueText->SetColor(gold ? Colors::AdventurePiggyProgressGold : Colors::AdventurePiggyProgressNormal);
+}
+
+void ArenaTowerPanelView::SetLoadingVisible(bool visible) {
+    _loadingGroup->SetActive(visible);
+    _splashBackground->SetActive(_noEventsGroup->IsActiveSelf() || _loadingGroup->IsActiveSelf());
+}
+
+void ArenaTowerPanelView::SetNoEventsVisible(bool visible) {
+    _noEventsGroup->SetActive(visible);
+    _splashBackground->SetActive(_noEventsGroup->IsActiveSelf() || _loadingGroup->IsActiveSelf());
+}
+
+void ArenaTowerPanelView::SetScrollDistance(float distance) {
+    _scrollDownIcon->SetFlipY(distance < 0);
+    _scrollDownButton->SetVisible(std::abs(distance) > _scrollIndicatorDistanceTrigger);
+}
+
+} // namespace brackwold

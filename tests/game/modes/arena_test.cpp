@@ -1,0 +1,246 @@
+#include "base/files/temporary_folder.h"
+#include "base/json/json.h"
+#include "base/random/random.h"
+#include "base/records/serialization.h"
+#include "base/time/time_span.h"
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/modes/arena/arena_events_config.h"
+#include "game/modes/arena/arena_savegame.h"
+#include "game/modes/arena/i_arena_mode_config.h"
+#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/arena/i_arena_piggy_bank_model.h"
+#include "game/modes/events/i_event_state.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/run/level/i_level_model.h"
+#include "tests/base/process/until_killed.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+constexpr std::int64_t Day = TimeSpan::TicksPerDay;
+
+ArenaEventSettings Event(std::string id, std::int64_t start, std::int64_t end) {
+    ArenaEventSettings event;
+    event.Id = std::move(id);
+    event.StartTimeTicks = start;
+    event.EndTimeTicks = end;
+    return event;
+}
+
+TEST(ArenaEventsConfigTest, PicksTheRunningOrNextArenaAndTheChapterFactors) {
+    ArenaEventsConfig config;
+    config.Events = {Event("early", 0, 10 * Day), Event("later", 30 * Day, 40 * Day),
+                     Event("first", 20 * Day, 30 * Day), Event("twin", 20 * Day, 25 * Day)};
+    struct Case {
+        std::int64_t Now;
+        const char* Expected;
+    };
+    // Of equal starts the first listed wins; an end equal to the time still counts; an ended arena never does.
+    for (const Case& row : {Case{5 * Day, "early"}, Case{15 * Day, "first"}, Case{22 * Day, "first"},
+                            Case{30 * Day - 1, "first"}, Case{30 * Day, "later"}, Case{40 * Day, nullptr}}) {
+        const ArenaEventSettings* found = config.TryGetArenaSettings(row.Now);
+        EXPECT_EQ(found ? found->Id : std::string("none"), row.Expected ? row.Expected : "none") << row.Now;
+    }
+    // An arena starting exactly now is not past yet.
+    EXPECT_EQ(config.GetPastArenas(20 * Day).size(), 1u);
+    EXPECT_EQ(config.GetPastArenas(20 * Day + 1).back()->Id, "twin");
+
+    config.ChapterStatMultipliers = {{1, 1, 1}, {2, 2, 1}, {3, 3, 1}};
+    EXPECT_EQ(config.GetChapterDifficulty(0).Health, 1);
+    EXPECT_EQ(config.GetChapterDifficulty(1).Health, 1);
+    EXPECT_EQ(config.GetChapterDifficulty(2).Health, 2);
+    EXPECT_EQ(config.GetChapterDifficulty(99).Health, 3);
+
+    // A forge offer belongs to the calendar day of its ticks, even a minute before midnight.
+    const std::int64_t march = DateTimeOffset(2025, 3, 1).UtcTicks();
+    config.Offers = {ForgeOfferData{.OfferDate = march + Day - 600'000'000, .WeaponId = WeaponId::Katana}};
+    ASSERT_TRUE(config.TryGetOfferData(march).has_value());
+    EXPECT_FALSE(config.TryGetOfferData(march + Day).has_value());
+}
+
+class ArenaTest : public GameTest {
+protected:
+    /// Chapter 18 opens the arena; the backend's job points it at the bundle of the day.
+    void AtTheArena() {
+        Play("chapter 18");
+        WaitForArena();
+    }
+    void WaitForArena() {
+        WaitUntil([this] { return Model().CurrentArena() != nullptr; }, "the arena's bundle");
+    }
+    IArenaFeatureModel& Model() const { return Resolve<IArenaFeatureModel>(); }
+    IArenaPersistence& Progress() const { return Resolve<IArenaPersistence>(); }
+    const IEventState& State() const { return dynamic_cast<const IEventState&>(Model()); }
+    void ClearStages(int count) {
+        for (int stage = Progress().Progress().Value() + 1; count > 0; ++stage, --count)
+            Progress().UpdateProgress(Model().ArenaId(), stage);
+    }
+};
+
+TEST_F(ArenaTest, AnArenaRunsFromTheBackendsBundleAndTheNextOneStartsTheTowerAgain) {
+    AtTheArena();
+    EXPECT_EQ(Model().State().Value(), ArenaStateType::Active);
+    EXPECT_TRUE(State().IsUnlocked().Value());
+    EXPECT_GT(State().SecondsLeft().Value(), 0);
+    const std::string first = Model().ArenaId();
+    EXPECT_TRUE(first.starts_with("arena-"));
+    EXPECT_EQ(Model().CurrentArena()->StageCount(), 20);
+    ClearStages(3);
+    Progress().CollectedCurrentWeaponTokens().Set(40);
+
+    Restart(TimeSpan::FromDays(5));
+    WaitForArena();
+    EXPECT_NE(Model().ArenaId(), first);
+    EXPECT_EQ(Model().State().Value(), ArenaStateType::Active);
+    EXPECT_EQ(Progress().Progress().Value(), 0);
+    EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 0);
+    EXPECT_EQ(Progress().LastFeaturedWeapon(), Model().CurrentArena()->FeaturedWeapon);
+}
+
+TEST_F(ArenaTest, AFinishedArenaReadsFinishedAtEveryLaunch) {
+    AtTheArena();
+    ClearStages(20);
+    EXPECT_TRUE(Model().IsComplete().Value());
+    Restart();
+    WaitForArena();
+    EXPECT_TRUE(Model().IsComplete().Value());
+    EXPECT_TRUE(dynamic_cast<const IGamemodeEventState&>(Model()).IsFinishedOrCantPlay().Value());
+}
+
+TEST_F(ArenaTest, StagesAreClearedOneAfterAnotherForTheStoredArenaOnly) {
+    AtTheArena();
+    Progress().UpdateProgress("another", 1);
+    EXPECT_EQ(Progress().Progress().Value(), 0);
+    Progress().UpdateProgress(Model().ArenaId(), 1);
+    EXPECT_EQ(Progress().Progress().Value(), 1);
+    EXPECT_THROW(Progress().UpdateProgress(Model().ArenaId(), 1), std::logic_error);
+    Progress().AddPurchasedIap(132);
+    EXPECT_EQ(Progress().GetPurchasedAmount(132).Value(), 1);
+    Progress().ClearProgress();
+    EXPECT_EQ(Progress().Progress().Value(), 0);
+    EXPECT_EQ(Progress().GetPurchasedAmount(132).Value(), 0);
+    EXPECT_EQ(*Resolve<ArenaSavegame>().PurchasedIapIdToAmount.Find(132), 0);
+}
+
+TEST_F(ArenaTest, ABundleThatDoesNotLoadKeepsTheArenaAndItsState) {
+    AtTheArena();
+    const std::string id = Model().ArenaId();
+    ClearStages(2);
+    // Another event's bundle is no arena schedule: its strict loading fails.
+    Play("schedule arena/events offer_road.json \n expect-error Failed to load ArenaEvents \n wait 1");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Model().ArenaId(), id);
+    EXPECT_EQ(Model().State().Value(), ArenaStateType::Active);
+    EXPECT_EQ(Progress().Progress().Value(), 2);
+    // Without an entry the arena is left, but its id and progress stay for a bundle that lists it again.
+    Play("schedule arena/events off \n wait 1");
+    EXPECT_EQ(Model().State().Value(), ArenaStateType::NotAvailable);
+    EXPECT_EQ(Model().CurrentArena(), nullptr);
+    EXPECT_EQ(Model().ArenaId(), id);
+    EXPECT_EQ(Progress().Progress().Value(), 2);
+}
+
+TEST_F(ArenaTest, AStageWhoseTimeRunsOutIsLostAndTheTowerSaysWhenItsArenaEndedMeanwhile) {
+    AtTheArena();
+    Play("tap eventHubButton \n tap arenaMode/goButton \n tap stage1/button \n tap playButton \n wait 3");
+    ASSERT_EQ(Resolve<ILevelModel>().GameMode(), GameMode::Arena);
+    Resolve<ILevelModel>().FastForwardSurvivalTime();
+    Play("until GameOverPanel \n expect Time is up! \n expect You defeated 0 of the 60 enemies needed.");
+    // The arena ends with none after it before the player is back: the tower opens on its way of saying so.
+    Play("schedule arena/events off \n tap collectButton \n until noEventsGroup \n expect No arena right now");
+    EXPECT_EQ(Progress().Progress().Value(), 0);
+}
+
+TEST_F(ArenaTest, TheTowerShowsNoFloorAboveItsArenasStages) {
+    AtTheArena();
+    Play("schedule arena/events arena_short_sample.json \n wait 1");
+    ASSERT_EQ(Model().ArenaId(), "arena-short");
+    ClearStages(2);
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage3 \n tap stage3/button \n until playButton");
+    EXPECT_EQ(Find("stage4"), nullptr) << "the tower has 20 rows, the arena 3 stages";
+}
+
+TEST_F(ArenaTest, ThePiggyBankFillsByItsMultiplierAndKeepsWhatOverfilledIt) {
+    AtTheArena();
+    IArenaPiggyBankModel& bank = Resolve<IArenaPiggyBankModel>();
+    const ItemDto small{531, 1};
+    ReactiveProperty<std::int64_t>& collected = Progress().CollectedCurrentWeaponTokens();
+    struct Case {
+        std::int64_t Collected;
+        int Current;
+        std::int64_t Left;
+    };
+    // Multiplier 1.5, capacity 100: the bank can be bought from 50, and takes 66 tokens when full.
+    for (const Case& row : {Case{0, 0, 0}, Case{10, 15, 0}, Case{70, 100, 4}}) {
+        collected.Set(row.Collected);
+        const ArenaPiggyBankState state = bank.GetSettings(small);
+        EXPECT_EQ(state.CurrentAmount, row.Current) << row.Collected;
+        EXPECT_EQ(state.PurchaseThreshold, 50);
+        EXPECT_EQ(state.WeaponId, Model().CurrentArena()->FeaturedWeapon);
+        bank.Consume(small);
+        EXPECT_EQ(collected.Value(), row.Left) << row.Collected;
+    }
+    EXPECT_THROW(bank.GetSettings({0, 1}), std::out_of_range);
+}
+
+TEST_F(ArenaTest, ASaveThatFailsAnywhereLeavesTheOldProgressOrTheNew) {
+    AtTheArena();
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        Resolve<ISavegameService>().Save();
+        const int before = Progress().Progress().Value();
+        ClearStages(1);
+        Phone().Files.FailOperation(operation);
+        Resolve<ISavegameService>().Save();
+        const bool hasFailed = Phone().Files.HasFailed();
+        Phone().Files.StopFailing();
+        // Saving that fails is told as a warning; the launch after it must be whole.
+        Play("crash");
+        WaitForArena();
+        const int after = Progress().Progress().Value();
+        EXPECT_TRUE(after == before + 1 || (hasFailed && after == before)) << before << " then " << after;
+        if (!hasFailed)
+            break;
+    }
+}
+
+class ArenaOnDiskTest : private TemporaryFolder, public GameTest {
+protected:
+    ArenaOnDiskTest() : GameTest({.DataPath = Path()}) {
+        WaitUntil([this] { return !Resolve<ISceneManagementService>().Loading(); }, "the scene");
+        Step(5);
+    }
+
+    /// A copy of this process adds tokens and saves until it is killed. Gives the last count whose save it finished.
+    int SaveUntilKilled(int microseconds) {
+        return LastReportBeforeKill(
+            [this](const std::function<void(int)>& report) {
+                ReactiveProperty<std::int64_t>& tokens = Resolve<IArenaPersistence>().CollectedCurrentWeaponTokens();
+                for (;;) {
+                    tokens.Set(tokens.Value() + 1);
+                    Resolve<ISavegameService>().Save();
+                    report(static_cast<int>(tokens.Value()));
+                }
+            },
+            microseconds);
+    }
+};
+
+TEST_F(ArenaOnDiskTest, KillingTheWriterLeavesTheOldTokensOrTheNew) {
+    Random random(7);
+    for (int round = 0; round < 10; ++round) {
+        const int saved = SaveUntilKilled(random.Next(0, 200'000));
+        for (const char* path : {SavegameConstants::SavegameFilePath, SavegameConstants::SavegameBackupPath}) {
+            const LoadSavegameEvent loaded = Resolve<ISavegameService>().Load(*Files().Read(path));
+            ASSERT_TRUE(loaded.IsSuccess()) << loaded.ErrorMessage;
+            const int found = ToJson(*loaded.Savegame)["Data"]["Arena"]["CollectedCurrentWeaponTokens"];
+            EXPECT_TRUE(found == saved || found == saved + 1) << found << " after " << saved;
+        }
+    }
+}
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,45 @@
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+#include "engine/assets/assets.h"
+#include "game/modes/arena/arena_mode_config.h"
+#include "playtest/core/check.h"
+
+namespace brackwold {
+namespace {
+
+/// The arena's tuning, and every baked bundle of its events against the tower that shows them.
+void CheckArena(Harness& game) {
+    const ArenaModeConfigData& config = game.Resolve<const ArenaModeConfigData>();
+    if (const std::string error = config.Validate(); !error.empty())
+        LogError("The arena {}", error);
+    const auto rows = static_cast<int>(config.TowerConfig.Load(game.Resolve<Assets>()).TowerRowViews.size());
+    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
+    int bundles = 0;
+    for (const auto& [name, entry] : index.items()) {
+        if (!name.starts_with("arena_events_"))
+            continue;
+        ++bundles;
+        try {
+            const Assets::Loading loading(game.Resolve<Assets>());
+            const auto events =
+                ParseRecord<ArenaEventsConfig>(Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
+            if (const std::string error = events.Validate(); !error.empty())
+                LogError("The arena bundle {} {}", name, error);
+            for (const ArenaEventSettings& event : events.Events) {
+                if (event.StageCount() != rows)
+                    LogError("The arena {} of {} has {} stages for a tower of {} rows", event.Id, name,
+                             event.StageCount(), rows);
+            }
+        } catch (const std::exception& error) {
+            LogError("The arena bundle {} does not load: {}", name, error.what());
+        }
+    }
+    if (bundles == 0)
+        LogError("No arena bundle was baked");
+}
+
+const Registered<ContentCheck> Arena({"arena", CheckArena});
+
+} // namespace
+} // namespace brackwold

@@ -1,0 +1,57 @@
+#include "game/modes/arena/i_arena_level_trigger_model.h"
+#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
+#include "playtest/core/script.h"
+#include "playtest/sheets/panel_picture.h"
+
+namespace brackwold {
+
+class ArenaModeInfoPanelView;
+class ArenaTowerPanelView;
+
+namespace {
+
+/// The arena that runs at the start of the playtest clock, with so many stages cleared.
+template <int Cleared>
+void ShowTower(Harness& game) {
+    RunScript(game, "chapter 18 \n wait 3");
+    auto& progress = game.Resolve<IArenaPersistence>();
+    const std::string id = game.Resolve<IArenaFeatureModel>().ArenaId();
+    for (int stage = 1; stage <= Cleared; ++stage)
+        progress.UpdateProgress(id, stage);
+    OpenPanel<ArenaTowerPanelView>(game);
+    game.Step(60);
+}
+
+/// Without an arena entry, the tower says that there is none.
+void ShowNoArena(Harness& game) {
+    RunScript(game, "chapter 18 \n wait 3 \n schedule arena/events off \n wait 1");
+    OpenPanel<ArenaTowerPanelView>(game);
+    game.Step(30);
+}
+
+void ShowInfo(Harness& game) {
+    ShowTower<0>(game);
+    OpenPanel<ArenaModeInfoPanelView>(game);
+}
+
+/// A stage's panel as a tap on the tower opens it; only the next stage can be entered.
+template <int Stage, bool CanSelect, int Energy = 85>
+void ShowStage(Harness& game) {
+    ShowTower<1>(game);
+    RunScript(game, "currency Energy " + std::to_string(Energy));
+    game.Resolve<IArenaLevelTriggerModel>().OpenTile(Stage, CanSelect);
+}
+
+const Registered<PanelPicture> Tower({"arena_tower", ShowTower<0>});
+const Registered<PanelPicture> TowerClimbed({"arena_tower_climbed", ShowTower<7>});
+const Registered<PanelPicture> TowerComplete({"arena_tower_complete", ShowTower<20>});
+const Registered<PanelPicture> NoArena({"arena_tower_no_event", ShowNoArena});
+const Registered<PanelPicture> Info({"arena_info", ShowInfo});
+const Registered<PanelPicture> StageEnter({"arena_stage_can_enter", ShowStage<2, true>});
+const Registered<PanelPicture> StageNoEnergy({"arena_stage_no_energy", ShowStage<2, true, 0>});
+const Registered<PanelPicture> StageLater({"arena_stage_cannot_enter", ShowStage<3, false>});
+const Registered<PanelPicture> StageModifiers({"arena_stage_modifiers", ShowStage<15, false>});
+
+} // namespace
+} // namespace brackwold

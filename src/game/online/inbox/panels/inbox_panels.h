@@ -22,7 +22,7 @@ class IGenericMessageService;
 class IIapPersistence;
 class IRaycastBlockerService;
 class IRemoteConfigService;
-class IArenaModel;
+class IArenaFeatureModel;
 class IEndlessTreasureRoadModel;
 class IEndlessTreasureRoadPanelTrigger;
 class IGuildModel;
@@ -172,7 +172,7 @@ private:
     // What the calls to action show and open.
     const ItemCatalog& _items = Inject();
     const IAdventureSchedule& _adventures = Inject();
-    const IArenaModel& _arena = Inject();
+    const IArenaFeatureModel& _arena = Inject();
     const IGuildModel& _guild = Inject();
     const ILuckyWheelNormalModel& _normalWheel = Inject();
     const ILuckyWheelMegaModel& _megaWheel = Inject();

@@ -15,6 +15,7 @@
 #include "game/shop/wheels/normal/lucky_wheel_normal_persistence.h"
 #include "game/shop/wheels/wheel_bubbles.h"
 #include "game/shop/wheels/wheel_offers.h"
+#include "game/shop/wheels/wheel_popups.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -64,6 +65,8 @@ void InstallLuckyWheelsAndDrawPanels(Container& container) {
     BindPanel<LuckyDrawPanelPresenter>(container, "shop/wheels/draw_panel");
     BindPanel<LuckyDrawInfoPanelPresenter>(container, "shop/wheels/draw_info_panel");
     container.BindInterfacesAsSingleTo<LuckyDrawBubble, IEventBubble>();
+    container.BindInterfacesAsSingleTo<LuckyWheelNormalPopup, IInterstitialPopup>();
+    container.BindInterfacesAsSingleTo<LuckyDrawPopup, IInterstitialPopup>();
 }
 
 } // namespace brackwold

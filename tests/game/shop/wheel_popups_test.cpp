@@ -1,6 +1,10 @@
 #include "engine/scene/node.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
+#include "game/shop/packages/i_iap_package_model.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -32,6 +36,33 @@ TEST_F(WheelPopupTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
     EXPECT_FALSE(Shown("normal_panel"));
     Play("tap shop_panel/closeButton \n until normal_panel");
     EXPECT_FALSE(wheel.ShouldShowPopup());
+}
+
+// Bought in one event and settled by the store in the next, the offer counts as bought where it was bought: recorded
+// in the event current at delivery, it was withdrawn from an event that had not sold it.
+TEST_F(WheelPopupTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoughtIn) {
+    constexpr int WheelOffer = 360;
+    Play("chapter 4 \n restart \n wait 2");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.IsActive().Value());
+    const int bought = wheel.Id();
+    IIapPackageModel* offer = nullptr;
+    for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+        if (model->Definition().Id() == WheelOffer)
+            offer = model;
+    ASSERT_NE(offer, nullptr);
+    Play("store deferred");
+    offer->InitiatePurchase();
+    Play("wait 1 \n clock +7d \n wait 2");
+    ASSERT_TRUE(wheel.IsActive().Value());
+    ASSERT_NE(wheel.Id(), bought);
+    Play("store settle \n wait 2");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value(), 20);
+    EXPECT_FALSE(wheel.OfferBought(WheelOffer)) << "the event now current has sold nothing";
+    EXPECT_TRUE(offer->AvailableForPurchase().Value());
+    Play("clock -7d \n wait 2");
+    ASSERT_EQ(wheel.Id(), bought);
+    EXPECT_TRUE(wheel.OfferBought(WheelOffer));
 }
 
 } // namespace

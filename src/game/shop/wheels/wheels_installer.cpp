@@ -35,13 +35,14 @@ void InstallLuckyWheelsAndDraw(Container& container) {
     BindSavegame<LuckyWheelNormalSavegame>(container);
     BindSchedule<LuckyWheelNormalScheduleConfig>(container);
     container.BindInterfacesAsSingleTo<LuckyWheelNormalPersistence, ILuckyWheelNormalPersistence>();
-    container.BindInterfacesAsSingleTo<LuckyWheelNormalModel, ILuckyWheelNormalModel, IEventState>();
+    container
+        .BindInterfacesAsSingleTo<LuckyWheelNormalModel, ILuckyWheelNormalModel, IEventState, IPurchaseDeliveryGate>();
 
     BindConfig<LuckyWheelMegaConfig>(container, "shop/wheels/mega");
     BindSavegame<LuckyWheelMegaSavegame>(container);
     BindSchedule<LuckyWheelMegaScheduleConfig>(container);
     container.BindInterfacesAsSingleTo<LuckyWheelMegaPersistence, ILuckyWheelMegaPersistence>();
-    container.BindInterfacesAsSingleTo<LuckyWheelMegaModel, ILuckyWheelMegaModel, IEventState>();
+    container.BindInterfacesAsSingleTo<LuckyWheelMegaModel, ILuckyWheelMegaModel, IEventState, IPurchaseDeliveryGate>();
 
     BindConfig<LuckyDrawConfig>(container, "shop/wheels/draw");
     BindSavegame<LuckyDrawSavegame>(container);

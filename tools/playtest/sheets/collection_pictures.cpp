@@ -7,10 +7,11 @@ namespace brackwold {
 
 namespace {
 
-/// An elite met six times, so that its reward and its first bounty wait.
+/// An elite met six times, so that its reward and its first bounty wait. Back on the main screen, the lucky wheel's
+/// event opens its panel first.
 constexpr std::string_view MeetOgres =
     "run --chapter 1 \n spawn Ogre 6 \n wait 0.5 \n strike 1000000 none \n wait 2 \n scene main \n "
-    "until collectionButton";
+    "tap normal_panel/closeButton \n until collectionButton";
 
 void AddPictures(Gallery& gallery) {
     const auto add = [&gallery](const std::string& name, std::string_view setUp, std::string_view steps) {

@@ -5,6 +5,7 @@
 #include "base/time/date_time_offset.h"
 #include "base/tween/curve.h"
 #include "engine/render/sprite_ref.h"
+#include "engine/scene/template_ref.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/entry_price.h"
 #include "game/run/modifiers/modifier_settings.h"
@@ -120,8 +121,10 @@ struct AdventureMapConfig {
     OrderedDictionary<std::string, SpriteRef> ResourceSprites;
     OrderedDictionary<brackwold::AreaType, AdventureTileThemeConfig> TileThemes;
     OrderedDictionary<AdventureTileType, AdventureSpecialTileSettings> SpecialTileSettings;
+    /// The clouds layer behind the map (an `AdventureMapCloudsView`).
+    TemplateRef CloudsViewTemplate;
     RECORD(AdventureMapConfig, DistanceBetweenTiles, Required(FlagConquered), Required(FlagNormal), Required(FlagHard),
-           ResourceSprites, Required(TileThemes), Required(SpecialTileSettings));
+           ResourceSprites, Required(TileThemes), Required(SpecialTileSettings), Required(CloudsViewTemplate));
 };
 
 /// The two blessings of a shrine: the small one for an ad, the big one for gems. Each list holds one modifier, which

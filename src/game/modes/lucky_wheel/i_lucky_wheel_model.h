@@ -3,6 +3,7 @@
 #include "base/reactive/reactive_property.h"
 #include "game/economy/item_dto.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
     /// Reached and not yet collected; several may be claimable at once, and they are paid in order.
     virtual bool CanClaimSpinBonus(int bonus) const = 0;
     virtual void IncreaseReceivedSpinBonuses() = 0;
+    /// Records the offer as bought in the event that its delivery belongs to, else in the current one.
     virtual void SetOfferBought(int offerId) = 0;
     virtual bool OfferBought(int offerId) const = 0;
+    /// Called as the offer's purchase begins, so that a delivery settled later counts in this event.
+    virtual void KeepPurchase(const std::string& storeId) = 0;
 };
 
 } // namespace brackwold

@@ -3,6 +3,9 @@
 #include "base/time/date_only.h"
 #include "game/shop/iap/i_bubble_notification_persistence.h"
 
+#include <optional>
+#include <string>
+
 namespace brackwold {
 
 class IRandom;
@@ -27,6 +30,10 @@ public:
     virtual int TotalSpinsForEvent(int id) const = 0;
     virtual void IncreaseReceivedSpinBonuses(int id) = 0;
     virtual int ReceivedSpinBonuses(int id) const = 0;
+    /// A purchase of an offer begun in event `id`; a later one of the same product replaces it.
+    virtual void KeepOpenPurchase(const std::string& storeId, int id) = 0;
+    /// The event of a kept purchase, which is then forgotten.
+    virtual std::optional<int> TakeOpenPurchase(const std::string& storeId) = 0;
 };
 
 } // namespace brackwold

@@ -5,7 +5,7 @@
 namespace brackwold {
 
 /// The places of the popup queue that runs each time the player comes back to the main screen, in the order it tries
-/// them. The first two open at once, over whatever is open; the others wait until no other panel is open, and the
+/// them. The first opens at once, over whatever is open; the others wait until no other panel is open, and the
 /// last two only when the recurring offer popup is due as well.
 NAMED_ENUM(InterstitialPopupSlot, EarlyLoginStreak, LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad);
 

@@ -39,6 +39,11 @@ void LuckyWheelOfferModel::Setup() {
     UpdateIsEnabled();
 }
 
+void LuckyWheelOfferModel::InitiatePurchase() {
+    _wheel.KeepPurchase(Definition().StoreId());
+    GenericOfferModel::InitiatePurchase();
+}
+
 void LuckyWheelOfferModel::UpdateIsEnabled() {
     _isEnabled.Set(_wheelActive.Value() && _wheel.BaseSettings() && !_wheel.OfferBought(Definition().Id()));
 }

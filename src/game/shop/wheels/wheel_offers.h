@@ -19,6 +19,7 @@ public:
 
     const ReactiveProperty<bool>& Enabled() const override { return _isEnabled; }
     std::string LocalizedName() const override;
+    void InitiatePurchase() override;
 
 protected:
     void Setup() override;

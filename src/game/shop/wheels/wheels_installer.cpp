@@ -15,6 +15,7 @@
 #include "game/shop/wheels/normal/lucky_wheel_normal_persistence.h"
 #include "game/shop/wheels/wheel_bubbles.h"
 #include "game/shop/wheels/wheel_offers.h"
+#include "game/shop/wheels/wheel_popups.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -34,13 +35,14 @@ void InstallLuckyWheelsAndDraw(Container& container) {
     BindSavegame<LuckyWheelNormalSavegame>(container);
     BindSchedule<LuckyWheelNormalScheduleConfig>(container);
     container.BindInterfacesAsSingleTo<LuckyWheelNormalPersistence, ILuckyWheelNormalPersistence>();
-    container.BindInterfacesAsSingleTo<LuckyWheelNormalModel, ILuckyWheelNormalModel, IEventState>();
+    container
+        .BindInterfacesAsSingleTo<LuckyWheelNormalModel, ILuckyWheelNormalModel, IEventState, IPurchaseDeliveryGate>();
 
     BindConfig<LuckyWheelMegaConfig>(container, "shop/wheels/mega");
     BindSavegame<LuckyWheelMegaSavegame>(container);
     BindSchedule<LuckyWheelMegaScheduleConfig>(container);
     container.BindInterfacesAsSingleTo<LuckyWheelMegaPersistence, ILuckyWheelMegaPersistence>();
-    container.BindInterfacesAsSingleTo<LuckyWheelMegaModel, ILuckyWheelMegaModel, IEventState>();
+    container.BindInterfacesAsSingleTo<LuckyWheelMegaModel, ILuckyWheelMegaModel, IEventState, IPurchaseDeliveryGate>();
 
     BindConfig<LuckyDrawConfig>(container, "shop/wheels/draw");
     BindSavegame<LuckyDrawSavegame>(container);
@@ -64,6 +66,8 @@ void InstallLuckyWheelsAndDrawPanels(Container& container) {
     BindPanel<LuckyDrawPanelPresenter>(container, "shop/wheels/draw_panel");
     BindPanel<LuckyDrawInfoPanelPresenter>(container, "shop/wheels/draw_info_panel");
     container.BindInterfacesAsSingleTo<LuckyDrawBubble, IEventBubble>();
+    container.BindInterfacesAsSingleTo<LuckyWheelNormalPopup, IInterstitialPopup>();
+    container.BindInterfacesAsSingleTo<LuckyDrawPopup, IInterstitialPopup>();
 }
 
 } // namespace brackwold

@@ -239,9 +239,8 @@ TEST_F(QuestsTest, GoingToTheLatestHardChapterSelectsItInHardMode) {
     card.SetMode(GameMode::Hard);
     card.SetLevel(1);
     card.SetMode(GameMode::Normal);
-    // The offer road takes the popup's turn on the main screen that the deal of quests restarts into.
-    Play("until offer_road_panel \n tap offer_road_panel/closeButton \n until-gone offer_road_panel \n "
-         "tap questsButton \n tap weeklyTab \n tap goBtn");
+    // The wheel's event opens its panel by itself first.
+    Play("tap normal_panel/closeButton \n tap questsButton \n tap weeklyTab \n tap goBtn");
 
     EXPECT_EQ(card.SelectedChapter().Value().Mode, GameMode::Hard);
     EXPECT_EQ(card.SelectedChapter().Value().Chapter, 3);

@@ -133,7 +133,9 @@ TEST_F(WeaponSmithTest, ALevelBoughtInTheForgeReachesTheNextRun) {
     };
     const float before = crossbowDamage();
     // Its first level adds a tenth to its damage, which is rounded.
-    Play("chapter 20 \n give WeaponCards/Crossbow 5 \n tap collectionButton \n tap collection_Crossbow \n "
+    // Back on the main screen, the wheel's event opens its panel by itself first.
+    Play("chapter 20 \n give WeaponCards/Crossbow 5 \n tap normal_panel/closeButton \n tap collectionButton \n "
+         "tap collection_Crossbow \n "
          "tap collection_Crossbow \n tap rightTabButton \n tap actionButton \n expect Active");
     EXPECT_NEAR(crossbowDamage() / before, 1.1f, 0.01f);
 }

@@ -5,9 +5,12 @@
 #include "game/app/links/i_deep_link_service.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/rewards/i_reward_targets_service.h"
+#include "game/meta/rewards/reward_target_type.h"
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
+#include "game/modes/adventure/map/adventure_map_clouds_view.h"
 #include "game/modes/adventure/map/adventure_map_tile_view.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/modes/events/i_event_state.h"
@@ -85,13 +88,20 @@ void AdventurePanelPresenter::Initialize() {
 
 void AdventurePanelPresenter::InitializeView() {
     AdventurePanelView& view = View();
+    SetParticlePositions();
     _resourceBars.Create(*view.HudResources, Lifetime());
+    view.InfiniteTicketsIcon->SetSprite(_catalog.GetCurrencyConfig(CurrencyType::AdventureTicket).Icon);
+    InitializeClouds();
     view.InfoButton->OnButtonClicked().Subscribe([this] { Panels().Open<AdventureInfoPanelView>(); }).AddTo(Lifetime());
     view.AdventurePassButton->OnButtonClicked()
         .Subscribe([this] { _passPopup.Open(OfferPopupOpenBehaviour::Default); })
         .AddTo(Lifetime());
     _persistence.AdventurePassState()
         .Subscribe([this](AdventurePassType pass) {
+            // A Diamond holder's tickets are a number too large to mean anything.
+            const bool infinite = pass == AdventurePassType::Diamond;
+            View().InfiniteTickets->SetActive(infinite);
+            View().HudResources->Item(CurrencyType::AdventureTicket).GetNode().SetActive(!infinite);
             View().AdventurePassText->SetText(AdventurePassTypeExtensions::GetLocalizationForBanner(pass));
             if (const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId()))
                 View().PassImage->SetSprite(GetAdventurePassBanner(pass, *settings));
@@ -127,11 +137,42 @@ void AdventurePanelPresenter::OnBeforeOpen() {
     View().SetScrollDistance(0);
     ScrollToCurrentTile();
     _isOpen.Set(true);
+    SetParticlePositions();
 }
 
 void AdventurePanelPresenter::OnBeforeClose() {
     _isOpen.Set(false);
     _deepLinks.ClearDeepLinks();
+    _rewardTargets.CancelOverrides();
+}
+
+void AdventurePanelPresenter::SetParticlePositions() {
+    AdventurePanelView& view = View();
+    const HudResourcesView& bar = *view.HudResources;
+    _rewardTargets.SetTarget(RewardTargetType::AdventureTicket,
+                             bar.Item(CurrencyType::AdventureTicket).Icon->GetNode());
+    for (const RewardTargetType potion :
+         {RewardTargetType::PotionRage, RewardTargetType::PotionShield, RewardTargetType::PotionShockwave,
+          RewardTargetType::PotionDefence, RewardTargetType::PotionDoubleProjectile,
+          RewardTargetType::PotionExplodingEnemies})
+        _rewardTargets.SetTarget(potion, view.PotionsButton->GetNode());
+    if (!_isOpen.Value())
+        return;
+    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
+    if (ReactiveButton* close = view.CloseButton())
+        for (const RewardTargetType type :
+             {RewardTargetType::Heroes, RewardTargetType::Dust, RewardTargetType::Scrolls})
+            _rewardTargets.OverrideTarget(type, close->GetNode());
+}
+
+void AdventurePanelPresenter::InitializeClouds() {
+    AdventurePanelView& view = View();
+    view.CloudsParent->DestroyChildren();
+    _clouds = &view.CloudsParent->Instantiate(_config.MapConfig.CloudsViewTemplate).Require<AdventureMapCloudsView>();
+    _clouds->ScrollRect->SetScrollable(false);
+    view.MapScroll->OnScrolled()
+        .Subscribe([this](float position) { _clouds->ScrollRect->SetNormalizedPosition(position); })
+        .AddTo(Lifetime());
 }
 
 void AdventurePanelPresenter::RebuildMap() {

@@ -25,6 +25,8 @@ class IAdventureModel;
 class IAdventurePersistence;
 class IAdventureUnlockModel;
 class IDeepLinkService;
+class IRewardTargetsService;
+class AdventureMapCloudsView;
 class ILevelStateModel;
 class IServerTimeProvider;
 class ItemCatalog;
@@ -52,6 +54,7 @@ public:
     /// The arrow back to the current tile shows once the map is scrolled that far away from it.
     void SetScrollDistance(float distance);
 
+    Node* CloudsParent = nullptr;
     Node* Splash = nullptr;
     Node* NoEventsGroup = nullptr;
     Label* NoEventsText = nullptr;
@@ -59,6 +62,9 @@ public:
     ScrollView* MapScroll = nullptr;
     Node* Tiles = nullptr;
     HudResourcesView* HudResources = nullptr;
+    /// Stands for the tickets' counter while a Diamond pass makes tickets needless.
+    Node* InfiniteTickets = nullptr;
+    Image* InfiniteTicketsIcon = nullptr;
     ReactiveButton* InfoButton = nullptr;
     ReactiveButton* PotionsButton = nullptr;
     ReactiveButton* BuffsButton = nullptr;
@@ -72,9 +78,10 @@ public:
     float ScrollIndicatorDistanceTrigger = 600;
     float ScrollDuration = 0.8f;
 
-    COMPONENT(AdventurePanelView, Splash, NoEventsGroup, NoEventsText, LoadingGroup, MapScroll, Tiles, HudResources,
-              InfoButton, PotionsButton, BuffsButton, AdventurePassButton, PassImage, AdventurePassText, Progress,
-              UiRoot, ScrollDownButton, ScrollDownIcon, ScrollIndicatorDistanceTrigger, ScrollDuration);
+    COMPONENT(AdventurePanelView, CloudsParent, Splash, NoEventsGroup, NoEventsText, LoadingGroup, MapScroll, Tiles,
+              HudResources, InfiniteTickets, InfiniteTicketsIcon, InfoButton, PotionsButton, BuffsButton,
+              AdventurePassButton, PassImage, AdventurePassText, Progress, UiRoot, ScrollDownButton, ScrollDownIcon,
+              ScrollIndicatorDistanceTrigger, ScrollDuration);
 };
 
 /// The adventure's map in a scroll view, with the time left and the stage reached. A tapped tile goes to the panel of
@@ -93,6 +100,9 @@ private:
     void InitializeView() override;
     void OnBeforeOpen() override;
     void OnBeforeClose() override;
+    /// Where rewards fly while the map shows, and where while the panel is open.
+    void SetParticlePositions();
+    void InitializeClouds();
     void RebuildMap();
     void OnTileClicked(AdventureTileId id);
     void UpdateProgress();
@@ -116,6 +126,8 @@ private:
     IServerTimeProvider& _serverTime = Inject();
     IDeepLinkService& _deepLinks = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();
+    IRewardTargetsService& _rewardTargets = Inject();
+    AdventureMapCloudsView* _clouds = nullptr;
     TransientDisposer _adventureDisposer{Lifetime()};
     ReactiveProperty<bool> _isOpen;
     std::optional<std::string> _currentAdventureId;

@@ -14,6 +14,7 @@
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
+#include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/powerups/effects_config.h"
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/modifiers/modifier_formatter.h"
@@ -103,6 +104,13 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
         })
         .AddTo(_tileDisposer);
     view.CanEnterRoot->SetActive(opened.CanSelect);
+    // The adventure's badge of the event hub: something waits to be done in it.
+    view.NotificationGroup->SetActive(false);
+    if (IFeatureNotificationModel* const* badge = _hubBadges.FeaturesNotification().Find(GameMode::Adventure))
+        (*badge)
+            ->ShowNotification()
+            .Subscribe([this](bool shows) { View().NotificationGroup->SetActive(shows); })
+            .AddTo(_tileDisposer);
     // A pass doubles a stage's rewards, and the reward says so.
     const bool hasPass = _persistence.IsAnyAdventurePassActive();
     view.PremiumRewardOutline->SetActive(hasPass);

@@ -18,6 +18,7 @@ class ICurrenciesPersistence;
 class IHeroFeatureModel;
 class IHeroModel;
 class IHeroPanelTrigger;
+class IEventHubNotificationModel;
 class IHeroQuickSwapPanelTrigger;
 class ILevelStarterModel;
 class IScalableRewardsCalculator;
@@ -56,10 +57,11 @@ public:
     ReactiveButton* PlayButton = nullptr;
     Label* PlayText = nullptr;
     ReactiveButton* HeroesButton = nullptr;
+    Node* NotificationGroup = nullptr;
 
     COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, RewardGroup, RewardTitle,
               PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton, PlayText,
-              HeroesButton);
+              HeroesButton, NotificationGroup);
 };
 
 /// A stage of the map: its name, goal, one-time reward and modifiers, and, for the next one, the price of playing.
@@ -82,6 +84,7 @@ private:
     IScalableRewardsCalculator& _rewards = Inject();
     ILevelStarterModel& _levelStarter = Inject();
     IHeroQuickSwapPanelTrigger& _quickSwap = Inject();
+    const IEventHubNotificationModel& _hubBadges = Inject();
     TransientDisposer _tileDisposer{Lifetime()};
 };
 

@@ -4,7 +4,7 @@
 #include "base/records/record.h"
 #include "engine/render/sprite_ref.h"
 #include "game/economy/item_dto.h"
-#include "game/online/schedule/recurring_schedule.h"
+#include "game/shop/events/road_schedule.h"
 
 #include <optional>
 #include <string>
@@ -40,42 +40,19 @@ struct OfferRoadRewardEntry {
     RECORD(OfferRoadRewardEntry, PurchaseType, StoreId, Required(Payout));
 };
 
-/// What an event of the road shows and pays, without its dates: a listed event's, or a theme that recurring events
-/// take in turn.
-struct OfferRoadTheme {
-    OfferRoadVisuals Visuals;
-    std::vector<OfferRoadRewardEntry> Rewards;
+using OfferRoadTheme = RoadTheme<OfferRoadVisuals, OfferRoadRewardEntry>;
+using OfferRoadEventData = RoadEventData<OfferRoadVisuals, OfferRoadRewardEntry>;
 
-    RECORD(OfferRoadTheme, Visuals, Rewards);
-};
+/// The offer road's schedule, with its lookups under the road's names.
+struct OfferRoadScheduleConfig : RoadScheduleConfig<OfferRoadVisuals, OfferRoadRewardEntry> {
+    using Base = RoadScheduleConfig<OfferRoadVisuals, OfferRoadRewardEntry>;
 
-/// One event: tier i is claimable at reward level i. Times in ticks of UTC.
-struct OfferRoadEventData {
-    std::int64_t StartDateTicks = 0;
-    std::int64_t EndDateTicks = 0;
-    int Id = 0;
-    OfferRoadVisuals Visuals;
-    std::vector<OfferRoadRewardEntry> Rewards;
+    std::optional<OfferRoadEventData> TryGetOfferRoadEventData(DateTimeOffset dateTime) const {
+        return EventAt(dateTime);
+    }
+    std::optional<OfferRoadEventData> TryGetOfferRoadEventData(int id) const { return EventById(id); }
 
-    DateTimeOffset StartTime() const { return DateTimeOffset::FromTicks(StartDateTicks); }
-    DateTimeOffset EndTime() const { return DateTimeOffset::FromTicks(EndDateTicks); }
-
-    RECORD(OfferRoadEventData, StartDateTicks, EndDateTicks, Id, Visuals, Rewards);
-};
-
-/// The schedule that an operator's bundle brings: events listed with their dates, and an endless rule whose events take
-/// the themes in turn. Empty, no event ever starts.
-struct OfferRoadScheduleConfig {
-    std::vector<OfferRoadEventData> ScheduledEvents;
-    std::optional<RecurringSchedule> Recurrence;
-    std::vector<OfferRoadTheme> Themes;
-
-    /// Among the events whose end lies after the time, the one that starts first; of equals, the first listed, and a
-    /// listed event before a recurring one. It may not have started.
-    std::optional<OfferRoadEventData> TryGetOfferRoadEventData(DateTimeOffset dateTime) const;
-    std::optional<OfferRoadEventData> TryGetOfferRoadEventData(int id) const;
-
-    RECORD(OfferRoadScheduleConfig, ScheduledEvents, Recurrence, Themes);
+    DERIVED_RECORD(OfferRoadScheduleConfig, Base);
 };
 
 /// The road's own tuning.

@@ -29,37 +29,22 @@ struct EndlessTreasureRoadRewardEntry {
     RECORD(EndlessTreasureRoadRewardEntry, PurchaseType, StoreId, Payouts);
 };
 
-struct EndlessTreasureRoadTheme {
-    EndlessTreasureRoadVisuals Visuals;
-    std::vector<EndlessTreasureRoadRewardEntry> Rewards;
+using EndlessTreasureRoadTheme = RoadTheme<EndlessTreasureRoadVisuals, EndlessTreasureRoadRewardEntry>;
+using EndlessTreasureRoadEventData = RoadEventData<EndlessTreasureRoadVisuals, EndlessTreasureRoadRewardEntry>;
 
-    RECORD(EndlessTreasureRoadTheme, Visuals, Rewards);
-};
+/// The treasure road's schedule, with its lookups under the road's names.
+struct EndlessTreasureRoadScheduleConfig
+    : RoadScheduleConfig<EndlessTreasureRoadVisuals, EndlessTreasureRoadRewardEntry> {
+    using Base = RoadScheduleConfig<EndlessTreasureRoadVisuals, EndlessTreasureRoadRewardEntry>;
 
-/// One event; times in ticks of UTC.
-struct EndlessTreasureRoadEventData {
-    std::int64_t StartDateTicks = 0;
-    std::int64_t EndDateTicks = 0;
-    int Id = 0;
-    EndlessTreasureRoadVisuals Visuals;
-    std::vector<EndlessTreasureRoadRewardEntry> Rewards;
+    std::optional<EndlessTreasureRoadEventData> TryGetEndlessTreasureRoadEventData(DateTimeOffset dateTime) const {
+        return EventAt(dateTime);
+    }
+    std::optional<EndlessTreasureRoadEventData> TryGetEndlessTreasureRoadEventData(int id) const {
+        return EventById(id);
+    }
 
-    DateTimeOffset StartTime() const { return DateTimeOffset::FromTicks(StartDateTicks); }
-    DateTimeOffset EndTime() const { return DateTimeOffset::FromTicks(EndDateTicks); }
-
-    RECORD(EndlessTreasureRoadEventData, StartDateTicks, EndDateTicks, Id, Visuals, Rewards);
-};
-
-/// As the offer road's schedule: listed events, and an endless rule whose events take the themes in turn.
-struct EndlessTreasureRoadScheduleConfig {
-    std::vector<EndlessTreasureRoadEventData> ScheduledEvents;
-    std::optional<RecurringSchedule> Recurrence;
-    std::vector<EndlessTreasureRoadTheme> Themes;
-
-    std::optional<EndlessTreasureRoadEventData> TryGetEndlessTreasureRoadEventData(DateTimeOffset dateTime) const;
-    std::optional<EndlessTreasureRoadEventData> TryGetEndlessTreasureRoadEventData(int id) const;
-
-    RECORD(EndlessTreasureRoadScheduleConfig, ScheduledEvents, Recurrence, Themes);
+    DERIVED_RECORD(EndlessTreasureRoadScheduleConfig, Base);
 };
 
 /// The road's own tuning: from which chapter it runs, the seconds of the slide after a claim, and when its end counts

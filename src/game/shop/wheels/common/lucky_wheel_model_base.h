@@ -13,6 +13,9 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/services/purchases/i_purchase_delivery_gate.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
 
 #include <optional>
@@ -25,10 +28,14 @@ namespace brackwold {
 ///
 /// Activity follows only the last server time and the schedule: the countdown shows the time left and never ends an
 /// event by itself.
+///
+/// A purchase of the wheel's offer is delivered only once the schedule is known, and counts in the event it was
+/// begun in: delivered at launch before the schedule had loaded, it was recorded against no event.
 template <typename TSettings, typename TTheme, typename TConfig, typename TPersistence, typename... Interfaces>
 class LuckyWheelModelBase : public OverrideableModelBase<LuckyWheelBaseScheduleConfig<TSettings>>,
                             public Interfaces...,
-                            public IEventState {
+                            public IEventState,
+                            public IPurchaseDeliveryGate {
     using Schedule = LuckyWheelBaseScheduleConfig<TSettings>;
 
 public:
@@ -72,8 +79,23 @@ public:
                TotalSpinsForEvent() >= bonuses[bonus].RequiredSpins && CollectedSpinBonus() < bonus + 1;
     }
     void IncreaseReceivedSpinBonuses() override { _persistence.IncreaseReceivedSpinBonuses(Id()); }
-    void SetOfferBought(int offerId) override { _persistence.SetOfferBought(Id(), offerId, true); }
+    void SetOfferBought(int offerId) override {
+        _persistence.SetOfferBought(std::exchange(_deliveringEvent, std::nullopt).value_or(Id()), offerId, true);
+    }
     bool OfferBought(int offerId) const override { return _persistence.OfferBought(Id(), offerId); }
+    void KeepPurchase(const std::string& storeId) override {
+        if (_current)
+            _persistence.KeepOpenPurchase(storeId, Id());
+    }
+
+    bool CanDeliver(const std::string& storeId) const override {
+        return !IsOwnOffer(storeId) || this->IsScheduleKnown().Value();
+    }
+    Observable<Unit> OnCanDeliverChanged() const override { return this->IsScheduleKnown().Changes().AsUnit(); }
+    void OnDelivering(const std::string& storeId) override {
+        if (IsOwnOffer(storeId))
+            _deliveringEvent = _persistence.TakeOpenPurchase(storeId);
+    }
 
 protected:
     LuckyWheelModelBase(IOverrideableConfigBase<Schedule>& schedule, std::string name)
@@ -89,6 +111,8 @@ protected:
             .AddTo(_disposer);
     }
 
+    /// The kind of the wheel's offers in the catalogue.
+    virtual IapType OfferKind() const = 0;
     /// The wheel's preference keys, for the cached bundle and the last theme.
     virtual const char* CacheKey() const = 0;
     virtual const char* LastThemeKey() const = 0;
@@ -137,6 +161,7 @@ protected:
     const ItemCatalog& _catalog = Inject();
     const TConfig& _config = Inject();
     PreferencesManager& _preferences = Inject();
+    const IIapCatalogue& _catalogue = Inject();
     IDisposer& _disposer = Inject();
     ICountdownTimerFactory& _timers = Inject();
     ICountdownTimer& _timer = _timers.Create(TimeType::Real, _disposer);
@@ -147,6 +172,14 @@ protected:
     ReactiveProperty<bool> _showNotification;
 
 private:
+    bool IsOwnOffer(const std::string& storeId) const {
+        const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
+        return entry && (*entry)->IapType() == OfferKind();
+    }
+
+    /// The event of the delivery under way, from its kept purchase.
+    std::optional<int> _deliveringEvent;
+
     bool Evaluate() {
         const DateTimeOffset now = _serverTime.LastReceivedTime().Value();
         const std::optional<TSettings> event = this->Config().TryGetEventSettings(now);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -25,8 +27,10 @@ struct LuckyWheelBaseSavegame {
     OrderedDictionary<int, int> TotalSpinsById;
     /// Bonuses are collected in list order, so the count is also the index of the next one.
     OrderedDictionary<int, int> ReceivedSpinBonusesById;
+    /// The store id of an offer's purchase not yet delivered, to the event it was begun in.
+    OrderedDictionary<std::string, int> OpenPurchaseEventByStoreId;
     RECORD(LuckyWheelBaseSavegame, LastEventId, VisitedBubbleNotifications, NormalSpinsByDate, Random, HasSeenPanelById,
-           BoughtOffersById, TotalSpinsById, ReceivedSpinBonusesById);
+           BoughtOffersById, TotalSpinsById, ReceivedSpinBonusesById, OpenPurchaseEventByStoreId);
 };
 
 /// What both wheels keep per event and per day, over their own section.
@@ -55,6 +59,17 @@ public:
     int TotalSpinsForEvent(int id) const override { return _savegame.TotalSpinsById.GetValueOrDefault(id); }
     void IncreaseReceivedSpinBonuses(int id) override { ++_savegame.ReceivedSpinBonusesById[id]; }
     int ReceivedSpinBonuses(int id) const override { return _savegame.ReceivedSpinBonusesById.GetValueOrDefault(id); }
+    void KeepOpenPurchase(const std::string& storeId, int id) override {
+        _savegame.OpenPurchaseEventByStoreId.SetValue(storeId, id);
+    }
+    std::optional<int> TakeOpenPurchase(const std::string& storeId) override {
+        const int* id = _savegame.OpenPurchaseEventByStoreId.Find(storeId);
+        if (!id)
+            return std::nullopt;
+        const int kept = *id;
+        _savegame.OpenPurchaseEventByStoreId.Remove(storeId);
+        return kept;
+    }
 
 protected:
     TSavegame& _savegame;

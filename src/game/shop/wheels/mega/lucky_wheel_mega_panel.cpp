@@ -39,6 +39,10 @@ namespace {
 
 constexpr CurrencyType Ticket = CurrencyType::EventMegaLuckyWheelTicket;
 
+TransactionData Transaction(const ItemList& payment, const ItemList& payout) {
+    return TransactionData::MegaLuckyWheel(payment, payout);
+}
+
 std::pair<bool, bool> RowOrder(const QuestPtr& quest) {
     return {!quest->IsClaimable().Value(), quest->IsClaimed().Value()};
 }
@@ -55,41 +59,9 @@ void LuckyWheelMegaPanelView::SetWheelNotificationCount(int count) {
     _textNotificationWheel->SetText(std::to_string(count));
 }
 
-void LuckyWheelMegaPanelPresenter::Initialize() {
-    _model.IsActive()
-        .IfFalse()
-        .Subscribe([this] {
-            if (IsOpen())
-                Close();
-        })
-        .AddTo(Lifetime());
-}
-
 void LuckyWheelMegaPanelPresenter::InitializeView() {
     LuckyWheelMegaPanelView& view = View();
-    LuckyWheelView& wheel = view.WheelPage();
-    _run =
-        &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
-    _resourceBars.Create(view.HudResources(), Lifetime());
-    _model.IsActive().IfTrue().Subscribe([this] { SetupForEvent(); }).AddTo(Lifetime());
-    for (LuckyWheelSpinBonusView* bonus : wheel.SpinBonusEntries()) {
-        bonus->Button()
-            .OnButtonClickedNonInteractable()
-            .Subscribe([bonus] { bonus->ShowTooltip(true); })
-            .AddTo(Lifetime());
-        bonus->Button()
-            .OnButtonClicked()
-            .Subscribe([this] { _run->PayoutSpinBonus(TransactionData::MegaLuckyWheelSpinBonus); })
-            .AddTo(Lifetime());
-    }
-    wheel.InfoButton()
-        .OnButtonClicked()
-        .Subscribe([this] { Panels().Open<LuckyWheelMegaInfoPanelView>(); })
-        .AddTo(Lifetime());
-    wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
-    wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
-    wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
-
+    InitializeWheel(TransactionData::MegaLuckyWheelSpinBonus);
     view.SetWheelNotificationCount(0);
     IQuestTypeModel& quests = _quests.QuestsOf(QuestType::MegaLuckyWheel);
     quests.ClaimableQuestCount()
@@ -103,6 +75,26 @@ void LuckyWheelMegaPanelPresenter::InitializeView() {
     view.ToggleQuests().SetIsOnWithoutNotify(false);
     view.ToggleQuests().OnValueChanged().IfTrue().Subscribe([this] { OpenQuestsPage(); }).AddTo(Lifetime());
     view.ToggleWheel().OnValueChanged().IfTrue().Subscribe([this] { OpenWheelPage(); }).AddTo(Lifetime());
+}
+
+LuckyWheelView& LuckyWheelMegaPanelPresenter::Wheel() {
+    return View().WheelPage();
+}
+
+ILuckyWheelModel& LuckyWheelMegaPanelPresenter::WheelModel() const {
+    return _model;
+}
+
+const ReactiveProperty<bool>& LuckyWheelMegaPanelPresenter::WheelActive() const {
+    return _model.IsActive();
+}
+
+std::pair<RewardTargetType, CurrencyType> LuckyWheelMegaPanelPresenter::WheelCurrencyTarget() const {
+    return {RewardTargetType::EventMegaLuckyWheelCurrency, Ticket};
+}
+
+void LuckyWheelMegaPanelPresenter::OpenInfo() {
+    Panels().Open<LuckyWheelMegaInfoPanelView>();
 }
 
 void LuckyWheelMegaPanelPresenter::OpenWheelPage() {
@@ -140,7 +132,7 @@ void LuckyWheelMegaPanelPresenter::RebuildQuests() {
 void LuckyWheelMegaPanelPresenter::SetupForEvent() {
     _eventDisposer.Clear();
     LuckyWheelView& wheel = View().WheelPage();
-    _run->UpdateRewardVisuals();
+    Run().UpdateRewardVisuals();
     Merge(_model.Tickets().AsUnit(), _serverTime.LastReceivedTime().AsUnit())
         .Subscribe([this] { RefreshOnceButton(); })
         .AddTo(_eventDisposer);
@@ -153,8 +145,8 @@ void LuckyWheelMegaPanelPresenter::SetupForEvent() {
     _model.SecondsLeft()
         .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
         .AddTo(_eventDisposer);
-    _run->SetupOfferBubble(IapType::MegaLuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
-    _run->UpdateSpinBonuses();
+    Run().SetupOfferBubble(IapType::MegaLuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
+    Run().UpdateSpinBonuses();
 }
 
 void LuckyWheelMegaPanelPresenter::RefreshOnceButton() {
@@ -166,17 +158,8 @@ void LuckyWheelMegaPanelPresenter::OnSpinOnceClicked() {
         SpinOnce(SpinType::Ticket).Forget();
         return;
     }
-    const int price = _model.CurrentSettings().SpinPurchasePrice;
-    _messages.AskForConfirmation(ScriptLocalization::notice(), ScriptLocalization::event_lucky_wheel_buy_spin(),
-                                 Formatter::Currency(price, CurrencyType::Gems, true, true),
-                                 _catalog.GetCurrencyConfig(Ticket).Icon, [this, price](bool yes) {
-                                     if (!yes)
-                                         return;
-                                     if (_currencies.GetCurrency(CurrencyType::Gems).Value() < price)
-                                         _shop.Show(ShopCategoryType::Gems);
-                                     else
-                                         SpinOnce(SpinType::Gems).Forget();
-                                 });
+    AskToBuyWithGems(ScriptLocalization::event_lucky_wheel_buy_spin(), _model.CurrentSettings().SpinPurchasePrice,
+                     _catalog.GetCurrencyConfig(Ticket).Icon, [this] { SpinOnce(SpinType::Gems).Forget(); });
 }
 
 void LuckyWheelMegaPanelPresenter::OnSpinMultipleClicked() {
@@ -188,18 +171,11 @@ void LuckyWheelMegaPanelPresenter::OnSpinMultipleClicked() {
     }
     const std::int64_t missing = cost - held;
     const std::int64_t gemPrice = _model.CurrentSettings().SpinPurchasePrice * missing;
-    _messages.AskForConfirmation(
-        ScriptLocalization::notice(),
+    AskToBuyWithGems(
         FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing, ToCurrencyName(Ticket),
                    ILuckyWheelMegaModel::SpinMultipleAmount),
-        Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true, true),
-        _catalog.GetCurrencyConfig(Ticket).Icon, [this, gemPrice](bool yes) {
-            if (!yes)
-                return;
-            if (_currencies.GetCurrency(CurrencyType::Gems).Value() < gemPrice)
-                _shop.Show(ShopCategoryType::Gems);
-            else
-                SpinMultiple(ILuckyWheelMegaModel::SpinMultipleAmount, gemPrice, _model.Tickets().Value()).Forget();
+        gemPrice, _catalog.GetCurrencyConfig(Ticket).Icon, [this, gemPrice] {
+            SpinMultiple(ILuckyWheelMegaModel::SpinMultipleAmount, gemPrice, _model.Tickets().Value()).Forget();
         });
 }
 
@@ -212,56 +188,21 @@ Task<> LuckyWheelMegaPanelPresenter::SpinOnce(SpinType paymentType) {
         break;
     default: throw std::out_of_range("paymentType");
     }
-    if (!_transactions.CanProcessPayment(_catalog.GetItem(payment.Id).Item.CurrencyType, payment.Amount))
-        co_return;
-    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, [this] { _model.IncreaseSpinCountToday(); });
-    const ItemList granted = _transactions.Process(TransactionData::MegaLuckyWheel({payment}, rewards));
-    co_await _run->PerformAndPresent(targets, false, granted);
+    co_await SpinOncePaying(payment, Transaction, [this] { _model.IncreaseSpinCountToday(); });
 }
 
 Task<> LuckyWheelMegaPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment) {
-    const ItemList payment{_catalog.Currency(Ticket, ticketPayment), _catalog.Currency(CurrencyType::Gems, gemPayment)};
-    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, [this] { _model.IncreaseSpinCountToday(); });
-    const ItemList mapped = MapRepeatedHeroes(rewards, _model.CurrentSettings().Rewards, _catalog, _heroes);
-    const ItemList granted = _transactions.Process(TransactionData::MegaLuckyWheel(payment, mapped), true, true, false);
-    co_await _run->PerformAndPresent(targets, true, granted);
-}
-
-void LuckyWheelMegaPanelPresenter::OnBeforeOpen() {
-    View().WheelPage().ResetVisuals();
-    for (const RewardTargetType type : EnumValues<RewardTargetType>())
-        if (ReactiveButton* close = View().CloseButton())
-            _rewardTargets.OverrideTarget(type, close->GetNode());
-    const HudResourcesView& bar = View().HudResources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::EventMegaLuckyWheelCurrency, bar.Item(Ticket).Icon->GetNode());
-    _model.SetPanelSeen();
-    _run->UpdateButtonInteractable();
-}
-
-Task<> LuckyWheelMegaPanelPresenter::CloseAsync() {
-    _rewardTargets.CancelOverrides();
-    co_await PanelPresenter::CloseAsync();
+    co_await SpinMultiplePaying(
+        amount, {_catalog.Currency(Ticket, ticketPayment), _catalog.Currency(CurrencyType::Gems, gemPayment)},
+        Transaction, [this] { _model.IncreaseSpinCountToday(); });
 }
 
 void LuckyWheelMegaInfoPanelView::SetExplainerText(const std::string& text) {
     _explainerText->SetText(text);
 }
 
-void LuckyWheelMegaInfoPanelPresenter::InitializeView() {
-    View().ContinueButton().OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
-    View()
-        .ProbabilitiesButton()
-        .OnButtonClicked()
-        .Subscribe([this] { _probabilities.Open(_app.MegaLuckyWheelProbabilitiesSite); })
-        .AddTo(Lifetime());
-    _model.IsActive()
-        .IfFalse()
-        .Subscribe([this] {
-            if (IsOpen())
-                Close();
-        })
-        .AddTo(Lifetime());
+const ReactiveProperty<bool>& LuckyWheelMegaInfoPanelPresenter::WheelActive() const {
+    return _model.IsActive();
 }
 
 void LuckyWheelMegaInfoPanelPresenter::OnBeforeOpen() {

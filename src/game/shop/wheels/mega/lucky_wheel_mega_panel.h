@@ -1,35 +1,22 @@
 #pragma once
 
 #include "game/meta/quests/i_quest_model.h"
-#include "game/shop/wheels/common/lucky_wheel_spin_run.h"
-#include "game/ui/panels/panel_presenter.h"
+#include "game/shop/wheels/common/lucky_wheel_panel_base.h"
 #include "game/ui/panels/panel_view.h"
-#include "game/ui/resources/hud_resources_presenter.h"
 
-#include <memory>
+#include <vector>
 
 namespace brackwold {
 
-class Container;
 class HudResourcesView;
-class ICurrenciesPersistence;
-class IGenericMessageService;
 class ILuckyWheelMegaModel;
+class IQuestRows;
 class IQuestsPoolModel;
-class IRewardTargetsService;
 class IServerTimeProvider;
-class IShopPanelTrigger;
-class ITransactionProcessor;
-class Image;
 class Label;
 class LuckyWheelView;
-class ProbabilitiesPanelTrigger;
-class IQuestRows;
 class ReactiveButton;
 class ReactiveToggle;
-struct AppConfig;
-template <typename T>
-class IViewPool;
 
 class LuckyWheelMegaPanelView final : public PanelView {
 public:
@@ -63,40 +50,31 @@ private:
 
 /// Where the player spends tickets, on the wheel page, and earns them, on the quest page. Every spin of either kind
 /// counts towards the day's ticket price; ten spins cost ten tickets, the missing ones bought with gems.
-class LuckyWheelMegaPanelPresenter final : public PanelPresenter<LuckyWheelMegaPanelView> {
+class LuckyWheelMegaPanelPresenter final : public LuckyWheelPanelPresenterBase<LuckyWheelMegaPanelView> {
 public:
     enum class SpinType { Ticket, Gems };
 
-    void Initialize() override;
-
 private:
     void InitializeView() override;
-    void OnBeforeOpen() override;
-    Task<> CloseAsync() override;
+    LuckyWheelView& Wheel() override;
+    ILuckyWheelModel& WheelModel() const override;
+    const ReactiveProperty<bool>& WheelActive() const override;
+    std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
+    void SetupForEvent() override;
+    void OpenInfo() override;
+    void OnSpinOnceClicked() override;
+    void OnSpinMultipleClicked() override;
     void OpenWheelPage();
     void OpenQuestsPage();
     void RebuildQuests();
-    void SetupForEvent();
     void RefreshOnceButton();
-    void OnSpinOnceClicked();
-    void OnSpinMultipleClicked();
     Task<> SpinOnce(SpinType paymentType);
     Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment);
 
     ILuckyWheelMegaModel& _model = Inject();
-    ITransactionProcessor& _transactions = Inject();
-    ICurrenciesPersistence& _currencies = Inject();
-    const ItemCatalog& _catalog = Inject();
-    const IHeroFeatureModel& _heroes = Inject();
-    IGenericMessageService& _messages = Inject();
-    IShopPanelTrigger& _shop = Inject();
-    IRewardTargetsService& _rewardTargets = Inject();
-    IHudResourcesPresenterFactory& _resourceBars = Inject();
     IQuestsPoolModel& _quests = Inject();
     IServerTimeProvider& _serverTime = Inject();
     IQuestRows& _rows = Inject();
-    Container& _container = Inject();
-    LuckyWheelSpinRun* _run = nullptr;
     TransientDisposer _eventDisposer{Lifetime()};
     TransientDisposer _questRows{Lifetime()};
     std::vector<std::pair<QuestPtr, Node*>> _rowsByQuest;
@@ -116,15 +94,14 @@ private:
     COMPONENT(LuckyWheelMegaInfoPanelView, _continueButton, _probabilitiesButton, _explainerText);
 };
 
-/// Where tickets come from, and the way to the page of drop rates. It closes when the event ends.
-class LuckyWheelMegaInfoPanelPresenter final : public PanelPresenter<LuckyWheelMegaInfoPanelView> {
+/// Where tickets come from: the wheel's daily quests.
+class LuckyWheelMegaInfoPanelPresenter final : public LuckyWheelInfoPanelPresenterBase<LuckyWheelMegaInfoPanelView> {
 private:
-    void InitializeView() override;
+    const ReactiveProperty<bool>& WheelActive() const override;
+    const std::string& ProbabilitiesSite() const override { return _app.MegaLuckyWheelProbabilitiesSite; }
     void OnBeforeOpen() override;
 
     ILuckyWheelMegaModel& _model = Inject();
-    const AppConfig& _app = Inject();
-    ProbabilitiesPanelTrigger& _probabilities = Inject();
 };
 
 } // namespace brackwold

@@ -34,58 +34,48 @@ namespace {
 constexpr CurrencyType Normal = CurrencyType::EventLuckyWheelCurrencyNormal;
 constexpr CurrencyType Rare = CurrencyType::EventLuckyWheelCurrencyRare;
 
-} // namespace
-
-void LuckyWheelNormalPanelPresenter::Initialize() {
-    // The panel belongs to a running event: it closes when the event ends under it.
-    _model.IsActive()
-        .IfFalse()
-        .Subscribe([this] {
-            if (IsOpen())
-                Close();
-        })
-        .AddTo(Lifetime());
+TransactionData Transaction(const ItemList& payment, const ItemList& payout) {
+    return TransactionData::EventLuckyWheel(payment, payout);
 }
 
+} // namespace
+
 void LuckyWheelNormalPanelPresenter::InitializeView() {
-    LuckyWheelView& wheel = View().LuckyWheel();
-    _run =
-        &_container.CreateIn<LuckyWheelSpinRun>(Lifetime(), wheel, static_cast<ILuckyWheelModel&>(_model), Lifetime());
-    _resourceBars.Create(View().HudResources(), Lifetime());
-    _model.IsActive().IfTrue().Subscribe([this] { SetupForEvent(); }).AddTo(Lifetime());
-    const auto& bonuses = wheel.SpinBonusEntries();
-    for (std::size_t index = 0; index < bonuses.size(); ++index) {
-        LuckyWheelSpinBonusView* bonus = bonuses[index];
-        bonus->Button()
-            .OnButtonClickedNonInteractable()
-            .Subscribe([bonus] { bonus->ShowTooltip(true); })
-            .AddTo(Lifetime());
-        bonus->Button()
-            .OnButtonClicked()
-            .Subscribe([this] { _run->PayoutSpinBonus(TransactionData::EventLuckyWheelSpinBonus); })
-            .AddTo(Lifetime());
-    }
-    wheel.InfoButton()
-        .OnButtonClicked()
-        .Subscribe([this] { Panels().Open<LuckyWheelInfoPanelView>(); })
-        .AddTo(Lifetime());
-    wheel.FastForwardAnimationButton().OnButtonClicked().Subscribe([this] { _run->FastForward(); }).AddTo(Lifetime());
-    wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(Lifetime());
-    wheel.SpinMultipleButton().OnButtonClicked().Subscribe([this] { OnSpinMultipleClicked(); }).AddTo(Lifetime());
+    InitializeWheel(TransactionData::EventLuckyWheelSpinBonus);
+}
+
+LuckyWheelView& LuckyWheelNormalPanelPresenter::Wheel() {
+    return View().LuckyWheel();
+}
+
+ILuckyWheelModel& LuckyWheelNormalPanelPresenter::WheelModel() const {
+    return _model;
+}
+
+const ReactiveProperty<bool>& LuckyWheelNormalPanelPresenter::WheelActive() const {
+    return _model.IsActive();
+}
+
+std::pair<RewardTargetType, CurrencyType> LuckyWheelNormalPanelPresenter::WheelCurrencyTarget() const {
+    return {RewardTargetType::EventLuckyWheelCurrency, Rare};
+}
+
+void LuckyWheelNormalPanelPresenter::OpenInfo() {
+    Panels().Open<LuckyWheelInfoPanelView>();
 }
 
 void LuckyWheelNormalPanelPresenter::SetupForEvent() {
     _eventDisposer.Clear();
     LuckyWheelView& wheel = View().LuckyWheel();
-    _run->UpdateRewardVisuals();
+    Run().UpdateRewardVisuals();
     SetupOnceButton();
     SetupSpinMultipleButton();
     wheel.SetSprites(_model.CurrentTheme(), {});
     _model.SecondsLeft()
         .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
         .AddTo(_eventDisposer);
-    _run->SetupOfferBubble(IapType::LuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
-    _run->UpdateSpinBonuses();
+    Run().SetupOfferBubble(IapType::LuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
+    Run().UpdateSpinBonuses();
 }
 
 void LuckyWheelNormalPanelPresenter::SetupOnceButton() {
@@ -124,17 +114,8 @@ void LuckyWheelNormalPanelPresenter::OnSpinOnceClicked() {
         SpinOnce(SpinType::Rare).Forget();
         return;
     }
-    const int price = _model.CurrentSettings().SpinPurchasePrice;
-    _messages.AskForConfirmation(ScriptLocalization::notice(), ScriptLocalization::event_lucky_wheel_buy_spin(),
-                                 Formatter::Currency(price, CurrencyType::Gems, true, true),
-                                 _model.CurrentTheme().RareEventCurrencyIcon, [this, price](bool yes) {
-                                     if (!yes)
-                                         return;
-                                     if (_currencies.GetCurrency(CurrencyType::Gems).Value() < price)
-                                         _shop.Show(ShopCategoryType::Gems);
-                                     else
-                                         SpinOnce(SpinType::Gems).Forget();
-                                 });
+    AskToBuyWithGems(ScriptLocalization::event_lucky_wheel_buy_spin(), _model.CurrentSettings().SpinPurchasePrice,
+                     _model.CurrentTheme().RareEventCurrencyIcon, [this] { SpinOnce(SpinType::Gems).Forget(); });
 }
 
 void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
@@ -147,19 +128,11 @@ void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
     // Each missing rare token costs one spin's gem price; what the player holds is paid at the answer.
     const std::int64_t missing = cost - held;
     const std::int64_t gemPrice = _model.CurrentSettings().SpinPurchasePrice * missing;
-    _messages.AskForConfirmation(
-        ScriptLocalization::notice(),
+    AskToBuyWithGems(
         FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing,
                    Translate(_model.CurrentTheme().RareCurrencyLocaKey), ILuckyWheelNormalModel::SpinMultipleAmount),
-        Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true, true),
-        _model.CurrentTheme().RareEventCurrencyIcon, [this, gemPrice](bool yes) {
-            if (!yes)
-                return;
-            if (_currencies.GetCurrency(CurrencyType::Gems).Value() < gemPrice)
-                _shop.Show(ShopCategoryType::Gems);
-            else
-                SpinMultiple(ILuckyWheelNormalModel::SpinMultipleAmount, gemPrice, _model.RareCurrency().Value())
-                    .Forget();
+        gemPrice, _model.CurrentTheme().RareEventCurrencyIcon, [this, gemPrice] {
+            SpinMultiple(ILuckyWheelNormalModel::SpinMultipleAmount, gemPrice, _model.RareCurrency().Value()).Forget();
         });
 }
 
@@ -175,39 +148,16 @@ Task<> LuckyWheelNormalPanelPresenter::SpinOnce(SpinType paymentType) {
         break;
     default: throw std::out_of_range("paymentType");
     }
-    if (!_transactions.CanProcessPayment(_catalog.GetItem(payment.Id).Item.CurrencyType, payment.Amount))
-        co_return;
-    if (paymentType == SpinType::Normal)
-        _model.IncreaseNormalSpinCountToday();
-    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, {});
-    const ItemList granted = _transactions.Process(TransactionData::EventLuckyWheel({payment}, rewards));
-    co_await _run->PerformAndPresent(targets, false, granted);
+    co_await SpinOncePaying(payment, Transaction, [this, paymentType] {
+        if (paymentType == SpinType::Normal)
+            _model.IncreaseNormalSpinCountToday();
+    });
 }
 
 Task<> LuckyWheelNormalPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment) {
-    const ItemList payment{_catalog.Currency(Rare, rarePayment), _catalog.Currency(CurrencyType::Gems, gemPayment)};
-    auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, {});
-    const ItemList mapped = MapRepeatedHeroes(rewards, _model.CurrentSettings().Rewards, _catalog, _heroes);
-    const ItemList granted =
-        _transactions.Process(TransactionData::EventLuckyWheel(payment, mapped), true, true, false);
-    co_await _run->PerformAndPresent(targets, true, granted);
-}
-
-void LuckyWheelNormalPanelPresenter::OnBeforeOpen() {
-    View().LuckyWheel().ResetVisuals();
-    for (const RewardTargetType type : EnumValues<RewardTargetType>())
-        if (ReactiveButton* close = View().CloseButton())
-            _rewardTargets.OverrideTarget(type, close->GetNode());
-    const HudResourcesView& bar = View().HudResources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::EventLuckyWheelCurrency, bar.Item(Rare).Icon->GetNode());
-    _model.SetPanelSeen();
-    _run->UpdateButtonInteractable();
-}
-
-Task<> LuckyWheelNormalPanelPresenter::CloseAsync() {
-    _rewardTargets.CancelOverrides();
-    co_await PanelPresenter::CloseAsync();
+    co_await SpinMultiplePaying(
+        amount, {_catalog.Currency(Rare, rarePayment), _catalog.Currency(CurrencyType::Gems, gemPayment)}, Transaction,
+        {});
 }
 
 void LuckyWheelInfoPanelView::SetEventBreakable(const SpriteRef& sprite) {
@@ -218,20 +168,8 @@ void LuckyWheelInfoPanelView::SetExplainerText(const std::string& text) {
     _explainerText->SetText(text);
 }
 
-void LuckyWheelInfoPanelPresenter::InitializeView() {
-    View().ContinueButton().OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
-    View()
-        .ProbabilitiesButton()
-        .OnButtonClicked()
-        .Subscribe([this] { _probabilities.Open(_app.LuckyWheelProbabilitiesSite); })
-        .AddTo(Lifetime());
-    _model.IsActive()
-        .IfFalse()
-        .Subscribe([this] {
-            if (IsOpen())
-                Close();
-        })
-        .AddTo(Lifetime());
+const ReactiveProperty<bool>& LuckyWheelInfoPanelPresenter::WheelActive() const {
+    return _model.IsActive();
 }
 
 void LuckyWheelInfoPanelPresenter::OnBeforeOpen() {

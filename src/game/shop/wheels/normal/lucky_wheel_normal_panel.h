@@ -1,25 +1,13 @@
 #pragma once
 
-#include "game/shop/wheels/common/lucky_wheel_spin_run.h"
-#include "game/ui/panels/panel_presenter.h"
+#include "game/shop/wheels/common/lucky_wheel_panel_base.h"
 #include "game/ui/panels/panel_view.h"
-#include "game/ui/resources/hud_resources_presenter.h"
-
-#include <memory>
 
 namespace brackwold {
 
-class Container;
 class HudResourcesView;
-class ICurrenciesPersistence;
-class IGenericMessageService;
 class ILuckyWheelNormalModel;
-class IRewardTargetsService;
-class IShopPanelTrigger;
-class ITransactionProcessor;
 class Image;
-class ProbabilitiesPanelTrigger;
-struct AppConfig;
 class Label;
 class LuckyWheelView;
 class ReactiveButton;
@@ -39,35 +27,26 @@ private:
 /// Where the player spends the normal wheel's tokens. Every spin is paid and granted in one transaction before the
 /// wheel turns; one spin takes normal tokens at the day's price, else one rare token, else gems after a question;
 /// ten take rare tokens, the missing ones bought with gems.
-class LuckyWheelNormalPanelPresenter final : public PanelPresenter<LuckyWheelNormalPanelView> {
+class LuckyWheelNormalPanelPresenter final : public LuckyWheelPanelPresenterBase<LuckyWheelNormalPanelView> {
 public:
     enum class SpinType { Normal, Rare, Gems };
 
-    void Initialize() override;
-
 private:
     void InitializeView() override;
-    void OnBeforeOpen() override;
-    Task<> CloseAsync() override;
-    void SetupForEvent();
+    LuckyWheelView& Wheel() override;
+    ILuckyWheelModel& WheelModel() const override;
+    const ReactiveProperty<bool>& WheelActive() const override;
+    std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
+    void SetupForEvent() override;
+    void OpenInfo() override;
+    void OnSpinOnceClicked() override;
+    void OnSpinMultipleClicked() override;
     void SetupOnceButton();
     void SetupSpinMultipleButton();
-    void OnSpinOnceClicked();
-    void OnSpinMultipleClicked();
     Task<> SpinOnce(SpinType paymentType);
     Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment);
 
     ILuckyWheelNormalModel& _model = Inject();
-    ITransactionProcessor& _transactions = Inject();
-    ICurrenciesPersistence& _currencies = Inject();
-    const ItemCatalog& _catalog = Inject();
-    const IHeroFeatureModel& _heroes = Inject();
-    IGenericMessageService& _messages = Inject();
-    IShopPanelTrigger& _shop = Inject();
-    IRewardTargetsService& _rewardTargets = Inject();
-    IHudResourcesPresenterFactory& _resourceBars = Inject();
-    Container& _container = Inject();
-    LuckyWheelSpinRun* _run = nullptr;
     TransientDisposer _eventDisposer{Lifetime()};
 };
 
@@ -87,15 +66,14 @@ private:
     COMPONENT(LuckyWheelInfoPanelView, _eventBreakable, _continueButton, _probabilitiesButton, _explainerText);
 };
 
-/// Where the tokens come from, and the way to the page of drop rates. It closes when the event ends.
-class LuckyWheelInfoPanelPresenter final : public PanelPresenter<LuckyWheelInfoPanelView> {
+/// Where the tokens come from: the crystal that holds them in runs.
+class LuckyWheelInfoPanelPresenter final : public LuckyWheelInfoPanelPresenterBase<LuckyWheelInfoPanelView> {
 private:
-    void InitializeView() override;
+    const ReactiveProperty<bool>& WheelActive() const override;
+    const std::string& ProbabilitiesSite() const override { return _app.LuckyWheelProbabilitiesSite; }
     void OnBeforeOpen() override;
 
     ILuckyWheelNormalModel& _model = Inject();
-    const AppConfig& _app = Inject();
-    ProbabilitiesPanelTrigger& _probabilities = Inject();
 };
 
 } // namespace brackwold

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "base/inject/container.h"
+#include "base/tasks/task.h"
+#include "game/app/app_config.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/rewards/i_reward_targets_service.h"
+#include "game/meta/rewards/reward_target_type.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_model.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/wheels/common/lucky_wheel_records.h"
+#include "game/shop/wheels/common/lucky_wheel_rules.h"
+#include "game/shop/wheels/common/lucky_wheel_spin_run.h"
+#include "game/shop/wheels/common/lucky_wheel_view.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
+#include "game/ui/pages/i_probabilities_panel_trigger.h"
+#include "game/ui/panels/panel_presenter.h"
+#include "game/ui/resources/hud_resources_presenter.h"
+#include "game/ui/resources/hud_resources_view.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace brackwold {
+
+/// A wheel's panels belong to a running event: each closes when the event ends under it.
+template <class TPresenter>
+void CloseWhenEventEnds(TPresenter& presenter, const ReactiveProperty<bool>& active, IDisposer& lifetime) {
+    active.IfFalse()
+        .Subscribe([&presenter] {
+            if (presenter.IsOpen())
+                presenter.Close();
+        })
+        .AddTo(lifetime);
+}
+
+/// What both wheel screens do alike around their wheel: the buttons and milestones wired to the spin run, the
+/// reward targets while open, the question before gems buy what tokens cannot, and the paid and granted spins. A
+/// screen says how it pays and labels its spins; the panel belongs to a running event and closes when it ends.
+///
+/// TView has `HudResources()`; a screen names its wheel, model and currency through the hooks below.
+template <class TView>
+class LuckyWheelPanelPresenterBase : public PanelPresenter<TView> {
+public:
+    void Initialize() override { CloseWhenEventEnds(*this, WheelActive(), this->Lifetime()); }
+
+protected:
+    /// The wheel's own kind of transaction, for a spin's payment and payout.
+    using SpinTransaction = std::function<TransactionData(const ItemList& payment, const ItemList& payout)>;
+
+    virtual LuckyWheelView& Wheel() = 0;
+    virtual ILuckyWheelModel& WheelModel() const = 0;
+    virtual const ReactiveProperty<bool>& WheelActive() const = 0;
+    /// Where the wheel's currency flies to, and which currency that is.
+    virtual std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const = 0;
+    /// Each time an event becomes active under the panel.
+    virtual void SetupForEvent() = 0;
+    virtual void OpenInfo() = 0;
+    virtual void OnSpinOnceClicked() = 0;
+    virtual void OnSpinMultipleClicked() = 0;
+
+    /// Builds the spin run and wires the wheel's buttons; a milestone pays through `bonusTransaction`.
+    void InitializeWheel(std::function<TransactionData(ItemList)> bonusTransaction) {
+        LuckyWheelView& wheel = Wheel();
+        _run = &_container.CreateIn<LuckyWheelSpinRun>(this->Lifetime(), wheel, WheelModel(), this->Lifetime());
+        _resourceBars.Create(this->View().HudResources(), this->Lifetime());
+        WheelActive().IfTrue().Subscribe([this] { SetupForEvent(); }).AddTo(this->Lifetime());
+        for (LuckyWheelSpinBonusView* bonus : wheel.SpinBonusEntries()) {
+            bonus->Button()
+                .OnButtonClickedNonInteractable()
+                .Subscribe([bonus] { bonus->ShowTooltip(true); })
+                .AddTo(this->Lifetime());
+            bonus->Button()
+                .OnButtonClicked()
+                .Subscribe([this, bonusTransaction] { _run->PayoutSpinBonus(bonusTransaction); })
+                .AddTo(this->Lifetime());
+        }
+        wheel.InfoButton().OnButtonClicked().Subscribe([this] { OpenInfo(); }).AddTo(this->Lifetime());
+        wheel.FastForwardAnimationButton()
+            .OnButtonClicked()
+            .Subscribe([this] { _run->FastForward(); })
+            .AddTo(this->Lifetime());
+        wheel.SpinOnceButton().OnButtonClicked().Subscribe([this] { OnSpinOnceClicked(); }).AddTo(this->Lifetime());
+        wheel.SpinMultipleButton()
+            .OnButtonClicked()
+            .Subscribe([this] { OnSpinMultipleClicked(); })
+            .AddTo(this->Lifetime());
+    }
+
+    /// While open, rewards fly to the close button, gems and the wheel's currency to their bars.
+    void OnBeforeOpen() override {
+        Wheel().ResetVisuals();
+        for (const RewardTargetType type : EnumValues<RewardTargetType>())
+            if (ReactiveButton* close = this->View().CloseButton())
+                _rewardTargets.OverrideTarget(type, close->GetNode());
+        const HudResourcesView& bar = this->View().HudResources();
+        _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
+        const auto [target, currency] = WheelCurrencyTarget();
+        _rewardTargets.OverrideTarget(target, bar.Item(currency).Icon->GetNode());
+        WheelModel().SetPanelSeen();
+        _run->UpdateButtonInteractable();
+    }
+
+    Task<> CloseAsync() override {
+        _rewardTargets.CancelOverrides();
+        co_await PanelPresenter<TView>::CloseAsync();
+    }
+
+    /// Asks before gems pay for spins; a player short of the gems is taken to the shop's gems instead.
+    void AskToBuyWithGems(const std::string& question, std::int64_t gemPrice, const SpriteRef& icon,
+                          std::function<void()> spin) {
+        _messages.AskForConfirmation(ScriptLocalization::notice(), question,
+                                     Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true, true),
+                                     icon, [this, gemPrice, spin = std::move(spin)](bool yes) {
+                                         if (!yes)
+                                             return;
+                                         if (_currencies.GetCurrency(CurrencyType::Gems).Value() < gemPrice)
+                                             _shop.Show(ShopCategoryType::Gems);
+                                         else
+                                             spin();
+                                     });
+    }
+
+    /// One spin, paid and granted in one transaction before the wheel turns; nothing happens if the payment is short.
+    /// `onSpin` counts what the spin counts besides the event's spins.
+    Task<> SpinOncePaying(ItemDto payment, SpinTransaction transaction, std::function<void()> onSpin) {
+        if (!_transactions.CanProcessPayment(_catalog.GetItem(payment.Id).Item.CurrencyType, payment.Amount))
+            co_return;
+        auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, onSpin);
+        const ItemList granted = _transactions.Process(transaction({payment}, rewards));
+        co_await _run->PerformAndPresent(targets, false, granted);
+    }
+
+    /// A batch of spins; a hero won twice pays the sector's alternative the second time.
+    Task<> SpinMultiplePaying(int amount, ItemList payment, SpinTransaction transaction, std::function<void()> onSpin) {
+        auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, onSpin);
+        const ItemList mapped = MapRepeatedHeroes(rewards, WheelModel().BaseSettings()->Rewards, _catalog, _heroes);
+        const ItemList granted = _transactions.Process(transaction(payment, mapped), true, true, false);
+        co_await _run->PerformAndPresent(targets, true, granted);
+    }
+
+    LuckyWheelSpinRun& Run() const { return *_run; }
+
+    ITransactionProcessor& _transactions = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    const ItemCatalog& _catalog = Inject();
+    const IHeroFeatureModel& _heroes = Inject();
+    IGenericMessageService& _messages = Inject();
+    IShopPanelTrigger& _shop = Inject();
+    IRewardTargetsService& _rewardTargets = Inject();
+    IHudResourcesPresenterFactory& _resourceBars = Inject();
+    Container& _container = Inject();
+
+private:
+    LuckyWheelSpinRun* _run = nullptr;
+};
+
+/// A wheel's page of where its currency comes from, with the way to the drop rates. It closes when the event ends.
+/// TView has `ContinueButton()` and `ProbabilitiesButton()`.
+template <class TView>
+class LuckyWheelInfoPanelPresenterBase : public PanelPresenter<TView> {
+protected:
+    virtual const ReactiveProperty<bool>& WheelActive() const = 0;
+    /// The page of drop rates, from the app's settings.
+    virtual const std::string& ProbabilitiesSite() const = 0;
+
+    void InitializeView() override {
+        this->View().ContinueButton().OnButtonClicked().Subscribe([this] { this->Close(); }).AddTo(this->Lifetime());
+        this->View()
+            .ProbabilitiesButton()
+            .OnButtonClicked()
+            .Subscribe([this] { _probabilities.Open(ProbabilitiesSite()); })
+            .AddTo(this->Lifetime());
+        CloseWhenEventEnds(*this, WheelActive(), this->Lifetime());
+    }
+
+    const AppConfig& _app = Inject();
+
+private:
+    ProbabilitiesPanelTrigger& _probabilities = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,94 @@
+#include "engine/scene/node.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
+#include "game/meta/chapters/backgrounds/level_background_views.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item_handler.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/offers/popup/popup_offer_panel_presenter.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "playtest/run/runs.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+namespace {
+
+class LuckyWheelTest : public GameTest {
+protected:
+    bool Shown(std::string_view node) const {
+        const Node* found = Find(node);
+        return found && found->IsActive();
+    }
+};
+
+// The wheel comes by itself once in each event, and only onto the main screen: opened over a panel the player had
+// asked for, it hid what that panel was for.
+TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
+    // The chapter counts from the next start; the event, from the server time that start received.
+    Play("chapter 4 \n restart \n wait 2 \n restart \n until normal_panel \n tap normal_panel/closeButton");
+    // The draw, met first in its event, comes now instead.
+    Play("restart \n tap draw_panel/closeButton \n wait 1");
+    EXPECT_FALSE(Shown("normal_panel")) << "seen in this event";
+
+    // The next event, met while a panel is open: the new day brings the shop's offer of the day.
+    Play("clock +7d \n until shop_panel \n wait 1");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.ShouldShowPopup());
+    Resolve<PopupOfferPanelPresenter>().TryShowInterstitialOffer().Forget();
+    Play("wait 2");
+    EXPECT_FALSE(Shown("normal_panel"));
+    Play("tap shop_panel/closeButton \n until normal_panel");
+    EXPECT_FALSE(wheel.ShouldShowPopup());
+}
+
+// Bought in one event and settled by the store in the next, the offer counts as bought where it was bought: recorded
+// in the event current at delivery, it was withdrawn from an event that had not sold it.
+TEST_F(LuckyWheelTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoughtIn) {
+    constexpr int WheelOffer = 360;
+    Play("chapter 4 \n restart \n wait 2");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.IsActive().Value());
+    const int bought = wheel.Id();
+    IIapPackageModel* offer = nullptr;
+    for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+        if (model->Definition().Id() == WheelOffer)
+            offer = model;
+    ASSERT_NE(offer, nullptr);
+    Play("store deferred");
+    offer->InitiatePurchase();
+    Play("wait 1 \n clock +7d \n wait 2");
+    ASSERT_TRUE(wheel.IsActive().Value());
+    ASSERT_NE(wheel.Id(), bought);
+    Play("store settle \n wait 2");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value(), 20);
+    EXPECT_FALSE(wheel.OfferBought(WheelOffer)) << "the event now current has sold nothing";
+    EXPECT_TRUE(offer->AvailableForPurchase().Value());
+    Play("clock -7d \n wait 2");
+    ASSERT_EQ(wheel.Id(), bought);
+    EXPECT_TRUE(wheel.OfferBought(WheelOffer));
+}
+
+// While the event runs, some slices of a normal run's ground hold a token crystal; a token picked up is paid with the
+// run's rewards, one a crystal.
+TEST_F(LuckyWheelTest, TokensPickedUpInARunArePaidWithItsRewards) {
+    Play("chapter 5 \n restart \n wait 2");
+    ASSERT_TRUE(Resolve<ILuckyWheelNormalModel>().IsActive().Value());
+    StartRun(*this, {.Chapter = 5});
+    std::vector<BreakableItemView*> tokens;
+    for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
+        for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
+            if (crystal->ItemType() == BreakableItemType::EventLuckyWheelNormal)
+                tokens.push_back(crystal);
+    ASSERT_FALSE(tokens.empty()) << "the first slices hold no token";
+    for (BreakableItemView* token : tokens)
+        Resolve<IBreakableItemHandler>().PickUpItem(*token);
+    Play("strength 50 \n win \n results \n tap openChestButton \n wait 5 \n tap openChestButton \n"
+         "tap ChapterCompletePanel/closeButton \n until playButton");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyNormal).Value(),
+              static_cast<std::int64_t>(tokens.size()));
+}
+
+} // namespace
+} // namespace brackwold

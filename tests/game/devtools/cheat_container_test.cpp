@@ -87,8 +87,10 @@ TEST_F(CheatContainerTest, ARunsShortcutsAreAlwaysOpenAndEndWithTheRun) {
     EXPECT_EQ(CountOf("__MostUsed", "-Hide"), 0);
     EXPECT_EQ(CountOf("__MostUsed", "GodMode"), 1);
     EXPECT_EQ(CountOf("_Categories", "+GamePlay"), 1);
+    EXPECT_EQ(CountOf("__MostUsed", "GetAllResources"), 0);
     EnterScene(*this, SceneIndex::Main);
-    EXPECT_EQ(Find("__MostUsed"), nullptr);
+    EXPECT_EQ(CountOf("__MostUsed", "GodMode"), 0);
+    EXPECT_EQ(CountOf("__MostUsed", "GetAllResources"), 1);
     EXPECT_EQ(CountOf("_Categories", "+GamePlay"), 0);
 }
 

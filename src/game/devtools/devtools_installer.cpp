@@ -8,6 +8,7 @@
 #include "game/devtools/containers/gameplay_most_used_cheats.h"
 #include "game/devtools/containers/savegame_cheat_container.h"
 #include "game/devtools/containers/time_cheat_container.h"
+#include "game/devtools/containers/vibration_cheat_container.h"
 #include "game/devtools/containers/weapon_tokens_cheat_container.h"
 #include "game/devtools/debug_options_overlay.h"
 #include "game/devtools/debug_options_overlay_presenter.h"
@@ -22,6 +23,7 @@ void InstallRootCheats(Container& container) {
     BindCheatContainer<BackendCheatContainer>(container);
     BindCheatContainer<PreferencesCheatContainer>(container);
     BindCheatContainer<TimeCheatContainer>(container);
+    BindCheatContainer<VibrationCheatContainer>(container);
 }
 
 void InstallSavegameCheats(Container& container) {

@@ -31,6 +31,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_END: return Key::End;
     case SDLK_TAB: return Key::Tab;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
     default: return std::nullopt;
     }
 }

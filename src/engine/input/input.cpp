@@ -12,7 +12,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
         {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
         {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
         {"delete", Key::Delete}, {"home", Key::Home},   {"end", Key::End},     {"tab", Key::Tab},
-        {"space", Key::Space}};
+        {"space", Key::Space},   {"f1", Key::F1},       {"f2", Key::F2}};
     for (const auto& [known, key] : Names)
         if (known == name)
             return key;

@@ -12,8 +12,8 @@
 
 namespace brackwold {
 
-/// Escape is the back button.
-enum class Key { Left, Right, Up, Down, Escape, Enter, Backspace, Delete, Home, End, Tab, Space, Count };
+/// Escape is the back button. F1 and F2 serve debug builds' developer tools.
+enum class Key { Left, Right, Up, Down, Escape, Enter, Backspace, Delete, Home, End, Tab, Space, F1, F2, Count };
 
 /// From a key's name in lower case, such as "escape". "back" is another name for it.
 std::optional<Key> KeyFromName(std::string_view name);

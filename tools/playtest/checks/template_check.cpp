@@ -12,7 +12,8 @@ void BuildAllOf(const TemplateHome* home, Harness& game) {
         home->Enter(game);
     Studio studio(game);
     for (const std::string& name : game.Resolve<Assets>().Shared<TemplateLibrary>().Names())
-        if (HomeOf(name) == home)
+        // The developer tools' views are compiled into debug builds alone.
+        if (HomeOf(name) == home && (BRACKWOLD_DEBUG || !name.starts_with("devtools/")))
             RunGuarded(name, [&] { studio.Show(name).DestroyNow(); });
 }
 

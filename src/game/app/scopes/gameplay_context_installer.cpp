@@ -1,4 +1,5 @@
 #include "game/app/scopes/context_installers.h"
+#include "game/devtools/devtools_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/meta/gacha/gacha_installer.h"
 #include "game/meta/quests/quests_installer.h"
@@ -74,6 +75,7 @@ void InstallGameplayContext(Container& container) {
     InstallGameplayAdsTracking(container);
     InstallInGameAds(container);
     InstallPending(container, PendingScope::Gameplay);
+    InstallGameplayCheats(container);
 }
 
 } // namespace brackwold

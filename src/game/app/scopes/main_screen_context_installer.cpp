@@ -1,5 +1,6 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
+#include "game/devtools/devtools_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/meta/chapters/panels/chapter_panels_installer.h"
 #include "game/meta/collection/panels/collection_panel_installer.h"
@@ -75,6 +76,7 @@ void InstallMainScreenContext(Container& container) {
     InstallBossEventPanels(container);
     InstallTowerUi(container);
     InstallPending(container, PendingScope::MainScreen);
+    InstallMainScreenCheats(container);
 }
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "game/app/scopes/context_installers.h"
 #include "game/app/time/time_installer.h"
 #include "game/app/update/update_installer.h"
+#include "game/devtools/devtools_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/localisation/localisation_installer.h"
@@ -54,6 +55,7 @@ void InstallRootContext(Container& container) {
     InstallLocalisation(container);
     InstallPerformanceMode(container);
     InstallPending(container, PendingScope::Root);
+    InstallRootCheats(container);
 }
 
 } // namespace brackwold

@@ -2,6 +2,7 @@
 #include "game/app/resets/reset_strategy_installer.h"
 #include "game/app/scopes/context_installers.h"
 #include "game/app/update/update_installer.h"
+#include "game/devtools/devtools_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/enemies/enemy_installer.h"
 #include "game/meta/collection/collection_installer.h"
@@ -105,6 +106,7 @@ void InstallSavegameContext(Container& container) {
     InstallAdventure(container);
     InstallArena(container);
     InstallPending(container, PendingScope::Savegame);
+    InstallSavegameCheats(container);
 }
 
 } // namespace brackwold

@@ -6,6 +6,7 @@
 #include "game/run/hud/gameplay_hud_presenter.h"
 #include "game/run/hud/gameplay_hud_view.h"
 #include "game/run/hud/power_ups_strip/power_ups_in_game_presenter.h"
+#include "game/run/hud/run_ui_visibility.h"
 #include "game/run/hud/timers/in_game_timers_presenter.h"
 #include "game/run/hud/timers/pick_up_item_timer_view.h"
 
@@ -14,6 +15,7 @@ namespace brackwold {
 void InstallGameplayHud(Container& container) {
     BindInterfacesToTemplate<GameplayHudView, IGameplayHudHosts>(container, "run/hud/gameplay_hud");
     container.BindInterfacesAsSingleTo<GameplayHudPresenter>();
+    container.BindInterfacesAsSingleTo<RunUiVisibility, ICheatRunUi>();
     container.BindFactory<IPowerUpsInGamePresenterFactory, PowerUpsInGamePresenter>();
     BindTemplate<InGameTimerView>(container, "run/hud/timers");
     container.BindInterfacesAsSingleTo<InGameTimersPresenter>();

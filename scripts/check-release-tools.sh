@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A release carries none of the developer tools: neither their code nor their texts are in its executables.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+status=0
+for binary in build/release/brackwold build/release/playtest; do
+    for word in CheatContainer DebugOptionsOverlay GiveMeEverything __MostUsed; do
+        if grep -qa "$word" "$binary"; then
+            echo "error: $binary holds '$word', which only debug builds may" >&2
+            status=1
+        fi
+    done
+done
+exit $status

@@ -10,13 +10,6 @@
 
 namespace brackwold {
 
-namespace {
-
-constexpr MerchantOfferType Periods[] = {MerchantOfferType::Daily, MerchantOfferType::Weekly,
-                                         MerchantOfferType::Monthly};
-
-} // namespace
-
 MerchantModel::MerchantModel() {
     if (const auto* offers = _shop.OffersByType().Find(IapType::MerchantOffer)) {
         for (IIapPackageModel* offer : *offers) {
@@ -45,7 +38,7 @@ const IResetStrategy& MerchantModel::Strategy(MerchantOfferType type) const {
 }
 
 void MerchantModel::Initialize() {
-    for (const MerchantOfferType period : Periods) {
+    for (const MerchantOfferType period : MerchantPeriods) {
         Strategy(period)
             .OnReset()
             .StartWith()

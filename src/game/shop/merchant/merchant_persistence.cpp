@@ -6,15 +6,8 @@
 
 namespace brackwold {
 
-namespace {
-
-constexpr MerchantOfferType Periods[] = {MerchantOfferType::Daily, MerchantOfferType::Weekly,
-                                         MerchantOfferType::Monthly};
-
-} // namespace
-
 MerchantPersistence::MerchantPersistence() {
-    for (const MerchantOfferType period : Periods)
+    for (const MerchantOfferType period : MerchantPeriods)
         _adsWatched.at(static_cast<std::size_t>(period)) =
             std::make_unique<ReactivePropertyWrapper<bool>>(Period(period).AdWatched);
     RebuildBought();
@@ -59,7 +52,7 @@ void MerchantPersistence::CollectLoyaltyLevel(int level) {
 
 void MerchantPersistence::RebuildBought() {
     _merchantOffersBought.Clear();
-    for (const MerchantOfferType period : Periods)
+    for (const MerchantOfferType period : MerchantPeriods)
         for (const int id : Period(period).MerchantOffersBought)
             _merchantOffersBought.Add(id);
 }

@@ -32,6 +32,7 @@
 #include "game/shop/events/offer_roads_installer.h"
 #include "game/shop/growth_fund/growth_fund_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
+#include "game/shop/merchant/merchant_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
@@ -62,6 +63,7 @@ void InstallMainScreenContext(Container& container) {
     InstallOfferRoadPanels(container);
     InstallOfferListPanel(container);
     InstallLoginStreakUI(container);
+    InstallMerchantUI(container);
     InstallBattlePassUI(container);
     InstallGrowthFundUI(container);
     InstallProbabilitiesPanel(container);

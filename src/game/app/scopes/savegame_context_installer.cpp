@@ -45,6 +45,7 @@
 #include "game/shop/growth_fund/growth_fund_installer.h"
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
+#include "game/shop/merchant/merchant_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
@@ -89,6 +90,7 @@ void InstallSavegameContext(Container& container) {
     InstallEquipment(container);
     InstallLoadOutPersistence(container);
     InstallGacha(container);
+    InstallMerchant(container);
     InstallShopModels(container);
     InstallOfferRoads(container);
     InstallOfferList(container);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/shop/i_feature_offer_factory.h"
+#include "game/shop/merchant/i_merchant_offer_model.h"
+#include "game/shop/packages/generic_offer_model.h"
+
+namespace brackwold {
+
+class Container;
+class IMerchantPersistence;
+
+/// A merchant offer. It never runs a timed window: its only set-up is the purchase hook, which records the purchase
+/// against its set. An id outside the three sets' ranges is refused when the model is made.
+class MerchantOfferModel final : public GenericOfferModel, public IMerchantOfferModel {
+public:
+    MerchantOfferModel(const IapDefinitionData& definition, IMerchantPersistence& persistence);
+
+    /// The set of a catalogue id, or nothing for an id outside the merchant's ranges.
+    static std::optional<brackwold::MerchantOfferType> TypeOfId(int id);
+
+    brackwold::MerchantOfferType MerchantOfferType() const override { return _type; }
+    const ReactiveProperty<bool>& IsBought() const override { return _isBought; }
+
+protected:
+    void Setup() override;
+
+private:
+    IMerchantPersistence& _persistence;
+    brackwold::MerchantOfferType _type;
+    ReactiveProperty<bool> _isBought;
+};
+
+/// Makes the merchant's offers for the shop.
+class MerchantOfferFactory final : public IFeatureOfferFactory {
+public:
+    bool Makes(IapType type) const override { return type == IapType::MerchantOffer; }
+    IIapPackageModel& Create(const IapDefinitionData& definition) override;
+
+private:
+    Container& _container = Inject();
+    IMerchantPersistence& _persistence = Inject();
+};
+
+} // namespace brackwold

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/text/label.h"
-#include "game/ui/controls/reactive_button.h"
 #include "game/shop/panel/shop_category_view.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
 #include "game/shop/panel/timer_view.h"
+#include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -47,8 +47,8 @@ private:
     Label* _coinBonusText = nullptr;
 
 public:
-    COMPONENT(GuildShopPanelView, _baseView, _shopButton, _shopCategoryViews, _coinPackages, _orbPackages, _scrollsPackages,
-              _dustPackages, _scrollResetTimerView, _coinBonusText);
+    COMPONENT(GuildShopPanelView, _baseView, _shopButton, _shopCategoryViews, _coinPackages, _orbPackages,
+              _scrollsPackages, _dustPackages, _scrollResetTimerView, _coinBonusText);
 };
 
 class GuildShopPanelPresenter final : public PanelPresenter<GuildShopPanelView> {

@@ -116,11 +116,13 @@ TEST(MultiNodeTest, DISABLED_AGlobalMessageReachesTwoThousandListeners) {
     constexpr int Clients = 2000;
     constexpr int Sockets = 16;
     std::vector<SignInAnswer> players;
+    players.reserve(Clients);
     for (int i = 0; i < Clients; ++i)
         players.push_back(node.SignIn(fmt::format("{:064}", i)));
 
     std::atomic<int> connected = 0, first = 0, reached = 0;
     std::vector<std::unique_ptr<ListenSocket>> sockets;
+    sockets.reserve(Sockets);
     for (int s = 0; s < Sockets; ++s)
         sockets.push_back(std::make_unique<ListenSocket>(
             node.Url,

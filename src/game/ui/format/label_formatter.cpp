@@ -269,6 +269,7 @@ std::string ParseAchievementMedal(std::string_view content, std::string_view for
         medal = ParseJson(content, "medal");
     } catch (const std::exception&) {
         // A medal that names no board still reads, with no chapter.
+        medal = Json();
     }
     const int chapter = medal.is_object() ? medal.value("Chapter", 0) : 0;
     const std::string mode = medal.is_object() ? medal.value("Mode", std::string()) : std::string();

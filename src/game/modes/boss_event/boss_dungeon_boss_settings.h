@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/records/record.h"
+#include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_settings.h"
 
 #include <vector>
 
@@ -36,7 +37,15 @@ struct BossDungeonBossSettings {
 
 using BossDungeonChargeSwingSettings = BossDungeonBossSettings<BossDungeonChargeSwingBossState>;
 using BossDungeonStormElementalSettings = BossDungeonBossSettings<BossDungeonStormElementalMachineState>;
-using BossDungeonKingOfTheApesSettings = BossDungeonBossSettings<KingOfTheApesState>;
+
+/// The King of the Apes brings both of his event tunings in place of a campaign level: the enraged one leads every
+/// step that begins in a raging row, and the regular one the rest, his stats included.
+struct BossDungeonKingOfTheApesSettings : BossDungeonBossSettings<KingOfTheApesState> {
+    EnemyBossKingOfTheApesSettings RegularSettings;
+    EnemyBossKingOfTheApesSettings EnragedSettings;
+    DERIVED_RECORD(BossDungeonKingOfTheApesSettings, BossDungeonBossSettings<KingOfTheApesState>,
+                   Required(RegularSettings), Required(EnragedSettings));
+};
 using BossDungeonGoblinMachineSettings = BossDungeonBossSettings<BossDungeonGoblinMachineState>;
 
 } // namespace brackwold

@@ -45,6 +45,18 @@ void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string
     container.BindInterfacesAsSingleTo<EnemyBossFamily>(type, true, create);
 }
 
+/// The King of the Apes fights with the event's own two tunings, not a campaign level.
+void BindBossDungeonKingOfTheApes(Container& container) {
+    const EnemyBossFamily::Maker create = [&container](const EnemyBossSpawn& boss) {
+        const BossDungeonKingOfTheApesSettings& own =
+            container.Resolve<ILevelStateModel>().BossEvent().Settings.KingOfTheApesSettings;
+        container.CreateIn<EnemyBossKingOfTheApesPresenter>(boss.Model, boss, own.RegularSettings,
+                                                            &own.EnragedSettings);
+        container.CreateIn<BossDungeonPhases>(boss.Model, boss, BossDungeonPhases::Of(own));
+    };
+    container.BindInterfacesAsSingleTo<EnemyBossFamily>(EnemyBossType::KingOfTheApes, true, create);
+}
+
 } // namespace
 
 void InstallBossEventConfig(Container& container) {
@@ -91,8 +103,7 @@ void InstallBossEventFight(Container& container) {
         container, DeathKnight, "enemies/bosses/death_knight", &BossEventSettings::ChargeSwingBossSettings);
     BindBossDungeonFamily<EnemyBossStormElementalPresenter, EnemyBossStormElementalSettings>(
         container, StormElemental, "enemies/bosses/storm_elemental", &BossEventSettings::StormElementalSettings);
-    BindBossDungeonFamily<EnemyBossKingOfTheApesPresenter, EnemyBossKingOfTheApesSettings>(
-        container, KingOfTheApes, "enemies/bosses/king_of_the_apes", &BossEventSettings::KingOfTheApesSettings);
+    BindBossDungeonKingOfTheApes(container);
     BindBossDungeonFamily<EnemyBossGoblinMachinePresenter, EnemyBossGoblinMachineSettings>(
         container, GoblinMachine, "enemies/bosses/goblin_machine", &BossEventSettings::GoblinMachineSettings);
 }

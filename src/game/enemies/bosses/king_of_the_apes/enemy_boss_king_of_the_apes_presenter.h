@@ -1,49 +1,31 @@
 #pragma once
 
-#include "game/enemies/attacks/enemy_attack_config.h"
 #include "game/enemies/bosses/enemy_boss_presenter.h"
-#include "game/enemies/bosses/enemy_boss_settings.h"
-#include "game/enemies/bosses/king_of_the_apes/boss_king_of_apes_behaviour.h"
+#include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_settings.h"
 
 namespace brackwold {
 
 class IEnemySpawner;
 
-/// One level of the King of the Apes. Durations are seconds.
-struct EnemyBossKingOfTheApesSettings : EnemyBossSettings {
-    float FollowPlayerDuration = 0;
-    int NumberOfJumps = 0;
-    EnemyJumpAttackSettings JumpAttackSettings;
-    BossKingOfTheApesShotSettings BananaShotSettings;
-    BossKingOfTheApesShotSettings CoconutShotSettings;
-    /// A radius.
-    float SlappingGroundSize = 0;
-    /// A share of the hero's full health.
-    float SlappingGroundDamage = 0;
-    float SlappingGroundSlowFactor = 0;
-    int MinionAmount = 0;
-    float SummonDuration = 0;
-    EnemySettings MinionSettings;
-    EnemyDropRateSettings MinionDropSettings;
-    DERIVED_RECORD(EnemyBossKingOfTheApesSettings, EnemyBossSettings, FollowPlayerDuration, NumberOfJumps,
-                   JumpAttackSettings, BananaShotSettings, CoconutShotSettings, SlappingGroundSize,
-                   SlappingGroundDamage, SlappingGroundSlowFactor, MinionAmount, SummonDuration, MinionSettings,
-                   MinionDropSettings);
-};
-
 /// The King of the Apes chases the hero, throws coconuts and leaps at them. Then he drums on the ground for his troop,
 /// until the last of it is dead.
 class EnemyBossKingOfTheApesPresenter final : public EnemyBossPresenter {
 public:
-    EnemyBossKingOfTheApesPresenter(const EnemyBossSpawn& boss, const EnemyBossKingOfTheApesSettings& settings);
+    /// An enraged tuning, when given, leads every step that begins while the boss rages; the boss's stats stay those
+    /// of the first.
+    EnemyBossKingOfTheApesPresenter(const EnemyBossSpawn& boss, const EnemyBossKingOfTheApesSettings& settings,
+                                    const EnemyBossKingOfTheApesSettings* enragedSettings = nullptr);
 
 private:
     Task<> Cycle() override;
+    /// Read at every use, so that a step takes the tuning of the moment it begins.
+    const EnemyBossKingOfTheApesSettings& Settings() const;
     void OnDeath() override;
 
     Container& _container = Inject();
     IEnemySpawner& _spawner = Inject();
     const EnemyBossKingOfTheApesSettings& _settings;
+    const EnemyBossKingOfTheApesSettings* _enragedSettings;
     EnemyBossKingOfTheApesView& _ape;
     BossKingOfApesBehaviour& _behaviour;
 };

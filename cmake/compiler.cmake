@@ -35,9 +35,11 @@ if(CCACHE)
     # The base folder makes the checkout's paths relative, and the external checksum is the sum that targets.cmake
     # writes beside each precompiled header, hashed in place of the header: together they let every worktree of the
     # project share one cache. The header is named as a plain -include, which ccache makes relative too; clang finds
-    # the precompiled form beside it.
+    # the precompiled form beside it. The header times stay checked: a header that changes while it is being
+    # compiled (a rebase in the middle of a build) would otherwise be recorded with its new text beside an object
+    # made from its old one, and every later build of that text would get the stale object.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_PCH_EXTSUM=true
+        env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_PCH_EXTSUM=true
         CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()

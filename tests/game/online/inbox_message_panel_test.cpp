@@ -69,6 +69,14 @@ TEST_F(InboxMessagePanelTest, SystemMessagesNameTheirBoardAndTheDaysSinceATakeOv
          "\n wait 1 \n tap Your guild has a new leader. \n expect took over the leadership 3 days ago");
 }
 
+TEST_F(InboxMessagePanelTest, ATakeOverStampedAheadOfTheDeviceClockHappenedToday) {
+    Play("chapter 5 \n wait 3");
+    const std::int64_t ahead = (Resolve<ITimeProvider>().UtcNow() + TimeSpan::FromDays(2)).ToUnixTimeMilliseconds();
+    Play(FormatText("inbox personal 0 {{\"type\":400,\"subType\":11,\"content\":\"{0}\"}}", ahead) +
+         "\n wait 2 \n tap inboxButton \n tap Your guild has a new leader. \n expect took over the leadership 0 days "
+         "ago");
+}
+
 } // namespace
 
 } // namespace brackwold

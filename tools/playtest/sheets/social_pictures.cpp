@@ -73,12 +73,47 @@ const Registered<GallerySection>
                        gallery.AddScript("panels/inbox_message",
                                          std::string(InboxMessages) + "tap content/button\nwait 1");
                    }});
+/// The message panel for each kind of message, and the System ones for each sub-type.
+const Registered<GallerySection> MessageKindPictures(
+    {"inbox_kinds", [](Gallery& gallery) {
+         const std::pair<const char*, const char*> kinds[] = {
+             {"support", R"({"type":300,"headline":"About your purchase","message":"We have looked into it.",)"
+                         R"("sender":{"name":"Support"}})"},
+             {"webstore", R"({"type":350,"items":[{"Id":0,"Amount":1200}]})"},
+             {"system_kicked", R"({"type":400,"subType":10,"sender":{"name":"Wolves"}})"},
+             {"system_guild_taken", R"({"type":400,"subType":11,"content":"1780847200000"})"},
+             {"system_cheat_confirmed",
+              R"({"type":400,"subType":30,"content":"a run of chapter 12 that no hero could finish so fast"})"},
+             {"system_offensive_name", R"({"type":400,"subType":31})"},
+             {"system_suspected_cheating", R"({"type":400,"subType":32})"},
+             {"system_gold_medal",
+              R"({"type":400,"subType":40,"content":"{\"Chapter\":12}","items":[{"Id":0,"Amount":300}]})"},
+             {"system_bronze_medal",
+              R"({"type":400,"subType":42,"content":"{\"Chapter\":7,\"Mode\":\"Hard\"}","items":[{"Id":0,"Amount":100}]})"}};
+         for (const auto& [name, json] : kinds)
+             gallery.AddScript(std::string("panels/inbox_kind_") + name,
+                               fmt::format("wait 3\ninbox personal 0 {}\nwait 2\ntap inboxButton\nuntil content\n"
+                                           "tap content/button\nwait 1",
+                                           json));
+     }});
+/// A long inbox: operators' messages, gifts and medals mixed.
+const Registered<GallerySection> FullInboxPictures(
+    {"inbox_full", [](Gallery& gallery) {
+         std::string script = "wait 3\n";
+         for (int i = 1; i <= 30; ++i)
+             script += i % 3 == 0 ? fmt::format("inbox personal 0 {{\"type\":400,\"subType\":{}}}\n", 40 + i % 9 / 3)
+                                  : fmt::format("inbox global 24 {{\"type\":200,\"headline\":\"News {}\",\"message\":"
+                                                "\"Something new.\",\"items\":[{{\"Id\":0,\"Amount\":{}}}]}}\n",
+                                                i, i * 10);
+         gallery.AddScript("panels/inbox_full", script + "wait 2\ntap inboxButton\nuntil content\nwait 1");
+     }});
 /// The message panel with each call to action; the events are those of the gallery's clock, running or not.
 const Registered<GallerySection> CallToActionPictures(
     {"inbox_cta", [](Gallery& gallery) {
          const std::pair<const char*, int> kinds[] = {
-             {"community", 1},     {"lucky_draw", 5},     {"boss_event", 6},  {"store", 10},      {"mega_wheel", 20},
-             {"normal_wheel", 21}, {"treasure_road", 23}, {"offer_road", 24}, {"offer_list", 25}, {"dungeon", 26}};
+             {"community", 1},     {"lucky_draw", 5},     {"boss_event", 6},    {"store", 10},      {"mega_wheel", 20},
+             {"normal_wheel", 21}, {"treasure_road", 23}, {"offer_road", 24},   {"offer_list", 25}, {"dungeon", 26},
+             {"arena", 7},         {"adventure", 8},      {"guild_mission", 22}};
          for (const auto& [name, cta] : kinds)
              gallery.AddScript(std::string("panels/inbox_cta_") + name,
                                fmt::format("chapter 30\nwait 3\ninbox global 24 {{\"type\":200,\"headline\":\"Come and "

@@ -5,6 +5,7 @@
 #include "game/online/inbox/panels/inbox_panels.h"
 #include "game/ui/format/formatter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace brackwold {
@@ -76,7 +77,8 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
             const DateTimeOffset takenOver = error == std::errc() && end == time.data() + time.size() && !time.empty()
                                                  ? DateTimeOffset::FromUnixTimeMilliseconds(milliseconds)
                                                  : DateTimeOffset::MinValue();
-            const auto days = static_cast<std::int64_t>((now - takenOver).TotalDays());
+            // A take-over stamped ahead of this device's clock happened today, not in some days' time.
+            const auto days = std::max<std::int64_t>(0, static_cast<std::int64_t>((now - takenOver).TotalDays()));
             texts.Content = FormatText(Translate("inbox_system_message_GuildWasTakenOver"),
                                        Colorize(std::to_string(guildMaxInactiveDays), Colors::BattlePassYellow),
                                        Colorize(std::to_string(days), Colors::BattlePassYellow));

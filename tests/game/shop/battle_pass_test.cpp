@@ -1,4 +1,5 @@
 #include "base/time/manual_clock.h"
+#include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/shop/battle_pass/battle_pass_season_config.h"
@@ -7,8 +8,12 @@
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_rewards_model.h"
 #include "game/shop/battle_pass/i_battle_pass_tier_model.h"
+#include "game/shop/battle_pass/panels/battle_pass_panel_view.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
+
+#include <tuple>
 
 namespace brackwold {
 
@@ -52,6 +57,26 @@ TEST_F(BattlePassTest, ANewMonthStartsANewSeason) {
     // The popup queue reminds the last season's owner on the main screen, which uses up the reminder.
     Play("wait 2 \n expect Your Hero Pass has ended");
     EXPECT_FALSE(Pass().ShouldShowBuyAgainPopup().Value());
+}
+
+TEST_F(BattlePassTest, EachSeasonWearsItsThemeAndDecemberTheWinterOne) {
+    const auto shown = [this] {
+        const Node* card = Find("heroButton")->Parent();
+        return std::tuple{card->Find("header")->Get<Image>()->SpriteName().Name,
+                          card->Find("headerOverlay")->IsActive(), card->Find("coinFall")->IsActive(),
+                          Find("tier1/tierLeveBg")->Get<Image>()->SpriteName().Name};
+    };
+    Play("chapter 5 \n restart \n until popup \n tap popup/closeButton \n currency BattlePoints 120 \n "
+         "tap battlePassWidget/button \n wait 1");
+    EXPECT_EQ(shown(), std::tuple("ui/tile_blue", false, true, "ui/tile_green")) << "June: the classic look";
+
+    // The clock starts on the 10th of June. December's events may open panels of their own on the main screen.
+    Play("restart +182d \n wait 3 \n currency BattlePoints 120");
+    Pass().EnableBattlePassPremium(true);
+    Resolve<IPanelManagementService>().CloseAllPanelsAndOpen<BattlePassPanelView>();
+    Play("wait 1");
+    EXPECT_EQ(shown(), std::tuple("ui/tile_violet", true, false, "ui/tile_teal"))
+        << "December, premium: the winter look";
 }
 
 TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {

@@ -1,6 +1,7 @@
 #include "base/log/log.h"
 #include "game/economy/item_catalog.h"
 #include "game/shop/battle_pass/battle_pass_config.h"
+#include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/login_streak/login_streak_config.h"
 #include "playtest/core/check.h"
 
@@ -46,7 +47,11 @@ void CheckBattlePassBonuses(const BattlePassConfig& config) {
         LogError("The premium pass raises the energy limit by {}, but its panel says 20", config.BpBonusToMaxEnergy);
 }
 
-void CheckBattlePassSeason(const BattlePassSeasonConfig& season, std::string_view name) {
+void CheckBattlePassSeason(const BattlePassSeasonConfig& season, std::string_view name,
+                           const BattlePassThemesConfig& themes) {
+    if (!themes.Find(season.ThemeConfigReference))
+        LogError("The battle pass's {} wears the theme {:?}, which battle_pass_themes.json lacks", name,
+                 season.ThemeConfigReference);
     const std::size_t round = season.TierRound.size();
     if (round == 0 || BattlePassSeasonConfig::AuthoredTiers % round != 0)
         LogError("The battle pass's {} repeats {} tiers, which do not fill {} tiers evenly", name, round,
@@ -59,9 +64,13 @@ void CheckStreaks(Harness& game) {
     CheckLoginStreak(game);
     const BattlePassConfig& pass = game.Resolve<const BattlePassConfig>();
     CheckBattlePassBonuses(pass);
-    CheckBattlePassSeason(pass.DefaultSeasonConfig, "default season");
-    for (const auto& [month, season] : pass.BattlePassSeasons)
-        CheckBattlePassSeason(season, fmt::format("season of month {}", month));
+    const auto& themes = game.Resolve<const BattlePassThemesConfig>();
+    CheckBattlePassSeason(pass.DefaultSeasonConfig, "default season", themes);
+    for (const auto& [month, season] : pass.BattlePassSeasons) {
+        if (month < 1 || month > 12)
+            LogError("The battle pass has a season for month {}, which no year has", month);
+        CheckBattlePassSeason(season, fmt::format("season of month {}", month), themes);
+    }
 }
 
 const Registered<ContentCheck> Check({"streaks", CheckStreaks});

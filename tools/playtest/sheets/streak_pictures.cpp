@@ -31,6 +31,14 @@ void AddPictures(Gallery& gallery) {
                       "chapter 5 \n restart \n until popup \n tap popup/closeButton \n currency BattlePoints 320 \n "
                       "buy brackwold.battle_pass \n tap payButton \n wait 1 \n "
                       "tap battlePassWidget/button \n wait 1");
+    // The gallery's clock stands in June; December's season wears the winter look.
+    gallery.AddScript("panels/battle_pass_winter",
+                      "chapter 5 \n restart +180d \n until popup \n tap popup/closeButton \n "
+                      "currency BattlePoints 120 \n tap battlePassWidget/button \n wait 1");
+    gallery.AddScript("panels/battle_pass_winter_premium",
+                      "chapter 5 \n restart +180d \n until popup \n tap popup/closeButton \n "
+                      "currency BattlePoints 320 \n buy brackwold.battle_pass \n tap payButton \n wait 1 \n "
+                      "tap battlePassWidget/button \n wait 1");
     gallery.AddScript("panels/battle_pass_maxed",
                       "chapter 5 \n restart \n until popup \n tap popup/closeButton \n currency BattlePoints 40000 \n "
                       "buy brackwold.battle_pass \n tap payButton \n wait 1 \n "

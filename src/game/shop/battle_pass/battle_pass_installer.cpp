@@ -9,6 +9,7 @@
 #include "game/shop/battle_pass/battle_pass_persistence.h"
 #include "game/shop/battle_pass/battle_pass_popup_model.h"
 #include "game/shop/battle_pass/battle_pass_rewards_model.h"
+#include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/battle_pass/battle_pass_tier_model.h"
 #include "game/shop/battle_pass/battle_pass_tier_model_pool.h"
 
@@ -16,6 +17,7 @@ namespace brackwold {
 
 void InstallBattlePass(Container& container) {
     BindConfig<BattlePassConfig>(container, "shop/battle_pass");
+    BindConfig<BattlePassThemesConfig>(container, "shop/battle_pass_themes");
     BindSavegame<BattlePassSavegame>(container);
     container.BindInterfacesAsSingleTo<BattlePassPersistence, IBattlePassPersistence>();
     container.BindFactory<IBattlePassTierModelFactory, BattlePassTierModel>();

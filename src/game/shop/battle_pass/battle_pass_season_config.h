@@ -3,6 +3,8 @@
 #include "base/collections/ordered_dictionary.h"
 #include "game/economy/item_dto.h"
 
+#include <string>
+
 namespace brackwold {
 
 struct BattlePassTierData {
@@ -24,9 +26,11 @@ struct BattlePassSeasonConfig {
     /// These two are for each tier after the authored ones.
     int BattlePointsRequiredLastTier = 0;
     ItemDto LastTierPayout;
+    /// The name of the season's look in the pass's themes.
+    std::string ThemeConfigReference;
 
     RECORD(BattlePassSeasonConfig, Required(TierRound), PointsAddedPerRound, BattlePointsRequiredLastTier,
-           LastTierPayout);
+           LastTierPayout, Required(ThemeConfigReference));
 
     /// From 1 to AuthoredTiers.
     brackwold::BattlePassTierData BattlePassTierData(int tier) const {

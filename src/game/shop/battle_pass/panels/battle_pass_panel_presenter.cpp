@@ -6,6 +6,8 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
+#include "game/shop/battle_pass/battle_pass_season_config.h"
+#include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/battle_pass/i_battle_pass_model.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
@@ -67,8 +69,11 @@ void BattlePassPanelPresenter::SetupSeason() {
     for (auto& [view, row] : _rows)
         row->Clear();
     const BattlePassSeasonConfig* season = _battlePassModel.SeasonConfig().Value();
-    const bool ready = season && _battlePassTierModelPool.LastTierModel();
-    View().SetPremiumHeader(_battlePassPersistence.IsPremiumActive().Value());
+    // Content checks hold every season to a theme; a season without one shows no rows rather than the wrong look.
+    _theme = season ? _themes.Find(season->ThemeConfigReference) : nullptr;
+    const bool ready = _theme && _battlePassTierModelPool.LastTierModel();
+    if (_theme)
+        View().SetTheme(*_theme, _battlePassPersistence.IsPremiumActive().Value());
     _rowCount = ready ? static_cast<int>(_battlePassTierModelPool.ModelPool().Count()) + 1 : 0;
     _list->UpdateTotalCount(_rowCount);
 }
@@ -82,6 +87,7 @@ void BattlePassPanelPresenter::OnTierEnabled(BattlePassTierView& view, int index
     const int authored = _rowCount - 1;
     // Pooled rows go by the tier that they show, so that a script can find one.
     view.GetNode().SetName(fmt::format("tier{}", tier));
+    view.SetTheme(*_theme);
     if (tier > authored) {
         if (IBattlePassLastTierModel* last = _battlePassTierModelPool.LastTierModel())
             _lastTierPresenters.Create(view.LastTierView(), *last, *row);

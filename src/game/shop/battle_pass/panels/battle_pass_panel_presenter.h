@@ -23,6 +23,8 @@ class BattlePassTierPresenter;
 class BattlePassLastTierPresenter;
 class IBattlePassLastTierModel;
 class IBattlePassTierModel;
+struct BattlePassThemesConfig;
+struct BattlePassThemeConfig;
 
 /// The battle pass's panel. The list has a row for each authored tier and one for the recurring tiers; only the rows
 /// in sight have views and presenters, and it is rebuilt whenever the season or premium changes.
@@ -51,6 +53,7 @@ private:
     IParticlesService& _particlesService = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     RewardsReceivedPanelTrigger& _rewardsReceivedTrigger = Inject();
+    const BattlePassThemesConfig& _themes = Inject();
     IFactory<BattlePassTierPresenter&, BattlePassTierView&, IBattlePassTierModel&, IDisposer&>& _tierPresenters =
         Inject();
     IFactory<BattlePassLastTierPresenter&, BattlePassLastTierView&, IBattlePassLastTierModel&, IDisposer&>&
@@ -59,6 +62,8 @@ private:
     /// Each row's presenter lives until the row shows another tier.
     std::map<BattlePassTierView*, std::unique_ptr<TransientDisposer>> _rows;
     int _rowCount = 0;
+    /// The shown season's look; none while no season is shown.
+    const BattlePassThemeConfig* _theme = nullptr;
 };
 
 } // namespace brackwold

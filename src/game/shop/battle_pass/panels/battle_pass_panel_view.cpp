@@ -18,6 +18,15 @@ void BattlePassPanelView::SetIsActive(bool active) {
         node->SetActive(active);
     for (Node* node : _grpInactive)
         node->SetActive(!active);
+    _coinFall->Rate = active ? _coinsAmountPremium : _coinsAmountDefault;
+}
+
+void BattlePassPanelView::SetTheme(const BattlePassThemeConfig& theme, bool isPremiumActive) {
+    _header->SetSprite(theme.GetHeader(isPremiumActive));
+    if (theme.HeaderOverlay)
+        _headerOverlay->SetSprite(theme.HeaderOverlay);
+    _headerOverlay->SetActive(static_cast<bool>(theme.HeaderOverlay));
+    _coinFall->SetActive(theme.HasCoinFall);
 }
 
 void BattlePassPanelView::SetBenefitsText(const std::array<std::string, 3>& lines) {

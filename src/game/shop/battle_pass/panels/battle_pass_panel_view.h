@@ -2,7 +2,9 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/text/label.h"
+#include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/battle_pass/i_battle_pass_rewards_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/lists/scroll_content_view.h"
@@ -35,7 +37,8 @@ public:
     /// Three fixed lines.
     void SetBenefitsText(const std::array<std::string, 3>& lines);
     void SetBenefitsFade(float alpha) { _benefitsButtonGroup->SetAlpha(alpha); }
-    void SetPremiumHeader(bool premium) { _header->SetSprite(premium ? _headerPremium : _headerFree); }
+    /// The header in the season's look, and the coins that rain behind it.
+    void SetTheme(const BattlePassThemeConfig& theme, bool isPremiumActive);
     ScrollContentView& ScrollView() const { return *_scrollView; }
     ReactiveButton& ActivateButton() const { return *_activateButton; }
     ReactiveButton& HeroButton() const { return *_heroButton; }
@@ -55,12 +58,16 @@ private:
     BattlePassProgressLevelView* _passProgressLevelView = nullptr;
     ReactiveButton* _heroButton = nullptr;
     Image* _header = nullptr;
-    SpriteRef _headerFree, _headerPremium;
+    Image* _headerOverlay = nullptr;
+    ParticleEmitter* _coinFall = nullptr;
+    /// Coins a second, without and with the premium pass.
+    float _coinsAmountDefault = 0;
+    float _coinsAmountPremium = 0;
     HudResourcesView* _hudResources = nullptr;
 
     COMPONENT(BattlePassPanelView, _scrollView, _activateButton, _claimAllButton, _grpActive, _grpInactive, _timerText,
-              _benefitsText, _benefitsButtonGroup, _passProgressLevelView, _heroButton, _header, _headerFree,
-              _headerPremium, _hudResources);
+              _benefitsText, _benefitsButtonGroup, _passProgressLevelView, _heroButton, _header, _headerOverlay,
+              _coinFall, _coinsAmountDefault, _coinsAmountPremium, _hudResources);
 };
 
 } // namespace brackwold

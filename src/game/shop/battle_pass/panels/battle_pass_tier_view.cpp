@@ -48,22 +48,49 @@ void BattlePassSlotView::SetState(BattlePassTierState state) {
         effect->SetActive(state == BattlePassTierState::Unlocked);
 }
 
-void BattlePassLastTierView::SetState(bool hasReached, bool /*isPremium*/) {
+void BattlePassLastTierView::SetTheme(const BattlePassThemeConfig& theme) {
+    _theme = &theme;
+    _slider->SetFillSprite(theme.ProgressBar);
+    _slot->SetBackground(theme.LastTierItemBackground);
+}
+
+void BattlePassLastTierView::SetState(bool hasReached, bool isPremium) {
     _slider->SetValue(hasReached ? 1.0f : 0.0f);
-    _overlayLastTier->SetColor(hasReached ? _overlayInProgress : _overlayFuture);
+    if (!_theme)
+        return;
+    _overlayLastTier->SetColor(hasReached
+                                   ? (isPremium ? _theme->OverlayInProgressPremium : _theme->OverlayInProgressFree)
+                                   : (isPremium ? _theme->OverlayFuturePremium : _theme->OverlayFutureFree));
+}
+
+void BattlePassTierView::SetTheme(const BattlePassThemeConfig& theme) {
+    _theme = &theme;
+    _tierProgressSlider->SetFillSprite(theme.ProgressBar);
+    _premiumSlot->SetBackground(theme.BackgroundItemPremium);
+    _freeSlot->SetBackground(theme.BackgroundItemFree);
+    _battlePassLastTierView->SetTheme(theme);
 }
 
 void BattlePassTierView::SetState(BattlePassTierState tierState, float tierProgress, bool showCompletedDivider,
                                   bool previousTierFinished, bool isFirst) {
+    if (!_theme)
+        throw std::logic_error("A battle pass row shows its state only in a season's theme");
     switch (tierState) {
-    case BattlePassTierState::Locked: _tierLeveBg->SetSprite(_levelInProgress); break;
-    case BattlePassTierState::Unlocked: _tierLeveBg->SetSprite(_levelReady); break;
-    case BattlePassTierState::Collected: _tierLeveBg->SetSprite(_levelCollected); break;
+    case BattlePassTierState::Locked: _tierLeveBg->SetSprite(_theme->LevelInProgress); break;
+    case BattlePassTierState::Unlocked: _tierLeveBg->SetSprite(_theme->LevelReady); break;
+    case BattlePassTierState::Collected: _tierLeveBg->SetSprite(_theme->LevelCollected); break;
     default: throw std::out_of_range("tierState");
     }
     const bool reached = tierProgress >= 1;
     _tierProgressSlider->SetValue(isFirst ? 1.0f : previousTierFinished ? 0.5f : reached ? 1.0f : 0.0f);
-    // The grey veil lies over the rewards of the tiers still ahead.
+    // A veil lies over the rewards of the tiers still ahead, a lighter one over the tier being filled.
+    const bool ahead = tierProgress <= 0;
+    _overlayPremium->SetColor(reached ? _theme->OverlayCollectedPremium
+                              : ahead ? _theme->OverlayFuturePremium
+                                      : _theme->OverlayInProgressPremium);
+    _overlayFree->SetColor(reached ? _theme->OverlayCollectedFree
+                           : ahead ? _theme->OverlayFutureFree
+                                   : _theme->OverlayInProgressFree);
     _overlayPremium->SetActive(!reached);
     _overlayFree->SetActive(!reached);
     _bottomDivider->SetActive(!showCompletedDivider);

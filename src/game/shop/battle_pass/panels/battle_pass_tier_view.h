@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/text/label.h"
+#include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/battle_pass/battle_pass_tier_state.h"
 #include "game/ui/controls/reactive_button.h"
 
@@ -14,6 +15,8 @@ namespace brackwold {
 class BattlePassSlotView final : public Component {
 public:
     void SetIcon(const SpriteRef& sprite) { _icon->SetSprite(sprite); }
+    /// The tile under the reward, in the season's look.
+    void SetBackground(const SpriteRef& sprite) { _tile->SetSprite(sprite); }
     void SetAmount(const std::string& text) { _amount->SetText(text); }
     ReactiveButton& ClaimButton() const { return *_claimButton; }
     /// The hand that asks for a hero to be chosen.
@@ -26,6 +29,7 @@ public:
 private:
     void Update() override;
 
+    Image* _tile = nullptr;
     Image* _icon = nullptr;
     Label* _amount = nullptr;
     ReactiveButton* _claimButton = nullptr;
@@ -35,12 +39,14 @@ private:
     IfPresent<Widget> _pointer;
     float _pointerTime = 0;
 
-    COMPONENT(BattlePassSlotView, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer);
+    COMPONENT(BattlePassSlotView, _tile, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer);
 };
 
 /// The recurring tiers' row: one reward that each tier past the authored ones pays again.
 class BattlePassLastTierView final : public Component {
 public:
+    /// Kept for the states that follow.
+    void SetTheme(const BattlePassThemeConfig& theme);
     void SetState(bool hasReached, bool isPremium);
     void SetLeftText(const std::string& text) { _leftText->SetText(text); }
     void SetRightText(const std::string& text) { _rightText->SetText(text); }
@@ -52,17 +58,18 @@ private:
     Label* _rightText = nullptr;
     Slider* _slider = nullptr;
     Image* _overlayLastTier = nullptr;
-    Color _overlayInProgress, _overlayFuture;
+    const BattlePassThemeConfig* _theme = nullptr;
 
-    COMPONENT(BattlePassLastTierView, _slot, _leftText, _rightText, _slider, _overlayLastTier, _overlayInProgress,
-              _overlayFuture);
+    COMPONENT(BattlePassLastTierView, _slot, _leftText, _rightText, _slider, _overlayLastTier);
 };
 
 /// A row of the pass: a tier with its free and premium rewards and the bar that joins it to the tier before, or, as
 /// the list's last row, the recurring tiers.
 class BattlePassTierView final : public Component {
 public:
-    /// The bar is full on the first tier and on those reached, half on the tier in progress.
+    /// Kept for the states that follow; the list's last row takes it too.
+    void SetTheme(const BattlePassThemeConfig& theme);
+    /// The bar is full on the first tier and on those reached, half on the tier in progress. Needs a theme.
     void SetState(BattlePassTierState tierState, float tierProgress, bool showCompletedDivider,
                   bool previousTierFinished, bool isFirst);
     void SetTierLevel(const std::string& text) { _tierLevelText->SetText(text); }
@@ -85,11 +92,11 @@ private:
     Node* _bottomDividerLast = nullptr;
     Image* _overlayPremium = nullptr;
     Image* _overlayFree = nullptr;
-    SpriteRef _levelInProgress, _levelReady, _levelCollected;
+    const BattlePassThemeConfig* _theme = nullptr;
 
     COMPONENT(BattlePassTierView, _freeSlot, _premiumSlot, _tierProgressSlider, _tierLevelText, _tierLeveBg,
               _showPopupButton, _battlePassLastTierView, _tierRoot, _bottomDivider, _bottomDividerLast, _overlayPremium,
-              _overlayFree, _levelInProgress, _levelReady, _levelCollected);
+              _overlayFree);
 };
 
 } // namespace brackwold

@@ -9,7 +9,7 @@
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/hazards/moving_obstacle_view.h"
+#include "game/run/hazards/i_moving_obstacles.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_hero.h"
@@ -40,8 +40,7 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
       _portal(
           InstantiateTemplateForComponent<EnemyBossStormElementalPortalView>(_container, _elemental.PortalTemplate)),
-      _whirlwinds(
-          InstantiateViewPool<MovingObstacleView>(_container, _elemental.WhirlwindTemplate, 0, true, &boss.Model)),
+      _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
       _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
           _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
     SetBloodColor(Vapour);
@@ -109,9 +108,7 @@ Task<> EnemyBossStormElementalPresenter::SendWhirlwind() {
     const Vec2 start = _elemental.WhirlwindSpawnPoint();
     const Vec2 way = _hero.Position() - start;
     const Vec2 direction = way.IsZero() ? Vec2::Down() : way.Normalized();
-    MovingObstacleView& whirlwind = _whirlwinds.Spawn(Model(), start);
-    co_await whirlwind.Move(direction * _settings.WhirlwindSpeed, _settings.WhirlwindDamage, {});
-    _whirlwinds.Despawn(whirlwind);
+    co_await _whirlwinds.Send(start, direction * _settings.WhirlwindSpeed, _settings.WhirlwindDamage);
 }
 
 Task<> EnemyBossStormElementalPresenter::CallLightning() {

@@ -12,7 +12,7 @@ class EnemyBossStormElementalLightningStrikeView;
 class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
 class IDamageableSpawner;
-class MovingObstacleView;
+class IMovingObstacles;
 
 /// One level of the storm elemental. Times are seconds, and damage is a share of the hero's full health.
 struct EnemyBossStormElementalSettings : EnemyBossSettings {
@@ -67,7 +67,7 @@ private:
     EnemyBossStormElementalView& _elemental;
     EnemyBossStormElementalPortalView& _portal;
     /// What is still on the field goes with the pools, when the model ends.
-    IViewPool<MovingObstacleView>& _whirlwinds;
+    IMovingObstacles& _whirlwinds;
     IViewPool<EnemyBossStormElementalLightningStrikeView>& _strikes;
 
     StormAttackPicker _picker;

@@ -86,15 +86,9 @@ Task<> BossDungeonStormElementalPresenter::Cycle() {
         Play(Animations::Idle);
         co_await Remain();
         break;
-    case State::WhirlwindAttack:
-        co_await AnnounceAction(ScriptLocalization::whirlwind());
-        co_await AttackStep(row->Duration);
-        break;
-    case State::LightningStrikeAttack:
-        co_await AnnounceAction(ScriptLocalization::lightning_strike());
-        co_await AttackStep(row->Duration);
-        break;
-    case State::Teleport: co_await TeleportStep(row->Duration); break;
+    case State::WhirlwindAttack: co_await WhirlwindBehaviour(row->Duration); break;
+    case State::LightningStrikeAttack: co_await LightningStrikeBehaviour(row->Duration); break;
+    case State::Teleport: co_await TeleportBehaviour(row->Duration); break;
     // Weakness comes only from a broken portal.
     case State::Vulnerable: co_await Remain(); break;
     case State::Die:
@@ -111,7 +105,16 @@ void BossDungeonStormElementalPresenter::OnDeath() {
     EnemyBossPresenter::OnDeath();
 }
 
-Task<> BossDungeonStormElementalPresenter::AttackStep(float seconds) {
+Task<> BossDungeonStormElementalPresenter::WhirlwindBehaviour(float seconds) {
+    return AttackBehaviour(ScriptLocalization::whirlwind(), seconds);
+}
+
+Task<> BossDungeonStormElementalPresenter::LightningStrikeBehaviour(float seconds) {
+    return AttackBehaviour(ScriptLocalization::lightning_strike(), seconds);
+}
+
+Task<> BossDungeonStormElementalPresenter::AttackBehaviour(std::string announcement, float seconds) {
+    co_await AnnounceAction(std::move(announcement));
     CancellationTokenSource step;
     Attack(_state, step.Token()).Forget();
     co_await AwaitSeconds(seconds);
@@ -145,7 +148,7 @@ Task<> BossDungeonStormElementalPresenter::CallLightning() {
     _strikes.Despawn(strike);
 }
 
-Task<> BossDungeonStormElementalPresenter::TeleportStep(float seconds) {
+Task<> BossDungeonStormElementalPresenter::TeleportBehaviour(float seconds) {
     Model().SetInvulnerable(true);
     Play(Animations::Teleport);
     SetTeleportHealth(MaxTeleportHealth());
@@ -196,13 +199,13 @@ void BossDungeonStormElementalPresenter::OnTeleportDamaged(const ShootDto& shot)
     if (_teleportHealth > 0)
         return;
     SetTeleportHealth(0);
-    SpawnXp();
+    SpawnXP();
     _portal.SetActive(false);
     Model().SetInvulnerable(false);
     _state = State::Vulnerable;
 }
 
-void BossDungeonStormElementalPresenter::SpawnXp() {
+void BossDungeonStormElementalPresenter::SpawnXP() {
     const BossDungeonXpDrops& counts = _settings.PortalXpSpawned;
     const auto spawn = [this](EnemyDropItemType type, float count) {
         for (int drop = 0; static_cast<float>(drop) < count; ++drop)

@@ -29,14 +29,17 @@ private:
     Task<> Cycle() override;
     void OnDeath() override;
     void SetUpPortal();
-    Task<> AttackStep(float seconds);
+    Task<> WhirlwindBehaviour(float seconds);
+    Task<> LightningStrikeBehaviour(float seconds);
+    /// Announces the attack, and sends it again and again for the seconds that follow.
+    Task<> AttackBehaviour(std::string announcement, float seconds);
     Task<> Attack(State attack, CancellationToken step);
     Task<> CallLightning();
-    Task<> TeleportStep(float seconds);
+    Task<> TeleportBehaviour(float seconds);
     /// Any checkpoint far enough from the last; after a bounded number of draws, the farthest.
     int DrawDestination();
     void OnTeleportDamaged(const ShootDto& shot);
-    void SpawnXp();
+    void SpawnXP();
     Task<> Vulnerable(float seconds);
     void Die();
     void SetTeleportHealth(float health);

@@ -40,11 +40,12 @@ void CheckStormRoom(Harness& game, const BossEventSettings& event) {
         InstantiateTemplateForComponent<SingleRoomBackgroundView>(game.InnermostScope(), ground.BossRoomTemplate);
     const std::vector<Node*>& checkpoints = room.SpawnPoints();
     const float threshold = event.StormElementalSettings.TeleportDistanceThreshold;
-    for (const Node* from : checkpoints) {
-        if (std::ranges::none_of(
-                checkpoints, [&](const Node* to) { return Distance(from->Position(), to->Position()) >= threshold; }))
-            LogError("The boss event {} has a checkpoint with none {} away to leap to", event.Id, threshold);
-    }
+    const auto stranded = std::ranges::count_if(checkpoints, [&](const Node* from) {
+        return std::ranges::none_of(
+            checkpoints, [&](const Node* to) { return Distance(from->Position(), to->Position()) >= threshold; });
+    });
+    if (stranded > 0)
+        LogError("The boss event {} has {} checkpoints with none {} away to leap to", event.Id, stranded, threshold);
     room.DestroyNode();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/render/world_bar.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
-#include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/localisation/script_localization.h"
@@ -41,8 +40,7 @@ BossDungeonStormElementalPresenter::BossDungeonStormElementalPresenter(
     : BossDungeonPresenter(boss, settings.BossStats),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
-      _portal(
-          InstantiateTemplateForComponent<EnemyBossStormElementalPortalView>(_container, _elemental.PortalTemplate)),
+      _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
       _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
       _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
           _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
@@ -53,19 +51,10 @@ BossDungeonStormElementalPresenter::BossDungeonStormElementalPresenter(
 }
 
 void BossDungeonStormElementalPresenter::SetUpPortal() {
-    CustomDamageableView& target = *_portal.Target;
-    _portal.SetActive(false);
-    _damageables.Add(target.Damageable(), target.MainCollider());
-    target.OnDamage()
+    _portal.Target->OnDamage()
         .Filter([this](const ShootDto&) { return _state == State::Teleport; })
         .Subscribe([this](const ShootDto& shot) { OnTeleportDamaged(shot); })
         .AddTo(Model());
-    Model().OnDisposal([&damageables = _damageables, portal = Handle(_portal)] {
-        if (portal) {
-            damageables.Remove(portal->Target->MainCollider());
-            portal->DestroyNode();
-        }
-    });
 }
 
 Task<> BossDungeonStormElementalPresenter::Cycle() {

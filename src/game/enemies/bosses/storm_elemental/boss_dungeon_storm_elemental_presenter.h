@@ -10,7 +10,6 @@ class EnemyBossStormElementalLightningStrikeView;
 class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
 class IChapterScalingModel;
-class IDamageableSpawner;
 class IEnemyDropItemSpawner;
 class IMovingObstacles;
 struct ShootDto;
@@ -46,7 +45,6 @@ private:
     float MaxTeleportHealth() const;
 
     Container& _container = Inject();
-    IDamageableSpawner& _damageables = Inject();
     IChapterScalingModel& _chapterScaling = Inject();
     IEnemyDropItemSpawner& _drops = Inject();
     const BossDungeonStormElementalSettings& _settings;

@@ -4,7 +4,6 @@
 #include "engine/render/world_bar.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
-#include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/localisation/script_localization.h"
@@ -38,8 +37,7 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
     : EnemyBossPresenter(boss, settings, StartDelay),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
-      _portal(
-          InstantiateTemplateForComponent<EnemyBossStormElementalPortalView>(_container, _elemental.PortalTemplate)),
+      _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
       _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
       _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
           _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
@@ -49,18 +47,9 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
 }
 
 void EnemyBossStormElementalPresenter::SetUpPortal() {
-    CustomDamageableView& target = *_portal.Target;
-    _portal.SetActive(false);
-    _damageables.Add(target.Damageable(), target.MainCollider());
-    target.OnDamage()
+    _portal.Target->OnDamage()
         .Subscribe([this](const ShootDto& shot) { SetTeleportHealth(_teleportHealth - shot.ProjectileDamage); })
         .AddTo(Model());
-    Model().OnDisposal([&damageables = _damageables, portal = Handle(_portal)] {
-        if (portal) {
-            damageables.Remove(portal->Target->MainCollider());
-            portal->DestroyNode();
-        }
-    });
 }
 
 Task<> EnemyBossStormElementalPresenter::Cycle() {

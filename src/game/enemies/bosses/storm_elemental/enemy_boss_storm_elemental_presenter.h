@@ -11,7 +11,6 @@ namespace brackwold {
 class EnemyBossStormElementalLightningStrikeView;
 class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
-class IDamageableSpawner;
 class IMovingObstacles;
 
 /// One level of the storm elemental. Times are seconds, and damage is a share of the hero's full health.
@@ -61,7 +60,6 @@ private:
     void Announce(const std::string& text, Color color);
 
     Container& _container = Inject();
-    IDamageableSpawner& _damageables = Inject();
     IFloatingTextSpawner& _texts = Inject();
     const EnemyBossStormElementalSettings& _settings;
     EnemyBossStormElementalView& _elemental;

@@ -2,22 +2,30 @@
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/modes/boss_event/boss_event_config.h"
 #include "game/modes/boss_event/boss_event_settings.h"
 #include "playtest/core/check.h"
+#include "playtest/core/harness.h"
+
+#include <algorithm>
 
 namespace brackwold {
 namespace {
 
-/// A row that leaves its boss standing for good, or that lasts no time.
+/// A row that leaves its boss standing for good, or that lasts no time. Only the death knight's idling leads on.
 template <typename TState>
-void CheckPhases(const std::string& event, const BossDungeonBossSettings<TState>& settings, bool isStorm) {
+void CheckPhases(const std::string& event, const BossDungeonBossSettings<TState>& settings, EnemyBossType boss) {
+    const bool isStorm = boss == EnemyBossType::StormElemental;
+    const bool idles = boss == EnemyBossType::DeathKnight || boss == EnemyBossType::Samurai;
     if (settings.Phases.empty())
         LogError("The boss event {} gives its boss no phases", event);
     for (const BossPhaseSettings<TState>& row : settings.Phases) {
         const std::string_view state = EnumName(row.State);
-        const bool stops = state == "Default" || state == "Die" || (isStorm && state == "Vulnerable");
+        const bool stops =
+            state == "Default" || state == "Die" || (!idles && state == "Idle") || (isStorm && state == "Vulnerable");
         if (stops)
             LogError("The boss event {} has a phase {} that stops its boss for good", event, state);
         if (row.Duration <= 0 && !(state == "Vulnerable" && settings.VulnerableDuration > 0))
@@ -25,7 +33,23 @@ void CheckPhases(const std::string& event, const BossDungeonBossSettings<TState>
     }
 }
 
-void CheckSchedule(const std::string& name, const BossEventScheduleConfig& schedule) {
+/// The storm elemental leaps from any checkpoint of its room to one at least so far away.
+void CheckStormRoom(Harness& game, const BossEventSettings& event) {
+    const LevelBackgroundConfig& ground = event.BossDungeonBackground.Load(game.Resolve<Assets>());
+    auto& room =
+        InstantiateTemplateForComponent<SingleRoomBackgroundView>(game.InnermostScope(), ground.BossRoomTemplate);
+    const std::vector<Node*>& checkpoints = room.SpawnPoints();
+    const float threshold = event.StormElementalSettings.TeleportDistanceThreshold;
+    const auto stranded = std::ranges::count_if(checkpoints, [&](const Node* from) {
+        return std::ranges::none_of(
+            checkpoints, [&](const Node* to) { return Distance(from->Position(), to->Position()) >= threshold; });
+    });
+    if (stranded > 0)
+        LogError("The boss event {} has {} checkpoints with none {} away to leap to", event.Id, stranded, threshold);
+    room.DestroyNode();
+}
+
+void CheckSchedule(Harness& game, const std::string& name, const BossEventScheduleConfig& schedule) {
     std::string message;
     if (!schedule.ValidateLeagues(message))
         LogError("The boss-event bundle {}: {}", name, message);
@@ -38,10 +62,13 @@ void CheckSchedule(const std::string& name, const BossEventScheduleConfig& sched
             LogError("The boss event {} of {} ends before it starts", event.Id, name);
         switch (event.Boss) {
         case EnemyBossType::DeathKnight:
-        case EnemyBossType::Samurai: CheckPhases(event.Id, event.ChargeSwingBossSettings, false); break;
-        case EnemyBossType::StormElemental: CheckPhases(event.Id, event.StormElementalSettings, true); break;
-        case EnemyBossType::KingOfTheApes: CheckPhases(event.Id, event.KingOfTheApesSettings, false); break;
-        case EnemyBossType::GoblinMachine: CheckPhases(event.Id, event.GoblinMachineSettings, false); break;
+        case EnemyBossType::Samurai: CheckPhases(event.Id, event.ChargeSwingBossSettings, event.Boss); break;
+        case EnemyBossType::StormElemental:
+            CheckPhases(event.Id, event.StormElementalSettings, event.Boss);
+            CheckStormRoom(game, event);
+            break;
+        case EnemyBossType::KingOfTheApes: CheckPhases(event.Id, event.KingOfTheApesSettings, event.Boss); break;
+        case EnemyBossType::GoblinMachine: CheckPhases(event.Id, event.GoblinMachineSettings, event.Boss); break;
         default: LogError("The boss event {} of {} has a boss without an event variant", event.Id, name);
         }
     }
@@ -64,7 +91,7 @@ void CheckBossEvent(Harness& game) {
                 Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
             if (static_cast<int>(config.LeagueNames.size()) < schedule.MaxLeague())
                 LogError("The boss-event bundle {} has leagues without names", name);
-            CheckSchedule(name, schedule);
+            CheckSchedule(game, name, schedule);
         } catch (const std::exception& error) {
             LogError("The boss-event bundle {} does not load: {}", name, error.what());
         }

@@ -26,9 +26,13 @@ constexpr float ArrivalDistance = 0.1f;
 } // namespace
 
 EnemyBossPresenter::EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings, float startDelay)
+    : EnemyBossPresenter(boss, settings.BossStats, &settings.BossDropSettings, startDelay) {}
+
+EnemyBossPresenter::EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats,
+                                       const EnemyDropRateSettings* drops, float startDelay)
     : EnemyPresenterBase(boss.Model), _room(boss.Room) {
     IEnemyModel& model = boss.Model;
-    model.Setup(EnemyId::Boss(boss.Type), true, settings.BossStats, &settings.BossDropSettings);
+    model.Setup(EnemyId::Boss(boss.Type), true, stats, drops);
     model.SetPosition(boss.View.Position());
     model.OnDeactivate().Subscribe([&model] { model.Dispose(); }).AddTo(model);
 

@@ -14,6 +14,7 @@ class IRandom;
 struct EnemyBossSettings;
 struct EnemyDropRateSettings;
 struct EnemySettings;
+struct EnemyStatsData;
 
 /// The life of a boss. It waits for its wave, then repeats its `Cycle` until it dies, which destroys every coroutine
 /// of the presenter where it waits. So a family writes its steps one after the other, with no states and no tokens.
@@ -21,6 +22,9 @@ class EnemyBossPresenter : public EnemyPresenterBase {
 protected:
     /// The first round begins so many seconds after the wave.
     EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyBossSettings& settings, float startDelay = 0);
+    /// The drops, if any, must outlast the boss.
+    EnemyBossPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats, const EnemyDropRateSettings* drops,
+                       float startDelay);
 
     /// One round of the boss's steps.
     virtual Task<> Cycle() = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/random/ranges.h"
 #include "base/records/record.h"
 #include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_settings.h"
+#include "game/enemies/enemy_settings.h"
 
 #include <vector>
 
@@ -36,7 +38,40 @@ struct BossDungeonBossSettings {
 };
 
 using BossDungeonChargeSwingSettings = BossDungeonBossSettings<BossDungeonChargeSwingBossState>;
-using BossDungeonStormElementalSettings = BossDungeonBossSettings<BossDungeonStormElementalMachineState>;
+
+/// How many experience drops of each size fall round a broken portal; a fraction rounds up.
+struct BossDungeonXpDrops {
+    float Small = 0;
+    float Medium = 0;
+    float Large = 0;
+    RECORD(BossDungeonXpDrops, Small, Medium, Large);
+};
+
+/// The storm elemental brings its own tuning to an event: its stats, its portal and its two attacks. Damage is a share
+/// of the hero's full health; VulnerableDuration is how long a broken portal leaves it knocked out.
+struct BossDungeonStormElementalSettings : BossDungeonBossSettings<BossDungeonStormElementalMachineState> {
+    EnemyStatsData BossStats;
+    /// Before the run's health factor.
+    float TeleportHitPoints = 0;
+    /// Units from the checkpoint that it leaves to the one that it makes for, at the least.
+    float TeleportDistanceThreshold = 0;
+    BossDungeonXpDrops PortalXpSpawned;
+    float WhirlwindDamage = 0;
+    /// Units a second.
+    float WhirlwindSpeed = 0;
+    /// Seconds from one whirlwind to the next.
+    FloatRange WhirlwindSpawnDelayRange;
+    /// Seconds from the warning circle to the strike.
+    float LightningStrikeWarningTime = 0;
+    float LightningStrikeDamage = 0;
+    /// Milliseconds from one strike to the next.
+    float LightningStrikeSpeed = 0;
+    DERIVED_RECORD(BossDungeonStormElementalSettings, BossDungeonBossSettings<BossDungeonStormElementalMachineState>,
+                   Required(BossStats), Required(TeleportHitPoints), Required(TeleportDistanceThreshold),
+                   PortalXpSpawned, Required(WhirlwindDamage), Required(WhirlwindSpeed),
+                   Required(WhirlwindSpawnDelayRange), Required(LightningStrikeWarningTime),
+                   Required(LightningStrikeDamage), Required(LightningStrikeSpeed));
+};
 
 /// The King of the Apes brings both of his event tunings in place of a campaign level: the enraged one leads every
 /// step that begins in a raging row, and the regular one the rest, his stats included.

@@ -5,8 +5,9 @@
 #include "game/enemies/bosses/charge_swing/charge_swing_enemy_boss_presenter.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_presenter.h"
-#include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_presenter.h"
-#include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_presenter.h"
+#include "game/enemies/bosses/king_of_the_apes/boss_dungeon_king_of_the_apes_presenter.h"
+#include "game/enemies/bosses/storm_elemental/boss_dungeon_storm_elemental_presenter.h"
+#include "game/enemies/enemy_config.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/modes/boss_event/boss_event_config.h"
 #include "game/modes/boss_event/boss_event_feature_model.h"
@@ -29,8 +30,16 @@ namespace brackwold {
 
 namespace {
 
-/// An event's boss fights with the attacks of its campaign tuning, at the level that the event's wave names, and
-/// goes through the phases of the event's settings beside them.
+/// The goblin machine's shots grow with each health bar that the hero breaks, and with its rage.
+EnemyBossGoblinMachinePresenter::ShotFactor GoblinMachineShotFactor(Container& container, const IEnemyModel& model) {
+    const IBossEventChapterScalingModel& scaling = container.Resolve<IBossEventChapterScalingModel>();
+    const float rage = container.Resolve<const EnemyConfig>().EnragedDamagePercentageMultiplier;
+    return
+        [&scaling, &model, rage] { return scaling.EnemyBossPercentageAttackFactor() * (model.IsEnraged() ? rage : 1); };
+}
+
+/// The death knight and the goblin machine fight with the attacks of their campaign tuning, at the level that the
+/// event's wave names, and go through the phases of the event's settings beside them.
 template <typename Presenter, typename Settings, typename EventSettings>
 void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string tuning,
                            EventSettings BossEventSettings::* own) {
@@ -39,22 +48,25 @@ void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string
     library.Declare<Levels>(tuning);
     const EnemyBossFamily::Maker create = [&container, &library, tuning, own](const EnemyBossSpawn& boss) {
         const BossEventSettings& event = container.Resolve<ILevelStateModel>().BossEvent().Settings;
-        container.CreateIn<Presenter>(boss.Model, boss, library.Get<Levels>(tuning).GetSettings(boss.Level));
+        const Settings& settings = library.Get<Levels>(tuning).GetSettings(boss.Level);
+        if constexpr (std::is_same_v<Presenter, EnemyBossGoblinMachinePresenter>)
+            container.CreateIn<Presenter>(boss.Model, boss, settings, GoblinMachineShotFactor(container, boss.Model));
+        else
+            container.CreateIn<Presenter>(boss.Model, boss, settings);
         container.CreateIn<BossDungeonPhases>(boss.Model, boss, BossDungeonPhases::Of(event.*own));
     };
     container.BindInterfacesAsSingleTo<EnemyBossFamily>(type, true, create);
 }
 
-/// The King of the Apes fights with the event's own two tunings, not a campaign level.
-void BindBossDungeonKingOfTheApes(Container& container) {
-    const EnemyBossFamily::Maker create = [&container](const EnemyBossSpawn& boss) {
-        const BossDungeonKingOfTheApesSettings& own =
-            container.Resolve<ILevelStateModel>().BossEvent().Settings.KingOfTheApesSettings;
-        container.CreateIn<EnemyBossKingOfTheApesPresenter>(boss.Model, boss, own.RegularSettings,
-                                                            &own.EnragedSettings);
-        container.CreateIn<BossDungeonPhases>(boss.Model, boss, BossDungeonPhases::Of(own));
+/// The storm elemental and the King of the Apes fight as the rows of their event settings say, with the event's own
+/// tunings.
+template <typename Presenter, typename EventSettings>
+void BindBossDungeonBoss(Container& container, EnemyBossType type, EventSettings BossEventSettings::* own) {
+    const EnemyBossFamily::Maker create = [&container, own](const EnemyBossSpawn& boss) {
+        const BossEventSettings& event = container.Resolve<ILevelStateModel>().BossEvent().Settings;
+        container.CreateIn<Presenter>(boss.Model, boss, event.*own);
     };
-    container.BindInterfacesAsSingleTo<EnemyBossFamily>(EnemyBossType::KingOfTheApes, true, create);
+    container.BindInterfacesAsSingleTo<EnemyBossFamily>(type, true, create);
 }
 
 } // namespace
@@ -101,9 +113,10 @@ void InstallBossEventFight(Container& container) {
     using enum EnemyBossType;
     BindBossDungeonFamily<ChargeSwingEnemyBossPresenter, EnemyBossChargeSwingSettings>(
         container, DeathKnight, "enemies/bosses/death_knight", &BossEventSettings::ChargeSwingBossSettings);
-    BindBossDungeonFamily<EnemyBossStormElementalPresenter, EnemyBossStormElementalSettings>(
-        container, StormElemental, "enemies/bosses/storm_elemental", &BossEventSettings::StormElementalSettings);
-    BindBossDungeonKingOfTheApes(container);
+    BindBossDungeonBoss<BossDungeonStormElementalPresenter>(container, StormElemental,
+                                                            &BossEventSettings::StormElementalSettings);
+    BindBossDungeonBoss<BossDungeonKingOfTheApesPresenter>(container, KingOfTheApes,
+                                                           &BossEventSettings::KingOfTheApesSettings);
     BindBossDungeonFamily<EnemyBossGoblinMachinePresenter, EnemyBossGoblinMachineSettings>(
         container, GoblinMachine, "enemies/bosses/goblin_machine", &BossEventSettings::GoblinMachineSettings);
 }

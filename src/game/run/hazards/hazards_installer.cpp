@@ -4,6 +4,7 @@
 #include "engine/scene/scene_bindings.h"
 #include "game/run/hazards/level_dynamic_hazard_modifier_config.h"
 #include "game/run/hazards/meteor_view.h"
+#include "game/run/hazards/moving_obstacles.h"
 #include "game/run/hazards/obstacle_spawners.h"
 #include "game/run/hazards/strike_spawners.h"
 
@@ -18,6 +19,7 @@ void InstallHazards(Container& container) {
     container.BindInterfacesAsSingleTo<RollingStoneSpawner, HazardSpawner>();
     container.BindInterfacesAsSingleTo<ThundercloudSpawner, HazardSpawner, IThundercloudSpawner>();
     container.BindInterfacesAsSingleTo<DustDevilSpawner, HazardSpawner>();
+    container.BindFactory<IMovingObstaclesFactory, MovingObstacles>();
 }
 
 } // namespace brackwold

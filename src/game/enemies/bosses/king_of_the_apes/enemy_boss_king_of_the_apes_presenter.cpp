@@ -16,33 +16,27 @@ constexpr float StartDelay = 1;
 } // namespace
 
 EnemyBossKingOfTheApesPresenter::EnemyBossKingOfTheApesPresenter(const EnemyBossSpawn& boss,
-                                                                 const EnemyBossKingOfTheApesSettings& settings,
-                                                                 const EnemyBossKingOfTheApesSettings* enragedSettings)
+                                                                 const EnemyBossKingOfTheApesSettings& settings)
     : EnemyBossPresenter(boss, settings, StartDelay),
       _settings(settings),
-      _enragedSettings(enragedSettings),
       _ape(dynamic_cast<EnemyBossKingOfTheApesView&>(boss.View)),
-      _behaviour(_container.CreateIn<BossKingOfApesBehaviour>(boss.Model, _ape, boss.Model)) {}
-
-const EnemyBossKingOfTheApesSettings& EnemyBossKingOfTheApesPresenter::Settings() const {
-    return _enragedSettings != nullptr && Model().IsEnraged() ? *_enragedSettings : _settings;
+      _behaviour(_container.CreateIn<BossKingOfApesBehaviour>(boss.Model, _ape, boss.Model)) {
+    _ape.SetSlappingGroundSizeAndDamage(settings.SlappingGroundSize, settings.SlappingGroundDamage,
+                                        settings.SlappingGroundSlowFactor);
 }
 
 Task<> EnemyBossKingOfTheApesPresenter::Cycle() {
-    co_await _behaviour.FollowPlayer(Settings().FollowPlayerDuration);
-    co_await _behaviour.ShootInCone(&Settings().CoconutShotSettings);
-    for (int jump = 0; jump < Settings().NumberOfJumps; ++jump)
-        co_await _behaviour.PerformJumpAttack(&Settings().JumpAttackSettings, &Settings().BananaShotSettings);
+    co_await _behaviour.FollowPlayer(_settings.FollowPlayerDuration);
+    co_await _behaviour.ShootInCone(&_settings.CoconutShotSettings);
+    for (int jump = 0; jump < _settings.NumberOfJumps; ++jump)
+        co_await _behaviour.PerformJumpAttack(&_settings.JumpAttackSettings, &_settings.BananaShotSettings);
 
     Model().ClearEffects();
-    const EnemyBossKingOfTheApesSettings& settings = Settings();
-    _ape.SetSlappingGroundSizeAndDamage(settings.SlappingGroundSize, settings.SlappingGroundDamage,
-                                        settings.SlappingGroundSlowFactor);
     const Reinforcements troop{.Position = _random.Pick(_room.SpawnPoints())->Position(),
-                               .Amount = settings.MinionAmount,
-                               .Seconds = settings.SummonDuration,
-                               .Kind = &settings.MinionSettings,
-                               .Drops = &settings.MinionDropSettings};
+                               .Amount = _settings.MinionAmount,
+                               .Seconds = _settings.SummonDuration,
+                               .Kind = &_settings.MinionSettings,
+                               .Drops = &_settings.MinionDropSettings};
     co_await _behaviour.SlappingGround(SpawnReinforcements(&_spawner, troop));
 }
 

@@ -4,12 +4,11 @@
 #include "engine/render/world_bar.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
-#include "game/enemies/i_damageable_spawner.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/hazards/moving_obstacle_view.h"
+#include "game/run/hazards/i_moving_obstacles.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_hero.h"
@@ -38,10 +37,8 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
     : EnemyBossPresenter(boss, settings, StartDelay),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
-      _portal(
-          InstantiateTemplateForComponent<EnemyBossStormElementalPortalView>(_container, _elemental.PortalTemplate)),
-      _whirlwinds(
-          InstantiateViewPool<MovingObstacleView>(_container, _elemental.WhirlwindTemplate, 0, true, &boss.Model)),
+      _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
+      _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
       _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
           _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
     SetBloodColor(Vapour);
@@ -50,18 +47,9 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
 }
 
 void EnemyBossStormElementalPresenter::SetUpPortal() {
-    CustomDamageableView& target = *_portal.Target;
-    _portal.SetActive(false);
-    _damageables.Add(target.Damageable(), target.MainCollider());
-    target.OnDamage()
+    _portal.Target->OnDamage()
         .Subscribe([this](const ShootDto& shot) { SetTeleportHealth(_teleportHealth - shot.ProjectileDamage); })
         .AddTo(Model());
-    Model().OnDisposal([&damageables = _damageables, portal = Handle(_portal)] {
-        if (portal) {
-            damageables.Remove(portal->Target->MainCollider());
-            portal->DestroyNode();
-        }
-    });
 }
 
 Task<> EnemyBossStormElementalPresenter::Cycle() {
@@ -109,9 +97,7 @@ Task<> EnemyBossStormElementalPresenter::SendWhirlwind() {
     const Vec2 start = _elemental.WhirlwindSpawnPoint();
     const Vec2 way = _hero.Position() - start;
     const Vec2 direction = way.IsZero() ? Vec2::Down() : way.Normalized();
-    MovingObstacleView& whirlwind = _whirlwinds.Spawn(Model(), start);
-    co_await whirlwind.Move(direction * _settings.WhirlwindSpeed, _settings.WhirlwindDamage, {});
-    _whirlwinds.Despawn(whirlwind);
+    co_await _whirlwinds.Send(start, direction * _settings.WhirlwindSpeed, _settings.WhirlwindDamage);
 }
 
 Task<> EnemyBossStormElementalPresenter::CallLightning() {

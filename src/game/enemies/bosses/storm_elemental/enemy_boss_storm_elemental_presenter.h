@@ -11,8 +11,7 @@ namespace brackwold {
 class EnemyBossStormElementalLightningStrikeView;
 class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
-class IDamageableSpawner;
-class MovingObstacleView;
+class IMovingObstacles;
 
 /// One level of the storm elemental. Times are seconds, and damage is a share of the hero's full health.
 struct EnemyBossStormElementalSettings : EnemyBossSettings {
@@ -61,13 +60,12 @@ private:
     void Announce(const std::string& text, Color color);
 
     Container& _container = Inject();
-    IDamageableSpawner& _damageables = Inject();
     IFloatingTextSpawner& _texts = Inject();
     const EnemyBossStormElementalSettings& _settings;
     EnemyBossStormElementalView& _elemental;
     EnemyBossStormElementalPortalView& _portal;
     /// What is still on the field goes with the pools, when the model ends.
-    IViewPool<MovingObstacleView>& _whirlwinds;
+    IMovingObstacles& _whirlwinds;
     IViewPool<EnemyBossStormElementalLightningStrikeView>& _strikes;
 
     StormAttackPicker _picker;

@@ -1,10 +1,15 @@
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 
+#include "base/inject/container.h"
 #include "base/tasks/waits.h"
 #include "engine/animation/rig.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/node_tweens.h"
+#include "engine/scene/scene.h"
 #include "game/app/audio/i_audio_service.h"
+#include "game/enemies/i_damageable_spawner.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/enemies/views/custom_damageable_view.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
 
@@ -27,6 +32,23 @@ Task<> EnemyBossStormElementalView::Die() {
     SetStunned(false);
     Animation().GetRig().Play(Animations::Knockout, true);
     return EnemyView::Die();
+}
+
+EnemyBossStormElementalPortalView&
+EnemyBossStormElementalPortalView::Create(Container& container, const EnemyBossStormElementalView& elemental,
+                                          IEnemyModel& model) {
+    auto& portal =
+        InstantiateTemplateForComponent<EnemyBossStormElementalPortalView>(container, elemental.PortalTemplate);
+    portal.SetActive(false);
+    IDamageableSpawner& damageables = container.Resolve<IDamageableSpawner>();
+    damageables.Add(portal.Target->Damageable(), portal.Target->MainCollider());
+    model.OnDisposal([&damageables, handle = Handle(portal)] {
+        if (handle) {
+            damageables.Remove(handle->Target->MainCollider());
+            handle->DestroyNode();
+        }
+    });
+    return portal;
 }
 
 Task<> EnemyBossStormElementalLightningStrikeView::Strike(float damage, float warningTime) {

@@ -6,7 +6,9 @@
 
 namespace brackwold {
 
+class Container;
 class CustomDamageableView;
+class IEnemyModel;
 class IAudioService;
 class ParticleEmitter;
 class PlayerEnvironmentEffectView;
@@ -47,6 +49,10 @@ private:
 class EnemyBossStormElementalPortalView final : public Component {
 public:
     COMPONENT(EnemyBossStormElementalPortalView, Target, HealthBar);
+
+    /// Made from the elemental's template and hidden, open to the hero's weapons, and gone with the boss's model.
+    static EnemyBossStormElementalPortalView& Create(Container& container, const EnemyBossStormElementalView& elemental,
+                                                     IEnemyModel& model);
 
     CustomDamageableView* Target = nullptr;
     WorldBar* HealthBar = nullptr;

@@ -101,10 +101,11 @@ void BossEventLeaderboardPanelPresenter::ShowLeaderboard(const std::vector<Leade
     view.SetIsLoading(false);
 
     const BossEventPerLeagueRewardsData& table = _feature.GetRewards(_eventId).GetRewardsForLeague(_league);
-    _scaledRewardsPerRank.assign(1, {});
+    // Written once for each rank, as rows are filled again whenever they scroll into sight.
+    _rewardsTextPerRank.assign(1, {});
     for (int rank = 1; rank <= count; ++rank)
-        _scaledRewardsPerRank.push_back(
-            _rewards.ReplaceDTOs(table.GetUnscaledRewardsForRank(rank), ScalableMethod::GameRewards, true));
+        _rewardsTextPerRank.push_back(RewardsText(
+            _rewards.ReplaceDTOs(table.GetUnscaledRewardsForRank(rank), ScalableMethod::GameRewards, true)));
 
     const int top = static_cast<int>(view.TopEntries.size());
     const std::string userId = _social.UserId();
@@ -159,7 +160,9 @@ void BossEventLeaderboardPanelPresenter::Fill(BossEventLeaderboardEntry& row, co
     row.SetIsPlayer(entry.UID == _social.UserId());
     row.SetIsRewardsEligible(isRewardsEligible);
     row.SetHideAvatar(!isFooter && entry.Highscore == 0);
-    row.Rewards->SetText(RewardsText(rank));
+    row.Rewards->SetText(rank >= 1 && rank < static_cast<int>(_rewardsTextPerRank.size())
+                             ? _rewardsTextPerRank[static_cast<std::size_t>(rank)]
+                             : std::string());
     // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap.
     const bool isNew = !_shownPlayer.contains(&row);
     _shownPlayer[&row] = entry.UID.value_or("");
@@ -173,11 +176,9 @@ void BossEventLeaderboardPanelPresenter::Fill(BossEventLeaderboardEntry& row, co
     }
 }
 
-std::string BossEventLeaderboardPanelPresenter::RewardsText(int rank) const {
-    if (rank < 1 || rank >= static_cast<int>(_scaledRewardsPerRank.size()))
-        return {};
+std::string BossEventLeaderboardPanelPresenter::RewardsText(const ItemList& rewards) const {
     std::string text;
-    for (const ItemDto& item : _scaledRewardsPerRank[static_cast<std::size_t>(rank)]) {
+    for (const ItemDto& item : rewards) {
         if (!text.empty())
             text += "  ";
         text += Formatter::GetItemInlineIcon(_catalog.GetItem(item.Id)) +

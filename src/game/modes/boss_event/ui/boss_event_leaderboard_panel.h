@@ -104,7 +104,7 @@ private:
     void ShowLeaderboard(const std::vector<LeaderboardEntry>& entries);
     void Fill(BossEventLeaderboardEntry& row, const LeaderboardEntry& entry, int rank, bool isFooter,
               bool isRewardsEligible);
-    std::string RewardsText(int rank) const;
+    std::string RewardsText(const ItemList& rewards) const;
 
     IBossEventFeatureModel& _feature = Inject();
     IBossEventPanelModel& _model = Inject();
@@ -124,7 +124,8 @@ private:
     int _league = 1;
     std::vector<LeaderboardEntry> _entries;
     std::vector<ListRow> _rows;
-    std::vector<ItemList> _scaledRewardsPerRank;
+    /// By rank, from 1.
+    std::vector<std::string> _rewardsTextPerRank;
     /// Whom each row shows, for its button; rows are found by address and never walked.
     std::map<BossEventLeaderboardEntry*, std::string> _shownPlayer;
 };

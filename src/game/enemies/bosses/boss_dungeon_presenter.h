@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/enemies/bosses/enemy_boss_presenter.h"
+#include "game/modes/boss_event/boss_dungeon_boss_settings.h"
+
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+class IBossEventGameplayModel;
+class IFloatingTextSpawner;
+struct EnemyStatsData;
+
+/// A boss of the boss event, whose phase list chooses its steps. Each round of its fight plays the next row, which
+/// begins with the row's rage, and the list goes round. It cannot die there: the run ends it when the time is up,
+/// and with it every step under way.
+class BossDungeonPresenter : public EnemyBossPresenter {
+protected:
+    /// The boss takes no drops: the event drops experience on timers.
+    BossDungeonPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats);
+
+    /// The next row, its rage in force and any weakness ended; none for an empty list. The index moves on before
+    /// the row's step begins, so that a step that takes no time still leads on to the next row.
+    template <typename TState>
+    const BossPhaseSettings<TState>* TakeRow(const std::vector<BossPhaseSettings<TState>>& rows) {
+        if (rows.empty())
+            return nullptr;
+        const BossPhaseSettings<TState>& row = rows[static_cast<std::size_t>(_nextPhaseIndex++) % rows.size()];
+        HandleRage(row.Enraged);
+        HandleVulnerable(false);
+        return &row;
+    }
+
+    void HandleRage(bool isEnraged);
+    /// A vulnerable boss stands still, and every hit on the field counts for more. The banner shows as it begins.
+    void HandleVulnerable(bool isVulnerable);
+    /// Names what the boss is about to do above it, and gives the hero a second to get ready.
+    Task<> AnnounceAction(std::string text);
+    /// For a row that leads nowhere: the boss keeps it until the fight ends.
+    Task<> Remain();
+    /// A share of the hero's health that an attack takes, and more while the boss rages.
+    float RagingPercentage(float percentage) const;
+
+    IBossEventGameplayModel& _gameplay = Inject();
+
+private:
+    IFloatingTextSpawner& _texts = Inject();
+    int _nextPhaseIndex = 0;
+    bool _isVulnerable = false;
+};
+
+} // namespace brackwold

@@ -1,0 +1,97 @@
+#include "base/log/log.h"
+#include "engine/render/render_system.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
+#include "game/modes/boss_event/ui/boss_event_panel_view.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "playtest/bench/benchmark.h"
+#include "playtest/core/script.h"
+#include "playtest/sheets/panel_picture.h"
+
+#include <cmath>
+
+namespace brackwold {
+namespace {
+
+constexpr int DefaultEntries = 100;
+constexpr int SmallGroup = 10;
+constexpr int TimedFrames = 600;
+/// Frames from one end of the list to the other.
+constexpr int SweepFrames = 120;
+/// Each group is timed this often, the two in turn, and the quickest time of each counts: on a machine that others
+/// share, a burst of their work then slows one round, not one group.
+constexpr int Rounds = 3;
+
+struct BoardCost {
+    FrameCost Scrolling;
+    /// Rows of the list that were ever made, and the rows that its height shows.
+    int Built = 0;
+    int Visible = 0;
+    int Entries = 0;
+};
+
+/// The event's board of a group of that many players, the player's own one among made-up ones, scrolled from end to
+/// end and back while the frames are timed.
+BoardCost TimeBoard(const HarnessOptions& options, int entries) {
+    Harness game(options);
+    RunScript(game, "chapter 21");
+    const auto& authentication = game.Resolve<IAuthenticationService>();
+    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    game.Wait(3);
+    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
+    cheats.SetEnableDummyLeaderboardEntries(true);
+    cheats.SetMaxLeaderboardEntries(entries);
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
+    RunScript(game, "tap leaderboardButton \n wait 2");
+
+    BoardCost cost;
+    IBossEventFeatureModel& feature = game.Resolve<IBossEventFeatureModel>();
+    if (const BossEventLeaderboard& board = feature.GetLeaderboard(feature.CurrentId().Value()).Value())
+        cost.Entries = static_cast<int>(board->size());
+    Node* found = game.Find("list");
+    auto* list = found ? found->Get<ScrollContentView>() : nullptr;
+    if (list == nullptr) {
+        LogError("The leaderboard panel shows no list");
+        return cost;
+    }
+    const constexpr float Pitch =
+        BossEventLeaderboardPanelPresenter::RowHeight + BossEventLeaderboardPanelPresenter::RowSpacing;
+    cost.Visible = static_cast<int>(std::ceil(list->Height() / Pitch));
+    RenderSystem& render = game.Resolve<RenderSystem>();
+    int frame = 0;
+    cost.Scrolling = TimeFrames(TimedFrames, [&] {
+        const float phase = static_cast<float>(frame++ % (2 * SweepFrames)) / SweepFrames;
+        list->SetNormalizedPosition(phase < 1 ? 1 - phase : phase - 1);
+        game.Step();
+        render.BuildFrame();
+    });
+    cost.Built = static_cast<int>(list->Content().GetNode().GetAllInChildren<BossEventLeaderboardEntry>().size());
+    return cost;
+}
+
+void RunLeaderboard(CommandLine& arguments, const HarnessOptions& options) {
+    const int entries = arguments.TakeOption("--entries", DefaultEntries);
+    arguments.RequireEnd();
+    const auto quickest = [](BoardCost& best, const BoardCost& timed) {
+        if (best.Scrolling.Median == 0 || timed.Scrolling.Median < best.Scrolling.Median)
+            best = timed;
+    };
+    BoardCost small, large;
+    for (int round = 0; round < Rounds; ++round) {
+        quickest(small, TimeBoard(options, SmallGroup));
+        quickest(large, TimeBoard(options, entries));
+    }
+    fmt::print(
+        "{{\"ms_median\": {:.3f}, \"ms_p99\": {:.3f}, \"entries\": {}, \"rows_built\": {}, \"rows_visible\": {}, "
+        "\"small_entries\": {}, \"small_ms_median\": {:.3f}, \"small_rows_built\": {}, \"ratio\": {:.3f}, "
+        "\"rows_ratio\": {:.3f}}}\n",
+        large.Scrolling.Median, large.Scrolling.P99, large.Entries, large.Built, large.Visible, small.Entries,
+        small.Scrolling.Median, small.Built, large.Scrolling.Median / small.Scrolling.Median,
+        static_cast<double>(large.Built) / (large.Visible + 2));
+}
+
+const Registered<Benchmark> Leaderboard({"leaderboard", RunLeaderboard});
+
+} // namespace
+} // namespace brackwold

@@ -113,8 +113,10 @@ void MerchantPanelPresenter::OnMerchantTypeChanged(MerchantOfferType type) {
         .Subscribe([this, type, &adButton](bool watched) {
             MerchantAdPackageView& tile = View().AdPackageView();
             tile.PackageView().SetupView(type, watched, true);
-            // The ad button's presenter owns its state: switched off, it is grey whatever the ads do.
+            // The ad button's presenter owns its state: switched off, it is grey whatever the ads do. A taken
+            // reward shows its tick in the button's place, as a bought deal does.
             adButton.Toggle(!watched);
+            tile.AdButton().SetActive(!watched);
             tile.GrpOffset().SetActive(!watched);
             tile.Notification().SetActive(!watched);
         })

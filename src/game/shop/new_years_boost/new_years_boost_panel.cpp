@@ -8,6 +8,7 @@
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/new_years_boost/i_new_years_boost_model.h"
 #include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "game/shop/packages/chapter_reward_track.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/tween_helpers.h"
 
@@ -31,11 +32,7 @@ void NewYearsBoostRewardView::SetProgress(int current, int max) {
 }
 
 void NewYearsBoostRewardView::SetGemIconIndex(int index) {
-    if (_gemIcons.empty())
-        return;
-    const auto shown = static_cast<std::size_t>(std::min(index, static_cast<int>(_gemIcons.size()) - 1));
-    for (std::size_t i = 0; i < _gemIcons.size(); ++i)
-        _gemIcons[i]->SetActive(i == shown);
+    ChapterRewardTrack::ShowIcon(_gemIcons, index);
 }
 
 void NewYearsBoostRewardView::UpdateRewardClaimedStatus(bool claimed) {
@@ -92,15 +89,7 @@ void NewYearsBoostPanelPresenter::AddReward(const NewYearsBoostRewardData& rewar
         .OnButtonClicked()
         .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
         .AddTo(Lifetime());
-    const ReactiveCollection<int>& claimed = _model.NewYearsChapterRewardsClaimed();
-    claimed.ObserveAdd()
-        .Filter([&reward](const CollectionEvent<int>& added) { return added.Value == reward.ChapterOffset; })
-        .Subscribe([&row] { row.UpdateRewardClaimedStatus(true); })
-        .AddTo(Lifetime());
-    claimed.ObserveRemove()
-        .Filter([&reward](const CollectionEvent<int>& removed) { return removed.Value == reward.ChapterOffset; })
-        .Subscribe([&row] { row.UpdateRewardClaimedStatus(false); })
-        .AddTo(Lifetime());
+    ChapterRewardTrack::FollowClaim(_model.NewYearsChapterRewardsClaimed(), reward.ChapterOffset, row, Lifetime());
 }
 
 void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardView& view,
@@ -114,11 +103,7 @@ void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardV
             TransactionData::NewYearsBoostChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
         return;
     }
-    _punch.Restart();
-    for (NewYearsBoostRewardView* other : _views)
-        if (other != &view)
-            other->Tooltip().SetVisible(false);
-    view.Tooltip().Trigger(TooltipSeconds);
+    ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);
 }
 
 } // namespace brackwold

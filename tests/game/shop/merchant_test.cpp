@@ -110,7 +110,7 @@ TEST_F(MerchantTest, EachSetsFreeRewardIsTakenOnceAPeriodWithItsOwnPlacement) {
 }
 
 // A tile shows the items of its own offer only: a slot that the set on show leaves empty must not keep what the
-// previous set showed there.
+// previous set showed there. The second weekly deal pays 500 dust as its third item; the second daily deal pays two.
 TEST_F(MerchantTest, ATileHidesTheSlotsThatItsOfferLeavesEmpty) {
     Play("chapter 12\nwait 1\ntap merchantButton\ntap centerButton\nwait 1\nexpect x500\n"
          "tap leftButton\nwait 1\nexpect-no x500");

@@ -39,6 +39,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case WeaponSmithOfferJoker:
     case WeaponSmithOfferSpecific:
     case OfferList:
+    case MerchantOffer:
     case BattlePass: return true;
     default: return false;
     }

@@ -1,4 +1,6 @@
 #include "base/time/date_only.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/shop/merchant/i_merchant_ad_model.h"
 #include "game/shop/merchant/i_merchant_model.h"
 #include "game/shop/merchant/i_merchant_persistence.h"
 #include "game/shop/merchant/merchant_offer_model.h"
@@ -49,13 +51,15 @@ TEST_F(MerchantTest, EachSetRestocksAtTheStartOfItsOwnPeriodAndLoyaltyStays) {
 
 TEST_F(MerchantTest, TheCurrentSetIsChosenBeforeItsSubscribersHear) {
     auto& model = Resolve<IMerchantModel>();
-    int seen = -1;
+    std::vector<MerchantOfferType> seen;
     auto subscription = model.CurrentType().Subscribe([&](MerchantOfferType type) {
         if (type == MerchantOfferType::Weekly)
-            seen = static_cast<int>(model.CurrentIapPackageModels().Value().size());
+            for (const IMerchantOfferModel* offer : model.CurrentIapPackageModels().Value())
+                seen.push_back(offer->MerchantOfferType());
     });
     model.SetOfferType(MerchantOfferType::Weekly);
-    EXPECT_EQ(seen, 0);
+    EXPECT_FALSE(seen.empty());
+    EXPECT_EQ(std::ranges::count(seen, MerchantOfferType::Weekly), std::ssize(seen));
     subscription.Dispose();
 }
 
@@ -71,6 +75,57 @@ TEST(MerchantOfferModelTest, ASetFollowsFromTheCatalogueId) {
                                                                       {182, std::nullopt}};
     for (const auto& [id, type] : cases)
         EXPECT_EQ(MerchantOfferModel::TypeOfId(id), type) << id;
+}
+
+// Each set's free reward is its own: taken on one tab, it is paid once with that set's placement and leaves the other
+// sets' rewards, and the dots, to the other tabs; the main screen's badge lasts while any is left.
+TEST_F(MerchantTest, EachSetsFreeRewardIsTakenOnceAPeriodWithItsOwnPlacement) {
+    Play("chapter 12\nwait 1");
+    auto& free = Resolve<IMerchantAdModel>();
+    std::vector<AdPlacement> placements;
+    auto subscription =
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.AdPlacement)
+                placements.push_back(*done.AdPlacement);
+        });
+    Play("tap merchantButton\nexpect-no leftButton/badge\nuntil centerButton/badge\n"
+         "tap centerButton\nuntil leftButton/badge\nexpect-no centerButton/badge\n"
+         "tap adOffer/packageView/adButton\nuntil AdCard\nuntil-gone AdCard\nwait 1\n"
+         "until adOffer/packageView/checkMark\nholds Gems 40");
+    EXPECT_EQ(placements, std::vector{AdPlacement::WeeklyMerchant});
+    EXPECT_TRUE(free.AdWatched().Value());
+    EXPECT_FALSE(free.IsWeeklyAdAvailable().Value());
+    EXPECT_TRUE(free.IsDailyAdAvailable().Value() && free.IsMonthlyAdAvailable().Value());
+    free.GiveFreeReward();
+    EXPECT_EQ(TakeErrors().size(), 1U) << "a second reward in the period is refused";
+    EXPECT_EQ(placements.size(), 1U);
+
+    Play("tap leftButton\nexpect-no adOffer/packageView/checkMark\ntap adOffer/packageView/adButton\n"
+         "until AdCard\nuntil-gone AdCard\nwait 1\ntap rightButton\ntap adOffer/packageView/adButton\n"
+         "until AdCard\nuntil-gone AdCard\nwait 1");
+    EXPECT_EQ(placements,
+              (std::vector{AdPlacement::WeeklyMerchant, AdPlacement::DailyMerchant, AdPlacement::MonthlyMerchant}));
+    EXPECT_FALSE(free.IsAnyAdAvailable().Value());
+    subscription.Dispose();
+}
+
+// A tile shows the items of its own offer only: a slot that the set on show leaves empty must not keep what the
+// previous set showed there. The second weekly deal pays 500 dust as its third item; the second daily deal pays two.
+TEST_F(MerchantTest, ATileHidesTheSlotsThatItsOfferLeavesEmpty) {
+    Play("chapter 12\nwait 1\ntap merchantButton\ntap centerButton\nwait 1\nexpect x500\n"
+         "tap leftButton\nwait 1\nexpect-no x500");
+}
+
+// A bonus claims once, and only once its points are reached; it is recorded before it pays, and a level never falls.
+TEST_F(MerchantTest, ALoyaltyBonusIsClaimedOnceWhenReached) {
+    Play("chapter 12\nwait 1\ntap merchantButton\nwait 1\ntap bonus1/root/info\nwait 1\nholds Gems 0");
+    Stored().AddMerchantOfferBought(MerchantOfferType::Daily, 94);
+    Play("until bonus1/root/glow\ntap bonus1/root/card\nwait 1\nholds Gems 100\nuntil bonus1/root/card/check\n"
+         "expect-no bonus1/root/glow\ntap bonus1/root/info\nwait 1\nholds Gems 100");
+    EXPECT_EQ(Stored().MerchantLoyaltyLoyaltyCollected().Count(), 1);
+    Restart(TimeSpan::FromDays(40));
+    Play("wait 1");
+    EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), 1);
 }
 
 } // namespace

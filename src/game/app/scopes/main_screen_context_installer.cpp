@@ -33,6 +33,7 @@
 #include "game/shop/growth_fund/growth_fund_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/merchant/merchant_installer.h"
+#include "game/shop/new_years_boost/new_years_boost_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
 #include "game/ui/ui_installer.h"
@@ -66,6 +67,7 @@ void InstallMainScreenContext(Container& container) {
     InstallMerchantUI(container);
     InstallBattlePassUI(container);
     InstallGrowthFundUI(container);
+    InstallNewYearsBoostUI(container);
     InstallProbabilitiesPanel(container);
     InstallLuckyWheelsAndDrawPanels(container);
     InstallCollectionPanel(container);

@@ -46,6 +46,7 @@
 #include "game/shop/iap/iap_installer.h"
 #include "game/shop/login_streak/login_streak_installer.h"
 #include "game/shop/merchant/merchant_installer.h"
+#include "game/shop/new_years_boost/new_years_boost_installer.h"
 #include "game/shop/panel/shop_panel_installer.h"
 #include "game/shop/shop_installer.h"
 #include "game/shop/wheels/wheels_installer.h"
@@ -82,6 +83,7 @@ void InstallSavegameContext(Container& container) {
     InstallBattlePass(container);
     InstallLoginStreak(container);
     InstallGrowthFund(container);
+    InstallNewYearsBoost(container);
     InstallPotionPackages(container);
     InstallTutorial(container);
     InstallGameOverHints(container);

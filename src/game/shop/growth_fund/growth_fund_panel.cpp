@@ -6,6 +6,7 @@
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
 #include "game/shop/growth_fund/i_growth_fund_model.h"
+#include "game/shop/packages/chapter_reward_track.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/tween_helpers.h"
 
@@ -32,11 +33,7 @@ void GrowthFundRewardView::SetProgress(int current, int max) {
 }
 
 void GrowthFundRewardView::SetGemIconIndex(int index) {
-    if (_gemIcons.empty())
-        return;
-    const auto shown = static_cast<std::size_t>(std::min(index, static_cast<int>(_gemIcons.size()) - 1));
-    for (std::size_t i = 0; i < _gemIcons.size(); ++i)
-        _gemIcons[i]->SetActive(i == shown);
+    ChapterRewardTrack::ShowIcon(_gemIcons, index);
 }
 
 void GrowthFundRewardView::UpdateRewardClaimedStatus(bool claimed) {
@@ -67,14 +64,7 @@ void GrowthFundPanelPresenter::InitializeView() {
             .OnButtonClicked()
             .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
             .AddTo(Lifetime());
-        claimed.ObserveAdd()
-            .Filter([&reward](const CollectionEvent<int>& added) { return added.Value == reward.Chapter; })
-            .Subscribe([&row] { row.UpdateRewardClaimedStatus(true); })
-            .AddTo(Lifetime());
-        claimed.ObserveRemove()
-            .Filter([&reward](const CollectionEvent<int>& removed) { return removed.Value == reward.Chapter; })
-            .Subscribe([&row] { row.UpdateRewardClaimedStatus(false); })
-            .AddTo(Lifetime());
+        ChapterRewardTrack::FollowClaim(claimed, reward.Chapter, row, Lifetime());
     }
     view.PurchaseButton()
         .OnButtonClicked()
@@ -95,11 +85,7 @@ void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& v
             TransactionData::GrowthFundChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
         return;
     }
-    _punch.Restart();
-    for (GrowthFundRewardView* other : _views)
-        if (other != &view)
-            other->Tooltip().SetVisible(false);
-    view.Tooltip().Trigger(TooltipSeconds);
+    ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);
 }
 
 } // namespace brackwold

@@ -15,6 +15,8 @@
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/new_years_boost/i_new_years_boost_model.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/packages/i_generic_offer_model.h"
@@ -62,6 +64,8 @@ void BubblePresenter::Initialize() {
     _offerRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _treasureRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _offerList.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    // The boost's bubble comes with its window and goes with it.
+    _newYearsBoost.State().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
 }
 
@@ -91,6 +95,17 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    const NewYearsBoostState boost = _newYearsBoost.State().Value();
+    if ((boost == NewYearsBoostState::GameModeNormal || boost == NewYearsBoostState::GameModeHard) &&
+        (_newYearsBoost.IsPurchased().Value() || _newYearsBoost.IsInChapterRange().Value()))
+        details.push_back({.Description = Translate("new_years_boost_bubble"),
+                           .BubbleIcon = _newYearsBoostConfig.Bubble,
+                           .BubbleClick =
+                               [self] {
+                                   self->_newYearsBoost.VisitBubbleNotification();
+                                   self->_panels.Open<NewYearsBoostPanelView>();
+                               },
+                           .ShowNotification = &_newYearsBoost.HasNotification()});
     if (_progress.GetHighestUnlockedChapter(GameMode::Normal) >= _unlocks.GrowthFundUnlockChapter &&
         (_growthFund.IsPurchased().Value() || _growthFund.IsInChapterRange().Value()))
         details.push_back({.Description = Translate("growth_fund_bubble"),

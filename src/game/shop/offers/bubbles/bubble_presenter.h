@@ -13,6 +13,8 @@ class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
 class IGrowthFundModel;
+class INewYearsBoostModel;
+class NewYearsBoostPanelView;
 class IPanelManagementService;
 class IProgressPersistence;
 class IOfferDetailsPopupPanelPresenter;
@@ -26,6 +28,7 @@ class IShopModel;
 class IShopPanelTrigger;
 struct FeatureUnlockConfig;
 struct GrowthFundConfig;
+struct NewYearsBoostConfig;
 
 /// The main screen's bubble views, first to last.
 struct OfferBubbleRow {
@@ -33,8 +36,8 @@ struct OfferBubbleRow {
 };
 
 /// The row of offer bubbles on the main screen: each timed bundle while it can be bought, soonest to end first among
-/// equals, and the area pack of the furthest area on sale. The day's free reward, when it shows, takes the last place.
-/// Event bubbles join once their features exist.
+/// equals, and the area pack of the furthest area on sale; before them the New Year's boost in its window, the growth
+/// fund and the offer events. The day's free reward, when it shows, takes the last place.
 class BubblePresenter final : public IInitializable {
 public:
     void Initialize() override;
@@ -55,6 +58,8 @@ private:
     IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
     IOfferListModel& _offerList = Inject();
     IOfferListPanelTrigger& _offerListPanel = Inject();
+    INewYearsBoostModel& _newYearsBoost = Inject();
+    const NewYearsBoostConfig& _newYearsBoostConfig = Inject();
     IGrowthFundModel& _growthFund = Inject();
     const GrowthFundConfig& _growthFundConfig = Inject();
     IProgressPersistence& _progress = Inject();

@@ -1,0 +1,109 @@
+#include "game/shop/new_years_boost/new_years_boost_panel.h"
+
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
+#include "game/localisation/script_localization.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/services/purchases/i_iap_service.h"
+#include "game/shop/new_years_boost/i_new_years_boost_model.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "game/shop/packages/chapter_reward_track.h"
+#include "game/ui/format/formatter.h"
+#include "game/ui/tween_helpers.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+void NewYearsBoostRewardView::Setup(const std::string& label, int currentChapter, int chapterOffsetStart, int iconIndex,
+                                    bool claimed, const NewYearsBoostRewardData& reward) {
+    _chapterText->SetText(label);
+    SetProgress(currentChapter, chapterOffsetStart + reward.ChapterOffset);
+    SetGemIconIndex(iconIndex);
+    UpdateRewardClaimedStatus(claimed);
+    _amountText->SetText(Formatter::XAmount(reward.RewardAmount));
+}
+
+void NewYearsBoostRewardView::SetProgress(int current, int max) {
+    _tooltip->SetVisible(false);
+    const float fill = std::clamp(static_cast<float>(current) / static_cast<float>(std::max(max, 1)), 0.0f, 1.0f);
+    _targetReached = fill >= 1;
+}
+
+void NewYearsBoostRewardView::SetGemIconIndex(int index) {
+    ChapterRewardTrack::ShowIcon(_gemIcons, index);
+}
+
+void NewYearsBoostRewardView::UpdateRewardClaimedStatus(bool claimed) {
+    _claimedImage->SetActive(claimed);
+    _button->SetVisible(!claimed);
+    if (claimed)
+        return;
+    _button->SetInteractable(_targetReached);
+    _button->SetTheme(_targetReached ? ButtonTheme::Green : ButtonTheme::Gray);
+    _button->SetText(_targetReached ? ScriptLocalization::growth_fund_reward_get() : ScriptLocalization::locked());
+}
+
+void NewYearsBoostPanelView::SetIsPurchased(bool bought) {
+    _purchaseFrame->SetActive(!bought);
+    _isPurchasedFrame->SetActive(bought);
+}
+
+void NewYearsBoostPanelPresenter::InitializeView() {
+    NewYearsBoostPanelView& view = View();
+    view.SetOfferValue(Formatter::OfferValue(_config.OfferValue));
+    const GameMode mode = _model.DetermineGameMode();
+    const int highest = _model.HighestUnlockedChapter();
+    const int offsetStart = _model.ChapterOffsetStart().Value();
+    // Equal amounts share an icon, and the icons climb with each new amount.
+    std::vector<int> amounts;
+    for (const NewYearsBoostRewardData& reward : _config.RewardData)
+        if (std::ranges::find(amounts, reward.RewardAmount) == amounts.end())
+            amounts.push_back(reward.RewardAmount);
+    for (const NewYearsBoostRewardData& reward : _config.RewardData) {
+        const int chapter = offsetStart + reward.ChapterOffset;
+        const std::string label = Formatter::NewYearsBoostReachChapter(_areas.GetAreaData(chapter).Name(),
+                                                                       _areas.GetChapterNumberInArea(chapter), mode);
+        const auto icon = static_cast<int>(std::ranges::find(amounts, reward.RewardAmount) - amounts.begin());
+        AddReward(reward, label, highest, offsetStart, icon);
+    }
+    _model.PriceString().Subscribe([this](const std::string& price) { View().SetPrice(price); }).AddTo(Lifetime());
+    view.PurchaseButton()
+        .OnButtonClicked()
+        .Subscribe([this] { _iap.InitiatePurchase(_model.StoreId()); })
+        .AddTo(Lifetime());
+    _model.IsPurchased().Subscribe([this](bool bought) { View().SetIsPurchased(bought); }).AddTo(Lifetime());
+    _model.SecondsLeft()
+        .Subscribe([this](double seconds) { View().SetSecondsLeft(Formatter::NewYearsBoostSecondsLeft(seconds)); })
+        .AddTo(Lifetime());
+    _punch = TweenHelpers::CreateEmphasizeSequence(view.PurchaseButton().GetNode(), PunchScale, PunchSeconds, 10, 1);
+}
+
+void NewYearsBoostPanelPresenter::AddReward(const NewYearsBoostRewardData& reward, const std::string& label,
+                                            int highest, int offsetStart, int iconIndex) {
+    NewYearsBoostRewardView& row = View().AddReward();
+    _views.push_back(&row);
+    row.Setup(label, highest - 1, offsetStart, iconIndex, _model.HasRewardBeenClaimed(reward), reward);
+    row.Button()
+        .OnButtonClicked()
+        .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
+        .AddTo(Lifetime());
+    ChapterRewardTrack::FollowClaim(_model.NewYearsChapterRewardsClaimed(), reward.ChapterOffset, row, Lifetime());
+}
+
+void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardView& view,
+                                                            const NewYearsBoostRewardData& reward) {
+    if (_model.IsPurchased().Value()) {
+        if (!_model.IsRewardUnclaimedAndWithinChapterOffset(reward))
+            return;
+        _model.SetCurrentRewardClaimChapter(reward.ChapterOffset);
+        const int item = _catalog.GetCurrencyId(_config.RewardCurrencyType);
+        _transactions.Process(
+            TransactionData::NewYearsBoostChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
+        return;
+    }
+    ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);
+}
+
+} // namespace brackwold

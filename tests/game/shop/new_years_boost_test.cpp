@@ -1,0 +1,108 @@
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
+#include "game/economy/transaction_data.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/shop/new_years_boost/i_new_years_boost_model.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "tests/game/game_fixture.h"
+
+namespace brackwold {
+
+namespace {
+
+const DateTimeOffset BeforeWindow{2026, 12, 29, 12};
+const DateTimeOffset InWindow{2026, 12, 31, 12};
+const DateTimeOffset AfterWindow{2027, 1, 4, 12};
+
+class NewYearsBoostTest : public GameTest {
+protected:
+    INewYearsBoostModel& Boost() const { return Resolve<INewYearsBoostModel>(); }
+    const NewYearsBoostConfig& Config() const { return Resolve<const NewYearsBoostConfig>(); }
+    int LastChapter() const { return Resolve<const AreaConfig>().LastChapter(); }
+    int Threshold() const { return LastChapter() - Config().RequiredMinChapterOffsetToMaxChapter; }
+
+    /// A main-screen scope that starts on these chapters at this time.
+    void LaunchAt(int normal, int hard, DateTimeOffset now) {
+        Resolve<IProgressPersistence>().Normal().SetChapter(normal);
+        Resolve<IProgressPersistence>().Hard().SetChapter(hard);
+        Phone().Clock.Set(now);
+        Restart();
+        Play("wait 1");
+    }
+
+    void Claim(int offset) const {
+        Boost().SetCurrentRewardClaimChapter(offset);
+        const int gems = Resolve<const ItemCatalog>().GetCurrencyId(CurrencyType::Gems);
+        Resolve<ITransactionProcessor>().Process(TransactionData::NewYearsBoostChapterReward(ItemDto{gems, 10}));
+    }
+};
+
+// The mode is chosen when the window opens: normal while enough of its chapters lie ahead, else hard, else none; the
+// start is the chosen mode's chapter less one.
+TEST_F(NewYearsBoostTest, TheWindowsOpeningChoosesTheModeWithChaptersAhead) {
+    struct Case {
+        int Normal, Hard;
+        NewYearsBoostState State;
+        int Start;
+    };
+    const int near = Threshold() + 1;
+    // The start is kept from one window to the next, so the case that sets none comes first.
+    for (const Case& test :
+         {Case{near, near, NewYearsBoostState::MaxedOut, 0}, Case{12, 1, NewYearsBoostState::GameModeNormal, 11},
+          Case{near, 3, NewYearsBoostState::GameModeHard, 2}}) {
+        LaunchAt(test.Normal, test.Hard, BeforeWindow);
+        EXPECT_EQ(Boost().State().Value(), NewYearsBoostState::Inactive);
+        EXPECT_NEAR(Boost().SecondsLeft().Value(), (DateTimeOffset{2026, 12, 30} - BeforeWindow).TotalSeconds(), 5)
+            << "before the window the boost counts down to its opening";
+        LaunchAt(test.Normal, test.Hard, InWindow);
+        EXPECT_EQ(Boost().State().Value(), test.State) << test.Normal << " " << test.Hard;
+        EXPECT_EQ(Boost().ChapterOffsetStart().Value(), test.Start) << test.Normal << " " << test.Hard;
+        // The choice lasts the window: progress does not change it, and the window's end clears it.
+        LaunchAt(test.Normal + 2, 1, InWindow);
+        EXPECT_EQ(Boost().State().Value(), test.State);
+        LaunchAt(test.Normal, test.Hard, AfterWindow);
+        EXPECT_EQ(Boost().State().Value(), NewYearsBoostState::Inactive);
+        EXPECT_EQ(Boost().SecondsLeft().Value(), 0);
+    }
+}
+
+// A reward is reached when its chapter is beaten in the boost's mode, hard mode too, and the badge follows that mode's
+// progress and the opening of the window, not the normal chapters alone.
+TEST_F(NewYearsBoostTest, RewardsFollowTheChosenModesChaptersAndAreClaimedOnce) {
+    const int near = Threshold() + 1;
+    LaunchAt(near, 5, InWindow);
+    ASSERT_EQ(Boost().State().Value(), NewYearsBoostState::GameModeHard);
+    ASSERT_EQ(Boost().ChapterOffsetStart().Value(), 4);
+    const NewYearsBoostRewardData& first = Config().RewardData.at(0);
+    EXPECT_FALSE(Boost().HasUnclaimedRewards().Value()) << "hard chapter 5 is not beaten yet";
+    Resolve<IProgressPersistence>().Hard().SetChapter(4 + first.ChapterOffset + 1);
+    EXPECT_TRUE(Boost().IsRewardUnclaimedAndWithinChapterOffset(first));
+    EXPECT_TRUE(Boost().HasUnclaimedRewards().Value());
+    EXPECT_TRUE(Boost().HasNotification().Value()) << "a bubble never tapped";
+    Boost().VisitBubbleNotification();
+    EXPECT_FALSE(Boost().HasNotification().Value()) << "not bought";
+
+    Claim(first.ChapterOffset);
+    EXPECT_TRUE(Boost().HasRewardBeenClaimed(first));
+    EXPECT_FALSE(Boost().HasUnclaimedRewards().Value());
+    Claim(0);
+    EXPECT_EQ(Boost().NewYearsChapterRewardsClaimed().Count(), 1) << "a transaction of no reward records nothing";
+
+    // After the window the claims stay, and the next window starts from them.
+    LaunchAt(near, 6, AfterWindow);
+    EXPECT_EQ(Boost().State().Value(), NewYearsBoostState::Inactive);
+    EXPECT_TRUE(Boost().HasRewardBeenClaimed(first));
+    EXPECT_EQ(Boost().ChapterOffsetStart().Value(), 4);
+}
+
+// Below the boost's chapter a main-screen scope neither opens the boost nor counts down.
+TEST_F(NewYearsBoostTest, BelowItsChapterTheBoostStaysClosed) {
+    LaunchAt(3, 1, InWindow);
+    EXPECT_EQ(Boost().State().Value(), NewYearsBoostState::Inactive);
+    EXPECT_EQ(Boost().SecondsLeft().Value(), 0);
+}
+
+} // namespace
+
+} // namespace brackwold

@@ -1,0 +1,40 @@
+#include "base/log/log.h"
+#include "game/economy/item_catalog.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "playtest/core/check.h"
+
+#include <set>
+
+namespace brackwold {
+
+namespace {
+
+/// The boost's claims are keyed by the chapter offset, counted from 1; one catalogue entry sells it, and that entry
+/// must pay the boost's own item, which is what marks it bought. Its window must not end before it begins.
+void CheckNewYearsBoost(Harness& game) {
+    const NewYearsBoostConfig& config = game.Resolve<const NewYearsBoostConfig>();
+    std::set<int> offsets;
+    for (const NewYearsBoostRewardData& reward : config.RewardData)
+        if (reward.ChapterOffset < 1 || !offsets.insert(reward.ChapterOffset).second)
+            LogError("The New Year's boost's chapter offset {} is below 1 or listed twice", reward.ChapterOffset);
+    if (config.EndTimeTicks <= config.StartTimeTicks)
+        LogError("The New Year's boost's window ends before it begins");
+
+    const ItemCatalog& items = game.Resolve<const ItemCatalog>();
+    const auto* entries = game.Resolve<const IIapCatalogue>().IapsByIapType().Find(IapType::NewYearsBoost);
+    if (!entries || entries->size() != 1) {
+        LogError("The catalogue must sell the New Year's boost in exactly one entry");
+        return;
+    }
+    const ItemList& payouts = entries->front()->Payouts();
+    if (payouts.empty() || !items.GetItem(payouts.front().Id).Item.Is(CustomItemType::NewYearsBoost))
+        LogError("The New Year's boost's entry {} must pay the NewYearsBoost item", entries->front()->Id());
+}
+
+const Registered<ContentCheck> Check({"new year's boost", CheckNewYearsBoost});
+
+} // namespace
+
+} // namespace brackwold

@@ -1,0 +1,123 @@
+#include "game/devtools/containers/main_screen_cheat_container.h"
+
+#include "game/app/scenes/i_scene_management_service.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/collection/collection_enemy_item_persistence.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/energy/i_energy_model.h"
+#include "game/meta/equipment/i_cheat_equipment_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/arena/i_arena_persistence.h"
+#include "game/online/event_hub/feature_inbox_messages.h"
+#include "game/run/level/i_level_starter_model.h"
+#include "game/run/level/i_level_state_model.h"
+#include "game/run/level/playground_preset_config.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/login_streak/i_login_streak_model.h"
+#include "game/shop/wheels/draw/lucky_draw_persistence.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+MainScreenCheatContainer::MainScreenCheatContainer() {
+    DeclareAction("NextChapter", [this] { NextChapter(); }, 1);
+    DeclareAction("NextArea", [this] { NextArea(); }, 2);
+    DeclareAction("NextChapterHard", [this] { NextChapterHard(); }, 3);
+    DeclareAction("LoadTestPlayground", [this] { LoadTestPlayground(); }, 5);
+    DeclareAction("FiveSecondsToRecharge", [this] { _energy.FiveSecondsToRefill(); }, 22);
+    DeclareAction("SetAllEnemiesDiscovered", [this] { SetAllEnemiesDiscovered(); }, 58);
+    DeclareAction("UnlockAllHeroes", [this] { UnlockAllHeroes(); }, 74);
+    DeclareAction(
+        "ClearLuckyDraws",
+        [this] {
+            _luckyDraw.ClearCollectedRewards();
+            _scenes.SwitchToMainScene();
+        },
+        75);
+    DeclareAction(
+        "CreateEventInboxMessages",
+        [this] {
+            for (ICheatAbstractFeatureInboxMessage* message : _inboxMessages)
+                message->CreateMessages();
+        },
+        80);
+    DeclareValue<int>(
+        "CollectedTokensAmount", [this] { return static_cast<int>(_arena.CollectedCurrentWeaponTokens().Value()); },
+        [this](int amount) {
+            _arena.CollectedCurrentWeaponTokens().Set(amount);
+            _arena.SetLastReceivedWeaponTokens(amount);
+        },
+        80);
+
+    DeclareIn(KEquipmentCategoryName, "GetAllEquipment", [this] { _equipment.GetAllEquipment(); }, 40);
+    DeclareIn(KEquipmentCategoryName, "GetMaxedEquipment", [this] { _equipment.GetAllEquipmentMaxed(); }, 41);
+    DeclareIn(KEquipmentCategoryName, "GetRandomEquipment", [this] { _equipment.GetRandomEquipment(); }, 42);
+    DeclareIn(
+        KEquipmentCategoryName, "GetRandomEquipmentToMerge", [this] { _equipment.GetRandomEquipmentToMerge(); }, 43);
+
+    DeclareIn(KLoginStreakCategoryName, "LoginStreakPlus1", [this] { _cheatLoginStreak.CheatDays(1); }, 71);
+    DeclareIn(KLoginStreakCategoryName, "LoginStreakPlus10", [this] { _cheatLoginStreak.CheatDays(10); }, 72);
+    DeclareIn(KLoginStreakCategoryName, "LoginStreakMiss", [this] { _cheatLoginStreak.Miss(); }, 73);
+    DeclareIn(KLoginStreakCategoryName, "LoginStreakReset", [this] { _loginStreak.RestartStreak(); }, 74);
+}
+
+void MainScreenCheatContainer::DeclareIn(const char* category, std::string member, std::function<void()> run,
+                                         int sort) {
+    // The further categories open and close with this container's own.
+    DeclareAction(std::move(member), std::move(run), sort)->Category = category;
+}
+
+int MainScreenCheatContainer::ChapterCount() const {
+    return _areas.LastChapter();
+}
+
+void MainScreenCheatContainer::NextChapter() {
+    IChapterProgressPersistence& normal = _progress.Normal();
+    const int chapter = normal.CurrentChapter().Value();
+    _levelState.SelectChapter(GameMode::Normal, chapter);
+    normal.SetChapter(std::clamp(chapter + 1, 1, ChapterCount() + 1));
+    _scenes.SwitchToMainScene();
+}
+
+void MainScreenCheatContainer::NextArea() {
+    IChapterProgressPersistence& normal = _progress.Normal();
+    const int chapter = normal.CurrentChapter().Value();
+    normal.SetChapter(std::clamp(chapter - chapter % 10 + 11, 1, ChapterCount() + 1));
+    const int reached = normal.CurrentChapter().Value();
+    _levelState.SelectChapter(GameMode::Normal, reached);
+    for (int passed = 1; passed < reached; ++passed)
+        normal.SetOneTimeRewardCollectedInChapter(passed);
+    _scenes.SwitchToMainScene();
+}
+
+void MainScreenCheatContainer::NextChapterHard() {
+    IChapterProgressPersistence& hard = _progress.Hard();
+    const int chapter = hard.CurrentChapter().Value();
+    _levelState.SelectChapter(GameMode::Hard, chapter);
+    hard.SetChapter(std::clamp(chapter + 1, 1, ChapterCount() + 1));
+    _scenes.SwitchToMainScene();
+}
+
+void MainScreenCheatContainer::LoadTestPlayground() {
+    _levelStarter.StartTestPlayground(_playground.Preset());
+}
+
+void MainScreenCheatContainer::SetAllEnemiesDiscovered() {
+    for (const auto& [type, enemy] : _enemyCollection.EnemiesById)
+        _collection.GetEnemy(type).IncrementCount();
+    for (const auto& [type, boss] : _enemyCollection.BossesByType)
+        _collection.GetBoss(type).IncrementCount();
+    _scenes.SwitchToMainScene();
+}
+
+void MainScreenCheatContainer::UnlockAllHeroes() {
+    // Unlocking a hero twice is refused, so only the locked ones are asked.
+    for (const auto& [id, hero] : _heroes.Heroes())
+        if (!hero->IsUnlocked().Value())
+            hero->Unlock();
+}
+
+} // namespace brackwold

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/devtools/cheat_container.h"
+
+#include <vector>
+
+namespace brackwold {
+
+class IArenaPersistence;
+class ICheatAbstractFeatureInboxMessage;
+class ICheatEnergyModel;
+class ICheatEquipmentPersistence;
+class ICheatLoginStreakModel;
+class ICollectionPersistence;
+class IHeroFeatureModel;
+class ILevelStarterModel;
+class ILevelStateModel;
+class ILoginStreakModel;
+class ILuckyDrawPersistence;
+class IProgressPersistence;
+class ISceneManagementService;
+struct AreaConfig;
+struct EnemyCollectionConfig;
+struct PlaygroundConfig;
+
+/// The meta-game from the main screen: chapter progress, the test playground, energy, the bestiary, heroes, the
+/// lucky draw, the events' inbox notices, the arena's weapon tokens, equipment and the login streak. Several options
+/// end by loading the main scene again, which shows the changed state everywhere.
+class MainScreenCheatContainer final : public CheatContainer {
+public:
+    static constexpr const char* KCategoryName = "MainScreen";
+    static constexpr const char* KEquipmentCategoryName = "Equipment";
+    static constexpr const char* KLoginStreakCategoryName = "LoginStreak";
+
+    MainScreenCheatContainer();
+    std::string CategoryName() const override { return KCategoryName; }
+
+    void NextChapter();
+    void NextArea();
+    void UnlockAllHeroes();
+    void SetAllEnemiesDiscovered();
+
+private:
+    /// A member option of one of the container's further categories.
+    void DeclareIn(const char* category, std::string member, std::function<void()> run, int sort);
+    int ChapterCount() const;
+    void NextChapterHard();
+    void LoadTestPlayground();
+
+    ICheatEnergyModel& _energy = Inject();
+    IProgressPersistence& _progress = Inject();
+    const AreaConfig& _areas = Inject();
+    ILevelStateModel& _levelState = Inject();
+    ILevelStarterModel& _levelStarter = Inject();
+    const PlaygroundConfig& _playground = Inject();
+    ICheatEquipmentPersistence& _equipment = Inject();
+    ICollectionPersistence& _collection = Inject();
+    const EnemyCollectionConfig& _enemyCollection = Inject();
+    ISceneManagementService& _scenes = Inject();
+    ICheatLoginStreakModel& _cheatLoginStreak = Inject();
+    ILoginStreakModel& _loginStreak = Inject();
+    IHeroFeatureModel& _heroes = Inject();
+    ILuckyDrawPersistence& _luckyDraw = Inject();
+    std::vector<ICheatAbstractFeatureInboxMessage*> _inboxMessages = InjectAll();
+    IArenaPersistence& _arena = Inject();
+};
+
+} // namespace brackwold

@@ -1,0 +1,71 @@
+#include "game/enemies/enemy_collection_config.h"
+#include "game/meta/chapters/area_config.h"
+#include "game/meta/collection/collection_enemy_item_persistence.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/progress/i_progress_persistence.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/run/player/heroes/i_hero_model.h"
+#include "tests/game/devtools/overlay_test.h"
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+class MainScreenCheatsTest : public OverlayTest {
+protected:
+    IChapterProgressPersistence& Normal() { return Resolve<IProgressPersistence>().Normal(); }
+
+    /// Presses a chapter cheat from the given chapter, and waits for the main scene that it loads again.
+    int ChapterAfter(const std::string& label, int chapter) {
+        Normal().SetChapter(chapter);
+        Run("MainScreen", label);
+        Play("wait 1");
+        return Normal().CurrentChapter().Value();
+    }
+};
+
+TEST_F(MainScreenCheatsTest, ChapterCheatsStepAndJumpAreasWithinTheCampaign) {
+    Open("MainScreen");
+    const int count = Resolve<const AreaConfig>().LastChapter();
+    ASSERT_GE(count, 30);
+    // A jump to an area counts the one-time rewards of every chapter below it as collected.
+    EXPECT_EQ(ChapterAfter("NextArea", 1), 11);
+    for (int chapter = 1; chapter <= 10; ++chapter)
+        EXPECT_TRUE(Normal().IsOneTimeRewardCollectedInChapter(chapter)) << chapter;
+    EXPECT_FALSE(Normal().IsOneTimeRewardCollectedInChapter(11));
+
+    struct Case {
+        const char* Label;
+        int From;
+        int To;
+    };
+    for (const Case& step :
+         {Case{"NextChapter", 4, 5}, Case{"NextChapter", count, count + 1}, Case{"NextChapter", count + 1, count + 1},
+          Case{"NextArea", 10, 21}, Case{"NextArea", 19, 21}, Case{"NextArea", count, count + 1}})
+        EXPECT_EQ(ChapterAfter(step.Label, step.From), step.To) << step.Label << " from " << step.From;
+}
+
+TEST_F(MainScreenCheatsTest, TheShortcutsUnlockEveryHeroAndDiscoverEveryEnemy) {
+    Run("__MostUsed", "UnlockAllHeroes");
+    for (const auto& [id, hero] : Resolve<IHeroFeatureModel>().Heroes())
+        EXPECT_TRUE(hero->IsUnlocked().Value()) << EnumName(id);
+    // Pressing it again finds every hero unlocked, and unlocks none twice.
+    Run("__MostUsed", "UnlockAllHeroes");
+
+    auto& collection = Resolve<ICollectionPersistence>();
+    const auto& enemies = Resolve<const EnemyCollectionConfig>();
+    const EnemyNormalType first = enemies.EnemiesById.GetItem(0).first;
+    collection.GetEnemy(first).IncrementCount();
+    Run("__MostUsed", "SetAllEnemiesDiscovered");
+    Play("wait 1");
+    auto& after = Resolve<ICollectionPersistence>();
+    EXPECT_EQ(after.GetEnemy(first).Count(), 2);
+    for (const auto& [type, enemy] : enemies.EnemiesById)
+        EXPECT_GE(after.GetEnemy(type).Count(), 1) << EnumName(type);
+    for (const auto& [type, boss] : enemies.BossesByType)
+        EXPECT_GE(after.GetBoss(type).Count(), 1) << EnumName(type);
+}
+
+} // namespace
+} // namespace brackwold

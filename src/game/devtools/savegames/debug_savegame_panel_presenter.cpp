@@ -1,5 +1,6 @@
 #include "game/devtools/savegames/debug_savegame_panel_presenter.h"
 
+#include "base/inject/container.h"
 #include "base/text/strings.h"
 #include "engine/scene/node.h"
 #include "game/app/platform/i_preferences_manager.h"
@@ -91,8 +92,12 @@ void DebugSavegamePanelPresenter::LoadSavegame(std::string_view savegameJson) {
     if (!_savegames.Overwrite(savegameJson))
         return;
     Close();
-    // The savegame now belongs to the account signed in on this device, whoever played it.
-    LinkToAccount(_savegames.Savegame(), _preferences.BackendUserId());
+    // The savegame now belongs to the account signed in on this device, whoever played it. A savegame without flags
+    // gets them here, and their defaults read the device's services.
+    {
+        const InjectionContext forFlags(_scope, TypeIdOf<DebugSavegamePanelPresenter>);
+        LinkToAccount(_savegames.Savegame(), _preferences.BackendUserId());
+    }
     _cloudSave.UpdateCloudSave().Forget();
     _scenes.ReloadSavegameScene();
 }

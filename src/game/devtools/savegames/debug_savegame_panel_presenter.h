@@ -11,6 +11,7 @@
 
 namespace brackwold {
 
+class Container;
 class IAuthenticationService;
 class ICheatCloudSaveService;
 class ICloudSaveService;
@@ -39,6 +40,7 @@ private:
     Task<> LoadRemoteSavegame(std::string backendUserId);
     void LoadSavegame(std::string_view savegameJson);
 
+    Container& _scope = Inject();
     IViewPool<DebugSavegameItemView>& _items = Inject();
     IAuthenticationService& _authentication = Inject();
     const DebugSavegameConfig& _config = Inject();

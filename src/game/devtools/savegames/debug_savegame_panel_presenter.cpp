@@ -60,6 +60,7 @@ void DebugSavegamePanelPresenter::SetupDefaultSaves() {
         SpawnLoadSavegameButton(savegame, load);
     for (const DebugSavegameData& savegame : _config.ProgressSavegames)
         SpawnLoadSavegameButton(savegame, load);
+    View().EmptyList->SetActive(_config.Savegames.empty() && _config.ProgressSavegames.empty());
 }
 
 void DebugSavegamePanelPresenter::SetupPlayersSaves() {
@@ -69,6 +70,7 @@ void DebugSavegamePanelPresenter::SetupPlayersSaves() {
         SpawnLoadSavegameButton(player.DebugSavegameData, [this, id = player.BackendUserId](std::string text) {
             LoadPlayerSavegame(id, std::move(text));
         });
+    View().EmptyList->SetActive(_config.PlayerProgressSavegames.empty());
 }
 
 void DebugSavegamePanelPresenter::LoadPlayerSavegame(const std::string& backendUserId, std::string savegameJson) {

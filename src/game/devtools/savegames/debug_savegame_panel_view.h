@@ -25,11 +25,12 @@ public:
     ReactiveToggle* LoadRemoteToggle = nullptr;
     Node* LoadRemoteOption = nullptr;
     Node* SavegameListParent = nullptr;
+    Node* EmptyList = nullptr;
 
     void ToggleLoadRemoteToggle(bool isShown) { LoadRemoteOption->SetActive(isShown); }
 
     COMPONENT(DebugSavegamePanelView, QuickSaveButton, QuickLoadButton, DefaultPanelButton, PlayersPanelButton,
-              LoadRemoteToggle, LoadRemoteOption, SavegameListParent);
+              LoadRemoteToggle, LoadRemoteOption, SavegameListParent, EmptyList);
 };
 
 } // namespace brackwold

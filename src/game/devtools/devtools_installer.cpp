@@ -12,9 +12,11 @@
 #include "game/devtools/containers/gameplay_most_used_cheats.h"
 #include "game/devtools/containers/guild_cheat_container.h"
 #include "game/devtools/containers/iap_cheat_container.h"
+#include "game/devtools/containers/info_cheat_container.h"
 #include "game/devtools/containers/logger_cheat_container.h"
 #include "game/devtools/containers/main_screen_cheat_container.h"
 #include "game/devtools/containers/main_screen_most_used_cheats.h"
+#include "game/devtools/containers/push_notification_cheat_container.h"
 #include "game/devtools/containers/savegame_cheat_container.h"
 #include "game/devtools/containers/time_cheat_container.h"
 #include "game/devtools/containers/vibration_cheat_container.h"
@@ -50,6 +52,8 @@ void InstallSavegameCheats(Container& container) {
     BindCheatContainer<LoggerCheatContainer>(container);
     BindCheatContainer<CurrencyCheatContainer>(container);
     BindCheatContainer<WeaponTokensCheatContainer>(container);
+    BindCheatContainer<PushNotificationCheatContainer>(container);
+    BindCheatContainer<InfoCheatContainer>(container);
     BindCheatContainer<IapCheatContainer>(container);
     BindCheatContainer<SavegameCheatContainer>(container);
 }

@@ -3,6 +3,10 @@
 #include "game/meta/collection/collection_enemy_item_persistence.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/quests/i_quest_model.h"
+#include "game/meta/quests/i_quest_type_model.h"
+#include "game/meta/quests/i_quests_pool_model.h"
+#include "game/meta/talents/i_talents_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "tests/game/devtools/overlay_test.h"
@@ -65,6 +69,31 @@ TEST_F(MainScreenCheatsTest, TheShortcutsUnlockEveryHeroAndDiscoverEveryEnemy) {
         EXPECT_GE(after.GetEnemy(type).Count(), 1) << EnumName(type);
     for (const auto& [type, boss] : enemies.BossesByType)
         EXPECT_GE(after.GetBoss(type).Count(), 1) << EnumName(type);
+}
+
+TEST_F(MainScreenCheatsTest, TalentsAndQuestsComeForNothing) {
+    Play("chapter 12");
+    Open("MainScreen");
+    auto& talents = Resolve<ITalentsModel>();
+    const int before = talents.Level().Value();
+    Run("MainScreen", "QuickTalentUpgrade");
+    EXPECT_EQ(talents.Level().Value(), before + 1);
+    Run("MainScreen", "MaxOutTalents");
+    Play("wait 1");
+    EXPECT_TRUE(Resolve<ITalentsModel>().IsMaxLevel());
+
+    // The main scene's new container opens as the last one was left.
+    const auto& daily = Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Daily).Quests();
+    ASSERT_FALSE(daily.empty());
+    for (std::size_t done = 0; done < daily.size(); ++done)
+        Run("Quests", "CompleteNextDailyQuest");
+    for (const QuestPtr& quest : daily)
+        EXPECT_TRUE(quest->IsCompleted().Value());
+    // With every quest done there is nothing to complete; a new batch starts them over.
+    Run("Quests", "CompleteNextDailyQuest");
+    Run("Quests", "SpawnNewDailyQuests");
+    for (const QuestPtr& quest : Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Daily).Quests())
+        EXPECT_FALSE(quest->IsCompleted().Value());
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "game/app/logging/transient_logger.h"
+#include "game/app/notifications/i_push_notification_service.h"
+#include "game/app/platform/i_preferences_manager.h"
+#include "game/online/user/i_ab_test_service.h"
 #include "game/services/ads/i_ad_service.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
@@ -52,6 +55,30 @@ TEST_F(ServiceCheatsTest, IapPagesWrapAndASlotSelectsItsProduct) {
     Option("Iaps", "UserGroupType")->Set(CheatValue(std::int64_t{static_cast<int>(IapUserGroupType::HighLtv)}));
     Run("Iaps", "SetUserGroup");
     EXPECT_EQ(Resolve<IUserIapGroupInfoProvider>().UserGroup().Value(), IapUserGroupType::HighLtv);
+}
+
+TEST_F(ServiceCheatsTest, InfoShowsTheIdsAndKeepsTheGroupInForceAsTheOverride) {
+    Open("Info");
+    EXPECT_EQ(Value<std::string>("Info", "SavegameId"), Resolve<IPreferencesManager>().UserId());
+    EXPECT_EQ(CountOf("Info", "AdvertisingId"), 0);
+    const std::string group = Resolve<IAbTestService>().AbTestGroup();
+    Option("Info", "Override AB Test Group")->Set(CheatValue(true));
+    EXPECT_EQ(Value<std::string>("Info", "AB Test Group"), group);
+    Option("Info", "AB Test Group")->Set(CheatValue(std::string("b")));
+    EXPECT_EQ(Resolve<IAbTestService>().AbTestGroup(), "b");
+    Option("Info", "Override AB Test Group")->Set(CheatValue(false));
+    EXPECT_EQ(Resolve<IAbTestService>().AbTestGroup(), group);
+}
+
+TEST_F(ServiceCheatsTest, TestNotificationsReplaceEachOther) {
+    Resolve<IPushNotificationService>().SetNotificationsEnabled(true);
+    Open("Push Notifications");
+    Run("Push Notifications", "ScheduleTestNotificationIn5Seconds");
+    Run("Push Notifications", "ScheduleTestDeepLinkNotificationIn5Seconds");
+    int tests = 0;
+    for (const ScheduledPushNotificationData& scheduled : Resolve<IPushNotificationStorage>().ScheduledNotifications())
+        tests += scheduled.NotificationType == PushNotificationType::Test ? 1 : 0;
+    EXPECT_EQ(tests, 1);
 }
 
 } // namespace

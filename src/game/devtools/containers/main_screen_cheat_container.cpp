@@ -8,6 +8,8 @@
 #include "game/meta/energy/i_energy_model.h"
 #include "game/meta/equipment/i_cheat_equipment_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/quests/i_quests_pool_model.h"
+#include "game/meta/talents/i_talents_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/online/event_hub/feature_inbox_messages.h"
 #include "game/run/level/i_level_starter_model.h"
@@ -28,6 +30,14 @@ MainScreenCheatContainer::MainScreenCheatContainer() {
     DeclareAction("NextChapterHard", [this] { NextChapterHard(); }, 3);
     DeclareAction("LoadTestPlayground", [this] { LoadTestPlayground(); }, 5);
     DeclareAction("FiveSecondsToRecharge", [this] { _energy.FiveSecondsToRefill(); }, 22);
+    DeclareAction("QuickTalentUpgrade", [this] { _talents.QuickTalentUpgrade(); }, 30);
+    DeclareAction(
+        "MaxOutTalents",
+        [this] {
+            _talents.MaxOutTalents();
+            _scenes.SwitchToMainScene();
+        },
+        31);
     DeclareAction("SetAllEnemiesDiscovered", [this] { SetAllEnemiesDiscovered(); }, 58);
     DeclareAction("UnlockAllHeroes", [this] { UnlockAllHeroes(); }, 74);
     DeclareAction(
@@ -57,6 +67,21 @@ MainScreenCheatContainer::MainScreenCheatContainer() {
     DeclareIn(KEquipmentCategoryName, "GetRandomEquipment", [this] { _equipment.GetRandomEquipment(); }, 42);
     DeclareIn(
         KEquipmentCategoryName, "GetRandomEquipmentToMerge", [this] { _equipment.GetRandomEquipmentToMerge(); }, 43);
+
+    struct QuestCheats {
+        QuestType Type;
+        const char* Complete;
+        const char* Spawn;
+    };
+    int sort = 60;
+    for (const QuestCheats& quests :
+         {QuestCheats{QuestType::Daily, "CompleteNextDailyQuest", "SpawnNewDailyQuests"},
+          QuestCheats{QuestType::Weekly, "CompleteNextWeeklyQuest", "SpawnNewWeeklyQuests"},
+          QuestCheats{QuestType::MegaLuckyWheel, "CompleteNexMegaLuckyWheelQuest", "SpawnNewMegaLuckyWheelQuests"}}) {
+        const QuestType type = quests.Type;
+        DeclareIn(KQuestsCategoryName, quests.Complete, [this, type] { _quests.CompleteNext(type); }, sort++);
+        DeclareIn(KQuestsCategoryName, quests.Spawn, [this, type] { _quests.SpawnNewQuests(type); }, sort++);
+    }
 
     DeclareIn(KLoginStreakCategoryName, "LoginStreakPlus1", [this] { _cheatLoginStreak.CheatDays(1); }, 71);
     DeclareIn(KLoginStreakCategoryName, "LoginStreakPlus10", [this] { _cheatLoginStreak.CheatDays(10); }, 72);

@@ -11,6 +11,8 @@ class ICheatAbstractFeatureInboxMessage;
 class ICheatEnergyModel;
 class ICheatEquipmentPersistence;
 class ICheatLoginStreakModel;
+class ICheatQuestsModel;
+class ICheatTalentsModel;
 class ICollectionPersistence;
 class IHeroFeatureModel;
 class ILevelStarterModel;
@@ -23,13 +25,14 @@ struct AreaConfig;
 struct EnemyCollectionConfig;
 struct PlaygroundConfig;
 
-/// The meta-game from the main screen: chapter progress, the test playground, energy, the bestiary, heroes, the
-/// lucky draw, the events' inbox notices, the arena's weapon tokens, equipment and the login streak. Several options
-/// end by loading the main scene again, which shows the changed state everywhere.
+/// The meta-game from the main screen: chapter progress, the test playground, energy, talents, the bestiary, heroes,
+/// the lucky draw, the events' inbox notices, the arena's weapon tokens, equipment, quests and the login streak.
+/// Several options end by loading the main scene again, which shows the changed state everywhere.
 class MainScreenCheatContainer final : public CheatContainer {
 public:
     static constexpr const char* KCategoryName = "MainScreen";
     static constexpr const char* KEquipmentCategoryName = "Equipment";
+    static constexpr const char* KQuestsCategoryName = "Quests";
     static constexpr const char* KLoginStreakCategoryName = "LoginStreak";
 
     MainScreenCheatContainer();
@@ -53,9 +56,11 @@ private:
     ILevelStateModel& _levelState = Inject();
     ILevelStarterModel& _levelStarter = Inject();
     const PlaygroundConfig& _playground = Inject();
+    ICheatTalentsModel& _talents = Inject();
     ICheatEquipmentPersistence& _equipment = Inject();
     ICollectionPersistence& _collection = Inject();
     const EnemyCollectionConfig& _enemyCollection = Inject();
+    ICheatQuestsModel& _quests = Inject();
     ISceneManagementService& _scenes = Inject();
     ICheatLoginStreakModel& _cheatLoginStreak = Inject();
     ILoginStreakModel& _loginStreak = Inject();

@@ -2,6 +2,8 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/collection/collection_enemy_item_persistence.h"
 #include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/jewels/i_jewels_model.h"
+#include "game/meta/jewels/jewels_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/quests/i_quest_model.h"
 #include "game/meta/quests/i_quest_type_model.h"
@@ -94,6 +96,21 @@ TEST_F(MainScreenCheatsTest, TalentsAndQuestsComeForNothing) {
     Run("Quests", "SpawnNewDailyQuests");
     for (const QuestPtr& quest : Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Daily).Quests())
         EXPECT_FALSE(quest->IsCompleted().Value());
+}
+
+TEST_F(MainScreenCheatsTest, JewelCheatsFillTheInventoryToKnownCounts) {
+    Open("MainScreen");
+    const auto& jewels = Resolve<IJewelsModel>();
+    const int kinds = static_cast<int>(Resolve<const JewelsConfig>().Jewels.size());
+    Run("Jewels", "GetAllJewelTypes");
+    EXPECT_EQ(Value<std::int64_t>("Jewels", "JewelsCount"), kinds * JewelsConfig::MaxJewelLevel);
+    Run("Jewels", "AddJewelsForPredictableTest");
+    EXPECT_EQ(jewels.Inventory().Count(), 30);
+    Option("Jewels", "PairAmount")->Set(CheatValue(std::int64_t{3}));
+    Run("Jewels", "AddNPairOfRandomJewelsToMerge");
+    EXPECT_EQ(jewels.Inventory().Count(), 30 + 6 * kinds);
+    Run("Jewels", "RemoveAllJewels");
+    EXPECT_EQ(jewels.Inventory().Count(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/devtools/containers/main_screen_cheat_container.h"
 
+#include "base/lifetime/disposer.h"
+#include "base/random/i_random.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/meta/chapters/area_config.h"
@@ -7,6 +9,8 @@
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/energy/i_energy_model.h"
 #include "game/meta/equipment/i_cheat_equipment_persistence.h"
+#include "game/meta/jewels/i_jewels_model.h"
+#include "game/meta/jewels/jewels_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/quests/i_quests_pool_model.h"
 #include "game/meta/talents/i_talents_model.h"
@@ -68,6 +72,8 @@ MainScreenCheatContainer::MainScreenCheatContainer() {
     DeclareIn(
         KEquipmentCategoryName, "GetRandomEquipmentToMerge", [this] { _equipment.GetRandomEquipmentToMerge(); }, 43);
 
+    DeclareJewels();
+
     struct QuestCheats {
         QuestType Type;
         const char* Complete;
@@ -87,6 +93,80 @@ MainScreenCheatContainer::MainScreenCheatContainer() {
     DeclareIn(KLoginStreakCategoryName, "LoginStreakPlus10", [this] { _cheatLoginStreak.CheatDays(10); }, 72);
     DeclareIn(KLoginStreakCategoryName, "LoginStreakMiss", [this] { _cheatLoginStreak.Miss(); }, 73);
     DeclareIn(KLoginStreakCategoryName, "LoginStreakReset", [this] { _loginStreak.RestartStreak(); }, 74);
+}
+
+void MainScreenCheatContainer::DeclareJewels() {
+    // The overlay's number fields keep these within their ranges.
+    const auto value = [this](std::string member, int& field, int sort, double most) {
+        const CheatOptionPtr option =
+            Declare(CheatOption::Value<int>(
+                        std::move(member), [&field] { return field; }, [&field](int chosen) { field = chosen; }),
+                    sort);
+        option->Category = KJewelsCategoryName;
+        option->Range = std::pair(1.0, most);
+    };
+    DeclareValue<int>(
+        "JewelsCount", [this] { return _jewels.Inventory().Count(); }, {}, 44)
+        ->Category = KJewelsCategoryName;
+    _jewels.JewelsChanged().Subscribe([this] { OnPropertyChanged("JewelsCount"); }).AddTo(Disposer());
+    DeclareIn(
+        KJewelsCategoryName, "GetAllJewelTypes",
+        [this] {
+            RemoveAllJewels();
+            for (const JewelData& jewel : _jewelsConfig.Jewels)
+                for (int level = 1; level <= JewelsConfig::MaxJewelLevel; ++level)
+                    _jewels.AddJewel(jewel.Type, level);
+        },
+        45);
+    DeclareIn(KJewelsCategoryName, "AddRandomJewelsToMerge", [this] { AddRandomJewelsToMerge(true); }, 46);
+    DeclareIn(KJewelsCategoryName, "RemoveAllJewels", [this] { RemoveAllJewels(); }, 47);
+    DeclareIn(
+        KJewelsCategoryName, "AddNPairOfRandomJewelsToMerge",
+        [this] {
+            for (int pair = 0; pair < _pairAmount; ++pair)
+                AddRandomJewelsToMerge(false);
+        },
+        48);
+    value("PairAmount", _pairAmount, 49, 10);
+    DeclareIn(
+        KJewelsCategoryName, "AddSpecificJewels", [this] { AddSpecificJewels(_jewelType, _jewelLevel, _jewelAmount); },
+        51);
+    DeclareValue<JewelType>(
+        "JewelType", [this] { return _jewelType; }, [this](JewelType type) { _jewelType = type; }, 52)
+        ->Category = KJewelsCategoryName;
+    value("JewelLevel", _jewelLevel, 53, JewelsConfig::MaxJewelLevel);
+    value("JewelAmount", _jewelAmount, 54, 100);
+    DeclareIn(
+        KJewelsCategoryName, "AddJewelsForPredictableTest",
+        [this] {
+            RemoveAllJewels();
+            AddSpecificJewels(JewelType::Health, 1, 10);
+            for (int level = 2; level <= 5; ++level)
+                AddSpecificJewels(JewelType::Health, level, 5);
+        },
+        55);
+}
+
+void MainScreenCheatContainer::RemoveAllJewels() {
+    std::vector<std::string> owned;
+    for (const auto& [id, jewel] : _jewels.Inventory())
+        owned.push_back(id);
+    for (const std::string& id : owned)
+        _jewels.RemoveJewel(id);
+}
+
+void MainScreenCheatContainer::AddRandomJewelsToMerge(bool clear) {
+    if (clear)
+        RemoveAllJewels();
+    for (const JewelData& jewel : _jewelsConfig.Jewels) {
+        const int level = _random.Next(1, JewelsConfig::MaxJewelLevel);
+        AddSpecificJewels(jewel.Type, level, 2);
+    }
+}
+
+void MainScreenCheatContainer::AddSpecificJewels(JewelType type, int level, int amount) {
+    for (int added = 0; added < amount; ++added)
+        _jewels.AddJewel(type, level);
 }
 
 void MainScreenCheatContainer::DeclareIn(const char* category, std::string member, std::function<void()> run,

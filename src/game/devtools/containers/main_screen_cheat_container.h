@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/devtools/cheat_container.h"
+#include "game/meta/jewels/jewel_type.h"
 
 #include <vector>
 
@@ -15,6 +16,8 @@ class ICheatQuestsModel;
 class ICheatTalentsModel;
 class ICollectionPersistence;
 class IHeroFeatureModel;
+class IJewelsModel;
+class IRandom;
 class ILevelStarterModel;
 class ILevelStateModel;
 class ILoginStreakModel;
@@ -23,15 +26,17 @@ class IProgressPersistence;
 class ISceneManagementService;
 struct AreaConfig;
 struct EnemyCollectionConfig;
+struct JewelsConfig;
 struct PlaygroundConfig;
 
 /// The meta-game from the main screen: chapter progress, the test playground, energy, talents, the bestiary, heroes,
-/// the lucky draw, the events' inbox notices, the arena's weapon tokens, equipment, quests and the login streak.
-/// Several options end by loading the main scene again, which shows the changed state everywhere.
+/// the lucky draw, the events' inbox notices, the arena's weapon tokens, equipment, jewels, quests and the login
+/// streak. Several options end by loading the main scene again, which shows the changed state everywhere.
 class MainScreenCheatContainer final : public CheatContainer {
 public:
     static constexpr const char* KCategoryName = "MainScreen";
     static constexpr const char* KEquipmentCategoryName = "Equipment";
+    static constexpr const char* KJewelsCategoryName = "Jewels";
     static constexpr const char* KQuestsCategoryName = "Quests";
     static constexpr const char* KLoginStreakCategoryName = "LoginStreak";
 
@@ -49,6 +54,11 @@ private:
     int ChapterCount() const;
     void NextChapterHard();
     void LoadTestPlayground();
+    void DeclareJewels();
+    void RemoveAllJewels();
+    /// Two of each kind, of one random level below the highest for each, so that every kind can merge.
+    void AddRandomJewelsToMerge(bool clear);
+    void AddSpecificJewels(JewelType type, int level, int amount);
 
     ICheatEnergyModel& _energy = Inject();
     IProgressPersistence& _progress = Inject();
@@ -58,6 +68,9 @@ private:
     const PlaygroundConfig& _playground = Inject();
     ICheatTalentsModel& _talents = Inject();
     ICheatEquipmentPersistence& _equipment = Inject();
+    IJewelsModel& _jewels = Inject();
+    const JewelsConfig& _jewelsConfig = Inject();
+    IRandom& _random = Inject();
     ICollectionPersistence& _collection = Inject();
     const EnemyCollectionConfig& _enemyCollection = Inject();
     ICheatQuestsModel& _quests = Inject();
@@ -68,6 +81,10 @@ private:
     ILuckyDrawPersistence& _luckyDraw = Inject();
     std::vector<ICheatAbstractFeatureInboxMessage*> _inboxMessages = InjectAll();
     IArenaPersistence& _arena = Inject();
+    JewelType _jewelType = JewelType::Health;
+    int _jewelLevel = 1;
+    int _jewelAmount = 1;
+    int _pairAmount = 1;
 };
 
 } // namespace brackwold

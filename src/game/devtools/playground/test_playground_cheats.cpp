@@ -12,7 +12,7 @@
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/run/player/heroes/i_hero_model.h"
-#include "game/run/player/player_hero_view.h"
+#include "game/run/player/i_player_hero.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ Task<> TestPlaygroundCheats::TestAllWeaponsAsync() {
     const CancellationToken token = _weaponTest.Token();
     _spawner.TestPlaygroundSettings().SpawningEnabled = true;
     OnPropertyChanged("SpawningEnabled");
-    HumanoidAnimation& animation = _heroView.HumanoidAnimation();
+    HumanoidAnimation& animation = _playerHero.HumanoidAnimation();
     for (const CharacterData* hero : _heroConfig.Heroes()) {
         animation.SetHero(hero->SkeletalHeroData);
         animation.Reset();

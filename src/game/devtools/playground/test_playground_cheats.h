@@ -16,7 +16,7 @@ class IGenericMessageService;
 class IHeroModel;
 class ILevelModel;
 class IPowerUpsPool;
-class PlayerHeroView;
+class IPlayerHero;
 struct EnemyCollectionConfig;
 struct HeroConfig;
 
@@ -44,7 +44,7 @@ private:
     const IChapterScalingModel& _scaling = Inject();
     ICheatChapterScalingModel& _cheatScaling = Inject();
     const HeroConfig& _heroConfig = Inject();
-    PlayerHeroView& _heroView = Inject();
+    IPlayerHero& _playerHero = Inject();
     IPowerUpsPool& _pool = Inject();
     IGenericMessageService& _messages = Inject();
     IHeroModel& _hero = Inject();

@@ -5,7 +5,7 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 status=0
 for binary in build/release/brackwold build/release/playtest; do
-    for word in CheatContainer DebugOptionsOverlay GiveMeEverything __MostUsed; do
+    for word in CheatContainer DebugOptionsOverlay DebugSavegamePanel TestPlaygroundCheats GiveMeEverything __MostUsed; do
         if grep -qa "$word" "$binary"; then
             echo "error: $binary holds '$word', which only debug builds may" >&2
             status=1

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -93,6 +94,8 @@ void DebugOptionsOverlayPresenter::SetOpen(bool isOpen) {
         _pause.Unpause();
     }
     if (isOpen) {
+        // Each opening starts at the top, with the shortcuts.
+        _categories.clear();
         Rebuild();
         View().Scroll->ScrollTo(0);
     }
@@ -104,15 +107,26 @@ void DebugOptionsOverlayPresenter::Rebuild() {
     _rows.clear();
     Node& rows = *View().Rows;
     rows.DestroyChildren();
+    std::set<std::string> categories;
+    Widget* opened = nullptr;
     for (const IDebugOptionsOverlay::Group& group : _overlay.Groups()) {
         auto& title = InstantiateTemplateForComponent<DebugOptionGroupView>(_scope, "devtools/group_row", &rows);
         title.Title->SetText(group.Category);
+        categories.insert(group.Category);
+        // A category that has just been opened lies below the shortcuts and the list of categories: show it.
+        if (!opened && !_categories.empty() && !_categories.contains(group.Category))
+            opened = title.GetNode().Get<Widget>();
         for (const CheatOptionPtr& option : group.Options) {
             auto& view = InstantiateTemplateForComponent<DebugOptionRowView>(_scope, "devtools/option_row", &rows);
             Bind(*option, view);
             _rows.push_back({option.get(), &view});
             Refresh(_rows.back());
         }
+    }
+    _categories = std::move(categories);
+    if (opened) {
+        rows.Get<Widget>()->RebuildLayout();
+        View().Scroll->ScrollTo(*opened, false, 0.03f);
     }
 }
 

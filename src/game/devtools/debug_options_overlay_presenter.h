@@ -5,6 +5,8 @@
 #include "base/lifetime/disposer.h"
 #include "game/devtools/cheat_option.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -44,6 +46,8 @@ private:
     DebugOptionsOverlayView* _view = nullptr;
     TransientDisposer _rowsDisposer;
     std::vector<Row> _rows;
+    /// The categories listed by the last rebuild.
+    std::set<std::string> _categories;
     bool _isDirty = false;
     bool _pausedByOverlay = false;
     bool _isRefreshing = false;

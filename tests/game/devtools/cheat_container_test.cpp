@@ -1,40 +1,13 @@
-#include "game/devtools/i_debug_options_overlay.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "playtest/core/scenes.h"
-#include "tests/game/game_fixture.h"
-
-#include <algorithm>
+#include "tests/game/devtools/overlay_test.h"
 
 #include <gtest/gtest.h>
 
 namespace brackwold {
 namespace {
 
-class CheatContainerTest : public GameTest {
-protected:
-    std::vector<IDebugOptionsOverlay::Group> Groups() { return Resolve<IDebugOptionsOverlay>().Groups(); }
-
-    const IDebugOptionsOverlay::Group* Find(const std::string& category) {
-        static std::vector<IDebugOptionsOverlay::Group> groups;
-        groups = Groups();
-        const auto found = std::ranges::find(groups, category, &IDebugOptionsOverlay::Group::Category);
-        return found == groups.end() ? nullptr : &*found;
-    }
-
-    int CountOf(const std::string& category, const std::string& label) {
-        const IDebugOptionsOverlay::Group* group = Find(category);
-        return group ? static_cast<int>(std::ranges::count(group->Options, label,
-                                                           [](const CheatOptionPtr& option) { return option->Label; }))
-                     : 0;
-    }
-
-    void Run(const std::string& category, const std::string& label) {
-        for (const CheatOptionPtr& option : Find(category)->Options)
-            if (option->Label == label)
-                return option->Run();
-        FAIL() << "no " << label << " in " << category;
-    }
-};
+using CheatContainerTest = OverlayTest;
 
 TEST_F(CheatContainerTest, OpensAndClosesACategoryAndRemembersItAcrossScopes) {
     ASSERT_EQ(CountOf("_Categories", "+Currency"), 1);

@@ -14,7 +14,9 @@ void ReadAllTuning(Harness& game) {
         game.Restart();
     }
     for (const std::string& problem : game.Resolve<Assets>().Shared<ConfigLibrary>().Check())
-        LogError("{}", problem);
+        // The developer tools, which read their own tuning, are compiled into debug builds alone.
+        if (BRACKWOLD_DEBUG || !problem.starts_with("config/devtools/"))
+            LogError("{}", problem);
 }
 
 const Registered<ContentCheck> Tuning({"tuning", ReadAllTuning});

@@ -9,8 +9,17 @@ namespace {
 #if BRACKWOLD_DEBUG
 void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/devtools/main_screen", "key f1 \n wait 0.5");
-    gallery.AddScript("panels/devtools/currency_open", "key f1 \n tap +Currency \n wait 0.5");
+    gallery.AddScript("panels/devtools/categories", "key f1 \n tap +Currency \n tap -Hide \n wait 0.5");
     gallery.AddScript("panels/devtools/run", "run \n key f1 \n wait 0.5");
+    for (const char* category : {"Currency", "Ads", "Audio", "Logger", "Iaps", "MainScreen", "Boss-Event", "Guilds"})
+        gallery.AddScript(std::string("panels/devtools/open_") + category,
+                          std::string("key f1 \n tap +") + category + " \n wait 0.5");
+    gallery.AddScript("panels/devtools/open_test_playground",
+                      "key f1 \n tap +MainScreen \n tap LoadTestPlayground \n until pauseButton \n "
+                      "tap +Test Playground \n wait 0.5");
+    gallery.AddScript("panels/devtools/savegames", "tap settingsButton \n tap debugSavegameButton \n wait 0.5");
+    gallery.AddScript("panels/devtools/savegames_players",
+                      "tap settingsButton \n tap debugSavegameButton \n tap playersPanelButton \n wait 0.5");
 }
 
 const Registered<GallerySection> DeveloperOptions({"devtools", AddPictures});

@@ -13,7 +13,7 @@ void TransientLogger::Write(LogType type, std::string_view message, std::string_
     case LogType::Exception: WriteLog(LogLevel::Error, line); break;
     case LogType::Warning: WriteLog(LogLevel::Warning, line); break;
     case LogType::Log:
-        if (_isEnabled)
+        if (_isEnabled && GlobalEnable)
             WriteLog(LogLevel::Info, line);
         break;
     case LogType::Assert: break;

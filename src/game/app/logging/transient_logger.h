@@ -13,6 +13,10 @@ class TransientLogger final : public ILogger {
 public:
     explicit TransientLogger(std::string tag) : _prefixTag(std::move(tag)) {}
 
+    /// While false, no logger writes lines of the type Log; the other types still pass. The developer options switch
+    /// it for the whole process.
+    static inline bool GlobalEnable = true;
+
     void Write(LogType type, std::string_view message, std::string_view description) override;
     void SetEnabled(bool isEnabled) override { _isEnabled = isEnabled; }
     bool IsEnabled() const override { return _isEnabled; }

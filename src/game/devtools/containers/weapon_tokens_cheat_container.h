@@ -26,22 +26,4 @@ private:
     ICollectionPersistence& _collection = Inject();
 };
 
-class BackendCheatContainer;
-class CurrencyCheatContainer;
-
-/// The main screen's most used options, always open.
-class MainScreenMostUsedCheats final : public CheatContainer {
-public:
-    static constexpr const char* KCategoryName = "__MostUsed";
-
-    MainScreenMostUsedCheats();
-    std::string CategoryName() const override { return KCategoryName; }
-    bool AlwaysShow() const override { return true; }
-
-private:
-    CurrencyCheatContainer& _currencies = Inject();
-    WeaponTokensCheatContainer& _tokens = Inject();
-    BackendCheatContainer& _backend = Inject();
-};
-
 } // namespace brackwold

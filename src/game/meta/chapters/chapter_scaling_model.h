@@ -13,7 +13,10 @@ class ILevelStateModel;
 class IProgressPersistence;
 
 /// Takes the enemy factors from the chapter, and ramps them up over a coin rush or over the run of a timed mode.
-class ChapterScalingModel final : public IChapterScalingModel, public IInitializable, public IFixedTickable {
+class ChapterScalingModel final : public IChapterScalingModel,
+                                  public ICheatChapterScalingModel,
+                                  public IInitializable,
+                                  public IFixedTickable {
 public:
     void Initialize() override;
     void FixedTick() override;
@@ -22,6 +25,9 @@ public:
     float EnemyDamageFactor() const override { return _factors.Damage; }
     float EnemyMovementSpeedFactor() const override { return _factors.Speed; }
     int HighestUnlockedChapter() const override;
+    void SetEnemyHealthFactor(float factor) override { _factors.Health = factor; }
+    void SetEnemyDamageFactor(float factor) override { _factors.Damage = factor; }
+    void SetEnemyMovementSpeedFactor(float factor) override { _factors.Speed = factor; }
 
 private:
     using Factors = EnemyStatMultiplierData;

@@ -15,4 +15,14 @@ public:
     virtual int HighestUnlockedChapter() const = 0;
 };
 
+/// Sets the factors by hand, for the test playground. A mode that ramps its factors goes on ramping from there.
+class ICheatChapterScalingModel {
+public:
+    virtual ~ICheatChapterScalingModel() = default;
+
+    virtual void SetEnemyHealthFactor(float factor) = 0;
+    virtual void SetEnemyDamageFactor(float factor) = 0;
+    virtual void SetEnemyMovementSpeedFactor(float factor) = 0;
+};
+
 } // namespace brackwold

@@ -24,4 +24,15 @@ public:
     virtual Observable<std::string> OpenQuestForHero(HeroId hero) const = 0;
 };
 
+/// For the developer options: finish a quest, or draw a new batch, of one type.
+class ICheatQuestsModel {
+public:
+    virtual ~ICheatQuestsModel() = default;
+
+    /// The first quest that is neither completed nor claimed gets its whole target; with none, nothing happens.
+    virtual void CompleteNext(QuestType type) = 0;
+    /// A new batch, dated today, replaces the current one, whose rewards are collected first as at a reset.
+    virtual void SpawnNewQuests(QuestType type) = 0;
+};
+
 } // namespace brackwold

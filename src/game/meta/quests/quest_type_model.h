@@ -36,10 +36,11 @@ public:
     const ReactiveProperty<int>& RewardsClaimed() const override { return _rewardsClaimed; }
     bool CanCollectReward() const override;
     ItemDto CollectReward() override;
+    /// Collects what the batch still owes and draws a new one, dated today.
+    void Reset();
 
 private:
     void ResetIfDue();
-    void Reset();
     void CollectSilently();
     void InitializeQuests();
     void Recount();

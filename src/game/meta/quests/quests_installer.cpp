@@ -20,7 +20,7 @@ namespace brackwold {
 void InstallQuests(Container& container) {
     BindConfig<QuestConfig>(container, "meta/quests");
     BindSavegame<QuestFeatureSavegame>(container);
-    container.BindInterfacesAsSingleTo<QuestsPoolModel, IQuestsPoolModel>();
+    container.BindInterfacesAsSingleTo<QuestsPoolModel, IQuestsPoolModel, ICheatQuestsModel>();
     container.BindInterfacesAsSingleTo<QuestChooserModel>();
     container.BindInterfacesAsSingleTo<QuestValidationModel>();
     container.BindInterfacesAsSingleTo<QuestGoalEvents>();

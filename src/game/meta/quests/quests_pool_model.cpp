@@ -39,6 +39,19 @@ IQuestTypeModel& QuestsPoolModel::QuestsOf(QuestType type) const {
     return *_sets.GetValue(type);
 }
 
+void QuestsPoolModel::CompleteNext(QuestType type) {
+    for (const QuestPtr& quest : QuestsOf(type).Quests()) {
+        if (!quest->IsCompleted().Value() && !quest->IsClaimed().Value()) {
+            quest->AddToProgress(static_cast<float>(quest->Target()));
+            return;
+        }
+    }
+}
+
+void QuestsPoolModel::SpawnNewQuests(QuestType type) {
+    _sets.GetValue(type)->Reset();
+}
+
 bool QuestsPoolModel::HasOpenQuestFor(WeaponId weaponId) const {
     return FindOpenQuest(QuestSubject::Weapon, static_cast<int>(weaponId)) != nullptr;
 }

@@ -17,7 +17,7 @@ class QuestTypeModel;
 struct QuestFeatureSavegame;
 
 /// Makes the three sets, and starts them once the player is past the tutorial's run.
-class QuestsPoolModel final : public IQuestsPoolModel, public IInitializable {
+class QuestsPoolModel final : public IQuestsPoolModel, public ICheatQuestsModel, public IInitializable {
 public:
     QuestsPoolModel();
 
@@ -25,6 +25,8 @@ public:
     IQuestTypeModel& QuestsOf(QuestType type) const override;
     bool HasOpenQuestFor(WeaponId weaponId) const override;
     Observable<std::string> OpenQuestForHero(HeroId hero) const override;
+    void CompleteNext(QuestType type) override;
+    void SpawnNewQuests(QuestType type) override;
 
 private:
     /// The one that resets soonest, or null.

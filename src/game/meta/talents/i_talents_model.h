@@ -38,4 +38,15 @@ public:
     virtual void ResetTalents() = 0;
 };
 
+/// For the developer options: talents for nothing.
+class ICheatTalentsModel {
+public:
+    virtual ~ICheatTalentsModel() = default;
+
+    /// One newly rolled talent, unless the total is at its highest.
+    virtual void QuickTalentUpgrade() = 0;
+    /// Quick upgrades until the total is at its highest.
+    virtual void MaxOutTalents() = 0;
+};
+
 } // namespace brackwold

@@ -124,4 +124,10 @@ void TalentSelectionModel::QuickTalentUpgrade() {
         _talents.LevelUp(Draw().BestOfRoll());
 }
 
+void TalentSelectionModel::MaxOutTalents() {
+    // Each upgrade adds a level to the total, so this many always suffice.
+    for (int left = _config.MaxTalentLevel; left > 0 && !_talents.IsMaxLevel(); --left)
+        QuickTalentUpgrade();
+}
+
 } // namespace brackwold

@@ -5,6 +5,7 @@
 #include "base/reactive/subject.h"
 #include "base/tasks/task.h"
 #include "base/tasks/task_owner.h"
+#include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/talent_draw.h"
 
 namespace brackwold {
@@ -16,7 +17,7 @@ class ItemCatalog;
 class TalentsPersistence;
 
 /// One purchase: rolls of three talents, reshuffles for gems, and the pick that pays.
-class TalentSelectionModel final : public TaskOwner {
+class TalentSelectionModel final : public ICheatTalentsModel, public TaskOwner {
 public:
     /// Starts a purchase, and ends with the id of the talent that was picked.
     Task<int> ShowOptions();
@@ -50,7 +51,8 @@ public:
     TalentList FilterAvailableTalents() const;
 
     /// For cheats and test set-ups: one level for nothing, unless the total is at its highest.
-    void QuickTalentUpgrade();
+    void QuickTalentUpgrade() override;
+    void MaxOutTalents() override;
 
 private:
     TalentDraw Draw() const;

@@ -46,7 +46,7 @@ void InstallTalents(Container& container) {
     container.BindInterfacesAsSingleTo<TalentsPersistence>();
     container.BindInterfacesAsSingleTo<TalentItemsProcessor, IProcessor>();
     container.BindInterfacesAsSingleTo<TalentsModel, ITalentsModel>();
-    container.BindInterfacesAsSingleTo<TalentSelectionModel>();
+    container.BindInterfacesAsSingleTo<TalentSelectionModel, ICheatTalentsModel>();
     container.BindInterfacesAsSingleTo<TalentMigration>();
     container.BindInterfacesAsSingleTo<TalentSelectionOfferModel, ITalentSelectionOfferModel>();
     container.BindInterfacesAsSingleTo<TalentsRerollOfferModel, ITalentsRerollOfferModel>();

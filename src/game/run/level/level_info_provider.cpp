@@ -7,6 +7,7 @@
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/level/i_level_state_model.h"
+#include "game/run/level/playground_preset_config.h"
 
 namespace brackwold {
 namespace {
@@ -44,11 +45,20 @@ void LevelInfoProvider::ChooseLevel() {
                     _modes.Resolve<const IArenaModeConfig>().GetArenaBackgroundConfig(_state.Arena().Stage));
     case GameMode::BossEvent:
         return Take(_state.BossEvent().Settings.Chapter, _state.BossEvent().Settings.BossDungeonBackground);
-    case GameMode::TestPlayground:
-        return Take(_state.TestPlayground()->ChapterData, _state.TestPlayground()->Background);
+    case GameMode::TestPlayground: return ChooseTestPlayground();
     case GameMode::HeroPlayground: return ChooseHeroPlayground();
     default: ThrowUnsupportedMode(_gameMode);
     }
+}
+
+void LevelInfoProvider::ChooseTestPlayground() {
+    const PlaygroundPresetConfig& preset = *_state.TestPlayground();
+    if (preset.ChapterData.LevelConfig)
+        return Take(preset.ChapterData, preset.Background);
+    // A preset without waves plays chapter 1's waves and ground, with the preset's own factors and rewards.
+    brackwold::ChapterData chapter = preset.ChapterData;
+    chapter.LevelConfig = _modes.Resolve<const ChapterConfig>().GetChapterData(1, GameMode::Normal).LevelConfig;
+    Take(chapter, _areas.GetAreaData(1).LevelBackgroundConfig);
 }
 
 void LevelInfoProvider::ChooseHeroPlayground() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void ChooseLevel();
+    void ChooseTestPlayground();
     void ChooseHeroPlayground();
     void Take(const brackwold::ChapterData& chapterData, const ConfigRef<LevelBackgroundConfig>& background);
 

@@ -13,6 +13,7 @@
 #include "game/run/level/level_presenter.h"
 #include "game/run/level/level_revive_model.h"
 #include "game/run/level/level_reward_model.h"
+#include "game/run/level/test_playground_preset.h"
 #include "game/run/level/views/coin_rush_bar_presenter.h"
 #include "game/run/level/views/coin_rush_bar_view.h"
 #include "game/run/level/views/wave_complete_panel_presenter.h"
@@ -34,8 +35,9 @@ void InstallLevel(Container& container) {
     container.BindInterfacesAsSingleTo<LevelReviveModel, ILevelReviveModel>();
     container.BindInterfacesAsSingleTo<LevelModel, ILevelModel, ICheatLevelModel>();
     container.BindInterfacesAsSingleTo<LevelAnnouncer>();
+    container.BindInterfacesAsSingleTo<TestPlaygroundPreset>();
     container.BindInterfacesAsSingleTo<LevelPresenter, ILevelPresenter>();
-    container.BindInterfacesAsSingleTo<ChapterScalingModel, IChapterScalingModel>();
+    container.BindInterfacesAsSingleTo<ChapterScalingModel, IChapterScalingModel, ICheatChapterScalingModel>();
 }
 
 } // namespace brackwold

@@ -20,6 +20,7 @@
 #include "game/run/level/i_level_payment_model.h"
 #include "game/run/level/i_run_resume_model.h"
 #include "game/run/level/level_announcer.h"
+#include "game/run/level/test_playground_preset.h"
 #include "game/run/pickups/i_breakable_item_spawner.h"
 #include "game/run/pickups/i_chest_pickup_model.h"
 #include "game/run/pickups/i_magnet_item_effect.h"
@@ -89,6 +90,9 @@ Task<> LevelPresenter::StartLevel() {
         _camera.SetZoom(_camera.GetDefaultSizeForMode(_level.GameMode()), IntroZoomSeconds);
         co_await AwaitSeconds(IntroZoomSeconds);
     }
+    // The preset decides whether level-ups count, so it comes before the starting upgrades.
+    if (_level.GameMode() == GameMode::TestPlayground)
+        _playgroundPreset.Apply();
     QueueStartingUpgrades();
     co_await StartWave();
 }

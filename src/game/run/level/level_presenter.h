@@ -33,6 +33,7 @@ class ItemCatalog;
 class ITutorialPersistence;
 class LevelAnnouncer;
 class PlayerHeroView;
+class TestPlaygroundPreset;
 struct LevelWaveData;
 
 /// Decides when a wave ends, and runs everything that happens between two of them.
@@ -83,6 +84,7 @@ private:
     IRunResumeModel& _runResume = Inject();
     IBattlePassLevelRewardModel& _battlePass = Inject();
     ISocialMatchStatisticsModel& _matchStatistics = Inject();
+    TestPlaygroundPreset& _playgroundPreset = Inject();
 };
 
 } // namespace brackwold

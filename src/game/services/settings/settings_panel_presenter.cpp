@@ -20,6 +20,7 @@
 
 namespace brackwold {
 
+class DebugSavegamePanelView;
 class LanguageSelectionPanelView;
 class StorePagePanelView;
 class SupportPagePanelView;
@@ -47,6 +48,11 @@ void SettingsPanelPresenter::InitializeView() {
     onClick(view.UserInfoButton, [this] { Copy(DescribeUser()); });
     onClick(view.CopyWebstoreId, [this] { Copy(_userInfo.GetBackendUserId()); });
     onClick(view.RestorePurchasesButton, [this] { _purchases.RestoreTransactions(); });
+#if BRACKWOLD_DEBUG
+    // A release has no debug savegame panel at all.
+    view.DebugSavegameButton->SetActive(true);
+    onClick(view.DebugSavegameButton, [this] { Panels().OpenAndReturn<DebugSavegamePanelView>(); });
+#endif
 }
 
 void SettingsPanelPresenter::OnBeforeOpen() {

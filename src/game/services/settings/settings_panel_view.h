@@ -30,10 +30,12 @@ public:
     ReactiveButton* CopyWebstoreId = nullptr;
     ReactiveButton* RestorePurchasesButton = nullptr;
     AuthenticationView* Authentication = nullptr;
+    /// Opens the debug savegame panel; shown in debug builds only.
+    ReactiveButton* DebugSavegameButton = nullptr;
 
     COMPONENT(SettingsPanelView, MusicButton, MusicSlider, SfxButton, SoundSlider, PerformanceToggle, VibrationOption,
               VibrationToggle, LanguageButton, NotificationsButton, RateUsButton, SupportButton, JoinCommunity, UserId,
-              UserInfoButton, CopyWebstoreId, RestorePurchasesButton, Authentication);
+              UserInfoButton, CopyWebstoreId, RestorePurchasesButton, Authentication, DebugSavegameButton);
 };
 
 } // namespace brackwold

@@ -8,10 +8,10 @@ namespace brackwold {
 class IPickUpItemHandler;
 class IPlayerChargedEffectModel;
 class IPlayerStatsModel;
+class ISpiritCircle;
 class IStatModifierPool;
 class ShamanCompanionModel;
 class ShamanCompanionView;
-class ISpiritCircle;
 struct PlayerHitDto;
 struct ShamanUltimateSettings;
 

@@ -22,6 +22,8 @@ protected:
 
     /// Steps as in a .play file, one a line.
     void Play(std::string_view script) { RunScript(*this, script); }
+    /// Waits for the offer popup that the main screen brings, and closes it as a player would.
+    void CloseOfferPopup() { Play("close-offer-popup"); }
 
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(Errors, {}); }

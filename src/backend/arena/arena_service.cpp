@@ -14,8 +14,8 @@ void ArenaService::Install(BackendServer& server) {
 void ArenaService::RunSchedule(std::int64_t nowMs) {
     if (!_bundles)
         return;
-    const std::string bundle = ArenaEventSchedule::BundleName(ArenaEventSchedule::BundleIndexAt(TicksOfUnixMs(nowMs)));
-    PointEntriesAtBundle(_store, *_bundles, "arena-events-schedule", nowMs, bundle, ArenaEventSchedule::BundlePrefix,
+    const std::string bundle = ArenaEventSchedule.BundleName(ArenaEventSchedule.BundleIndexAt(TicksOfUnixMs(nowMs)));
+    PointEntriesAtBundle(_store, *_bundles, "arena-events-schedule", nowMs, bundle, ArenaEventSchedule.BundlePrefix,
                          RealtimeDbKeys::GetArenaEventsPath);
 }
 

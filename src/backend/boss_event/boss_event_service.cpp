@@ -235,8 +235,8 @@ std::string BossEventService::GetLeaderboard(const Context& context) {
 void BossEventService::RunSchedule(std::int64_t nowMs) {
     if (!_bundles)
         return;
-    const std::string bundle = BossEventSchedule::BundleName(BossEventSchedule::BundleIndexAt(TicksOfUnixMs(nowMs)));
-    PointEntriesAtBundle(_store, *_bundles, ScheduleJob, nowMs, bundle, BossEventSchedule::BundlePrefix,
+    const std::string bundle = BossEventSchedule.BundleName(BossEventSchedule.BundleIndexAt(TicksOfUnixMs(nowMs)));
+    PointEntriesAtBundle(_store, *_bundles, ScheduleJob, nowMs, bundle, BossEventSchedule.BundlePrefix,
                          RealtimeDbKeys::GetBossDungeonEventPath);
 }
 

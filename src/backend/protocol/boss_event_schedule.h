@@ -1,42 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <string>
+#include "backend/protocol/event_schedule.h"
 
 namespace brackwold {
 
-/// The rule that lays the boss events out: from a fixed start, one event after another with no gap, the kits taken in
-/// turn. The bake writes them into numbered bundles of a few weeks each, and the backend points the schedule entry at
-/// the bundle of the day. Each bundle also lists the event before its first and the one after its last, so that the
-/// finished event stays listed and the next one is always due. Times are ticks of 100 ns since 0001-01-01 UTC.
-namespace BossEventSchedule {
-
-/// Monday 2026-01-05, 00:00 UTC.
-inline constexpr std::int64_t EpochTicks = 639'031'680'000'000'000;
-inline constexpr std::int64_t TicksPerDay = 864'000'000'000;
-inline constexpr std::int64_t EventTicks = 3 * TicksPerDay;
-inline constexpr int EventsPerBundle = 10;
-inline constexpr int BundleCount = 36;
-/// Event ids begin so, which no other mode's do.
-inline constexpr const char* IdPrefix = "boss-";
-inline constexpr const char* BundlePrefix = "boss_event_";
-
-inline std::string BundleName(int index) {
-    return BundlePrefix + std::to_string(index) + ".json";
-}
-
-/// The bundle for a time; before the first and after the last, the nearest.
-inline int BundleIndexAt(std::int64_t ticks) {
-    const std::int64_t window = EventTicks * EventsPerBundle;
-    const std::int64_t index = ticks < EpochTicks ? 0 : (ticks - EpochTicks) / window;
-    return static_cast<int>(std::min<std::int64_t>(index, BundleCount - 1));
-}
-
-inline std::string EventId(int number) {
-    return IdPrefix + std::to_string(number);
-}
-
-} // namespace BossEventSchedule
+/// The boss events: three days each, ten to a bundle.
+inline constexpr EventSchedule BossEventSchedule{
+    .EventTicks = 3 * EventSchedule::TicksPerDay,
+    .EventsPerBundle = 10,
+    .BundleCount = 36,
+    .IdPrefix = "boss-",
+    .BundlePrefix = "boss_event_",
+};
 
 } // namespace brackwold

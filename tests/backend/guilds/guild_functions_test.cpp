@@ -1,13 +1,4 @@
-#include "backend/backend_server.h"
-#include "backend/protocol/guild_documents.h"
-#include "backend/protocol/guild_messages.h"
-#include "backend/store/i_backend_store.h"
-#include "base/crypto/entropy.h"
-#include "base/files/memory_file_system.h"
-#include "base/json/json.h"
-#include "base/records/serialization.h"
-#include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/guild_fixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,88 +9,6 @@
 
 namespace brackwold {
 namespace {
-
-/// 2026-12-10 12:00 UTC.
-constexpr std::int64_t December10 = 1796904000000;
-constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
-using Codes = BackendResponseCodes;
-
-/// The service on a store of the test's kind, with players who call it as the game does.
-struct GuildFixture : testing::TestWithParam<StoreKind> {
-    void SetUp() override {
-        if (!stores.Prepare(GetParam()))
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
-        store = stores.Open(files, clock);
-        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
-    }
-
-    struct Player {
-        std::string Token;
-        std::string UserId;
-    };
-
-    Player Create(char secret, const std::string& name, int chapter = 12) {
-        const SignInAnswer answer = server->SignIn({"device", std::string(64, secret)});
-        const Player player{answer.Token, answer.UserId};
-        CreateUserRequest request{name, "3", StatsData{}, BattlePassData{}};
-        request.Stats->HighestUnlockedChapter = chapter;
-        EXPECT_TRUE(Answer(Call(player, BackendFunctions::CreateUserFunc, Serialize(request))).Success);
-        return player;
-    }
-
-    std::string Call(const Player& player, const char* function, const std::string& content) {
-        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), player.Token);
-    }
-
-    template <typename T = EmptyResponse>
-    BackendResponseDTO<T> Answer(const std::string& text) {
-        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
-    }
-
-    /// The error code of a call, 0 for a success.
-    template <typename Request>
-    int Code(const Player& player, const char* function, const Request& request) {
-        return Answer(Call(player, function, Serialize(request))).ErrorCode;
-    }
-
-    std::string Found(const Player& founder, const std::string& name, GuildStatusType status = GuildStatusType::Open) {
-        CreateGuildRequest request{name, "We hunt", "en", status, GuildActivityType::Casual, 0, "Forged", "99", {}};
-        EXPECT_EQ(Code(founder, BackendFunctions::CreateGuildFunc, request), 0);
-        return GuildIdOf(founder);
-    }
-
-    Json Document(const std::string& collection, const std::string& id) {
-        std::optional<std::string> text;
-        store->Read([&](IStoreTransaction& transaction) { text = transaction.Document(collection, id); });
-        return text ? ParseJson(*text) : Json();
-    }
-    Json Social(const Player& player) { return Document("production-social", player.UserId); }
-    std::string GuildIdOf(const Player& player) { return Social(player).value("guildId", ""); }
-    Json Guild(const std::string& guildId) { return Document("production-guilds", guildId); }
-
-    std::vector<MessageContent> Chat(const std::string& guildId, std::vector<std::string>* ids = nullptr) {
-        std::vector<StoredDocument> lines;
-        store->Read([&](IStoreTransaction& transaction) {
-            lines = transaction.DocumentsByRank("production-guilds/" + guildId + "/chat", std::nullopt, 0);
-        });
-        std::vector<MessageContent> chat;
-        for (const StoredDocument& line : lines) {
-            chat.push_back(ParseRecord<MessageContent>(line.Json, JsonFormat::Wire()));
-            if (ids)
-                ids->push_back(line.Id);
-        }
-        return chat;
-    }
-
-    ManualClock clock;
-    SeededEntropy entropy{11};
-    MemoryFileSystem files;
-    TestStores stores;
-    std::unique_ptr<IBackendStore> store;
-    ServerConfig config;
-    std::unique_ptr<BackendServer> server;
-};
 
 using GuildFunctionsTest = GuildFixture;
 

@@ -1,71 +1,15 @@
-#include "backend/backend_server.h"
-#include "backend/protocol/guild_documents.h"
-#include "backend/protocol/guild_messages.h"
-#include "backend/store/i_backend_store.h"
-#include "base/crypto/entropy.h"
-#include "base/files/memory_file_system.h"
-#include "base/json/json.h"
-#include "base/records/serialization.h"
-#include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/guild_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace brackwold {
 namespace {
 
-/// 2026-12-10 12:00 UTC, inside mission 49 (7 to 14 December).
-constexpr std::int64_t December10 = 1796904000000;
-constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+/// The mission that runs on the fixture's first day (7 to 14 December).
 constexpr const char* Running = "guild-mission-49";
-using Codes = BackendResponseCodes;
 
-struct GuildMissionFixture : testing::TestWithParam<StoreKind> {
-    void SetUp() override {
-        if (!stores.Prepare(GetParam()))
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
-        store = stores.Open(files, clock);
-        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
-    }
-
-    struct Player {
-        std::string Token;
-        std::string UserId;
-    };
-
-    Player Create(char secret, const std::string& name) {
-        const SignInAnswer answer = server->SignIn({"device", std::string(64, secret)});
-        const Player player{answer.Token, answer.UserId};
-        EXPECT_TRUE(Answer(Call(player, BackendFunctions::CreateUserFunc,
-                                Serialize(CreateUserRequest{name, "3", StatsData{}, BattlePassData{}})))
-                        .Success);
-        return player;
-    }
-
-    std::string Call(const Player& player, const char* function, const std::string& content) {
-        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), player.Token);
-    }
-
-    template <typename T = EmptyResponse>
-    BackendResponseDTO<T> Answer(const std::string& text) {
-        return ParseRecord<BackendResponseDTO<T>>(text, JsonFormat::Wire());
-    }
-
-    std::string Found(const Player& founder, const std::string& name) {
-        const CreateGuildRequest request{name, "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0,
-                                         {},   {}, {}};
-        EXPECT_EQ(Answer(Call(founder, BackendFunctions::CreateGuildFunc, Serialize(request))).ErrorCode, 0);
-        return Social(founder).value("guildId", "");
-    }
-
-    void Join(const Player& player, const std::string& guildId) {
-        EXPECT_EQ(Answer<JoinGuildResponse>(
-                      Call(player, BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{guildId, "", {}, {}})))
-                      .ErrorCode,
-                  0);
-    }
-
+/// The guilds' fixture, with the calls of the missions.
+struct GuildMissionFixture : GuildFixture {
     BackendResponseDTO<RegisterGuildMissionRunResponse> Register(const Player& player, const std::string& guildId,
                                                                  const std::string& missionId, std::vector<Runs> runs) {
         return Answer<RegisterGuildMissionRunResponse>(
@@ -80,23 +24,9 @@ struct GuildMissionFixture : testing::TestWithParam<StoreKind> {
                  Serialize(CollectGuildMissionRewardsRequest{guildId, missionId})));
     }
 
-    Json Document(const std::string& collection, const std::string& id) {
-        std::optional<std::string> text;
-        store->Read([&](IStoreTransaction& transaction) { text = transaction.Document(collection, id); });
-        return text ? ParseJson(*text) : Json();
-    }
-    Json Social(const Player& player) { return Document("production-social", player.UserId); }
     Json Progress(const std::string& guildId, const std::string& missionId) {
         return Document("production-guilds/" + guildId + "/guildMissions", missionId);
     }
-
-    ManualClock clock;
-    SeededEntropy entropy{7};
-    MemoryFileSystem files;
-    TestStores stores;
-    std::unique_ptr<IBackendStore> store;
-    ServerConfig config;
-    std::unique_ptr<BackendServer> server;
 };
 
 using GuildMissionFunctionsTest = GuildMissionFixture;

@@ -33,7 +33,8 @@ TEST_F(MainScreenTest, EachModeKeepsItsPlaceAndHardNeverRunsAhead) {
     Chapters().SwitchMode();
     EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Hard, 3}));
     EXPECT_FALSE(Chapters().NextEnabled().Value());
-    Play("until popup \n tap popup/closeButton \n until-gone popup \n tap playButton \n expect on normal first");
+    CloseOfferPopup();
+    Play("tap playButton \n expect on normal first");
     Chapters().SwitchMode();
     EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Normal, 2}));
 }
@@ -51,8 +52,8 @@ TEST_F(MainScreenTest, ComingSoonFollowsTheLastChapter) {
     const int last = Resolve<const AreaConfig>().LastChapter();
     SkipToChapter(*this, last + 1);
     Restart();
-    Play("until popup \n tap popup/closeButton \n until-gone popup \n tap nextButton \n expect Coming soon \n "
-         "tap prevButton \n until playButton");
+    CloseOfferPopup();
+    Play("tap nextButton \n expect Coming soon \n tap prevButton \n until playButton");
     EXPECT_EQ(Selected().Chapter, last);
 }
 

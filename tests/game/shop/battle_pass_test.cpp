@@ -66,7 +66,7 @@ TEST_F(BattlePassTest, EachSeasonWearsItsThemeAndDecemberTheWinterOne) {
                           card->Find("headerOverlay")->IsActive(), card->Find("coinFall")->IsActive(),
                           Find("tier1/tierLeveBg")->Get<Image>()->SpriteName().Name};
     };
-    Play("chapter 5 \n restart \n until popup \n tap popup/closeButton \n currency BattlePoints 120 \n "
+    Play("chapter 5 \n restart \n close-offer-popup \n currency BattlePoints 120 \n "
          "tap battlePassWidget/button \n wait 1");
     EXPECT_EQ(shown(), std::tuple("ui/tile_blue", false, true, "ui/tile_green")) << "June: the classic look";
 

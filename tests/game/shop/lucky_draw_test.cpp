@@ -44,10 +44,8 @@ TEST_F(LuckyDrawTest, TheBoardEmptiesWithoutReplacementAndStaysEmptyAcrossAResta
 
 TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     const int eventId = Model().Id();
-    Play(R"(until popup
-            tap popup/closeButton
-            until-gone popup
-            tap 5d 15h 59m
+    CloseOfferPopup();
+    Play(R"(tap 5d 15h 59m
             until drawButton
             currency Gems 500
             tap drawButton

@@ -50,7 +50,7 @@ TEST_F(OfferPopupTest, BundlesShowTheirPiecesInTheirOwnTiles) {
     for (const Node* slot : Find("popup/dialog/jewelSet/setItemViews")->Children())
         shown += slot->IsActive() ? 1 : 0;
     EXPECT_EQ(shown, 2);
-    Play("expect Jewel of Might \n tap popup/closeButton \n until-gone popup");
+    Play("expect Jewel of Might \n close-offer-popup");
     popup.OpenForOffer(Offer(92), OfferPopupOpenBehaviour::Default, true);
     Play("until popup/dialog/fullSet/buyButton \n expect Epic Wizard \n expect 79 168 Coins");
 }

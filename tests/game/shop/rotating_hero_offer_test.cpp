@@ -19,7 +19,8 @@ protected:
 
 TEST_F(RotatingHeroOfferTest, TheTileSellsTheHeroOfTheDayAtItsLevelAndMovesOnToAnother) {
     // The restart brings the recurring offer popup first.
-    Play("chapter 5 \n restart \n until popup \n tap popup/closeButton \n until-gone popup");
+    Play("chapter 5 \n restart");
+    CloseOfferPopup();
     IHeroModel& offered = Offer().HeroModel();
     ASSERT_FALSE(offered.IsUnlocked().Value());
     Play("tap heroesButton \n wait 1 \n tap hero_rotating_offer \n tap buyOfferButton \n tap payButton \n wait 2");

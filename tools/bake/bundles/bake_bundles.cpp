@@ -22,23 +22,23 @@ std::vector<SourceFile> MakeBossEventBundles(const SourceFile& kits) {
         throw BakeError(kits.Path.string(), "needs a Schedule and a list of Kits");
     const Json& list = source["Kits"];
     std::vector<SourceFile> bundles;
-    for (int index = 0; index < BossEventSchedule::BundleCount; ++index) {
+    for (int index = 0; index < BossEventSchedule.BundleCount; ++index) {
         Json bundle = source["Schedule"];
         Json events = Json::array();
-        const int first = index * BossEventSchedule::EventsPerBundle - 1;
-        for (int number = std::max(first, 0); number <= first + BossEventSchedule::EventsPerBundle + 1; ++number) {
+        const int first = index * BossEventSchedule.EventsPerBundle - 1;
+        for (int number = std::max(first, 0); number <= first + BossEventSchedule.EventsPerBundle + 1; ++number) {
             Json event = Json::object();
-            const std::int64_t start = BossEventSchedule::EpochTicks + number * BossEventSchedule::EventTicks;
-            event["Id"] = BossEventSchedule::EventId(number);
+            const std::int64_t start = BossEventSchedule.EpochTicks + number * BossEventSchedule.EventTicks;
+            event["Id"] = BossEventSchedule.EventId(number);
             event["StartTimeTicks"] = start;
             // Back to back: an event's end is inclusive, so it ends one tick before the next begins.
-            event["EndTimeTicks"] = start + BossEventSchedule::EventTicks - 1;
+            event["EndTimeTicks"] = start + BossEventSchedule.EventTicks - 1;
             for (const auto& [key, value] : list[static_cast<std::size_t>(number) % list.size()].items())
                 event[key] = value;
             events.push_back(std::move(event));
         }
         bundle["Events"] = std::move(events);
-        bundles.push_back({std::filesystem::path(BossEventSchedule::BundleName(index)), bundle.dump(1) + "\n"});
+        bundles.push_back({std::filesystem::path(BossEventSchedule.BundleName(index)), bundle.dump(1) + "\n"});
     }
     return bundles;
 }
@@ -77,17 +77,17 @@ std::vector<SourceFile> MakeArenaBundles(const SourceFile& kits) {
     const Json& list = source["Kits"];
     const Json& forge = source["ForgeWeapons"];
     std::vector<SourceFile> bundles;
-    for (int index = 0; index < ArenaEventSchedule::BundleCount; ++index) {
+    for (int index = 0; index < ArenaEventSchedule.BundleCount; ++index) {
         Json bundle = source["Schedule"];
         Json events = Json::array();
-        const int first = index * ArenaEventSchedule::EventsPerBundle - 1;
-        const int last = first + ArenaEventSchedule::EventsPerBundle + 1;
+        const int first = index * ArenaEventSchedule.EventsPerBundle - 1;
+        const int last = first + ArenaEventSchedule.EventsPerBundle + 1;
         for (int number = std::max(first, 0); number <= last; ++number) {
-            const std::int64_t start = ArenaEventSchedule::EpochTicks + number * ArenaEventSchedule::EventTicks;
-            Json event = {{"Id", ArenaEventSchedule::EventId(number)},
+            const std::int64_t start = ArenaEventSchedule.EpochTicks + number * ArenaEventSchedule.EventTicks;
+            Json event = {{"Id", ArenaEventSchedule.EventId(number)},
                           {"StartTimeTicks", start},
                           // Back to back: an arena's end is inclusive, so it ends one tick before the next begins.
-                          {"EndTimeTicks", start + ArenaEventSchedule::EventTicks - 1},
+                          {"EndTimeTicks", start + ArenaEventSchedule.EventTicks - 1},
                           {"BalanceConfig", {{"ArenaRows", rows}}}};
             for (const auto& [key, value] : list[static_cast<std::size_t>(number) % list.size()].items())
                 event[key] = value;
@@ -95,19 +95,19 @@ std::vector<SourceFile> MakeArenaBundles(const SourceFile& kits) {
         }
         Json offers = Json::array();
         const std::int64_t firstDay =
-            (ArenaEventSchedule::EpochTicks + std::max(first, 0) * ArenaEventSchedule::EventTicks) /
-            ArenaEventSchedule::TicksPerDay;
-        const std::int64_t lastDay = (ArenaEventSchedule::EpochTicks + (last + 1) * ArenaEventSchedule::EventTicks) /
-                                     ArenaEventSchedule::TicksPerDay;
+            (ArenaEventSchedule.EpochTicks + std::max(first, 0) * ArenaEventSchedule.EventTicks) /
+            ArenaEventSchedule.TicksPerDay;
+        const std::int64_t lastDay = (ArenaEventSchedule.EpochTicks + (last + 1) * ArenaEventSchedule.EventTicks) /
+                                     ArenaEventSchedule.TicksPerDay;
         for (std::int64_t day = firstDay; day < lastDay; ++day) {
-            const std::int64_t count = day - ArenaEventSchedule::EpochTicks / ArenaEventSchedule::TicksPerDay;
-            offers.push_back({{"OfferDate", day * ArenaEventSchedule::TicksPerDay},
+            const std::int64_t count = day - ArenaEventSchedule.EpochTicks / ArenaEventSchedule.TicksPerDay;
+            offers.push_back({{"OfferDate", day * ArenaEventSchedule.TicksPerDay},
                               {"IsJoker", count % 7 == 6},
                               {"WeaponId", forge[static_cast<std::size_t>(count) % forge.size()]}});
         }
         bundle["Events"] = std::move(events);
         bundle["Offers"] = std::move(offers);
-        bundles.push_back({std::filesystem::path(ArenaEventSchedule::BundleName(index)), bundle.dump() + "\n"});
+        bundles.push_back({std::filesystem::path(ArenaEventSchedule.BundleName(index)), bundle.dump() + "\n"});
     }
     return bundles;
 }

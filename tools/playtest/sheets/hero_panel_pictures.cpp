@@ -17,10 +17,10 @@ struct Screen {
 
 constexpr std::string_view Newcomer = "chapter 4 \n currency Gems 100 \n tap heroesButton \n";
 constexpr std::string_view Veteran = "hero Knight 44 9 \n hero DarkRanger 12 \n hero ArcaneMage 19 6 0 \n chapter 9 \n"
-                                     "until popup \n tap popup/closeButton \n until-gone popup \n currency Coins 90000 "
+                                     "close-offer-popup \n currency Coins 90000 "
                                      "\n currency HeroOrb 400 \n currency SkillBookCore 12 \n"
                                      "give HeroShards/HeroShardConcrete/Knight 60 \n tap heroesButton \n";
-constexpr std::string_view Master = "hero ArcaneMage 120 30 \n chapter 9 \n until popup \n tap popup/closeButton \n"
+constexpr std::string_view Master = "hero ArcaneMage 120 30 \n chapter 9 \n close-offer-popup \n"
                                     "tap heroesButton \n tap detailsButton \n";
 
 constexpr Screen Screens[] = {

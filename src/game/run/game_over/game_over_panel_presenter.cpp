@@ -9,8 +9,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/meta/rewards/tiles/reward_group_view.h"
-#include "game/meta/rewards/tiles/reward_item_view.h"
+#include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/run/game_over/game_over_hints.h"
@@ -169,19 +168,14 @@ void GameOverPanelPresenter::ShowResult() {
 }
 
 void GameOverPanelPresenter::UpdateRewards() {
-    RewardGroupView& group = *View().RewardGroup;
-    group.Clear();
+    std::vector<RewardTile> totals;
     for (const auto& [currency, amount] : _rewards.RewardsReceivedTotal()) {
-        if (amount == 0)
-            continue;
-        RewardItemView& tile = group.AddReward();
-        tile.SetIcon(_catalog.GetCurrencyConfig(currency).Icon);
-        tile.SetTitle(std::to_string(amount));
-        tile.SetTooltip(ToCurrencyName(currency));
-        tile.SetSubtitle(ScriptLocalization::total());
+        if (amount != 0)
+            totals.push_back({_catalog.GetCurrencyConfig(currency).Icon, std::to_string(amount),
+                              ScriptLocalization::total(), ToCurrencyName(currency)});
     }
-    const bool hasLoot = !group.SpawnedRewardItems().empty();
-    group.SetVisible(hasLoot);
+    _tiles.ShowTiles(*View().RewardGroup, totals);
+    const bool hasLoot = !totals.empty();
     _offers->Show(hasLoot && _level.CurrentChapter() > 0);
     View().SetCloseButtonVisible(_offers->IsOffering());
 }

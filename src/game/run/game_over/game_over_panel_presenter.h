@@ -16,6 +16,7 @@ class ILevelModel;
 class ILevelReviveModel;
 class IMagnetItemEffect;
 class IProgressPersistence;
+class IRewardsGroupFiller;
 class ISceneManagementService;
 class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
@@ -66,6 +67,7 @@ private:
     IUserIapGroupInfoProvider& _spending = Inject();
     IAnalyticsService& _analytics = Inject();
     const ItemCatalog& _catalog = Inject();
+    IRewardsGroupFiller& _tiles = Inject();
     const IBossEventConfig& _bossEvent = Inject();
     IRewardedAdButtonPresenterFactory& _adButtons = Inject();
     IDoubleRewardsPresenterFactory& _offersFactory = Inject();

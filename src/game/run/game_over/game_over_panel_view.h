@@ -9,7 +9,6 @@ class AdReactiveButton;
 class DoubleRewardsView;
 class IAudioService;
 class Label;
-class RewardGroupView;
 
 /// First the offer of a revive, and then what the run has brought.
 class GameOverPanelView final : public PanelView {
@@ -18,7 +17,7 @@ public:
     Label* HintText = nullptr;
     Label* KillCountText = nullptr;
     Node* GrpKillCount = nullptr;
-    RewardGroupView* RewardGroup = nullptr;
+    Node* RewardGroup = nullptr;
     DoubleRewardsView* Offers = nullptr;
     AdReactiveButton* AdReviveButton = nullptr;
     ReactiveButton* NoAdsReviveButton = nullptr;

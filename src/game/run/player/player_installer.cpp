@@ -4,6 +4,7 @@
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/companions/companion_health_model.h"
 #include "game/run/player/companions/dragon/dragon_companion_view.h"
+#include "game/run/player/companions/weapon_companions.h"
 #include "game/run/player/extra_damage_missing_health_percent_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/player_charged_effect_model.h"
@@ -45,6 +46,7 @@ void InstallPlayerStats(Container& container) {
 void InstallPlayer(Container& container) {
     container.BindFactory<ICompanionHealthModelFactory, CompanionHealthModel>();
     BindTemplate<DragonCompanionView>(container, "run/companions/dragon");
+    container.BindInterfacesAsSingleTo<WeaponCompanions, IWeaponCompanions>();
     container.BindToMethod<IHeroModel>(CreateHeroOfRun);
     container.BindToMethod<PlayerHeroView, IPlayerHero>(CreateHeroView);
     BindViewPool<PlayerFloatingTextView>(container, "run/player/floating_text");

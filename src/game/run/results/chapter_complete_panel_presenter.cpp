@@ -9,7 +9,6 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
-#include "game/meta/rewards/chests/chest_animation_view.h"
 #include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
@@ -49,7 +48,7 @@ void ChapterCompletePanelPresenter::InitializeView() {
     view.InfoButton->OnButtonClicked().Subscribe([this] { _statistics.DisplayStatistics(true); }).AddTo(Lifetime());
     view.AdventurePassButton->OnButtonClicked().Subscribe([this] { _adventurePass->Open(); }).AddTo(Lifetime());
     view.OpenChestButton->OnButtonClicked().Subscribe([this] { OnChestTapped(); }).AddTo(Lifetime());
-    view.Chest->OnChestOpened().Subscribe([this] { OnChestOpened(); }).AddTo(Lifetime());
+    view.Chest->OnOpened().Subscribe([this] { OnChestOpened(); }).AddTo(Lifetime());
     if (_level.GameMode() == GameMode::Adventure)
         _adventure.AdventurePassState().Skip(1).First().Subscribe([this] { ShowOpeningTitle(); }).AddTo(Lifetime());
 }
@@ -67,7 +66,7 @@ void ChapterCompletePanelPresenter::OnBeforeOpen() {
     View().SetCloseButtonVisible(false);
 
     if (IsPlayground(mode) || mode == GameMode::BossEvent) {
-        View().Chest->SetActive(false);
+        View().Chest->SetShown(false);
         View().TapToContinueTxt->SetActive(false);
         _offers->Show(false);
     } else {
@@ -84,8 +83,7 @@ void ChapterCompletePanelPresenter::OnBeforeClose() {
 
 void ChapterCompletePanelPresenter::SetupChest(bool hasOneTimeRewards) {
     _nextContent = hasOneTimeRewards ? ChestContent::OneTimeRewards : ChestContent::Loot;
-    View().Chest->SetupView(ChestVisualType::Chapter, 0);
-    View().Chest->SetupTapToOpenState();
+    View().Chest->ShowClosed(ChestVisualType::Chapter);
     View().SetRemainingChests(hasOneTimeRewards ? 2 : 0);
     View().TapToContinueTxt->SetText(ScriptLocalization::tap_to_open());
     View().OpenChestButton->SetVisible(true);
@@ -107,7 +105,7 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
 }
 
 void ChapterCompletePanelPresenter::OnChestTapped() {
-    if (View().Chest->IsAnimating()) {
+    if (View().Chest->IsOpening()) {
         View().FastForwardAnimation();
     } else if (_nextContent != ChestContent::Nothing) {
         View().SetTitle(_nextContent == ChestContent::OneTimeRewards
@@ -121,7 +119,7 @@ void ChapterCompletePanelPresenter::OnChestTapped() {
 void ChapterCompletePanelPresenter::OpenChest() {
     View().TapToContinueTxt->SetActive(false);
     View().ClearRewards();
-    View().Chest->AnimateChestOpen();
+    View().Chest->Open();
     _audio.PlaySfx(SfxClipType::OpenChest, 0, OpenChestPitch);
 }
 

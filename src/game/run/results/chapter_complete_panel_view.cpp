@@ -5,7 +5,6 @@
 #include "engine/text/label.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/meta/rewards/animation_config.h"
-#include "game/meta/rewards/chests/chest_animation_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/run/game_mode_rules.h"
 
@@ -104,7 +103,7 @@ void ChapterCompletePanelView::ClearRewards() {
 
 void ChapterCompletePanelView::ShowRewards(const std::vector<LootTile>& tiles) {
     const TileLayout layout = TileLayout::Fit(static_cast<int>(tiles.size()), _rewardsRoot->Size(), CellSize);
-    const Vec2 mouth = (Chest->MouthPosition() - _rewardsRoot->Position()) / _rewardsRoot->GetNode().WorldScale().X;
+    const Vec2 mouth = (Chest->Mouth() - _rewardsRoot->Position()) / _rewardsRoot->GetNode().WorldScale().X;
     const Ease ease = _animationConfig.ChestItemsOpenEase;
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         Node& node = _rewardsRoot->GetNode().Instantiate(_rewardItemTemplate);
@@ -128,7 +127,7 @@ void ChapterCompletePanelView::ShowRewards(const std::vector<LootTile>& tiles) {
 }
 
 void ChapterCompletePanelView::FastForwardAnimation() {
-    Chest->FastForwardAnimation();
+    Chest->FinishOpening();
     _titleAnimation.Complete();
     for (const Tween& flight : _rewardItemSequences)
         flight.Complete();

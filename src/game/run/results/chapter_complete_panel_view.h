@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/template_ref.h"
+#include "game/meta/rewards/chests/i_chest_animation.h"
 #include "game/run/game_mode.h"
 #include "game/run/results/loot_tiles.h"
 #include "game/ui/panels/panel_view.h"
 
 namespace brackwold {
 
-class ChestAnimationView;
 class DoubleRewardsView;
 class IAudioService;
 class Image;
@@ -38,7 +38,7 @@ struct TileLayout {
 /// A medal over a chest. The medal gives way to the tiles that fly out of the chest.
 class ChapterCompletePanelView final : public PanelView {
 public:
-    ChestAnimationView* Chest = nullptr;
+    IChestAnimation* Chest = nullptr;
     /// The whole screen behind the other buttons.
     ReactiveButton* OpenChestButton = nullptr;
     ReactiveButton* InfoButton = nullptr;

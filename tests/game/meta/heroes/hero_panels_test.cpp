@@ -21,9 +21,9 @@ protected:
 
     void OpenMage(std::string_view progress, std::string_view holdings = "") {
         // The restart's offer popup comes once the lessons of chapter 9 are taken as learnt.
-        Play(fmt::format("hero ArcaneMage {} \n chapter 9 \n {} \n until popup \n tap popup/closeButton \n "
-                         "until-gone popup \n tap heroesButton \n tap detailsButton",
-                         progress, holdings));
+        Play(fmt::format("hero ArcaneMage {} \n chapter 9 \n {}", progress, holdings));
+        CloseOfferPopup();
+        Play("tap heroesButton \n tap detailsButton");
     }
 
     ItemList Give(std::string_view key, std::int64_t amount) {

@@ -4,7 +4,7 @@
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
-#include "game/run/level/views/wave_progress_bar_view.h"
+#include "game/run/level/views/i_wave_progress_bar.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
@@ -34,7 +34,7 @@ class ChapterInfoOverviewPanelView final : public PanelView {
 public:
     Label* ChapterText = nullptr;
     Label* TopWaveText = nullptr;
-    WaveProgressBarView* Waves = nullptr;
+    IWaveProgressBar* Waves = nullptr;
     Node* OneTimeGroup = nullptr;
     Node* OneTimeRewards = nullptr;
     Node* RepeatedRewards = nullptr;

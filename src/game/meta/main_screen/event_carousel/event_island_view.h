@@ -3,14 +3,13 @@
 #include "base/tween/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
+#include "game/meta/main_screen/event_carousel/i_event_island.h"
 #include "game/ui/controls/reactive_button.h"
 
 namespace brackwold {
 
 class IMainScreenChapterModel;
 class SpeechBubbleView;
-
-NAMED_ENUM(EventIslandStates, Open, Closed, Locked);
 
 /// What the carousel's opacity effect sets on a page.
 class ICarouselItemViewAlphaSeter {
@@ -21,19 +20,18 @@ public:
 
 /// One event of the main screen's carousel: its name, the time left, open, closed or locked, an ending-soon colour and
 /// a badge. The centred island shows its large front banner, the others a small one.
-class EventIslandView : public Component, public ICarouselItemViewAlphaSeter {
+class EventIslandView : public Component, public ICarouselItemViewAlphaSeter, public IEventIsland {
 public:
-    ReactiveButton& Button() const { return *_button; }
-    void SetTimerText(const std::string& text);
-    void SetNameText(const std::string& text);
+    ReactiveButton& Button() const override { return *_button; }
+    void SetShown(bool shown) override { SetActive(shown); }
+    void SetTimerText(const std::string& text) override;
+    void SetNameText(const std::string& text) override;
     /// "Chapter 18".
     void SetUnlockChapter(int chapter);
     void SetLockedText(const std::string& text) { _lockedText->SetText(text); }
-    /// Only an open island can be tapped into.
-    void SetCurrentState(EventIslandStates state);
+    void SetCurrentState(EventIslandStates state) override;
     void SetIsEndingSoon(bool isEndingSoon);
-    /// With nothing to count down, the timer takes the closed icon's place.
-    void SetForceHideCloseIcon(bool hide);
+    void SetForceHideCloseIcon(bool hide) override;
     void SetNotificationVisible(bool visible) { _notification->SetActive(visible); }
     void SetFrontAlpha(float alpha) override;
     /// Null when the island has none.
@@ -73,6 +71,7 @@ class AdventureEventIslandView final : public EventIslandView {
 public:
     /// None hides the hero.
     void SetIslandImage(const SpriteRef& sprite);
+    void SetFeatureImage(const SpriteRef& sprite) override { SetIslandImage(sprite); }
     void SetIsComingSoon(bool) {}
 
 protected:
@@ -93,6 +92,7 @@ private:
 class ArenaEventIslandView final : public EventIslandView {
 public:
     void SetArenaIcon(const SpriteRef& icon) { _arenaIcon->SetSprite(icon); }
+    void SetFeatureImage(const SpriteRef& sprite) override { SetArenaIcon(sprite); }
 
 private:
     Image* _arenaIcon = nullptr;
@@ -103,7 +103,7 @@ private:
 /// After an event with a reward to collect, the boss's door is shut and an hourglass shows in place of the boss.
 class BossEventIslandView final : public EventIslandView {
 public:
-    void SetIsVictoryState(bool isVictory);
+    void SetIsVictoryState(bool isVictory) override;
 
 private:
     Image* _rays = nullptr;

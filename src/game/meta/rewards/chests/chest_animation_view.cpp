@@ -20,6 +20,11 @@ Tween ChestAnimationView::AnimateChestOpen(bool stopParticleSystem, Cancellation
     return opening.AppendCallback([this] { _isAnimating = false; });
 }
 
+void ChestAnimationView::ShowClosed(ChestVisualType look) {
+    SetupView(look, 0);
+    SetupTapToOpenState();
+}
+
 void ChestAnimationView::FastForwardAnimation() {
     _rewardSequence.Complete();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/meta/rewards/tiles/reward_group_view.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
 
 namespace brackwold {
 
@@ -17,6 +18,21 @@ void RewardsGroupFiller::Show(Node& group, const ItemList& items, bool claimed, 
     view->SetHeaderText(header);
     presenter->SetupClaimableRewards(
         items, claimed ? ItemClaimedDisplayType::BlackAndWhite : ItemClaimedDisplayType::None, false);
+}
+
+void RewardsGroupFiller::ShowTiles(Node& group, const std::vector<RewardTile>& tiles) {
+    auto* view = group.Get<RewardGroupView>();
+    if (!view)
+        return;
+    view->Clear();
+    for (const RewardTile& shown : tiles) {
+        RewardItemView& tile = view->AddReward();
+        tile.SetIcon(shown.Icon);
+        tile.SetTitle(shown.Title);
+        tile.SetTooltip(shown.Tooltip);
+        tile.SetSubtitle(shown.Subtitle);
+    }
+    view->SetVisible(!tiles.empty());
 }
 
 } // namespace brackwold

@@ -12,6 +12,7 @@ namespace brackwold {
 class RewardsGroupFiller final : public IRewardsGroupFiller {
 public:
     void Show(Node& group, const ItemList& items, bool claimed, const std::string& header) override;
+    void ShowTiles(Node& group, const std::vector<RewardTile>& tiles) override;
 
 private:
     IRewardsGroupPresenterFactory& _groups = Inject();

@@ -42,22 +42,6 @@ void AdventureProgressView::SetHeroTier(int tier, int maxTier) {
     HeroMarker->GetNode().SetActive(tier > 0);
 }
 
-void AdventurePanelView::SetNoEventsVisible(bool visible) {
-    NoEventsGroup->SetActive(visible);
-    Splash->SetActive(NoEventsGroup->IsActiveSelf() || LoadingGroup->IsActiveSelf());
-}
-
-void AdventurePanelView::SetLoadingVisible(bool visible) {
-    LoadingGroup->SetActive(visible);
-    Splash->SetActive(NoEventsGroup->IsActiveSelf() || LoadingGroup->IsActiveSelf());
-}
-
-void AdventurePanelView::SetScrollDistance(float distance) {
-    // Up when the current tile lies above the window, down when below.
-    ScrollDownIcon->SetFlipY(distance < 0);
-    ScrollDownButton->SetVisible(std::abs(distance) > ScrollIndicatorDistanceTrigger);
-}
-
 const SpriteRef& AdventurePanelPresenter::GetAdventurePassBanner(AdventurePassType passType,
                                                                  const AdventureSettings& settings) {
     switch (passType) {
@@ -184,7 +168,7 @@ void AdventurePanelPresenter::RebuildMap() {
     if (!settings) {
         view.Tiles->DestroyChildren();
         view.SetNoEventsVisible(true);
-        view.NoEventsText->SetText(ScriptLocalization::no_events());
+        view.Splash->SetNoEventsText(ScriptLocalization::no_events());
         return;
     }
     view.SetNoEventsVisible(false);
@@ -229,7 +213,7 @@ void AdventurePanelPresenter::ShowTimer(double seconds, AdventureStateType state
     switch (state) {
     case AdventureStateType::StartsIn:
         view.SetNoEventsVisible(true);
-        view.NoEventsText->SetText(Formatter::EventCountDown(seconds, false));
+        view.Splash->SetNoEventsText(Formatter::EventCountDown(seconds, false));
         view.Progress->Time->SetText(Formatter::StartsIn(seconds, Colors::CountdownCounter));
         break;
     case AdventureStateType::Active:
@@ -243,7 +227,7 @@ void AdventurePanelPresenter::ShowTimer(double seconds, AdventureStateType state
     case AdventureStateType::NotAvailable:
         // The adventure ended with none after it: the splash says so, and the map behind it no longer reacts.
         view.SetNoEventsVisible(true);
-        view.NoEventsText->SetText(ScriptLocalization::no_events());
+        view.Splash->SetNoEventsText(ScriptLocalization::no_events());
         break;
     }
 }

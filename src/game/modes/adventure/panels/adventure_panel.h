@@ -8,9 +8,11 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/map/adventure_map_builder.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/controls/scroll_back_button.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_presenter.h"
+#include "game/ui/widgets/map_splash_view.h"
 
 #include <memory>
 #include <optional>
@@ -49,16 +51,13 @@ public:
 
 class AdventurePanelView final : public PanelView {
 public:
-    void SetNoEventsVisible(bool visible);
-    void SetLoadingVisible(bool visible);
-    /// The arrow back to the current tile shows once the map is scrolled that far away from it.
-    void SetScrollDistance(float distance);
+    void SetNoEventsVisible(bool visible) { Splash->SetNoEventsVisible(visible); }
+    void SetLoadingVisible(bool visible) { Splash->SetLoadingVisible(visible); }
+    /// The arrow back to the current tile shows once the map is scrolled far from it.
+    void SetScrollDistance(float distance) { ScrollDownButton->SetDistance(distance); }
 
     Node* CloudsParent = nullptr;
-    Node* Splash = nullptr;
-    Node* NoEventsGroup = nullptr;
-    Label* NoEventsText = nullptr;
-    Node* LoadingGroup = nullptr;
+    MapSplashView* Splash = nullptr;
     ScrollView* MapScroll = nullptr;
     Node* Tiles = nullptr;
     HudResourcesView* HudResources = nullptr;
@@ -73,15 +72,12 @@ public:
     Label* AdventurePassText = nullptr;
     AdventureProgressView* Progress = nullptr;
     Node* UiRoot = nullptr;
-    ReactiveButton* ScrollDownButton = nullptr;
-    Image* ScrollDownIcon = nullptr;
-    float ScrollIndicatorDistanceTrigger = 600;
+    ScrollBackButton* ScrollDownButton = nullptr;
     float ScrollDuration = 0.8f;
 
-    COMPONENT(AdventurePanelView, CloudsParent, Splash, NoEventsGroup, NoEventsText, LoadingGroup, MapScroll, Tiles,
-              HudResources, InfiniteTickets, InfiniteTicketsIcon, InfoButton, PotionsButton, BuffsButton,
-              AdventurePassButton, PassImage, AdventurePassText, Progress, UiRoot, ScrollDownButton, ScrollDownIcon,
-              ScrollIndicatorDistanceTrigger, ScrollDuration);
+    COMPONENT(AdventurePanelView, CloudsParent, Splash, MapScroll, Tiles, HudResources, InfiniteTickets,
+              InfiniteTicketsIcon, InfoButton, PotionsButton, BuffsButton, AdventurePassButton, PassImage,
+              AdventurePassText, Progress, UiRoot, ScrollDownButton, ScrollDuration);
 };
 
 /// The adventure's map in a scroll view, with the time left and the stage reached. A tapped tile goes to the panel of

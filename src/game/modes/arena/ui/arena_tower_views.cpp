@@ -6,7 +6,6 @@
 #include "game/ui/resources/hud_resources_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brackwold {
 
@@ -55,21 +54,6 @@ void ArenaModeProgressView::SetViewType(ArenaModeProgressViewType type) {
     _piggyBankIconPink->SetActive(!gold);
     _piggyBankIconGold->SetActive(gold);
     _piggyBankMaxValueText->SetColor(gold ? Colors::AdventurePiggyProgressGold : Colors::AdventurePiggyProgressNormal);
-}
-
-void ArenaTowerPanelView::SetLoadingVisible(bool visible) {
-    _loadingGroup->SetActive(visible);
-    _splashBackground->SetActive(_noEventsGroup->IsActiveSelf() || _loadingGroup->IsActiveSelf());
-}
-
-void ArenaTowerPanelView::SetNoEventsVisible(bool visible) {
-    _noEventsGroup->SetActive(visible);
-    _splashBackground->SetActive(_noEventsGroup->IsActiveSelf() || _loadingGroup->IsActiveSelf());
-}
-
-void ArenaTowerPanelView::SetScrollDistance(float distance) {
-    _scrollDownIcon->SetFlipY(distance < 0);
-    _scrollDownButton->SetVisible(std::abs(distance) > _scrollIndicatorDistanceTrigger);
 }
 
 } // namespace brackwold

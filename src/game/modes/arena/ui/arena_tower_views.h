@@ -5,7 +5,9 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/controls/scroll_back_button.h"
 #include "game/ui/panels/panel_view.h"
+#include "game/ui/widgets/map_splash_view.h"
 #include "game/ui/widgets/speech_bubble.h"
 
 namespace brackwold {
@@ -85,12 +87,12 @@ public:
 
 class ArenaTowerPanelView final : public PanelView {
 public:
-    void SetLoadingVisible(bool visible);
-    void SetNoEventsVisible(bool visible);
-    void SetNoEventsText(const std::string& text) { _noEventsText->SetText(text); }
+    void SetLoadingVisible(bool visible) { _splash->SetLoadingVisible(visible); }
+    void SetNoEventsVisible(bool visible) { _splash->SetNoEventsVisible(visible); }
+    void SetNoEventsText(const std::string& text) { _splash->SetNoEventsText(text); }
     void ShowUi(bool shown) { _uiRoot->SetActive(shown); }
-    /// The arrow back to the current floor shows once the tower is scrolled that far from it.
-    void SetScrollDistance(float distance);
+    /// The arrow back to the current floor shows once the tower is scrolled far from it.
+    void SetScrollDistance(float distance) { _scrollDownButton->SetDistance(distance); }
 
     Node& TowerParent() const { return *_towerParent; }
     ArenaModeProgressView& ProgressView() const { return *_progressView; }
@@ -104,17 +106,12 @@ public:
     ReactiveButton& NoEventsBackButton() const { return *_noEventsBackButton; }
 
 private:
-    Node* _splashBackground = nullptr;
-    Node* _noEventsGroup = nullptr;
-    Label* _noEventsText = nullptr;
+    MapSplashView* _splash = nullptr;
     ReactiveButton* _noEventsBackButton = nullptr;
-    Node* _loadingGroup = nullptr;
     ScrollView* _mapScrollRect = nullptr;
     HudResourcesView* _hudResourcesView = nullptr;
     Node* _uiRoot = nullptr;
-    ReactiveButton* _scrollDownButton = nullptr;
-    Image* _scrollDownIcon = nullptr;
-    float _scrollIndicatorDistanceTrigger = 600;
+    ScrollBackButton* _scrollDownButton = nullptr;
     Node* _towerParent = nullptr;
     ArenaModeProgressView* _progressView = nullptr;
     ReactiveButton* _armoryBubble = nullptr;
@@ -122,10 +119,8 @@ private:
     Node* _iconTransform = nullptr;
 
 public:
-    COMPONENT(ArenaTowerPanelView, _splashBackground, _noEventsGroup, _noEventsText, _noEventsBackButton, _loadingGroup,
-              _mapScrollRect, _hudResourcesView, _uiRoot, _scrollDownButton, _scrollDownIcon,
-              _scrollIndicatorDistanceTrigger, _towerParent, _progressView, _armoryBubble, _rulesBubble,
-              _iconTransform);
+    COMPONENT(ArenaTowerPanelView, _splash, _noEventsBackButton, _mapScrollRect, _hudResourcesView, _uiRoot,
+              _scrollDownButton, _towerParent, _progressView, _armoryBubble, _rulesBubble, _iconTransform);
 };
 
 } // namespace brackwold

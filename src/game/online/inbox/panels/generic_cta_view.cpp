@@ -9,11 +9,11 @@
 namespace brackwold {
 
 void GenericCtaView::SetIconForCta(CtaType cta) {
-    BossEventCtaIcon->SetActive(cta == CtaType::BossEvent);
-    AdventureEventCtaIcon->SetActive(cta == CtaType::AdventureEvent);
-    ArenaEventCtaIcon->SetActive(cta == CtaType::ArenaEvent);
-    GuildEventCtaIcon->SetActive(cta == CtaType::GuildMission);
-    DungeonEventCtaIcon->SetActive(cta == CtaType::Dungeon);
+    BossEventCtaIcon->SetShown(cta == CtaType::BossEvent);
+    AdventureEventCtaIcon->SetShown(cta == CtaType::AdventureEvent);
+    ArenaEventCtaIcon->SetShown(cta == CtaType::ArenaEvent);
+    GuildEventCtaIcon->SetShown(cta == CtaType::GuildMission);
+    DungeonEventCtaIcon->SetShown(cta == CtaType::Dungeon);
     StoreButton->SetVisible(cta == CtaType::BrkAppStorePage);
     SmallImage->SetActive(false);
     IslandsGroup->SetActive(false);

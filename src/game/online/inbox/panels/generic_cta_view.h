@@ -3,7 +3,7 @@
 #include "backend/protocol/social_messages.h"
 #include "base/inject/inject.h"
 #include "engine/canvas/image.h"
-#include "game/meta/main_screen/event_carousel/event_island_view.h"
+#include "game/meta/main_screen/event_carousel/i_event_island.h"
 #include "game/ui/controls/reactive_button.h"
 
 #include <functional>
@@ -25,11 +25,11 @@ public:
     ReactiveButton* BigButton = nullptr;
     Image* BigImage = nullptr;
     Node* IslandsGroup = nullptr;
-    BossEventIslandView* BossEventCtaIcon = nullptr;
-    AdventureEventIslandView* AdventureEventCtaIcon = nullptr;
-    ArenaEventIslandView* ArenaEventCtaIcon = nullptr;
-    EventIslandView* GuildEventCtaIcon = nullptr;
-    EventIslandView* DungeonEventCtaIcon = nullptr;
+    IEventIsland* BossEventCtaIcon = nullptr;
+    IEventIsland* AdventureEventCtaIcon = nullptr;
+    IEventIsland* ArenaEventCtaIcon = nullptr;
+    IEventIsland* GuildEventCtaIcon = nullptr;
+    IEventIsland* DungeonEventCtaIcon = nullptr;
     SpriteRef LuckyDrawIcon;
     SpriteRef AppStoreIcon;
     SpriteRef PlayStoreIcon;

@@ -74,7 +74,7 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
         if (!EventState(EventId::Boss))
             break;
         SetupGenericCta(true, cta, {}, {});
-        BossEventIslandView& island = *generic.BossEventCtaIcon;
+        IEventIsland& island = *generic.BossEventCtaIcon;
         LabelIsland(island, GameMode::BossEvent, EventId::Boss);
         if (IsEventActive(EventId::Boss)) {
             island.SetIsVictoryState(false);
@@ -88,11 +88,11 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
         if (!EventState(EventId::Arena))
             break;
         SetupGenericCta(true, cta, {}, {});
-        ArenaEventIslandView& island = *generic.ArenaEventCtaIcon;
+        IEventIsland& island = *generic.ArenaEventCtaIcon;
         LabelIsland(island, GameMode::Arena, EventId::Arena);
         if (!_arena.ArenaId().empty()) {
             if (const std::optional<WeaponId> weapon = _arena.FeaturedWeapon())
-                island.SetArenaIcon(_items.GetWeaponTokenId(*weapon).Icon);
+                island.SetFeatureImage(_items.GetWeaponTokenId(*weapon).Icon);
             WireIsland(island, EventId::Arena, open(TypeIdOf<ArenaTowerPanelView>));
         } else {
             island.SetCurrentState(EventIslandStates::Closed);
@@ -104,10 +104,9 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
         if (!adventure || !EventState(EventId::Adventure))
             break;
         SetupGenericCta(true, cta, {}, {});
-        AdventureEventIslandView& island = *generic.AdventureEventCtaIcon;
+        IEventIsland& island = *generic.AdventureEventCtaIcon;
         LabelIsland(island, GameMode::Adventure, EventId::Adventure);
-        island.SetIsComingSoon(false);
-        island.SetIslandImage(adventure->Entry->HeroTileSprite);
+        island.SetFeatureImage(adventure->Entry->HeroTileSprite);
         WireIsland(island, EventId::Adventure, open(TypeIdOf<AdventurePanelView>));
         break;
     }
@@ -193,7 +192,7 @@ void InboxMessagePanelPresenter::SetupGenericCta(bool isActive, CtaType type, st
                                              });
 }
 
-void InboxMessagePanelPresenter::LabelIsland(EventIslandView& island, GameMode mode, EventId event) {
+void InboxMessagePanelPresenter::LabelIsland(IEventIsland& island, GameMode mode, EventId event) {
     // As on the main screen: the mode's name over the time that its event has left.
     const IEventState* state = EventState(event);
     const double secondsLeft = state && state->IsActive().Value() ? state->SecondsLeft().Value() : 0;
@@ -203,7 +202,7 @@ void InboxMessagePanelPresenter::LabelIsland(EventIslandView& island, GameMode m
     island.SetFrontAlpha(1);
 }
 
-void InboxMessagePanelPresenter::WireIsland(EventIslandView& island, EventId event, std::function<void()> open) {
+void InboxMessagePanelPresenter::WireIsland(IEventIsland& island, EventId event, std::function<void()> open) {
     island.SetCurrentState(EventIslandStates::Open);
     island.Button()
         .OnButtonClicked()

@@ -15,8 +15,8 @@
 
 namespace brackwold {
 
-class EventIslandView;
 class GenericCtaView;
+class IEventIsland;
 class IAdventureSchedule;
 class IGenericMessageService;
 class IIapPersistence;
@@ -145,8 +145,8 @@ private:
     void SetupGenericCta(bool isActive, CtaType type, std::function<bool()> canOpen, std::function<void()> open,
                          const SpriteRef* sprite = nullptr, bool big = false);
     /// An island of a timed mode: tapped while its event runs, it closes every panel and opens the mode's panel.
-    void WireIsland(EventIslandView& island, EventId event, std::function<void()> open);
-    void LabelIsland(EventIslandView& island, GameMode mode, EventId event);
+    void WireIsland(IEventIsland& island, EventId event, std::function<void()> open);
+    void LabelIsland(IEventIsland& island, GameMode mode, EventId event);
     const IEventState* EventState(EventId event) const;
     bool IsEventActive(EventId event) const;
     void ShowRewards(bool claimed);

@@ -8,7 +8,7 @@
 #include "game/powerups/weapons/demon_staff/demon_bolt_views.h"
 #include "game/powerups/weapons/demon_staff/demon_staff_portal_view.h"
 #include "game/powerups/weapons/demon_staff/demon_staff_settings.h"
-#include "game/run/player/companions/warlock/warlock_imp_companion_presenter.h"
+#include "game/run/player/companions/i_weapon_companions.h"
 #include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
@@ -36,16 +36,14 @@ void DemonStaffPresenter::Initialize() {
 }
 
 void DemonStaffPresenter::ActivateCompanion() {
-    if (!_impCompanionPresenter) {
-        const auto& imp = _scope.Create<WarlockCompanionModel>(_model, _settings.Imp);
-        _impCompanionPresenter = &_scope.Create<WarlockImpCompanionPresenter>(imp);
-    }
-    _impCompanionPresenter->Activate();
+    if (!_imp)
+        _imp = &_companions.WarlockImp(_model, _settings.Imp);
+    _imp->Activate();
 }
 
 void DemonStaffPresenter::DeactivateCompanion() {
-    if (_impCompanionPresenter)
-        _impCompanionPresenter->Deactivate();
+    if (_imp)
+        _imp->Deactivate();
     _model.StartCooldown();
 }
 

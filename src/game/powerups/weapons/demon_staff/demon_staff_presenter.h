@@ -6,11 +6,12 @@
 
 namespace brackwold {
 
-class CompanionPresenter;
 class DemonStaffPortalProjectileView;
 class DemonStaffPortalView;
 class DemonStaffProjectileView;
+class ICompanion;
 class IRandom;
+class IWeaponCompanions;
 struct DemonStaffSettings;
 
 /// Fires a spray of bolts ahead of the hero, some of which may hunt the cursed. It keeps the imp out until it evolves.
@@ -34,9 +35,10 @@ private:
     const DemonStaffSettings& _settings = Inject();
     IEnemyTargetProvider& _targetProvider = Inject();
     IRandom& _random = Inject();
+    IWeaponCompanions& _companions = Inject();
     IViewPool<DemonStaffProjectileView>& _bolts;
     /// Made at the first shot.
-    CompanionPresenter* _impCompanionPresenter = nullptr;
+    ICompanion* _imp = nullptr;
 };
 
 /// Opens portals round the hero, and keeps its clock until the last has closed.

@@ -3,8 +3,8 @@
 #include "base/frame/frame_loop.h"
 #include "game/powerups/areas/i_burning_area_spawner.h"
 #include "game/powerups/weapon_settings.h"
-#include "game/powerups/weapons/dragon_breath/dragon_breath_view.h"
-#include "game/run/player/companions/dragon/dragon_breath_companion_view.h"
+#include "game/powerups/weapons/shared/dragon_breath_view.h"
+#include "game/run/player/companions/dragon/i_dragon_whelp.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_weapon_references.h"
@@ -52,14 +52,14 @@ void DragonBreathEvolutionPresenter::Shoot(const ShootDto& shot) {
     ShootDto dragonShot = shot;
     dragonShot.ProjectileDamage *= _settings.CompanionDamageMultiplier;
     while (_dragons.size() < _settings.CompanionLocations.size())
-        _dragons.push_back(&InstantiateTemplateForComponent<DragonBreathCompanionView>(_scope, "run/companions/whelp"));
+        _dragons.push_back(&InstantiateTemplateForComponent<IDragonWhelp>(_scope, "run/companions/whelp"));
     for (std::size_t index = 0; index < _dragons.size(); ++index)
         _dragons[index]->Activate(dragonShot, _settings.CompanionLocations[index]);
 }
 
 void DragonBreathEvolutionPresenter::DismissDragons() {
-    for (DragonBreathCompanionView* dragon : _dragons)
-        dragon->SetActive(false);
+    for (IDragonWhelp* dragon : _dragons)
+        dragon->Dismiss();
 }
 
 void DragonBreathEvolutionPresenter::OnBreathSpent(const ShootDto& shot) {

@@ -5,9 +5,9 @@
 
 namespace brackwold {
 
-class DragonBreathCompanionView;
 class DragonBreathView;
 class IBurningAreaSpawner;
+class IDragonWhelp;
 
 /// The line of fires that the evolved flame leaves ahead of the hero.
 struct DragonDestructionSettings {
@@ -62,7 +62,7 @@ private:
     void DismissDragons();
 
     IBurningAreaSpawner& _burningAreaSpawner = Inject();
-    std::vector<DragonBreathCompanionView*> _dragons;
+    std::vector<IDragonWhelp*> _dragons;
     const bool _isDragonDestructionActive = HasUniqueEffect(UniqueEffectType::DragonBreathDragonDestruction);
 };
 

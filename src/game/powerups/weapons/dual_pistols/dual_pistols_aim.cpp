@@ -1,9 +1,9 @@
 #include "game/powerups/weapons/dual_pistols/dual_pistols_aim.h"
 
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/powerups/weapons/dual_pistols/gunslinger_settings.h"
 #include "game/run/player/animation/humanoid_animation.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/views/enemy_contacts.h"
 

@@ -9,6 +9,7 @@
 #include "game/powerups/weapons/dual_pistols/dual_pistols_aim.h"
 #include "game/powerups/weapons/dual_pistols/dual_pistols_projectile_view.h"
 #include "game/powerups/weapons/dual_pistols/gunslinger_settings.h"
+#include "game/powerups/weapons/dual_pistols/pistol_bullets.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_charged_effect_model.h"
 #include "game/run/player/i_player_hero.h"
@@ -76,6 +77,7 @@ bool DualPistolsPresenter::IsSilenced() const {
 void InstallDualPistols(Container& container) {
     BindWeaponSettings<GunslingerSettings>(container, WeaponId::DualPistols);
     BindViewPool<DualPistolsProjectileView>(container, "powerups/weapons/dual_pistols/pistol_bullet", 0, false);
+    container.BindInterfacesAsSingleTo<PistolBullets, IPistolBullets>();
     BindHeroWeaponView<DualPistolsAim>(container, "powerups/weapons/dual_pistols/pistol_ranges", HeroMount::Pivot);
     container.BindInterfacesAsSingleTo<DualPistolsPresenter>(WeaponId::DualPistols);
     container.BindInterfacesAsSingleTo<DualPistolsPresenter>(WeaponId::EvolutionDualPistols);

@@ -3,7 +3,8 @@
 #include "base/tasks/waits.h"
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
-#include "game/run/player/companions/frost_wizard/frost_wizard_companion_presenter.h"
+#include "game/run/player/companions/frost_wizard/frost_wizard_companion_data.h"
+#include "game/run/player/companions/i_weapon_companions.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_config.h"
@@ -52,16 +53,14 @@ void IceGauntletEvolutionPresenter::Initialize() {
 }
 
 void IceGauntletEvolutionPresenter::Shoot(const ShootDto& /*shot*/) {
-    if (!_companionPresenter) {
-        const auto& companion = _scope.Create<FrostWizardCompanionModel>(_model);
-        _companionPresenter = &_scope.Create<FrostWizardCompanionPresenter>(companion, _data);
-    }
-    _companionPresenter->Activate();
+    if (!_companion)
+        _companion = &_companions.FrostWizard(_model, _data);
+    _companion->Activate();
 }
 
 void IceGauntletEvolutionPresenter::Deactivate() {
-    if (_companionPresenter)
-        _companionPresenter->Deactivate();
+    if (_companion)
+        _companion->Deactivate();
     _model.StartCooldown();
 }
 

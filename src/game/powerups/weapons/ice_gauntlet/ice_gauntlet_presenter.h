@@ -5,8 +5,9 @@
 namespace brackwold {
 
 class BriefStrikeView;
-class CompanionPresenter;
+class ICompanion;
 class IPlayerStatsModel;
+class IWeaponCompanions;
 struct FrostWizardCompanionData;
 
 /// Blasts frost forwards and backwards by turns. Each further pair starts farther out, and comes sooner.
@@ -35,8 +36,9 @@ private:
     void Deactivate();
 
     const FrostWizardCompanionData& _data = Inject();
+    IWeaponCompanions& _companions = Inject();
     /// Made at the first shot.
-    CompanionPresenter* _companionPresenter = nullptr;
+    ICompanion* _companion = nullptr;
 };
 
 void InstallIceGauntlet(Container& container);

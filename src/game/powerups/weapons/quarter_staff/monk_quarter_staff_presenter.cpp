@@ -15,7 +15,7 @@
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/i_player_shield_model.h"
 #include "game/run/player/player_config.h"
-#include "game/run/player/views/player_revive_view.h"
+#include "game/run/player/views/i_pushback_wave.h"
 
 namespace brackwold {
 
@@ -84,7 +84,7 @@ bool MonkQuarterStaffPresenter::TryProc(UniqueEffectType skill, int defaultInter
 
 void MonkQuarterStaffPresenter::PlayPressureWave() {
     if (!_pressureWave)
-        _pressureWave = &AttachToHero("powerups/weapons/quarter_staff/pressure_wave").Require<PlayerReviveView>();
+        _pressureWave = &AttachToHero("powerups/weapons/quarter_staff/pressure_wave").Require<IPushbackWave>();
     _pressureWave->Play().Forget();
 }
 

@@ -7,7 +7,7 @@ namespace brackwold {
 class IPlayerChargedEffectModel;
 class IPlayerShieldModel;
 class IRandom;
-class PlayerReviveView;
+class IPushbackWave;
 class SlashView;
 class WaveProjectileView;
 struct MonkSettings;
@@ -34,7 +34,7 @@ private:
     IViewPool<SlashView>& _strokes;
     IViewPool<WaveProjectileView>& _frontWaves;
     /// Made when it is first needed.
-    PlayerReviveView* _pressureWave = nullptr;
+    IPushbackWave* _pressureWave = nullptr;
     /// Made when the shield first holds.
     Node* _airShield = nullptr;
     int _shootCount = 0;

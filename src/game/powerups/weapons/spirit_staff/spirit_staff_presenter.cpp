@@ -4,8 +4,7 @@
 #include "game/powerups/weapon_settings.h"
 #include "game/powerups/weapons/shared/damage_aura_view.h"
 #include "game/powerups/weapons/spirit_staff/spirit_staff_view.h"
-#include "game/run/player/companions/shaman/shaman_companion_model.h"
-#include "game/run/player/companions/shaman/shaman_companion_presenter.h"
+#include "game/run/player/companions/i_weapon_companions.h"
 #include "game/run/player/companions/shaman/shaman_data.h"
 #include "game/run/player/i_player_hero.h"
 #include "game/run/player/player_hit_dto.h"
@@ -23,7 +22,7 @@ void SpiritStaffPresenterBase::Initialize() {
 void SpiritStaffPresenterBase::Summon(const ShootDto& shot, const std::vector<ShamanCompanionData>& animals) {
     if (_companions.empty())
         CreateCompanions(animals);
-    for (ShamanCompanionPresenter* companion : _companions)
+    for (ISpiritAnimal* companion : _companions)
         companion->Activate();
     _circle.Initialize(shot.Radius);
 }
@@ -31,9 +30,9 @@ void SpiritStaffPresenterBase::Summon(const ShootDto& shot, const std::vector<Sh
 void SpiritStaffPresenterBase::CreateCompanions(const std::vector<ShamanCompanionData>& animals) {
     std::vector<Observable<bool>> boosts;
     for (const ShamanCompanionData& animal : animals) {
-        auto& model = _scope.Create<ShamanCompanionModel>(_model, animal);
-        _companions.push_back(&_scope.Create<ShamanCompanionPresenter>(model, _circle));
-        boosts.push_back(model.IsBoosted());
+        ISpiritAnimal& companion = _weaponCompanions.SpiritAnimal(_model, animal, _circle);
+        _companions.push_back(&companion);
+        boosts.push_back(companion.IsBoosted());
     }
     CombineLatestValuesIsAnyTrue(boosts)
         .Subscribe([this](bool isAnyBoosted) { _circle.SetHeroGlowing(isAnyBoosted); })
@@ -41,7 +40,7 @@ void SpiritStaffPresenterBase::CreateCompanions(const std::vector<ShamanCompanio
 }
 
 void SpiritStaffPresenterBase::Deactivate() {
-    for (ShamanCompanionPresenter* companion : _companions)
+    for (ISpiritAnimal* companion : _companions)
         companion->Deactivate();
     _circle.Deactivate();
     _model.StartCooldown();
@@ -64,8 +63,8 @@ void SpiritStaffPresenter::Shoot(const ShootDto& shot) {
 void SpiritStaffPresenter::OnPlayerDamaged() {
     if (_teleportCooldownTimer.IsRunning().Value())
         return;
-    ShamanCompanionPresenter* closest = nullptr;
-    for (ShamanCompanionPresenter* companion : _companions) {
+    ISpiritAnimal* closest = nullptr;
+    for (ISpiritAnimal* companion : _companions) {
         if (companion->IsAlive() && (!closest || companion->DistanceToPlayer() < closest->DistanceToPlayer()))
             closest = companion;
     }

@@ -6,7 +6,8 @@
 namespace brackwold {
 
 class DamageAuraView;
-class ShamanCompanionPresenter;
+class ISpiritAnimal;
+class IWeaponCompanions;
 class SpiritStaffView;
 struct ShamanCompanionData;
 struct ShamanData;
@@ -26,11 +27,12 @@ protected:
 
     const ShamanData& _data = Inject();
     /// Made at the first shot.
-    std::vector<ShamanCompanionPresenter*> _companions;
+    std::vector<ISpiritAnimal*> _companions;
 
 private:
     void CreateCompanions(const std::vector<ShamanCompanionData>& animals);
 
+    IWeaponCompanions& _weaponCompanions = Inject();
     SpiritStaffView& _circle;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/powerups/weapons/spirit_staff/i_spirit_circle.h"
 
 namespace brackwold {
 
 /// The circle round the hero in which the spirit animals are boosted. It deals no damage.
-class SpiritStaffView final : public Component {
+class SpiritStaffView final : public Component, public ISpiritCircle {
 public:
     COMPONENT(SpiritStaffView, _fxGroup, _heroGlow);
 
@@ -14,7 +15,9 @@ public:
         SetActive(true);
     }
     void Deactivate() { SetActive(false); }
-    bool Contains(Vec2 point) const { return IsActive() && Distance(point, Position()) <= _fxGroup->LocalScale().X; }
+    bool Contains(Vec2 point) const override {
+        return IsActive() && Distance(point, Position()) <= _fxGroup->LocalScale().X;
+    }
     void SetHeroGlowing(bool isGlowing) { _heroGlow->SetActive(isGlowing); }
 
 private:

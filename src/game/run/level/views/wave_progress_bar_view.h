@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template_ref.h"
+#include "game/run/level/views/i_wave_progress_bar.h"
 
 #include <functional>
 #include <vector>
@@ -16,9 +17,9 @@ class WaveProgressUnitView;
 struct LevelConfig;
 
 /// The waves of a level as badges along a track: `<run.level.wave_progress_bar/>`. A tap on a badge names its wave.
-class WaveProgressBarView final : public Component {
+class WaveProgressBarView final : public Component, public IWaveProgressBar {
 public:
-    void Setup(const LevelConfig& level);
+    void Setup(const LevelConfig& level) override;
 
     /// Plays the step from the last completed wave to the next. Below zero, no wave is marked at all.
     Tween SetProgress(int completedWaves);

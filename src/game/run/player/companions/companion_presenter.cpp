@@ -5,7 +5,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/app/audio/i_audio_service.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 #include "game/run/player/companions/i_companion_model.h"
 #include "game/run/player/i_player_hero.h"

@@ -5,6 +5,7 @@
 #include "base/tasks/task.h"
 #include "game/app/audio/sfx_clip_type.h"
 #include "game/run/player/companions/companion_data.h"
+#include "game/run/player/companions/i_weapon_companions.h"
 
 namespace brackwold {
 
@@ -18,13 +19,17 @@ enum class CompanionState { Idle, GoToPlayer, Hunting, Attack, Dead };
 
 /// An ally that keeps up with the hero: it walks back when it is left behind, and reappears beside the hero when it is
 /// out of sight. A subclass says how it fights. Make one with `Container::Create`; it starts hidden.
-class CompanionPresenter : public ISetup, public ILateTickable, public IFixedTickable, public TaskOwner {
+class CompanionPresenter : public ICompanion,
+                           public ISetup,
+                           public ILateTickable,
+                           public IFixedTickable,
+                           public TaskOwner {
 public:
     void Setup() override;
     /// Does nothing while it is out.
-    virtual void Activate();
+    void Activate() override;
     /// Hides it at once, and ends its attack.
-    virtual void Deactivate();
+    void Deactivate() override;
 
     bool IsActive() const { return _isActive; }
     CompanionState State() const { return _state; }

@@ -2,9 +2,9 @@
 
 #include "game/app/audio/i_audio_service.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/powerups/weapons/shared/brief_strike_view.h"
 #include "game/powerups/weapons/shared/weapon_presenter.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 #include "game/run/player/companions/i_companion_model.h"
 #include "game/run/player/views/enemy_contacts.h"

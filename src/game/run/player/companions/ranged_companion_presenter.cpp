@@ -3,7 +3,7 @@
 #include "base/frame/frame_loop.h"
 #include "base/tasks/waits.h"
 #include "game/enemies/views/enemy_view.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 
 namespace brackwold {

@@ -2,6 +2,7 @@
 
 #include "base/tasks/task.h"
 #include "engine/scene/component.h"
+#include "game/run/player/views/i_pushback_wave.h"
 
 namespace brackwold {
 
@@ -9,9 +10,9 @@ class IAudioService;
 class ParticleEmitter;
 
 /// An effect that builds up, and then a wave that shoves the crowd away. Its template is `run/player/pushback`.
-class PlayerReviveView final : public Component {
+class PlayerReviveView final : public Component, public IPushbackWave {
 public:
-    Task<> Play();
+    Task<> Play() override;
     Task<> PlayPushback();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/run/player/companions/dragon/dragon_flight_view.h"
+#include "game/run/player/companions/dragon/i_dragon_whelp.h"
 
 namespace brackwold {
 
@@ -8,12 +9,12 @@ class DamageAuraView;
 struct ShootDto;
 
 /// One of the small dragons of the evolved Dragon Breath. Its flame burns for as long as it is shown.
-class DragonBreathCompanionView final : public DragonFlightView {
+class DragonBreathCompanionView final : public DragonFlightView, public IDragonWhelp {
 public:
     COMPONENT(DragonBreathCompanionView, _flamethrower);
 
-    /// Shows it, or renews its flame. The location is in the space of the hero's pivot.
-    void Activate(ShootDto shot, Vec2 location);
+    void Activate(ShootDto shot, Vec2 location) override;
+    void Dismiss() override { SetActive(false); }
 
 private:
     void LateUpdate() override;

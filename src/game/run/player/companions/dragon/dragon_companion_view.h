@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/task.h"
-#include "game/powerups/weapons/dragon_breath/dragon_breath_view.h"
+#include "game/powerups/weapons/shared/dragon_breath_view.h"
 #include "game/run/player/companions/dragon/dragon_flight_view.h"
 
 namespace brackwold {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/i_view_pool.h"
+#include "game/run/player/companions/frost_wizard/frost_wizard_companion_data.h"
 #include "game/run/player/companions/i_companion_model.h"
 #include "game/run/player/companions/ranged_companion_presenter.h"
 
@@ -9,12 +10,6 @@ namespace brackwold {
 class IPlayerStatsModel;
 class IWeaponModel;
 class PooledProjectileView;
-
-struct FrostWizardCompanionData : CompanionData {
-    /// The time scale of its cast.
-    float HitAnimationSpeedup = 1;
-    DERIVED_RECORD(FrostWizardCompanionData, CompanionData, HitAnimationSpeedup);
-};
 
 /// The frost wizard has no stats of its own: it walks at the hero's speed and casts with its weapon's numbers.
 class FrostWizardCompanionModel final : public ICompanionModel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/world_bar.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 
 namespace brackwold {

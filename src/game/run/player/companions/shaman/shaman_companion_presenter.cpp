@@ -5,7 +5,7 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/enemy_view.h"
 #include "game/powerups/i_stat_modifier_pool.h"
-#include "game/powerups/weapons/spirit_staff/spirit_staff_view.h"
+#include "game/powerups/weapons/spirit_staff/i_spirit_circle.h"
 #include "game/run/pickups/i_pick_up_item_handler.h"
 #include "game/run/player/companions/shaman/shaman_companion_model.h"
 #include "game/run/player/companions/shaman/shaman_companion_view.h"
@@ -21,7 +21,7 @@
 
 namespace brackwold {
 
-ShamanCompanionPresenter::ShamanCompanionPresenter(ShamanCompanionModel& model, const SpiritStaffView& circle)
+ShamanCompanionPresenter::ShamanCompanionPresenter(ShamanCompanionModel& model, const ISpiritCircle& circle)
     : MeleeCompanionPresenter(model, model.Data(), "run/companions/claw"),
       _model(model),
       _circle(circle),
@@ -55,6 +55,10 @@ void ShamanCompanionPresenter::Activate() {
 void ShamanCompanionPresenter::Deactivate() {
     MeleeCompanionPresenter::Deactivate();
     _model.SetBoosted(false);
+}
+
+Observable<bool> ShamanCompanionPresenter::IsBoosted() const {
+    return _model.IsBoosted();
 }
 
 void ShamanCompanionPresenter::TeleportToPlayer() {

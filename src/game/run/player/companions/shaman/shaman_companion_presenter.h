@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/run/player/companions/i_weapon_companions.h"
 #include "game/run/player/companions/melee_companion_presenter.h"
 
 namespace brackwold {
@@ -7,25 +8,27 @@ namespace brackwold {
 class IPickUpItemHandler;
 class IPlayerChargedEffectModel;
 class IPlayerStatsModel;
+class ISpiritCircle;
 class IStatModifierPool;
 class ShamanCompanionModel;
 class ShamanCompanionView;
-class SpiritStaffView;
 struct PlayerHitDto;
 struct ShamanUltimateSettings;
 
 /// A spirit animal. When it dies it returns after a while.
 /// Inside the staff's circle it is boosted, and charges the hero's ultimate.
-class ShamanCompanionPresenter final : public MeleeCompanionPresenter {
+class ShamanCompanionPresenter final : public MeleeCompanionPresenter, public ISpiritAnimal {
 public:
-    ShamanCompanionPresenter(ShamanCompanionModel& model, const SpiritStaffView& circle);
+    ShamanCompanionPresenter(ShamanCompanionModel& model, const ISpiritCircle& circle);
 
     void Setup() override;
     /// Also revives it.
     void Activate() override;
     void Deactivate() override;
-    void TeleportToPlayer();
-    bool IsAlive() const { return IsActive() && State() != CompanionState::Dead; }
+    void TeleportToPlayer() override;
+    bool IsAlive() const override { return IsActive() && State() != CompanionState::Dead; }
+    float DistanceToPlayer() const override { return MeleeCompanionPresenter::DistanceToPlayer(); }
+    Observable<bool> IsBoosted() const override;
     const ShamanCompanionModel& Model() const { return _model; }
 
 private:
@@ -44,7 +47,7 @@ private:
     IPlayerChargedEffectModel& _chargedEffectModel = Inject();
     const ShamanUltimateSettings& _ultimateSettings = Inject();
     ShamanCompanionModel& _model;
-    const SpiritStaffView& _circle;
+    const ISpiritCircle& _circle;
     ShamanCompanionView& _spirit;
     float _secondsDead = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/render/world_bar.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/run/player/ultimates/shaman/shaman_ultimate_weapon_view.h"
 #include "game/run/player/views/player_damage_collider_view.h"
 #include "game/run/player/views/player_pick_up_collider_view.h"

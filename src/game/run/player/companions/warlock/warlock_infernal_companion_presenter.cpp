@@ -8,8 +8,8 @@
 #include "game/app/audio/i_audio_service.h"
 #include "game/powerups/areas/shock_wave_view.h"
 #include "game/powerups/i_weapon_model.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 #include "game/powerups/weapons/demon_staff/demon_staff_settings.h"
-#include "game/run/player/companions/enemy_trigger_view.h"
 #include "game/run/player/companions/hero_companion_view.h"
 #include "game/run/player/i_player_hero.h"
 

@@ -3,8 +3,8 @@
 #include "base/random/ranges.h"
 #include "engine/assets/config.h"
 #include "game/app/audio/i_audio_service.h"
-#include "game/powerups/weapons/dual_pistols/dual_pistols_projectile_view.h"
-#include "game/powerups/weapons/shared/weapon_presenter.h"
+#include "game/powerups/shoot_dto.h"
+#include "game/powerups/weapons/dual_pistols/i_pistol_bullets.h"
 #include "game/run/player/animation/humanoid_animation.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/run/player/player_hero_view.h"
@@ -57,13 +57,12 @@ class GunslingerUltimatePresenter final : public HeroUltimatePresenterBase {
     }
 
     void Fire(Side hand, Vec2 direction) {
-        WeaponPresenter::Release(_bullets, _playerHeroView.ShotPosition(hand), _shot)
-            .Shoot(direction, false, _weaponModel.IsEvolved().Value());
+        _bullets.Fire(_playerHeroView.ShotPosition(hand), direction, _shot, _weaponModel.IsEvolved().Value());
     }
 
     const BroadsideSettings& _settings = Inject();
     const IPlayerStatsModel& _playerStats = Inject();
-    IViewPool<DualPistolsProjectileView>& _bullets = Inject();
+    IPistolBullets& _bullets = Inject();
     HumanoidAnimation& _animation = _playerHeroView.HumanoidAnimation();
     ShootDto _shot;
     float _rotationSpeed = 0;

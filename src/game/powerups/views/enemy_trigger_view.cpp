@@ -1,4 +1,4 @@
-#include "game/run/player/companions/enemy_trigger_view.h"
+#include "game/powerups/views/enemy_trigger_view.h"
 
 #include "engine/physics/collider.h"
 #include "game/enemies/i_enemy_model.h"

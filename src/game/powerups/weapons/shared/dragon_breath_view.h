@@ -4,7 +4,8 @@
 
 namespace brackwold {
 
-/// A cone of fire along the node's Y axis, which burns each target on a timer of its own.
+/// A cone of fire along the node's Y axis, which burns each target on a timer of its own: the Dragon Breath's, and the
+/// flame of the dragons that others wake.
 class DragonBreathView : public DamageAuraView {
 public:
     COMPONENT(DragonBreathView);

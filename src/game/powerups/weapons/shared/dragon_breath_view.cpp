@@ -1,4 +1,4 @@
-#include "game/powerups/weapons/dragon_breath/dragon_breath_view.h"
+#include "game/powerups/weapons/shared/dragon_breath_view.h"
 
 namespace brackwold {
 

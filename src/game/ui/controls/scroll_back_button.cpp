@@ -1,0 +1,15 @@
+#include "game/ui/controls/scroll_back_button.h"
+
+#include "engine/canvas/image.h"
+
+#include <cmath>
+
+namespace brackwold {
+
+void ScrollBackButton::SetDistance(float distance) {
+    // The arrow points down, and turns up for a place below the window.
+    IconImage()->SetFlipY(distance < 0);
+    SetVisible(std::abs(distance) > _distanceTrigger);
+}
+
+} // namespace brackwold

@@ -39,6 +39,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case WeaponSmithOfferJoker:
     case WeaponSmithOfferSpecific:
     case OfferList:
+    case TimeLimitedEventOffer:
+    case ArenaOffer:
     case BattlePass: return true;
     default: return false;
     }

@@ -1,0 +1,32 @@
+#include "game/modes/dungeon/offers/time_limited_event_offer_model.h"
+
+#include "base/inject/container.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
+#include "game/services/purchases/i_iap_service.h"
+
+namespace brackwold {
+
+TimeLimitedEventIapPackageModel::TimeLimitedEventIapPackageModel(const IapDefinitionData& definition)
+    : GenericOfferModel(definition) {
+    _persistence.GetPurchasedAmount(definition.Id())
+        .Subscribe([this](int bought) { _enabled.Set(bought == 0); })
+        .AddTo(Disposer);
+}
+
+void TimeLimitedEventIapPackageModel::Setup() {
+    GenericOfferModel::Setup();
+    IapService.OnPurchaseCompleted()
+        .Filter([this](const ProductWrapper& product) {
+            return product.Product().Definition.StoreId == Definition().StoreId();
+        })
+        .Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); })
+        .AddTo(Disposer);
+}
+
+IIapPackageModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {
+    TimeLimitedEventIapPackageModel& model = _container.Create<TimeLimitedEventIapPackageModel>(definition);
+    model.SetupInternal();
+    return model;
+}
+
+} // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/random/random.h"
 #include "base/records/serialization.h"
 #include "base/time/time_span.h"
+#include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/modes/arena/arena_events_config.h"
@@ -18,6 +19,7 @@
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/controls/reactive_button.h"
 #include "tests/base/process/until_killed.h"
 #include "tests/game/game_fixture.h"
 

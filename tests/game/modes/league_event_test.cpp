@@ -135,6 +135,22 @@ TEST_F(LeagueEventTest, TheEventsOffersAreSoldOnItsBubblesOnceAnEvent) {
             EXPECT_TRUE(offer->AvailableForPurchase().Value()) << "the next event sells it again";
 }
 
+// Past the fourth medal the run's notice offers a skip, which a tap can reach and which ends the run.
+TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 30");
+    const auto skipShown = [this] {
+        const Node* skip = Find("skipButton");
+        return skip && skip->IsActive();
+    };
+    for (int second = 0; second < 300 && !skipShown(); ++second)
+        Play("autoplay 1");
+    ASSERT_TRUE(skipShown());
+    Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText \n "
+         "expect Your progress is saved");
+    EXPECT_FALSE(skipShown());
+}
+
 TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {
     Phone().Clock.Set(DateTimeOffset(2026, 6, 30, 12));
     Wait(2);

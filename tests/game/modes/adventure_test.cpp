@@ -145,7 +145,8 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     const std::int64_t start = Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
     Progress().SetAdventureInfoSeen(DateTimeOffset::FromTicks(start + 60 * TimeSpan::TicksPerHour));
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap adventurePassButton \n until buyGoldButton \n expect 10 tickets at once \n expect +2 for the days "
+    Play("wait 1 \n tap adventurePassButton \n until buyGoldButton \n expect 10 tickets at once \n expect +2 for the "
+         "days "
          "you joined late \n expect 2 potions \n expect Skip to stage 8 \n expect 500");
     Play("tap buyGoldButton \n tap payButton \n wait 2");
     EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Gold);

@@ -87,7 +87,10 @@ protected:
         throw std::out_of_range("no such offer");
     }
     std::int64_t FeaturedTokens() const {
-        return Resolve<ICollectionPersistence>().GetWeapon(Model().CurrentArena()->FeaturedWeapon).CardsAmount().Value();
+        return Resolve<ICollectionPersistence>()
+            .GetWeapon(Model().CurrentArena()->FeaturedWeapon)
+            .CardsAmount()
+            .Value();
     }
     void ClearStages(int count) {
         for (int stage = Progress().Progress().Value() + 1; count > 0; ++stage, --count)
@@ -242,7 +245,8 @@ TEST_F(ArenaTest, ThePiggyBankIsSoldFromTheTowerOnceHalfFullAndPaysItsTokensOnce
     // 70 tokens overfill it: it pays its 100, and the 4 tokens beyond what filled it stay for the golden bank.
     Progress().CollectedCurrentWeaponTokens().Set(70);
     const std::int64_t before = FeaturedTokens();
-    Play("tap progressView/button \n until buyOfferButton \n expect-no Fill it to \n tap buyOfferButton \n tap payButton "
+    Play("tap progressView/button \n until buyOfferButton \n expect-no Fill it to \n tap buyOfferButton \n tap "
+         "payButton "
          "\n until-gone buyOfferButton \n wait 2");
     EXPECT_EQ(FeaturedTokens(), before + 100);
     EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 4);

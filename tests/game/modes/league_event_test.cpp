@@ -146,7 +146,8 @@ TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
     for (int second = 0; second < 300 && !skipShown(); ++second)
         Play("autoplay 1");
     ASSERT_TRUE(skipShown());
-    Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText \n "
+    Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText "
+         "\n "
          "expect Your progress is saved");
     EXPECT_FALSE(skipShown());
 }

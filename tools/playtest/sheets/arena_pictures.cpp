@@ -65,7 +65,7 @@ void ShowBankOffer(Harness& game) {
     for (IIapPackageModel* model : game.Resolve<IShopModel>().AllIaps())
         if (model->Definition().Id() == Offer)
             game.Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(dynamic_cast<IGenericOfferModel&>(*model),
-                                                                         OfferPopupOpenBehaviour::Default);
+                                                                          OfferPopupOpenBehaviour::Default);
     game.Step(30);
 }
 

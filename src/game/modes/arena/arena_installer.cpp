@@ -6,7 +6,6 @@
 #include "game/modes/arena/arena_mode_config.h"
 #include "game/modes/arena/arena_persistence.h"
 #include "game/modes/arena/arena_piggy_bank_model.h"
-#include "game/modes/arena/offers/arena_offer_model.h"
 #include "game/modes/arena/run/arena_gameplay_model.h"
 #include "game/modes/arena/ui/arena_stage_panels.h"
 #include "game/modes/arena/ui/arena_tower_panel.h"
@@ -27,7 +26,6 @@ void InstallArena(Container& container) {
                                        IWeaponsmithUnlockedProvider, IGamemodeEventState, IEventState>();
     container.BindInterfacesAsSingleTo<ArenaPiggyBankModel, IArenaPiggyBankModel>();
     container.BindInterfacesAsSingleTo<ArenaItemsProcessor, IProcessor>();
-    container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
 }
 
 void InstallTowerUi(Container& container) {

@@ -2,7 +2,6 @@
 
 #include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
-#include "game/modes/dungeon/offers/time_limited_event_offer_model.h"
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/modes/dungeon/time_limited_event_model.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
@@ -21,7 +20,6 @@ void InstallTimeLimitedEvent(Container& container) {
     container.BindInterfacesAsSingleTo<TimeLimitedEventRewardsModel, ITimeLimitedEventRewardsModel>();
     container
         .BindInterfacesAsSingleTo<TimeLimitedEventModel, ITimeLimitedEventModel, IGamemodeEventState, IEventState>();
-    container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
 }
 
 void InstallTimeLimitedEventRun(Container& container) {

@@ -8,8 +8,8 @@
 #include "engine/scene/template_ref.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
-#include "game/modes/adventure/adventure_config.h"
 #include "game/localisation/script_localization.h"
+#include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -97,12 +97,14 @@ void AdventurePassPopupPresenter::UpdateTickets() {
     const AdventureSettings* adventure = _model.CurrentAdventure();
     // Whole days between the adventure's start and the player's first visit, as the pass's late-join tickets count.
     const int daysLate =
-        adventure ? static_cast<int>(std::floor(static_cast<float>(
-                        TimeSpan::FromTicks(_persistence.StartedDate().UtcTicks() - adventure->StartTimeTicks).TotalDays())))
-                  : 0;
+        adventure
+            ? static_cast<int>(std::floor(static_cast<float>(
+                  TimeSpan::FromTicks(_persistence.StartedDate().UtcTicks() - adventure->StartTimeTicks).TotalDays())))
+            : 0;
     if (daysLate >= 1 && _persistence.AdventurePassState().Value() == AdventurePassType::None)
         ticketsText +=
-            " " + AddSize("(" + FormatText(ScriptLocalization::adventure_pass_extra_tickets_late(), daysLate) + ")", -4);
+            " " +
+            AddSize("(" + FormatText(ScriptLocalization::adventure_pass_extra_tickets_late(), daysLate) + ")", -4);
     view.ExtraTicketsDescription->SetText(ticketsText);
     view.ExtraPotionsDescription->SetText(FormatText(ScriptLocalization::adventure_pass_extra_potions(), potions));
 }
@@ -142,10 +144,10 @@ void AdventurePassPopupPresenter::UpdateLoot() {
         if (amount <= 0)
             continue;
         const ItemData& collected = _catalog.GetItem(id);
-        const bool scroll =
-            collected.Item.ItemType == ItemType::Currencies && IsScroll(collected.Item.CurrencyType);
+        const bool scroll = collected.Item.ItemType == ItemType::Currencies && IsScroll(collected.Item.CurrencyType);
         const ItemData& shown = scroll ? randomScroll : collected;
-        const auto group = std::ranges::find_if(groups, [&shown](const Group& each) { return each.Item->Icon == shown.Icon; });
+        const auto group =
+            std::ranges::find_if(groups, [&shown](const Group& each) { return each.Item->Icon == shown.Icon; });
         if (group == groups.end())
             groups.push_back({&shown, amount});
         else
@@ -156,7 +158,8 @@ void AdventurePassPopupPresenter::UpdateLoot() {
     for (const Group& group : groups)
         view.BonusLootItems->Instantiate("modes/adventure/reward_tile")
             .Require<AdventureRewardEntryView>()
-            .Setup(group.Item->Icon, Formatter::FormattedNumber(static_cast<double>(hasPass ? group.Amount / 2 : group.Amount)),
+            .Setup(group.Item->Icon,
+                   Formatter::FormattedNumber(static_cast<double>(hasPass ? group.Amount / 2 : group.Amount)),
                    group.Item->LocalizedName());
     view.LootGroup->SetActive(!groups.empty());
 }

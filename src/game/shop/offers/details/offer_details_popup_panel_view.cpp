@@ -3,12 +3,12 @@
 #include "base/text/decoration.h"
 #include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
 #include "game/ui/format/colors.h"
-#include "game/ui/format/label_formatter.h"
 #include "game/ui/format/formatter.h"
-
-#include <fmt/format.h>
+#include "game/ui/format/label_formatter.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 

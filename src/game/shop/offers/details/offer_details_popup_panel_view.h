@@ -129,8 +129,8 @@ private:
 
     COMPONENT(OfferDetailsPopupPanelView, _body, _header, _offerTitle, _offerImage, _offerDescription, _offerTimer,
               _offerValue, _valueText, _banner, _bannerText, _particlesFx, _verticalRewardView, _alternateContentBg,
-              _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews, _jewelsOfferDetails, _jewelViews, _buyButton,
-              _footerText, _infoButton);
+              _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews,
+              _jewelsOfferDetails, _jewelViews, _buyButton, _footerText, _infoButton);
 };
 
 } // namespace brackwold

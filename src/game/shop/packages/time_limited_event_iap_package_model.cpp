@@ -1,8 +1,7 @@
-#include "game/modes/dungeon/offers/time_limited_event_offer_model.h"
+#include "game/shop/packages/time_limited_event_iap_package_model.h"
 
 #include "base/inject/container.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
-#include "game/services/purchases/i_iap_service.h"
 
 namespace brackwold {
 
@@ -15,12 +14,7 @@ TimeLimitedEventIapPackageModel::TimeLimitedEventIapPackageModel(const IapDefini
 
 void TimeLimitedEventIapPackageModel::Setup() {
     GenericOfferModel::Setup();
-    IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == Definition().StoreId();
-        })
-        .Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); })
-        .AddTo(Disposer);
+    OnOwnPurchaseCompleted().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
 }
 
 IIapPackageModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {

@@ -1,4 +1,4 @@
-#include "game/modes/arena/offers/arena_offer_model.h"
+#include "game/shop/packages/arena_offer_model.h"
 
 #include "base/inject/container.h"
 #include "base/reactive/combine.h"
@@ -6,7 +6,6 @@
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/powerups/weapon_id_extensions.h"
-#include "game/services/purchases/i_iap_service.h"
 
 #include <fmt/format.h>
 
@@ -30,12 +29,7 @@ std::string ArenaOfferModel::LocalizedName() const {
 void ArenaOfferModel::Setup() {
     GenericOfferModel::Setup();
     // Each arena sells it once; a new arena clears the count.
-    IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == Definition().StoreId();
-        })
-        .Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); })
-        .AddTo(Disposer);
+    OnOwnPurchaseCompleted().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
     Merge(_event.IsUnlocked().AsUnit(), _persistence.GetPurchasedAmount(Definition().Id()).AsUnit(),
           _persistence.Progress().AsUnit(), _arena.State().AsUnit())
         .Subscribe([this] { UpdateEnabled(); })

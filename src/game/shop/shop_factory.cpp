@@ -40,6 +40,8 @@ bool ShopFactory::HasModelFor(IapType type) {
     case WeaponSmithOfferSpecific:
     case OfferList:
     case MerchantOffer:
+    case TimeLimitedEventOffer:
+    case ArenaOffer:
     case BattlePass: return true;
     default: return false;
     }

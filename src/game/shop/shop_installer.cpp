@@ -6,8 +6,10 @@
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
+#include "game/shop/packages/arena_offer_model.h"
 #include "game/shop/packages/igp_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
+#include "game/shop/packages/time_limited_event_iap_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_factory.h"
 #include "game/shop/shop_model.h"
@@ -26,6 +28,9 @@ void InstallShopModels(Container& container) {
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
+    // The arena's and the league event's offers follow their modes.
+    container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
+    container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();

@@ -1,6 +1,7 @@
 #include "backend/protocol/asset_bundle.h"
 #include "backend/protocol/backend_paths.h"
 #include "base/json/json.h"
+#include "base/time/time_span.h"
 #include "engine/assets/assets.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
@@ -140,9 +141,14 @@ TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
 TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("chapter 16");
     Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
-    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    // First seen two and a half days into the adventure: the Gold pass adds a ticket for each whole day missed.
+    const std::int64_t start = Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
+    Progress().SetAdventureInfoSeen(DateTimeOffset::FromTicks(start + 60 * TimeSpan::TicksPerHour));
     Resolve<IPanelManagementService>().Open<AdventurePanelView>();
-    Play("wait 1 \n tap adventurePassButton \n tap buyGoldButton \n tap payButton \n wait 2");
+    Play("wait 1 \n tap adventurePassButton \n until buyGoldButton \n expect 10 tickets at once \n expect +2 for the "
+         "days "
+         "you joined late \n expect 2 potions \n expect Skip to stage 8 \n expect 500");
+    Play("tap buyGoldButton \n tap payButton \n wait 2");
     EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Gold);
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
@@ -152,6 +158,9 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
+    // With a pass the popup lists what it added: half of the doubled loot; the late days were paid.
+    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n key back \n wait 1 \n tap "
+         "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
 }
 
 // A trader's ad package is taken once for a watched ad; then the player moves on without being asked.

@@ -3,7 +3,9 @@
 #include "base/random/random.h"
 #include "base/records/serialization.h"
 #include "base/time/time_span.h"
+#include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/meta/collection/i_collection_persistence.h"
 #include "game/modes/arena/arena_events_config.h"
 #include "game/modes/arena/arena_savegame.h"
 #include "game/modes/arena/i_arena_mode_config.h"
@@ -14,6 +16,10 @@
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/run/level/i_level_model.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/controls/reactive_button.h"
 #include "tests/base/process/until_killed.h"
 #include "tests/game/game_fixture.h"
 
@@ -74,6 +80,18 @@ protected:
     IArenaFeatureModel& Model() const { return Resolve<IArenaFeatureModel>(); }
     IArenaPersistence& Progress() const { return Resolve<IArenaPersistence>(); }
     const IEventState& State() const { return dynamic_cast<const IEventState&>(Model()); }
+    IIapPackageModel& Offer(int id) const {
+        for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+            if (model->Definition().Id() == id)
+                return *model;
+        throw std::out_of_range("no such offer");
+    }
+    std::int64_t FeaturedTokens() const {
+        return Resolve<ICollectionPersistence>()
+            .GetWeapon(Model().CurrentArena()->FeaturedWeapon)
+            .CardsAmount()
+            .Value();
+    }
     void ClearStages(int count) {
         for (int stage = Progress().Progress().Value() + 1; count > 0; ++stage, --count)
             Progress().UpdateProgress(Model().ArenaId(), stage);
@@ -205,6 +223,49 @@ TEST_F(ArenaTest, ASaveThatFailsAnywhereLeavesTheOldProgressOrTheNew) {
         if (!hasFailed)
             break;
     }
+}
+
+TEST_F(ArenaTest, ThePiggyBankIsSoldFromTheTowerOnceHalfFullAndPaysItsTokensOnce) {
+    AtTheArena();
+    IIapPackageModel& small = Offer(132);
+    IIapPackageModel& golden = Offer(133);
+    Progress().CollectedCurrentWeaponTokens().Set(20);
+    EXPECT_FALSE(small.AvailableForPurchase().Value()) << "no stage of this arena cleared yet";
+    ClearStages(1);
+    ASSERT_TRUE(small.AvailableForPurchase().Value());
+    EXPECT_FALSE(golden.AvailableForPurchase().Value());
+    EXPECT_EQ(small.LocalizedName().find("{0}"), std::string::npos) << "named by the featured weapon";
+
+    // 20 tokens make 30 in the bank, below the half of its 100: the popup shows it but will not sell it yet.
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage2 \n expect Max: 100 \n tap progressView/button "
+         "\n until buyOfferButton \n expect Fill it to 50 to break it open.");
+    EXPECT_FALSE(Find("buyOfferButton")->Get<ReactiveButton>()->Interactable());
+    Play("tap closeButton \n until-gone buyOfferButton");
+
+    // 70 tokens overfill it: it pays its 100, and the 4 tokens beyond what filled it stay for the golden bank.
+    Progress().CollectedCurrentWeaponTokens().Set(70);
+    const std::int64_t before = FeaturedTokens();
+    Play("tap progressView/button \n until buyOfferButton \n expect-no Fill it to \n tap buyOfferButton \n tap "
+         "payButton "
+         "\n until-gone buyOfferButton \n wait 2");
+    EXPECT_EQ(FeaturedTokens(), before + 100);
+    EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 4);
+    EXPECT_EQ(Progress().GetPurchasedAmount(132).Value(), 1);
+    EXPECT_FALSE(small.AvailableForPurchase().Value());
+    EXPECT_TRUE(golden.AvailableForPurchase().Value());
+
+    Restart();
+    WaitForArena();
+    Wait(2);
+    EXPECT_EQ(FeaturedTokens(), before + 100) << "paid once";
+    EXPECT_FALSE(Offer(132).AvailableForPurchase().Value());
+    EXPECT_TRUE(Offer(133).AvailableForPurchase().Value());
+    // The next arena sells the small bank again.
+    Restart(TimeSpan::FromDays(5));
+    WaitForArena();
+    ClearStages(1);
+    EXPECT_TRUE(Offer(132).AvailableForPurchase().Value());
+    EXPECT_FALSE(Offer(133).AvailableForPurchase().Value());
 }
 
 class ArenaOnDiskTest : private TemporaryFolder, public GameTest {

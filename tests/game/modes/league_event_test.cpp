@@ -7,6 +7,9 @@
 #include "game/modes/dungeon/panels/dungeon_event_panel_presenter.h"
 #include "game/modes/dungeon/panels/league_event_panels.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/packages/i_iap_package_model.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -106,6 +109,47 @@ TEST_F(LeagueEventTest, AStepDownIsForAnActiveEventAndKeepsTheLeagueLeft) {
     Event().IsActive().Set(false);
     Event().Demote();
     EXPECT_EQ(Event().CurrentLeague().Value(), 1);
+}
+
+// The panel's bubbles sell the event's offers: the left one once a medal is won, the right one to any player; each
+// offer once an event.
+TEST_F(LeagueEventTest, TheEventsOffersAreSoldOnItsBubblesOnceAnEvent) {
+    const auto bubble = [this](const char* name) {
+        const Node* node = Find(name);
+        return node && node->IsActive();
+    };
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n until dungeonBubbleRight \n expect League Tickets");
+    EXPECT_FALSE(bubble("dungeonBubbleLeft"));
+    Claimed(1);
+    Play("until dungeonBubbleLeft \n expect Medal Supplies \n tap dungeonBubbleRight \n until buyOfferButton \n "
+         "expect More runs in this league event. \n tap buyOfferButton \n tap payButton \n until-gone buyOfferButton "
+         "\n wait 2");
+    EXPECT_EQ(Event().GetPurchasedAmount(121).Value(), 1);
+    EXPECT_FALSE(bubble("dungeonBubbleRight"));
+    EXPECT_TRUE(bubble("dungeonBubbleLeft"));
+
+    NextWeek();
+    for (IIapPackageModel* offer : Resolve<IShopModel>().AllIaps())
+        if (offer->Definition().Id() == 121)
+            EXPECT_TRUE(offer->AvailableForPurchase().Value()) << "the next event sells it again";
+}
+
+// Past the fourth medal the run's notice offers a skip, which a tap can reach and which ends the run.
+TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 30");
+    const auto skipShown = [this] {
+        const Node* skip = Find("skipButton");
+        return skip && skip->IsActive();
+    };
+    for (int second = 0; second < 300 && !skipShown(); ++second)
+        Play("autoplay 1");
+    ASSERT_TRUE(skipShown());
+    Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText "
+         "\n "
+         "expect Your progress is saved");
+    EXPECT_FALSE(skipShown());
 }
 
 TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {

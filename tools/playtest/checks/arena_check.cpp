@@ -3,7 +3,10 @@
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
 #include "game/modes/arena/arena_mode_config.h"
+#include "game/shop/catalogue/iap_catalogue.h"
 #include "playtest/core/check.h"
+
+#include <algorithm>
 
 namespace brackwold {
 namespace {
@@ -37,6 +40,17 @@ void CheckArena(Harness& game) {
     }
     if (bundles == 0)
         LogError("No arena bundle was baked");
+    // An arena offer sells a piggy bank: its first payout names a tier, which the bank's figures come from.
+    for (const IapDefinitionData& offer : game.Resolve<const IapCatalogueConfig>().Iaps) {
+        if (offer.IapType() != IapType::ArenaOffer)
+            continue;
+        const bool hasTier =
+            !offer.Payouts().empty() && std::ranges::any_of(config.PiggyBankSettings, [&offer](const auto& tier) {
+                return tier.ItemDto.Id == offer.Payouts().front().Id;
+            });
+        if (!hasTier)
+            LogError("Arena offer {} sells no piggy bank of the arena's tiers", offer.Id());
+    }
 }
 
 const Registered<ContentCheck> Arena({"arena", CheckArena});

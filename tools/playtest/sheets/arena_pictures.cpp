@@ -1,6 +1,10 @@
 #include "game/modes/arena/i_arena_level_trigger_model.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
@@ -43,10 +47,38 @@ void ShowStage(Harness& game) {
     game.Resolve<IArenaLevelTriggerModel>().OpenTile(Stage, CanSelect);
 }
 
+/// The tower with a stage cleared and so many tokens collected; a bought small bank puts the golden one in its place.
+template <std::int64_t Tokens, bool SmallBought = false>
+void ShowBank(Harness& game) {
+    ShowTower<1>(game);
+    auto& progress = game.Resolve<IArenaPersistence>();
+    if (SmallBought)
+        progress.AddPurchasedIap(132);
+    progress.CollectedCurrentWeaponTokens().Set(Tokens);
+    game.Step(30);
+}
+
+/// The bank's offer as the banner opens it.
+template <int Offer, std::int64_t Tokens>
+void ShowBankOffer(Harness& game) {
+    ShowBank<Tokens, Offer != 132>(game);
+    for (IIapPackageModel* model : game.Resolve<IShopModel>().AllIaps())
+        if (model->Definition().Id() == Offer)
+            game.Resolve<IOfferDetailsPopupPanelPresenter>().OpenForOffer(dynamic_cast<IGenericOfferModel&>(*model),
+                                                                          OfferPopupOpenBehaviour::Default);
+    game.Step(30);
+}
+
 const Registered<PanelPicture> Tower({"arena_tower", ShowTower<0>});
 const Registered<PanelPicture> TowerClimbed({"arena_tower_climbed", ShowTower<7>});
 const Registered<PanelPicture> TowerComplete({"arena_tower_complete", ShowTower<20>});
 const Registered<PanelPicture> NoArena({"arena_tower_no_event", ShowNoArena});
+const Registered<PanelPicture> Bank({"arena_tower_bank", ShowBank<20>});
+const Registered<PanelPicture> BankGold({"arena_tower_bank_gold", ShowBank<60, true>});
+const Registered<PanelPicture> BankFull({"arena_tower_bank_full", ShowBank<70>});
+const Registered<PanelPicture> BankOffer({"arena_piggy_bank_offer", ShowBankOffer<132, 20>});
+const Registered<PanelPicture> BankOfferReady({"arena_piggy_bank_offer_ready", ShowBankOffer<132, 70>});
+const Registered<PanelPicture> GoldBankOffer({"arena_piggy_bank_offer_gold", ShowBankOffer<133, 90>});
 const Registered<PanelPicture> Info({"arena_info", ShowInfo});
 const Registered<PanelPicture> StageEnter({"arena_stage_can_enter", ShowStage<2, true>});
 const Registered<PanelPicture> StageNoEnergy({"arena_stage_no_energy", ShowStage<2, true, 0>});

@@ -36,6 +36,13 @@ const Registered<PanelPicture> Pictures[] = {
                                   ShowEvent(game, 2, 3, 40, 0, false);
                                   RunScript(game, "currency DungeonEventTicket 0 \n currency Gems 10 \n wait 1");
                               }}),
+    // Both offers on sale: the right one to any player, the left one once a medal is won.
+    Registered<PanelPicture>({"league_event_offers", [](Harness& game) { ShowEvent(game, 1, 1, 0, 1, false); }}),
+    Registered<PanelPicture>({"league_event_offer_details",
+                              [](Harness& game) {
+                                  ShowEvent(game, 1, 1, 0, 1, false);
+                                  RunScript(game, "tap dungeonBubbleLeft \n until buyOfferButton \n wait 1");
+                              }}),
     Registered<PanelPicture>({"league_event_leagues",
                               [](Harness& game) {
                                   ShowEvent(game, 3, 3, 0, 0, false);

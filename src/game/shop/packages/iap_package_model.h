@@ -70,6 +70,9 @@ protected:
     }
     static bool GetVisible(bool available, bool visibleInShop) { return available && visibleInShop; }
 
+    /// Each completed purchase of this entry's product, as the store reports it.
+    Observable<Unit> OnOwnPurchaseCompleted() const;
+
     /// The first end date among the conditions, or null.
     const IapUnlockConditionData* EndDateCondition() const { return _endDateCondition; }
 

@@ -24,12 +24,7 @@ std::string LuckyWheelOfferModel::LocalizedName() const {
 void LuckyWheelOfferModel::Setup() {
     GenericOfferModel::Setup();
     // The purchase counts for the event that runs; the next event offers it again.
-    IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == Definition().StoreId();
-        })
-        .Subscribe([this] { _wheel.SetOfferBought(Definition().Id()); })
-        .AddTo(Disposer);
+    OnOwnPurchaseCompleted().Subscribe([this] { _wheel.SetOfferBought(Definition().Id()); }).AddTo(Disposer);
     Merge(_wheelActive.AsUnit(), IapService.OnPurchaseCompleted().AsUnit(),
           ServerTimeProvider.LastReceivedTime().AsUnit(),
           TimeLimitedOfferPersistence.GetStateProperty(Definition().Id()).AsUnit())

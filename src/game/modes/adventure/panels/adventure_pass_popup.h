@@ -29,9 +29,16 @@ public:
     Label* BonusLootTitle = nullptr;
     Label* ValueText = nullptr;
     Label* DiscountTextString = nullptr;
+    Label* ExtraTicketsDescription = nullptr;
+    Label* ExtraPotionsDescription = nullptr;
+    Label* SpeedUpGateDescription = nullptr;
+    Label* AllBenefitsText = nullptr;
+    Label* SkipToStageText = nullptr;
 
     COMPONENT(AdventurePassPopupPanelView, BuyGoldButton, GoldPrice, BuyDiamondButton, DiamondPrice, ActiveGoldGroup,
-              ActiveDiamondGroup, LootGroup, BonusLootItems, TimeLeft, BonusLootTitle, ValueText, DiscountTextString);
+              ActiveDiamondGroup, LootGroup, BonusLootItems, TimeLeft, BonusLootTitle, ValueText, DiscountTextString,
+              ExtraTicketsDescription, ExtraPotionsDescription, SpeedUpGateDescription, AllBenefitsText,
+              SkipToStageText);
 };
 
 /// What the Gold and Diamond passes bring, the loot collected so far, and the purchases.
@@ -43,6 +50,10 @@ private:
     void InitializeView() override;
     void OnBeforeOpen() override;
     void UpdateLoot();
+    /// What the Gold pass adds in tickets and potions, with the tickets of the days the player joined late.
+    void UpdateTickets();
+    /// The figures of the current adventure: how much faster its gates open, and the Diamond pass's stage.
+    void UpdateBenefits();
 
     IAdventurePassPopupModel& _popup = Inject();
     IAdventurePersistence& _persistence = Inject();

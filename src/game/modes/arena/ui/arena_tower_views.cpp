@@ -53,6 +53,7 @@ void ArenaModeProgressView::SetViewType(ArenaModeProgressViewType type) {
     const bool gold = type == ArenaModeProgressViewType::Gold;
     _piggyBankIconPink->SetActive(!gold);
     _piggyBankIconGold->SetActive(gold);
+    _piggyBankProgressBar->SetFillColor(gold ? _sliderFillGold : _sliderFillPurple);
     _piggyBankMaxValueText->SetColor(gold ? Colors::AdventurePiggyProgressGold : Colors::AdventurePiggyProgressNormal);
 }
 

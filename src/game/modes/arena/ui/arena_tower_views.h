@@ -77,12 +77,15 @@ private:
     Node* _piggyBankTransform = nullptr;
     Node* _piggyBankIconPink = nullptr;
     Node* _piggyBankIconGold = nullptr;
+    /// The bar's fill for each view type.
+    Color _sliderFillPurple = Color::White();
+    Color _sliderFillGold = Color::White();
     int _max = 1;
 
 public:
     COMPONENT(ArenaModeProgressView, _time, _featuredToken, _graphic, _featureIcon, _button, _fxGroup, _piggyBankRow,
               _piggyBankProgressBar, _piggyBankProgressText, _piggyBankMaxValueText, _piggyBankTokenImage,
-              _piggyBankTransform, _piggyBankIconPink, _piggyBankIconGold);
+              _piggyBankTransform, _piggyBankIconPink, _piggyBankIconGold, _sliderFillPurple, _sliderFillGold);
 };
 
 class ArenaTowerPanelView final : public PanelView {

@@ -12,6 +12,7 @@
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/offers/i_talent_offer_model.h"
 #include "game/meta/talents/talent_data.h"
+#include "game/modes/arena/i_arena_piggy_bank_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -20,6 +21,7 @@
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/format/time_formatter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,6 +45,11 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
         break;
     case IapType::JewelSetOffer:
         ShowJewels(offer);
+        ApplyOverrideOrDefault(offer);
+        OpenForOfferStep(offer, {});
+        break;
+    case IapType::ArenaOffer:
+        ShowPiggyBank(offer);
         ApplyOverrideOrDefault(offer);
         OpenForOfferStep(offer, {});
         break;
@@ -89,6 +96,7 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
 void OfferDetailsPopupPanelPresenter::Reset() {
     OfferDetailsPopupPanelView& view = View();
     view.SetFooterTextVisible(false);
+    view.PiggyBankOfferDetails().SetVisible(false);
     view.SetTalentsVisible(false);
     view.SetJewelsVisible(false);
     view.BuyButton().SetInteractable(true);
@@ -192,6 +200,28 @@ void OfferDetailsPopupPanelPresenter::FillContents(const IIapPackageModel& offer
         break;
     default: break;
     }
+}
+
+void OfferDetailsPopupPanelPresenter::ShowPiggyBank(const IGenericOfferModel& offer) {
+    OfferDetailsPopupPanelView& view = View();
+    PiggyBankOfferDetailsView& bank = view.PiggyBankOfferDetails();
+    bank.SetVisible(true);
+    bank.SetSliderBg(offer.Definition().FeatureGraphic());
+    const ItemList& payouts = offer.Definition().Payouts();
+    if (payouts.empty())
+        throw std::invalid_argument(fmt::format("Arena offer {} sells no piggy bank", offer.Definition().Id()));
+    const ArenaPiggyBankState settings = _piggyBank.GetSettings(payouts.front());
+    bank.SetTokenIcon(_catalog.GetWeaponTokenId(settings.WeaponId).Icon);
+    bank.SetProgress(static_cast<float>(settings.CurrentAmount), static_cast<float>(settings.Capacity));
+    bank.SetDescriptionText(FormatText(Translate("piggy_bank_offer_description"), settings.Multiplier));
+    view.SetFooterText(FormatText(Translate("piggy_bank_offer_buy_condition"), settings.PurchaseThreshold));
+    view.SetFooterTextVisible(settings.CurrentAmount < settings.PurchaseThreshold);
+    WholeSecondsLeft(offer.SecondsLeft())
+        .Subscribe([this](double seconds) {
+            View().PiggyBankOfferDetails().SetTimeText(Formatter::ShortTime(static_cast<int>(seconds)));
+        })
+        .AddTo(_transientDisposer);
+    view.BuyButton().SetInteractable(settings.CurrentAmount >= settings.PurchaseThreshold);
 }
 
 void OfferDetailsPopupPanelPresenter::ShowJewels(const IIapPackageModel& offer) {

@@ -11,6 +11,7 @@
 namespace brackwold {
 
 class GenericRewardBuilder;
+class IArenaPiggyBankModel;
 class IIapCatalogue;
 class ICountdownTimer;
 class IIapPackageModel;
@@ -42,6 +43,8 @@ private:
     /// False when the current scene does not sell this kind: then nothing opens.
     bool OpenForOfferStep(IGenericOfferModel& offer, const SpriteRef& picture);
     void FillContents(const IIapPackageModel& offer);
+    /// Before the common steps: the bank's filling, and the buy button only from the threshold on.
+    void ShowPiggyBank(const IGenericOfferModel& offer);
     void ShowJewels(const IIapPackageModel& offer);
     /// The levels that the shown talents add.
     int ShowTalents();
@@ -51,6 +54,7 @@ private:
     ITalentSelectionOfferModel& _talentOffers = Inject();
     ITalentsModel& _talents = Inject();
     const ItemCatalog& _catalog = Inject();
+    const IArenaPiggyBankModel& _piggyBank = Inject();
     const JewelsConfig& _jewels = Inject();
     const EffectsConfig& _effects = Inject();
     /// Only the main screen shows jewels; elsewhere the tiles do nothing on a tap.

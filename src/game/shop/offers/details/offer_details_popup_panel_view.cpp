@@ -1,7 +1,12 @@
 #include "game/shop/offers/details/offer_details_popup_panel_view.h"
 
+#include "base/text/decoration.h"
 #include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
+#include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/format/label_formatter.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -17,6 +22,13 @@ void OfferTalentTileView::Show(const SpriteRef& icon, const std::string& name, C
 void OfferJewelTileView::Show(const SpriteRef& icon, int level) {
     _icon->SetSprite(icon);
     _levelText->SetText(Formatter::LevelX(level));
+}
+
+void PiggyBankOfferDetailsView::SetProgress(float current, float max) {
+    _slider->SetFraction(max > 0 ? std::clamp(current / max, 0.0f, 1.0f) : 0.0f);
+    _progressText->SetText(fmt::format("{}", current));
+    _maxText->SetText(Colorize(Formatter::MaxValue(fmt::format("{}", max)),
+                               current < max ? Colors::RedText : Colors::FulfilledColor));
 }
 
 void OfferDetailsPopupPanelView::ApplyTheme(const OfferDetailsThemeConfig& theme) {

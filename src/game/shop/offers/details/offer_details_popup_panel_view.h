@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/progress_bar.h"
 #include "engine/text/label.h"
 #include "game/shop/offers/details/offer_details_theme.h"
 #include "game/ui/panels/panel_view.h"
@@ -39,6 +40,30 @@ private:
     COMPONENT(OfferJewelTileView, _icon, _levelText);
 };
 
+/// The piggy bank that an arena offer sells: how full it is, in tokens of the featured weapon, and what it pays.
+class PiggyBankOfferDetailsView final : public Component {
+public:
+    void SetVisible(bool visible) { SetActive(visible); }
+    /// The max text turns from red to green once the bank is full.
+    void SetProgress(float current, float max);
+    void SetTimeText(const std::string& text) { _timeText->SetText(text); }
+    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    void SetSliderBg(const SpriteRef& sprite) { _sliderBg->SetSprite(sprite); }
+    void SetTokenIcon(const SpriteRef& sprite) { _tokenIcon->SetSprite(sprite); }
+
+private:
+    ProgressBar* _slider = nullptr;
+    Image* _sliderBg = nullptr;
+    Image* _tokenIcon = nullptr;
+    Label* _timeText = nullptr;
+    Label* _progressText = nullptr;
+    Label* _maxText = nullptr;
+    Label* _descriptionText = nullptr;
+
+    COMPONENT(PiggyBankOfferDetailsView, _slider, _sliderBg, _tokenIcon, _timeText, _progressText, _maxText,
+              _descriptionText);
+};
+
 /// One offer in full: title, picture, value badge, countdown, contents and the buy button. Themes restyle it for each
 /// kind of offer; it holds no rules.
 class OfferDetailsPopupPanelView final : public PanelView {
@@ -68,6 +93,7 @@ public:
     ReactiveButton& BuyButton() const { return *_buyButton; }
     ReactiveButton& InfoButton() const { return *_infoButton; }
 
+    PiggyBankOfferDetailsView& PiggyBankOfferDetails() const { return *_piggyBankOfferDetailsView; }
     void SetTalentsVisible(bool visible) { _talentsOfferDetails->SetActive(visible); }
     const std::vector<OfferTalentTileView*>& TalentViews() const { return _talentViews; }
     void SetJewelsVisible(bool visible) { _jewelsOfferDetails->SetActive(visible); }
@@ -90,6 +116,7 @@ private:
     GenericRewardVerticalListView* _verticalRewardView = nullptr;
     Image* _alternateContentBg = nullptr;
     Label* _alternateContentText = nullptr;
+    PiggyBankOfferDetailsView* _piggyBankOfferDetailsView = nullptr;
     Node* _talentsOfferDetails = nullptr;
     std::vector<OfferTalentTileView*> _talentViews;
     Node* _jewelsOfferDetails = nullptr;
@@ -102,8 +129,8 @@ private:
 
     COMPONENT(OfferDetailsPopupPanelView, _body, _header, _offerTitle, _offerImage, _offerDescription, _offerTimer,
               _offerValue, _valueText, _banner, _bannerText, _particlesFx, _verticalRewardView, _alternateContentBg,
-              _alternateContentText, _talentsOfferDetails, _talentViews, _jewelsOfferDetails, _jewelViews, _buyButton,
-              _footerText, _infoButton);
+              _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews,
+              _jewelsOfferDetails, _jewelViews, _buyButton, _footerText, _infoButton);
 };
 
 } // namespace brackwold

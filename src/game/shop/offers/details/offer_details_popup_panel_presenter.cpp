@@ -94,6 +94,7 @@ void OfferDetailsPopupPanelPresenter::Reset() {
     view.BuyButton().SetInteractable(true);
     view.SetBannerVisible(false);
     view.SetAlternateDescription({});
+    view.SetOfferBackgroundImage({});
 }
 
 void OfferDetailsPopupPanelPresenter::ApplyOpenBehaviour(OfferPopupOpenBehaviour openBehaviour) {

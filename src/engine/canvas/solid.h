@@ -12,6 +12,11 @@ NAMED_ENUM(GradientKind, Vertical, Horizontal, Radial);
 class Solid : public Image {
 public:
     void SetBorderColor(Color color) { _borderColor = color; }
+    /// From the image's own colour to this one.
+    void SetGradient(Color to, GradientKind kind) {
+        _colorTo = to;
+        _gradient = kind;
+    }
 
 protected:
     void DrawContent(DrawList& list, const Affine& transform) override;

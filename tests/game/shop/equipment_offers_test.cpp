@@ -1,3 +1,5 @@
+#include "engine/canvas/image.h"
+#include "engine/particles/particle_emitter.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -61,6 +63,21 @@ TEST_F(EquipmentOffersGameTest, TheArmourIsOfTheSetOfTheDayAndTheSmartPieceFollo
     const ItemList scaledOnce = Resolve<IScalableRewardsCalculator>().ReplaceDTOs(smart.Definition().Payouts(),
                                                                                   ScalableMethod::Monetization, true);
     EXPECT_EQ(coins(payout), coins(scaledOnce));
+}
+
+// The tile of an equipment offer takes the card and the sparkles of its piece's rarity.
+TEST_F(EquipmentOffersGameTest, TheTileIsDressedInThePiecesRarity) {
+    Play("chapter 20 \n wait 1 \n offer-popup brackwold.armour.of_the_day \n until equipment \n wait 1");
+    const ItemList armour = Offer(IapType::RotatingArmorOffer).Payouts().Value();
+    const EquipmentRarity rarity = ItemOf(armour.front()).EquipmentRarity;
+    const auto& config = Resolve<const EquipmentConfig>();
+    Node& tile = *Find("equipment");
+    EXPECT_EQ(tile.Get<Image>()->SpriteName(), config.GetOfferFrame(rarity));
+    EXPECT_NE(config.GetOfferFrame(rarity), config.GetOfferFrame(EquipmentRarity::Common));
+    Node& sparkles = *tile.Find("particleSystems");
+    ASSERT_FALSE(sparkles.Children().empty());
+    for (Node* particles : sparkles.Children())
+        EXPECT_EQ(particles->Get<ParticleEmitter>()->StartColor, config.GetOfferParticleColor(rarity));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/canvas/solid.h"
 #include "engine/scene/node.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
@@ -26,6 +27,34 @@ protected:
         return button && button->IsActive();
     }
 };
+
+// Each kind of offer restyles the same popup, and no part of one look stays for the next: the portal's offer is drawn
+// on a frame in its own colour under a wash, the talent rolls say it in a text box, a bundle lists what it grants.
+TEST_F(OfferDetailsPopupTest, EachThemeRestylesThePopupWhole) {
+    struct Case {
+        int Offer;
+        bool Frame, Gradient, TextBox, List;
+    };
+    const Case cases[] = {
+        {180, true, true, false, true}, {148, false, false, true, false}, {10, false, false, false, true}};
+    Play("chapter 20 \n wait 1");
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.Offer);
+        Open(expected.Offer, OfferPopupOpenBehaviour::Default);
+        Node& popup = *Find("details_popup");
+        const auto shown = [&popup](std::string_view name) { return popup.Find(name)->IsActive(); };
+        EXPECT_EQ(shown("colorizedFrame"), expected.Frame);
+        EXPECT_EQ(shown("gradient"), expected.Gradient);
+        EXPECT_EQ(shown("alternateContentBg"), expected.TextBox);
+        EXPECT_EQ(shown("rewards"), expected.List);
+        // The body's own drawing gives way to the frame.
+        EXPECT_EQ(popup.Find("dialog")->Get<Image>()->GetColor().A, expected.Frame ? 0 : 1);
+        if (expected.Frame)
+            EXPECT_EQ(popup.Find("colorizedFrame")->Get<Image>()->GetColor(),
+                      Offer(expected.Offer).Definition().TintColor());
+        Play("tap closeButton \n until-gone buyOfferButton");
+    }
+}
 
 TEST_F(OfferDetailsPopupTest, UnaskedPopupsHoldTheirCloseControlsBackForTwoSeconds) {
     Play("chapter 4 \n wait 1");

@@ -79,6 +79,25 @@ void PortalDiscounted(Harness& game) {
     OpenPanel<RunicPortalView>(game);
 }
 
+/// A pull on the reward panel: the portal waiting for the tap, and the cards of one pull and of ten on their backdrops.
+void PortalPullWaiting(Harness& game) {
+    RunScript(game, "chapter 8 \n currency Runestone 10");
+    OpenPanel<RunicPortalView>(game);
+    RunScript(game, "tap openOneButton \n wait 1.5");
+}
+
+void PortalPullOne(Harness& game) {
+    PortalPullWaiting(game);
+    RunScript(game, "tap tapToContinueButton \n wait 4");
+}
+
+void PortalPullTen(Harness& game) {
+    RunScript(game, "chapter 30 \n currency Runestone 100");
+    OpenPanel<RunicPortalView>(game);
+    RunScript(game,
+              "tap openMultipleButton \n wait 1.5 \n tap tapToContinueButton \n wait 5 \n tap flipAllButton \n wait 3");
+}
+
 using Picture = Registered<PanelPicture>;
 const Picture Pictures[] = {
     Picture({"shop_chests_key", ChestsWithTheLessonsKey}),
@@ -90,6 +109,9 @@ const Picture Pictures[] = {
     Picture({"runic_portal_one_pull", PortalOnePull}),
     Picture({"runic_portal_full", PortalFull}),
     Picture({"runic_portal_discounted", PortalDiscounted}),
+    Picture({"runic_portal_pull_waiting", PortalPullWaiting}),
+    Picture({"runic_portal_pull_one", PortalPullOne}),
+    Picture({"runic_portal_pull_ten", PortalPullTen}),
 };
 
 } // namespace

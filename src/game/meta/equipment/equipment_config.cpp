@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -36,6 +39,25 @@ const EquipmentSetData* EquipmentConfig::FindActiveSet(std::span<const Equipment
 int EquipmentConfig::GetLevelCap(EquipmentRarity rarity) const {
     const auto found = std::ranges::find(Rarities, rarity, &EquipmentRarityMapping::Rarity);
     return found == Rarities.end() ? 0 : found->LevelCap;
+}
+
+namespace {
+
+const EquipmentRarityMapping& MappingOf(const std::vector<EquipmentRarityMapping>& rarities, EquipmentRarity rarity) {
+    const auto found = std::ranges::find(rarities, rarity, &EquipmentRarityMapping::Rarity);
+    if (found == rarities.end())
+        throw std::out_of_range(fmt::format("No rarity mapping for {}", rarity));
+    return *found;
+}
+
+} // namespace
+
+const SpriteRef& EquipmentConfig::GetOfferFrame(EquipmentRarity rarity) const {
+    return MappingOf(Rarities, rarity).OfferFrame;
+}
+
+Color EquipmentConfig::GetOfferParticleColor(EquipmentRarity rarity) const {
+    return MappingOf(Rarities, rarity).OfferParticleColor;
 }
 
 EquipmentCostData EquipmentConfig::GetUpgradeCost(int level) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/collections/ordered_dictionary.h"
+#include "base/math/color.h"
+#include "engine/render/sprite_ref.h"
 #include "game/meta/equipment/equipment_data.h"
 
 #include <span>
@@ -9,12 +11,13 @@
 
 namespace brackwold {
 
-/// How far items of one rarity can be levelled.
+/// How far items of one rarity can be levelled, and how the shop dresses an offer of that rarity.
 struct EquipmentRarityMapping {
     EquipmentRarity Rarity{};
     int LevelCap = 0;
-    std::string OfferFrame;
-    RECORD(EquipmentRarityMapping, Rarity, LevelCap, OfferFrame);
+    SpriteRef OfferFrame;
+    Color OfferParticleColor{1, 1, 1, 1};
+    RECORD(EquipmentRarityMapping, Rarity, LevelCap, OfferFrame, OfferParticleColor);
 };
 
 /// A gem price of the blacksmith by the rarity of the items traded.
@@ -54,6 +57,10 @@ struct EquipmentConfig {
     const EquipmentSetData* FindActiveSet(std::span<const EquipmentSetId> worn) const;
     /// Zero for a rarity that is not configured.
     int GetLevelCap(EquipmentRarity rarity) const;
+    /// The card and the colour of the sparkles of a shop offer of that rarity. Throw for a rarity that is not
+    /// configured.
+    const SpriteRef& GetOfferFrame(EquipmentRarity rarity) const;
+    Color GetOfferParticleColor(EquipmentRarity rarity) const;
     /// The cost of the step from that level.
     EquipmentCostData GetUpgradeCost(int level) const;
 

@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
+#include "game/shop/jewels/i_jewel_offer_model.h"
 #include "game/shop/jewels/i_jewel_offer_rotation_model.h"
 #include "game/shop/packages/generic_offer_model.h"
 
@@ -37,7 +38,7 @@ private:
 
 /// A jewel set offer: the starter package needs only jewels to be open; any other one also has to be the offer of
 /// the day. A timed one is on while its window runs.
-class JewelOfferModel final : public GenericOfferModel {
+class JewelOfferModel final : public GenericOfferModel, public IJewelOfferModel {
 public:
     using Factory = IFactory<JewelOfferModel&, const IapDefinitionData&>;
 

@@ -13,7 +13,7 @@ namespace brackwold {
 /// The usual model of an offer. A timed offer runs its window from the moment that it unlocks, keeps its course in
 /// the purchase records, and may be discovered again on a later chapter; an offer with an end date counts down to it.
 /// A bubble may carry a "new" mark until the player visits the offer.
-class GenericOfferModel : public IapPackageModel, public IGenericOfferModel, public ICheatTimedOfferModel {
+class GenericOfferModel : public IapPackageModel, public virtual IGenericOfferModel, public ICheatTimedOfferModel {
 public:
     using Factory = IFactory<GenericOfferModel&, const IapDefinitionData&>;
 

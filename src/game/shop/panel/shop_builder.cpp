@@ -10,6 +10,7 @@
 #include "game/shop/hero_shards/i_rotating_hero_shards_offer_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/i_shop_model.h"
+#include "game/shop/jewels/i_jewel_offer_model.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/shop/packages/i_igp_model.h"
@@ -159,7 +160,7 @@ void ShopBuilder::InitializeFullSetPackage(Node& parent, IDisposer& disposer) {
     // Every jewel set has its tile; only the offer of the day is visible.
     for (IIapPackageModel* model : OffersOf(IapType::JewelSetOffer)) {
         ShopJewelSetBundleIapPackageView& tile = _jewelSetPackageViewPool.Spawn(disposer, &parent);
-        _iapPackagePresenterFactory.CreateJewelSetPackagePresenter(dynamic_cast<IGenericOfferModel&>(*model), tile,
+        _iapPackagePresenterFactory.CreateJewelSetPackagePresenter(dynamic_cast<IJewelOfferModel&>(*model), tile,
                                                                    disposer);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
+#include "game/shop/offers/popup/forge_token_offer_popup_queue_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
 #include "game/shop/panel/shop_builder.h"
@@ -81,6 +82,7 @@ void InstallShopPanel(Container& container) {
     BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
                                                                                  "shop/offers/details_popup");
     BindPanel<PopupOfferPanelPresenter>(container, "shop/offers/popup");
+    container.BindInterfacesAsSingleTo<ForgeTokenOfferPopupQueueModel>();
 }
 
 void InstallShopGameplay(Container& container) {

@@ -1,11 +1,14 @@
 #include "base/reactive/long_delayed_reactive.h"
+#include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/gacha/i_gacha_models.h"
 #include "game/meta/gacha/i_gacha_reward_model.h"
 #include "game/meta/rewards/chests/reward_panel_view.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/run/pickups/i_chest_pickup_model.h"
+#include "game/shop/i_shop_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/scenes.h"
 #include "playtest/run/runs.h"
@@ -138,6 +141,33 @@ TEST_F(ChestPanelTest, MoreChestsAreOfferedOnceEveryCardIsFaceUp) {
     Tap("openOneButton");
     Wait(0.3f);
     EXPECT_FALSE(IsOpen());
+}
+
+// A pull of hero cards opens in the portal, not in a chest; its cards come to rest on a backdrop that fits their
+// number, and the close button is the way out.
+TEST_F(ChestPanelTest, APortalPullOpensInThePortal) {
+    Play("chapter 30");
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "one pull");
+        Resolve<ICurrenciesPersistence>().SetAmount(100, CurrencyType::Runestone);
+        ItemDto payment;
+        ASSERT_TRUE(Resolve<IShopModel>().HeroCardsGachaModelsById().Values().front()->BuyMore(payment, batch, false));
+        OpenChest();
+        EXPECT_NE(Find("portalChest"), nullptr);
+        EXPECT_EQ(Find("closedChest"), nullptr);
+        WaitFor("Flip them all", 5);
+        Tap("flipAllButton");
+        WaitFor("One more", 5);
+        Wait(1);
+        Node& portal = *Find("portalChest");
+        const auto alpha = [&portal](std::string_view name) { return portal.Find(name)->Get<Image>()->Alpha(); };
+        EXPECT_FLOAT_EQ(alpha(batch ? "rewardBgBig" : "rewardBgSmall"), 1);
+        EXPECT_FLOAT_EQ(alpha(batch ? "rewardBgSmall" : "rewardBgBig"), 0);
+        EXPECT_FALSE(Shows("Tap to continue"));
+        Tap("chest_panel/closeButton");
+        Wait(0.5f);
+        EXPECT_FALSE(IsOpen());
+    }
 }
 
 TEST_F(ChestPanelTest, ASecondTapCutsTheShowOfARunsChestShort) {

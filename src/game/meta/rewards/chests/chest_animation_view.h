@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/meta/rewards/chests/chest_view_abstract.h"
+#include "game/meta/rewards/chests/drawn_chest_view.h"
 #include "game/meta/rewards/chests/i_chest_animation.h"
 
 namespace brackwold {
 
 /// The ordinary chest, in any look: `<meta.rewards.chest/>`. It squashes, shakes, bursts open and jumps.
-class ChestAnimationView final : public ChestViewAbstract, public IChestAnimation {
+class ChestAnimationView final : public DrawnChestView, public IChestAnimation {
 public:
     Tween AnimateChestOpen(bool stopParticleSystem = false, CancellationToken skip = {},
                            const PowerUpAnimationChestDto& chest = {}) override;

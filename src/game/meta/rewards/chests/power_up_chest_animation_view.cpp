@@ -68,13 +68,13 @@ Color GetColorForItemsCount(int itemsCount) {
 }
 
 void PowerUpChestAnimationView::SetupView(ChestVisualType look, int rewardsAmount) {
-    ChestViewAbstract::SetupView(look, rewardsAmount);
+    DrawnChestView::SetupView(look, rewardsAmount);
     _rewardAmount = rewardsAmount;
 }
 
 void PowerUpChestAnimationView::ResetAnimation() {
     _show.Clear();
-    ChestViewAbstract::ResetAnimation();
+    DrawnChestView::ResetAnimation();
     _beams->DestroyChildren();
     _streams.clear();
     _volleys.Kill();

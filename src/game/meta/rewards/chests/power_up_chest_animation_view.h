@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/task.h"
-#include "game/meta/rewards/chests/chest_view_abstract.h"
+#include "game/meta/rewards/chests/drawn_chest_view.h"
 
 namespace brackwold {
 
@@ -17,7 +17,7 @@ Color GetColorForItemsCount(int itemsCount);
 
 /// The chest of a run. It swells and bursts, and under fireworks one beam of pictures for each reward runs on until it
 /// explodes into that reward. The music pauses for the show, which outlasts the timeline of the opening.
-class PowerUpChestAnimationView final : public ChestViewAbstract {
+class PowerUpChestAnimationView final : public DrawnChestView {
 public:
     void SetupView(ChestVisualType look, int rewardsAmount) override;
     Tween AnimateChestOpen(bool stopParticleSystem, CancellationToken skip,

@@ -33,11 +33,20 @@ void RewardPanelView::SetupChestView(const ChestRewardDto& dto) {
     DoubleRewardsAdBtn->SetVisible(false);
     _darkenBackground->SetAlpha(dto.ChestRewardType == ChestRewardType::PowerUps ? LightBackground : DarkBackground);
 
-    _selectedChest = dto.ChestVisualType == ChestVisualType::PowerUpChestReward ? _powerUpChest : _chest;
-    for (ChestViewAbstract* chest : {_chest, _powerUpChest})
+    _selectedChest = ChestViewFor(dto.ChestVisualType);
+    for (ChestViewAbstract* chest : {_chest, _powerUpChest, _portalChest})
         chest->SetActive(chest == _selectedChest);
     _selectedChest->ResetAnimation();
     _selectedChest->SetupView(dto.ChestVisualType, dto.Count());
+}
+
+ChestViewAbstract* RewardPanelView::ChestViewFor(ChestVisualType look) const {
+    switch (look) {
+    case ChestVisualType::PowerUpChestReward: return _powerUpChest;
+    case ChestVisualType::RunicPortal:
+    case ChestVisualType::RunicPortalEmpty: return _portalChest;
+    default: return _chest;
+    }
 }
 
 RewardPlaces RewardPanelView::GetPositionsFor(int count) const {

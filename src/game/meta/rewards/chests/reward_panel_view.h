@@ -36,6 +36,8 @@ public:
     Node* CloseTutorialHint = nullptr;
 
 private:
+    /// The ordinary chest serves every look but those of a run's chest and of the portal.
+    ChestViewAbstract* ChestViewFor(ChestVisualType look) const;
     RewardPlaces CalculatePositionsInGrid(int count) const;
 
     Widget* _darkenBackground = nullptr;
@@ -45,11 +47,12 @@ private:
     Widget* _grid = nullptr;
     ChestViewAbstract* _chest = nullptr;
     ChestViewAbstract* _powerUpChest = nullptr;
+    ChestViewAbstract* _portalChest = nullptr;
     ChestViewAbstract* _selectedChest = nullptr;
 
     COMPONENT(RewardPanelView, TapToContinueButton, OpenMoreButtons, OpenOneButton, OpenMultipleButton, FlipAllButton,
               DoubleRewardsAdBtn, CloseTutorialHint, _darkenBackground, _bottomText, _discountOne, _discountMultiple,
-              _grid, _chest, _powerUpChest);
+              _grid, _chest, _powerUpChest, _portalChest);
 };
 
 } // namespace brackwold

@@ -102,6 +102,7 @@ void OfferDetailsPopupPanelPresenter::Reset() {
     view.BuyButton().SetInteractable(true);
     view.SetBannerVisible(false);
     view.SetAlternateDescription({});
+    view.SetOfferBackgroundImage({});
 }
 
 void OfferDetailsPopupPanelPresenter::ApplyOpenBehaviour(OfferPopupOpenBehaviour openBehaviour) {

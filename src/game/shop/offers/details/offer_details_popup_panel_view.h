@@ -11,6 +11,7 @@
 namespace brackwold {
 
 class GenericRewardVerticalListView;
+class Solid;
 
 /// A talent that an offer raises: its glyph, its name and the levels it adds.
 class OfferTalentTileView final : public Component {
@@ -65,7 +66,8 @@ private:
 };
 
 /// One offer in full: title, picture, value badge, countdown, contents and the buy button. Themes restyle it for each
-/// kind of offer; it holds no rules.
+/// kind of offer: backdrop, body, frame, gradient, top picture, title, padding and which content shows. It holds no
+/// rules.
 class OfferDetailsPopupPanelView final : public PanelView {
 public:
     void ApplyTheme(const OfferDetailsThemeConfig& theme);
@@ -84,10 +86,10 @@ public:
     void SetFooterTextVisible(bool visible) { _footerText->SetActive(visible); }
     /// An empty picture hides the image.
     void SetOfferImage(const SpriteRef& sprite);
-    void SetColorizedBackgroundFrameColor(Color color) {
-        _frameColor = color;
-        ApplyBodyColor();
-    }
+    /// A picture behind the offer's own; an empty one hides it.
+    void SetOfferBackgroundImage(const SpriteRef& sprite);
+    void SetBackgroundTop(const SpriteRef& sprite) { _backgroundTop->SetSprite(sprite); }
+    void SetColorizedBackgroundFrameColor(Color color) { _colorizedBackgroundFrame->SetColor(color); }
 
     GenericRewardVerticalListView& VerticalRewardView() const { return *_verticalRewardView; }
     ReactiveButton& BuyButton() const { return *_buyButton; }
@@ -100,10 +102,14 @@ public:
     const std::vector<OfferJewelTileView*>& JewelViews() const { return _jewelViews; }
 
 private:
-    void ApplyBodyColor();
-
-    Image* _body = nullptr;
+    Image* _raycastBlockerImage = nullptr;
+    Image* _backgroundBottom = nullptr;
+    Solid* _backgroundBottomGradient = nullptr;
+    Image* _colorizedBackgroundFrame = nullptr;
+    Image* _backgroundTop = nullptr;
     Image* _header = nullptr;
+    Widget* _layoutGroup = nullptr;
+    Image* _offerImageBackground = nullptr;
     Label* _offerTitle = nullptr;
     Image* _offerImage = nullptr;
     Label* _offerDescription = nullptr;
@@ -125,11 +131,11 @@ private:
     Label* _footerText = nullptr;
     ReactiveButton* _infoButton = nullptr;
     const OfferDetailsThemeConfig* _theme = nullptr;
-    std::optional<Color> _frameColor;
 
-    COMPONENT(OfferDetailsPopupPanelView, _body, _header, _offerTitle, _offerImage, _offerDescription, _offerTimer,
-              _offerValue, _valueText, _banner, _bannerText, _particlesFx, _verticalRewardView, _alternateContentBg,
-              _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews,
+    COMPONENT(OfferDetailsPopupPanelView, _raycastBlockerImage, _backgroundBottom, _backgroundBottomGradient,
+              _colorizedBackgroundFrame, _backgroundTop, _header, _layoutGroup, _offerImageBackground, _offerTitle,
+              _offerImage, _offerDescription, _offerTimer, _offerValue, _valueText, _banner, _bannerText, _particlesFx,
+              _verticalRewardView, _alternateContentBg, _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews,
               _jewelsOfferDetails, _jewelViews, _buyButton, _footerText, _infoButton);
 };
 

@@ -12,6 +12,7 @@
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/jewels/i_jewel_offer_model.h"
 #include "game/shop/offers/i_interstitial_popup.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
@@ -131,8 +132,9 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         return _items.GetItem(item.Id).Item.ItemType == ItemType::Equipment;
     });
     auto* generic = dynamic_cast<IGenericOfferModel*>(&offer);
+    auto* jewels = dynamic_cast<IJewelOfferModel*>(&offer);
     const bool ownTile = type == IapType::NoAds || type == IapType::FullSetOffer ||
-                         (type == IapType::JewelSetOffer && generic) || type == IapType::WeaponSmithOfferSpecific ||
+                         (type == IapType::JewelSetOffer && jewels) || type == IapType::WeaponSmithOfferSpecific ||
                          paysEquipment;
     // Other offers with a page of their own show there.
     if (!ownTile && definition.HasDetailsPopup() && generic) {
@@ -166,7 +168,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         _tiles.CreateFullSetPackagePresenter(offer, view.FullSetPackageView(), _transientDisposer);
         view.FullSetPackageView().SetVisible(true);
     } else if (type == IapType::JewelSetOffer) {
-        _tiles.CreateJewelSetPackagePresenter(*generic, view.JewelSetPackageView(), _transientDisposer);
+        _tiles.CreateJewelSetPackagePresenter(*jewels, view.JewelSetPackageView(), _transientDisposer);
         view.JewelSetPackageView().SetVisible(true);
     } else if (type == IapType::WeaponSmithOfferSpecific) {
         OpenForWeaponSmithOffer();

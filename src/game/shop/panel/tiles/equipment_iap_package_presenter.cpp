@@ -1,6 +1,7 @@
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 
 #include "base/text/decoration.h"
+#include "engine/particles/particle_emitter.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -17,6 +18,11 @@
 #include <fmt/format.h>
 
 namespace brackwold {
+
+void ShopEquipmentIapPackageView::SetParticleColor(Color color) {
+    for (ParticleEmitter* particles : _particleSystems)
+        particles->SetStartColor(color, false);
+}
 
 void ShopEquipmentIapPackageView::SetOfferValue(int value) {
     _offerGrp->SetActive(value > 1);
@@ -77,8 +83,11 @@ void EquipmentIapPackagePresenter::Rebuild() {
         }
     }
     _view.InfoButton().SetVisible(rarity.has_value());
-    if (rarity)
-        _view.SetFrameColor(ToColor(*rarity));
+    if (rarity) {
+        _view.SetFrameSprite(_equipmentConfig.GetOfferFrame(*rarity));
+        _view.SetFrameColor(Color{1, 1, 1, 1});
+        _view.SetParticleColor(_equipmentConfig.GetOfferParticleColor(*rarity));
+    }
 }
 
 } // namespace brackwold

@@ -4,7 +4,11 @@
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
 
+#include <vector>
+
 namespace brackwold {
+
+class ParticleEmitter;
 
 /// An offer of one piece of equipment with currencies: the piece in the spotlight, in its rarity's colours, with a
 /// preview behind the info button, and the currencies listed beside it.
@@ -16,11 +20,16 @@ public:
     }
     void SetOfferValue(int value);
     void SetName(const std::string& name) { _name->SetText(name); }
+    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    void SetRemoveAdsVisible(bool visible) { _noAdsGrp->SetActive(visible); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
     ReactiveButton& InfoButton() const { return *_infoButton; }
     void SetBannerVisible(bool visible) { _banner->SetActive(visible); }
     Node& OfferContent() const { return *_offerContent; }
+    void SetFrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
     void SetFrameColor(Color color) { _frame->SetColor(color); }
+    /// The colour that every sparkle of the tile starts with.
+    void SetParticleColor(Color color);
     void SetVisible(bool visible) { SetActive(visible); }
 
 private:
@@ -29,14 +38,17 @@ private:
     Label* _offerValue = nullptr;
     Node* _offerGrp = nullptr;
     Label* _name = nullptr;
+    Label* _descriptionText = nullptr;
     ReactiveButton* _buyButton = nullptr;
     ReactiveButton* _infoButton = nullptr;
     Node* _banner = nullptr;
+    Node* _noAdsGrp = nullptr;
     Node* _offerContent = nullptr;
     Image* _frame = nullptr;
+    std::vector<ParticleEmitter*> _particleSystems;
 
     COMPONENT(ShopEquipmentIapPackageView, _highlightItemImg, _highlightItemDescription, _offerValue, _offerGrp, _name,
-              _buyButton, _infoButton, _banner, _offerContent, _frame);
+              _descriptionText, _buyButton, _infoButton, _banner, _noAdsGrp, _offerContent, _frame, _particleSystems);
 };
 
 } // namespace brackwold

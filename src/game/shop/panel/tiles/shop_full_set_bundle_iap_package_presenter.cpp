@@ -2,6 +2,7 @@
 
 #include "base/format/format_text.h"
 #include "base/text/decoration.h"
+#include "engine/particles/particle_emitter.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -25,6 +26,11 @@ ShopFullSetBundleIapPackageView::EquipmentItemShopViews() {
         for (EquipmentItemShopView* slot : _setItemViews)
             _equipmentItemShopViews.SetValue(slot->Type(), slot);
     return _equipmentItemShopViews;
+}
+
+void ShopFullSetBundleIapPackageView::SetParticleColor(Color color) {
+    for (ParticleEmitter* particles : _particleSystems)
+        particles->SetStartColor(color, false);
 }
 
 void ShopFullSetBundleIapPackageView::SetOfferValue(int value) {
@@ -104,7 +110,9 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
     }
     _view.SetName(FormatText(_model.LocalizedName(), setName));
     _view.SetOfferValue(_model.Definition().OfferValue());
-    _view.SetFrameColor(ToColor(rarity));
+    _view.SetFrameSprite(_equipmentConfig.GetOfferFrame(rarity));
+    _view.SetFrameColor(Color{1, 1, 1, 1});
+    _view.SetParticleColor(_equipmentConfig.GetOfferParticleColor(rarity));
     _view.SetDescriptionText(contents);
     _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_transientDisposer);
     _model.PriceString()

@@ -10,6 +10,8 @@
 
 namespace brackwold {
 
+class ParticleEmitter;
+
 /// One slot of a set bundle: the piece's icon, tapped for a preview.
 class EquipmentItemShopView final : public Component {
 public:
@@ -34,7 +36,10 @@ public:
     void SetName(const std::string& name) { _name->SetText(name); }
     void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
+    void SetFrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
     void SetFrameColor(Color color) { _frame->SetColor(color); }
+    /// The colour that every sparkle of the tile starts with.
+    void SetParticleColor(Color color);
     void SetVisible(bool visible) { SetActive(visible); }
 
 private:
@@ -45,10 +50,11 @@ private:
     Label* _descriptionText = nullptr;
     ReactiveButton* _buyButton = nullptr;
     Image* _frame = nullptr;
+    std::vector<ParticleEmitter*> _particleSystems;
     OrderedDictionary<EquipmentType, EquipmentItemShopView*> _equipmentItemShopViews;
 
     COMPONENT(ShopFullSetBundleIapPackageView, _setItemViews, _offerValue, _offerGrp, _name, _descriptionText,
-              _buyButton, _frame);
+              _buyButton, _frame, _particleSystems);
 };
 
 } // namespace brackwold

@@ -28,7 +28,7 @@ public:
                                                  IDisposer& disposer) = 0;
     virtual void CreateFullSetPackagePresenter(IIapPackageModel& model, ShopFullSetBundleIapPackageView& view,
                                                IDisposer& disposer) = 0;
-    virtual void CreateJewelSetPackagePresenter(IGenericOfferModel& model, ShopJewelSetBundleIapPackageView& view,
+    virtual void CreateJewelSetPackagePresenter(IJewelOfferModel& model, ShopJewelSetBundleIapPackageView& view,
                                                 IDisposer& disposer) = 0;
     /// The forge's card offer follows the day's offer, so its tile takes no model.
     virtual void CreateWeaponSmithTokenOfferBundlePackagePresenter(WeaponSmithTokenOfferBundleIapPackageView& view,
@@ -62,7 +62,7 @@ public:
                                        IDisposer& disposer) override {
         _fullSet.Create(view, model, disposer).Setup();
     }
-    void CreateJewelSetPackagePresenter(IGenericOfferModel& model, ShopJewelSetBundleIapPackageView& view,
+    void CreateJewelSetPackagePresenter(IJewelOfferModel& model, ShopJewelSetBundleIapPackageView& view,
                                         IDisposer& disposer) override {
         _jewelSet.Create(view, model, disposer).Setup();
     }

@@ -7,7 +7,7 @@
 #include "game/meta/equipment/preview_item_models.h"
 #include "game/meta/jewels/jewels_config.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
-#include "game/shop/packages/i_generic_offer_model.h"
+#include "game/shop/jewels/i_jewel_offer_model.h"
 #include "game/shop/panel/tiles/shop_jewel_set_bundle_iap_package_view.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
@@ -30,7 +30,7 @@ void ShopJewelSetBundleIapPackageView::SetFrameColor(Color color) {
 }
 
 ShopJewelSetBundleIapPackagePresenter::ShopJewelSetBundleIapPackagePresenter(ShopJewelSetBundleIapPackageView& view,
-                                                                             IGenericOfferModel& model,
+                                                                             IJewelOfferModel& model,
                                                                              IDisposer& disposer)
     : _view(view), _model(model), _disposer(disposer) {}
 

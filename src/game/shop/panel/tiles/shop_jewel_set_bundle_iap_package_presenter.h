@@ -8,7 +8,7 @@
 
 namespace brackwold {
 
-class IGenericOfferModel;
+class IJewelOfferModel;
 class IJewelItemModel;
 class ItemCatalog;
 class ShopJewelSetBundleIapPackageView;
@@ -19,15 +19,15 @@ struct JewelsConfig;
 class ShopJewelSetBundleIapPackagePresenter final {
 public:
     using Factory = IFactory<ShopJewelSetBundleIapPackagePresenter&, ShopJewelSetBundleIapPackageView&,
-                             IGenericOfferModel&, IDisposer&>;
+                             IJewelOfferModel&, IDisposer&>;
 
-    ShopJewelSetBundleIapPackagePresenter(ShopJewelSetBundleIapPackageView& view, IGenericOfferModel& model,
+    ShopJewelSetBundleIapPackagePresenter(ShopJewelSetBundleIapPackageView& view, IJewelOfferModel& model,
                                           IDisposer& disposer);
     void Setup();
 
 private:
     ShopJewelSetBundleIapPackageView& _view;
-    IGenericOfferModel& _model;
+    IJewelOfferModel& _model;
     IDisposer& _disposer;
     const ItemCatalog& _itemCatalog = Inject();
     const JewelsConfig& _jewelsConfig = Inject();

@@ -1,4 +1,4 @@
-#include "game/meta/rewards/chests/chest_view_abstract.h"
+#include "game/meta/rewards/chests/drawn_chest_view.h"
 
 #include "base/text/strings.h"
 #include "engine/canvas/image.h"
@@ -19,7 +19,7 @@ constexpr float FallShare = 1.0f / 3;
 
 } // namespace
 
-void ChestViewAbstract::SetupView(ChestVisualType look, int /*rewardsAmount*/) {
+void DrawnChestView::SetupView(ChestVisualType look, int /*rewardsAmount*/) {
     if (look == ChestVisualType::RunicPortalEmpty)
         look = ChestVisualType::RunicPortal;
     const std::string name = ToSnakeCase(fmt::format("{}", look));
@@ -27,7 +27,7 @@ void ChestViewAbstract::SetupView(ChestVisualType look, int /*rewardsAmount*/) {
     _openChest->SetSprite("rewards/open_chest_" + name);
 }
 
-void ChestViewAbstract::SetupTapToOpenState() {
+void DrawnChestView::SetupTapToOpenState() {
     ResetAnimation();
     _hop = Tween::Sequence(*this)
                .Append(PunchScale(_chestRect->GetNode(), HopStretch, HopSeconds, {.Vibrato = 7}))
@@ -36,7 +36,7 @@ void ChestViewAbstract::SetupTapToOpenState() {
                .SetUnscaled();
 }
 
-void ChestViewAbstract::ResetAnimation() {
+void DrawnChestView::ResetAnimation() {
     _hop.Kill();
     _rewardSequence.Kill();
     _isAnimating = false;
@@ -51,14 +51,14 @@ void ChestViewAbstract::ResetAnimation() {
     _rotunda->SetActive(true);
 }
 
-Tween ChestViewAbstract::BeginOpening(bool stopsGlow) {
+Tween DrawnChestView::BeginOpening(bool stopsGlow) {
     ResetAnimation();
     _isAnimating = true;
     _rotunda->SetActive(!stopsGlow);
     return _rewardSequence = Tween::Sequence(*this).SetUnscaled();
 }
 
-void ChestViewAbstract::InsertShake(const Tween& opening, int loops, Ease ease) const {
+void DrawnChestView::InsertShake(const Tween& opening, int loops, Ease ease) const {
     Node& chest = _chestRect->GetNode();
     const float swing = _config.ChestRotateDuration;
     const float firstTurn = swing / static_cast<float>(loops);
@@ -69,7 +69,7 @@ void ChestViewAbstract::InsertShake(const Tween& opening, int loops, Ease ease) 
         .Insert(firstTurn, shake);
 }
 
-void ChestViewAbstract::AppendJump(const Tween& opening) const {
+void DrawnChestView::AppendJump(const Tween& opening) const {
     const TweenProperty offset([this] { return _chestRect->Offset(); }, [this](Vec2 to) { _chestRect->SetOffset(to); });
     const float seconds = _config.JumpDuration;
     opening
@@ -78,7 +78,7 @@ void ChestViewAbstract::AppendJump(const Tween& opening) const {
         .Append(TweenOffset(*_chestRect, {}, seconds * FallShare).SetEase(_config.ChestJumpEaseReturn));
 }
 
-void ChestViewAbstract::BurstOpen() {
+void DrawnChestView::BurstOpen() {
     _chestRect->GetNode().SetLocalRotation(0);
     _chestRect->SetLocalScale(1);
     _closedChest->SetActive(false);

@@ -99,9 +99,9 @@ void CreateGuildPanelPresenter::InitializeView() {
         .Subscribe([this] { _messages.ShowToaster(ScriptLocalization::not_enough_coins(), ToastSeconds); })
         .AddTo(Lifetime());
     view.UpdateButton->OnButtonClicked().Subscribe([this] { TryUpdate().Forget(); }).AddTo(Lifetime());
-    _transactions.GetCanProcessPayment(_config.CreateGuildCost, Lifetime())
-        .Subscribe([this](bool canPay) { View().CreateButton->SetInteractable(canPay); })
-        .AddTo(Lifetime());
+    // Kept, so that it goes on following the holdings.
+    _canPay = _transactions.GetCanProcessPayment(_config.CreateGuildCost, Lifetime());
+    _canPay.Subscribe([this](bool canPay) { View().CreateButton->SetInteractable(canPay); }).AddTo(Lifetime());
 }
 
 void CreateGuildPanelPresenter::OnLanguageSelected(const std::string& code) {

@@ -86,6 +86,7 @@ private:
     std::string _guildId;
     /// The form as the edit opened, to tell an unchanged one.
     std::optional<ChangeGuildInfoRequest> _cachedGuildId;
+    ReactiveProperty<bool> _canPay;
 };
 
 } // namespace brackwold

@@ -107,13 +107,22 @@ void GuildInfoPanelPresenter::OpenForGuild(const std::string& guildId) {
     view._errorGroup->SetActive(false);
     view._guildInfoGroup->SetActive(false);
     Open();
-    if (guildId != _guildModel.CurrentGuild().Value().GuildId) {
+    if (guildId != _guildModel.CurrentGuild().Value().GuildId)
         LoadGuildInfo(guildId).Forget();
-        return;
-    }
+    // The player's own guild stays live; so does another one once the player joins it, as a link's join shows the
+    // guild before the player's document names it.
+    // The model publishes the guild before the membership, so either may be the last to change.
+    const auto showOwn = [this, guildId] {
+        const CurrentGuildValue& guild = _guildModel.CurrentGuild().Value();
+        if (guild.GuildId == guildId && guild.GuildInfo)
+            UpdateGuildInfo(guild.GuildId, *guild.GuildInfo);
+    };
     _guildModel.CurrentGuild()
-        .Filter([guildId](const CurrentGuildValue& guild) { return guild.GuildId == guildId && guild.GuildInfo; })
-        .Subscribe([this](const CurrentGuildValue& guild) { UpdateGuildInfo(guild.GuildId, *guild.GuildInfo); })
+        .Subscribe([showOwn](const CurrentGuildValue&) { showOwn(); })
+        .AddTo(_currentGuildDisposer);
+    _guildModel.State()
+        .Changes()
+        .Subscribe([showOwn](GuildMembershipState) { showOwn(); })
         .AddTo(_currentGuildDisposer);
 }
 
@@ -191,9 +200,7 @@ void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const Guil
     view._editButton->OnButtonClicked()
         .Subscribe([this, guildId, info] { _createGuild.EditGuildInfo(guildId, info); })
         .AddTo(_infoDisposer);
-    view._linkButton->OnButtonClicked()
-        .Subscribe([this] { CopyUserInfoToClipboard(_deepLinks.GetJoinGuildLink()); })
-        .AddTo(_infoDisposer);
+    view._linkButton->OnButtonClicked().Subscribe([this] { OnLinkClicked(); }).AddTo(_infoDisposer);
 }
 
 std::vector<GuildInfoPanelPresenter::Ranked> GuildInfoPanelPresenter::RankMembers(const GuildInfo& guild) {
@@ -313,6 +320,10 @@ void GuildInfoPanelPresenter::ReportToBackend(const std::string& guildId) {
     _email.SendEmail(_app.SupportEmail, fmt::format("{} Report Guild #{}", _app.ProductName, guildId),
                      fmt::format("Report Reason: Offensive name or description\n\n\nReporting #{}\nv{}\n{}\n{}",
                                  _userInfo.GetUserId(), _app.GetVersion(), _device.Model, _device.OperatingSystem));
+}
+
+void GuildInfoPanelPresenter::OnLinkClicked() {
+    CopyUserInfoToClipboard(_deepLinks.GetJoinGuildLink());
 }
 
 void GuildInfoPanelPresenter::CopyUserInfoToClipboard(const std::string& text) {

@@ -129,6 +129,7 @@ private:
     Task<> OnLeaveGuildResponse(BackendResult<LeaveGuildResponse> result);
     void OnReportClicked(const std::string& guildId);
     void ReportToBackend(const std::string& guildId);
+    void OnLinkClicked();
     void CopyUserInfoToClipboard(const std::string& text);
 
     IGuildModel& _guildModel = Inject();

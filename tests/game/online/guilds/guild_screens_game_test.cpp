@@ -9,6 +9,7 @@
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/info/guild_info_panel.h"
 #include "game/online/guilds/info/guild_league_info_panel.h"
+#include "game/online/guilds/search/guild_search_panels.h"
 #include "game/online/social/i_social_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
@@ -136,6 +137,27 @@ TEST_F(GuildScreensGameTest, TheLastMemberIsAskedTwiceBeforeTheGuildGoes) {
     EXPECT_EQ(Guilds().State().Value(), GuildMembershipState::Joined);
     Play("tap leaveButton \n tap mainButton \n expect last member \n tap mainButton \n wait 3");
     WaitUntil([this] { return Guilds().State().Value() == GuildMembershipState::NoGuild; }, "no guild");
+}
+
+TEST_F(GuildScreensGameTest, TheAdvancedSearchStartsOnOpenGuildsOfTheGamesLanguageAndKeepsItsFilters) {
+    Play("other-guilds 3 4 open");
+    const auto found = [this] {
+        WaitUntil([this] { return !Guilds().IsSearchInProgress().Value() && Guilds().LastSearchResult().Value(); },
+                  "the search");
+        std::vector<std::string> ids;
+        for (const SearchResponse& guild :
+             Guilds().LastSearchResult().Value()->Result.value_or(std::vector<SearchResponse>{}))
+            ids.push_back(guild.GuildId.value_or(""));
+        return ids;
+    };
+    Resolve<IPanelManagementService>().Open<AdvSearchGuildPanelView>();
+    Play("until search \n expect English \n expect Open \n tap search \n until-gone search");
+    EXPECT_EQ(found(), (std::vector<std::string>{"guild-1", "guild-2"}));
+
+    Resolve<IPanelManagementService>().Open<AdvSearchGuildPanelView>();
+    Play("until search \n expect English \n tap selectLanguageButton \n until International \n expect Any \n"
+         "tap International \n until-gone Portuguese \n tap search \n until-gone search");
+    EXPECT_EQ(found(), (std::vector<std::string>{"guild-3"}));
 }
 
 TEST(GuildInfoPanelTest, MembersRankByChaptersThenRoleThenTheLatestOnline) {

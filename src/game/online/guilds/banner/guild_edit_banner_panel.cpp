@@ -17,6 +17,7 @@ void GuildEditBannerPanelPresenter::InitializeView() {
 
 void GuildEditBannerPanelPresenter::Bind(HorizontalSelector& selector, std::size_t count, int GuildBannerData::* part) {
     std::vector<std::string> options;
+    options.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         options.push_back(std::to_string(i));
     selector.SetOptions(std::move(options));

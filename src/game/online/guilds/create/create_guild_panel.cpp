@@ -10,6 +10,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/online/guilds/banner/i_guild_edit_banner_panel_presenter.h"
+#include "game/online/guilds/guild_option_labels.h"
 #include "game/online/guilds/guild_text_validators.h"
 #include "game/online/guilds/guild_types.h"
 #include "game/online/guilds/i_guild_model.h"
@@ -75,18 +76,13 @@ void CreateGuildPanelPresenter::InitializeView() {
     CreateGuildPanelView& view = View();
     view.Name->SetValidator(&GuildNameValidator::Validate);
     view.Description->SetValidator(&GuildDescriptionValidator::Validate);
-    std::vector<std::string> types;
-    for (const GuildStatusType type : _guildStatusTypes)
-        types.push_back(GuildTypesDefinitionExtensions::ToLocalizedString(type));
-    view.Type->SetOptions(std::move(types));
-    std::vector<std::string> activities;
-    for (const GuildActivityType activity : _guildActivityTypes)
-        activities.push_back(GuildTypesDefinitionExtensions::ToLocalizedString(activity));
-    view.Activity->SetOptions(std::move(activities));
-    std::vector<std::string> chapters;
-    for (const int chapter : _minChapterList)
-        chapters.push_back(std::to_string(chapter));
-    view.MinChapter->SetOptions(std::move(chapters));
+    view.Type->SetOptions(OptionLabels(_guildStatusTypes, [](GuildStatusType type) {
+        return GuildTypesDefinitionExtensions::ToLocalizedString(type);
+    }));
+    view.Activity->SetOptions(OptionLabels(_guildActivityTypes, [](GuildActivityType activity) {
+        return GuildTypesDefinitionExtensions::ToLocalizedString(activity);
+    }));
+    view.MinChapter->SetOptions(OptionLabels(_minChapterList, [](int chapter) { return std::to_string(chapter); }));
     view.CreateButton->SetText(Formatter::Coins(static_cast<double>(_config.CreateGuildCost.Amount), false, true));
 
     view.SelectBannerButton->OnButtonClicked().Subscribe([this] { EditBanner().Forget(); }).AddTo(Lifetime());

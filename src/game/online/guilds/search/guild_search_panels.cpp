@@ -8,6 +8,7 @@
 #include "game/localisation/language_type.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
+#include "game/online/guilds/guild_option_labels.h"
 #include "game/online/guilds/guild_types.h"
 #include "game/online/guilds/i_guild_model.h"
 
@@ -44,19 +45,14 @@ AdvSearchGuildPanelPresenter::AdvSearchGuildPanelPresenter() {
 
 void AdvSearchGuildPanelPresenter::InitializeView() {
     AdvSearchGuildPanelView& view = View();
-    std::vector<std::string> types;
-    for (const GuildStatusType type : _guildStatusTypes)
-        types.push_back(type == GuildStatusType::Any ? ScriptLocalization::any()
-                                                     : GuildTypesDefinitionExtensions::ToLocalizedString(type));
-    view.Type->SetOptions(std::move(types));
-    std::vector<std::string> activities;
-    for (const SearchGuildActivityType activity : _guildActivityTypes)
-        activities.push_back(GuildTypesDefinitionExtensions::ToLocalizedString(activity));
-    view.Activity->SetOptions(std::move(activities));
-    std::vector<std::string> points;
-    for (const int least : _minPointsList)
-        points.push_back(std::to_string(least));
-    view.MinPoints->SetOptions(std::move(points));
+    view.Type->SetOptions(OptionLabels(_guildStatusTypes, [](GuildStatusType type) {
+        return type == GuildStatusType::Any ? ScriptLocalization::any()
+                                            : GuildTypesDefinitionExtensions::ToLocalizedString(type);
+    }));
+    view.Activity->SetOptions(OptionLabels(_guildActivityTypes, [](SearchGuildActivityType activity) {
+        return GuildTypesDefinitionExtensions::ToLocalizedString(activity);
+    }));
+    view.MinPoints->SetOptions(OptionLabels(_minPointsList, [](int least) { return std::to_string(least); }));
     view.SelectLanguageButton->OnButtonClicked()
         .Subscribe(
             [this] { _languages.SelectLanguage([this](const std::string& code) { OnLanguageSelected(code); }, true); })

@@ -160,6 +160,26 @@ TEST_F(GuildScreensGameTest, TheAdvancedSearchStartsOnOpenGuildsOfTheGamesLangua
     EXPECT_EQ(found(), (std::vector<std::string>{"guild-3"}));
 }
 
+TEST_F(GuildScreensGameTest, TheNameAndTheInvitationAreCopiedAndAReportGoesToTheBackendAndBySupportMail) {
+    Play("found-guild Wolves");
+    WaitForGuild();
+    const std::string id = Guilds().CurrentGuild().Value().GuildId;
+    Guilds().ShowGuildInfo(id);
+    Play("until copyNameButton \n wait 1 \n tap copyNameButton \n expect Copied!");
+    EXPECT_EQ(Phone().Text(), "Wolves#1\nGuildId: " + id) << "a debug build adds the id";
+    Play("tap linkButton");
+    EXPECT_EQ(Phone().Text(), "brk://brackwold?joinGuild#" + id + "#Wolves#1");
+
+    Play("key back \n wait 1 \n other-guilds 1 2 open");
+    Guilds().ShowGuildInfo("guild-1");
+    Play("until reportButton \n wait 1 \n tap reportButton \n expect offensive \n tap mainButton \n wait 2");
+    ASSERT_FALSE(Phone().OpenedLinks.empty());
+    const std::string& mail = Phone().OpenedLinks.back();
+    EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
+    EXPECT_NE(mail.find("Report%20Guild%20%23guild-1"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Offensive%20name%20or%20description"), std::string::npos) << mail;
+}
+
 TEST(GuildInfoPanelTest, MembersRankByChaptersThenRoleThenTheLatestOnline) {
     GuildInfo guild;
     const auto add = [&](const char* id, int chapter, int hard, GuildRoleType role, std::int64_t online) {

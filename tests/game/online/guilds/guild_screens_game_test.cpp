@@ -4,6 +4,7 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/banner/i_guild_edit_banner_panel_presenter.h"
+#include "game/online/guilds/guild_config.h"
 #include "game/online/guilds/i_create_guild_panel_presenter.h"
 #include "game/online/guilds/i_guild_chat_model.h"
 #include "game/online/guilds/i_guild_model.h"
@@ -60,6 +61,9 @@ TEST_F(GuildScreensGameTest, FoundingIsRefusedWithoutANameAndPaidOnlyOnceTheGuil
     EXPECT_EQ(Own().Name, "Wolves");
     EXPECT_EQ(Own().Description, "We <b>hunt</b>");
     EXPECT_EQ(Own().Language, "");
+    // A founder's words are shown as written, never as markup.
+    Guilds().ShowGuildInfo(Guilds().CurrentGuild().Value().GuildId);
+    Play("until leaveButton \n expect We <b>hunt</b> \n key back \n wait 1");
 
     // A form with too few coins cannot found a second guild, and says why.
     Play("currency Coins 10");
@@ -178,6 +182,16 @@ TEST_F(GuildScreensGameTest, TheNameAndTheInvitationAreCopiedAndAReportGoesToThe
     EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
     EXPECT_NE(mail.find("Report%20Guild%20%23guild-1"), std::string::npos) << mail;
     EXPECT_NE(mail.find("Offensive%20name%20or%20description"), std::string::npos) << mail;
+}
+
+TEST(GuildBannerTest, EveryIndexNamesAnEntryNegativeOnesToo) {
+    GuildConfig config;
+    config.BannerIcons = {SpriteRef("guilds/wolf"), SpriteRef("guilds/dragon"), SpriteRef("guilds/crown")};
+    const std::pair<int, const char*> cases[] = {
+        {0, "guilds/wolf"}, {3, "guilds/wolf"}, {5, "guilds/crown"}, {-1, "guilds/crown"}, {-5, "guilds/dragon"}};
+    for (const auto& [index, sprite] : cases)
+        EXPECT_EQ(config.GetBannerIcon(index), SpriteRef(sprite)) << index;
+    EXPECT_EQ(GuildConfig{}.GetBannerIcon(-1), SpriteRef()) << "an empty list names nothing";
 }
 
 TEST(GuildInfoPanelTest, MembersRankByChaptersThenRoleThenTheLatestOnline) {

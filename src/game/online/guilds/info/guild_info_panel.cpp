@@ -244,7 +244,7 @@ void GuildInfoPanelPresenter::OnJoinClicked(const std::string& guildId, const Gu
     case GuildStatusType::Open: TryToJoin(guildId, "").Forget(); break;
     case GuildStatusType::ApprovalRequired:
         _sendRequest.OpenForGuild(
-            Formatter::GuildName(info.Name.value_or(""), info.Tag),
+            fmt::format("{}#{}", info.Name.value_or(""), info.Tag),
             [this, guildId](const std::string& message) { TryToJoin(guildId, message).Forget(); });
         break;
     default: break;

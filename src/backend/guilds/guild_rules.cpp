@@ -1,6 +1,6 @@
 #include "backend/guilds/guild_rules.h"
 
-#include "backend/social/social_rules.h"
+#include "base/text/char_classes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,7 +52,23 @@ bool IsForbidden(std::uint32_t point) {
 } // namespace
 
 bool IsValidName(std::string_view name) {
-    return SocialRules::IsValidName(name) && name.find('#') == std::string_view::npos;
+    int characters = 0;
+    bool afterSpace = true;
+    for (std::size_t at = 0; at < name.size(); ++characters) {
+        std::uint32_t point = 0;
+        if (!NextCodePoint(name, at, point))
+            return false;
+        const bool space = IsSpace(point);
+        if ((space && afterSpace) || (!space && !IsLetterOrDigit(point)))
+            return false;
+        afterSpace = space;
+    }
+    return !afterSpace && characters >= MinNameCharacters && characters <= MaxNameCharacters;
+}
+
+bool IsValidDescription(std::string_view description) {
+    return IsValidText(description, MaxDescriptionCharacters) &&
+           std::ranges::count(description, '\n') < MaxDescriptionLines;
 }
 
 bool IsValidText(std::string_view text, int maxCharacters) {

@@ -306,7 +306,7 @@ std::string GuildService::CreateGuild(const Context& context) {
     const auto request = Content<CreateGuildRequest>(context.Request);
     const std::string& environment = context.Request.Environment;
     if (!request.Name || !GuildRules::IsValidName(*request.Name) ||
-        !GuildRules::IsValidText(request.Description.value_or(""), GuildRules::MaxDescriptionCharacters) ||
+        !GuildRules::IsValidDescription(request.Description.value_or("")) ||
         !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
         request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
         request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||
@@ -360,7 +360,7 @@ std::string GuildService::ChangeGuildInfo(const Context& context) {
     const auto request = Content<ChangeGuildInfoRequest>(context.Request);
     const std::string& environment = context.Request.Environment;
     Require(IsId(request.GuildId));
-    if (!GuildRules::IsValidText(request.Description.value_or(""), GuildRules::MaxDescriptionCharacters) ||
+    if (!GuildRules::IsValidDescription(request.Description.value_or("")) ||
         !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
         request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
         request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||

@@ -153,11 +153,15 @@ std::string SocialService::GetUserProfile(const Context& context) {
 
 std::string SocialService::PlayerReport(const Context& context) {
     const auto request = Content<ReportSuspectedBehaviourRequest>(context.Request);
-    Require(IsId(request.ReportedID) && request.ReportedID != context.UserId && IsDefined(request.ReportReason));
+    // A report names a player, or with no player a guild, whose name or description is then what offends.
+    const bool aboutGuild = !request.ReportedID && IsId(request.ReportedGuildID);
+    Require((aboutGuild || (IsId(request.ReportedID) && request.ReportedID != context.UserId)) &&
+            IsDefined(request.ReportReason));
     Require(!request.ReportedGuildID || request.ReportedGuildID->size() <= 128);
     Require(!request.Name || request.Name->size() <= MaxReportNameBytes);
     const std::string collection = Reports(context.Request.Environment);
-    const std::string id = context.UserId + "-" + *request.ReportedID;
+    const std::string reported = aboutGuild ? "guild:" + *request.ReportedGuildID : *request.ReportedID;
+    const std::string id = context.UserId + "-" + reported;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     bool limited = false;
     _store.Write([&](IStoreTransaction& transaction) {
@@ -166,13 +170,13 @@ std::string SocialService::PlayerReport(const Context& context) {
         if (limited)
             return;
         Json report = {{"reporter", context.UserId},
-                       {"reported", *request.ReportedID},
+                       {"reported", aboutGuild ? "" : *request.ReportedID},
                        {"reportedGuild", request.ReportedGuildID.value_or("")},
                        {"reason", static_cast<int>(request.ReportReason)},
                        {"name", request.Name.value_or("")},
                        {"at", now},
                        {"count", earlier ? earlier->value("count", 0) + 1 : 1}};
-        transaction.PutDocument(collection, id, JsonText(report), now, *request.ReportedID);
+        transaction.PutDocument(collection, id, JsonText(report), now, reported);
     });
     if (limited)
         throw FunctionsError(CallableStatusCode::ResourceExhausted);

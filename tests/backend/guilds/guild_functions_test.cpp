@@ -50,9 +50,17 @@ TEST_P(GuildFunctionsTest, FoundingTakesTheFoundersOwnFaceAndRefusesWhatBreaksTh
     bad = good;
     bad.Name = "Owls#2";
     refused(bad, "a tag in the name");
+    for (const char* name : {" Owls", "Owls ", "Ow  ls", "Owls!", "Owl\xf0\x9f\x98\x80", "abcdefghijklmnopqrs"}) {
+        bad = good;
+        bad.Name = name;
+        refused(bad, name);
+    }
     bad = good;
-    bad.Description = std::string(201, 'x');
+    bad.Description = std::string(221, 'x');
     refused(bad, "a long description");
+    bad = good;
+    bad.Description = "1\n2\n3\n4\n5\n6";
+    refused(bad, "a sixth line");
     bad = good;
     bad.Banner.Icon = -1;
     refused(bad, "a negative banner index");
@@ -66,6 +74,13 @@ TEST_P(GuildFunctionsTest, FoundingTakesTheFoundersOwnFaceAndRefusesWhatBreaksTh
     bad.Language = "e n";
     refused(bad, "a language that is no code");
     EXPECT_EQ(GuildIdOf(cid), "");
+
+    // The longest name and description that the game lets one type are taken.
+    auto longest = good;
+    longest.Name = "Ночные Совы 123456";
+    longest.Description = "1\n2\n3\n4\n" + std::string(212, 'x');
+    EXPECT_EQ(Code(cid, BackendFunctions::CreateGuildFunc, longest), 0);
+    EXPECT_EQ(Guild(GuildIdOf(cid))["name"], "Ночные Совы 123456");
 }
 
 TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGuild) {

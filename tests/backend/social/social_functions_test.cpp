@@ -329,6 +329,24 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     EXPECT_FALSE(report(ann, ann));
     clock.Set(clock.UtcNow().AddDays(1));
     EXPECT_TRUE(report(ann, bob));
+
+    // A guild's name is reported without a player, once a day by each reporter too.
+    const auto reportGuild = [&](const Player& from, std::optional<std::string> guildId) {
+        try {
+            return Answer(Call(from, BackendFunctions::ReportSuspectedBehaviourFunc,
+                               Serialize(
+                                   ReportSuspectedBehaviourRequest{{}, guildId, ReportReason::GuildOffensiveName, {}})))
+                .Success;
+        } catch (const FunctionsError& error) {
+            EXPECT_EQ(error.Code,
+                      guildId ? CallableStatusCode::ResourceExhausted : CallableStatusCode::InvalidArgument);
+            return false;
+        }
+    };
+    EXPECT_TRUE(reportGuild(ann, "g1"));
+    EXPECT_FALSE(reportGuild(ann, "g1"));
+    EXPECT_TRUE(reportGuild(bob, "g1"));
+    EXPECT_FALSE(reportGuild(ann, std::nullopt)) << "a report names someone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SocialFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

@@ -9,6 +9,7 @@
 #include "game/online/guilds/guild_gift_request_model.h"
 #include "game/online/guilds/guild_model.h"
 #include "game/online/guilds/guild_persistence.h"
+#include "game/online/guilds/guild_screens_installer.h"
 #include "game/online/guilds/missions/guild_missions_installer.h"
 #include "game/persistence/bind_savegame.h"
 
@@ -29,6 +30,7 @@ void InstallGuilds(Container& container) {
     container.BindInterfacesAsSingleTo<GuildGiftRequestModel, IGuildGiftRequestModel>();
     container.BindInterfacesAsSingleTo<GuildDeepLinkModel, IGuildDeepLinkModel>();
     InstallGuildMissions(container);
+    InstallGuildScreens(container);
 }
 
 } // namespace brackwold

@@ -1,0 +1,41 @@
+#include "base/text/char_classes.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace brackwold {
+
+namespace {
+
+struct Range {
+    char32_t First;
+    char32_t Last;
+};
+
+// Sorted. Each is a block's letters and digits, leaving out the block's punctuation where it has some.
+constexpr Range LettersAndDigits[] = {
+    {U'0', U'9'},     {U'A', U'Z'},     {U'a', U'z'},     {0x00AA, 0x00AA},   {0x00B5, 0x00B5}, {0x00BA, 0x00BA},
+    {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x02AF}, {0x0370, 0x0373},   {0x0376, 0x037D}, {0x037F, 0x037F},
+    {0x0386, 0x0386}, {0x0388, 0x03FF}, {0x0400, 0x0481}, {0x048A, 0x052F},   {0x0531, 0x0556}, {0x0561, 0x0587},
+    {0x05D0, 0x05EA}, {0x0620, 0x064A}, {0x0660, 0x0669}, {0x066E, 0x06D3},   {0x06F0, 0x06FC}, {0x0904, 0x0939},
+    {0x0966, 0x096F}, {0x0E01, 0x0E30}, {0x0E32, 0x0E33}, {0x0E40, 0x0E46},   {0x0E50, 0x0E59}, {0x10A0, 0x10FF},
+    {0x1100, 0x11FF}, {0x1E00, 0x1FBC}, {0x3041, 0x3096}, {0x30A1, 0x30FA},   {0x30FC, 0x30FF}, {0x3105, 0x312F},
+    {0x3131, 0x318E}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF}, {0xFF10, 0xFF19},
+    {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A}, {0xFF66, 0xFF9D}, {0x20000, 0x2FA1F},
+};
+
+} // namespace
+
+bool IsLetterOrDigit(char32_t character) {
+    const auto* after = std::upper_bound(std::begin(LettersAndDigits), std::end(LettersAndDigits), character,
+                                         [](char32_t c, const Range& range) { return c < range.First; });
+    return after != std::begin(LettersAndDigits) && character <= std::prev(after)->Last;
+}
+
+bool IsSpace(char32_t character) {
+    return character == ' ' || character == 0x00A0 || character == 0x1680 ||
+           (character >= 0x2000 && character <= 0x200A) || character == 0x202F || character == 0x205F ||
+           character == 0x3000;
+}
+
+} // namespace brackwold

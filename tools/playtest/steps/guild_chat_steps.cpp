@@ -85,9 +85,8 @@ std::vector<SampleLine> Samples(const Harness& game) {
 }
 
 /// Writes lines into the player's guild's chat as its members and the service would have, straight into the game's
-/// own service. The lines go round the samples; the chat keeps its newest lines only.
-void FillGuildChat(Harness& game, CommandLine& words) {
-    const int count = std::stoi(words.Take("LINES"));
+/// own service, with ids from the first given on.
+void WriteLines(Harness& game, const std::vector<SampleLine>& samples, int count, int firstId) {
     const std::string guildId = game.Resolve<IGuildModel>().CurrentGuild().Value().GuildId;
     if (guildId.empty())
         throw PlaytestFailure("guild-chat needs a guild");
@@ -98,7 +97,6 @@ void FillGuildChat(Harness& game, CommandLine& words) {
     };
     const std::string chat =
         DocumentStorePaths{game.Resolve<IEnvironmentProvider>().IsDebugBuild()}.Guilds() + "/" + guildId + "/chat";
-    const std::vector<SampleLine> samples = Samples(game);
     const int scrolls = game.Resolve<const GuildConfig>().RandomScrollsItem.Id;
     const std::int64_t start = game.Resolve<ITimeProvider>().UtcNow().ToUnixTimeMilliseconds();
     game.Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
@@ -121,15 +119,32 @@ void FillGuildChat(Harness& game, CommandLine& words) {
                 line["item"] = {{"Id", scrolls}, {"Amount", 4}, {"Level", 0}};
                 line["maxDonation"] = 5;
             }
-            SocialDocuments::Write(transaction, chat, fmt::format("sample{:04}", i), line, timestamp);
+            SocialDocuments::Write(transaction, chat, fmt::format("sample{:04}", firstId + i), line, timestamp);
         }
     });
     game.Step(3);
 }
 
-const Registered<ScriptStep> Step({"guild-chat", "LINES",
-                                   "writes LINES sample lines of every kind into the player's guild's chat",
-                                   FillGuildChat});
+/// The lines go round the samples; the chat keeps its newest lines only.
+void FillGuildChat(Harness& game, CommandLine& words) {
+    WriteLines(game, Samples(game), std::stoi(words.Take("LINES")), 0);
+}
+
+/// One line of any kind and sub-type, by number, from a member.
+void WriteGuildChatLine(Harness& game, CommandLine& words) {
+    const int type = std::stoi(words.Take("TYPE"));
+    const int subType = std::stoi(words.Take("SUBTYPE"));
+    const std::string text = words.IsEmpty() ? "" : words.TakeRest("TEXT");
+    WriteLines(game, {{static_cast<Kind>(type), subType, text, {0}, {}}}, 1, 9000);
+}
+
+using Step = Registered<ScriptStep>;
+const Step Steps[] = {
+    Step({"guild-chat", "LINES", "writes LINES sample lines of every kind into the player's guild's chat",
+          FillGuildChat}),
+    Step({"guild-chat-line", "TYPE SUBTYPE [TEXT]", "writes one line of the kind numbered TYPE into the guild's chat",
+          WriteGuildChatLine}),
+};
 
 } // namespace
 } // namespace brackwold

@@ -1,3 +1,4 @@
+#include "backend/guilds/guild_service.h"
 #include "backend/protocol/backend_paths.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
@@ -138,10 +139,49 @@ void WriteGuildChatLine(Harness& game, CommandLine& words) {
     WriteLines(game, {{static_cast<Kind>(type), subType, text, {0}, {}}}, 1, 9000);
 }
 
+/// Writes guilds founded by other players into the game's own service, as the search and the ranking read them:
+/// open and closed ones, of several languages, sizes and leagues.
+void WriteGuilds(Harness& game, CommandLine& words) {
+    const int count = std::stoi(words.Take("COUNT"));
+    const std::string environment = game.Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production";
+    constexpr const char* Names[] = {"Dragons",      "Night Owls",    "Iron Wolves", "<i>Quiet</i> Ones",
+                                     "Storm Riders", "Golden Crowns", "Wanderers"};
+    constexpr const char* Languages[] = {"en", "de", "", "fr", "es"};
+    const std::int64_t now = game.Resolve<ITimeProvider>().UtcNow().ToUnixTimeMilliseconds();
+    game.Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
+        for (int i = 0; i < count; ++i) {
+            Json members = Json::object();
+            for (int member = 0; member <= i % 20; ++member)
+                members[fmt::format("sample-guild{}-member{}", i, member)] = {
+                    {"name", fmt::format("Member {}", member)},
+                    {"role", member == 0 ? static_cast<int>(GuildRoleType::Leader) : 0},
+                    {"lastOnline", now},
+                    {"highestUnlockedChapter", 3 + (i * 7 + member) % 40},
+                    {"highestUnlockedChapterHard", member % 3}};
+            const Json guild = {
+                {"name", Names[i % std::size(Names)]},
+                {"description", "A guild of the samples."},
+                {"language", i % 5 == 4 ? Languages[i % std::size(Languages)] : "en"},
+                {"requiredChapter", i % 5 * 3},
+                {"tag", 100 + i},
+                {"lastActivity", now},
+                {"guildLeague", 1 + i % 6},
+                {"guildActivityType", i % 2},
+                {"guildStatusType", i % 6 == 5 ? 1 : (i % 13 == 12 ? 2 : 0)},
+                {"members", members},
+                {"banner",
+                 {{"frame", i % 3}, {"frameColor", i}, {"bgPattern", i * 2}, {"bgColor", i + 1}, {"icon", i}}}};
+            GuildService::WriteGuildDocument(transaction, environment, fmt::format("sample-guild-{:03}", i), guild);
+        }
+    });
+    game.Step(2);
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"guild-chat", "LINES", "writes LINES sample lines of every kind into the player's guild's chat",
           FillGuildChat}),
+    Step({"guild-samples", "COUNT", "writes COUNT guilds of other players into the game's own service", WriteGuilds}),
     Step({"guild-chat-line", "TYPE SUBTYPE [TEXT]", "writes one line of the kind numbered TYPE into the guild's chat",
           WriteGuildChatLine}),
 };

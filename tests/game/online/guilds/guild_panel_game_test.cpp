@@ -1,7 +1,13 @@
+#include "backend/guilds/guild_service.h"
+#include "backend/protocol/backend_paths.h"
+#include "backend/social/social_documents.h"
+#include "backend/store/i_backend_store.h"
+#include "base/json/json.h"
 #include "engine/canvas/text_field.h"
 #include "engine/text/label.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/i_guild_chat_model.h"
 #include "game/online/guilds/i_guild_gift_request_model.h"
 #include "game/online/guilds/i_guild_model.h"
@@ -9,6 +15,7 @@
 #include "game/online/guilds/panel/chat/guild_chat_message_views.h"
 #include "game/online/guilds/panel/guild_panel_view.h"
 #include "game/online/guilds/panel/i_guild_notification_model.h"
+#include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/profile_panel_view.h"
@@ -101,6 +108,12 @@ TEST_F(GuildPanelGameTest, AFullChatShowsEveryKindAndHidesWhatCannotBeShown) {
           "Oskar the Bold was demoted by Player.", "The request of <b>Sneaky</b> is no longer valid.",
           "Brianna took over the guild from Player.", "Hi! I play every day."})
         EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(expected))) << expected;
+    // Another member's request may be helped; the player's own shows its progress only, on the right.
+    std::vector<bool> helps;
+    for (const GuildChatMessageView* line : Lines())
+        if (dynamic_cast<const RequestGiftChatMessageView*>(line))
+            helps.push_back(line->AcceptButton()->IsActive());
+    EXPECT_THAT(helps, testing::ElementsAre(true, false));
     // Markup that a member wrote stays text.
     EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("<color=red>not red</color>")));
     // Beside the founding line: a donation and a pass claim leave no trace, and a line of an unknown kind, one that
@@ -194,6 +207,46 @@ TEST_F(GuildPanelGameTest, TheOwnProfileShowsTheGuildAndNoManagementOfOneself) {
     EXPECT_THAT(preview, testing::Contains(testing::StartsWith("Wolves#")));
     // A leader who is here cannot take over the own guild, and nobody is to be kicked or ranked.
     EXPECT_FALSE(profile.GuildManagementGroup->IsActive());
+}
+
+TEST_F(GuildPanelGameTest, ALeaderKicksAMemberFromTheMembersProfile) {
+    Play("found-guild Wolves \n wait 2");
+    // A made-up player, written into the guild as a plain member, as the backend would after a join.
+    const std::string member = Resolve<IDummySocialPlayerModel>().GetOrCreateDummyPlayers(1).GetItem(0).first;
+    const std::string guildId = Guilds().CurrentGuild().Value().GuildId;
+    Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
+        const std::string guilds = DocumentStorePaths{true}.Guilds();
+        Json guild = *SocialDocuments::Read(transaction, guilds, guildId);
+        guild["members"][member] = {{"name", "Dummy"}, {"role", 0}, {"lastOnline", 0}};
+        GuildService::WriteGuildDocument(transaction, "development", guildId, guild);
+    });
+    WaitUntil([&] { return Guilds().TryGetGuildMemberInfo(member).has_value(); }, "the new member");
+
+    Resolve<IPlayerProfileTrigger>().OpenPlayer(member);
+    Play("until nameText \n wait 2");
+    const auto& profile = Find("profile_panel")->Require<PlayerProfilePanelView>();
+    // Listed in the viewer's guild, though the profile names no guild yet: a leader may put the member out, but
+    // ranks only a member whose profile says it is in the guild.
+    EXPECT_TRUE(profile.GuildGroup->IsActive());
+    EXPECT_TRUE(profile.KickButton->IsActive());
+    EXPECT_FALSE(profile.PromoteButton->IsActive());
+    EXPECT_FALSE(profile.DemoteButton->IsActive());
+    EXPECT_FALSE(profile.BecomeLeaderButton->IsActive());
+
+    Play("tap kickButton \n wait 3");
+    EXPECT_FALSE(Guilds().TryGetGuildMemberInfo(member));
+    Resolve<IPlayerProfileTrigger>().OpenPlayer(member);
+    Play("wait 2");
+    EXPECT_FALSE(profile.GuildGroup->IsActive());
+}
+
+TEST_F(GuildPanelGameTest, AnOfferGiftThatNoOfferNamesStaysQueued) {
+    Play("found-guild Wolves \n wait 2");
+    Resolve<IGuildPersistence>().ScheduleGuildIAPGift("999");
+    Play("wait 2 \n tap guildButton \n until chatView/header \n wait 1");
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_TRUE(Resolve<IGuildPersistence>().QueueGuildIapGift().Value());
+    EXPECT_EQ(Resolve<IGuildPersistence>().LastGuildMissionIAPBought().Value(), "999");
 }
 
 } // namespace

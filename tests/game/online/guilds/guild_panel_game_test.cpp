@@ -5,6 +5,7 @@
 #include "base/json/json.h"
 #include "engine/canvas/text_field.h"
 #include "engine/text/label.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -54,6 +55,15 @@ protected:
             if (line->IsActive())
                 shown.push_back(line);
         return shown;
+    }
+
+    /// The first line shown of that kind of view.
+    template <class View>
+    View* First() {
+        for (GuildChatMessageView* line : Lines())
+            if (auto* view = dynamic_cast<View*>(line))
+                return view;
+        return nullptr;
     }
 
     std::vector<std::string> Texts() {
@@ -207,6 +217,25 @@ TEST_F(GuildPanelGameTest, TheOwnProfileShowsTheGuildAndNoManagementOfOneself) {
     EXPECT_THAT(preview, testing::Contains(testing::StartsWith("Wolves#")));
     // A leader who is here cannot take over the own guild, and nobody is to be kicked or ranked.
     EXPECT_FALSE(profile.GuildManagementGroup->IsActive());
+}
+
+TEST_F(GuildPanelGameTest, HelpingAndClaimingAPassGiftPayOnceTheServiceTookThem) {
+    Play("found-guild Wolves \n tap guildButton \n until chatView/header \n guild-chat 12 \n wait 1");
+    const auto& coins = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins);
+    const std::int64_t before = coins.Value();
+    ASSERT_TRUE(First<BattlePassChatMessageView>());
+    ASSERT_TRUE(First<BattlePassChatMessageView>()->AcceptButton()->IsActive());
+    Tap("claimGroup/acceptButton");
+    WaitUntil([&] { return coins.Value() > before; }, "the pass gift");
+    // The chat is rebuilt with the claim; the claimed line shows no claim any more.
+    Play("wait 1");
+    EXPECT_FALSE(First<BattlePassChatMessageView>()->AcceptButton()->IsActive());
+
+    const std::int64_t claimed = coins.Value();
+    Tap("Help");
+    WaitUntil([&] { return coins.Value() > claimed; }, "the donor's reward");
+    Play("wait 1");
+    EXPECT_FALSE(First<RequestGiftChatMessageView>()->AcceptButton()->IsActive());
 }
 
 TEST_F(GuildPanelGameTest, ALeaderKicksAMemberFromTheMembersProfile) {

@@ -11,6 +11,7 @@
 #include "game/online/guilds/guild_persistence.h"
 #include "game/online/guilds/guild_screens_installer.h"
 #include "game/online/guilds/missions/guild_missions_installer.h"
+#include "game/online/guilds/panel/guild_panel_installer.h"
 #include "game/persistence/bind_savegame.h"
 
 namespace brackwold {
@@ -24,9 +25,11 @@ void InstallGuildPersistence(Container& container) {
 void InstallGuilds(Container& container) {
     BindConfig<GuildConfig>(container, "online/guilds");
     container.BindInterfacesAsSingleTo<GuildModel, IGuildModel>();
+    InstallGuildPanel(container);
     container.BindInterfacesAsSingleTo<GuildNewAreaMessageModel>();
     container.BindInterfacesAsSingleTo<GuildBattlePassMessageModel>();
     container.BindInterfacesAsSingleTo<GuildChatModel, IGuildChatModel, ICheatGuild>();
+    InstallGuildPanelModels(container);
     container.BindInterfacesAsSingleTo<GuildGiftRequestModel, IGuildGiftRequestModel>();
     container.BindInterfacesAsSingleTo<GuildDeepLinkModel, IGuildDeepLinkModel>();
     InstallGuildMissions(container);

@@ -3,6 +3,7 @@
 #include "game/persistence/bind_savegame.h"
 #include "game/run/statistics/gameplay_statistics_panel_model.h"
 #include "game/run/statistics/gameplay_statistics_panel_presenter.h"
+#include "game/run/statistics/share_run_statistics_model.h"
 #include "game/run/statistics/social_match_statistics_model.h"
 #include "game/run/statistics/statistics_persistence.h"
 #include "game/ui/panels/panel_bindings.h"
@@ -16,6 +17,7 @@ void InstallLifetimeStatistics(Container& container) {
 
 void InstallRunStatisticsPanel(Container& container) {
     BindPanelTrigger<StatisticsRequest>(container);
+    container.BindInterfacesAsSingleTo<ShareRunStatisticsModel, IShareRunStatisticsModel>();
     BindPanel<GameplayStatisticsPanelPresenter>(container, "run/statistics/panel");
 }
 

@@ -9,34 +9,15 @@
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
-#include "game/ui/panels/i_panel_presenter.h"
 #include "game/ui/widgets/speech_bubble.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
 
 class GuildMissionsPanelView;
-// The guilds' own panel, which their feature will bring.
 class GuildPanelView;
 
 namespace {
-
-/// Counts its openings in place of a mode's panel.
-class FakePanel final : public IPanelPresenter {
-public:
-    explicit FakePanel(TypeId view) : _view(view) {}
-
-    TypeId ViewType() const override { return _view; }
-    void Open() override { ++Opened; }
-    void Close() override {}
-    Task<> CloseAsync() override { return CompletedTask(); }
-    bool IsAnimating() const override { return false; }
-
-    int Opened = 0;
-
-private:
-    TypeId _view;
-};
 
 /// The main screen with the game's own guild mission, which runs, and its own arena, still locked a chapter before its
 /// own. The game's adventure runs too, but the player has completed it, so that the mission is the one to play; the
@@ -48,8 +29,6 @@ protected:
         auto& adventure = Resolve<IAdventurePersistence>();
         const int lastRow = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount() - 1;
         adventure.UpdateProgress({lastRow - 1, 0}, 0, adventure.AdventureId().Value(), true);
-        auto& panels = Resolve<IPanelManagementService>();
-        panels.Register(_guildPanel, _panelsLifetime);
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
         WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
@@ -62,16 +41,7 @@ protected:
         WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
         Wait(1);
     }
-    ~EventHubPanelTest() override {
-        // The panel is the test's: the game goes first.
-        _panelsLifetime.Dispose();
-        Quit();
-    }
-
     bool MissionsOpen() const { return Resolve<IPanelManagementService>().IsOpen<GuildMissionsPanelView>(); }
-
-    FakePanel _guildPanel{TypeIdOf<GuildPanelView>};
-    Disposer _panelsLifetime;
 };
 
 TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
@@ -89,7 +59,7 @@ TEST_F(EventHubPanelTest, ListsTheBoundModesInOrderAndGoesToTheirPanels) {
 
     Tap("guildEvent/goButton");
     Wait(1);
-    EXPECT_EQ(_guildPanel.Opened, 1) << "outside a guild, the guild panel";
+    EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<GuildPanelView>()) << "outside a guild, the guild panel";
     EXPECT_FALSE(MissionsOpen());
     const DateOnly* dismissed =
         Resolve<IFlagsPersistence>().EventHubLastNotificationShown().Find(static_cast<int>(GameMode::GuildMission));

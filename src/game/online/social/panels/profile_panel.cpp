@@ -198,6 +198,8 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     view.BountyProgressMinions->Set(Number(stats.EnemiesBountiesCompleted));
     view.BountyProgressBosses->Set(Number(stats.BossesBountiesCompleted));
 
+    SetupGuildBlock(isOwner, social);
+
     view.BossEventBlock->SetActive(stats.BossEventHighestLeague != 0);
     view.Rank1ReachedCount->Set(std::to_string(stats.BossEventRank1ReachedCount));
     view.Rank2ReachedCount->Set(std::to_string(stats.BossEventRank2ReachedCount));

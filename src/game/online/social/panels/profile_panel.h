@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/task_owner.h"
+#include "game/online/backend/backend_result.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/panels/profile_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -8,6 +9,8 @@
 namespace brackwold {
 
 class IBackendService;
+class IGenericMessageService;
+class IGuildModel;
 class IAdventureModel;
 class IDummySocialPlayerModel;
 class ItemCatalog;
@@ -44,6 +47,16 @@ private:
     void ShowProfile(const PlayerProfileResponse& profile, bool isOwner);
     void SetFaces(bool loading, bool failed);
     void SetupFavorites(const StatsData& stats);
+    /// Shows the guild block when the player has a guild, or is listed in the viewer's.
+    void SetupGuildBlock(bool own, const SocialData& data);
+    /// The guild block, and the management of the shown player that the viewer's rank allows.
+    void SetupGuild(bool own, const SocialData& data, const GuildData& guild);
+    void SetGuildButtonsInteractable(bool interactable);
+    Task<> KickUser(std::string id);
+    Task<> DemoteUser(std::string id);
+    Task<> PromoteUser(std::string id, std::string name, GuildRoleType role);
+    Task<> TakeOverGuild();
+    void ProcessResult(const BackendResult<>& result);
 
     IPlayerProfileTrigger& _trigger = Inject();
     IPlayerProfileModel& _profiles = Inject();
@@ -55,6 +68,8 @@ private:
     const TimeLimitedEventConfig& _leagues = Inject();
     const IAdventureModel& _adventure = Inject();
     const ITimeProvider& _time = Inject();
+    IGuildModel& _guild = Inject();
+    IGenericMessageService& _messages = Inject();
     TransientDisposer _loading{Lifetime()};
     std::string _backendUserId;
     PlayerProfileResponse _profile;

@@ -8,6 +8,8 @@
 
 namespace brackwold {
 
+class GuildPreviewItemView;
+
 /// One line of the profile: its caption is the template's, its value the presenter's.
 class ProfileStatLineView final : public Component {
 public:
@@ -86,6 +88,21 @@ public:
     ProfileStatLineView* Rank3ReachedCount = nullptr;
     ProfileStatLineView* HighestDamage = nullptr;
     ProfileStatLineView* HighestLeague = nullptr;
+    // The shown player's guild, and what the viewer may do about the player in it.
+    Node* GuildGroup = nullptr;
+    Node* GuildStatusGroup = nullptr;
+    ProfileStatLineView* GuildRank = nullptr;
+    ProfileStatLineView* GuildLeague = nullptr;
+    ProfileStatLineView* GuildPointsCurrentEvent = nullptr;
+    ProfileStatLineView* GuildRunsInCurrentEvent = nullptr;
+    ProfileStatLineView* GuildPointsTotal = nullptr;
+    ProfileStatLineView* GuildRunsInTotal = nullptr;
+    GuildPreviewItemView* GuildPreviewItem = nullptr;
+    Node* GuildManagementGroup = nullptr;
+    ReactiveButton* KickButton = nullptr;
+    ReactiveButton* DemoteButton = nullptr;
+    ReactiveButton* PromoteButton = nullptr;
+    ReactiveButton* BecomeLeaderButton = nullptr;
     /// Three tiles each.
     std::vector<ProfileFavoriteView*> FavoriteWeapons;
     std::vector<ProfileFavoriteView*> FavoriteTomes;
@@ -102,7 +119,10 @@ public:
               DungeonHighestLevel, DungeonMostKillsInCurrentLeague, CurrentArenaStage, HighestArenaStage,
               AdventuresParticipated, AdventuresCurrentAdventureStage, AdventuresFastestTimeToComplete,
               AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses, Rank1ReachedCount, Rank2ReachedCount,
-              Rank3ReachedCount, HighestDamage, HighestLeague, FavoriteWeapons, FavoriteTomes);
+              Rank3ReachedCount, HighestDamage, HighestLeague, GuildGroup, GuildStatusGroup, GuildRank, GuildLeague,
+              GuildPointsCurrentEvent, GuildRunsInCurrentEvent, GuildPointsTotal, GuildRunsInTotal, GuildPreviewItem,
+              GuildManagementGroup, KickButton, DemoteButton, PromoteButton, BecomeLeaderButton, FavoriteWeapons,
+              FavoriteTomes);
 };
 
 } // namespace brackwold

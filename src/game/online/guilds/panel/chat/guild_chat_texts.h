@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+/// A member's name as the chat shows it: as plain text, whatever it holds, and for an owner of the premium pass in the
+/// pass's colour and the outlined font.
+std::string ColorizeBattlePassName(std::string_view name, bool isBattlePassOwner);
+
+} // namespace brackwold

@@ -86,8 +86,8 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_TRUE(landed());
 }
 
-TEST_F(MainScreenTest, AButtonIsHiddenUntilAddedAndLockedUntilItsChapter) {
-    EXPECT_FALSE(Find("guildButton"));
+// Every button is added by its feature now; a second feature on the guild's button shows the rules on their own.
+TEST_F(MainScreenTest, AButtonIsLockedUntilItsChapterAndShowsItsCount) {
     int opened = 0;
     Resolve<IMainScreenButtons>().Add(MainScreenButtonId::Guild, [&] { ++opened; },
                                       {.UnlockChapter = 2, .NotificationCount = ConstantProperty<101>()});

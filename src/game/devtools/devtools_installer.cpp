@@ -4,13 +4,17 @@
 #include "engine/scene/scene_bindings.h"
 #include "game/devtools/bind_cheat_container.h"
 #include "game/devtools/containers/ads_cheat_container.h"
+#include "game/devtools/containers/adventure_cheat_container.h"
+#include "game/devtools/containers/arena_cheat_container.h"
 #include "game/devtools/containers/audio_cheat_container.h"
 #include "game/devtools/containers/backend_cheat_container.h"
 #include "game/devtools/containers/boss_event_cheat_container.h"
 #include "game/devtools/containers/currency_cheat_container.h"
+#include "game/devtools/containers/dungeon_challenge_event_cheat_container.h"
 #include "game/devtools/containers/gameplay_cheat_container.h"
 #include "game/devtools/containers/gameplay_most_used_cheats.h"
 #include "game/devtools/containers/guild_cheat_container.h"
+#include "game/devtools/containers/heroes_cheat_container.h"
 #include "game/devtools/containers/iap_cheat_container.h"
 #include "game/devtools/containers/info_cheat_container.h"
 #include "game/devtools/containers/logger_cheat_container.h"
@@ -62,7 +66,11 @@ void InstallMainScreenCheats(Container& container) {
     BindCheatContainer<MainScreenMostUsedCheats>(container);
     BindCheatContainer<GuildCheatContainer>(container);
     BindCheatContainer<MainScreenCheatContainer>(container);
+    BindCheatContainer<ArenaCheatContainer>(container);
+    BindCheatContainer<DungeonChallengeEventCheatContainer>(container);
+    BindCheatContainer<AdventureCheatContainer>(container);
     BindCheatContainer<BossEventCheatContainer>(container);
+    BindCheatContainer<HeroesCheatContainer>(container);
 }
 
 void InstallGameplayCheats(Container& container) {

@@ -2,11 +2,14 @@
 
 #include "engine/input/input.h"
 #include "game/app/audio/i_audio_service.h"
+#include "game/enemies/enemy_hit_dto.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
+#include "game/enemies/views/enemy_view.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_tome_model.h"
 #include "game/powerups/i_weapon_model.h"
+#include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/hud/i_cheat_run_ui.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_model.h"
 #include "game/run/level/i_level_model.h"
@@ -18,6 +21,12 @@
 #include "game/run/player/i_player_level_model.h"
 
 namespace brackwold {
+
+namespace {
+
+constexpr float FreezeSeconds = 3;
+
+} // namespace
 
 GamePlayCheatContainer::GamePlayCheatContainer() {
     for (const auto& [weapon, model] : _pool.Weapons()) {
@@ -33,10 +42,11 @@ GamePlayCheatContainer::GamePlayCheatContainer() {
     DeclareAction("UpgradeUtility", [this] { UpgradeUtility(); }, 4);
     DeclareAction("DisableUtility", [this] { DisableUtility(); }, 5);
     DeclareAction("DisableAll", [this] { DisableAll(); }, 6);
-    for (int amount = 0; amount < 4; ++amount)
-        DeclareAction(
-            amount == 0 ? "GetChest" : "GetChest" + std::to_string(amount),
-            [this, amount] { _drops.PickUpChest(amount); }, 20 + amount);
+    // An in-run chest with so many rewards; none gives the chest's own draw.
+    const std::pair<const char*, int> chests[] = {
+        {"GetChest", 0}, {"GetChest1", 1}, {"GetChest2", 2}, {"GetChest3", 3}};
+    for (const auto& [member, amount] : chests)
+        DeclareAction(member, [this, amount] { _drops.PickUpChest(amount); }, 20 + amount);
     DeclareAction("LevelUp", [this] { LevelUp(); }, 24);
     DeclareAction("MaxOutPowerUps", [this] { MaxOutPowerUps(); }, 25);
     DeclareAction("CompleteWave", [this] { CompleteWave(); }, 30);
@@ -58,6 +68,10 @@ GamePlayCheatContainer::GamePlayCheatContainer() {
         [this](bool isOff) { _dropSpawner.SetDisablePickUpSpawning(isOff); }, 40);
     DeclareAction("ClearStats", [this] { _statistics.Clear(); }, 41);
     DeclareAction("ResetTime", [this] { _cheatLevel.ResetTime(); }, 42);
+    DeclareAction("FreezeAllEnemies", [this] { FreezeAllEnemies(); }, 50);
+    DeclareValue<bool>(
+        "FloatingTextEnabled", [this] { return _floatingText.Enabled(); },
+        [this](bool enabled) { _floatingText.SetEnabled(enabled); }, 60);
     DeclareAction("HideUi", [this] { HideUi(); }, 90);
     DeclareValue<BreakableItemType>(
         "BreakableItemType", [this] { return _breakableItemType; },
@@ -143,6 +157,15 @@ bool GamePlayCheatContainer::IgnoreLevelUps() const {
 
 void GamePlayCheatContainer::SetIgnoreLevelUps(bool ignores) {
     _debugLevel.SetIgnoreExperienceGain(ignores);
+}
+
+void GamePlayCheatContainer::FreezeAllEnemies() {
+    EnemyHitDto frost;
+    // The revive's frost: it freezes any enemy, those that no weapon's frost holds included.
+    frost.Source = DamageSourceType::PlayerRevive;
+    frost.StatusEffectDtos = StatusEffectDto::Freeze(FreezeSeconds, 1);
+    for (const SpawnedEnemy& enemy : std::vector(_spawner.SpawnedEnemies()))
+        enemy.View->ApplyDamage(frost);
 }
 
 void GamePlayCheatContainer::HideUi() {

@@ -16,6 +16,7 @@ class ICheatRunUi;
 class IDebugDropItemSpawner;
 class IDebugPlayerLevelModel;
 class IEnemySpawner;
+class IFloatingTextSpawner;
 class IGameplayStatisticsModel;
 class ILevelModel;
 class Input;
@@ -24,8 +25,8 @@ class IPlayerLevelModel;
 class IPowerUpSelectionModel;
 class IPowerUpsPool;
 
-/// What a developer does to a run in progress: power-ups, waves, the hero's health and level, pick-ups. F2 hides the
-/// run's interface.
+/// What a developer does to a run in progress: power-ups, waves, the hero's health and level, pick-ups, frost on the
+/// enemies, the damage numbers. F2 hides the run's interface.
 class GamePlayCheatContainer final : public CheatContainer, public ITickable {
 public:
     static constexpr const char* KCategoryName = "GamePlay";
@@ -57,6 +58,8 @@ private:
     void MaxOutPowerUps();
     void FastForwardSurvivalTime();
     void SkipToWave();
+    /// Three seconds of frost on every enemy on the field.
+    void FreezeAllEnemies();
     /// Ends the live enemies without kills, then makes the level's call; nothing happens between waves.
     void WithRunGuard(const std::function<void()>& call);
 
@@ -70,6 +73,7 @@ private:
     ICheatLevelModel& _cheatLevel = Inject();
     IEnemySpawner& _spawner = Inject();
     IAudioService& _audio = Inject();
+    IFloatingTextSpawner& _floatingText = Inject();
     ICheatBreakableItemHandler& _breakables = Inject();
     IDebugPlayerLevelModel& _debugLevel = Inject();
     IDebugDropItemSpawner& _dropSpawner = Inject();

@@ -1,7 +1,10 @@
 #include "game/devtools/containers/main_screen_most_used_cheats.h"
 
+#include "game/devtools/containers/adventure_cheat_container.h"
+#include "game/devtools/containers/arena_cheat_container.h"
 #include "game/devtools/containers/backend_cheat_container.h"
 #include "game/devtools/containers/currency_cheat_container.h"
+#include "game/devtools/containers/dungeon_challenge_event_cheat_container.h"
 #include "game/devtools/containers/main_screen_cheat_container.h"
 #include "game/devtools/containers/weapon_tokens_cheat_container.h"
 
@@ -34,6 +37,15 @@ MainScreenMostUsedCheats::MainScreenMostUsedCheats() {
         [this](std::string text) { _backend.SetServerTime(text); }, 30);
     DeclareAction("Plus1H", [this] { _backend.Plus1H(); }, 31);
     DeclareAction("Plus1D", [this] { _backend.Plus1D(); }, 32);
+    DeclareValue<bool>(
+        "ArenaQuickProgress", [this] { return _arena.QuickProgressEnabled(); },
+        [this](bool enabled) { _arena.SetQuickProgressEnabled(enabled); }, 40);
+    DeclareAction("ArenaClearProgress", [this] { _arena.ClearProgress(); }, 50);
+    DeclareValue<bool>(
+        "AdventureQuickProgress", [this] { return _adventure.QuickProgressEnabled(); },
+        [this](bool enabled) { _adventure.SetQuickProgressEnabled(enabled); }, 60);
+    DeclareAction("AdventureClearProgress", [this] { _adventure.ClearProgress(); }, 70);
+    DeclareAction("PromoteDungeon", [this] { _leagueEvent.PromoteLeague(); }, 80);
 }
 
 } // namespace brackwold

@@ -4,8 +4,11 @@
 
 namespace brackwold {
 
+class AdventureCheatContainer;
+class ArenaCheatContainer;
 class BackendCheatContainer;
 class CurrencyCheatContainer;
+class DungeonChallengeEventCheatContainer;
 class MainScreenCheatContainer;
 class WeaponTokensCheatContainer;
 
@@ -21,6 +24,9 @@ public:
 private:
     MainScreenCheatContainer& _mainScreen = Inject();
     BackendCheatContainer& _backend = Inject();
+    AdventureCheatContainer& _adventure = Inject();
+    ArenaCheatContainer& _arena = Inject();
+    DungeonChallengeEventCheatContainer& _leagueEvent = Inject();
     CurrencyCheatContainer& _currencies = Inject();
     WeaponTokensCheatContainer& _tokens = Inject();
 };

@@ -41,6 +41,7 @@ public:
 
     void EnableQuickProgress(bool enabled) override { _quickProgressEnabled = enabled; }
     void EnableAllEvolutions(bool enabled) override;
+    bool AllEvolutionsEnabled() const override { return _allEvolutionsEnabled; }
 
     const ReactiveProperty<ArenaStateType>& State() const override { return _persistence.ArenaState(); }
     std::string ArenaId() const override { return _persistence.ArenaId().Value(); }

@@ -37,6 +37,8 @@ public:
     virtual void EnableQuickProgress(bool enabled) = 0;
     /// On, every weapon counts as having a forge; off leaves the list until it is next gathered.
     virtual void EnableAllEvolutions(bool enabled) = 0;
+    /// The switch outlives the main screen, so that a new cheat menu shows it as it is.
+    virtual bool AllEvolutionsEnabled() const = 0;
 };
 
 } // namespace brackwold

@@ -42,7 +42,7 @@ void FloatingTextSpawner::OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 po
 }
 
 void FloatingTextSpawner::Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime) {
-    if (_freeViews.empty())
+    if (!_enabled || _freeViews.empty())
         return;
     FloatingTextView& view = *_freeViews.back();
     _freeViews.pop_back();

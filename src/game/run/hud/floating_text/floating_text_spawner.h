@@ -23,6 +23,8 @@ public:
     void SpawnFormatted(Vec2 position, std::string_view sourceText, int number, Color color, float addSize,
                         float showTime) override;
     void OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) override;
+    bool Enabled() const override { return _enabled; }
+    void SetEnabled(bool enabled) override { _enabled = enabled; }
 
 private:
     void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
@@ -35,6 +37,7 @@ private:
     /// Its own random source, so that the run is the same however many numbers are shown.
     DamageScatter _scatter{0};
     std::vector<FloatingTextView*> _freeViews;
+    bool _enabled = true;
 };
 
 } // namespace brackwold

@@ -31,6 +31,10 @@ public:
 
     /// Shows the damage number of one hit on an enemy at that position.
     virtual void OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) = 0;
+
+    /// While off, nothing is shown; texts already up run their course. On at the start of every run.
+    virtual bool Enabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
 };
 
 } // namespace brackwold

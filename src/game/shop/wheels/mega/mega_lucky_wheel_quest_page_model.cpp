@@ -6,9 +6,7 @@
 namespace brackwold {
 
 MegaLuckyWheelQuestPageModel::MegaLuckyWheelQuestPageModel() : _quests(_pool.QuestsOf(QuestType::MegaLuckyWheel)) {
-    _quests.ClaimableQuestCount()
-        .Subscribe([this](int count) { _claimableQuestsCount.Set(count); })
-        .AddTo(_disposer);
+    _quests.ClaimableQuestCount().Subscribe([this](int count) { _claimableQuestsCount.Set(count); }).AddTo(_disposer);
 }
 
 void MegaLuckyWheelQuestPageModel::Initialize() {

@@ -3,6 +3,7 @@
 #include "game/economy/transaction_data.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/shop/new_years_boost/i_new_years_boost_model.h"
 #include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "tests/game/game_fixture.h"
@@ -29,6 +30,15 @@ protected:
         Phone().Clock.Set(now);
         Restart();
         Play("wait 1");
+    }
+
+    /// The boost's notices in the local inbox, by header.
+    std::vector<std::string> Notices() const {
+        std::vector<std::string> headers;
+        for (const LocalMessage& message : Resolve<ILocalInboxPersistence>().Messages())
+            if (message->CtaType == CtaType::NewYearsBoost)
+                headers.push_back(message->Header.value_or(""));
+        return headers;
     }
 
     void Claim(int offset) const {
@@ -101,6 +111,29 @@ TEST_F(NewYearsBoostTest, BelowItsChapterTheBoostStaysClosed) {
     LaunchAt(3, 1, InWindow);
     EXPECT_EQ(Boost().State().Value(), NewYearsBoostState::Inactive);
     EXPECT_EQ(Boost().SecondsLeft().Value(), 0);
+}
+
+// The inbox tells of the boost while it follows a mode: one notice, which a relaunch leaves alone, then the warning of
+// its last day in its place; none for a player too near the end of both modes, and none once the window is over.
+TEST_F(NewYearsBoostTest, TheInboxHoldsOneNoticeOfTheBoostWhileItFollowsAMode) {
+    const std::vector<std::string> started{"The New Year's Boost is here!"};
+    const std::vector<std::string> endsSoon{"The New Year's Boost ends soon!"};
+    const int near = Threshold() + 1;
+    LaunchAt(near, near, InWindow);
+    ASSERT_EQ(Boost().State().Value(), NewYearsBoostState::MaxedOut);
+    EXPECT_TRUE(Notices().empty()) << "no track to buy";
+    LaunchAt(near, near, AfterWindow);
+
+    LaunchAt(12, 1, InWindow);
+    EXPECT_EQ(Notices(), started);
+    LaunchAt(12, 1, InWindow);
+    EXPECT_EQ(Notices(), started) << "a relaunch neither repeats nor drops it";
+    LaunchAt(12, 1, DateTimeOffset{2027, 1, 2, 6});
+    EXPECT_EQ(Notices(), endsSoon);
+    LaunchAt(12, 1, DateTimeOffset{2027, 1, 2, 7});
+    EXPECT_EQ(Notices(), endsSoon);
+    LaunchAt(12, 1, AfterWindow);
+    EXPECT_TRUE(Notices().empty());
 }
 
 } // namespace

@@ -23,6 +23,8 @@ void AddPictures(Gallery& gallery) {
                                             "until chest_panel \n tap tapToContinueButton \n wait 2 \n "
                                             "tap tapToContinueButton \n until-gone chest_panel \n tap New Year \n "
                                             "wait 1");
+    gallery.AddScript("panels/new_years_boost_inbox_message",
+                      std::string(window) + " \n tap inboxButton \n tap The New Year's Boost is here! \n wait 1");
 }
 
 const Registered<GallerySection> Merchant({"merchant", AddPictures});

@@ -17,6 +17,7 @@ void InstallEventNotices(Container& container) {
     container.BindInterfacesAsSingleTo<ArenaInboxMessageModel, ICheatAbstractFeatureInboxMessage>();
     container.BindInterfacesAsSingleTo<BossDungeonInboxMessageModel, ICheatAbstractFeatureInboxMessage>();
     container.BindInterfacesAsSingleTo<DungeonInboxMessageModel, ICheatAbstractFeatureInboxMessage>();
+    container.BindInterfacesAsSingleTo<NewYearsBoostInboxMessageModel, ICheatAbstractFeatureInboxMessage>();
     container.BindInterfacesAsSingleTo<ArenaEventPushNotification>();
     container.BindInterfacesAsSingleTo<AdventureEventPushNotification>();
     container.BindInterfacesAsSingleTo<DungeonEventPushNotification>();

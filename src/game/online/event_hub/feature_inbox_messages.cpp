@@ -14,6 +14,8 @@
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/run/game_mode_config.h"
 #include "game/run/player/heroes/hero_config.h"
+#include "game/shop/new_years_boost/i_new_years_boost_model.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "game/ui/format/item_formatter.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ void AbstractFeatureInboxMessage::Initialize() {
     if (!state)
         return;
     // While the event runs and the player may take part, every new server time may move it into its window.
-    CombineLatest([](bool active, bool unlocked) { return active && unlocked; }, state->IsActive(), state->IsUnlocked())
+    CombineLatest([](bool active, bool unlocked) { return active && unlocked; }, IsRunning(), state->IsUnlocked())
         .DistinctUntilChanged()
         .SwitchMap([this](bool following) {
             return following ? ServerTimeProvider.LastReceivedTime().AsUnit() : Observable<Unit>::Never();
@@ -228,6 +230,54 @@ std::string DungeonInboxMessageModel::EndHeader() const {
 
 std::string DungeonInboxMessageModel::EndMessage() const {
     return ScriptLocalization::notification_dungeon_end_text();
+}
+
+void NewYearsBoostInboxMessageModel::Setup() {
+    // The boost's model belongs to this scope too and may start after the notices: until it has started its
+    // countdown, a state kept from an earlier launch says nothing of the time left.
+    CombineLatest(
+        [](NewYearsBoostState state, double secondsLeft) {
+            return (state == NewYearsBoostState::GameModeNormal || state == NewYearsBoostState::GameModeHard) &&
+                   secondsLeft > 0;
+        },
+        _boost.State(), _boost.SecondsLeft())
+        .DistinctUntilChanged()
+        .Subscribe([this](bool running) { _followsMode.Set(running); })
+        .AddTo(Lifetime());
+}
+
+const IEventState* NewYearsBoostInboxMessageModel::EventState() const {
+    const auto state = std::ranges::find_if(
+        _states, [](const IEventState* each) { return each->EventId() == brackwold::EventId::NewYearBoost; });
+    return state == _states.end() ? nullptr : *state;
+}
+
+const ReactiveProperty<double>& NewYearsBoostInboxMessageModel::SecondsLeft() const {
+    return _boost.SecondsLeft();
+}
+
+std::string NewYearsBoostInboxMessageModel::CurrentId() const {
+    return fmt::format("{}{}", EventState()->EventId(), _boost.StoreId());
+}
+
+int NewYearsBoostInboxMessageModel::EndingSoonTimeInSeconds() {
+    return _config.EndingSoonTimeInSeconds;
+}
+
+std::string NewYearsBoostInboxMessageModel::StartHeader() const {
+    return ScriptLocalization::new_years_boost_start_title();
+}
+
+std::string NewYearsBoostInboxMessageModel::StartMessage() const {
+    return ScriptLocalization::new_years_boost_start_description();
+}
+
+std::string NewYearsBoostInboxMessageModel::EndHeader() const {
+    return ScriptLocalization::new_years_boost_about_to_end_title();
+}
+
+std::string NewYearsBoostInboxMessageModel::EndMessage() const {
+    return ScriptLocalization::new_years_boost_about_to_end_description();
 }
 
 } // namespace brackwold

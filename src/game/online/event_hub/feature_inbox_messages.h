@@ -12,10 +12,12 @@ class IArenaFeatureModel;
 class IBossEventFeatureModel;
 class ILocalInboxPersistence;
 class IServerTimeProvider;
+class INewYearsBoostModel;
 class ITimeLimitedEventModel;
 struct EnemyCollectionConfig;
 struct GameModeConfig;
 struct HeroConfig;
+struct NewYearsBoostConfig;
 
 /// The debug menu's way to see an event's two notices at once.
 class ICheatAbstractFeatureInboxMessage {
@@ -39,6 +41,9 @@ protected:
     /// Also what marks the event's notices in the inbox.
     virtual brackwold::CtaType CallToAction() const = 0;
     virtual const ReactiveProperty<double>& SecondsLeft() const { return EventState()->SecondsLeft(); }
+    /// Whether the notices follow the server time: while the event is active, unless the feature says more. They are
+    /// cleared only once it is no longer active.
+    virtual const ReactiveProperty<bool>& IsRunning() const { return EventState()->IsActive(); }
     /// Of the occurrence: the key of the sent flags.
     virtual std::string CurrentId() const = 0;
     virtual int EndingSoonTimeInSeconds() = 0;
@@ -151,6 +156,30 @@ private:
     std::string EndMessage() const override;
 
     ITimeLimitedEventModel& _event = Inject();
+};
+
+/// The boost's notices follow its own countdown and lead time. They tell of the boost only while it follows a mode,
+/// as its bubble does: a player too near the end of both modes has no track to buy in that window.
+class NewYearsBoostInboxMessageModel final : public AbstractFeatureInboxMessage, public ISetup {
+public:
+    void Setup() override;
+
+private:
+    const IEventState* EventState() const override;
+    brackwold::CtaType CallToAction() const override { return CtaType::NewYearsBoost; }
+    const ReactiveProperty<double>& SecondsLeft() const override;
+    const ReactiveProperty<bool>& IsRunning() const override { return _followsMode; }
+    std::string CurrentId() const override;
+    int EndingSoonTimeInSeconds() override;
+    std::string StartHeader() const override;
+    std::string StartMessage() const override;
+    std::string EndHeader() const override;
+    std::string EndMessage() const override;
+
+    INewYearsBoostModel& _boost = Inject();
+    const NewYearsBoostConfig& _config = Inject();
+    std::vector<IEventState*> _states = InjectAll();
+    ReactiveProperty<bool> _followsMode;
 };
 
 } // namespace brackwold

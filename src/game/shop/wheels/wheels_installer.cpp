@@ -9,6 +9,8 @@
 #include "game/shop/wheels/mega/lucky_wheel_mega_model.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_panel.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_persistence.h"
+#include "game/shop/wheels/mega/lucky_wheel_mega_quest_page.h"
+#include "game/shop/wheels/mega/mega_lucky_wheel_quest_page_model.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_breakable_item_spawner.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_model.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_panel.h"
@@ -59,6 +61,8 @@ void InstallLuckyWheelRunDrops(Container& container) {
 void InstallLuckyWheelsAndDrawPanels(Container& container) {
     BindPanel<LuckyWheelNormalPanelPresenter>(container, "shop/wheels/normal_panel");
     BindPanel<LuckyWheelInfoPanelPresenter>(container, "shop/wheels/normal_info_panel");
+    container.BindInterfacesAsSingleTo<MegaLuckyWheelQuestPageModel, IMegaLuckyWheelQuestPageModel>();
+    container.BindFactory<ILuckyWheelMegaQuestPagePresenterFactory, LuckyWheelMegaQuestPagePresenter>();
     BindPanel<LuckyWheelMegaPanelPresenter>(container, "shop/wheels/mega_panel");
     BindPanel<LuckyWheelMegaInfoPanelPresenter>(container, "shop/wheels/mega_info_panel");
     container.BindInterfacesAsSingleTo<LuckyWheelNormalBubble, IEventBubble>();

@@ -16,6 +16,8 @@
 #include "game/shop/events/offer_list/offer_list_config.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
+#include "game/shop/new_years_boost/i_new_years_boost_model.h"
+#include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_config.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
 #include "game/ui/format/formatter.h"
@@ -35,6 +37,7 @@ class GuildPanelView;
 class LuckyDrawPanelView;
 class LuckyWheelMegaPanelView;
 class LuckyWheelNormalPanelView;
+class NewYearsBoostPanelView;
 
 const IEventState* InboxMessagePanelPresenter::EventState(EventId event) const {
     const auto found =
@@ -58,8 +61,7 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
     if (cta == CtaType::Community)
         _container.CreateIn<JoinCommunityPresenter>(_shownDisposer, *view.CommunityCta);
 
-    // A call to action of a feature that this build lacks shows nothing: its event state is not bound, or it has
-    // no panel to open (the New Year's boost).
+    // A call to action of a feature that this build lacks shows nothing: its event state is not bound.
     const auto open = [this](TypeId panel) { return [this, panel] { Panels().Open(panel); }; };
     switch (cta) {
     case CtaType::LuckyDraw:
@@ -162,6 +164,12 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
             event ? &event->List.Bubble : &none, true);
         break;
     }
+    case CtaType::NewYearsBoost:
+        if (EventState(EventId::NewYearBoost))
+            SetupGenericCta(
+                true, cta, [this] { return NewYearsBoostFollowsMode(); }, open(TypeIdOf<NewYearsBoostPanelView>),
+                &_newYearsBoostConfig.Bubble, true);
+        break;
     case CtaType::Dungeon:
         if (!EventState(EventId::Dungeon))
             break;
@@ -171,6 +179,13 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
         break;
     default: break;
     }
+}
+
+bool InboxMessagePanelPresenter::NewYearsBoostFollowsMode() const {
+    // As its bubble: a boost that follows neither mode has no track to show, though its window is open.
+    const NewYearsBoostState state = _newYearsBoost.State().Value();
+    return IsEventActive(EventId::NewYearBoost) &&
+           (state == NewYearsBoostState::GameModeNormal || state == NewYearsBoostState::GameModeHard);
 }
 
 void InboxMessagePanelPresenter::SetupGenericCta(bool isActive, CtaType type, std::function<bool()> canOpen,

@@ -28,6 +28,7 @@ class IEndlessTreasureRoadPanelTrigger;
 class IGuildModel;
 class ILuckyWheelMegaModel;
 class ILuckyWheelNormalModel;
+class INewYearsBoostModel;
 class IOfferListModel;
 class IOfferListPanelTrigger;
 class IOfferRoadModel;
@@ -42,6 +43,7 @@ class ISocialModel;
 class ITimeProvider;
 class ItemCatalog;
 struct AppConfig;
+struct NewYearsBoostConfig;
 
 /// One entry of the inbox list.
 class InboxMessagePreviewItemView final : public Component {
@@ -149,6 +151,8 @@ private:
     void LabelIsland(IEventIsland& island, GameMode mode, EventId event);
     const IEventState* EventState(EventId event) const;
     bool IsEventActive(EventId event) const;
+    /// The boost opens from its message only while it follows a mode.
+    bool NewYearsBoostFollowsMode() const;
     void ShowRewards(bool claimed);
     Task<> Claim();
     Task<> Delete();
@@ -182,6 +186,8 @@ private:
     IEndlessTreasureRoadPanelTrigger& _treasureRoadPanel = Inject();
     IOfferRoadPanelTrigger& _offerRoadPanel = Inject();
     IOfferListPanelTrigger& _offerListPanel = Inject();
+    const INewYearsBoostModel& _newYearsBoost = Inject();
+    const NewYearsBoostConfig& _newYearsBoostConfig = Inject();
     /// Everything wired for the shown message; cleared when the next one is shown.
     TransientDisposer _shownDisposer{Lifetime()};
     InboxEntry _shown;

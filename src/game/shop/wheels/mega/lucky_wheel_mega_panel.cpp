@@ -12,9 +12,6 @@
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/localisation/script_localization.h"
-#include "game/meta/quests/i_quest_type_model.h"
-#include "game/meta/quests/i_quests_pool_model.h"
-#include "game/meta/quests/panel/i_quest_rows.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/rewards/reward_target_type.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
@@ -22,6 +19,7 @@
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
 #include "game/shop/wheels/common/lucky_wheel_view.h"
+#include "game/shop/wheels/mega/i_mega_lucky_wheel_quest_page_model.h"
 #include "game/shop/wheels/mega/lucky_wheel_mega_config.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/controls/reactive_toggle.h"
@@ -43,10 +41,6 @@ TransactionData Transaction(const ItemList& payment, const ItemList& payout) {
     return TransactionData::MegaLuckyWheel(payment, payout);
 }
 
-std::pair<bool, bool> RowOrder(const QuestPtr& quest) {
-    return {!quest->IsClaimable().Value(), quest->IsClaimed().Value()};
-}
-
 } // namespace
 
 void LuckyWheelMegaPanelView::SetQuestNotificationCount(int count) {
@@ -62,14 +56,12 @@ void LuckyWheelMegaPanelView::SetWheelNotificationCount(int count) {
 void LuckyWheelMegaPanelPresenter::InitializeView() {
     LuckyWheelMegaPanelView& view = View();
     InitializeWheel(TransactionData::MegaLuckyWheelSpinBonus);
+    _questPage = &_questPages.Create(view.QuestPage(), Lifetime());
+    _questPage->InitializeView();
     view.SetWheelNotificationCount(0);
-    IQuestTypeModel& quests = _quests.QuestsOf(QuestType::MegaLuckyWheel);
-    quests.ClaimableQuestCount()
+    _questPageModel.ClaimableQuestsCount()
         .Subscribe([&view](int count) { view.SetQuestNotificationCount(count); })
         .AddTo(Lifetime());
-    // A new day's batch replaces the rows at once, even while the page is open.
-    quests.OnBatchChanged().Subscribe([this] { RebuildQuests(); }).AddTo(Lifetime());
-    RebuildQuests();
     OpenWheelPage();
     view.ToggleWheel().SetIsOnWithoutNotify(true);
     view.ToggleQuests().SetIsOnWithoutNotify(false);
@@ -98,14 +90,14 @@ void LuckyWheelMegaPanelPresenter::OpenInfo() {
 }
 
 void LuckyWheelMegaPanelPresenter::OpenWheelPage() {
-    View().QuestPage().SetActive(false);
+    View().QuestPage().GetNode().SetActive(false);
     View().WheelPage().GetNode().SetActive(true);
 }
 
 void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
     LuckyWheelMegaPanelView& view = View();
     view.WheelPage().GetNode().SetActive(false);
-    view.QuestPage().SetActive(true);
+    view.QuestPage().GetNode().SetActive(true);
     const HudResourcesView& bar = view.HudResources();
     _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
@@ -113,20 +105,7 @@ void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
              {RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly})
             _rewardTargets.OverrideTarget(points, close->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::EventMegaLuckyWheelCurrency, bar.Item(Ticket).Icon->GetNode());
-    // Claimable first, then open, then claimed; claims made since the last look are sorted in now.
-    std::ranges::stable_sort(_rowsByQuest, {}, [](const auto& row) { return RowOrder(row.first); });
-    for (const auto& [quest, row] : _rowsByQuest)
-        row->SetSiblingIndex(row->Parent()->ChildCount() - 1);
-}
-
-void LuckyWheelMegaPanelPresenter::RebuildQuests() {
-    _questRows.Clear();
-    _rowsByQuest.clear();
-    std::vector<QuestPtr> quests = _quests.QuestsOf(QuestType::MegaLuckyWheel).Quests();
-    std::ranges::stable_sort(quests, {}, RowOrder);
-    for (const QuestPtr& quest : quests) {
-        _rowsByQuest.emplace_back(quest, &_rows.Spawn(quest, View().QuestContent(), _questRows));
-    }
+    _questPage->Open();
 }
 
 void LuckyWheelMegaPanelPresenter::SetupForEvent() {

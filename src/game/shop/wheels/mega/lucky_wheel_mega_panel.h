@@ -1,17 +1,14 @@
 #pragma once
 
-#include "game/meta/quests/i_quest_model.h"
 #include "game/shop/wheels/common/lucky_wheel_panel_base.h"
+#include "game/shop/wheels/mega/lucky_wheel_mega_quest_page.h"
 #include "game/ui/panels/panel_view.h"
-
-#include <vector>
 
 namespace brackwold {
 
 class HudResourcesView;
 class ILuckyWheelMegaModel;
-class IQuestRows;
-class IQuestsPoolModel;
+class IMegaLuckyWheelQuestPageModel;
 class IServerTimeProvider;
 class Label;
 class LuckyWheelView;
@@ -22,9 +19,7 @@ class LuckyWheelMegaPanelView final : public PanelView {
 public:
     HudResourcesView& HudResources() const { return *_hudResourcesView; }
     LuckyWheelView& WheelPage() const { return *_wheelPageView; }
-    Node& QuestPage() const { return *_questPageView; }
-    Node& QuestContent() const { return *_content; }
-    Node& QuestCurrencyTarget() const { return *_questCurrencyTarget; }
+    LuckyWheelMegaQuestPageView& QuestPage() const { return *_questPageView; }
     ReactiveToggle& ToggleQuests() const { return *_toggleQuests; }
     ReactiveToggle& ToggleWheel() const { return *_toggleWheel; }
     void SetQuestNotificationCount(int count);
@@ -33,9 +28,7 @@ public:
 private:
     HudResourcesView* _hudResourcesView = nullptr;
     LuckyWheelView* _wheelPageView = nullptr;
-    Node* _questPageView = nullptr;
-    Node* _content = nullptr;
-    Node* _questCurrencyTarget = nullptr;
+    LuckyWheelMegaQuestPageView* _questPageView = nullptr;
     Node* _notificationQuests = nullptr;
     Node* _notificationWheel = nullptr;
     Label* _textNotificationQuests = nullptr;
@@ -43,9 +36,8 @@ private:
     ReactiveToggle* _toggleQuests = nullptr;
     ReactiveToggle* _toggleWheel = nullptr;
 
-    COMPONENT(LuckyWheelMegaPanelView, _hudResourcesView, _wheelPageView, _questPageView, _content,
-              _questCurrencyTarget, _notificationQuests, _notificationWheel, _textNotificationQuests,
-              _textNotificationWheel, _toggleQuests, _toggleWheel);
+    COMPONENT(LuckyWheelMegaPanelView, _hudResourcesView, _wheelPageView, _questPageView, _notificationQuests,
+              _notificationWheel, _textNotificationQuests, _textNotificationWheel, _toggleQuests, _toggleWheel);
 };
 
 /// Where the player spends tickets, on the wheel page, and earns them, on the quest page. Every spin of either kind
@@ -66,18 +58,16 @@ private:
     void OnSpinMultipleClicked() override;
     void OpenWheelPage();
     void OpenQuestsPage();
-    void RebuildQuests();
     void RefreshOnceButton();
     Task<> SpinOnce(SpinType paymentType);
     Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment);
 
     ILuckyWheelMegaModel& _model = Inject();
-    IQuestsPoolModel& _quests = Inject();
+    IMegaLuckyWheelQuestPageModel& _questPageModel = Inject();
+    ILuckyWheelMegaQuestPagePresenterFactory& _questPages = Inject();
     IServerTimeProvider& _serverTime = Inject();
-    IQuestRows& _rows = Inject();
     TransientDisposer _eventDisposer{Lifetime()};
-    TransientDisposer _questRows{Lifetime()};
-    std::vector<std::pair<QuestPtr, Node*>> _rowsByQuest;
+    LuckyWheelMegaQuestPagePresenter* _questPage = nullptr;
 };
 
 class LuckyWheelMegaInfoPanelView final : public PanelView {

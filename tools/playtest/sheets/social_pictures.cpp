@@ -1,5 +1,7 @@
+#include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/inbox/panels/inbox_panels.h"
+#include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/online/leaderboards/panels/leaderboard_panel_view.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
@@ -8,6 +10,7 @@
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "playtest/core/gallery.h"
 #include "playtest/core/harness.h"
+#include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
 namespace brackwold {
@@ -115,17 +118,28 @@ const Registered<GallerySection> CallToActionPictures(
              {"normal_wheel", 21}, {"treasure_road", 23}, {"offer_road", 24},   {"offer_list", 25}, {"dungeon", 26},
              {"arena", 7},         {"adventure", 8},      {"guild_mission", 22}};
          for (const auto& [name, cta] : kinds)
-             gallery.AddScript(std::string("panels/inbox_cta_") + name,
-                               fmt::format("chapter 30\nwait 3\ninbox global 24 {{\"type\":200,\"headline\":\"Come and "
-                                           "see\",\"message\":\"Something is waiting for you.\",\"ctaType\":{}}}\n"
-                                           "wait 2\ntap inboxButton\nuntil content\ntap Come and see\nwait 1",
-                                           cta));
+             gallery.AddScreen(std::string("panels/inbox_cta_") + name, [cta](Harness& game) {
+                 RunScript(game, "chapter 30\nwait 3");
+                 // An adventure's call to action names the adventure: the one on the gallery's clock.
+                 const std::string data =
+                     cta == 8 ? fmt::format(",\"ctaData\":\"{}\"", game.Resolve<IAdventureModel>().AdventureId()) : "";
+                 RunScript(game, fmt::format("inbox global 24 {{\"type\":200,\"headline\":\"Come and see\",\"message\":"
+                                             "\"Something is waiting for you.\",\"ctaType\":{}{}}}\nwait 2\n"
+                                             "tap inboxButton\nuntil content\ntap Come and see\nwait 1",
+                                             cta, data));
+             });
      }});
 /// A board of 200 other players, and the profile of one of them.
 const Registered<GallerySection> RivalPictures(
     {"leaderboard_rivals", [](Gallery& gallery) {
          gallery.AddScript("panels/leaderboard_200_rows",
                            "chapter 3\nwait 3\nrivals 200 1\ntap leaderboardButton\nuntil content\nwait 2");
+         // The league event's board, titled with the league played, counting down to the event's end.
+         gallery.AddScreen("panels/leaderboard_event", [](Harness& game) {
+             RunScript(game, "chapter 6\nwait 3");
+             game.Resolve<ILeaderboardPanelTrigger>().Show(LeaderboardType::TimeLimitedEvent);
+             RunScript(game, "until ownRow/pointsText\nwait 1");
+         });
          gallery.AddScript("panels/profile_other",
                            "chapter 3\nwait 3\nrivals 3 1\ntap leaderboardButton\nuntil content\nwait 2\n"
                            "tap Rival 2\nuntil reportButton\nwait 1");

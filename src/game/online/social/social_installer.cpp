@@ -4,7 +4,7 @@
 #include "engine/scene/scene_bindings.h"
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/online/leaderboards/leaderboard_model.h"
-#include "game/online/leaderboards/panels/leaderboard_panel.h"
+#include "game/online/leaderboards/panels/leaderboards_ui_installer.h"
 #include "game/online/social/dummy_social_player_model.h"
 #include "game/online/social/panels/profile_badge.h"
 #include "game/online/social/panels/profile_panel.h"
@@ -33,11 +33,7 @@ void InstallSocialPanels(Container& container) {
     BindPanel<PlayerProfilePanelPresenter>(container, "online/social/profile_panel");
     BindPanel<PlayerNameChangePanelPresenter>(container, "online/social/rename_panel");
     BindPanel<PlayerReportPanelPresenter>(container, "online/social/report_panel");
-    BindViewPool<LeaderboardEntryView>(container, "online/leaderboards/row");
-    container.BindFactory<IScrollContentControllerFactory<LeaderboardEntryView>,
-                          ScrollContentController<LeaderboardEntryView>>();
-    BindPanel<LeaderboardPanelPresenter, ILeaderboardPanelTrigger, ICheatLeaderboardPanelPresenter>(
-        container, "online/leaderboards/panel");
+    InstallLeaderboardsUI(container);
     container.BindToMethod<ProfileBadgeView>([](Container& scope) -> auto& {
         return *scope.Resolve<MainScreenView>().GetNode().Find("profileBadge")->Get<ProfileBadgeView>();
     });

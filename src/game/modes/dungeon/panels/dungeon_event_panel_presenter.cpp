@@ -76,7 +76,7 @@ void DungeonEventPanelPresenter::InitializeView() {
         .Subscribe([this] { Panels().Open<DungeonLeagueInfoPanelView>(); })
         .AddTo(Lifetime());
     view.LeaderboardButton->OnButtonClicked()
-        .Subscribe([this] { _leaderboard.ShowEventBoard(_event.EventID()); })
+        .Subscribe([this] { _leaderboard.Show(LeaderboardType::TimeLimitedEvent); })
         .AddTo(Lifetime());
     view.SetNotificationActive(false);
     if (IFeatureNotificationModel* badge = _badges.FeaturesNotification().GetValueOrDefault(GameMode::Dungeon))

@@ -1,6 +1,4 @@
 #include "base/inject/container.h"
-#include "engine/device/device_services.h"
-#include "game/app/app_config.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_mode_config.h"
 #include "game/modes/adventure/adventure_settings.h"
@@ -38,6 +36,7 @@ class LuckyDrawPanelView;
 class LuckyWheelMegaPanelView;
 class LuckyWheelNormalPanelView;
 class NewYearsBoostPanelView;
+class StorePagePanelView;
 
 const IEventState* InboxMessagePanelPresenter::EventState(EventId event) const {
     const auto found =
@@ -70,7 +69,8 @@ void InboxMessagePanelPresenter::SetupCallToAction(int type, const std::string& 
                 true, cta, [this] { return IsEventActive(EventId::LuckyDraw); }, open(TypeIdOf<LuckyDrawPanelView>));
         break;
     case CtaType::BrkAppStorePage:
-        SetupGenericCta(true, cta, [] { return true; }, [this] { _links.Open(_app.GetPlatformStoreUrl()); });
+        // The store's page shows in the game's page panel, as the rating prompt and the update notice show it.
+        SetupGenericCta(true, cta, [] { return true; }, open(TypeIdOf<StorePagePanelView>));
         break;
     case CtaType::BossEvent: {
         if (!EventState(EventId::Boss))

@@ -34,7 +34,6 @@ class IOfferListPanelTrigger;
 class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
 class IAuthenticationService;
-class ILinkOpener;
 class IPlatformProvider;
 class JoinCommunityView;
 class IMainScreenButtons;
@@ -42,7 +41,6 @@ class IScalableRewardsCalculator;
 class ISocialModel;
 class ITimeProvider;
 class ItemCatalog;
-struct AppConfig;
 struct NewYearsBoostConfig;
 
 /// One entry of the inbox list.
@@ -170,8 +168,6 @@ private:
     /// The shown message's expiry, on real time.
     ICountdownTimer& _countdown;
     TransientDisposer _expiryShown{Lifetime()};
-    const AppConfig& _app = Inject();
-    ILinkOpener& _links = Inject();
     std::vector<IEventState*> _events = InjectAll();
     // What the calls to action show and open.
     const ItemCatalog& _items = Inject();

@@ -8,15 +8,20 @@
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_model.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/online/social/social_picture.h"
+#include "game/run/player/heroes/i_hero_pool_persistence.h"
+#include "game/services/analytics/i_analytics_service.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -34,16 +39,42 @@ void LeaderboardEntryView::SetIsOwner(bool isOwner) {
     Background->SetSprite(isOwner ? PlayerSprite : GeneralSprite);
 }
 
+void LeaderboardEntryView::SetLeaderboardType(LeaderboardType type) {
+    IconType->SetSprite(type == LeaderboardType::Chapter ? ChapterEvents : TimeLimitedEvents);
+}
+
+GameMode ToGameMode(LeaderboardType type, GameMode gameMode) {
+    switch (type) {
+    case LeaderboardType::Chapter: return gameMode;
+    case LeaderboardType::TimeLimitedEvent: return GameMode::Dungeon;
+    }
+    throw std::out_of_range(fmt::format("Leaderboard type {} is not supported", static_cast<int>(type)));
+}
+
 void LeaderboardPanelPresenter::Initialize() {
     // The board needs a signed-in player with a document; until then the button asks for the sign-in.
     _buttons.Add(MainScreenButtonId::Leaderboard,
                  [this] {
                      if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
-                         Open();
+                         _trigger.Show(LeaderboardType::Chapter);
                      else
                          Panels().Open<LogForSocialPanelView>();
                  },
                  {});
+    _trigger.Open()
+        .Subscribe([this](LeaderboardType type) {
+            _leaderboardType = type;
+            _leaderboardId = -1;
+            Open();
+        })
+        .AddTo(Lifetime());
+    _trigger.OpenEventBoard()
+        .Subscribe([this](int id) {
+            _leaderboardType = LeaderboardType::TimeLimitedEvent;
+            _leaderboardId = id;
+            Open();
+        })
+        .AddTo(Lifetime());
     _social.Data().Subscribe([this](const auto&) { _loadedChapter = {GameMode::Normal, -1}; }).AddTo(Lifetime());
 }
 
@@ -63,69 +94,85 @@ void LeaderboardPanelPresenter::InitializeView() {
         .AddTo(Lifetime());
     view.NextButton->OnButtonClicked().Subscribe([this] { _chapters.Next(); }).AddTo(Lifetime());
     view.PrevButton->OnButtonClicked().Subscribe([this] { _chapters.Prev(); }).AddTo(Lifetime());
+    // An event's board is not browsed chapter by chapter.
     _chapters.NextEnabled()
-        .Subscribe([this](bool enabled) { View().NextButton->SetVisible(enabled); })
+        .Subscribe([this](bool enabled) {
+            View().NextButton->SetVisible(enabled && _leaderboardType == LeaderboardType::Chapter);
+        })
         .AddTo(Lifetime());
     _chapters.PrevEnabled()
-        .Subscribe([this](bool enabled) { View().PrevButton->SetVisible(enabled); })
+        .Subscribe([this](bool enabled) {
+            View().PrevButton->SetVisible(enabled && _leaderboardType == LeaderboardType::Chapter);
+        })
         .AddTo(Lifetime());
-}
-
-void LeaderboardPanelPresenter::ShowEventBoard(int eventId) {
-    _eventBoard = eventId;
-    Open();
 }
 
 void LeaderboardPanelPresenter::LoadEvent(const std::string& id) {
     int eventId = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), eventId);
     if (!id.empty() && error == std::errc() && end == id.data() + id.size())
-        ShowEventBoard(eventId);
+        _trigger.ShowEventBoard(eventId);
 }
 
 void LeaderboardPanelPresenter::OnBeforeOpen() {
-    View().NextButton->SetVisible(!_eventBoard && _chapters.NextEnabled().Value());
-    View().PrevButton->SetVisible(!_eventBoard && _chapters.PrevEnabled().Value());
-    View().ResetInText->SetActive(!_eventBoard);
+    const bool chapterBoard = _leaderboardType == LeaderboardType::Chapter;
+    View().NextButton->SetVisible(chapterBoard && _chapters.NextEnabled().Value());
+    View().PrevButton->SetVisible(chapterBoard && _chapters.PrevEnabled().Value());
     LoadLeaderboard().Forget();
 }
 
 void LeaderboardPanelPresenter::OnBeforeClose() {
-    _eventBoard.reset();
+    _analytics.TrackUiFeatureInteraction("leaderboard", UiInteractionType::Close);
 }
 
 std::pair<GameMode, int> LeaderboardPanelPresenter::WantedBoard() const {
-    if (_eventBoard)
-        return {GameMode::Dungeon, *_eventBoard};
+    if (_leaderboardType == LeaderboardType::TimeLimitedEvent)
+        return {GameMode::Dungeon, _leaderboardId == -1 ? _event.EventID() : _leaderboardId};
     const ChapterSelection selected = _chapters.SelectedChapter().Value();
     return {selected.Mode, selected.Chapter};
 }
 
-Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
-    const auto [mode, chapter] = WantedBoard();
-    if (_loadedChapter == std::pair{mode, chapter})
-        co_return;
-    _load.Clear();
-    const CancellationToken token = _load.Token();
+void LeaderboardPanelPresenter::ShowTitle(int boardId) {
     LeaderBoardsPanelView& view = View();
-    view.Title->SetText(mode == GameMode::Dungeon
-                            ? ScriptLocalization::dungeon_challenge()
-                            : fmt::format("{} - {} {}", _areas.GetAreaData(chapter).Name(),
-                                          ScriptLocalization::chapter(), _areas.GetChapterNumberInArea(chapter)));
+    if (_leaderboardType == LeaderboardType::TimeLimitedEvent) {
+        // A past event's board is titled with the league that played it; the countdown is the current event's.
+        const int league =
+            _leaderboardId == -1 ? _eventPersistence.CurrentLeague().Value() : _eventPersistence.PreviousLeague();
+        view.Title->SetText(fmt::format("{} {} - {}", ScriptLocalization::league(), league,
+                                        _eventConfig.GetLeagueSettings(league).LeagueName()));
+        _event.SecondsLeft()
+            .Subscribe([this](double seconds) {
+                View().ResetInText->SetText(Formatter::EndsIn(seconds, Colors::CountdownCounter));
+            })
+            .AddTo(_load);
+        return;
+    }
+    view.Title->SetText(fmt::format("{} - {} {}", _areas.GetAreaData(boardId).Name(), ScriptLocalization::chapter(),
+                                    _areas.GetChapterNumberInArea(boardId)));
     _reset.SecondsToReset()
         .Subscribe([this](double seconds) {
             View().ResetInText->SetText(ScriptLocalization::resets_in() + ": " + InlineSprites::Watch + " " +
                                         Colorize(Formatter::ShortTime(seconds), Colors::CountdownCounter));
         })
         .AddTo(_load);
+}
+
+Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
+    const auto [mode, boardId] = WantedBoard();
+    if (_loadedChapter == std::pair{mode, boardId})
+        co_return;
+    _load.Clear();
+    const CancellationToken token = _load.Token();
+    LeaderBoardsPanelView& view = View();
+    ShowTitle(boardId);
     view.SetIsLoading(true);
-    view.IconHard->SetActive(mode == GameMode::Hard);
+    view.IconHard->SetActive(_leaderboardType == LeaderboardType::Chapter && mode == GameMode::Hard);
     _rows.clear();
     _list->UpdateTotalCount(0);
     _list->ResetScroll();
     co_await NextFrame(token);
-    _rows = co_await _leaderboards.RetrieveLeaderboard(chapter, mode, token, mode == GameMode::Dungeon);
-    _loadedChapter = {mode, chapter};
+    _rows = co_await _leaderboards.RetrieveLeaderboard(boardId, mode, token, false);
+    _loadedChapter = {mode, boardId};
     Populate();
     view.SetIsLoading(false);
 }
@@ -147,6 +194,7 @@ void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLe
     view.PointsText->SetText(Formatter::FormattedNumber(static_cast<double>(row.Highscore)));
     view.SetIsOwner(row.IsOwner);
     view.SetPosition(row.Position);
+    view.SetLeaderboardType(_leaderboardType);
     view.Key = row.Key.value_or("");
     ShowPicture(*view.CharacterIcon, row.Picture.value_or(""), _heroes);
     // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap.
@@ -162,6 +210,8 @@ ChapterLeaderboardDTO LeaderboardPanelPresenter::NoScoreRegistered() const {
     row.Name = name.empty() ? ScriptLocalization::you() : name;
     row.IsOwner = true;
     row.Key = _authentication.UserId();
+    // Not on the board yet: the hero that the player would play next.
+    row.Picture = std::to_string(static_cast<int>(_heroPool.SelectedHeroId().Value()));
     return row;
 }
 

@@ -12,7 +12,12 @@
 
 namespace brackwold {
 
+class IAnalyticsService;
 class IAuthenticationService;
+class IHeroPoolPersistence;
+class ITimeLimitedEventModel;
+class ITimeLimitedEventPersistence;
+class TimeLimitedEventConfig;
 
 class IMainScreenButtons;
 class IMainScreenChapterModel;
@@ -25,22 +30,21 @@ struct HeroConfig;
 /// The monthly board of the chapter selected on the main screen, browsable chapter by chapter, with the player's own
 /// row pinned below it. Only the rows in sight have views.
 class LeaderboardPanelPresenter final : public PanelPresenter<LeaderBoardsPanelView>,
-                                        public ILeaderboardPanelTrigger,
                                         public ICheatLeaderboardPanelPresenter {
 public:
     static constexpr int RowHeight = 152;
     static constexpr int RowSpacing = 20;
 
     void Initialize() override;
-    void ShowEventBoard(int eventId) override;
     void LoadEvent(const std::string& id) override;
 
 private:
     void InitializeView() override;
     void OnBeforeOpen() override;
     void OnBeforeClose() override;
-    /// The board on show: the event's while one was asked for, else the main screen's chapter.
+    /// The board asked for as (mode, board id): the chapter selected on the main screen, or an event's.
     std::pair<GameMode, int> WantedBoard() const;
+    void ShowTitle(int boardId);
     Task<> LoadLeaderboard();
     void Populate();
     void Fill(LeaderboardEntryView& view, const ChapterLeaderboardDTO& row);
@@ -54,6 +58,12 @@ private:
     IAuthenticationService& _authentication = Inject();
     IProgressPersistence& _progress = Inject();
     IPlayerProfileTrigger& _profiles = Inject();
+    ILeaderboardPanelTrigger& _trigger = Inject();
+    const ITimeLimitedEventModel& _event = Inject();
+    const ITimeLimitedEventPersistence& _eventPersistence = Inject();
+    const TimeLimitedEventConfig& _eventConfig = Inject();
+    IHeroPoolPersistence& _heroPool = Inject();
+    IAnalyticsService& _analytics = Inject();
     IScrollContentControllerFactory<LeaderboardEntryView>& _lists = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     const AreaConfig& _areas = Inject();
@@ -62,8 +72,11 @@ private:
     ScrollContentController<LeaderboardEntryView>* _list = nullptr;
     std::vector<ChapterLeaderboardDTO> _rows;
     std::set<LeaderboardEntryView*> _wired;
+    LeaderboardType _leaderboardType = LeaderboardType::Chapter;
+    /// The event board asked for; -1 is the current event's.
+    int _leaderboardId = -1;
+    /// The board on show as (mode, board id); the first matches none.
     std::pair<GameMode, int> _loadedChapter{GameMode::Normal, -1};
-    std::optional<int> _eventBoard;
 };
 
 } // namespace brackwold

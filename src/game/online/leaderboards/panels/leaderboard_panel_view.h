@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
+#include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/lists/scroll_content_view.h"
 #include "game/ui/panels/panel_view.h"
@@ -9,13 +10,13 @@
 
 namespace brackwold {
 
-class IPlayerProfileTrigger;
-
 /// One row of a board: place (a medal for the first three), portrait, name and score. A tap opens that profile.
 class LeaderboardEntryView final : public Component {
 public:
     void SetPosition(int position);
     void SetIsOwner(bool isOwner);
+    /// A chapter's board marks its rows with the chapter sign, an event's with the event's.
+    void SetLeaderboardType(LeaderboardType type);
 
     ReactiveButton* Button = nullptr;
     Label* PositionText = nullptr;
@@ -24,11 +25,13 @@ public:
     Image* PositionIcon = nullptr;
     Image* CharacterIcon = nullptr;
     Image* Background = nullptr;
-    SpriteRef FirstSprite, SecondSprite, ThirdSprite, GeneralSprite, PlayerSprite;
+    Image* IconType = nullptr;
+    SpriteRef FirstSprite, SecondSprite, ThirdSprite, ChapterEvents, TimeLimitedEvents, GeneralSprite, PlayerSprite;
     std::string Key;
 
     COMPONENT(LeaderboardEntryView, Button, PositionText, PointsText, NameText, PositionIcon, CharacterIcon, Background,
-              FirstSprite, SecondSprite, ThirdSprite, GeneralSprite, PlayerSprite);
+              IconType, FirstSprite, SecondSprite, ThirdSprite, ChapterEvents, TimeLimitedEvents, GeneralSprite,
+              PlayerSprite);
 };
 
 class LeaderBoardsPanelView final : public PanelView {

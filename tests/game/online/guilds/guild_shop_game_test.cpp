@@ -1,5 +1,6 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/igp_catalogue.h"
 #include "game/meta/jewels/i_jewels_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -69,21 +70,27 @@ TEST_F(GuildShopGameTest, EachKindIsPaidWithGuildTokensOnceGrantedOnceAndKeptAcr
     EXPECT_EQ(JewelsOf(JewelType::GuildEventPointsBonus, 1), jewelsBefore + 1);
     EXPECT_EQ(Holding(CurrencyType::GuildToken), 10'000 - 2400 - 20);
 
-    // Potions are for adventures, whose tiles hide while no adventure runs: the package sells them all the same.
-    IIgpModel& potion = *Resolve<IGuildShopModel>().PotionsPackages().front();
+    // The packages of counted currencies and of potions, each booked with its guild source.
+    const IGuildShopModel& shop = Resolve<IGuildShopModel>();
     const std::int64_t potionsBefore = Holding(CurrencyType::PotionD);
-    potion.Buy();
+    std::int64_t tokens = Holding(CurrencyType::GuildToken);
+    for (IIgpModel* package : {shop.CoinPackages().front(), shop.OrbPackages().front(), shop.ScrollsPackages().front(),
+                               shop.DustPackages().front(), shop.PotionsPackages().front()}) {
+        tokens -= package->Cost().Value();
+        package->Buy();
+        EXPECT_EQ(Holding(CurrencyType::GuildToken), tokens) << package->Data().ProductName;
+    }
     EXPECT_EQ(Holding(CurrencyType::PotionD), potionsBefore + 1);
-    EXPECT_EQ(Holding(CurrencyType::GuildToken), 10'000 - 2400 - 20 - 35);
+    using enum TransactionSource;
+    EXPECT_EQ(_sources, (std::vector{GuildHeroPack, GuildJewelPack, GuildBuyCoinPack, GuildOrbPack, GuildBuyScrollsPack,
+                                     GuildDustPack, GuildPotionPack}));
 
-    EXPECT_EQ(_sources, (std::vector{TransactionSource::GuildHeroPack, TransactionSource::GuildJewelPack,
-                                     TransactionSource::GuildPotionPack}));
     Restart();
     Wait(2);
     EXPECT_TRUE(Paladin().IsUnlocked().Value());
     EXPECT_EQ(JewelsOf(JewelType::GuildEventPointsBonus, 1), jewelsBefore + 1);
     EXPECT_EQ(Holding(CurrencyType::PotionD), potionsBefore + 1);
-    EXPECT_EQ(Holding(CurrencyType::GuildToken), 10'000 - 2400 - 20 - 35);
+    EXPECT_EQ(Holding(CurrencyType::GuildToken), tokens);
     EXPECT_THROW(Resolve<IGuildShopModel>().HeroPackages().front()->Buy(), std::logic_error) << "the hero is owned";
 }
 

@@ -120,10 +120,10 @@ ShopHeroIgpPackagePresenter::ShopHeroIgpPackagePresenter(IHeroIgpPackageModel& m
         .OnButtonClicked()
         .Subscribe([this, &hero] { _heroPanel.ShowHero(hero, true, false); })
         .AddTo(disposer);
-    ShowCoreSkills(view, model);
+    SetupUpgradableStats(view, model);
 }
 
-void ShopHeroIgpPackagePresenter::ShowCoreSkills(HeroIgpPackageView& view, const IHeroIgpPackageModel& model) {
+void ShopHeroIgpPackagePresenter::SetupUpgradableStats(HeroIgpPackageView& view, const IHeroIgpPackageModel& model) {
     const std::vector<HeroAbilityIconView*>& icons = view.HeroAbilityIconViews();
     std::size_t index = 0;
     for (const HeroUnlockableEffectData& effect : model.Hero().Data().UnlockableEffects) {

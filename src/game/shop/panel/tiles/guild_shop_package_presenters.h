@@ -78,7 +78,7 @@ public:
     ShopHeroIgpPackagePresenter(IHeroIgpPackageModel& model, HeroIgpPackageView& view, IDisposer& disposer);
 
 private:
-    void ShowCoreSkills(HeroIgpPackageView& view, const IHeroIgpPackageModel& model);
+    void SetupUpgradableStats(HeroIgpPackageView& view, const IHeroIgpPackageModel& model);
 
     const FeatureUnlockConfig& _unlocks = Inject();
     IProgressPersistence& _progress = Inject();

@@ -7,9 +7,11 @@
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/guild/i_guild_shop_jewels_model.h"
 #include "game/shop/guild/i_guild_shop_model.h"
+#include "game/shop/i_shop_factory.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_guild_event_offer_package_model.h"
 #include "game/shop/packages/i_igp_model.h"
+#include "game/shop/shop_type.h"
 #include "game/ui/controls/reactive_button.h"
 #include "tests/game/game_fixture.h"
 
@@ -151,6 +153,19 @@ TEST_F(GuildShopGameTest, TheMissionsOfferIsShownBoughtAndGoneUntilTomorrowAndQu
     Restart(TimeSpan::FromDays(1));
     Wait(2);
     EXPECT_TRUE(offerOf().AvailableForPurchase().Value());
+}
+
+TEST_F(GameTest, TheRegularShopSellsNoJewelsNorPotionsAndAJewelPackageMustStayWithinTheJewelLevels) {
+    IShopFactory& factory = Resolve<IShopFactory>();
+    const IgpCatalogue& catalogue = Resolve<IgpCatalogue>();
+    EXPECT_THROW(factory.CreateJewelIgpPackage(catalogue.GuildJewelPackages.front(), ShopType::RegularShop),
+                 std::logic_error);
+    EXPECT_THROW(factory.CreatePotionsIgpPackage(catalogue.PotionsGuildPackages.front(), ShopType::RegularShop),
+                 std::logic_error);
+    // Level 2 at the highest factor would be a jewel of level 20.
+    IgpDefinitionData tooHigh = catalogue.GuildJewelPackages.front();
+    tooHigh.Payout.front().Level = 2;
+    EXPECT_THROW(factory.CreateJewelIgpPackage(tooHigh, ShopType::GuildShop), std::logic_error);
 }
 
 } // namespace

@@ -32,6 +32,9 @@ struct PotionsConfig;
 /// package tiles they grey the price that the player cannot pay, toast what is short on such a tap, and ask before
 /// they buy.
 class GuildShopPackageTile {
+public:
+    virtual ~GuildShopPackageTile() = default;
+
 protected:
     GuildShopPackageTile(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer);
 
@@ -48,9 +51,6 @@ private:
 
     IIgpModel& _model;
     ShopIgpPackageView& _view;
-
-public:
-    virtual ~GuildShopPackageTile() = default;
 };
 
 /// Jewels at the shop's level factor: the jewel's name, its icon and level at that factor, and its effect on a tap of

@@ -4,7 +4,9 @@ namespace brackwold {
 
 class IapDefinitionData;
 class IIapPackageModel;
+class IHeroIgpPackageModel;
 class IIgpModel;
+class IJewelIgpPackageModel;
 struct IgpDefinitionData;
 enum class ShopType;
 
@@ -19,6 +21,11 @@ public:
     virtual IIgpModel& CreateOrbIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
     virtual IIgpModel& CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
     virtual IIgpModel& CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
+    virtual IHeroIgpPackageModel& CreateHeroIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
+    /// Only the guild shop sells jewels: any other shop throws std::logic_error.
+    virtual IJewelIgpPackageModel& CreateJewelIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
+    /// The guild shop and the inventory sell potions: the regular shop throws std::logic_error.
+    virtual IIgpModel& CreatePotionsIgpPackage(const IgpDefinitionData& definition, ShopType shop) = 0;
 };
 
 } // namespace brackwold

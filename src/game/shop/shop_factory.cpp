@@ -2,7 +2,9 @@
 
 #include "game/economy/igp_catalogue.h"
 #include "game/shop/i_feature_offer_factory.h"
+#include "game/shop/packages/hero_igp_package_model.h"
 #include "game/shop/packages/igp_model.h"
+#include "game/shop/packages/jewel_igp_package_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/shop_type.h"
 
@@ -42,6 +44,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case MerchantOffer:
     case TimeLimitedEventOffer:
     case ArenaOffer:
+    case GuildEventOffer:
     case BattlePass: return true;
     default: return false;
     }
@@ -70,6 +73,8 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_weaponSmithOfferModelFactory.Create(definition));
     if (type == IapType::OfferList)
         return Ready(_offerListOfferModelFactory.Create(definition));
+    if (type == IapType::GuildEventOffer)
+        return Ready(_guildEventOfferPackageModelFactory.Create(definition));
     if (HasModelFor(type))
         return Ready(_genericOfferModelFactory.Create(definition));
     if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))
@@ -96,6 +101,24 @@ IIgpModel& ShopFactory::CreateScrollsIgpPackage(const IgpDefinitionData& definit
 IIgpModel& ShopFactory::CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
     const auto source = shop == ShopType::GuildShop ? TransactionSource::GuildDustPack : TransactionSource::DustPack;
     return _igpModelFactory.Create(source, definition);
+}
+
+IHeroIgpPackageModel& ShopFactory::CreateHeroIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    return _heroIgpPackageModelFactory.Create(definition, shop);
+}
+
+IJewelIgpPackageModel& ShopFactory::CreateJewelIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    if (shop == ShopType::RegularShop)
+        throw std::logic_error("The regular shop sells no jewel packages");
+    return _jewelIgpPackageModelFactory.Create(definition);
+}
+
+IIgpModel& ShopFactory::CreatePotionsIgpPackage(const IgpDefinitionData& definition, ShopType shop) {
+    switch (shop) {
+    case ShopType::GuildShop: return _igpModelFactory.Create(TransactionSource::GuildPotionPack, definition);
+    case ShopType::InventoryShop: return _igpModelFactory.Create(TransactionSource::PotionsInventory, definition);
+    default: throw std::logic_error("The regular shop sells no potion packages");
+    }
 }
 
 } // namespace brackwold

@@ -9,14 +9,17 @@
 #include "game/shop/packages/battle_pass_offer_model.h"
 #include "game/shop/packages/equipment_offer_models.h"
 #include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/guild_event_offer_package_model.h"
 #include "game/shop/packages/rotating_hero_iap_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_type.h"
 
 namespace brackwold {
 
+class HeroIgpPackageModel;
 class IFeatureOfferFactory;
 class IgpModel;
+class JewelIgpPackageModel;
 class ScrollIgpPackageModel;
 
 /// Chooses each entry's model by its kind. Offers of features that are not built yet have no model: their kinds must
@@ -28,6 +31,9 @@ public:
     IIgpModel& CreateOrbIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
     IIgpModel& CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
     IIgpModel& CreateDustIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IHeroIgpPackageModel& CreateHeroIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IJewelIgpPackageModel& CreateJewelIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
+    IIgpModel& CreatePotionsIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
 
     /// Whether the game has a model for offers of that kind.
     static bool HasModelFor(IapType type);
@@ -41,6 +47,7 @@ private:
 
     std::vector<IFeatureOfferFactory*> _featureOffers = InjectAll();
     GenericOfferModel::Factory& _genericOfferModelFactory = Inject();
+    GuildEventOfferPackageModel::Factory& _guildEventOfferPackageModelFactory = Inject();
     OfferListOfferModel::Factory& _offerListOfferModelFactory = Inject();
     BattlePassOfferModel::Factory& _battlePassOfferModelFactory = Inject();
     IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>& _igpModelFactory = Inject();
@@ -52,6 +59,8 @@ private:
     JewelOfferModel::Factory& _jewelOfferModelFactory = Inject();
     WeaponSmithOfferModel::Factory& _weaponSmithOfferModelFactory = Inject();
     IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>& _scrollsIgpPackageModelFactory = Inject();
+    IFactory<HeroIgpPackageModel&, const IgpDefinitionData&, ShopType>& _heroIgpPackageModelFactory = Inject();
+    IFactory<JewelIgpPackageModel&, const IgpDefinitionData&>& _jewelIgpPackageModelFactory = Inject();
 };
 
 } // namespace brackwold

@@ -7,7 +7,10 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
 #include "game/shop/packages/arena_offer_model.h"
+#include "game/shop/packages/guild_event_offer_package_model.h"
+#include "game/shop/packages/hero_igp_package_model.h"
 #include "game/shop/packages/igp_model.h"
+#include "game/shop/packages/jewel_igp_package_model.h"
 #include "game/shop/packages/scroll_igp_package_model.h"
 #include "game/shop/packages/time_limited_event_iap_package_model.h"
 #include "game/shop/packages/weapon_smith_offer_model.h"
@@ -22,6 +25,7 @@ void InstallShopModels(Container& container) {
     container.BindFactory<RotatingArmorIapPackageModel::Factory, RotatingArmorIapPackageModel>();
     container.BindFactory<SmartEquipmentIapPackageModel::Factory, SmartEquipmentIapPackageModel>();
     container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
+    container.BindFactory<GuildEventOfferPackageModel::Factory, GuildEventOfferPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
     container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
@@ -36,6 +40,8 @@ void InstallShopModels(Container& container) {
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();
     container
         .BindFactory<IFactory<ScrollIgpPackageModel&, const IgpDefinitionData&, ShopType>, ScrollIgpPackageModel>();
+    container.BindFactory<IFactory<HeroIgpPackageModel&, const IgpDefinitionData&, ShopType>, HeroIgpPackageModel>();
+    container.BindFactory<IFactory<JewelIgpPackageModel&, const IgpDefinitionData&>, JewelIgpPackageModel>();
     container.BindInterfacesAsSingleTo<ShopFactory, IShopFactory>();
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();

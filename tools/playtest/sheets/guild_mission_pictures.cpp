@@ -52,6 +52,13 @@ const Registered<GallerySection> GuildMissions(
          });
          gallery.AddScript("panels/guild_shop",
                            std::string(Founder) + Missions + "\n tap baseView/leftButton \n wait 2");
+         // Past the jewels' chapter, at the third jewel level; the tap scrolls to the jewels.
+         gallery.AddScript("panels/guild_shop_jewels",
+                           std::string(Founder).replace(0, 9, "chapter 20") + Missions +
+                               "\n tap baseView/leftButton \n wait 1 \n tap buttonIncreaseJewelsLevel \n"
+                               "tap buttonIncreaseJewelsLevel \n wait 1");
+         gallery.AddScript("panels/guild_event_offer",
+                           std::string(Founder) + Missions + "\n tap offerButton \n until buyOfferButton \n wait 1");
          gallery.AddScript("panels/guild_mission_members",
                            std::string(Founder) + Missions + "\n tap guildMembersButton \n wait 2");
          gallery.AddScreen("panels/guild_leaderboard", [](Harness& game) {

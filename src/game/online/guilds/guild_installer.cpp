@@ -8,6 +8,7 @@
 #include "game/online/guilds/guild_deep_link_model.h"
 #include "game/online/guilds/guild_gift_request_model.h"
 #include "game/online/guilds/guild_model.h"
+#include "game/online/guilds/guild_offer_gift_processor.h"
 #include "game/online/guilds/guild_persistence.h"
 #include "game/online/guilds/guild_screens_installer.h"
 #include "game/online/guilds/missions/guild_missions_installer.h"
@@ -19,6 +20,7 @@ namespace brackwold {
 void InstallGuildPersistence(Container& container) {
     BindSavegame<GuildSavegame>(container);
     container.BindInterfacesAsSingleTo<GuildPersistence, IGuildPersistence>();
+    container.BindInterfacesAsSingleTo<GuildOfferGiftProcessor, IProcessor>();
     InstallGuildMissionsConfig(container);
 }
 

@@ -1,15 +1,19 @@
 #include "game/shop/catalogue/iap_catalogue.h"
 
 #include "game/app/platform/i_platform_provider.h"
+#include "game/economy/item_catalog.h"
 
 #include <stdexcept>
 
 namespace brackwold {
 
-IapCatalogue::IapCatalogue(const IapCatalogueConfig& config, PlatformType platform)
+IapCatalogue::IapCatalogue(const IapCatalogueConfig& config, PlatformType platform,
+                           std::optional<int> guildOfferTeamBonusId)
     : _enableIaps(config.EnableIaps), _iaps(config.Iaps), _validOffers(config.ValidOffersForScenes) {
     for (IapDefinitionData& entry : _iaps) {
         entry.ResolveStoreId(platform);
+        if (guildOfferTeamBonusId)
+            entry.SanitizePayout(*guildOfferTeamBonusId);
         if (entry.StoreId().empty())
             continue;
         // The content check refuses repeated ids; here the first one wins.
@@ -22,6 +26,11 @@ IapCatalogue::IapCatalogue(const IapCatalogueConfig& config, PlatformType platfo
 PlatformType IapCatalogue::InjectedPlatform() {
     const IPlatformProvider& platform = Inject();
     return platform.RuntimePlatform();
+}
+
+int IapCatalogue::InjectedTeamBonusId() {
+    const ItemCatalog& items = Inject();
+    return items.GetCustomItemTypeId(CustomItemType::GuildOfferTeamBonus);
 }
 
 const IIapDefinitionData& IIapCatalogue::FirstOfType(IapType type) const {

@@ -3,6 +3,8 @@
 #include "base/inject/inject.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class IPlatformProvider;
@@ -19,8 +21,10 @@ struct IapCatalogueConfig {
 /// Indexes the authored entries by id, store id and kind, with the store ids of this platform.
 class IapCatalogue final : public IIapCatalogue {
 public:
-    IapCatalogue(const IapCatalogueConfig& config, PlatformType platform);
-    IapCatalogue() : IapCatalogue(InjectedConfig(), InjectedPlatform()) {}
+    /// Without the team bonus's item id, no payout is rewritten.
+    IapCatalogue(const IapCatalogueConfig& config, PlatformType platform,
+                 std::optional<int> guildOfferTeamBonusId = {});
+    IapCatalogue() : IapCatalogue(InjectedConfig(), InjectedPlatform(), InjectedTeamBonusId()) {}
 
     const OrderedDictionary<int, const IIapDefinitionData*>& IapsById() const override { return _byId; }
     const OrderedDictionary<std::string, const IIapDefinitionData*>& IapsByStoreIdDictionary() const override {
@@ -34,6 +38,7 @@ public:
 private:
     static const IapCatalogueConfig& InjectedConfig() { return Inject(); }
     static PlatformType InjectedPlatform();
+    static int InjectedTeamBonusId();
 
     bool _enableIaps;
     std::vector<IapDefinitionData> _iaps;

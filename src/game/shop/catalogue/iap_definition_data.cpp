@@ -24,6 +24,15 @@ void IapDefinitionData::Sanitize() {
     _androidStoreId = std::string(Trim(_androidStoreId));
 }
 
+void IapDefinitionData::SanitizePayout(int guildOfferTeamBonusId) {
+    for (ItemDto& payout : _payouts) {
+        if (payout.Id == guildOfferTeamBonusId) {
+            payout.Amount = _id;
+            return;
+        }
+    }
+}
+
 void IapDefinitionData::ResolveStoreId(PlatformType platform) {
     Sanitize();
     switch (platform) {

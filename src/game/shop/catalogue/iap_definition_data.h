@@ -56,6 +56,8 @@ public:
     void ResolveStoreId(PlatformType platform);
     /// Trims the store ids, which authors paste with stray blanks that no store would know.
     void Sanitize();
+    /// The guild offer's team bonus names the offer that paid it: its amount becomes the entry's id.
+    void SanitizePayout(int guildOfferTeamBonusId);
 
 private:
     int _id = 0;

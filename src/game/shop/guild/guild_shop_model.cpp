@@ -15,6 +15,12 @@ GuildShopModel::GuildShopModel() {
         _scrollsPackages.push_back(&_factory.CreateScrollsIgpPackage(package, ShopType::GuildShop));
     for (const IgpDefinitionData& package : _catalogue.GuildDustShopPackages)
         _dustPackages.push_back(&_factory.CreateDustIgpPackage(package, ShopType::GuildShop));
+    for (const IgpDefinitionData& package : _catalogue.HeroesShopPackages)
+        _heroPackages.push_back(&_factory.CreateHeroIgpPackage(package, ShopType::GuildShop));
+    for (const IgpDefinitionData& package : _catalogue.GuildJewelPackages)
+        _jewelPackages.push_back(&_factory.CreateJewelIgpPackage(package, ShopType::GuildShop));
+    for (const IgpDefinitionData& package : _catalogue.PotionsGuildPackages)
+        _potionsPackages.push_back(&_factory.CreatePotionsIgpPackage(package, ShopType::GuildShop));
 }
 
 } // namespace brackwold

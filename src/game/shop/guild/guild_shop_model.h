@@ -17,6 +17,9 @@ public:
     const Packages& OrbPackages() const override { return _orbPackages; }
     const Packages& ScrollsPackages() const override { return _scrollsPackages; }
     const Packages& DustPackages() const override { return _dustPackages; }
+    const std::vector<IHeroIgpPackageModel*>& HeroPackages() const override { return _heroPackages; }
+    const std::vector<IJewelIgpPackageModel*>& JewelIgpPackage() const override { return _jewelPackages; }
+    const Packages& PotionsPackages() const override { return _potionsPackages; }
 
 private:
     const IgpCatalogue& _catalogue = Inject();
@@ -25,6 +28,9 @@ private:
     Packages _orbPackages;
     Packages _scrollsPackages;
     Packages _dustPackages;
+    std::vector<IHeroIgpPackageModel*> _heroPackages;
+    std::vector<IJewelIgpPackageModel*> _jewelPackages;
+    Packages _potionsPackages;
 };
 
 } // namespace brackwold

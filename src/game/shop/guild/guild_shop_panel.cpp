@@ -3,15 +3,10 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/online/guilds/missions/i_guild_mission_shared_presenter.h"
 #include "game/run/player/i_player_stats_model.h"
-#include "game/shop/guild/i_guild_shop_model.h"
+#include "game/shop/guild/i_guild_shop_jewels_model.h"
 #include "game/shop/panel/coin_bonus_text.h"
 #include "game/shop/panel/i_shop_builder.h"
-#include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
 #include "game/shop/shop_type.h"
-
-#include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -23,22 +18,35 @@ void GuildShopPanelView::Update() {
 void GuildShopPanelPresenter::InitializeView() {
     GuildShopPanelView& view = View();
     _shared.Setup(view.BaseView(), false);
+    _builder.InitializeHeroPackages(view.HeroesPackages(), ShopType::GuildShop, Lifetime());
     _builder.InitializeCoinPackages(view.CoinPackages(), ShopType::GuildShop, Lifetime());
     _builder.InitializeScrollsPackages(view.ScrollsPackages(), ShopType::GuildShop, Lifetime());
     _builder.InitializeOrbPackages(view.OrbPackages(), ShopType::GuildShop, Lifetime());
-    const auto& dust = _model.DustPackages();
-    if (dust.size() > view.DustPackages().size())
-        throw std::logic_error(
-            fmt::format("The guild shop has {} tiles for {} dust packages", view.DustPackages().size(), dust.size()));
-    for (std::size_t index = 0; index < view.DustPackages().size(); ++index) {
-        if (index < dust.size())
-            _tiles.CreateDustPackagePresenter(*dust[index], *view.DustPackages()[index], Lifetime());
-        else
-            view.DustPackages()[index]->SetActive(false);
-    }
+    _builder.InitializeDustPackages(view.DustPackages(), ShopType::GuildShop, Lifetime());
+    _builder.InitializeJewelPackages(view.JewelPackages(), ShopType::GuildShop, Lifetime());
+    _builder.InitializePotionPackages(view.PotionPackages(), ShopType::GuildShop, Lifetime());
     _builder.InitializeScrollResetTimer(view.ScrollResetTimerView(), Lifetime());
     view.ShopButton().OnButtonClicked().Subscribe([this] { Close(); }).AddTo(Lifetime());
     ShowCoinBonus();
+    BindJewelLevelButtons();
+}
+
+void GuildShopPanelPresenter::BindJewelLevelButtons() {
+    GuildShopPanelView& view = View();
+    view.ButtonDecreaseJewelsLevel()
+        .OnButtonClicked()
+        .Subscribe([this] { _jewels.DecreaseJewelLevelFactor(); })
+        .AddTo(Lifetime());
+    view.ButtonIncreaseJewelsLevel()
+        .OnButtonClicked()
+        .Subscribe([this] { _jewels.IncreaseJewelLevelFactor(); })
+        .AddTo(Lifetime());
+    _jewels.JewelLevelFactor()
+        .Subscribe([&view](int factor) {
+            view.ButtonDecreaseJewelsLevel().SetInteractable(factor > IGuildShopJewelsModel::MinJewelLevelFactor);
+            view.ButtonIncreaseJewelsLevel().SetInteractable(factor < IGuildShopJewelsModel::MaxJewelLevelFactor);
+        })
+        .AddTo(Lifetime());
 }
 
 void GuildShopPanelPresenter::ShowCoinBonus() {

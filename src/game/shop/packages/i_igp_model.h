@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class IHeroModel;
 struct IgpDefinitionData;
 
 /// A package that is on sale for one of the game's own currencies.
@@ -24,6 +25,19 @@ public:
 
     /// Returns what was granted. Throws unless it can be bought.
     virtual ItemList Buy() = 0;
+};
+
+/// A hero of the guild shop: on sale until the player has the hero, however it came.
+class IHeroIgpPackageModel : public IIgpModel {
+public:
+    virtual const IHeroModel& Hero() const = 0;
+};
+
+/// Jewels of the guild shop, at the level that the shop's jewel level factor chooses: the level and the price follow
+/// it.
+class IJewelIgpPackageModel : public IIgpModel {
+public:
+    virtual const ReactiveProperty<int>& ReactiveLevel() const = 0;
 };
 
 /// Makes a package that lives as long as the scope which binds the factory.

@@ -8,7 +8,9 @@
 
 namespace brackwold {
 
+class HeroIgpPackageView;
 class IDisposer;
+class JewelIgpPackageView;
 class Node;
 class ProgressionShopPackageView;
 class ShopCategoryView;
@@ -46,6 +48,16 @@ public:
                                        IDisposer& disposer) = 0;
     virtual void InitializeScrollsPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
                                            IDisposer& disposer) = 0;
+    /// Dust, jewels, heroes and potions are the guild shop's and the inventory's alone: the regular shop throws
+    /// std::logic_error and builds nothing.
+    virtual void InitializeDustPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                        IDisposer& disposer) = 0;
+    virtual void InitializeJewelPackages(const std::vector<JewelIgpPackageView*>& views, ShopType shopType,
+                                         IDisposer& disposer) = 0;
+    virtual void InitializeHeroPackages(const std::vector<HeroIgpPackageView*>& views, ShopType shopType,
+                                        IDisposer& disposer) = 0;
+    virtual void InitializePotionPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                          IDisposer& disposer) = 0;
     virtual void InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) = 0;
     /// Makes pages where the list has too few; the list keeps them.
     virtual void InitializeProgressionPackages(std::vector<ProgressionShopPackageView*>& packages,

@@ -193,6 +193,44 @@ void ShopBuilder::InitializeScrollsPackages(const std::vector<ShopIgpPackageView
          });
 }
 
+const IGuildShopModel& ShopBuilder::GuildShopOnly(ShopType shopType, std::string_view what) const {
+    if (shopType == ShopType::RegularShop)
+        throw std::logic_error(fmt::format("The regular shop sells no {}", what));
+    return _guildShop;
+}
+
+void ShopBuilder::InitializeDustPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                         IDisposer& disposer) {
+    Pair(GuildShopOnly(shopType, "dust packages").DustPackages(), views, "dust packages",
+         [&](IIgpModel& model, ShopIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateDustPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeJewelPackages(const std::vector<JewelIgpPackageView*>& views, ShopType shopType,
+                                          IDisposer& disposer) {
+    Pair(GuildShopOnly(shopType, "jewel packages").JewelIgpPackage(), views, "jewel packages",
+         [&](IJewelIgpPackageModel& model, JewelIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateJewelPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializeHeroPackages(const std::vector<HeroIgpPackageView*>& views, ShopType shopType,
+                                         IDisposer& disposer) {
+    Pair(GuildShopOnly(shopType, "hero packages").HeroPackages(), views, "hero packages",
+         [&](IHeroIgpPackageModel& model, HeroIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreateHeroPackagePresenter(model, view, disposer);
+         });
+}
+
+void ShopBuilder::InitializePotionPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                           IDisposer& disposer) {
+    Pair(GuildShopOnly(shopType, "potion packages").PotionsPackages(), views, "potion packages",
+         [&](IIgpModel& model, ShopIgpPackageView& view) {
+             _iapPackagePresenterFactory.CreatePotionsPackagePresenter(model, view, disposer);
+         });
+}
+
 void ShopBuilder::InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) {
     _scrollResetTimerPresenterFactory.Create(scrollResetTimerView, disposer);
 }

@@ -28,7 +28,7 @@ class ShopRotatingHeroShardsOfferPresenter;
 class IIapPackageModel;
 class IRotatingHeroShardsOfferModel;
 
-/// The shop's builder, for the regular shop and for the guild shop's coins, orbs and scrolls.
+/// The shop's builder, for the regular shop and for the guild shop's packages.
 class ShopBuilder final : public IShopBuilder {
 public:
     void InitializeRotatingHeroShardsOffer(const std::vector<ShopRotatingHeroShardsOfferView*>& views,
@@ -46,6 +46,14 @@ public:
                                IDisposer& disposer) override;
     void InitializeScrollsPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
                                    IDisposer& disposer) override;
+    void InitializeDustPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                IDisposer& disposer) override;
+    void InitializeJewelPackages(const std::vector<JewelIgpPackageView*>& views, ShopType shopType,
+                                 IDisposer& disposer) override;
+    void InitializeHeroPackages(const std::vector<HeroIgpPackageView*>& views, ShopType shopType,
+                                IDisposer& disposer) override;
+    void InitializePotionPackages(const std::vector<ShopIgpPackageView*>& views, ShopType shopType,
+                                  IDisposer& disposer) override;
     void InitializeScrollResetTimer(TimerView& scrollResetTimerView, IDisposer& disposer) override;
     void InitializeProgressionPackages(std::vector<ProgressionShopPackageView*>& packages,
                                        ShopProgressionOfferCarouselView& carouselView, IDisposer& disposer) override;
@@ -54,6 +62,8 @@ private:
     const std::vector<IIapPackageModel*>& OffersOf(IapType type) const;
     /// The guild shop's packages come from a model of their own.
     const IIgpShopModel& GetIgpShopModel(ShopType shopType) const;
+    /// The guild shop's own lists, which the regular shop does not sell.
+    const IGuildShopModel& GuildShopOnly(ShopType shopType, std::string_view what) const;
     bool PaysEquipment(const IIapPackageModel& model) const;
 
     IViewPool<ShopGenericIapPackageView>& _genericPackageViewPool = Inject();

@@ -11,6 +11,8 @@
 #include "game/shop/offers/bubbles/bubble_helper.h"
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
+#include "game/shop/offers/bubbles/guild_event_offer_bubble_presenter.h"
+#include "game/shop/offers/bubbles/i_guild_event_offer_bubble_presenter_factory.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/forge_token_offer_popup_queue_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
@@ -22,6 +24,7 @@
 #include "game/shop/panel/shop_panel_trigger.h"
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
+#include "game/shop/panel/tiles/guild_shop_package_presenters.h"
 #include "game/shop/panel/tiles/igp_presenter.h"
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
 #include "game/shop/panel/tiles/rotating_hero_iap_package_presenter.h"
@@ -63,6 +66,9 @@ void InstallShopPanel(Container& container) {
     container.BindFactory<IShopOrbIgpPackagePresenterFactory, ShopOrbIgpPackagePresenter>();
     container.BindFactory<IShopScrollsIgpPackagePresenterFactory, ShopScrollsIgpPackagePresenter>();
     container.BindFactory<IShopDustIgpPackagePresenterFactory, ShopDustIgpPackagePresenter>();
+    container.BindFactory<IShopJewelIgpPackagePresenterFactory, ShopJewelIgpPackagePresenter>();
+    container.BindFactory<IShopHeroIgpPackagePresenterFactory, ShopHeroIgpPackagePresenter>();
+    container.BindFactory<IShopPotionsIgpPackagePresenterFactory, ShopPotionsIgpPackagePresenter>();
     container.BindFactory<IShopGemIapPackagePresenterFactory, ShopGemIapPackagePresenter>();
     container.BindFactory<SimpleIapPackagePresenterFactory, ShopSimpleIapPackagePresenter>();
     container.BindFactory<IShopGenericIapPackagePresenterFactory, ShopGenericIapPackagePresenter>();
@@ -79,6 +85,7 @@ void InstallShopPanel(Container& container) {
     BindPanel<ShopPanelPresenter>(container, "shop/shop_panel");
     BindConfig<OfferDetailsThemesConfig>(container, "shop/offer_details_themes");
     container.BindInterfacesAsSingleTo<BubbleHelper, IBubbleHelper>();
+    container.BindFactory<IGuildEventOfferBubblePresenterFactory, GuildEventOfferBubblePresenter>();
     BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
                                                                                  "shop/offers/details_popup");
     BindPanel<PopupOfferPanelPresenter>(container, "shop/offers/popup");

@@ -17,6 +17,10 @@
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/modifiers/modifier_formatter.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
+#include "game/shop/offers/bubbles/i_guild_event_offer_bubble_presenter_factory.h"
+#include "game/shop/packages/i_iap_package_model.h"
 #include "game/ui/format/label_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -85,14 +89,26 @@ void GuildMissionsPanelPresenter::InitializeView() {
         .Subscribe([this] { Panels().OpenAndReturn<GuildShopPanelView>(); })
         .AddTo(Lifetime());
     _shared.Setup(view.BaseView().GetNode(), true);
-    // No guild event offer is sold in this build: the details show no button for it.
-    for (GuildMissionDetailsView* details : view.DetailsViews())
-        details->OfferButton().SetVisible(false);
+    ShowGuildEventOffer();
     view.SetNotificationActive(false);
     if (IFeatureNotificationModel* badge = _badges.FeaturesNotification().GetValueOrDefault(GameMode::GuildMission))
         badge->ShowNotification()
             .Subscribe([this](bool shown) { View().SetNotificationActive(shown); })
             .AddTo(Lifetime());
+}
+
+void GuildMissionsPanelPresenter::ShowGuildEventOffer() {
+    const auto& offers = _shop.AllIaps();
+    const auto offer = std::ranges::find_if(offers, [](const IIapPackageModel* model) {
+        return model->Definition().IapType() == IapType::GuildEventOffer;
+    });
+    for (GuildMissionDetailsView* details : View().DetailsViews()) {
+        // A catalogue without one leaves no button that leads nowhere.
+        if (offer == offers.end())
+            details->OfferButton().SetVisible(false);
+        else
+            _offerBubbles.Create(**offer, details->OfferButton(), Lifetime());
+    }
 }
 
 void GuildMissionsPanelPresenter::OverrideTargets() {

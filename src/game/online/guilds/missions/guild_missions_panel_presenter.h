@@ -2,6 +2,7 @@
 
 #include "game/online/guilds/missions/guild_missions_panel_view.h"
 #include "game/online/schedule/schedule_override.h"
+#include "game/shop/offers/bubbles/i_guild_event_offer_bubble_presenter_factory.h"
 #include "game/ui/panels/panel_presenter.h"
 
 #include <vector>
@@ -19,6 +20,7 @@ class IGuildPersistence;
 class ILevelStateModel;
 class IParticlesService;
 class IRewardTargetsService;
+class IShopModel;
 struct AreaConfig;
 struct EffectsConfig;
 struct FeatureUnlockConfig;
@@ -42,6 +44,7 @@ public:
 private:
     void InitializeView() override;
     void OverrideTargets();
+    void ShowGuildEventOffer();
     void SetupEvent(const std::string& missionId);
     Task<> ShowProgress(int current, int before);
     void ShowValue(const GuildMissionLeagueSettings& settings, int value);
@@ -64,6 +67,8 @@ private:
     IParticlesService& _particles = Inject();
     IDeepLinkService& _deepLinks = Inject();
     IEventHubNotificationModel& _badges = Inject();
+    const IShopModel& _shop = Inject();
+    IGuildEventOfferBubblePresenterFactory& _offerBubbles = Inject();
     TransientDisposer _eventSpecificDisposer{Lifetime()};
     TransientDisposer _openDisposer{Lifetime()};
     std::vector<GuildMissionProgressRewardView*> _rewardViews;

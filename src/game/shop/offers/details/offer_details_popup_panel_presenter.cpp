@@ -17,6 +17,7 @@
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/packages/i_generic_offer_model.h"
+#include "game/shop/packages/i_guild_event_offer_package_model.h"
 #include "game/shop/packages/i_rotating_hero_iap_package_model.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
@@ -77,6 +78,14 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
             view.SetAlternateDescription(FormatText(
                 Translate("offer_description_hero_of_the_day"), hero.Data().Name(),
                 Colorize(std::to_string(IRotatingHeroIapPackageModel::KHeroLevelInOffer), Colors::BattlePassYellow)));
+        break;
+    }
+    case IapType::GuildEventOffer: {
+        SetTheme(OfferDetailsPopupTheme::Yellow);
+        const auto& guildOffer = dynamic_cast<const IGuildEventOfferPackageModel&>(offer);
+        if (OpenForOfferStep(offer, {}))
+            view.SetAlternateDescription(Formatter::GuildEventOfferDescription(
+                guildOffer.AmountOwnTickets(), guildOffer.AmountGuildTickets(), guildOffer.AmountOfGems()));
         break;
     }
     case IapType::ProgressionOffer:

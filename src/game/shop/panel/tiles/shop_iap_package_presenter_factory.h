@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
+#include "game/shop/panel/tiles/guild_shop_package_presenters.h"
 #include "game/shop/panel/tiles/shop_full_set_bundle_iap_package_presenter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenters.h"
 #include "game/shop/panel/tiles/shop_igp_package_presenters.h"
@@ -11,8 +12,7 @@
 namespace brackwold {
 
 /// The one way to the presenters of the shop's tiles: one operation for each kind of package, each handing its
-/// arguments on to that kind's factory. The bundle tiles run their set-up here. The tiles of features that the shop
-/// does not sell yet (heroes and potions of the guild shop) have no operation.
+/// arguments on to that kind's factory. The bundle tiles run their set-up here.
 class IShopIapPackagePresenterFactory {
 public:
     virtual ~IShopIapPackagePresenterFactory() = default;
@@ -36,6 +36,11 @@ public:
     virtual void CreateOrbsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
     virtual void CreateScrollsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
     virtual void CreateDustPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
+    virtual void CreateJewelPackagePresenter(IJewelIgpPackageModel& model, JewelIgpPackageView& view,
+                                             IDisposer& disposer) = 0;
+    virtual void CreateHeroPackagePresenter(IHeroIgpPackageModel& model, HeroIgpPackageView& view,
+                                            IDisposer& disposer) = 0;
+    virtual void CreatePotionsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) = 0;
 };
 
 class ShopIapPackagePresenterFactory final : public IShopIapPackagePresenterFactory {
@@ -79,6 +84,17 @@ public:
     void CreateDustPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) override {
         _dust.Create(model, view, disposer);
     }
+    void CreateJewelPackagePresenter(IJewelIgpPackageModel& model, JewelIgpPackageView& view,
+                                     IDisposer& disposer) override {
+        _jewels.Create(model, view, disposer);
+    }
+    void CreateHeroPackagePresenter(IHeroIgpPackageModel& model, HeroIgpPackageView& view,
+                                    IDisposer& disposer) override {
+        _heroes.Create(model, view, disposer);
+    }
+    void CreatePotionsPackagePresenter(IIgpModel& model, ShopIgpPackageView& view, IDisposer& disposer) override {
+        _potions.Create(model, view, disposer);
+    }
 
 private:
     IShopGemIapPackagePresenterFactory& _gems = Inject();
@@ -92,6 +108,9 @@ private:
     IShopOrbIgpPackagePresenterFactory& _orbs = Inject();
     IShopScrollsIgpPackagePresenterFactory& _scrolls = Inject();
     IShopDustIgpPackagePresenterFactory& _dust = Inject();
+    IShopJewelIgpPackagePresenterFactory& _jewels = Inject();
+    IShopHeroIgpPackagePresenterFactory& _heroes = Inject();
+    IShopPotionsIgpPackagePresenterFactory& _potions = Inject();
 };
 
 } // namespace brackwold

@@ -98,8 +98,12 @@ TEST_F(BossEventKnightMachineTest, TheDeathKnightChargesSwingsSummonsAndLiesOpen
     auto& rider = dynamic_cast<EnemyBossChargeSwingAttackView&>(*Boss.View);
     using Clips = EnemyBossChargeSwingAttackView::Animations;
 
+    // The gallop makes for where the hero stood as it began, wherever he goes meanwhile.
     WaitUntil([&] { return Plays(Clips::ChargeRunning); }, "the gallop");
     const Vec2 target = Hero();
+    Resolve<PlayerHeroView>().SetPosition(target + Vec2{6, 0});
+    Step();
+    ASSERT_GT(Distance(Hero(), target), 5);
     WaitUntil([&] { return Plays(Clips::SwordSwoosh); }, "the swing");
     EXPECT_LT(Distance(rider.Rigidbody().Position(), target), rider.MainCollider().Radius() + 0.2F);
 

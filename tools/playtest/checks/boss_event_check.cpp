@@ -22,7 +22,7 @@ namespace {
 template <typename TState>
 void CheckPhases(const std::string& event, const BossDungeonBossSettings<TState>& settings, EnemyBossType boss) {
     const bool isStorm = boss == EnemyBossType::StormElemental;
-    const bool idles = boss == EnemyBossType::DeathKnight || boss == EnemyBossType::Samurai;
+    const bool idles = boss == EnemyBossType::DeathKnight;
     if (settings.Phases.empty())
         LogError("The boss event {} gives its boss no phases", event);
     for (const BossPhaseSettings<TState>& row : settings.Phases) {
@@ -91,7 +91,6 @@ void CheckSchedule(Harness& game, const std::string& name, const BossEventSchedu
             LogError("The boss event {} of {} ends before it starts", event.Id, name);
         switch (event.Boss) {
         case EnemyBossType::DeathKnight:
-        case EnemyBossType::Samurai:
             CheckPhases(event.Id, event.ChargeSwingBossSettings, event.Boss);
             CheckDeathKnight(game, event);
             break;
@@ -104,6 +103,7 @@ void CheckSchedule(Harness& game, const std::string& name, const BossEventSchedu
             CheckPhases(event.Id, event.GoblinMachineSettings, event.Boss);
             CheckGoblinMachine(event);
             break;
+        // The samurai among them: he rides as the death knight does, but the event has no variant of him.
         default: LogError("The boss event {} of {} has a boss without an event variant", event.Id, name);
         }
     }

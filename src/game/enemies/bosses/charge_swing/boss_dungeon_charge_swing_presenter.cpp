@@ -12,18 +12,12 @@
 
 namespace brackwold {
 
-namespace {
-
-using Animations = EnemyBossChargeSwingAttackView::Animations;
-
-} // namespace
-
 BossDungeonChargeSwingEnemyBossPresenter::BossDungeonChargeSwingEnemyBossPresenter(
     const EnemyBossSpawn& boss, const BossDungeonChargeSwingSettings& settings)
     : BossDungeonPresenter(boss, settings.BossStats, &settings.BossDropSettings),
       _settings(settings),
       _rider(dynamic_cast<EnemyBossChargeSwingAttackView&>(boss.View)) {
-    Play(Animations::Idle);
+    _rider.SetAnimationIdle();
     _rider.Sheathe();
 }
 
@@ -41,7 +35,7 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::Cycle() {
     _rider.SetEnraged(row->Enraged);
     switch (_state) {
     case State::Idle:
-        Play(Animations::Idle);
+        _rider.SetAnimationIdle();
         co_await Hold(_settings.IdleDuration);
         break;
     case State::Summon: co_await SummonStep(); break;
@@ -50,7 +44,7 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::Cycle() {
     case State::FollowPlayer: co_await FollowStep(); break;
     case State::Vulnerable: co_await VulnerableStep(); break;
     case State::Default:
-        Play(Animations::Idle);
+        _rider.SetAnimationIdle();
         co_await Remain();
         break;
     case State::Die:
@@ -69,7 +63,7 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::Hold(float seconds) {
 
 Task<> BossDungeonChargeSwingEnemyBossPresenter::SummonStep() {
     View().FreezePosition();
-    Play(Animations::Summon);
+    _rider.SetAnimationSummon();
     co_await PaceSummons(_settings.AmountOfMinions, _settings.SummonDuration, [this] {
         Summon(_settings.MinionSettings, _settings.MinionDropSettings, _rider.SummonParticleEffectTemplate);
         _audio.PlaySfxRandom(SfxClipType::SkeletonSummon);
@@ -78,7 +72,7 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::SummonStep() {
 }
 
 Task<> BossDungeonChargeSwingEnemyBossPresenter::ChargeStep() {
-    Play(Animations::ChargePrepare);
+    _rider.SetAnimationChargePrepare();
     _audio.PlaySfxRandom(SfxClipType::HorseNeigh);
     for (float left = _settings.ChargeDuration; left > 0; left -= FrameLoop::Current().DeltaTime()) {
         _rider.AimAt(_hero.Position());
@@ -86,7 +80,7 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::ChargeStep() {
     }
     const Vec2 target = _hero.Position();
     _rider.Sheathe();
-    Play(Animations::ChargeRunning);
+    _rider.SetAnimationCharge();
     co_await ChargeTo(target, _settings.ChargeSpeed);
 }
 
@@ -94,18 +88,18 @@ Task<> BossDungeonChargeSwingEnemyBossPresenter::SwooshStep() {
     View().FreezePosition();
     co_await _rider.Swing(_settings.AttackSwooshDuration, _settings.AttackColliderPercentages,
                           Model().GetAttackDamage());
-    Play(Animations::Idle);
+    _rider.SetAnimationIdle();
     View().UnfreezePosition();
 }
 
 Task<> BossDungeonChargeSwingEnemyBossPresenter::FollowStep() {
-    Play(Animations::ChargeRunning);
+    _rider.SetAnimationCharge();
     co_await FollowHero(&View(), &_hero, _settings.FollowPlayerDuration);
-    Play(Animations::Idle);
+    _rider.SetAnimationIdle();
 }
 
 Task<> BossDungeonChargeSwingEnemyBossPresenter::VulnerableStep() {
-    Play(Animations::Idle);
+    _rider.SetAnimationIdle();
     co_await AwaitSeconds(_settings.VulnerableDuration);
 }
 

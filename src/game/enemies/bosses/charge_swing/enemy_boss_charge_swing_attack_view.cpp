@@ -7,6 +7,10 @@
 
 namespace brackwold {
 
+void EnemyBossChargeSwingAttackView::Loop(std::string_view clip) {
+    Animation().GetRig().Play(clip, true);
+}
+
 void EnemyBossChargeSwingAttackView::AimAt(Vec2 target) {
     SetDirection(target - Position());
     _chargeLane->SetLocalScale(Vec2{1, Distance(Position(), target)});

@@ -22,6 +22,11 @@ public:
         static constexpr std::string_view Walk = "running";
     };
 
+    void SetAnimationIdle() { Loop(Animations::Idle); }
+    void SetAnimationSummon() { Loop(Animations::Summon); }
+    void SetAnimationChargePrepare() { Loop(Animations::ChargePrepare); }
+    void SetAnimationCharge() { Loop(Animations::ChargeRunning); }
+
     /// Faces the target, and marks the way there.
     void AimAt(Vec2 target);
     /// Marks the sword's reach in place of the way.
@@ -40,6 +45,8 @@ public:
     std::vector<PlayerEnvironmentEffectView*> SwordColliders;
 
 private:
+    void Loop(std::string_view clip);
+
     /// One unit long.
     Node* _chargeLane = nullptr;
     Node* _swingWarning = nullptr;

@@ -1,5 +1,4 @@
 #include "engine/animation/rig.h"
-#include "game/enemies/bosses/goblin_machine/goblin_machine_projectile_views.h"
 #include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_view.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/enemy_config.h"
@@ -24,76 +23,12 @@
 #include "game/run/player/player_hero_view.h"
 #include "playtest/core/scenes.h"
 #include "playtest/run/boss_fights.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/modes/boss_event_boss_fixture.h"
 
 #include <algorithm>
 
 namespace brackwold {
 namespace {
-
-/// The bosses of the boss event in their fights, each with its kit's settings cut down to the rows under test.
-class BossEventBossTest : public GameTest {
-protected:
-    BossEventBossTest() { KeepHeroAlive(*this).AddTo(Watching); }
-
-    /// The first event of that boss, seen by a player at chapter 21 who is signed in.
-    BossEventSettings EventOf(EnemyBossType boss) {
-        Play("chapter 21");
-        const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-        Play("wait 3");
-        // A restart makes the game anew, so its models are asked again each time.
-        const auto now = [this] { return Resolve<IBossEventFeatureModel>().CurrentEvent(); };
-        for (int turn = 0; turn < 4 && (now() == nullptr || now()->Boss != boss); ++turn)
-            Play("clock +3d \n restart \n wait 3");
-        const BossEventSettings* current = Resolve<IBossEventFeatureModel>().CurrentEvent();
-        EXPECT_TRUE(current != nullptr && current->Boss == boss);
-        return current != nullptr ? *current : BossEventSettings{};
-    }
-
-    /// Into the room against the event's boss, with a hero who does not die.
-    void Fight(const BossEventSettings& event) {
-        Resolve<ILevelStateModel>().SetBossEventLevel(event, 1);
-        EnterScene(*this, SceneIndex::Gameplay);
-        const auto& level = Resolve<ILevelModel>();
-        WaitUntil([&] { return level.WaveInProgress(); }, "the wave to start");
-        Boss = Resolve<IEnemySpawner>().SpawnedEnemies().front();
-    }
-
-    Node& Field() const { return *Resolve<PlayerHeroView>().GetNode().Parent(); }
-    const IBossEventGameplayModel& Gameplay() const { return Resolve<IBossEventGameplayModel>(); }
-    double Score() const { return Resolve<IBossEventDamageTrackingModel>().DamageDealt().Value(); }
-    void Hit(float damage) const { Boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = damage}); }
-
-    bool Plays(std::string_view clip) const {
-        for (const int track : {0, 1}) {
-            const TrackEntryPtr entry = Boss.View->Animation().GetRig().State().Current(track);
-            if (entry && entry->Name() == clip)
-                return true;
-        }
-        return false;
-    }
-
-    /// The share of the hero's health that one of these attacks on the field takes, other than the one given.
-    template <typename Attack>
-    float DamageOfNext(float other = -1) {
-        float damage = -1;
-        WaitUntil(
-            [&] {
-                for (Attack* attack : Field().GetAllInChildren<Attack>()) {
-                    const float its = attack->GetNode().template GetInChildren<PlayerEnvironmentEffectView>()->Damage();
-                    if (attack->IsActive() && its != other)
-                        damage = its;
-                }
-                return damage >= 0;
-            },
-            "an attack");
-        return damage;
-    }
-
-    SpawnedEnemy Boss;
-    Disposer Watching;
-};
 
 using Storm = BossDungeonStormElementalMachineState;
 using King = KingOfTheApesState;
@@ -223,24 +158,6 @@ TEST_F(BossEventBossTest, EachOfTheKingsRowsBeginsItsOwnStep) {
         WaitUntil([&] { return Plays(clip); }, clip);
         EXPECT_EQ(Gameplay().IsBossVulnerable().Value(), state == King::Vulnerable) << EnumName(state);
     }
-}
-
-TEST_F(BossEventBossTest, TheGoblinMachinesShotsGrowWithTheHealthBarsBroken) {
-    BossEventSettings event = EventOf(EnemyBossType::GoblinMachine);
-    event.GoblinMachineSettings.Phases = {{BossDungeonGoblinMachineState::AttackGatlingGun, false, 100}};
-    Fight(event);
-    const IBossEventChapterScalingModel& scaling = Resolve<IBossEventChapterScalingModel>();
-    const float first = DamageOfNext<GoblinMachineGatlingProjectileView>();
-    const float firstFactor = scaling.EnemyBossPercentageAttackFactor();
-
-    const IBossEventDamageTrackingModel& bars = Resolve<IBossEventDamageTrackingModel>();
-    while (bars.CurrentHealthBarIndex().Value() < 2) {
-        Hit(2000);
-        Step();
-    }
-    const float factor = scaling.EnemyBossPercentageAttackFactor();
-    ASSERT_GT(factor, firstFactor);
-    EXPECT_FLOAT_EQ(DamageOfNext<GoblinMachineGatlingProjectileView>(first) / first, factor / firstFactor);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakne
         ASSERT_EQ(EnumName(Resolve<IBossEventFeatureModel>().CurrentEvent()->Boss), boss);
         const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
         Play(std::string("tap playButton \n wait 1 \n tap ") + hero + " \n wait 1 \n tap playButton \n wait 2 \n" +
-             "strength 200 \n autoplay 125 \n wait 3");
+             "strength 200 \n autoplay 125 \n results \n wait 3");
         // The storm's whirlwinds take a share of the hero's health, which no strength outlasts for long: a run that
         // ends in a death is given up and counts what it reached.
         if (Shows("You have fallen"))

@@ -22,8 +22,9 @@ constexpr Color AnnouncementColor = Color::FromRgb(0x00ffff);
 
 } // namespace
 
-BossDungeonPresenter::BossDungeonPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats)
-    : EnemyBossPresenter(boss, stats, nullptr, StartDelay) {
+BossDungeonPresenter::BossDungeonPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats,
+                                           const EnemyDropRateSettings* drops)
+    : EnemyBossPresenter(boss, stats, drops, StartDelay) {
     _gameplay.SetBossType(boss.Type);
 }
 

@@ -10,6 +10,7 @@ namespace brackwold {
 
 class IBossEventGameplayModel;
 class IFloatingTextSpawner;
+struct EnemyDropRateSettings;
 struct EnemyStatsData;
 
 /// A boss of the boss event, whose phase list chooses its steps. Each round of its fight plays the next row, which
@@ -17,8 +18,10 @@ struct EnemyStatsData;
 /// and with it every step under way.
 class BossDungeonPresenter : public EnemyBossPresenter {
 protected:
-    /// The boss takes no drops: the event drops experience on timers.
-    BossDungeonPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats);
+    /// The event drops experience on timers, so most bosses take no drops of their own. The drops must outlast the
+    /// boss.
+    BossDungeonPresenter(const EnemyBossSpawn& boss, const EnemyStatsData& stats,
+                         const EnemyDropRateSettings* drops = nullptr);
 
     /// The next row, its rage in force and any weakness ended; none for an empty list. The index moves on before
     /// the row's step begins, so that a step that takes no time still leads on to the next row.

@@ -69,7 +69,7 @@ Task<> EnemyBossPresenter::PlayOnce(std::string_view clip) {
     return AnimationEndAsTask(Play(clip, false));
 }
 
-Task<> EnemyBossPresenter::WalkTo(Vec2 target, float shortBy) {
+Task<> EnemyBossPresenter::WalkTo(Vec2 target, float shortBy, std::optional<float> speed) {
     for (;;) {
         co_await NextPhysicsStep();
         if (Model().IsImmobilized())
@@ -77,12 +77,12 @@ Task<> EnemyBossPresenter::WalkTo(Vec2 target, float shortBy) {
         const Vec2 way = target - View().Rigidbody().Position();
         if (way.Length() < shortBy + ArrivalDistance)
             co_return;
-        View().Move(way.ClampedTo(Model().MovementSpeed() * FrameLoop::FixedDeltaTime));
+        View().Move(way.ClampedTo(speed.value_or(Model().MovementSpeed()) * FrameLoop::FixedDeltaTime));
     }
 }
 
-Task<> EnemyBossPresenter::ChargeTo(Vec2 target) {
-    return WalkTo(target, View().MainCollider().Radius());
+Task<> EnemyBossPresenter::ChargeTo(Vec2 target, std::optional<float> speed) {
+    return WalkTo(target, View().MainCollider().Radius(), speed);
 }
 
 Task<> EnemyBossPresenter::WalkToNextCheckpoint() {

@@ -6,6 +6,8 @@
 #include "game/enemies/bosses/enemy_boss_presenter_factory.h"
 #include "game/enemies/presenters/enemy_presenter_base.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class IBossHealthModel;
@@ -37,9 +39,10 @@ protected:
     Task<> PlayOnce(std::string_view clip);
 
     /// Steps that families share. All of them stand still while the boss is frozen or stunned.
-    Task<> WalkTo(Vec2 target, float shortBy = 0);
+    /// Units a second; none is the model's movement speed, which the run may scale.
+    Task<> WalkTo(Vec2 target, float shortBy = 0, std::optional<float> speed = std::nullopt);
     /// Until the boss's body touches the point.
-    Task<> ChargeTo(Vec2 target);
+    Task<> ChargeTo(Vec2 target, std::optional<float> speed = std::nullopt);
     /// Any of the room's points but the one that it came from.
     Task<> WalkToNextCheckpoint();
     Task<> RotateTowards(Vec2 target, float degreesPerSecond);

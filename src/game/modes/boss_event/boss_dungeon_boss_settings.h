@@ -4,6 +4,7 @@
 #include "base/records/record.h"
 #include "game/enemies/bosses/king_of_the_apes/enemy_boss_king_of_the_apes_settings.h"
 #include "game/enemies/enemy_settings.h"
+#include "game/run/level/enemy_drop_rate_settings.h"
 
 #include <vector>
 
@@ -27,8 +28,23 @@ struct BossPhaseSettings {
     RECORD(BossPhaseSettings, State, Enraged, Duration);
 };
 
-/// How one boss fights in an event, beside the attacks of its campaign tuning at the level that the event's wave
-/// names: its phases.
+/// The death knight's and the goblin machine's rows take their lengths from the boss's own tuning, so they hold no
+/// duration.
+template <>
+struct BossPhaseSettings<BossDungeonChargeSwingBossState> {
+    BossDungeonChargeSwingBossState State{};
+    bool Enraged = false;
+    RECORD(BossPhaseSettings, State, Enraged);
+};
+
+template <>
+struct BossPhaseSettings<BossDungeonGoblinMachineState> {
+    BossDungeonGoblinMachineState State{};
+    bool Enraged = false;
+    RECORD(BossPhaseSettings, State, Enraged);
+};
+
+/// How one boss fights in an event: its phases, and how long it lies open to hits when a row makes it vulnerable.
 template <typename TState>
 struct BossDungeonBossSettings {
     /// Seconds of a Vulnerable row that gives none of its own.
@@ -37,7 +53,32 @@ struct BossDungeonBossSettings {
     RECORD(BossDungeonBossSettings, VulnerableDuration, Phases);
 };
 
-using BossDungeonChargeSwingSettings = BossDungeonBossSettings<BossDungeonChargeSwingBossState>;
+/// The death knight of an event, a rider who charges, follows, swings and calls up skeletons as his rows say. Times
+/// are seconds.
+struct BossDungeonChargeSwingSettings : BossDungeonBossSettings<BossDungeonChargeSwingBossState> {
+    EnemyStatsData BossStats;
+    EnemyDropRateSettings BossDropSettings;
+    float FollowPlayerDuration = 0;
+    /// Of the wind-up, while he turns to the hero; the gallop itself lasts until he is where the hero stood.
+    float ChargeDuration = 0;
+    /// Units a second of the gallop.
+    float ChargeSpeed = 0;
+    /// Of a whole swing, which the sword's hit areas share by AttackColliderPercentages.
+    float AttackSwooshDuration = 0;
+    float SummonDuration = 0;
+    float IdleDuration = 0;
+    EnemySettings MinionSettings;
+    EnemyDropRateSettings MinionDropSettings;
+    /// Skeletons of one summons.
+    int AmountOfMinions = 0;
+    /// One share of the swing for each hit area of the sword, in the order of the swing.
+    std::vector<float> AttackColliderPercentages;
+    DERIVED_RECORD(BossDungeonChargeSwingSettings, BossDungeonBossSettings<BossDungeonChargeSwingBossState>,
+                   Required(BossStats), BossDropSettings, Required(FollowPlayerDuration), Required(ChargeDuration),
+                   Required(ChargeSpeed), Required(AttackSwooshDuration), Required(SummonDuration),
+                   Required(IdleDuration), Required(MinionSettings), MinionDropSettings, Required(AmountOfMinions),
+                   Required(AttackColliderPercentages));
+};
 
 /// How many experience drops of each size fall round a broken portal; a fraction rounds up.
 struct BossDungeonXpDrops {
@@ -81,6 +122,44 @@ struct BossDungeonKingOfTheApesSettings : BossDungeonBossSettings<KingOfTheApesS
     DERIVED_RECORD(BossDungeonKingOfTheApesSettings, BossDungeonBossSettings<KingOfTheApesState>,
                    Required(RegularSettings), Required(EnragedSettings));
 };
-using BossDungeonGoblinMachineSettings = BossDungeonBossSettings<BossDungeonGoblinMachineState>;
+/// The goblin machine of an event: it follows the hero, fires its gatling and its rockets, drives home, and shields
+/// itself while its goblins fight, as its rows say. Times are seconds; a damage percentage is a share of the hero's
+/// full health, before the factor of the health bar and the rage.
+struct BossDungeonGoblinMachineSettings : BossDungeonBossSettings<BossDungeonGoblinMachineState> {
+    /// Of walking after the hero, once it has stood for FollowPlayerInitialDelay.
+    float FollowPlayerDuration = 0;
+    float FollowPlayerInitialDelay = 0;
+    /// Over which one shield's goblins come out.
+    float SummonDuration = 0;
+    int MinionAmount = 0;
+    float GatlingDelayBetweenShots = 0;
+    /// Of aiming before a salvo.
+    float GatlingInitialShotDelay = 0;
+    int GatlingAmountOfShots = 0;
+    /// Units a second.
+    float GatlingProjectileSpeed = 0;
+    float GatlingGunDamagePercentage = 0;
+    int RocketLauncherAmountOfShots = 0;
+    float RocketLauncherInitialShotDelay = 0;
+    float RocketLauncherDelayBetweenShots = 0;
+    float RocketProjectileSpeed = 0;
+    /// Of a rocket's flight, after which it explodes where it is.
+    float RocketProjectileDuration = 0;
+    /// For each second in a rocket's fire.
+    float RocketProjectileDamagePercentage = 0;
+    float BurningAreaDuration = 0;
+    EnemyStatsData BossStats;
+    /// The goblins drop nothing: the event drops experience on timers.
+    EnemySettings MinionSettings;
+    DERIVED_RECORD(BossDungeonGoblinMachineSettings, BossDungeonBossSettings<BossDungeonGoblinMachineState>,
+                   Required(FollowPlayerDuration), Required(FollowPlayerInitialDelay), Required(SummonDuration),
+                   Required(MinionAmount), Required(GatlingDelayBetweenShots), Required(GatlingInitialShotDelay),
+                   Required(GatlingAmountOfShots), Required(GatlingProjectileSpeed),
+                   Required(GatlingGunDamagePercentage), Required(RocketLauncherAmountOfShots),
+                   Required(RocketLauncherInitialShotDelay), Required(RocketLauncherDelayBetweenShots),
+                   Required(RocketProjectileSpeed), Required(RocketProjectileDuration),
+                   Required(RocketProjectileDamagePercentage), Required(BurningAreaDuration), Required(BossStats),
+                   Required(MinionSettings));
+};
 
 } // namespace brackwold

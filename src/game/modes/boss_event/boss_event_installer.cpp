@@ -2,18 +2,15 @@
 
 #include "engine/assets/config.h"
 #include "engine/scene/scene_bindings.h"
-#include "game/enemies/bosses/charge_swing/charge_swing_enemy_boss_presenter.h"
-#include "game/enemies/bosses/enemy_boss_settings.h"
-#include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_presenter.h"
+#include "game/enemies/bosses/charge_swing/boss_dungeon_charge_swing_presenter.h"
+#include "game/enemies/bosses/goblin_machine/boss_dungeon_goblin_machine_presenter.h"
 #include "game/enemies/bosses/king_of_the_apes/boss_dungeon_king_of_the_apes_presenter.h"
 #include "game/enemies/bosses/storm_elemental/boss_dungeon_storm_elemental_presenter.h"
-#include "game/enemies/enemy_config.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/modes/boss_event/boss_event_config.h"
 #include "game/modes/boss_event/boss_event_feature_model.h"
 #include "game/modes/boss_event/boss_event_feature_persistence.h"
 #include "game/modes/boss_event/boss_event_play_payment_model.h"
-#include "game/modes/boss_event/bosses/boss_dungeon_phases.h"
 #include "game/modes/boss_event/run/boss_event_damage_tracking_model.h"
 #include "game/modes/boss_event/run/boss_event_gameplay_model.h"
 #include "game/modes/boss_event/run/boss_event_gameplay_presenter.h"
@@ -30,36 +27,7 @@ namespace brackwold {
 
 namespace {
 
-/// The goblin machine's shots grow with each health bar that the hero breaks, and with its rage.
-EnemyBossGoblinMachinePresenter::ShotFactor GoblinMachineShotFactor(Container& container, const IEnemyModel& model) {
-    const IBossEventChapterScalingModel& scaling = container.Resolve<IBossEventChapterScalingModel>();
-    const float rage = container.Resolve<const EnemyConfig>().EnragedDamagePercentageMultiplier;
-    return
-        [&scaling, &model, rage] { return scaling.EnemyBossPercentageAttackFactor() * (model.IsEnraged() ? rage : 1); };
-}
-
-/// The death knight and the goblin machine fight with the attacks of their campaign tuning, at the level that the
-/// event's wave names, and go through the phases of the event's settings beside them.
-template <typename Presenter, typename Settings, typename EventSettings>
-void BindBossDungeonFamily(Container& container, EnemyBossType type, std::string tuning,
-                           EventSettings BossEventSettings::* own) {
-    using Levels = EnemyBossLevels<Settings>;
-    ConfigLibrary& library = container.Resolve<Assets>().Shared<ConfigLibrary>();
-    library.Declare<Levels>(tuning);
-    const EnemyBossFamily::Maker create = [&container, &library, tuning, own](const EnemyBossSpawn& boss) {
-        const BossEventSettings& event = container.Resolve<ILevelStateModel>().BossEvent().Settings;
-        const Settings& settings = library.Get<Levels>(tuning).GetSettings(boss.Level);
-        if constexpr (std::is_same_v<Presenter, EnemyBossGoblinMachinePresenter>)
-            container.CreateIn<Presenter>(boss.Model, boss, settings, GoblinMachineShotFactor(container, boss.Model));
-        else
-            container.CreateIn<Presenter>(boss.Model, boss, settings);
-        container.CreateIn<BossDungeonPhases>(boss.Model, boss, BossDungeonPhases::Of(event.*own));
-    };
-    container.BindInterfacesAsSingleTo<EnemyBossFamily>(type, true, create);
-}
-
-/// The storm elemental and the King of the Apes fight as the rows of their event settings say, with the event's own
-/// tunings.
+/// Each boss of an event fights as the rows of its event settings say, with the event's own tuning.
 template <typename Presenter, typename EventSettings>
 void BindBossDungeonBoss(Container& container, EnemyBossType type, EventSettings BossEventSettings::* own) {
     const EnemyBossFamily::Maker create = [&container, own](const EnemyBossSpawn& boss) {
@@ -111,14 +79,14 @@ void InstallBossEventFight(Container& container) {
     container.BindInterfacesAsSingleTo<BossEventScalingModel, IBossEventChapterScalingModel>();
 
     using enum EnemyBossType;
-    BindBossDungeonFamily<ChargeSwingEnemyBossPresenter, EnemyBossChargeSwingSettings>(
-        container, DeathKnight, "enemies/bosses/death_knight", &BossEventSettings::ChargeSwingBossSettings);
+    BindBossDungeonBoss<BossDungeonChargeSwingEnemyBossPresenter>(container, DeathKnight,
+                                                                  &BossEventSettings::ChargeSwingBossSettings);
+    BindBossDungeonBoss<BossDungeonGoblinMachinePresenter>(container, GoblinMachine,
+                                                           &BossEventSettings::GoblinMachineSettings);
     BindBossDungeonBoss<BossDungeonStormElementalPresenter>(container, StormElemental,
                                                             &BossEventSettings::StormElementalSettings);
     BindBossDungeonBoss<BossDungeonKingOfTheApesPresenter>(container, KingOfTheApes,
                                                            &BossEventSettings::KingOfTheApesSettings);
-    BindBossDungeonFamily<EnemyBossGoblinMachinePresenter, EnemyBossGoblinMachineSettings>(
-        container, GoblinMachine, "enemies/bosses/goblin_machine", &BossEventSettings::GoblinMachineSettings);
 }
 
 } // namespace brackwold

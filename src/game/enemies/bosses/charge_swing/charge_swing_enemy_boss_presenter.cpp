@@ -6,7 +6,6 @@
 #include "game/enemies/bosses/boss_steps.h"
 #include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/i_enemy_model.h"
-#include "game/run/modifiers/player_environment_effect_view.h"
 #include "game/run/player/i_player_hero.h"
 
 namespace brackwold {
@@ -51,16 +50,7 @@ Task<> ChargeSwingEnemyBossPresenter::Charge() {
 }
 
 Task<> ChargeSwingEnemyBossPresenter::AttackSwoosh() {
-    const TrackEntryPtr swing = Play(Animations::SwordSwoosh, false);
-    swing->Speed = swing->Length() / _settings.AttackSwooshDuration;
-    for (std::size_t index = 0; index < _rider.SwordColliders.size(); ++index) {
-        PlayerEnvironmentEffectView& area = *_rider.SwordColliders[index];
-        area.SetDamage(Model().GetAttackDamage());
-        area.SetActive(true);
-        co_await AwaitSeconds(_settings.AttackSwooshDuration * _settings.AttackColliderPercentages.at(index));
-        area.SetActive(false);
-    }
-    _rider.Sheathe();
+    return _rider.Swing(_settings.AttackSwooshDuration, _settings.AttackColliderPercentages, Model().GetAttackDamage());
 }
 
 } // namespace brackwold

@@ -1,10 +1,15 @@
 #include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 
+#include "base/tasks/waits.h"
 #include "engine/animation/rig.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
 
 namespace brackwold {
+
+void EnemyBossChargeSwingAttackView::Loop(std::string_view clip) {
+    Animation().GetRig().Play(clip, true);
+}
 
 void EnemyBossChargeSwingAttackView::AimAt(Vec2 target) {
     SetDirection(target - Position());
@@ -24,8 +29,23 @@ void EnemyBossChargeSwingAttackView::Sheathe() {
         area->SetActive(false);
 }
 
+Task<> EnemyBossChargeSwingAttackView::Swing(float seconds, std::vector<float> shares, float damage) {
+    const TrackEntryPtr swing = Animation().GetRig().Play(Animations::SwordSwoosh, false);
+    swing->Speed = swing->Length() / seconds;
+    for (std::size_t index = 0; index < SwordColliders.size(); ++index) {
+        PlayerEnvironmentEffectView& area = *SwordColliders[index];
+        area.SetDamage(damage);
+        area.SetActive(true);
+        co_await AwaitSeconds(seconds * shares.at(index));
+        area.SetActive(false);
+    }
+    Sheathe();
+}
+
 Task<> EnemyBossChargeSwingAttackView::Die() {
     Sheathe();
+    SetStunned(false);
+    SetEnraged(false);
     Animation().GetRig().Play(Animations::Idle, true);
     return EnemyView::Die();
 }

@@ -10,7 +10,8 @@ class PlayerEnvironmentEffectView;
 /// The view of the death knight and of the samurai.
 class EnemyBossChargeSwingAttackView final : public EnemyView {
 public:
-    COMPONENT(EnemyBossChargeSwingAttackView, SummonParticleEffectTemplate, SwordColliders, _chargeLane, _swingWarning);
+    COMPONENT(EnemyBossChargeSwingAttackView, SummonParticleEffectTemplate, SwordColliders, _chargeLane, _swingWarning,
+              _stunned, _enragedRoot);
 
     struct Animations {
         static constexpr std::string_view Idle = "idle";
@@ -21,12 +22,22 @@ public:
         static constexpr std::string_view Walk = "running";
     };
 
+    void SetAnimationIdle() { Loop(Animations::Idle); }
+    void SetAnimationSummon() { Loop(Animations::Summon); }
+    void SetAnimationChargePrepare() { Loop(Animations::ChargePrepare); }
+    void SetAnimationCharge() { Loop(Animations::ChargeRunning); }
+
     /// Faces the target, and marks the way there.
     void AimAt(Vec2 target);
     /// Marks the sword's reach in place of the way.
     void WarnOfSwing();
     /// Ends all warnings and hit areas.
     void Sheathe();
+    /// Sweeps the sword's hit areas one after the other over the seconds, each for its share of them, and then
+    /// sheathes it. A list of shares shorter than the hit areas throws std::out_of_range.
+    Task<> Swing(float seconds, std::vector<float> shares, float damage);
+    void SetStunned(bool isStunned) { _stunned->SetActive(isStunned); }
+    void SetEnraged(bool isEnraged) { _enragedRoot->SetActive(isEnraged); }
     Task<> Die() override;
 
     TemplateRef SummonParticleEffectTemplate;
@@ -34,9 +45,13 @@ public:
     std::vector<PlayerEnvironmentEffectView*> SwordColliders;
 
 private:
+    void Loop(std::string_view clip);
+
     /// One unit long.
     Node* _chargeLane = nullptr;
     Node* _swingWarning = nullptr;
+    Node* _stunned = nullptr;
+    Node* _enragedRoot = nullptr;
 };
 
 } // namespace brackwold

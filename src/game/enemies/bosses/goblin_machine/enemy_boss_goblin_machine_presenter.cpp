@@ -20,11 +20,9 @@ constexpr Color Sparks = Color::FromRgb(0xffc531);
 } // namespace
 
 EnemyBossGoblinMachinePresenter::EnemyBossGoblinMachinePresenter(const EnemyBossSpawn& boss,
-                                                                 const EnemyBossGoblinMachineSettings& settings,
-                                                                 ShotFactor shotFactor)
+                                                                 const EnemyBossGoblinMachineSettings& settings)
     : EnemyBossPresenter(boss, settings),
       _settings(settings),
-      _shotFactor(std::move(shotFactor)),
       _machine(dynamic_cast<EnemyBossGoblinMachineView&>(boss.View)),
       _bullets(InstantiateViewPool<GoblinMachineGatlingProjectileView>(_container, _machine.BulletProjectileView, 0,
                                                                        true, &boss.Model)),
@@ -89,7 +87,7 @@ Task<> EnemyBossGoblinMachinePresenter::FireBullet(int shot) {
     GoblinMachineGatlingProjectileView& bullet = _bullets.Spawn(Model(), position, rotation);
     _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingShot);
     _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingClip);
-    co_await bullet.Shoot(_settings.GatlingProjectileSpeed, ShotDamage(_settings.GatlingProjectileDamagePercentage));
+    co_await bullet.Shoot(_settings.GatlingProjectileSpeed, _settings.GatlingProjectileDamagePercentage);
     _bullets.Despawn(bullet);
 }
 
@@ -98,7 +96,7 @@ Task<> EnemyBossGoblinMachinePresenter::FireRocket() {
     GoblinMachineRocketProjectileView& rocket = _rockets.Spawn(Model(), position, rotation);
     _audio.PlaySfx(SfxClipType::GoblinMachineRocketLauncher);
     co_await rocket.Shoot(_settings.RocketProjectileSpeed, _settings.RocketProjectileDuration,
-                          _settings.BurningAreaDuration, ShotDamage(_settings.RocketProjectileDamagePercentage));
+                          _settings.BurningAreaDuration, _settings.RocketProjectileDamagePercentage);
     _rockets.Despawn(rocket);
 }
 

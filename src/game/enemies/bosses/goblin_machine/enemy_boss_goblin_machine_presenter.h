@@ -5,8 +5,6 @@
 #include "game/enemies/bosses/enemy_boss_settings.h"
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_view.h"
 
-#include <functional>
-
 namespace brackwold {
 
 class GoblinMachineGatlingProjectileView;
@@ -48,12 +46,7 @@ struct EnemyBossGoblinMachineSettings : EnemyBossSettings {
 /// behind a shield until the crew that it lets out is dead.
 class EnemyBossGoblinMachinePresenter final : public EnemyBossPresenter {
 public:
-    /// Each shot's share of the hero's health is multiplied by the factor as it is fired; none is 1. The boss event
-    /// makes the shots stronger so with every health bar that the hero breaks.
-    using ShotFactor = std::function<float()>;
-
-    EnemyBossGoblinMachinePresenter(const EnemyBossSpawn& boss, const EnemyBossGoblinMachineSettings& settings,
-                                    ShotFactor shotFactor = {});
+    EnemyBossGoblinMachinePresenter(const EnemyBossSpawn& boss, const EnemyBossGoblinMachineSettings& settings);
 
 private:
     using Gun = EnemyBossGoblinMachineView::Gun;
@@ -69,12 +62,10 @@ private:
     Task<> FireRocket();
     Task<> ShieldAndSpawnReinforcements();
     void SetPlanted(bool isPlanted);
-    float ShotDamage(float percentage) const { return _shotFactor ? percentage * _shotFactor() : percentage; }
 
     Container& _container = Inject();
     IEnemySpawner& _spawner = Inject();
     const EnemyBossGoblinMachineSettings& _settings;
-    ShotFactor _shotFactor;
     EnemyBossGoblinMachineView& _machine;
     /// What is still on the field goes with the pools, when the model ends.
     IViewPool<GoblinMachineGatlingProjectileView>& _bullets;

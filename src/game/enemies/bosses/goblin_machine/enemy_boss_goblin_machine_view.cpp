@@ -31,6 +31,12 @@ void EnemyBossGoblinMachineView::SetAnimation(std::string_view clip) {
     Animation().GetRig().Play(clip, true, DefaultTrackIndex);
 }
 
+void EnemyBossGoblinMachineView::SetIdle() {
+    _gatlingGunLaser->SetActive(false);
+    _rocketLauncherLaser->SetActive(false);
+    Animation().GetRig().State().ClearTrack(DefaultTrackIndex);
+}
+
 void EnemyBossGoblinMachineView::Aim(Gun gun, std::optional<Vec2> target) {
     Animation().GetRig().PinBone(gun == Gun::Gatling ? "gatling_target" : "launcher_target", target);
 }
@@ -67,6 +73,7 @@ Task<> EnemyBossGoblinMachineView::Die() {
     SetAnimation(Animations::Vulnerable);
     SetObstacleEnabled(false);
     _shieldRoot->SetActive(false);
+    SetStunned(false);
     return EnemyView::Die();
 }
 

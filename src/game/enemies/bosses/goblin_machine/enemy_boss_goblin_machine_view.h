@@ -9,7 +9,7 @@ namespace brackwold {
 class EnemyBossGoblinMachineView final : public EnemyView {
 public:
     COMPONENT(EnemyBossGoblinMachineView, RocketProjectileView, BulletProjectileView, _electricChargeRoot,
-              _obstacleRoot, _shieldRoot, _reinforcementsSpawnPoint, _gatlingGunLaser, _rocketLauncherLaser);
+              _obstacleRoot, _shieldRoot, _reinforcementsSpawnPoint, _gatlingGunLaser, _rocketLauncherLaser, _stunned);
 
     struct Animations {
         static constexpr std::string_view Vibrate = "vibrate";
@@ -32,6 +32,8 @@ public:
 
     /// Loops the clip. A gun's laser sight is on for as long as its aiming clip plays.
     void SetAnimation(std::string_view clip);
+    /// Only shakes.
+    void SetIdle();
     /// With no target the gun points ahead.
     void Aim(Gun gun, std::optional<Vec2> target);
     /// The gatling's shots take its barrels in turn.
@@ -43,6 +45,7 @@ public:
     /// A shield shows while it cannot be hit.
     void SetDamageable(bool isDamageable);
     void SetEnraged(bool isEnraged);
+    void SetStunned(bool isStunned) { _stunned->SetActive(isStunned); }
     Task<> Die() override;
 
     TemplateRef RocketProjectileView;
@@ -58,6 +61,7 @@ private:
     Node* _reinforcementsSpawnPoint = nullptr;
     Node* _gatlingGunLaser = nullptr;
     Node* _rocketLauncherLaser = nullptr;
+    Node* _stunned = nullptr;
 };
 
 } // namespace brackwold

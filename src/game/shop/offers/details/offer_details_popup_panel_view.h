@@ -135,8 +135,9 @@ private:
     COMPONENT(OfferDetailsPopupPanelView, _raycastBlockerImage, _backgroundBottom, _backgroundBottomGradient,
               _colorizedBackgroundFrame, _backgroundTop, _header, _layoutGroup, _offerImageBackground, _offerTitle,
               _offerImage, _offerDescription, _offerTimer, _offerValue, _valueText, _banner, _bannerText, _particlesFx,
-              _verticalRewardView, _alternateContentBg, _alternateContentText, _piggyBankOfferDetailsView, _talentsOfferDetails, _talentViews,
-              _jewelsOfferDetails, _jewelViews, _buyButton, _footerText, _infoButton);
+              _verticalRewardView, _alternateContentBg, _alternateContentText, _piggyBankOfferDetailsView,
+              _talentsOfferDetails, _talentViews, _jewelsOfferDetails, _jewelViews, _buyButton, _footerText,
+              _infoButton);
 };
 
 } // namespace brackwold

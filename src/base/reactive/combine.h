@@ -37,7 +37,8 @@ auto CombineLatest(Function combine, const Observable<Ts>&... streams) {
         const Result result = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             return combine(*static_cast<const Ts*>(values[Index])...);
         }(std::index_sequence_for<Ts...>());
-        out.Next(&result);
+        // A sink takes its value through an untyped pointer, the value being a pointer or not.
+        out.Next(static_cast<const void*>(&result));
     });
 }
 

@@ -97,7 +97,7 @@ std::unique_ptr<Cell> MakeCell() {
     struct CellOf final : Cell {
         std::optional<T> Value;
         void Store(const void* value) override { Value.emplace(T(*static_cast<const T*>(value))); }
-        const void* Get() const override { return Value ? &*Value : nullptr; }
+        const void* Get() const override { return Value ? static_cast<const void*>(&*Value) : nullptr; }
     };
     return std::unique_ptr<Cell>(new CellOf);
 }

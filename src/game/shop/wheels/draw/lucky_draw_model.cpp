@@ -3,6 +3,7 @@
 #include "backend/protocol/backend_paths.h"
 #include "base/random/i_random.h"
 #include "base/reactive/combine.h"
+#include "game/app/notifications/i_push_notification_service.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/app/time/i_countdown_timer.h"
 #include "game/app/time/i_dispatcher.h"
@@ -93,6 +94,8 @@ bool LuckyDrawModel::ChapterReached() const {
 }
 
 void LuckyDrawModel::InitializeFeature() {
+    // The player is back: the warning of the draw's last day is planned again, if still due, when they next leave.
+    _pushNotifications.Cancel(PushNotificationType::LuckyDrawExpiresIn24Hours);
     Merge(_serverTime.LastReceivedTime().AsUnit().Skip(1), _dispatcher.OnApplicationPauseExit(), OnConfigOverride(),
           static_cast<const Observable<Unit>&>(_initialized))
         .Subscribe([this] { RefreshActivity(); })

@@ -16,6 +16,7 @@ class IHeroFeatureModel;
 class ILocalInboxPersistence;
 class ILuckyDrawPersistence;
 class IProgressPersistence;
+class IPushNotificationScheduler;
 class IScalableRewardsCalculator;
 class IServerTimeProvider;
 class ItemCatalog;
@@ -82,6 +83,7 @@ private:
     PreferencesManager& _preferences = Inject();
     ILocalInboxPersistence* _inbox = InjectOptional();
     IDispatcher& _dispatcher = Inject();
+    IPushNotificationScheduler& _pushNotifications = Inject();
     IDisposer& _disposer = Inject();
     ICountdownTimerFactory& _timers = Inject();
     ICountdownTimer& _timer;

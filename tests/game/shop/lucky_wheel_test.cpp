@@ -1,3 +1,4 @@
+#include "engine/device/local_store.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
@@ -17,9 +18,22 @@ namespace {
 
 class LuckyWheelTest : public GameTest {
 protected:
+    static constexpr int WheelOffer = 360;
+
     bool Shown(std::string_view node) const {
         const Node* found = Find(node);
         return found && found->IsActive();
+    }
+
+    IIapPackageModel* Offer(int id) const {
+        for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+            if (model->Definition().Id() == id)
+                return model;
+        return nullptr;
+    }
+
+    std::int64_t RareTokens() const {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value();
     }
 };
 
@@ -46,15 +60,11 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
 // Bought in one event and settled by the store in the next, the offer counts as bought where it was bought: recorded
 // in the event current at delivery, it was withdrawn from an event that had not sold it.
 TEST_F(LuckyWheelTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoughtIn) {
-    constexpr int WheelOffer = 360;
     Play("chapter 4 \n restart \n wait 2");
     auto& wheel = Resolve<ILuckyWheelNormalModel>();
     ASSERT_TRUE(wheel.IsActive().Value());
     const int bought = wheel.Id();
-    IIapPackageModel* offer = nullptr;
-    for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
-        if (model->Definition().Id() == WheelOffer)
-            offer = model;
+    IIapPackageModel* offer = Offer(WheelOffer);
     ASSERT_NE(offer, nullptr);
     Play("store deferred");
     offer->InitiatePurchase();
@@ -62,12 +72,39 @@ TEST_F(LuckyWheelTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoug
     ASSERT_TRUE(wheel.IsActive().Value());
     ASSERT_NE(wheel.Id(), bought);
     Play("store settle \n wait 2");
-    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value(), 20);
+    EXPECT_EQ(RareTokens(), 20);
     EXPECT_FALSE(wheel.OfferBought(WheelOffer)) << "the event now current has sold nothing";
     EXPECT_TRUE(offer->AvailableForPurchase().Value());
     Play("clock -7d \n wait 2");
     ASSERT_EQ(wheel.Id(), bought);
     EXPECT_TRUE(wheel.OfferBought(WheelOffer));
+}
+
+// Paid while the game was closing, the offer is delivered at the next launch, which finds the next event current: its
+// tokens are not wiped by that event's start, and it counts as bought in the event that sold it, which the savegame
+// remembers across the launch.
+TEST_F(LuckyWheelTest, AWheelOfferDeliveredAtTheNextLaunchKeepsItsTokensAndItsEvent) {
+    Play("chapter 4 \n restart \n wait 2");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.IsActive().Value());
+    const int bought = wheel.Id();
+    IIapPackageModel* offer = Offer(WheelOffer);
+    ASSERT_NE(offer, nullptr);
+    Play("store deferred");
+    offer->InitiatePurchase();
+    Play("wait 1");
+    // Paid as the game closes: the next start is the first to hear of it.
+    Resolve<LocalStore>().SettleDeferred();
+    Restart(TimeSpan::FromDays(7));
+    Play("wait 2");
+    auto& relaunched = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(relaunched.IsActive().Value());
+    ASSERT_NE(relaunched.Id(), bought);
+    EXPECT_EQ(RareTokens(), 20);
+    EXPECT_FALSE(relaunched.OfferBought(WheelOffer));
+    Play("clock -7d \n wait 2");
+    ASSERT_EQ(relaunched.Id(), bought);
+    EXPECT_TRUE(relaunched.OfferBought(WheelOffer));
 }
 
 // While the event runs, some slices of a normal run's ground hold a token crystal; a token picked up is paid with the

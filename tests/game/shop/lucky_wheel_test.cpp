@@ -1,3 +1,4 @@
+#include "engine/device/local_store.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
@@ -12,14 +13,51 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace brackwold {
 namespace {
 
 class LuckyWheelTest : public GameTest {
 protected:
+    static constexpr int WheelOffer = 360;
+
     bool Shown(std::string_view node) const {
         const Node* found = Find(node);
         return found && found->IsActive();
+    }
+
+    IIapPackageModel& Offer(int id) const {
+        for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
+            if (model->Definition().Id() == id)
+                return *model;
+        throw std::runtime_error("No offer " + std::to_string(id));
+    }
+
+    /// Begins the wheel offer's purchase in the current event, which the store holds back; gives that event.
+    int BeginDeferredOfferPurchase() {
+        Play("chapter 4 \n restart \n wait 2");
+        auto& wheel = Resolve<ILuckyWheelNormalModel>();
+        EXPECT_TRUE(wheel.IsActive().Value());
+        Play("store deferred");
+        Offer(WheelOffer).InitiatePurchase();
+        Play("wait 1");
+        return wheel.Id();
+    }
+
+    /// Delivered in a later event, the offer pays its tokens there and counts as bought in the event that sold it:
+    /// recorded in the event current at delivery, it was withdrawn from an event that had not sold it.
+    void ExpectPaidNowAndCountedIn(int bought) {
+        auto& wheel = Resolve<ILuckyWheelNormalModel>();
+        ASSERT_TRUE(wheel.IsActive().Value());
+        ASSERT_NE(wheel.Id(), bought);
+        EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value(), 20);
+        EXPECT_FALSE(wheel.OfferBought(WheelOffer)) << "the event now current has sold nothing";
+        EXPECT_TRUE(Offer(WheelOffer).AvailableForPurchase().Value());
+        Play("clock -7d \n wait 2");
+        ASSERT_EQ(wheel.Id(), bought);
+        EXPECT_TRUE(wheel.OfferBought(WheelOffer));
     }
 };
 
@@ -43,31 +81,21 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
     EXPECT_FALSE(wheel.ShouldShowPopup());
 }
 
-// Bought in one event and settled by the store in the next, the offer counts as bought where it was bought: recorded
-// in the event current at delivery, it was withdrawn from an event that had not sold it.
+// Settled by the store in the next event.
 TEST_F(LuckyWheelTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoughtIn) {
-    constexpr int WheelOffer = 360;
-    Play("chapter 4 \n restart \n wait 2");
-    auto& wheel = Resolve<ILuckyWheelNormalModel>();
-    ASSERT_TRUE(wheel.IsActive().Value());
-    const int bought = wheel.Id();
-    IIapPackageModel* offer = nullptr;
-    for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
-        if (model->Definition().Id() == WheelOffer)
-            offer = model;
-    ASSERT_NE(offer, nullptr);
-    Play("store deferred");
-    offer->InitiatePurchase();
-    Play("wait 1 \n clock +7d \n wait 2");
-    ASSERT_TRUE(wheel.IsActive().Value());
-    ASSERT_NE(wheel.Id(), bought);
-    Play("store settle \n wait 2");
-    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value(), 20);
-    EXPECT_FALSE(wheel.OfferBought(WheelOffer)) << "the event now current has sold nothing";
-    EXPECT_TRUE(offer->AvailableForPurchase().Value());
-    Play("clock -7d \n wait 2");
-    ASSERT_EQ(wheel.Id(), bought);
-    EXPECT_TRUE(wheel.OfferBought(WheelOffer));
+    const int bought = BeginDeferredOfferPurchase();
+    Play("clock +7d \n wait 2 \n store settle \n wait 2");
+    ExpectPaidNowAndCountedIn(bought);
+}
+
+// Settled as the game closes and delivered at the next launch, which finds the next event current: its tokens are not
+// wiped by that event's start, and the savegame remembers the event that sold it across the launch.
+TEST_F(LuckyWheelTest, AWheelOfferDeliveredAtTheNextLaunchKeepsItsTokensAndItsEvent) {
+    const int bought = BeginDeferredOfferPurchase();
+    Resolve<LocalStore>().SettleDeferred();
+    Restart(TimeSpan::FromDays(7));
+    Play("wait 2");
+    ExpectPaidNowAndCountedIn(bought);
 }
 
 // While the event runs, some slices of a normal run's ground hold a token crystal; a token picked up is paid with the

@@ -16,8 +16,6 @@ struct LuckyWheelMegaThemeConfig;
 /// gems; ten spins cost ten tickets, the missing ones bought with gems.
 class ILuckyWheelMegaModel : public ILuckyWheelModel {
 public:
-    static constexpr int SpinMultipleAmount = 10;
-
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
 
     virtual const LuckyWheelMegaSettings& CurrentSettings() const = 0;

@@ -15,6 +15,9 @@ struct LuckyWheelBaseThemeConfig;
 /// What both wheels answer while an event is current; the panels read them only while the wheel is active.
 class ILuckyWheelModel {
 public:
+    /// The spins of a batch, on either wheel.
+    static constexpr int SpinMultipleAmount = 10;
+
     virtual ~ILuckyWheelModel() = default;
 
     /// The event last found running; none before the first.

@@ -19,8 +19,6 @@ struct LuckyWheelNormalThemeConfig;
 /// spin of the day, or one rare token, or gems; ten spins cost rare tokens, topped up with gems.
 class ILuckyWheelNormalModel : public ILuckyWheelModel {
 public:
-    static constexpr int SpinMultipleAmount = 10;
-
     virtual const ReactiveProperty<bool>& IsActive() const = 0;
     /// The crystal that holds a token, while the event is active.
     virtual TemplateRef BreakableItemTemplate() const = 0;

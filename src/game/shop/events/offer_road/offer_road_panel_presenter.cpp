@@ -1,6 +1,6 @@
 #include "game/shop/events/offer_road/offer_road_panel_presenter.h"
 
-#include "base/tasks/waits.h"
+#include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
@@ -17,41 +17,8 @@
 
 namespace brackwold {
 
-namespace {
-
-std::string TranslateOr(const std::string& key, std::string_view fallback) {
-    return HasTranslation(key) ? Translate(key) : Translate(fallback);
-}
-
-} // namespace
-
-void OfferRoadPanelPresenter::Initialize() {
-    // A panel left open on an ended event would pay into nothing, or into the next event.
-    _model.IsActive().IfFalse().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
-    _model.CurrentEventId().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
-}
-
-bool OfferRoadPanelPresenter::IsStale() const {
-    return !_model.IsActive().Value() || _model.CurrentEventId().Value() != _builtEventId;
-}
-
-Task<> OfferRoadPanelPresenter::CloseWhenStale() {
-    // A panel that is still opening drops a request to close.
-    while (IsAnimating())
-        co_await NextFrame();
-    if (IsOpen() && IsStale())
-        co_await CloseAsync();
-}
-
 bool OfferRoadPanelPresenter::ShouldShowPopup() const {
     return _model.ShouldShowPopup();
-}
-
-Task<> OfferRoadPanelPresenter::OpenAsync() {
-    if (!_model.CurrentEvent())
-        co_return;
-    _model.SetHasSeenPanel();
-    co_await PanelPresenter::OpenAsync();
 }
 
 void OfferRoadPanelPresenter::OnBeforeOpen() {
@@ -106,8 +73,7 @@ void OfferRoadPanelPresenter::BuildRoad() {
         button.OnButtonClickedNonInteractable().Subscribe([this] { ShowNotYetUnlockedToaster(); }).AddTo(_roadDisposer);
     }
     _model.CurrentRewardLevel().Subscribe([this](int level) { SetRewardsCollected(level); }).AddTo(_roadDisposer);
-    view.SetLoca(TranslateOr(event.Visuals.HeaderLocaKey, "offer_road_fallback_header"),
-                 TranslateOr(event.Visuals.ExplainerLocaKey, "offer_road_fallback_explainer"));
+    ShowTexts(event.Visuals);
     _model.SecondsLeft().Subscribe([this](double seconds) { View().SetTimeLeft(seconds); }).AddTo(_roadDisposer);
 }
 
@@ -132,10 +98,6 @@ void OfferRoadPanelPresenter::OnPurchaseClicked(int purchaseIndex, const OfferRo
     case OfferRoadPurchaseType::Iap: _model.InitiatePurchase(purchaseIndex); return;
     }
     throw std::out_of_range("purchaseType");
-}
-
-void OfferRoadPanelPresenter::ShowNotYetUnlockedToaster() {
-    _toaster.Show(Translate("offer_road_not_yet_unlocked_message"), 3);
 }
 
 void OfferRoadPanelPresenter::SetRewardsCollected(int currentLevel) {

@@ -1,6 +1,5 @@
 #include "game/shop/events/treasure_road/endless_treasure_road_panel_presenter.h"
 
-#include "base/tasks/waits.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
@@ -16,38 +15,6 @@
 #include <stdexcept>
 
 namespace brackwold {
-
-namespace {
-
-std::string TranslateOr(const std::string& key, std::string_view fallback) {
-    return HasTranslation(key) ? Translate(key) : Translate(fallback);
-}
-
-} // namespace
-
-void EndlessTreasureRoadPanelPresenter::Initialize() {
-    _model.IsActive().IfFalse().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
-    _model.CurrentEventId().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(Lifetime());
-}
-
-bool EndlessTreasureRoadPanelPresenter::IsStale() const {
-    return !_model.IsActive().Value() || _model.CurrentEventId().Value() != _shownEventId;
-}
-
-Task<> EndlessTreasureRoadPanelPresenter::CloseWhenStale() {
-    // A panel that is still opening drops a request to close.
-    while (IsAnimating())
-        co_await NextFrame();
-    if (IsOpen() && IsStale())
-        co_await CloseAsync();
-}
-
-Task<> EndlessTreasureRoadPanelPresenter::OpenAsync() {
-    if (!_model.IsActive().Value() || !_model.CurrentEvent())
-        co_return;
-    _model.SetHasSeenPanel();
-    co_await PanelPresenter::OpenAsync();
-}
 
 void EndlessTreasureRoadPanelPresenter::InitializeView() {
     EndlessTreasureRoadPanelView& view = View();
@@ -94,8 +61,7 @@ void EndlessTreasureRoadPanelPresenter::UpdateAll() {
     _shownEventId = event.Id;
     View().SetMainImage(event.Visuals.MainImage);
     UpdateRewardsView();
-    View().SetLoca(TranslateOr(event.Visuals.HeaderLocaKey, "offer_road_fallback_header"),
-                   TranslateOr(event.Visuals.ExplainerLocaKey, "offer_road_fallback_explainer"));
+    ShowTexts(event.Visuals);
 }
 
 void EndlessTreasureRoadPanelPresenter::UpdateRewardsView() {
@@ -177,10 +143,6 @@ void EndlessTreasureRoadPanelPresenter::OnPurchaseClicked(int purchaseIndex, con
     case EndlessTreasureRoadPurchaseType::Iap: _model.InitiatePurchase(purchaseIndex); return;
     }
     throw std::out_of_range("purchaseType");
-}
-
-void EndlessTreasureRoadPanelPresenter::ShowNotYetUnlockedToaster() {
-    _toaster.Show(Translate("offer_road_not_yet_unlocked_message"), 3);
 }
 
 } // namespace brackwold

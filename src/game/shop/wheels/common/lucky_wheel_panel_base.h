@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/format/format_text.h"
 #include "base/inject/container.h"
 #include "base/tasks/task.h"
 #include "game/app/app_config.h"
@@ -42,9 +43,10 @@ void CloseWhenEventEnds(TPresenter& presenter, const ReactiveProperty<bool>& act
         .AddTo(lifetime);
 }
 
-/// What both wheel screens do alike around their wheel: the buttons and milestones wired to the spin run, the
-/// reward targets while open, the question before gems buy what tokens cannot, and the paid and granted spins. A
-/// screen says how it pays and labels its spins; the panel belongs to a running event and closes when it ends.
+/// What both wheel screens do alike around their wheel: the buttons and milestones wired to the spin run, what each
+/// event sets up, the reward targets while open, the question before gems buy what tokens cannot, the paid and granted
+/// single spin and the batch of ten. A screen says how it pays and labels its single spin; the panel belongs to a
+/// running event and closes when it ends.
 ///
 /// TView has `HudResources()`; a screen names its wheel, model and currency through the hooks below.
 template <class TView>
@@ -53,19 +55,24 @@ public:
     void Initialize() override { CloseWhenEventEnds(*this, WheelActive(), this->Lifetime()); }
 
 protected:
-    /// The wheel's own kind of transaction, for a spin's payment and payout.
-    using SpinTransaction = std::function<TransactionData(const ItemList& payment, const ItemList& payout)>;
-
     virtual LuckyWheelView& Wheel() = 0;
     virtual ILuckyWheelModel& WheelModel() const = 0;
     virtual const ReactiveProperty<bool>& WheelActive() const = 0;
     /// Where the wheel's currency flies to, and which currency that is.
     virtual std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const = 0;
-    /// Each time an event becomes active under the panel.
-    virtual void SetupForEvent() = 0;
+    /// The kind of the wheel's offers in the catalogue, for the offer's bubble on the wheel.
+    virtual IapType OfferKind() const = 0;
+    /// The wheel's own kind of transaction, for a spin's payment and payout.
+    virtual TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const = 0;
+    /// The name of the wheel's currency, and the icon that the question shows when gems buy spins.
+    virtual std::string WheelCurrencyName() const = 0;
+    virtual SpriteRef GemQuestionIcon() const = 0;
+    /// Each time an event becomes active under the panel: the theme's face and the single spin's button.
+    virtual void SetupEventFace(IDisposer& eventLifetime) = 0;
     virtual void OpenInfo() = 0;
     virtual void OnSpinOnceClicked() = 0;
-    virtual void OnSpinMultipleClicked() = 0;
+    /// Counts a spin of a batch besides the event's spins.
+    virtual void OnBatchSpin() {}
 
     /// Builds the spin run and wires the wheel's buttons; a milestone pays through `bonusTransaction`.
     void InitializeWheel(std::function<TransactionData(ItemList)> bonusTransaction) {
@@ -131,20 +138,12 @@ protected:
 
     /// One spin, paid and granted in one transaction before the wheel turns; nothing happens if the payment is short.
     /// `onSpin` counts what the spin counts besides the event's spins.
-    Task<> SpinOncePaying(ItemDto payment, SpinTransaction transaction, std::function<void()> onSpin) {
+    Task<> SpinOncePaying(ItemDto payment, std::function<void()> onSpin) {
         if (!_transactions.CanProcessPayment(_catalog.GetItem(payment.Id).Item.CurrencyType, payment.Amount))
             co_return;
         auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(1, onSpin);
-        const ItemList granted = _transactions.Process(transaction({payment}, rewards));
+        const ItemList granted = _transactions.Process(SpinTransaction({payment}, rewards));
         co_await _run->PerformAndPresent(targets, false, granted);
-    }
-
-    /// A batch of spins; a hero won twice pays the sector's alternative the second time.
-    Task<> SpinMultiplePaying(int amount, ItemList payment, SpinTransaction transaction, std::function<void()> onSpin) {
-        auto [rewards, targets] = _run->GenerateRewardsAndSpinTargets(amount, onSpin);
-        const ItemList mapped = MapRepeatedHeroes(rewards, WheelModel().BaseSettings()->Rewards, _catalog, _heroes);
-        const ItemList granted = _transactions.Process(transaction(payment, mapped), true, true, false);
-        co_await _run->PerformAndPresent(targets, true, granted);
     }
 
     LuckyWheelSpinRun& Run() const { return *_run; }
@@ -160,7 +159,56 @@ protected:
     Container& _container = Inject();
 
 private:
+    /// What every event sets alike: the batch's button, the time left, the offer's bubble and the milestones.
+    void SetupForEvent() {
+        _eventDisposer.Clear();
+        LuckyWheelView& wheel = Wheel();
+        ILuckyWheelModel& model = WheelModel();
+        const CurrencyType currency = WheelCurrencyTarget().second;
+        _run->UpdateRewardVisuals();
+        SetupEventFace(_eventDisposer);
+        wheel.SpinMultipleButton().SetText(std::to_string(model.SpinMultipleCost()));
+        wheel.SetSpinMultipleLabelText(FormatText(ScriptLocalization::spin_x(), ILuckyWheelModel::SpinMultipleAmount));
+        wheel.SetSpinMultipleCurrencyIcon(_catalog.GetCurrencyConfig(currency).Icon);
+        model.SecondsLeft()
+            .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
+            .AddTo(_eventDisposer);
+        _run->SetupOfferBubble(OfferKind(), model.CurrentBaseTheme().OfferBubble, _eventDisposer);
+        _run->UpdateSpinBonuses();
+    }
+
+    /// Ten spins for the wheel's currency; each one that is missing costs one spin's gem price, asked first, and what
+    /// the player holds by the answer is paid with it.
+    void OnSpinMultipleClicked() {
+        const std::int64_t cost = WheelModel().SpinMultipleCost();
+        const CurrencyType currency = WheelCurrencyTarget().second;
+        const std::int64_t held = _currencies.GetCurrency(currency).Value();
+        if (held >= cost) {
+            SpinMultiple(0, cost).Forget();
+            return;
+        }
+        const std::int64_t missing = cost - held;
+        const std::int64_t gemPrice = WheelModel().BaseSettings()->SpinPurchasePrice * missing;
+        AskToBuyWithGems(FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing, WheelCurrencyName(),
+                                    ILuckyWheelModel::SpinMultipleAmount),
+                         gemPrice, GemQuestionIcon(), [this, gemPrice, currency] {
+                             SpinMultiple(gemPrice, _currencies.GetCurrency(currency).Value()).Forget();
+                         });
+    }
+
+    /// A batch of spins; a hero won twice pays the sector's alternative the second time.
+    Task<> SpinMultiple(std::int64_t gemPayment, std::int64_t currencyPayment) {
+        const ItemList payment = {_catalog.Currency(WheelCurrencyTarget().second, currencyPayment),
+                                  _catalog.Currency(CurrencyType::Gems, gemPayment)};
+        auto [rewards, targets] =
+            _run->GenerateRewardsAndSpinTargets(ILuckyWheelModel::SpinMultipleAmount, [this] { OnBatchSpin(); });
+        const ItemList mapped = MapRepeatedHeroes(rewards, WheelModel().BaseSettings()->Rewards, _catalog, _heroes);
+        const ItemList granted = _transactions.Process(SpinTransaction(payment, mapped), true, true, false);
+        co_await _run->PerformAndPresent(targets, true, granted);
+    }
+
     LuckyWheelSpinRun* _run = nullptr;
+    TransientDisposer _eventDisposer{this->Lifetime()};
 };
 
 /// A wheel's page of where its currency comes from, with the way to the drop rates. It closes when the event ends.

@@ -37,10 +37,6 @@ namespace {
 
 constexpr CurrencyType Ticket = CurrencyType::EventMegaLuckyWheelTicket;
 
-TransactionData Transaction(const ItemList& payment, const ItemList& payout) {
-    return TransactionData::MegaLuckyWheel(payment, payout);
-}
-
 } // namespace
 
 void LuckyWheelMegaPanelView::SetQuestNotificationCount(int count) {
@@ -108,24 +104,27 @@ void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
     _questPage->Open();
 }
 
-void LuckyWheelMegaPanelPresenter::SetupForEvent() {
-    _eventDisposer.Clear();
+TransactionData LuckyWheelMegaPanelPresenter::SpinTransaction(const ItemList& payment, const ItemList& payout) const {
+    return TransactionData::MegaLuckyWheel(payment, payout);
+}
+
+std::string LuckyWheelMegaPanelPresenter::WheelCurrencyName() const {
+    return ToCurrencyName(Ticket);
+}
+
+SpriteRef LuckyWheelMegaPanelPresenter::GemQuestionIcon() const {
+    return _catalog.GetCurrencyConfig(Ticket).Icon;
+}
+
+// The single spin's ticket price follows the day's spins.
+void LuckyWheelMegaPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
     LuckyWheelView& wheel = View().WheelPage();
-    Run().UpdateRewardVisuals();
+    wheel.SetSprites(_model.CurrentTheme(), _model.CurrentTheme().WheelSprite);
     Merge(_model.Tickets().AsUnit(), _serverTime.LastReceivedTime().AsUnit())
         .Subscribe([this] { RefreshOnceButton(); })
-        .AddTo(_eventDisposer);
+        .AddTo(eventLifetime);
     wheel.SetSpinOnceLabelText(FormatText(ScriptLocalization::spin_x(), 1));
     wheel.SetSpinOnceCurrencyIcon(_catalog.GetCurrencyConfig(Ticket).Icon);
-    wheel.SpinMultipleButton().SetText(std::to_string(_model.SpinMultipleCost()));
-    wheel.SetSpinMultipleLabelText(FormatText(ScriptLocalization::spin_x(), ILuckyWheelMegaModel::SpinMultipleAmount));
-    wheel.SetSpinMultipleCurrencyIcon(_catalog.GetCurrencyConfig(Ticket).Icon);
-    wheel.SetSprites(_model.CurrentTheme(), _model.CurrentTheme().WheelSprite);
-    _model.SecondsLeft()
-        .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
-        .AddTo(_eventDisposer);
-    Run().SetupOfferBubble(IapType::MegaLuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
-    Run().UpdateSpinBonuses();
 }
 
 void LuckyWheelMegaPanelPresenter::RefreshOnceButton() {
@@ -138,24 +137,7 @@ void LuckyWheelMegaPanelPresenter::OnSpinOnceClicked() {
         return;
     }
     AskToBuyWithGems(ScriptLocalization::event_lucky_wheel_buy_spin(), _model.CurrentSettings().SpinPurchasePrice,
-                     _catalog.GetCurrencyConfig(Ticket).Icon, [this] { SpinOnce(SpinType::Gems).Forget(); });
-}
-
-void LuckyWheelMegaPanelPresenter::OnSpinMultipleClicked() {
-    const std::int64_t cost = _model.SpinMultipleCost();
-    const std::int64_t held = _model.Tickets().Value();
-    if (held >= cost) {
-        SpinMultiple(ILuckyWheelMegaModel::SpinMultipleAmount, 0, cost).Forget();
-        return;
-    }
-    const std::int64_t missing = cost - held;
-    const std::int64_t gemPrice = _model.CurrentSettings().SpinPurchasePrice * missing;
-    AskToBuyWithGems(
-        FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing, ToCurrencyName(Ticket),
-                   ILuckyWheelMegaModel::SpinMultipleAmount),
-        gemPrice, _catalog.GetCurrencyConfig(Ticket).Icon, [this, gemPrice] {
-            SpinMultiple(ILuckyWheelMegaModel::SpinMultipleAmount, gemPrice, _model.Tickets().Value()).Forget();
-        });
+                     GemQuestionIcon(), [this] { SpinOnce(SpinType::Gems).Forget(); });
 }
 
 Task<> LuckyWheelMegaPanelPresenter::SpinOnce(SpinType paymentType) {
@@ -167,13 +149,11 @@ Task<> LuckyWheelMegaPanelPresenter::SpinOnce(SpinType paymentType) {
         break;
     default: throw std::out_of_range("paymentType");
     }
-    co_await SpinOncePaying(payment, Transaction, [this] { _model.IncreaseSpinCountToday(); });
+    co_await SpinOncePaying(payment, [this] { _model.IncreaseSpinCountToday(); });
 }
 
-Task<> LuckyWheelMegaPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment) {
-    co_await SpinMultiplePaying(
-        amount, {_catalog.Currency(Ticket, ticketPayment), _catalog.Currency(CurrencyType::Gems, gemPayment)},
-        Transaction, [this] { _model.IncreaseSpinCountToday(); });
+void LuckyWheelMegaPanelPresenter::OnBatchSpin() {
+    _model.IncreaseSpinCountToday();
 }
 
 void LuckyWheelMegaInfoPanelView::SetExplainerText(const std::string& text) {

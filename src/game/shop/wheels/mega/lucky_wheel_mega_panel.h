@@ -52,21 +52,23 @@ private:
     ILuckyWheelModel& WheelModel() const override;
     const ReactiveProperty<bool>& WheelActive() const override;
     std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
-    void SetupForEvent() override;
+    IapType OfferKind() const override { return IapType::MegaLuckyWheelOffer; }
+    TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const override;
+    std::string WheelCurrencyName() const override;
+    SpriteRef GemQuestionIcon() const override;
+    void SetupEventFace(IDisposer& eventLifetime) override;
     void OpenInfo() override;
     void OnSpinOnceClicked() override;
-    void OnSpinMultipleClicked() override;
+    void OnBatchSpin() override;
     void OpenWheelPage();
     void OpenQuestsPage();
     void RefreshOnceButton();
     Task<> SpinOnce(SpinType paymentType);
-    Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t ticketPayment);
 
     ILuckyWheelMegaModel& _model = Inject();
     IMegaLuckyWheelQuestPageModel& _questPageModel = Inject();
     ILuckyWheelMegaQuestPagePresenterFactory& _questPages = Inject();
     IServerTimeProvider& _serverTime = Inject();
-    TransientDisposer _eventDisposer{Lifetime()};
     LuckyWheelMegaQuestPagePresenter* _questPage = nullptr;
 };
 

@@ -34,10 +34,6 @@ namespace {
 constexpr CurrencyType Normal = CurrencyType::EventLuckyWheelCurrencyNormal;
 constexpr CurrencyType Rare = CurrencyType::EventLuckyWheelCurrencyRare;
 
-TransactionData Transaction(const ItemList& payment, const ItemList& payout) {
-    return TransactionData::EventLuckyWheel(payment, payout);
-}
-
 } // namespace
 
 void LuckyWheelNormalPanelPresenter::InitializeView() {
@@ -64,21 +60,22 @@ void LuckyWheelNormalPanelPresenter::OpenInfo() {
     Panels().Open<LuckyWheelInfoPanelView>();
 }
 
-void LuckyWheelNormalPanelPresenter::SetupForEvent() {
-    _eventDisposer.Clear();
-    LuckyWheelView& wheel = View().LuckyWheel();
-    Run().UpdateRewardVisuals();
-    SetupOnceButton();
-    SetupSpinMultipleButton();
-    wheel.SetSprites(_model.CurrentTheme(), {});
-    _model.SecondsLeft()
-        .Subscribe([&wheel](double seconds) { wheel.SetTimeLeft(Formatter::EndsIn(seconds, Color::White())); })
-        .AddTo(_eventDisposer);
-    Run().SetupOfferBubble(IapType::LuckyWheelOffer, _model.CurrentTheme().OfferBubble, _eventDisposer);
-    Run().UpdateSpinBonuses();
+TransactionData LuckyWheelNormalPanelPresenter::SpinTransaction(const ItemList& payment, const ItemList& payout) const {
+    return TransactionData::EventLuckyWheel(payment, payout);
 }
 
-void LuckyWheelNormalPanelPresenter::SetupOnceButton() {
+std::string LuckyWheelNormalPanelPresenter::WheelCurrencyName() const {
+    return Translate(_model.CurrentTheme().RareCurrencyLocaKey);
+}
+
+SpriteRef LuckyWheelNormalPanelPresenter::GemQuestionIcon() const {
+    return _model.CurrentTheme().RareEventCurrencyIcon;
+}
+
+// The single spin's button says what a press would take: normal tokens at the day's price, else one rare token, and
+// asks for more normal tokens once neither is held.
+void LuckyWheelNormalPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
+    View().LuckyWheel().SetSprites(_model.CurrentTheme(), {});
     const auto refresh = [this] {
         LuckyWheelView& wheel = View().LuckyWheel();
         const bool canSpin = _model.CanAffordNormalSpin() || _model.RareCurrency().Value() >= _model.PricePerSpinRare();
@@ -87,22 +84,13 @@ void LuckyWheelNormalPanelPresenter::SetupOnceButton() {
                     : FormatText(ScriptLocalization::collect_x(),
                                  Formatter::Currency(_model.PriceForNormalSpin(), Normal, true, false) + " " +
                                      Translate(_model.CurrentTheme().NormalCurrencyLocaKey)));
-        // The price that a press would take: normal tokens at the day's price, else one rare token.
         const bool payNormal = _model.CanAffordNormalSpin();
         const CurrencyType shown = payNormal ? Normal : Rare;
         const int price = payNormal ? _model.PriceForNormalSpin() : _model.PricePerSpinRare();
         wheel.SpinOnceButton().SetText(Formatter::Currency(price, shown, true, false));
         wheel.SetSpinOnceCurrencyIcon(_catalog.GetCurrencyConfig(shown).Icon);
     };
-    Merge(_model.NormalCurrency().AsUnit(), _model.RareCurrency().AsUnit()).Subscribe(refresh).AddTo(_eventDisposer);
-}
-
-void LuckyWheelNormalPanelPresenter::SetupSpinMultipleButton() {
-    LuckyWheelView& wheel = View().LuckyWheel();
-    wheel.SpinMultipleButton().SetText(std::to_string(_model.SpinMultipleCost()));
-    wheel.SetSpinMultipleLabelText(
-        FormatText(ScriptLocalization::spin_x(), ILuckyWheelNormalModel::SpinMultipleAmount));
-    wheel.SetSpinMultipleCurrencyIcon(_catalog.GetCurrencyConfig(Rare).Icon);
+    Merge(_model.NormalCurrency().AsUnit(), _model.RareCurrency().AsUnit()).Subscribe(refresh).AddTo(eventLifetime);
 }
 
 void LuckyWheelNormalPanelPresenter::OnSpinOnceClicked() {
@@ -118,24 +106,6 @@ void LuckyWheelNormalPanelPresenter::OnSpinOnceClicked() {
                      _model.CurrentTheme().RareEventCurrencyIcon, [this] { SpinOnce(SpinType::Gems).Forget(); });
 }
 
-void LuckyWheelNormalPanelPresenter::OnSpinMultipleClicked() {
-    const std::int64_t cost = _model.SpinMultipleCost();
-    const std::int64_t held = _model.RareCurrency().Value();
-    if (held >= cost) {
-        SpinMultiple(ILuckyWheelNormalModel::SpinMultipleAmount, 0, cost).Forget();
-        return;
-    }
-    // Each missing rare token costs one spin's gem price; what the player holds is paid at the answer.
-    const std::int64_t missing = cost - held;
-    const std::int64_t gemPrice = _model.CurrentSettings().SpinPurchasePrice * missing;
-    AskToBuyWithGems(
-        FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing,
-                   Translate(_model.CurrentTheme().RareCurrencyLocaKey), ILuckyWheelNormalModel::SpinMultipleAmount),
-        gemPrice, _model.CurrentTheme().RareEventCurrencyIcon, [this, gemPrice] {
-            SpinMultiple(ILuckyWheelNormalModel::SpinMultipleAmount, gemPrice, _model.RareCurrency().Value()).Forget();
-        });
-}
-
 // A single spin is charged what its button showed: the day's price in normal tokens, one spin's rare price, or the
 // gem price; the day's count rises only for normal tokens.
 Task<> LuckyWheelNormalPanelPresenter::SpinOnce(SpinType paymentType) {
@@ -148,16 +118,10 @@ Task<> LuckyWheelNormalPanelPresenter::SpinOnce(SpinType paymentType) {
         break;
     default: throw std::out_of_range("paymentType");
     }
-    co_await SpinOncePaying(payment, Transaction, [this, paymentType] {
+    co_await SpinOncePaying(payment, [this, paymentType] {
         if (paymentType == SpinType::Normal)
             _model.IncreaseNormalSpinCountToday();
     });
-}
-
-Task<> LuckyWheelNormalPanelPresenter::SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment) {
-    co_await SpinMultiplePaying(
-        amount, {_catalog.Currency(Rare, rarePayment), _catalog.Currency(CurrencyType::Gems, gemPayment)}, Transaction,
-        {});
 }
 
 void LuckyWheelInfoPanelView::SetEventBreakable(const SpriteRef& sprite) {

@@ -37,17 +37,16 @@ private:
     ILuckyWheelModel& WheelModel() const override;
     const ReactiveProperty<bool>& WheelActive() const override;
     std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
-    void SetupForEvent() override;
+    IapType OfferKind() const override { return IapType::LuckyWheelOffer; }
+    TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const override;
+    std::string WheelCurrencyName() const override;
+    SpriteRef GemQuestionIcon() const override;
+    void SetupEventFace(IDisposer& eventLifetime) override;
     void OpenInfo() override;
     void OnSpinOnceClicked() override;
-    void OnSpinMultipleClicked() override;
-    void SetupOnceButton();
-    void SetupSpinMultipleButton();
     Task<> SpinOnce(SpinType paymentType);
-    Task<> SpinMultiple(int amount, std::int64_t gemPayment, std::int64_t rarePayment);
 
     ILuckyWheelNormalModel& _model = Inject();
-    TransientDisposer _eventDisposer{Lifetime()};
 };
 
 class LuckyWheelInfoPanelView final : public PanelView {

@@ -6,6 +6,7 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
+#include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -249,6 +250,43 @@ TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnedOrNot, AdventureHeroTest, testing::Bool());
+
+// The hero panel shows the hero of the adventure that runs when it opens, not of the one that ran when it was made.
+TEST_F(AdventureGameTest, TheHeroPanelFollowsTheAdventureOfEachOpening) {
+    Play("chapter 16");
+    const auto openHeroTile = [this] {
+        const IAdventureConfig& map = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig();
+        const int row = map.GetHeroUnlockRow();
+        const auto& tiles = map.TileRows()[static_cast<std::size_t>(row)].Tiles;
+        const auto index = std::ranges::find_if(tiles, [](const AdventureTileSettings& tile) {
+                               return tile.TileType == AdventureTileType::HeroUnlock;
+                           }) - tiles.begin();
+        Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({row, static_cast<int>(index)},
+                                                             AdventureTileType::HeroUnlock, false);
+        Step(30);
+    };
+    openHeroTile();
+    Play("expect Barbarian \n key back \n clock +21d \n wait 3");
+    ASSERT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->Hero(), HeroId::Warlock);
+    openHeroTile();
+    Play("expect Warlock \n expect-no Barbarian");
+}
+
+// An adventure that ends with none after it leaves the open panel on the splash that says so, and the stage panel
+// that stayed open answers its play button with a toast rather than a run.
+TEST_F(AdventureGameTest, AnEndedAdventureShowsTheSplashAndRefusesPlay) {
+    Play("chapter 16");
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 2 \n tap tile1_1/button \n until playButton");
+    Progress().AdventureState().Set(AdventureStateType::Ended);
+    const std::int64_t tickets = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value();
+    Play("tap canEnterRoot/playButton \n expect No event is running \n wait 1 \n key back \n wait 1");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), tickets);
+    Progress().AdventureState().Set(AdventureStateType::NotAvailable);
+    Play("wait 1 \n expect No adventure right now");
+    EXPECT_TRUE(TakeErrors().empty());
+}
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
 // the inbox.

@@ -58,15 +58,29 @@ void ShowGate(Harness& game) {
     game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(FirstGate, AdventureTileType::TimeGate, CanSelect);
 }
 
+/// Both ads of the window watched on a running gate: the next one waits for the cooldown.
+void ShowGateAdCooldown(Harness& game) {
+    StandBeforeGate(game);
+    const DateTimeOffset now = game.Resolve<IServerTimeProvider>().LastReceivedTime().Value();
+    IAdventureGatePersistence& gate = game.Resolve<IAdventurePersistence>().CurrentGate();
+    gate.SetGateTimerStart(now - TimeSpan::FromHours(1), FirstGate);
+    gate.AddAdWatched(now);
+    gate.AddAdWatched(now);
+    game.Step(5);
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(FirstGate, AdventureTileType::TimeGate, true);
+}
+
 const Registered<PanelPicture> GateWaiting({"adventure_gate_waiting", ShowGate<-1>});
 const Registered<PanelPicture> GateUnlocking({"adventure_gate_unlocking", ShowGate<1>});
 const Registered<PanelPicture> GateReady({"adventure_gate_ready", ShowGate<9>});
+const Registered<PanelPicture> GateCooldown({"adventure_gate_ad_cooldown", ShowGateAdCooldown});
 const Registered<PanelPicture> GatePreview({"adventure_gate_preview", ShowGate<-1, false>});
 const Registered<PanelPicture> BehindGate({"adventure_behind_gate", StandBeforeGate});
 /// The dunes' first shrine, in row 7, reached; with a blessing taken, or seen from afar.
-template <bool Reached, bool Taken>
+template <bool Reached, bool Taken, AdventurePassType Pass = AdventurePassType::None>
 void ShowShrine(Harness& game) {
     ShowMap(game);
+    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(Pass);
     constexpr AdventureTileId Shrine{7, 0};
     auto& progress = game.Resolve<IAdventurePersistence>();
     if (Reached)
@@ -81,6 +95,8 @@ void ShowShrine(Harness& game) {
 
 const Registered<PanelPicture> ShrineOffers({"adventure_shrine", ShowShrine<true, false>});
 const Registered<PanelPicture> ShrineBought({"adventure_shrine_bought", ShowShrine<true, true>});
+const Registered<PanelPicture> ShrineDiamond({"adventure_shrine_diamond_free",
+                                             ShowShrine<true, false, AdventurePassType::Diamond>});
 const Registered<PanelPicture> ShrineFar({"adventure_shrine_out_of_reach", ShowShrine<false, false>});
 const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& game) {
                                               ShowShrine<true, true>(game);
@@ -141,6 +157,24 @@ const Registered<PanelPicture> HeroClaim({"adventure_hero_claim", [](Harness& ga
                                               game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
                                                   {55, 0}, AdventureTileType::HeroUnlock, true);
                                           }});
+const Registered<PanelPicture> HeroClaimed({"adventure_hero_claimed", [](Harness& game) {
+                                                ShowMap(game);
+                                                auto& progress = game.Resolve<IAdventurePersistence>();
+                                                const std::string id = progress.AdventureId().Value();
+                                                progress.UpdateProgress({55, 0}, 0, id, true);
+                                                progress.UpdateProgress({56, 0}, 0, id, false);
+                                                progress.SetHeroSaved();
+                                                game.Step(30);
+                                                game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
+                                                    {56, 0}, AdventureTileType::HeroUnlock, false);
+                                            }});
+/// The adventure past its end, before the next one's first server time: the map with no time left.
+const Registered<PanelPicture> Over({"adventure_ended", [](Harness& game) {
+                                         ShowMap(game);
+                                         game.Resolve<IAdventurePersistence>().AdventureState().Set(
+                                             AdventureStateType::Ended);
+                                         game.Step(5);
+                                     }});
 const Registered<PanelPicture> Ended({"adventure_no_event", [](Harness& game) {
                                           RunScript(game, "chapter 16");
                                           game.Resolve<IAdventurePersistence>().AdventureState().Set(

@@ -2,6 +2,7 @@
 
 #include "base/tasks/waits.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_tweens.h"
 #include "game/app/links/i_deep_link_service.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
@@ -27,6 +28,10 @@ class AdventureShrineOverviewPanelView;
 class PotionsPanelView;
 
 namespace {
+
+/// In canvas units: where the conquered flag falls from, and how far the tile gives as it lands.
+constexpr float FlagDropHeight = 400;
+constexpr float TilePunch = 12;
 
 bool IsAdventureLink(const DeepLink& link) {
     return !link.empty() && link.front() == AdventurePanelPresenter::AdventureMode;
@@ -304,15 +309,18 @@ Task<> AdventurePanelPresenter::AnimateTiles(AdventureTileId selected) {
         co_await NextFrame();
     } while (IsAnimating());
     if (AdventureMapTileView* tile = ViewOf(selected)) {
-        const AdventureTileSettings* settings_ = settings->AdventureConfig().TryGetTile(selected);
-        if (settings_ && settings_->TileType == AdventureTileType::Level) {
-            // The conquered flag drops onto the stage that was won.
+        const AdventureTileSettings* chosen = settings->AdventureConfig().TryGetTile(selected);
+        if (chosen && chosen->TileType == AdventureTileType::Level) {
+            // The conquered flag drops onto the stage that was won, and the tile gives under it.
             AdventureMapTileView::SetImage(tile->Flag, _config.MapConfig.FlagConquered);
             Widget& flag = Widget::Of(tile->Flag->GetNode());
-            for (int step = 10; step >= 0; --step) {
-                flag.SetOffset({0, static_cast<float>(step * step) * 4.0f});
-                co_await NextFrame();
-            }
+            flag.SetOffset({0, FlagDropHeight});
+            co_await Tween::Sequence(tile->GetNode())
+                .Append(TweenOffset(flag, Vec2{0, 0}, 0.3f).SetEase(Ease::OutSine))
+                .InsertCallback(0.2f, [tile] { tile->PlayDustPoofEffect(); })
+                .Insert(0.2f, PunchPosition(tile->GetNode(), {0, -TilePunch}, 0.2f, {10, 1}));
+        } else {
+            tile->PlayDustPoofEffect();
         }
     }
     if (!next.empty())

@@ -117,16 +117,27 @@ private:
     ItemList _payout;
 };
 
+/// One core skill of the caged hero: its icon, golden for the ultimate, and the level that brings it.
+class AdventureHeroSkillView final : public Component {
+public:
+    Image* Frame = nullptr;
+    Image* Icon = nullptr;
+    Label* Level = nullptr;
+
+    COMPONENT(AdventureHeroSkillView, Frame, Icon, Level);
+};
+
 class AdventureHeroPanelView final : public PanelView {
 public:
     Image* HeroCageImage = nullptr;
+    Node* HeroAbilityIconViews = nullptr;
     Label* HeroNameText = nullptr;
     Label* DescriptionText = nullptr;
     ReactiveButton* HeroDetailsButton = nullptr;
     ReactiveButton* ClaimHeroButton = nullptr;
     Label* ClaimText = nullptr;
 
-    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroNameText, DescriptionText, HeroDetailsButton, ClaimHeroButton,
+    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroAbilityIconViews, HeroNameText, DescriptionText, HeroDetailsButton, ClaimHeroButton,
               ClaimText);
 };
 
@@ -139,6 +150,7 @@ private:
     void InitializeView() override;
     void OpenForTile(const AdventureOpenedTile& tile);
     void Claim();
+    void SetupHeroDetails(IHeroModel& hero);
     /// Of the adventure current now, which may have changed since the view was made.
     IHeroModel* CurrentHero() const;
 

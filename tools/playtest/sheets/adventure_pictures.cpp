@@ -13,10 +13,14 @@ class AdventureShrineOverviewPanelView;
 
 namespace {
 
-/// The map of the adventure that runs at the start of the playtest clock (the dunes), its tour already seen.
-void ShowMap(Harness& game) {
+/// The map of the adventure that runs at the start of the playtest clock (the dunes), its tour already seen, with the
+/// the rows below `nextRow` passed, so that the player stands before it.
+void ShowMap(Harness& game, int nextRow = 0) {
     RunScript(game, "chapter 16");
-    game.Resolve<IAdventurePersistence>().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    auto& progress = game.Resolve<IAdventurePersistence>();
+    progress.SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    if (nextRow > 1)
+        progress.UpdateProgress({nextRow, 0}, 0, progress.AdventureId().Value(), true);
     OpenPanel<AdventurePanelView>(game);
     game.Step(60);
 }
@@ -39,10 +43,7 @@ void ShowTile(Harness& game) {
 constexpr AdventureTileId FirstGate{15, 0};
 
 void StandBeforeGate(Harness& game) {
-    ShowMap(game);
-    auto& progress = game.Resolve<IAdventurePersistence>();
-    progress.UpdateProgress(FirstGate, 0, progress.AdventureId().Value(), true);
-    game.Step(30);
+    ShowMap(game, FirstGate.Row);
 }
 
 /// The gate in each of its states: hours ago is how long its timer has run, and -1 leaves it unstarted.
@@ -75,16 +76,15 @@ const Registered<PanelPicture> GateUnlocking({"adventure_gate_unlocking", ShowGa
 const Registered<PanelPicture> GateReady({"adventure_gate_ready", ShowGate<9>});
 const Registered<PanelPicture> GateCooldown({"adventure_gate_ad_cooldown", ShowGateAdCooldown});
 const Registered<PanelPicture> GatePreview({"adventure_gate_preview", ShowGate<-1, false>});
-const Registered<PanelPicture> BehindGate({"adventure_behind_gate", StandBeforeGate});
+/// Two rows before the first gate: the stages beyond it keep their flags and rewards to themselves.
+const Registered<PanelPicture> BehindGate({"adventure_behind_gate", [](Harness& game) { ShowMap(game, 14); }});
 /// The dunes' first shrine, in row 7, reached; with a blessing taken, or seen from afar.
 template <bool Reached, bool Taken, AdventurePassType Pass = AdventurePassType::None>
 void ShowShrine(Harness& game) {
-    ShowMap(game);
-    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(Pass);
     constexpr AdventureTileId Shrine{7, 0};
+    ShowMap(game, Reached ? Shrine.Row : 0);
+    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(Pass);
     auto& progress = game.Resolve<IAdventurePersistence>();
-    if (Reached)
-        progress.UpdateProgress(Shrine, 0, progress.AdventureId().Value(), true);
     if (Taken) {
         progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
         progress.AddBoughtModifiers(Shrine, false);
@@ -105,11 +105,9 @@ const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& gam
 /// The dunes' first trader, in row 12: nothing bought, the ad package taken, or out of reach.
 template <bool Reached, bool AdTaken>
 void ShowTrader(Harness& game) {
-    ShowMap(game);
     constexpr AdventureTileId Trader{12, 0};
+    ShowMap(game, Reached ? Trader.Row : 0);
     auto& progress = game.Resolve<IAdventurePersistence>();
-    if (Reached)
-        progress.UpdateProgress(Trader, 0, progress.AdventureId().Value(), true);
     if (AdTaken)
         progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
     game.Step(30);
@@ -132,9 +130,10 @@ const Registered<PanelPicture> PassGold({"adventure_pass_gold", ShowPass<Adventu
 const Registered<PanelPicture> PassDiamond({"adventure_pass_diamond", ShowPass<AdventurePassType::Diamond>});
 const Registered<PanelPicture>
     StagePass({"adventure_stage_pass", [](Harness& game) {
-                   ShowMap(game);
+                   ShowMap(game, 3);
                    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(AdventurePassType::Gold);
-                   game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({1, 1}, AdventureTileType::Level, true);
+                   // Row 3's stage pays coins once, and the pass pays them twice.
+                   game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({3, 0}, AdventureTileType::Level, true);
                }});
 const Registered<PanelPicture> StageDiamond({"adventure_stage_diamond", [](Harness& game) {
                                                  ShowMap(game);
@@ -151,22 +150,19 @@ const Registered<PanelPicture> GateDiamond({"adventure_gate_diamond_skip", [](Ha
                                                     FirstGate, AdventureTileType::TimeGate, true);
                                             }});
 const Registered<PanelPicture> HeroClaim({"adventure_hero_claim", [](Harness& game) {
-                                              ShowMap(game);
-                                              auto& progress = game.Resolve<IAdventurePersistence>();
-                                              progress.UpdateProgress({55, 0}, 0, progress.AdventureId().Value(), true);
+                                              ShowMap(game, 55);
                                               game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
                                                   {55, 0}, AdventureTileType::HeroUnlock, true);
                                           }});
 const Registered<PanelPicture> HeroClaimed({"adventure_hero_claimed", [](Harness& game) {
-                                                ShowMap(game);
+                                                ShowMap(game, 55);
                                                 auto& progress = game.Resolve<IAdventurePersistence>();
-                                                const std::string id = progress.AdventureId().Value();
-                                                progress.UpdateProgress({55, 0}, 0, id, true);
-                                                progress.UpdateProgress({56, 0}, 0, id, false);
+                                                progress.UpdateProgress({55, 0}, 0, progress.AdventureId().Value(),
+                                                                        false);
                                                 progress.SetHeroSaved();
                                                 game.Step(30);
                                                 game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
-                                                    {56, 0}, AdventureTileType::HeroUnlock, false);
+                                                    {55, 0}, AdventureTileType::HeroUnlock, false);
                                             }});
 /// The adventure past its end, before the next one's first server time: the map with no time left.
 const Registered<PanelPicture> Over({"adventure_ended", [](Harness& game) {
@@ -175,17 +171,26 @@ const Registered<PanelPicture> Over({"adventure_ended", [](Harness& game) {
                                              AdventureStateType::Ended);
                                          game.Step(5);
                                      }});
+/// No adventure scheduled: the splash says so.
 const Registered<PanelPicture> Ended({"adventure_no_event", [](Harness& game) {
                                           RunScript(game, "chapter 16");
-                                          game.Resolve<IAdventurePersistence>().AdventureState().Set(
-                                              AdventureStateType::NotAvailable);
+                                          auto& progress = game.Resolve<IAdventurePersistence>();
+                                          progress.SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+                                          progress.AdventureId().Set("");
+                                          progress.AdventureState().Set(AdventureStateType::NotAvailable);
                                           OpenPanel<AdventurePanelView>(game);
                                       }});
+/// Two hours before the adventure begins.
 const Registered<PanelPicture> StartsIn({"adventure_starts_in", [](Harness& game) {
-                                             RunScript(game, "chapter 16 \n clock 2025-12-30T10:00 \n restart");
+                                             RunScript(game, "chapter 16");
+                                             const std::int64_t start =
+                                                 game.Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
+                                             game.Phone().Clock.Set(DateTimeOffset::FromTicks(start) -
+                                                                    TimeSpan::FromHours(2));
+                                             RunScript(game, "restart");
                                              OpenPanel<AdventurePanelView>(game);
                                          }});
-const Registered<PanelPicture> Map({"adventure", ShowMap});
+const Registered<PanelPicture> Map({"adventure", [](Harness& game) { ShowMap(game); }});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {
                                           ShowMap(game);

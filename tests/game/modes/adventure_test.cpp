@@ -138,9 +138,12 @@ TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
     EXPECT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().front().StatType, StatType::CriticalHitChance);
 }
 
-// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless.
+// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless and
+// skips ahead, without doubling the loot again.
 TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("chapter 16");
+    // Past the dunes' only coin stage below the skip's, so that the skip itself pays no coins.
+    Progress().UpdateProgress({4, 0}, 0, Progress().AdventureId().Value(), true);
     Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
     // First seen two and a half days into the adventure: the Gold pass adds a ticket for each whole day missed.
     const std::int64_t start = Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
@@ -156,11 +159,14 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n tap buyDiamondButton \n tap "
          "payButton \n wait 2");
     EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Diamond);
+    EXPECT_EQ(Progress().Progress().Count(),
+              Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().GetRowForStageNumber(8));
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
     // With a pass the popup lists what it added: half of the doubled loot; the late days were paid.
-    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n key back \n wait 1 \n tap "
+    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n"
+         "tap pass_popup/closeButton \n wait 1 \n tap "
          "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
 }
 

@@ -165,9 +165,10 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
     // With a pass the popup lists what it added: half of the doubled loot; the late days were paid.
-    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n"
-         "tap pass_popup/closeButton \n wait 1 \n tap "
-         "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
+    Play(
+        "tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n"
+        "tap pass_popup/closeButton \n wait 1 \n tap "
+        "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
 }
 
 // A trader's ad package is taken once for a watched ad; then the player moves on without being asked.
@@ -264,11 +265,13 @@ TEST_F(AdventureGameTest, TheHeroPanelFollowsTheAdventureOfEachOpening) {
         const IAdventureConfig& map = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig();
         const int row = map.GetHeroUnlockRow();
         const auto& tiles = map.TileRows()[static_cast<std::size_t>(row)].Tiles;
-        const auto index = std::ranges::find_if(tiles, [](const AdventureTileSettings& tile) {
-                               return tile.TileType == AdventureTileType::HeroUnlock;
-                           }) - tiles.begin();
+        const auto index = std::ranges::find_if(tiles,
+                                                [](const AdventureTileSettings& tile) {
+                                                    return tile.TileType == AdventureTileType::HeroUnlock;
+                                                }) -
+                           tiles.begin();
         Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({row, static_cast<int>(index)},
-                                                             AdventureTileType::HeroUnlock, false);
+                                                              AdventureTileType::HeroUnlock, false);
         Step(30);
     };
     openHeroTile();

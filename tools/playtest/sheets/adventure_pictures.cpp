@@ -96,7 +96,7 @@ void ShowShrine(Harness& game) {
 const Registered<PanelPicture> ShrineOffers({"adventure_shrine", ShowShrine<true, false>});
 const Registered<PanelPicture> ShrineBought({"adventure_shrine_bought", ShowShrine<true, true>});
 const Registered<PanelPicture> ShrineDiamond({"adventure_shrine_diamond_free",
-                                             ShowShrine<true, false, AdventurePassType::Diamond>});
+                                              ShowShrine<true, false, AdventurePassType::Diamond>});
 const Registered<PanelPicture> ShrineFar({"adventure_shrine_out_of_reach", ShowShrine<false, false>});
 const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& game) {
                                               ShowShrine<true, true>(game);
@@ -181,15 +181,14 @@ const Registered<PanelPicture> Ended({"adventure_no_event", [](Harness& game) {
                                           OpenPanel<AdventurePanelView>(game);
                                       }});
 /// Two hours before the adventure begins.
-const Registered<PanelPicture> StartsIn({"adventure_starts_in", [](Harness& game) {
-                                             RunScript(game, "chapter 16");
-                                             const std::int64_t start =
-                                                 game.Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
-                                             game.Phone().Clock.Set(DateTimeOffset::FromTicks(start) -
-                                                                    TimeSpan::FromHours(2));
-                                             RunScript(game, "restart");
-                                             OpenPanel<AdventurePanelView>(game);
-                                         }});
+const Registered<PanelPicture>
+    StartsIn({"adventure_starts_in", [](Harness& game) {
+                  RunScript(game, "chapter 16");
+                  const std::int64_t start = game.Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
+                  game.Phone().Clock.Set(DateTimeOffset::FromTicks(start) - TimeSpan::FromHours(2));
+                  RunScript(game, "restart");
+                  OpenPanel<AdventurePanelView>(game);
+              }});
 const Registered<PanelPicture> Map({"adventure", [](Harness& game) { ShowMap(game); }});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {

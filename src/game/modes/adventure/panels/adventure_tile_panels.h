@@ -137,8 +137,8 @@ public:
     ReactiveButton* ClaimHeroButton = nullptr;
     Label* ClaimText = nullptr;
 
-    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroAbilityIconViews, HeroNameText, DescriptionText, HeroDetailsButton, ClaimHeroButton,
-              ClaimText);
+    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroAbilityIconViews, HeroNameText, DescriptionText,
+              HeroDetailsButton, ClaimHeroButton, ClaimText);
 };
 
 /// The hero tile: the adventure's hero in a cage, freed once the tile is reached.

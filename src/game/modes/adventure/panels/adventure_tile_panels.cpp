@@ -88,6 +88,7 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
     }
 
     view.FlagImage->SetSprite(tile->IsHard ? _config.MapConfig.FlagHard : _config.MapConfig.FlagNormal);
+    view.HeaderImage->SetSprite(SpriteRef(tile->IsHard ? "ui/panel_header_red" : "ui/panel_header_blue"));
     view.FlavourText->SetText(tile->IsHard ? ScriptLocalization::adventure_flavour_text_hard()
                                            : ScriptLocalization::adventure_flavour_text_normal());
     view.Name->SetText(tile->IsHard ? ScriptLocalization::adventure_tile_name_horde_stronghold()

@@ -46,6 +46,7 @@ public:
     Label* FlavourText = nullptr;
     Label* Goal = nullptr;
     Image* FlagImage = nullptr;
+    Image* HeaderImage = nullptr;
     Node* RewardGroup = nullptr;
     Label* RewardTitle = nullptr;
     Node* PremiumRewardOutline = nullptr;
@@ -59,9 +60,9 @@ public:
     ReactiveButton* HeroesButton = nullptr;
     Node* NotificationGroup = nullptr;
 
-    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, RewardGroup, RewardTitle,
-              PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton, PlayText,
-              HeroesButton, NotificationGroup);
+    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, HeaderImage, RewardGroup,
+              RewardTitle, PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton,
+              PlayText, HeroesButton, NotificationGroup);
 };
 
 /// A stage of the map: its name, goal, one-time reward and modifiers, and, for the next one, the price of playing.

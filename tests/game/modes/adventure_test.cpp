@@ -1,8 +1,11 @@
 #include "backend/protocol/asset_bundle.h"
 #include "backend/protocol/backend_paths.h"
 #include "base/json/json.h"
+#include "base/time/i_clock.h"
 #include "base/time/time_span.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/device/local_notifications.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
@@ -123,6 +126,40 @@ TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     Play("wait 1 \n tap tile15_0/button \n expect The gate is open \n tap actionButton \n wait 2");
     EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{15, 0}));
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
+}
+
+// Leaving the game while a gate opens plans the reminder that it is open, when it will be; an open gate plans none.
+TEST_F(AdventureGameTest, LeavingWhileAGateOpensPlansItsReminder) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({15, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile15_0/button \n tap actionButton \n wait 2");
+    const auto gateReminders = [this] {
+        std::vector<LocalNotification> found;
+        for (const LocalNotification& planned : Resolve<LocalNotifications>().Planned())
+            if (planned.Title == "The gate is open!")
+                found.push_back(planned);
+        return found;
+    };
+    const auto leave = [this] {
+        Resolve<Application>().SetFocus(false);
+        Step(2);
+        Resolve<Application>().SetFocus(true);
+        Step(2);
+    };
+    leave();
+    const std::vector<LocalNotification> planned = gateReminders();
+    ASSERT_EQ(planned.size(), 1u);
+    // The dunes' first gate takes 4 hours.
+    const double hours = (planned.front().FireTime - Resolve<IClock>().LocalNow()).TotalSeconds() / 3600;
+    EXPECT_NEAR(hours, 4, 0.01);
+    EXPECT_THAT(planned.front().IntentData, testing::HasSubstr("adventureMode"));
+
+    Play("clock +5h \n wait 3");
+    leave();
+    EXPECT_TRUE(gateReminders().empty());
 }
 
 // A shrine's small blessing, for an ad watched to its end, is carried by every later run; the row then moves on.

@@ -21,6 +21,8 @@
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class AdventureInfoPanelView;
@@ -32,6 +34,19 @@ namespace {
 /// In canvas units: where the conquered flag falls from, and how far the tile gives as it lands.
 constexpr float FlagDropHeight = 400;
 constexpr float TilePunch = 12;
+
+/// Blocks input while a step of the panel runs, and lifts the block when the step ends, also when it is cut short.
+class InputBlock {
+public:
+    explicit InputBlock(IRaycastBlockerService& blocker) : _blocker(blocker), _id(blocker.Block(false)) {}
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+    ~InputBlock() { _blocker.Remove(_id); }
+
+private:
+    IRaycastBlockerService& _blocker;
+    int _id;
+};
 
 bool IsAdventureLink(const DeepLink& link) {
     return !link.empty() && link.front() == AdventurePanelPresenter::AdventureMode;
@@ -295,16 +310,15 @@ Task<> AdventurePanelPresenter::AnimateTiles(AdventureTileId selected) {
     if (!settings || !_builder)
         co_return;
     const int gate = settings->AdventureConfig().GetNextGateRow(selected.Row);
-    std::vector<AdventureMapTileView*> passed, next;
+    // By id: a rebuild while the animation waits replaces the views.
+    std::vector<AdventureTileId> next;
     for (AdventureMapTileView* tile : _tiles) {
         if (tile->Id.Row <= selected.Row)
-            passed.push_back(tile);
+            _builder->UpdateTileState(*tile, selected, gate);
         else if (gate == 0 || tile->Id.Row <= gate)
-            next.push_back(tile);
+            next.push_back(tile->Id);
     }
-    for (AdventureMapTileView* tile : passed)
-        _builder->UpdateTileState(*tile, selected, gate);
-    const int block = Blocker().Block(false);
+    const InputBlock block(Blocker());
     do {
         co_await NextFrame();
     } while (IsAnimating());
@@ -324,50 +338,56 @@ Task<> AdventurePanelPresenter::AnimateTiles(AdventureTileId selected) {
         }
     }
     if (!next.empty())
-        co_await ScrollTo(next.front(), 0.3f);
-    for (AdventureMapTileView* tile : next)
-        _builder->UpdateTileState(*tile, selected, gate);
-    Blocker().Remove(block);
+        co_await ScrollTo(ViewOf(next.front()), 0.3f);
+    for (const AdventureTileId id : next)
+        if (AdventureMapTileView* tile = ViewOf(id); tile && _builder)
+            _builder->UpdateTileState(*tile, selected, gate);
 }
 
 Task<> AdventurePanelPresenter::OnFirstOpen() {
     _touring = true;
     AdventurePanelView& view = View();
     view.UiRoot->SetActive(false);
-    int block = Blocker().Block(false);
+    std::optional<InputBlock> block(std::in_place, Blocker());
     if (!_tiles.empty())
         view.MapScroll->ScrollTo(Widget::Of(_tiles.back()->GetNode()));
     co_await AwaitSeconds(0.5f);
     const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
-    AdventureMapTileView* hero = nullptr;
+    std::optional<AdventureTileId> hero;
     if (settings)
-        for (AdventureMapTileView* tile : _tiles)
+        for (const AdventureMapTileView* tile : _tiles)
             if (!hero && tile->Id.Row == settings->AdventureConfig().GetHeroUnlockRow())
-                hero = tile;
+                hero = tile->Id;
+    // Tiles are looked up after each wait, since a rebuild in the meantime replaces them.
     if (hero) {
-        co_await ScrollTo(hero, view.ScrollDuration);
-        hero->ShowHint(ScriptLocalization::help_me(), true);
-        hero->HighlightNext->GetNode().SetActive(true);
+        co_await ScrollTo(ViewOf(*hero), view.ScrollDuration);
+        if (AdventureMapTileView* tile = ViewOf(*hero)) {
+            tile->ShowHint(ScriptLocalization::help_me(), true);
+            tile->HighlightNext->GetNode().SetActive(true);
+        }
         co_await AwaitSeconds(2);
-        hero->HighlightNext->GetNode().SetActive(false);
+        if (AdventureMapTileView* tile = ViewOf(*hero))
+            tile->HighlightNext->GetNode().SetActive(false);
     }
-    Blocker().Remove(block);
+    block.reset();
     Panels().Open<AdventureInfoPanelView>();
     do {
         co_await NextFrame();
     } while (Panels().IsOpen<AdventureInfoPanelView>());
-    block = Blocker().Block(false);
+    block.emplace(Blocker());
     const int row = _persistence.GetCurrentTileId().Row + 1;
-    AdventureMapTileView* start = nullptr;
-    for (AdventureMapTileView* tile : _tiles)
+    std::optional<AdventureTileId> start;
+    for (const AdventureMapTileView* tile : _tiles)
         if (!start && tile->Id.Row == row)
-            start = tile;
-    co_await ScrollTo(start, view.ScrollDuration);
-    if (start)
-        start->ShowHint(ScriptLocalization::start_here(), false);
+            start = tile->Id;
+    if (start) {
+        co_await ScrollTo(ViewOf(*start), view.ScrollDuration);
+        if (AdventureMapTileView* tile = ViewOf(*start))
+            tile->ShowHint(ScriptLocalization::start_here(), false);
+    }
     UpdateProgress();
     view.UiRoot->SetActive(true);
-    Blocker().Remove(block);
+    block.reset();
     _persistence.SetAdventureInfoSeen(_serverTime.LastReceivedTime().Value());
     _touring = false;
 }

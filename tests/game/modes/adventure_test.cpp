@@ -1,11 +1,15 @@
 #include "backend/protocol/asset_bundle.h"
 #include "backend/protocol/backend_paths.h"
 #include "base/json/json.h"
+#include "base/time/i_clock.h"
 #include "base/time/time_span.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/device/local_notifications.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
+#include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -124,6 +128,40 @@ TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
 }
 
+// Leaving the game while a gate opens plans the reminder that it is open, when it will be; an open gate plans none.
+TEST_F(AdventureGameTest, LeavingWhileAGateOpensPlansItsReminder) {
+    Play("chapter 16");
+    const std::string id = Progress().AdventureId().Value();
+    Progress().UpdateProgress({15, 0}, 0, id, true);
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1 \n tap tile15_0/button \n tap actionButton \n wait 2");
+    const auto gateReminders = [this] {
+        std::vector<LocalNotification> found;
+        for (const LocalNotification& planned : Resolve<LocalNotifications>().Planned())
+            if (planned.Title == "The gate is open!")
+                found.push_back(planned);
+        return found;
+    };
+    const auto leave = [this] {
+        Resolve<Application>().SetFocus(false);
+        Step(2);
+        Resolve<Application>().SetFocus(true);
+        Step(2);
+    };
+    leave();
+    const std::vector<LocalNotification> planned = gateReminders();
+    ASSERT_EQ(planned.size(), 1u);
+    // The dunes' first gate takes 4 hours.
+    const double hours = (planned.front().FireTime - Resolve<IClock>().LocalNow()).TotalSeconds() / 3600;
+    EXPECT_NEAR(hours, 4, 0.01);
+    EXPECT_THAT(planned.front().IntentData, testing::HasSubstr("adventureMode"));
+
+    Play("clock +5h \n wait 3");
+    leave();
+    EXPECT_TRUE(gateReminders().empty());
+}
+
 // A shrine's small blessing, for an ad watched to its end, is carried by every later run; the row then moves on.
 TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
     Play("chapter 16");
@@ -137,9 +175,12 @@ TEST_F(AdventureGameTest, AShrineBlessesTheLaterRuns) {
     EXPECT_EQ(Resolve<IAdventureModel>().GetAllActiveShrineModifiers().front().StatType, StatType::CriticalHitChance);
 }
 
-// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless.
+// The Gold pass from the store doubles the loot collected so far; the Diamond upgrade then makes tickets endless and
+// skips ahead, without doubling the loot again.
 TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("chapter 16");
+    // Past the dunes' only coin stage below the skip's, so that the skip itself pays no coins.
+    Progress().UpdateProgress({4, 0}, 0, Progress().AdventureId().Value(), true);
     Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
     // First seen two and a half days into the adventure: the Gold pass adds a ticket for each whole day missed.
     const std::int64_t start = Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
@@ -155,12 +196,16 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n tap buyDiamondButton \n tap "
          "payButton \n wait 2");
     EXPECT_EQ(Progress().AdventurePassState().Value(), AdventurePassType::Diamond);
+    EXPECT_EQ(Progress().Progress().Count(),
+              Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().GetRowForStageNumber(8));
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 9'000'000);
     EXPECT_EQ(Progress().CollectedLoot().GetValueOrDefault(Resolve<ItemCatalog>().GetCurrencyId(CurrencyType::Coins)),
               1000);
     // With a pass the popup lists what it added: half of the doubled loot; the late days were paid.
-    Play("tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n key back \n wait 1 \n tap "
-         "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
+    Play(
+        "tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n"
+        "tap pass_popup/closeButton \n wait 1 \n tap "
+        "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
 }
 
 // A trader's ad package is taken once for a watched ad; then the player moves on without being asked.
@@ -249,6 +294,45 @@ TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnedOrNot, AdventureHeroTest, testing::Bool());
+
+// The hero panel shows the hero of the adventure that runs when it opens, not of the one that ran when it was made.
+TEST_F(AdventureGameTest, TheHeroPanelFollowsTheAdventureOfEachOpening) {
+    Play("chapter 16");
+    const auto openHeroTile = [this] {
+        const IAdventureConfig& map = Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig();
+        const int row = map.GetHeroUnlockRow();
+        const auto& tiles = map.TileRows()[static_cast<std::size_t>(row)].Tiles;
+        const auto index = std::ranges::find_if(tiles,
+                                                [](const AdventureTileSettings& tile) {
+                                                    return tile.TileType == AdventureTileType::HeroUnlock;
+                                                }) -
+                           tiles.begin();
+        Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({row, static_cast<int>(index)},
+                                                              AdventureTileType::HeroUnlock, false);
+        Step(30);
+    };
+    openHeroTile();
+    Play("expect Barbarian \n key back \n clock +21d \n wait 3");
+    ASSERT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->Hero(), HeroId::Warlock);
+    openHeroTile();
+    Play("expect Warlock \n expect-no Barbarian");
+}
+
+// An adventure that ends with none after it leaves the open panel on the splash that says so, and the stage panel
+// that stayed open answers its play button with a toast rather than a run.
+TEST_F(AdventureGameTest, AnEndedAdventureShowsTheSplashAndRefusesPlay) {
+    Play("chapter 16");
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 2 \n tap tile1_1/button \n until playButton");
+    Progress().AdventureState().Set(AdventureStateType::Ended);
+    const std::int64_t tickets = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value();
+    Play("tap canEnterRoot/playButton \n expect No event is running \n wait 1 \n key back \n wait 1");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), tickets);
+    Progress().AdventureState().Set(AdventureStateType::NotAvailable);
+    Play("wait 1 \n expect No adventure right now");
+    EXPECT_TRUE(TakeErrors().empty());
+}
 
 // Past the end of an adventure the next one begins: progress cleared, tickets full, and the loot of the ended one in
 // the inbox.

@@ -70,6 +70,21 @@ const BrokenFile Cases[] = {
      R"(damage="0.06")",
      R"(damage="0")",
      "shot deals InstantDamagePercentage but its template gives it no damage"},
+    {"adventures",
+     {"config/modes/adventure.json"},
+     R"("R3": {"TileType": "Shrine", "ShrinePresetId": 3})",
+     R"("R3": {"TileType": "Shrine", "ShrinePresetId": 9})",
+     "with the unknown preset 9"},
+    {"adventures",
+     {"config/modes/adventure.json"},
+     R"("IapIdTrader": 112,)",
+     R"("IapIdTrader": 110,)",
+     "sells the offer 110, which is no trader offer"},
+    {"adventures",
+     {"config/modes/adventure.json"},
+     R"("Lc": {"TileType": "Level", "Reward": ["Coins", 600]})",
+     R"("Lc": {"TileType": "Level", "Reward": ["AdventurePremiumPassSkipToStage", 1]})",
+     "which a skip past the stage cannot pay"},
 };
 
 TEST(ContentCheckTest, EachRuleOfTheFightCatchesAFileThatBreaksIt) {

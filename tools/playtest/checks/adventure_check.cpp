@@ -1,8 +1,11 @@
 #include "base/log/log.h"
+#include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "game/modes/adventure/adventure_schedule.h"
 #include "game/modes/adventure/map/adventure_map_builder.h"
+#include "game/shop/catalogue/i_iap_catalogue.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
 #include "playtest/core/check.h"
 
 #include <algorithm>
@@ -67,6 +70,54 @@ void CheckWayUp(const std::string& name, const IAdventureConfig& map) {
         LogError("The adventure map {} has no hero tile", name);
 }
 
+/// What a tile names elsewhere: a shrine's preset, with one blessing for the ad and one for gems, and a trader's
+/// offer among the catalogue's trader offers.
+void CheckReferences(const std::string& name, const IAdventureConfig& map, const AdventureModeConfig& config,
+                     const IIapCatalogue& catalogue) {
+    const auto* traderOffers = catalogue.IapsByIapType().Find(IapType::AdventureTraderOffers);
+    for (int row = 0; row < map.RowCount(); ++row) {
+        for (const AdventureTileSettings& tile : map.TileRows()[static_cast<std::size_t>(row)].Tiles) {
+            if (tile.TileType == AdventureTileType::Shrine) {
+                const AdventureShrineSettings* preset = config.FindShrinePreset(tile.ShrinePresetId);
+                if (!preset)
+                    LogError("The adventure map {} has a shrine in row {} with the unknown preset {}", name, row,
+                             tile.ShrinePresetId);
+                else if (preset->AdPayoutShrine.size() != 1 || preset->GemsPayoutShrine.size() != 1)
+                    LogError("The shrine preset {} must give one blessing for an ad and one for gems", preset->Id);
+            } else if (tile.TileType == AdventureTileType::Trader) {
+                const bool sold = traderOffers && std::ranges::any_of(*traderOffers, [&](const auto* offer) {
+                                      return offer->Id() == tile.IapIdTrader;
+                                  });
+                if (!sold)
+                    LogError("The adventure map {} has a trader in row {} that sells the offer {}, which is no "
+                             "trader offer of the catalogue",
+                             name, row, tile.IapIdTrader);
+            }
+        }
+    }
+}
+
+/// A skip pays each skipped stage's reward as currencies, random scrolls or hero shards; it knows no other kind.
+void CheckSkippedRewards(const std::string& name, const IAdventureConfig& map, const ItemCatalog& catalog,
+                         const IScalableRewardsCalculator& scaling) {
+    for (int row = 0; row < map.RowCount(); ++row) {
+        for (const AdventureTileSettings& tile : map.TileRows()[static_cast<std::size_t>(row)].Tiles) {
+            if (tile.TileType != AdventureTileType::Level)
+                continue;
+            for (const ItemDto& reward :
+                 scaling.ReplaceDTOs(tile.ChapterData.OneTimeRewards, ScalableMethod::GameRewards, false)) {
+                const ItemData& item = catalog.GetItem(reward.Id);
+                const bool known =
+                    item.Item.ItemType == ItemType::Currencies || item.Item.ItemType == ItemType::HeroShards ||
+                    (item.Item.ItemType == ItemType::Other && item.Item.CustomItemType == CustomItemType::RandomScroll);
+                if (!known)
+                    LogError("The adventure map {} rewards {} in row {}, which a skip past the stage cannot pay", name,
+                             item.LocalizedName(), row);
+            }
+        }
+    }
+}
+
 void CheckAdventures(Harness& game) {
     const auto& config = game.Resolve<const AdventureModeConfig>();
     const auto& catalog = game.Resolve<ItemCatalog>();
@@ -76,6 +127,8 @@ void CheckAdventures(Harness& game) {
             const IAdventureConfig map = AdventureSchedule::BuildMap(name, config, chapters);
             CheckPictures(name, map, config.MapConfig, catalog);
             CheckWayUp(name, map);
+            CheckReferences(name, map, config, game.Resolve<const IIapCatalogue>());
+            CheckSkippedRewards(name, map, catalog, game.Resolve<IScalableRewardsCalculator>());
         } catch (const std::exception& error) {
             LogError("The adventure map {} cannot be built: {}", name, error.what());
         }

@@ -13,10 +13,14 @@ class AdventureShrineOverviewPanelView;
 
 namespace {
 
-/// The map of the adventure that runs at the start of the playtest clock (the dunes), its tour already seen.
-void ShowMap(Harness& game) {
+/// The map of the adventure that runs at the start of the playtest clock (the dunes), its tour already seen, with the
+/// the rows below `nextRow` passed, so that the player stands before it.
+void ShowMap(Harness& game, int nextRow = 0) {
     RunScript(game, "chapter 16");
-    game.Resolve<IAdventurePersistence>().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    auto& progress = game.Resolve<IAdventurePersistence>();
+    progress.SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    if (nextRow > 1)
+        progress.UpdateProgress({nextRow, 0}, 0, progress.AdventureId().Value(), true);
     OpenPanel<AdventurePanelView>(game);
     game.Step(60);
 }
@@ -39,10 +43,7 @@ void ShowTile(Harness& game) {
 constexpr AdventureTileId FirstGate{15, 0};
 
 void StandBeforeGate(Harness& game) {
-    ShowMap(game);
-    auto& progress = game.Resolve<IAdventurePersistence>();
-    progress.UpdateProgress(FirstGate, 0, progress.AdventureId().Value(), true);
-    game.Step(30);
+    ShowMap(game, FirstGate.Row);
 }
 
 /// The gate in each of its states: hours ago is how long its timer has run, and -1 leaves it unstarted.
@@ -58,19 +59,32 @@ void ShowGate(Harness& game) {
     game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(FirstGate, AdventureTileType::TimeGate, CanSelect);
 }
 
+/// Both ads of the window watched on a running gate: the next one waits for the cooldown.
+void ShowGateAdCooldown(Harness& game) {
+    StandBeforeGate(game);
+    const DateTimeOffset now = game.Resolve<IServerTimeProvider>().LastReceivedTime().Value();
+    IAdventureGatePersistence& gate = game.Resolve<IAdventurePersistence>().CurrentGate();
+    gate.SetGateTimerStart(now - TimeSpan::FromHours(1), FirstGate);
+    gate.AddAdWatched(now);
+    gate.AddAdWatched(now);
+    game.Step(5);
+    game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(FirstGate, AdventureTileType::TimeGate, true);
+}
+
 const Registered<PanelPicture> GateWaiting({"adventure_gate_waiting", ShowGate<-1>});
 const Registered<PanelPicture> GateUnlocking({"adventure_gate_unlocking", ShowGate<1>});
 const Registered<PanelPicture> GateReady({"adventure_gate_ready", ShowGate<9>});
+const Registered<PanelPicture> GateCooldown({"adventure_gate_ad_cooldown", ShowGateAdCooldown});
 const Registered<PanelPicture> GatePreview({"adventure_gate_preview", ShowGate<-1, false>});
-const Registered<PanelPicture> BehindGate({"adventure_behind_gate", StandBeforeGate});
+/// Two rows before the first gate: the stages beyond it keep their flags and rewards to themselves.
+const Registered<PanelPicture> BehindGate({"adventure_behind_gate", [](Harness& game) { ShowMap(game, 14); }});
 /// The dunes' first shrine, in row 7, reached; with a blessing taken, or seen from afar.
-template <bool Reached, bool Taken>
+template <bool Reached, bool Taken, AdventurePassType Pass = AdventurePassType::None>
 void ShowShrine(Harness& game) {
-    ShowMap(game);
     constexpr AdventureTileId Shrine{7, 0};
+    ShowMap(game, Reached ? Shrine.Row : 0);
+    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(Pass);
     auto& progress = game.Resolve<IAdventurePersistence>();
-    if (Reached)
-        progress.UpdateProgress(Shrine, 0, progress.AdventureId().Value(), true);
     if (Taken) {
         progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
         progress.AddBoughtModifiers(Shrine, false);
@@ -81,6 +95,8 @@ void ShowShrine(Harness& game) {
 
 const Registered<PanelPicture> ShrineOffers({"adventure_shrine", ShowShrine<true, false>});
 const Registered<PanelPicture> ShrineBought({"adventure_shrine_bought", ShowShrine<true, true>});
+const Registered<PanelPicture> ShrineDiamond({"adventure_shrine_diamond_free",
+                                              ShowShrine<true, false, AdventurePassType::Diamond>});
 const Registered<PanelPicture> ShrineFar({"adventure_shrine_out_of_reach", ShowShrine<false, false>});
 const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& game) {
                                               ShowShrine<true, true>(game);
@@ -89,11 +105,9 @@ const Registered<PanelPicture> Blessings({"adventure_blessings", [](Harness& gam
 /// The dunes' first trader, in row 12: nothing bought, the ad package taken, or out of reach.
 template <bool Reached, bool AdTaken>
 void ShowTrader(Harness& game) {
-    ShowMap(game);
     constexpr AdventureTileId Trader{12, 0};
+    ShowMap(game, Reached ? Trader.Row : 0);
     auto& progress = game.Resolve<IAdventurePersistence>();
-    if (Reached)
-        progress.UpdateProgress(Trader, 0, progress.AdventureId().Value(), true);
     if (AdTaken)
         progress.AddItemPurchasedInCurrentRow(AdventureMonetizationType::Ad);
     game.Step(30);
@@ -116,9 +130,10 @@ const Registered<PanelPicture> PassGold({"adventure_pass_gold", ShowPass<Adventu
 const Registered<PanelPicture> PassDiamond({"adventure_pass_diamond", ShowPass<AdventurePassType::Diamond>});
 const Registered<PanelPicture>
     StagePass({"adventure_stage_pass", [](Harness& game) {
-                   ShowMap(game);
+                   ShowMap(game, 3);
                    game.Resolve<IAdventurePersistence>().AdventurePassState().Set(AdventurePassType::Gold);
-                   game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({1, 1}, AdventureTileType::Level, true);
+                   // Row 3's stage pays coins once, and the pass pays them twice.
+                   game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile({3, 0}, AdventureTileType::Level, true);
                }});
 const Registered<PanelPicture> StageDiamond({"adventure_stage_diamond", [](Harness& game) {
                                                  ShowMap(game);
@@ -135,23 +150,46 @@ const Registered<PanelPicture> GateDiamond({"adventure_gate_diamond_skip", [](Ha
                                                     FirstGate, AdventureTileType::TimeGate, true);
                                             }});
 const Registered<PanelPicture> HeroClaim({"adventure_hero_claim", [](Harness& game) {
-                                              ShowMap(game);
-                                              auto& progress = game.Resolve<IAdventurePersistence>();
-                                              progress.UpdateProgress({55, 0}, 0, progress.AdventureId().Value(), true);
+                                              ShowMap(game, 55);
                                               game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
                                                   {55, 0}, AdventureTileType::HeroUnlock, true);
                                           }});
+const Registered<PanelPicture> HeroClaimed({"adventure_hero_claimed", [](Harness& game) {
+                                                ShowMap(game, 55);
+                                                auto& progress = game.Resolve<IAdventurePersistence>();
+                                                progress.UpdateProgress({55, 0}, 0, progress.AdventureId().Value(),
+                                                                        false);
+                                                progress.SetHeroSaved();
+                                                game.Step(30);
+                                                game.Resolve<IAdventureMapOpenTileTriggerModel>().OpenTile(
+                                                    {55, 0}, AdventureTileType::HeroUnlock, false);
+                                            }});
+/// The adventure past its end, before the next one's first server time: the map with no time left.
+const Registered<PanelPicture> Over({"adventure_ended", [](Harness& game) {
+                                         ShowMap(game);
+                                         game.Resolve<IAdventurePersistence>().AdventureState().Set(
+                                             AdventureStateType::Ended);
+                                         game.Step(5);
+                                     }});
+/// No adventure scheduled: the splash says so.
 const Registered<PanelPicture> Ended({"adventure_no_event", [](Harness& game) {
                                           RunScript(game, "chapter 16");
-                                          game.Resolve<IAdventurePersistence>().AdventureState().Set(
-                                              AdventureStateType::NotAvailable);
+                                          auto& progress = game.Resolve<IAdventurePersistence>();
+                                          progress.SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+                                          progress.AdventureId().Set("");
+                                          progress.AdventureState().Set(AdventureStateType::NotAvailable);
                                           OpenPanel<AdventurePanelView>(game);
                                       }});
-const Registered<PanelPicture> StartsIn({"adventure_starts_in", [](Harness& game) {
-                                             RunScript(game, "chapter 16 \n clock 2025-12-30T10:00 \n restart");
-                                             OpenPanel<AdventurePanelView>(game);
-                                         }});
-const Registered<PanelPicture> Map({"adventure", ShowMap});
+/// Two hours before the adventure begins.
+const Registered<PanelPicture>
+    StartsIn({"adventure_starts_in", [](Harness& game) {
+                  RunScript(game, "chapter 16");
+                  const std::int64_t start = game.Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
+                  game.Phone().Clock.Set(DateTimeOffset::FromTicks(start) - TimeSpan::FromHours(2));
+                  RunScript(game, "restart");
+                  OpenPanel<AdventurePanelView>(game);
+              }});
+const Registered<PanelPicture> Map({"adventure", [](Harness& game) { ShowMap(game); }});
 const Registered<PanelPicture> Tour({"adventure_tour", ShowTour});
 const Registered<PanelPicture> Intro({"adventure_introduction", [](Harness& game) {
                                           ShowMap(game);

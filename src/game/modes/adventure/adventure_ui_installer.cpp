@@ -1,6 +1,7 @@
 #include "base/inject/container.h"
 #include "game/modes/adventure/adventure_installer.h"
 #include "game/modes/adventure/gate/adventure_gate_models.h"
+#include "game/modes/adventure/gate/main_screen_push_notification_scheduler.h"
 #include "game/modes/adventure/panels/adventure_gate_panel.h"
 #include "game/modes/adventure/panels/adventure_panel.h"
 #include "game/modes/adventure/panels/adventure_pass_popup.h"
@@ -26,6 +27,7 @@ void InstallAdventureUi(Container& container) {
     BindPanel<AdventureGatePanelPresenter>(container, "modes/adventure/gate_panel");
     container.BindInterfacesAsSingleTo<AdventureGateUnlockModel, IAdventureGateUnlockModel>();
     container.BindInterfacesAsSingleTo<AdventureGateModel, IAdventureGateModel>();
+    container.BindInterfacesAsSingleTo<MainScreenPushNotificationScheduler>();
     BindPanel<AdventureHeroPanelPresenter>(container, "modes/adventure/hero_panel");
     BindPanel<AdventureChestPanelPresenter>(container, "modes/adventure/chest_panel");
     BindPanel<AdventureInfoPanelPresenter>(container, "modes/adventure/info_panel");

@@ -67,8 +67,10 @@ void GameplayStatisticsPanelPresenter::Show(const StatisticsRequest& request) {
     View().HardIcon->SetActive(isHard);
     PaintScrollHints(isHard);
     View().Chapter->SetText(Title());
-    View().Modifiers->SetActive(!_dto.Modifiers.IsEmpty());
-    View().Modifiers->Show(_dto.Modifiers, _dto.ShrineModifiers.value_or(std::vector<StatModifierDto>()));
+    // An adventure stage without modifiers of its own still lists the blessings that its run carries.
+    const std::vector<StatModifierDto> blessings = _dto.ShrineModifiers.value_or(std::vector<StatModifierDto>());
+    View().Modifiers->SetActive(!_dto.Modifiers.IsEmpty() || !blessings.empty());
+    View().Modifiers->Show(_dto.Modifiers, blessings);
     ShowSummary();
     ShowWeapons();
     ShowTomes();

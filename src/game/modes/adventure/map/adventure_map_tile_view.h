@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "engine/particles/particle_emitter.h"
 #include "game/modes/adventure/adventure_tile_settings.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/widgets/speech_bubble.h"
@@ -18,6 +19,8 @@ public:
     /// Shows the hint above the tile, or hides it when it shows.
     void ShowHint(const std::string& text, bool isTallTile);
     static void SetImage(Image* layer, const SpriteRef& sprite);
+    /// The dust that rises as the tile is passed.
+    void PlayDustPoofEffect() { DustPoofEffect->Play(); }
 
     ReactiveButton* Button = nullptr;
     Image* Base = nullptr;
@@ -28,9 +31,10 @@ public:
     Image* Resource = nullptr;
     SpeechBubbleView* Hint = nullptr;
     Node* SpecialHighlight = nullptr;
+    ParticleEmitter* DustPoofEffect = nullptr;
 
     COMPONENT(AdventureMapTileView, Button, Base, HighlightCurrent, HighlightNext, Decoration, Flag, Resource, Hint,
-              SpecialHighlight);
+              SpecialHighlight, DustPoofEffect);
 };
 
 } // namespace brackwold

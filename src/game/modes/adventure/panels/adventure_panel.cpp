@@ -2,6 +2,7 @@
 
 #include "base/tasks/waits.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_tweens.h"
 #include "game/app/links/i_deep_link_service.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
@@ -20,6 +21,8 @@
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class AdventureInfoPanelView;
@@ -27,6 +30,23 @@ class AdventureShrineOverviewPanelView;
 class PotionsPanelView;
 
 namespace {
+
+/// In canvas units: where the conquered flag falls from, and how far the tile gives as it lands.
+constexpr float FlagDropHeight = 400;
+constexpr float TilePunch = 12;
+
+/// Blocks input while a step of the panel runs, and lifts the block when the step ends, also when it is cut short.
+class InputBlock {
+public:
+    explicit InputBlock(IRaycastBlockerService& blocker) : _blocker(blocker), _id(blocker.Block(false)) {}
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+    ~InputBlock() { _blocker.Remove(_id); }
+
+private:
+    IRaycastBlockerService& _blocker;
+    int _id;
+};
 
 bool IsAdventureLink(const DeepLink& link) {
     return !link.empty() && link.front() == AdventurePanelPresenter::AdventureMode;
@@ -290,76 +310,84 @@ Task<> AdventurePanelPresenter::AnimateTiles(AdventureTileId selected) {
     if (!settings || !_builder)
         co_return;
     const int gate = settings->AdventureConfig().GetNextGateRow(selected.Row);
-    std::vector<AdventureMapTileView*> passed, next;
+    // By id: a rebuild while the animation waits replaces the views.
+    std::vector<AdventureTileId> next;
     for (AdventureMapTileView* tile : _tiles) {
         if (tile->Id.Row <= selected.Row)
-            passed.push_back(tile);
+            _builder->UpdateTileState(*tile, selected, gate);
         else if (gate == 0 || tile->Id.Row <= gate)
-            next.push_back(tile);
+            next.push_back(tile->Id);
     }
-    for (AdventureMapTileView* tile : passed)
-        _builder->UpdateTileState(*tile, selected, gate);
-    const int block = Blocker().Block(false);
+    const InputBlock block(Blocker());
     do {
         co_await NextFrame();
     } while (IsAnimating());
     if (AdventureMapTileView* tile = ViewOf(selected)) {
-        const AdventureTileSettings* settings_ = settings->AdventureConfig().TryGetTile(selected);
-        if (settings_ && settings_->TileType == AdventureTileType::Level) {
-            // The conquered flag drops onto the stage that was won.
+        const AdventureTileSettings* chosen = settings->AdventureConfig().TryGetTile(selected);
+        if (chosen && chosen->TileType == AdventureTileType::Level) {
+            // The conquered flag drops onto the stage that was won, and the tile gives under it.
             AdventureMapTileView::SetImage(tile->Flag, _config.MapConfig.FlagConquered);
             Widget& flag = Widget::Of(tile->Flag->GetNode());
-            for (int step = 10; step >= 0; --step) {
-                flag.SetOffset({0, static_cast<float>(step * step) * 4.0f});
-                co_await NextFrame();
-            }
+            flag.SetOffset({0, FlagDropHeight});
+            co_await Tween::Sequence(tile->GetNode())
+                .Append(TweenOffset(flag, Vec2{0, 0}, 0.3f).SetEase(Ease::OutSine))
+                .InsertCallback(0.2f, [tile] { tile->PlayDustPoofEffect(); })
+                .Insert(0.2f, PunchPosition(tile->GetNode(), {0, -TilePunch}, 0.2f, {10, 1}));
+        } else {
+            tile->PlayDustPoofEffect();
         }
     }
     if (!next.empty())
-        co_await ScrollTo(next.front(), 0.3f);
-    for (AdventureMapTileView* tile : next)
-        _builder->UpdateTileState(*tile, selected, gate);
-    Blocker().Remove(block);
+        co_await ScrollTo(ViewOf(next.front()), 0.3f);
+    for (const AdventureTileId id : next)
+        if (AdventureMapTileView* tile = ViewOf(id); tile && _builder)
+            _builder->UpdateTileState(*tile, selected, gate);
 }
 
 Task<> AdventurePanelPresenter::OnFirstOpen() {
     _touring = true;
     AdventurePanelView& view = View();
     view.UiRoot->SetActive(false);
-    int block = Blocker().Block(false);
+    std::optional<InputBlock> block(std::in_place, Blocker());
     if (!_tiles.empty())
         view.MapScroll->ScrollTo(Widget::Of(_tiles.back()->GetNode()));
     co_await AwaitSeconds(0.5f);
     const AdventureSettings* settings = _schedule.TryGetAdventureSettings(_model.AdventureId());
-    AdventureMapTileView* hero = nullptr;
+    std::optional<AdventureTileId> hero;
     if (settings)
-        for (AdventureMapTileView* tile : _tiles)
+        for (const AdventureMapTileView* tile : _tiles)
             if (!hero && tile->Id.Row == settings->AdventureConfig().GetHeroUnlockRow())
-                hero = tile;
+                hero = tile->Id;
+    // Tiles are looked up after each wait, since a rebuild in the meantime replaces them.
     if (hero) {
-        co_await ScrollTo(hero, view.ScrollDuration);
-        hero->ShowHint(ScriptLocalization::help_me(), true);
-        hero->HighlightNext->GetNode().SetActive(true);
+        co_await ScrollTo(ViewOf(*hero), view.ScrollDuration);
+        if (AdventureMapTileView* tile = ViewOf(*hero)) {
+            tile->ShowHint(ScriptLocalization::help_me(), true);
+            tile->HighlightNext->GetNode().SetActive(true);
+        }
         co_await AwaitSeconds(2);
-        hero->HighlightNext->GetNode().SetActive(false);
+        if (AdventureMapTileView* tile = ViewOf(*hero))
+            tile->HighlightNext->GetNode().SetActive(false);
     }
-    Blocker().Remove(block);
+    block.reset();
     Panels().Open<AdventureInfoPanelView>();
     do {
         co_await NextFrame();
     } while (Panels().IsOpen<AdventureInfoPanelView>());
-    block = Blocker().Block(false);
+    block.emplace(Blocker());
     const int row = _persistence.GetCurrentTileId().Row + 1;
-    AdventureMapTileView* start = nullptr;
-    for (AdventureMapTileView* tile : _tiles)
+    std::optional<AdventureTileId> start;
+    for (const AdventureMapTileView* tile : _tiles)
         if (!start && tile->Id.Row == row)
-            start = tile;
-    co_await ScrollTo(start, view.ScrollDuration);
-    if (start)
-        start->ShowHint(ScriptLocalization::start_here(), false);
+            start = tile->Id;
+    if (start) {
+        co_await ScrollTo(ViewOf(*start), view.ScrollDuration);
+        if (AdventureMapTileView* tile = ViewOf(*start))
+            tile->ShowHint(ScriptLocalization::start_here(), false);
+    }
     UpdateProgress();
     view.UiRoot->SetActive(true);
-    Blocker().Remove(block);
+    block.reset();
     _persistence.SetAdventureInfoSeen(_serverTime.LastReceivedTime().Value());
     _touring = false;
 }

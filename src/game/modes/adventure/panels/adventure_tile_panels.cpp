@@ -19,6 +19,8 @@
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/modifiers/modifier_formatter.h"
 #include "game/run/modifiers/modifiers_preset_config.h"
+#include "game/run/player/heroes/hero_unlockable_effect_data.h"
+#include "game/run/player/heroes/i_hero_core_skill_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/ui/format/colors.h"
@@ -86,6 +88,7 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
     }
 
     view.FlagImage->SetSprite(tile->IsHard ? _config.MapConfig.FlagHard : _config.MapConfig.FlagNormal);
+    view.HeaderImage->SetSprite(SpriteRef(tile->IsHard ? "ui/panel_header_red" : "ui/panel_header_blue"));
     view.FlavourText->SetText(tile->IsHard ? ScriptLocalization::adventure_flavour_text_hard()
                                            : ScriptLocalization::adventure_flavour_text_normal());
     view.Name->SetText(tile->IsHard ? ScriptLocalization::adventure_tile_name_horde_stronghold()
@@ -198,24 +201,42 @@ void AdventureHeroPanelPresenter::InitializeView() {
 }
 
 void AdventureHeroPanelPresenter::OpenForTile(const AdventureOpenedTile& opened) {
+    // The hero is read at each opening: the adventure, and with it the hero, may have changed since the last.
     IHeroModel* hero = CurrentHero();
     if (!hero)
         return;
     _selectedTile = opened.Id;
     _tileReached = opened.CanSelect;
+    SetupHeroDetails(*hero);
     AdventureHeroPanelView& view = View();
-    view.HeroCageImage->SetSprite(hero->Data().HeroPortrait);
-    view.HeroNameText->SetText(hero->Data().Name());
-    view.DescriptionText->SetText(hero->Data().DescriptionWithoutDifficulty());
-    const bool owned = hero->IsUnlocked().Value();
-    // An owned hero cannot be freed again, but the way on must not end at its tile: the player moves on.
-    if (!_tileReached)
+    const bool saved = _persistence.IsHeroSaved();
+    // An owned hero is not freed again, but the way on must not end at its tile: the player moves on.
+    if (saved)
+        view.ClaimText->SetText(ScriptLocalization::already_claimed());
+    else if (!_tileReached)
         view.ClaimText->SetText(
             FormatText(ScriptLocalization::adventure_reach_stage(), _model.GetStageNumberForTileRow(opened.Id)));
     else
-        view.ClaimText->SetText(owned ? ScriptLocalization::continue_() : ScriptLocalization::claim());
-    view.ClaimHeroButton->SetInteractable(_tileReached && !_persistence.IsHeroSaved());
+        view.ClaimText->SetText(hero->IsUnlocked().Value() ? ScriptLocalization::continue_()
+                                                           : ScriptLocalization::claim());
+    view.ClaimHeroButton->SetInteractable(_tileReached && !saved);
     Open();
+}
+
+void AdventureHeroPanelPresenter::SetupHeroDetails(IHeroModel& hero) {
+    AdventureHeroPanelView& view = View();
+    view.HeroCageImage->SetSprite(hero.Data().HeroPortrait);
+    view.HeroNameText->SetText(hero.Data().Name());
+    view.DescriptionText->SetText(hero.Data().DescriptionWithoutDifficulty());
+    view.HeroAbilityIconViews->DestroyChildren();
+    for (const IHeroCoreSkillModel* skill : hero.CoreSkills()) {
+        const HeroUnlockableEffectData& effect = skill->EffectData();
+        auto& icon =
+            view.HeroAbilityIconViews->Instantiate("modes/adventure/hero_skill").Require<AdventureHeroSkillView>();
+        icon.Frame->SetSprite(SpriteRef(effect.IsUltimate() ? "ui/tile_yellow" : "ui/tile_blue"));
+        icon.Icon->SetSprite(effect.EffectIcon);
+        icon.Level->SetText(std::to_string(skill->UnlockLevel()));
+    }
 }
 
 void AdventureHeroPanelPresenter::Claim() {

@@ -46,6 +46,7 @@ public:
     Label* FlavourText = nullptr;
     Label* Goal = nullptr;
     Image* FlagImage = nullptr;
+    Image* HeaderImage = nullptr;
     Node* RewardGroup = nullptr;
     Label* RewardTitle = nullptr;
     Node* PremiumRewardOutline = nullptr;
@@ -59,9 +60,9 @@ public:
     ReactiveButton* HeroesButton = nullptr;
     Node* NotificationGroup = nullptr;
 
-    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, RewardGroup, RewardTitle,
-              PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton, PlayText,
-              HeroesButton, NotificationGroup);
+    COMPONENT(AdventureStageEnterPanelView, Name, Stage, FlavourText, Goal, FlagImage, HeaderImage, RewardGroup,
+              RewardTitle, PremiumRewardOutline, Rewards, ModifiersRoot, Blessings, Curses, CanEnterRoot, PlayButton,
+              PlayText, HeroesButton, NotificationGroup);
 };
 
 /// A stage of the map: its name, goal, one-time reward and modifiers, and, for the next one, the price of playing.
@@ -117,17 +118,28 @@ private:
     ItemList _payout;
 };
 
+/// One core skill of the caged hero: its icon, golden for the ultimate, and the level that brings it.
+class AdventureHeroSkillView final : public Component {
+public:
+    Image* Frame = nullptr;
+    Image* Icon = nullptr;
+    Label* Level = nullptr;
+
+    COMPONENT(AdventureHeroSkillView, Frame, Icon, Level);
+};
+
 class AdventureHeroPanelView final : public PanelView {
 public:
     Image* HeroCageImage = nullptr;
+    Node* HeroAbilityIconViews = nullptr;
     Label* HeroNameText = nullptr;
     Label* DescriptionText = nullptr;
     ReactiveButton* HeroDetailsButton = nullptr;
     ReactiveButton* ClaimHeroButton = nullptr;
     Label* ClaimText = nullptr;
 
-    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroNameText, DescriptionText, HeroDetailsButton, ClaimHeroButton,
-              ClaimText);
+    COMPONENT(AdventureHeroPanelView, HeroCageImage, HeroAbilityIconViews, HeroNameText, DescriptionText,
+              HeroDetailsButton, ClaimHeroButton, ClaimText);
 };
 
 /// The hero tile: the adventure's hero in a cage, freed once the tile is reached.
@@ -139,6 +151,7 @@ private:
     void InitializeView() override;
     void OpenForTile(const AdventureOpenedTile& tile);
     void Claim();
+    void SetupHeroDetails(IHeroModel& hero);
     /// Of the adventure current now, which may have changed since the view was made.
     IHeroModel* CurrentHero() const;
 

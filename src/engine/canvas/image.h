@@ -39,6 +39,7 @@ public:
     /// Mirrors the sprite but not the children.
     void SetFlipX(bool flips) { _flipX = flips; }
     void SetFlipY(bool flips) { _flipY = flips; }
+    bool FlipsY() const { return _flipY; }
     /// Slides a tiled sprite, in canvas units.
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 

@@ -3,6 +3,7 @@
 #include "base/random/random.h"
 #include "base/records/serialization.h"
 #include "base/time/time_span.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/collection/i_collection_persistence.h"
@@ -12,6 +13,7 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/arena/i_arena_piggy_bank_model.h"
+#include "game/modes/arena/ui/arena_tower_views.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -179,6 +181,22 @@ TEST_F(ArenaTest, TheTowerShowsNoFloorAboveItsArenasStages) {
     ClearStages(2);
     Play("tap eventHubButton \n tap arenaMode/goButton \n until stage3 \n tap stage3/button \n until playButton");
     EXPECT_EQ(Find("stage4"), nullptr) << "the tower has 20 rows, the arena 3 stages";
+}
+
+TEST_F(ArenaTest, TheArrowBackShowsOnlyFarFromTheCurrentFloorAndPointsAtIt) {
+    AtTheArena();
+    ClearStages(12);
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage13 \n wait 1");
+    ArenaTowerPanelView& tower = Resolve<ArenaTowerPanelView>();
+    ReactiveButton& arrow = tower.ScrollDownButton();
+    EXPECT_FALSE(arrow.GetNode().IsActive()) << "the tower opens on the current floor";
+    // Down at the first floor, the current one is far above.
+    tower.TowerScrollRect().SetNormalizedPosition(0);
+    Play("wait 1");
+    ASSERT_TRUE(arrow.GetNode().IsActive());
+    EXPECT_TRUE(Find("scrollDownButton/icon")->Require<Image>().FlipsY()) << "the arrow points up";
+    Play("tap scrollDownButton \n wait 1");
+    EXPECT_FALSE(arrow.GetNode().IsActive());
 }
 
 TEST_F(ArenaTest, ThePiggyBankFillsByItsMultiplierAndKeepsWhatOverfilledIt) {

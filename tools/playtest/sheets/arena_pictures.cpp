@@ -1,6 +1,7 @@
 #include "game/modes/arena/i_arena_level_trigger_model.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/arena/ui/arena_tower_views.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
@@ -11,7 +12,6 @@
 namespace brackwold {
 
 class ArenaModeInfoPanelView;
-class ArenaTowerPanelView;
 
 namespace {
 
@@ -31,6 +31,20 @@ void ShowTower(Harness& game) {
 void ShowNoArena(Harness& game) {
     RunScript(game, "chapter 18 \n wait 3 \n schedule arena/events off \n wait 1");
     OpenPanel<ArenaTowerPanelView>(game);
+    game.Step(30);
+}
+
+/// The cover while the tower's layout loads.
+void ShowLoading(Harness& game) {
+    ShowTower<0>(game);
+    game.Resolve<ArenaTowerPanelView>().SetLoadingVisible(true);
+    game.Step(30);
+}
+
+/// Scrolled down to the first floor, far below the current one: the arrow back points up to it.
+void ShowScrolledAway(Harness& game) {
+    ShowTower<12>(game);
+    game.Resolve<ArenaTowerPanelView>().TowerScrollRect().SetNormalizedPosition(0);
     game.Step(30);
 }
 
@@ -72,6 +86,8 @@ void ShowBankOffer(Harness& game) {
 const Registered<PanelPicture> Tower({"arena_tower", ShowTower<0>});
 const Registered<PanelPicture> TowerClimbed({"arena_tower_climbed", ShowTower<7>});
 const Registered<PanelPicture> TowerComplete({"arena_tower_complete", ShowTower<20>});
+const Registered<PanelPicture> Loading({"arena_tower_loading", ShowLoading});
+const Registered<PanelPicture> ScrolledAway({"arena_tower_scrolled_away", ShowScrolledAway});
 const Registered<PanelPicture> NoArena({"arena_tower_no_event", ShowNoArena});
 const Registered<PanelPicture> Bank({"arena_tower_bank", ShowBank<20>});
 const Registered<PanelPicture> BankGold({"arena_tower_bank_gold", ShowBank<60, true>});

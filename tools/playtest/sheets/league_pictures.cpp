@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
@@ -66,12 +67,23 @@ const Registered<PanelPicture> Pictures[] = {
          }}),
 };
 
+/// A run past its last medal: the notice offers to skip the rest, for a few seconds only, so the bot plays a second
+/// at a time until it shows.
+void ShowTierNoticeWithSkip(Harness& game) {
+    RunScript(game, "chapter 6 \n wait 2 \n " + std::string(OpenEvent) +
+                        " \n tap welcomeView \n tap playButton \n until touchArea \n strength 40");
+    const auto skipShown = [&game] {
+        const Node* skip = game.Find("skipButton");
+        return skip && skip->IsActive();
+    };
+    for (int second = 0; second < 300 && !skipShown(); ++second)
+        RunScript(game, "autoplay 1");
+    RunScript(game, "until skipButton 1");
+}
+
 const Registered<GallerySection> Notices({"league_event", [](Gallery& gallery) {
-                                              gallery.AddScript("league_event/tier_notice_with_skip",
-                                                                "chapter 6 \n wait 2 \n " + std::string(OpenEvent) +
-                                                                    " \n tap welcomeView \n tap playButton \n "
-                                                                    "until touchArea \n strength 40 \n autoplay 150 \n "
-                                                                    "until skipButton 10");
+                                              gallery.AddScreen("league_event/tier_notice_with_skip",
+                                                                ShowTierNoticeWithSkip);
                                           }});
 
 } // namespace

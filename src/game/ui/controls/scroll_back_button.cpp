@@ -7,8 +7,8 @@
 namespace brackwold {
 
 void ScrollBackButton::SetDistance(float distance) {
-    // The arrow points down, and turns up for a place below the window.
-    IconImage()->SetFlipY(distance < 0);
+    // The arrow points down, and turns up for a place above the middle of the window (canvas Y runs up).
+    IconImage()->SetFlipY(distance >= 0);
     SetVisible(std::abs(distance) > _distanceTrigger);
 }
 

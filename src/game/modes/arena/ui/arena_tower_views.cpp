@@ -1,6 +1,7 @@
 #include "game/modes/arena/ui/arena_tower_views.h"
 
 #include "base/format/format_text.h"
+#include "engine/scene/node_tweens.h"
 #include "game/localisation/script_localization.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/resources/hud_resources_view.h"
@@ -8,6 +9,14 @@
 #include <algorithm>
 
 namespace brackwold {
+
+namespace {
+
+/// A full bank swells by a quarter and back, a second each way.
+constexpr float PulseScale = 1.25f;
+constexpr float PulseSeconds = 1;
+
+} // namespace
 
 void TowerRowView::SetId(int id) {
     _id = id;
@@ -47,6 +56,21 @@ void ArenaModeProgressView::SetMaxTokenValue(int value) {
 
 void ArenaModeProgressView::ShowClaimable(bool claimable) {
     _fxGroup->SetActive(claimable);
+    if (!claimable) {
+        if (_pulseSequence)
+            _pulseSequence.Rewind();
+        return;
+    }
+    if (!_pulseSequence) {
+        Node& bank = *_piggyBankTransform;
+        _pulseSequence = Tween::Sequence(GetNode())
+                             .Append(TweenScale(bank, PulseScale, PulseSeconds).SetEase(Ease::InOutCubic))
+                             .Append(TweenScale(bank, 1.0f, PulseSeconds).SetEase(Ease::InOutCubic))
+                             .SetLoops(Tween::Forever)
+                             .KeepAlive();
+    } else if (!_pulseSequence.IsPlaying()) {
+        _pulseSequence.Play();
+    }
 }
 
 void ArenaModeProgressView::SetViewType(ArenaModeProgressViewType type) {

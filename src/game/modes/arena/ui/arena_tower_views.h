@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tween/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/progress_bar.h"
 #include "engine/canvas/scroll_view.h"
@@ -81,6 +82,8 @@ private:
     Color _sliderFillPurple = Color::White();
     Color _sliderFillGold = Color::White();
     int _max = 1;
+    /// The full bank's beat: made on first use, kept and rewound between, and killed with the banner.
+    Tween _pulseSequence;
 
 public:
     COMPONENT(ArenaModeProgressView, _time, _featuredToken, _graphic, _featureIcon, _button, _fxGroup, _piggyBankRow,

@@ -180,7 +180,8 @@ void DungeonEventPanelPresenter::SetupEventTierRewards() {
         _rewardGroups.Show(medal.RewardGroup(), tier.Items, index < claimed, {});
     }
     UpdateClaimButtons();
-    View().SetLeague(_event.CurrentLeague().Value());
+    const int league = _event.CurrentLeague().Value();
+    View().SetLeague(league, _config.GetLeagueSettings(league).LeagueName());
 }
 
 void DungeonEventPanelPresenter::UpdatePlayButtonText(const PlayPayment& payment) {

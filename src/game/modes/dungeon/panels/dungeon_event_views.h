@@ -76,6 +76,8 @@ public:
     ProgressBar* EventProgressSlider = nullptr;
     Label* XpText = nullptr;
     Label* LeagueText = nullptr;
+    /// The league's name beside its number.
+    Label* LeagueName = nullptr;
     Label* TxtTimeLeft = nullptr;
     ReactiveButton* LeaderboardButton = nullptr;
     ReactiveButton* LeagueInfoButton = nullptr;
@@ -87,14 +89,18 @@ public:
     ReactiveButton* HeroesQuickSwapButton = nullptr;
     Widget* NotificationGroup = nullptr;
 
-    void SetLeague(int league) { LeagueText->SetText(std::to_string(league)); }
+    void SetLeague(int league, const std::string& name) {
+        LeagueText->SetText(std::to_string(league));
+        LeagueName->SetText(name);
+    }
     void SetXpAmount(const std::string& text) { XpText->SetText(text); }
     void SetTimeLeft(const std::string& text) { TxtTimeLeft->SetText(text); }
     void SetNotificationActive(bool active) { NotificationGroup->SetActive(active); }
 
     COMPONENT(DungeonEventPanelView, HudResources, PlayButton, DemoteButton, EventMedalViews, EventProgressSlider,
-              XpText, LeagueText, TxtTimeLeft, LeaderboardButton, LeagueInfoButton, ScrollRect, ParticlesTarget,
-              WelcomeView, DungeonBubbleLeft, DungeonBubbleRight, HeroesQuickSwapButton, NotificationGroup);
+              XpText, LeagueText, LeagueName, TxtTimeLeft, LeaderboardButton, LeagueInfoButton, ScrollRect,
+              ParticlesTarget, WelcomeView, DungeonBubbleLeft, DungeonBubbleRight, HeroesQuickSwapButton,
+              NotificationGroup);
 };
 
 } // namespace brackwold

@@ -5,6 +5,9 @@
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/bench/benchmark.h"
 
+#include <algorithm>
+#include <array>
+
 namespace brackwold {
 
 class ShopPanelView;
@@ -18,6 +21,17 @@ constexpr int TimedFrames = 1200;
 constexpr int Rounds = 3;
 constexpr float WarmUpSeconds = 2;
 constexpr JsonFormat Format = JsonFormat::Wire();
+/// Kinds whose feature cannot start without its entry, so that even the empty catalogue holds them.
+constexpr std::array Required{IapType::NewYearsBoost, IapType::GrowthFund, IapType::TalentOffer};
+
+/// The least catalogue that the game starts on: the authored entries of the required kinds.
+std::vector<IapDefinitionData> Least(const std::vector<IapDefinitionData>& authored) {
+    std::vector<IapDefinitionData> entries;
+    for (const IapDefinitionData& entry : authored)
+        if (std::ranges::find(Required, entry.IapType()) != Required.end())
+            entries.push_back(entry);
+    return entries;
+}
 
 /// The authored offers, and copies of those that get tiles of their own (bundles and area packs), each with an id and
 /// store id of its own, up to that many entries.
@@ -51,8 +65,7 @@ std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, Iap
                                               std::vector<IapDefinitionData> entries) {
     const std::vector<IapDefinitionData> authored = config.Iaps;
     const bool enabled = config.EnableIaps;
-    // A store refuses to start with nothing to sell, which the game reports as an error, so an empty catalogue
-    // comes with purchasing switched off.
+    // The least catalogue sells nothing in the shop; the store still starts on what it holds.
     config.EnableIaps = !entries.empty();
     config.Iaps = std::move(entries);
     Harness game(options);
@@ -76,6 +89,7 @@ void RunShop(CommandLine& arguments, const HarnessOptions& options) {
         config = &const_cast<IapCatalogueConfig&>(probe.Resolve<const IapCatalogueConfig>());
     }
     const std::vector<IapDefinitionData> authored = config->Iaps;
+    const std::vector<IapDefinitionData> least = Least(authored);
     const std::vector<IapDefinitionData> inflated = Inflate(authored, count);
     const auto quickest = [](FrameCost& best, const FrameCost& timed) {
         if (best.Median == 0 || timed.Median < best.Median)
@@ -83,7 +97,7 @@ void RunShop(CommandLine& arguments, const HarnessOptions& options) {
     };
     FrameCost empty, emptyOpen, full, fullOpen;
     for (int round = 0; round < Rounds; ++round) {
-        const auto [emptyClosed, emptyShop] = TimeCatalogue(options, *config, {});
+        const auto [emptyClosed, emptyShop] = TimeCatalogue(options, *config, least);
         const auto [fullClosed, fullShop] = TimeCatalogue(options, *config, inflated);
         quickest(empty, emptyClosed);
         quickest(emptyOpen, emptyShop);

@@ -7,6 +7,7 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
 #include "game/shop/packages/arena_offer_model.h"
+#include "game/shop/packages/boss_brawl_offer_model.h"
 #include "game/shop/packages/guild_event_offer_package_model.h"
 #include "game/shop/packages/hero_igp_package_model.h"
 #include "game/shop/packages/igp_model.h"
@@ -32,8 +33,9 @@ void InstallShopModels(Container& container) {
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
-    // The arena's and the league event's offers follow their modes.
+    // The arena's, the boss event's and the league event's offers follow their modes.
     container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
+    container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();

@@ -23,12 +23,13 @@
 #include "game/run/player/heroes/hero_faction_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
+#include "game/shop/i_shop_panel_trigger.h"
 #include "game/shop/offers/bubbles/bubble_details.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/packages/i_generic_offer_model.h"
-#include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -131,10 +132,8 @@ void BossEventPanelPresenter::SetupOffers() {
     static const IShopModel::Models none;
     const IShopModel::Models* found = _shopModel.OffersByType().Find(IapType::BossBrawlOffer);
     const IShopModel::Models& offers = found ? *found : none;
-    CombineEachNonAlloc(offers,
-                        [](const IIapPackageModel* offer) -> const Observable<bool>& {
-                            return offer->AvailableForPurchase();
-                        })
+    CombineEachNonAlloc(
+        offers, [](const IIapPackageModel* offer) -> const Observable<bool>& { return offer->AvailableForPurchase(); })
         .Subscribe([this, &offers] {
             _offerDisposer.Clear();
             _bossOfferModel = nullptr;

@@ -57,7 +57,8 @@ public:
 
     COMPONENT(BossEventPanelView, HudResources, BossName, TimeText, LeaderboardButton, PlayButton, SelectHeroButton,
               BossPreview, FactionIcon, Faction, Curses, Blessings, BestScore, Rank, NextEventTime, LeagueBubble,
-              LeagueText, RulesBubble, OfferBubble, PlayerBubbles, NoEventGroup, ContentGroup, LoadingCircle, NotificationGroup);
+              LeagueText, RulesBubble, OfferBubble, PlayerBubbles, NoEventGroup, ContentGroup, LoadingCircle,
+              NotificationGroup);
 
     void SetState(BossEventPanelState state) {
         NoEventGroup->SetActive(state == BossEventPanelState::NoEvents);

@@ -29,13 +29,14 @@ void InstallShopModels(Container& container) {
     container.BindFactory<GuildEventOfferPackageModel::Factory, GuildEventOfferPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    // The boss event's offers follow its state.
+    container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
     container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
-    // The arena's, the boss event's and the league event's offers follow their modes.
+    // The arena's and the league event's offers follow their modes.
     container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
-    container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();

@@ -44,6 +44,7 @@ bool ShopFactory::HasModelFor(IapType type) {
     case MerchantOffer:
     case TimeLimitedEventOffer:
     case ArenaOffer:
+    case BossBrawlOffer:
     case GuildEventOffer:
     case BattlePass: return true;
     default: return false;

@@ -7,6 +7,7 @@
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
 #include "game/shop/packages/arena_offer_model.h"
+#include "game/shop/packages/boss_brawl_offer_model.h"
 #include "game/shop/packages/guild_event_offer_package_model.h"
 #include "game/shop/packages/hero_igp_package_model.h"
 #include "game/shop/packages/igp_model.h"
@@ -28,6 +29,8 @@ void InstallShopModels(Container& container) {
     container.BindFactory<GuildEventOfferPackageModel::Factory, GuildEventOfferPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
+    // The boss event's offers follow its state.
+    container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
     container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
     container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();

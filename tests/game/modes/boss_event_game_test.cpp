@@ -67,6 +67,41 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
 }
 
+TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInTheirOrder) {
+    SignedInAtChapter21();
+    OpenPanel();
+    // The first offer takes the bubble, marked as news until the player looks at it.
+    ASSERT_NE(Find("offerBubble"), nullptr);
+    EXPECT_TRUE(Shows("Brawl Kit"));
+    EXPECT_NE(Find("offerBubble/button/notification"), nullptr);
+    const std::int64_t tickets = Holding(CurrencyType::BossEventTicket);
+    Play("tap offerBubble \n until buyOfferButton \n expect Tickets for more runs");
+    EXPECT_EQ(Find("offerBubble/button/notification"), nullptr);
+
+    // Bought through the store's sheet: paid once, and the next offer takes the bubble.
+    Play("tap buyOfferButton \n tap payButton \n until-gone buyOfferButton \n wait 2 \n"
+         "bought brackwold.boss.brawl_supplies 1");
+    EXPECT_EQ(Holding(CurrencyType::BossEventTicket), tickets + 5);
+    EXPECT_TRUE(Shows("Champion Chest"));
+    EXPECT_FALSE(Shows("Brawl Kit"));
+
+    // The event remembers it: after a restart it is neither sold nor paid again.
+    Restart();
+    const auto& authentication = Resolve<IAuthenticationService>();
+    WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    // The lucky wheel greets the launch.
+    Play("wait 3 \n tap normal_panel/closeButton \n until-gone normal_panel");
+    OpenPanel();
+    Play("bought brackwold.boss.brawl_supplies 1");
+    EXPECT_EQ(Holding(CurrencyType::BossEventTicket), tickets + 5);
+    EXPECT_TRUE(Shows("Champion Chest"));
+
+    // With both bought the bubble goes.
+    Play("tap offerBubble \n until buyOfferButton \n tap buyOfferButton \n tap payButton \n"
+         "until-gone buyOfferButton \n wait 2 \n bought brackwold.boss.champion_chest 1");
+    EXPECT_EQ(Find("offerBubble"), nullptr);
+}
+
 TEST_F(BossEventGameTest, AProgressRecordIsArchivedOnlyWhenThePlayerTookPart) {
     IBossEventFeaturePersistence& progress = Progress();
     progress.ResetProgress("a");

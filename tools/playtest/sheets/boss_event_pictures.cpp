@@ -44,6 +44,12 @@ void OpenLeaderboard(Harness& game) {
     RunScript(game, "tap leaderboardButton \n wait 2");
 }
 
+/// The details of the offer on the panel's bubble, with the event's banner.
+void OpenOffer(Harness& game) {
+    OpenOrdinary(game);
+    RunScript(game, "tap offerBubble \n until buyOfferButton \n wait 1");
+}
+
 void OpenLeagues(Harness& game) {
     OpenOrdinary(game);
     RunScript(game, "tap leagueBubble \n wait 1");
@@ -68,6 +74,7 @@ const Registered<PanelPicture> Ordinary({"boss_event/ordinary", OpenOrdinary});
 const Registered<PanelPicture> NoEvent({"boss_event/no_event", OpenNoEvent});
 const Registered<PanelPicture> Cooldown({"boss_event/cooldown", OpenCooldown});
 const Registered<PanelPicture> Leaderboard({"boss_event/leaderboard", OpenLeaderboard});
+const Registered<PanelPicture> Offer({"boss_event/offer", OpenOffer});
 const Registered<PanelPicture> Leagues({"boss_event/leagues", OpenLeagues});
 const Registered<PanelPicture> Promoted({"boss_event/result_promoted",
                                          [](Harness& game) { OpenResult(game, 2, 2, 150); }});

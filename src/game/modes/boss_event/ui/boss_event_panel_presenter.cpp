@@ -23,10 +23,17 @@
 #include "game/run/player/heroes/hero_faction_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
+#include "game/shop/offers/bubbles/bubble_details.h"
+#include "game/shop/offers/bubbles/i_bubble_helper.h"
+#include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,6 +79,11 @@ Task<> BossEventPanelPresenter::OpenAsync() {
         .AddTo(OpenDisposer());
 }
 
+Task<> BossEventPanelPresenter::CloseAsync() {
+    _offerDisposer.Clear();
+    co_await PanelPresenter::CloseAsync();
+}
+
 void BossEventPanelPresenter::InitializeView() {
     BossEventPanelView& view = View();
     view.BossPreview->SetActive(false);
@@ -95,7 +107,17 @@ void BossEventPanelPresenter::InitializeView() {
     view.LeaderboardButton->OnButtonClicked().Subscribe(openLeaderboard).AddTo(Lifetime());
     for (BossEventPlayerBubbleView* bubble : view.PlayerBubbles)
         bubble->Button->OnButtonClicked().Subscribe(openLeaderboard).AddTo(Lifetime());
-    // The boss-brawl offers and the event hub's badge are not built yet.
+    view.OfferBubble->BubbleButton()
+        .OnButtonClicked()
+        .Subscribe([this] {
+            if (!_bossOfferModel)
+                return;
+            _bossOfferModel->Visit();
+            _offerDetails.OpenForOffer(*_bossOfferModel, OfferPopupOpenBehaviour::Default);
+        })
+        .AddTo(Lifetime());
+    view.OfferBubble->SetShowBubble(false);
+    // The event hub's badge is not built yet.
     view.NotificationGroup->SetActive(false);
 }
 
@@ -103,6 +125,39 @@ void BossEventPanelPresenter::OnBeforeOpen() {
     _stateDisposer.Clear();
     _resourceBars.Create(*View().HudResources, OpenDisposer());
     View().SetState(BossEventPanelState::Loading);
+    SetupOffers();
+}
+
+void BossEventPanelPresenter::SetupOffers() {
+    static const IShopModel::Models none;
+    const IShopModel::Models* found = _shopModel.OffersByType().Find(IapType::BossBrawlOffer);
+    const IShopModel::Models& offers = found ? *found : none;
+    CombineEachNonAlloc(
+        offers, [](const IIapPackageModel* offer) -> const Observable<bool>& { return offer->AvailableForPurchase(); })
+        .Subscribe([this, &offers] {
+            _offerDisposer.Clear();
+            _bossOfferModel = nullptr;
+            for (IIapPackageModel* offer : offers) {
+                if (offer->AvailableForPurchase().Value()) {
+                    _bossOfferModel = dynamic_cast<IGenericOfferModel*>(offer);
+                    break;
+                }
+            }
+            BubbleView& bubble = *View().OfferBubble;
+            if (!_bossOfferModel) {
+                bubble.SetShowBubble(false);
+                return;
+            }
+            // The bubble's look; its tap is wired once, with the view.
+            BubbleDetails details;
+            details.Description = _bossOfferModel->LocalizedName();
+            details.BubbleIcon = _bossOfferModel->BubbleIcon();
+            details.ShowPercentageOff = _bossOfferModel->Definition().ShowPercentageOff();
+            details.OfferValue = _bossOfferModel->Definition().OfferValue();
+            details.ShowNotification = _bossOfferModel->ShowNotification();
+            _bubbleHelper.SetupBubble(details, bubble, _offerDisposer);
+        })
+        .AddTo(OpenDisposer());
 }
 
 void BossEventPanelPresenter::UpdatePanelState(BossEventStateType state, const BossEventSettings* event) {
@@ -185,8 +240,12 @@ Task<bool> BossEventPanelPresenter::TryRegisterForEvent(std::string eventId) {
         if (!record->GroupId.empty())
             co_return true;
         const auto result = co_await _feature.RegisterInBossEvent(eventId, _persistence.CurrentLeague().Value());
-        if (result.Success())
+        if (result.Success()) {
+            // A new event's offers are news again.
+            if (_bossOfferModel)
+                _bossOfferModel->ClearVisitedNotification();
             co_return true;
+        }
         if (!co_await _messages.AskToRetry(_stateDisposer.Token()))
             co_return false;
     }

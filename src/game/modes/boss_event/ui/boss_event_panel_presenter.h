@@ -9,17 +9,21 @@
 namespace brackwold {
 
 class IAuthenticationService;
+class IBubbleHelper;
 class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 class IBossEventPanelModel;
 class IBossEventPlayPaymentModel;
 class ICurrenciesPersistence;
 class IGenericMessageService;
+class IGenericOfferModel;
 class IHeroFeatureModel;
 class IHeroQuickSwapPanelTrigger;
 class ILevelStarterModel;
 class ILogger;
 class ILevelStateModel;
+class IOfferDetailsPopupPanelPresenter;
+class IShopModel;
 class IShopPanelTrigger;
 class ISocialModel;
 struct BossEventSavegame;
@@ -35,10 +39,13 @@ class BossEventPanelPresenter final : public PanelPresenter<BossEventPanelView> 
 public:
     void Initialize() override;
     Task<> OpenAsync() override;
+    Task<> CloseAsync() override;
 
 private:
     void InitializeView() override;
     void OnBeforeOpen() override;
+    /// The first boss-brawl offer on sale takes the bubble, which shows while any is on sale.
+    void SetupOffers();
     void UpdatePanelState(BossEventStateType state, const BossEventSettings* event);
     Task<> SetupEvent(BossEventStateType state, std::string eventId);
     Task<bool> TryRegisterForEvent(std::string eventId);
@@ -65,8 +72,14 @@ private:
     IShopPanelTrigger& _shop = Inject();
     IAuthenticationService& _authentication = Inject();
     const EffectsConfig& _effects = Inject();
+    IShopModel& _shopModel = Inject();
+    IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
+    IBubbleHelper& _bubbleHelper = Inject();
     ILogger& _logger = Inject();
     TransientDisposer _stateDisposer{Lifetime()};
+    TransientDisposer _offerDisposer{Lifetime()};
+    /// Null while no boss-brawl offer is on sale.
+    IGenericOfferModel* _bossOfferModel = nullptr;
 };
 
 } // namespace brackwold

@@ -5,6 +5,7 @@
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_view.h"
+#include "game/ui/widgets/offer_bubble_view.h"
 
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     ReactiveButton* LeagueBubble = nullptr;
     Label* LeagueText = nullptr;
     ReactiveButton* RulesBubble = nullptr;
+    /// The boss-brawl offer on sale, with its news badge.
+    BubbleView* OfferBubble = nullptr;
     std::vector<BossEventPlayerBubbleView*> PlayerBubbles;
     Node* NoEventGroup = nullptr;
     Node* ContentGroup = nullptr;
@@ -54,7 +57,8 @@ public:
 
     COMPONENT(BossEventPanelView, HudResources, BossName, TimeText, LeaderboardButton, PlayButton, SelectHeroButton,
               BossPreview, FactionIcon, Faction, Curses, Blessings, BestScore, Rank, NextEventTime, LeagueBubble,
-              LeagueText, RulesBubble, PlayerBubbles, NoEventGroup, ContentGroup, LoadingCircle, NotificationGroup);
+              LeagueText, RulesBubble, OfferBubble, PlayerBubbles, NoEventGroup, ContentGroup, LoadingCircle,
+              NotificationGroup);
 
     void SetState(BossEventPanelState state) {
         NoEventGroup->SetActive(state == BossEventPanelState::NoEvents);

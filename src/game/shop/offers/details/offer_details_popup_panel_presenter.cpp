@@ -13,6 +13,7 @@
 #include "game/meta/talents/offers/i_talent_offer_model.h"
 #include "game/meta/talents/talent_data.h"
 #include "game/modes/arena/i_arena_piggy_bank_model.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -54,6 +55,13 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
         ApplyOverrideOrDefault(offer);
         OpenForOfferStep(offer, {});
         break;
+    case IapType::BossBrawlOffer: {
+        // The running event's banner, which each event chooses for its offers.
+        SetTheme(OfferDetailsPopupTheme::Default);
+        const BossEventSettings* event = _bossEvent.CurrentEvent();
+        OpenForOfferStep(offer, event ? event->OfferGraphic : SpriteRef{});
+        break;
+    }
     case IapType::TalentOffer:
         SetTheme(OfferDetailsPopupTheme::TalentsOffer);
         view.SetTalentsVisible(true);

@@ -12,6 +12,7 @@ namespace brackwold {
 
 class GenericRewardBuilder;
 class IArenaPiggyBankModel;
+class IBossEventFeatureModel;
 class IIapCatalogue;
 class ICountdownTimer;
 class IIapPackageModel;
@@ -55,6 +56,7 @@ private:
     ITalentsModel& _talents = Inject();
     const ItemCatalog& _catalog = Inject();
     const IArenaPiggyBankModel& _piggyBank = Inject();
+    const IBossEventFeatureModel& _bossEvent = Inject();
     const JewelsConfig& _jewels = Inject();
     const EffectsConfig& _effects = Inject();
     /// Only the main screen shows jewels; elsewhere the tiles do nothing on a tap.

@@ -1,4 +1,5 @@
 #include "game/economy/i_currencies_persistence.h"
+#include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/weapon_smith/i_weapon_smith_item_model.h"
@@ -8,6 +9,7 @@
 #include "game/powerups/power_ups_config.h"
 #include "playtest/core/scenes.h"
 #include "playtest/run/runs.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -138,6 +140,20 @@ TEST_F(WeaponSmithTest, ALevelBoughtInTheForgeReachesTheNextRun) {
          "tap collection_Crossbow \n "
          "tap collection_Crossbow \n tap rightTabButton \n tap actionButton \n expect Active");
     EXPECT_NEAR(crossbowDamage() / before, 1.1f, 0.01f);
+}
+
+TEST_F(WeaponSmithTest, ALockedWeaponSaysWhatUnlocksItAndNeverKeepsTheNameShownBefore) {
+    Resolve<IArmoryItemInfoPanelTrigger>().Show(Katana);
+    Play("until weaponName \n expect Unlock Blademaster \n tap closeButton \n until-gone weaponName");
+    Resolve<IArmoryItemInfoPanelTrigger>().Show(WeaponId::Hammer);
+    Play("until weaponName \n expect Win chapter \n tap closeButton \n until-gone weaponName");
+    // A weapon that neither the chapters nor a hero unlock is named alone.
+    ChangedTuning<PowerUpsConfig> tuning(Resolve<const PowerUpsConfig>());
+    tuning->WeaponToUnlockChapter.Remove(WeaponId::Hammer);
+    Resolve<IArmoryItemInfoPanelTrigger>().Show(Katana);
+    Play("until weaponName \n tap closeButton \n until-gone weaponName");
+    Resolve<IArmoryItemInfoPanelTrigger>().Show(WeaponId::Hammer);
+    Play("until weaponName \n expect Hammer \n expect-no Blademaster \n expect-no Win chapter");
 }
 
 TEST_F(WeaponSmithTest, PurchasesOfTheDayAreKeptByDay) {

@@ -12,10 +12,11 @@
 #include "game/powerups/weapon_damage_type.h"
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/time_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/widgets/speech_bubble.h"
 
@@ -144,8 +145,16 @@ void WeaponSmithPanelPresenter::ShowOffer(WeaponId weapon, IIapPackageModel* off
                    "<nobr>" + ToTokenInlineSprite(weapon) + " " + std::to_string(amount) + "</nobr>"));
     view.OfferWeaponIcon(_catalog.GetWeaponTokenId(weapon).Icon);
     view.OfferBackgroundColor(offer->Definition().TintColor());
-    view.OfferTimer({});
     view.OfferButton().OnButtonClicked().Subscribe([offer] { offer->InitiatePurchase(); }).AddTo(_offerLifetime);
+    // The forge's offers last their day and carry no countdown; a timed one would count down here as on its tile.
+    auto* timed = dynamic_cast<IGenericOfferModel*>(offer);
+    if (!timed || !offer->IsTimeLimited()) {
+        view.OfferTimer({});
+        return;
+    }
+    timed->SecondsLeft()
+        .Subscribe([&view](double seconds) { view.OfferTimer(Formatter::ShortTime(seconds)); })
+        .AddTo(_offerLifetime);
 }
 
 } // namespace brackwold

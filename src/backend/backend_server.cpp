@@ -3,6 +3,7 @@
 #include "backend/access_rules.h"
 #include "backend/arena/arena_service.h"
 #include "backend/boss_event/boss_event_service.h"
+#include "backend/developer/developer_records.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
@@ -179,6 +180,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     _arena->Install(*this);
     _guilds = std::make_unique<GuildService>(_clock, _entropy, _store, _config);
     _guilds->Install(*this);
+    _developer = std::make_unique<DeveloperRecords>(_store);
+    _developer->Install(*this);
 }
 
 BackendServer::~BackendServer() = default;

@@ -21,6 +21,7 @@ class IFileSystem;
 class IStoreTransaction;
 class ArenaService;
 class BossEventService;
+class DeveloperRecords;
 class GuildService;
 class SocialService;
 
@@ -54,6 +55,8 @@ public:
     void SetAchievementTime(std::function<std::int64_t()> source) { _achievementTime = std::move(source); }
     /// Gives an account the operators' rights while this service runs, as the game's own tools need.
     void AddOperator(std::string userId);
+    /// Whether the account has the operators' right, from the settings or from AddOperator.
+    bool IsOperator(std::string_view userId) const;
 
     SignInAnswer SignIn(const SignInRequest& request) override;
     SignInAnswer Link(std::string_view token, const SignInRequest& request) override;
@@ -97,7 +100,6 @@ private:
     /// Drops what is known of the account's tokens, once one of them ended (here or on another node).
     void ForgetCallers(std::string_view userId);
     std::string RequireCaller(std::string_view token);
-    bool IsOperator(std::string_view userId) const;
     void CountCall(const std::string& userId);
 
     SignInAnswer Answer(IStoreTransaction& transaction, const std::string& userId, std::string token);
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<BossEventService> _bossEvent;
     std::unique_ptr<ArenaService> _arena;
     std::unique_ptr<GuildService> _guilds;
+    std::unique_ptr<DeveloperRecords> _developer;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
     /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a

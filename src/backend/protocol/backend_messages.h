@@ -40,6 +40,8 @@ inline constexpr const char* RegisterPointsForBossDungeonFunc = "bossDungeon-reg
 inline constexpr const char* GetLeaderboardForBossDungeonFunc = "bossDungeon-getLeaderboard";
 inline constexpr const char* SyncUserMetaDataFunc = "users-updateUserMetaData";
 inline constexpr const char* VerifyReceiptFunc = "purchases-verifyReceipt";
+/// The service's own, for the developers' debug builds alone (backend/developer/developer_records.h).
+inline constexpr const char* DeveloperRecordsFunc = "developer-adjustRecords";
 
 /// The names that the service's own code uses.
 inline constexpr const char* UpdateUserMetaData = SyncUserMetaDataFunc;
@@ -77,6 +79,7 @@ inline constexpr const char* All[] = {
     GetLeaderboardForBossDungeonFunc,
     SyncUserMetaDataFunc,
     VerifyReceiptFunc,
+    DeveloperRecordsFunc,
 };
 } // namespace BackendFunctions
 

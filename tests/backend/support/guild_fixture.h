@@ -36,6 +36,9 @@ struct GuildFixture : testing::TestWithParam<StoreKind> {
         server = std::make_unique<BackendServer>(clock, entropy, *store, config);
     }
 
+    /// Of every call, and of the documents read back.
+    std::string Environment = "production";
+
     struct Player {
         std::string Token;
         std::string UserId;
@@ -51,7 +54,7 @@ struct GuildFixture : testing::TestWithParam<StoreKind> {
     }
 
     std::string Call(const Player& player, const char* function, const std::string& content) {
-        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), player.Token);
+        return server->Call(function, Serialize(BackendRequest{1, Environment, "android", content}), player.Token);
     }
 
     template <typename T = EmptyResponse>
@@ -80,14 +83,14 @@ struct GuildFixture : testing::TestWithParam<StoreKind> {
         store->Read([&](IStoreTransaction& transaction) { text = transaction.Document(collection, id); });
         return text ? ParseJson(*text) : Json();
     }
-    Json Social(const Player& player) { return Document("production-social", player.UserId); }
+    Json Social(const Player& player) { return Document(Environment + "-social", player.UserId); }
     std::string GuildIdOf(const Player& player) { return Social(player).value("guildId", ""); }
-    Json Guild(const std::string& guildId) { return Document("production-guilds", guildId); }
+    Json Guild(const std::string& guildId) { return Document(Environment + "-guilds", guildId); }
 
     std::vector<MessageContent> Chat(const std::string& guildId, std::vector<std::string>* ids = nullptr) {
         std::vector<StoredDocument> lines;
         store->Read([&](IStoreTransaction& transaction) {
-            lines = transaction.DocumentsByRank("production-guilds/" + guildId + "/chat", std::nullopt, 0);
+            lines = transaction.DocumentsByRank(Environment + "-guilds/" + guildId + "/chat", std::nullopt, 0);
         });
         std::vector<MessageContent> chat;
         for (const StoredDocument& line : lines) {

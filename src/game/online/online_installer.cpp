@@ -32,7 +32,8 @@ void InstallBackend(Container& container) {
         container.BindInterfacesAsSingleTo<RemoteCloudSdkService, ICloudSdkService, IBundleStoreClient>(
             options->BackendUrl);
     else
-        container.BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService, IBundleStoreClient>();
+        container
+            .BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService, IBundleStoreClient, IEmbeddedOperatorRights>();
     container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();
@@ -42,7 +43,7 @@ void InstallBackend(Container& container) {
     container.BindInterfacesAsSingleTo<AbTestService, IAbTestService, IAbTestCheatService>();
     container.BindInterfacesAsSingleTo<BackendCaller>();
     container.BindInterfacesAsSingleTo<BackendModel, IBackendModel, ICheatBackendModel>();
-    container.BindInterfacesAsSingleTo<BackendService, IBackendService>();
+    container.BindInterfacesAsSingleTo<BackendService, IBackendService, ICheatBackendService>();
     container.BindInterfacesAsSingleTo<ServerTimeProvider, IServerTimeProvider>();
     container.BindInterfacesAsSingleTo<PushMessagingService, IPushMessagingService>();
     container.BindInterfacesAsSingleTo<ScheduleBundleLoader>();

@@ -171,4 +171,10 @@ Task<BackendResult<EmptyResponse>> BackendService::VerifyReceipt(VerifyReceiptRe
     return _caller.Call<EmptyResponse>({.Function = BackendFunctions::VerifyReceiptFunc}, Serialize(request), token);
 }
 
+Task<BackendResult<DeveloperRecordsResponse>> BackendService::AdjustRecords(DeveloperRecordsRequest request,
+                                                                            CancellationToken token) {
+    return _caller.Call<DeveloperRecordsResponse>({.Function = BackendFunctions::DeveloperRecordsFunc},
+                                                  Serialize(request), token);
+}
+
 } // namespace brackwold

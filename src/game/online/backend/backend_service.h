@@ -2,13 +2,14 @@
 
 #include "base/inject/inject.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/backend/i_cheat_backend_service.h"
 
 namespace brackwold {
 
 class BackendCaller;
 
 /// The catalogue of operations: each says how its function is called, and leaves the rest to the caller.
-class BackendService final : public IBackendService {
+class BackendService final : public IBackendService, public ICheatBackendService {
 public:
     bool UseProductionServerSettings() const override { return _useProduction; }
     void SetUseProductionServerSettings(bool value) override { _useProduction = value; }
@@ -61,6 +62,9 @@ public:
     Task<BackendResult<EmptyResponse>> SyncUserMetaData(SyncUserMetaDataRequest request,
                                                         CancellationToken token) override;
     Task<BackendResult<EmptyResponse>> VerifyReceipt(VerifyReceiptRequest request, CancellationToken token) override;
+
+    Task<BackendResult<DeveloperRecordsResponse>> AdjustRecords(DeveloperRecordsRequest request,
+                                                                CancellationToken token) override;
 
 private:
     BackendCaller& _caller = Inject();

@@ -8,6 +8,7 @@
 #include "game/online/cloud/default_schedules.h"
 #include "game/online/cloud/embedded_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/cloud/i_embedded_operator_rights.h"
 #include "game/online/schedule/i_bundle_store_client.h"
 
 namespace brackwold {
@@ -23,6 +24,7 @@ class IFileSystem;
 class CloudSdkService final : public ICloudSdkService,
                               public IRemoteConfigClient,
                               public IBundleStoreClient,
+                              public IEmbeddedOperatorRights,
                               public ITickable,
                               public TaskOwner {
 public:
@@ -43,8 +45,8 @@ public:
     void Tick() override;
 
     /// Gives the signed-in account the operators' rights in this service, for the game's own tools (the playtest's
-    /// schedule step). The shared server takes its operators from its settings alone.
-    void GrantOperator();
+    /// schedule step, the debug builds' menu). The shared server takes its operators from its settings alone.
+    void GrantOperator() override;
     /// The service's rows, for the operators' tools that the game's own tests play.
     IBackendStore& Store() { return _store; }
 

@@ -1,3 +1,4 @@
+#include "backend/json_scan.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/social/social_rules.h"
@@ -8,6 +9,7 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace brackwold {
@@ -27,7 +29,7 @@ bool IsMode(int mode) {
     return mode == 0 || mode == 1 || mode == 2;
 }
 
-ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
+ChapterLeaderboardDTO RowOfTree(const StoredDocument& stored) {
     const Json row = ParseJson(stored.Json);
     ChapterLeaderboardDTO dto;
     dto.Key = stored.Id;
@@ -36,6 +38,35 @@ ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
     dto.Picture = row.value("picture", std::string());
     if (const auto pass = row.find("battlePass"); pass != row.end() && pass->is_object())
         dto.BattlePass = FromJson<BattlePassData>(*pass, JsonFormat::Wire());
+    return dto;
+}
+
+/// A board read gives up to 200 rows, each a small flat object that the service wrote itself, so their members are
+/// taken from the text in one pass rather than from a tree of each. Anything else is read as a tree.
+ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
+    static constexpr std::string_view Keys[] = {"highscore", "name", "picture", "battlePass"};
+    const std::optional<std::vector<std::string_view>> members = JsonScan::ValidObjectMembers(stored.Json, Keys);
+    if (!members)
+        return RowOfTree(stored);
+    const std::string_view score = (*members)[0];
+    std::int64_t highscore = 0;
+    if (!score.empty() &&
+        std::from_chars(score.data(), score.data() + score.size(), highscore).ptr != score.data() + score.size())
+        return RowOfTree(stored);
+    const auto text = [](std::string_view value) -> std::optional<std::string> {
+        return value.empty() ? std::optional<std::string>(std::string()) : JsonScan::String(value);
+    };
+    std::optional<std::string> name = text((*members)[1]);
+    std::optional<std::string> picture = text((*members)[2]);
+    if (!name || !picture)
+        return RowOfTree(stored);
+    ChapterLeaderboardDTO dto;
+    dto.Key = stored.Id;
+    dto.Highscore = highscore;
+    dto.Name = std::move(*name);
+    dto.Picture = std::move(*picture);
+    if ((*members)[3].starts_with('{'))
+        dto.BattlePass = ParseRecord<BattlePassData>((*members)[3], JsonFormat::Wire());
     return dto;
 }
 

@@ -203,12 +203,12 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
              Serialize(RetrieveLeaderboardTotalUserCountRequest{"202612", 4, 0})));
     EXPECT_EQ(count.Data.TotalUserCount, 3);
 
-    // A new name reaches the rows; scores are capped; a board of another mode is its own.
-    Call(bob, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{"Robert"}));
+    // A new name reaches the rows, escapes and all; scores are capped; a board of another mode is its own.
+    Call(bob, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{R"(Rö"b\ert)"}));
     Upload(ann, {LeaderboardDTO{0, 4, 5'000'000'000'000'000}});
     const auto renamed = Board(cid, 4);
     EXPECT_EQ(renamed[0].Highscore, 1'000'000'000'000);
-    EXPECT_EQ(renamed[1].Name, "Robert");
+    EXPECT_EQ(renamed[1].Name, R"(Rö"b\ert)");
     EXPECT_EQ(Board(ann, 5).size(), 0u);
 
     // A season that no zone sees is refused, and so is the previous month once it is settled. On the last day of

@@ -41,6 +41,22 @@ ChapterLeaderboardDTO RowOfTree(const StoredDocument& stored) {
     return dto;
 }
 
+/// The pass as the service writes it, three whole numbers under the wire's names, is taken from the text as the row's
+/// members are; anything else is read as a record, which takes any letter case.
+BattlePassData PassOf(std::string_view text) {
+    static constexpr std::string_view Keys[] = {"battlePassType", "currentPassStarted", "currentPassShouldEnd"};
+    const std::optional<std::vector<std::string_view>> members = JsonScan::ValidObjectMembers(text, Keys);
+    const auto number = [](std::string_view value, auto& into) {
+        return !value.empty() &&
+               std::from_chars(value.data(), value.data() + value.size(), into).ptr == value.data() + value.size();
+    };
+    BattlePassData pass;
+    if (members && number((*members)[0], pass.BattlePassType) && number((*members)[1], pass.CurrentPassStarted) &&
+        number((*members)[2], pass.CurrentPassShouldEnd))
+        return pass;
+    return ParseRecord<BattlePassData>(text, JsonFormat::Wire());
+}
+
 /// A board read gives up to 200 rows, each a small flat object that the service wrote itself, so their members are
 /// taken from the text in one pass rather than from a tree of each. Anything else is read as a tree.
 ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
@@ -66,12 +82,13 @@ ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
     dto.Name = std::move(*name);
     dto.Picture = std::move(*picture);
     if ((*members)[3].starts_with('{'))
-        dto.BattlePass = ParseRecord<BattlePassData>((*members)[3], JsonFormat::Wire());
+        dto.BattlePass = PassOf((*members)[3]);
     return dto;
 }
 
 std::string Compressed(const std::string& json) {
-    return ToBase64(Gzip(json));
+    // A board is read at every visit of its panel; the answer is some 40 KB of text.
+    return ToBase64(Gzip(json, GzipEffort::Fastest));
 }
 
 } // namespace

@@ -32,9 +32,10 @@ std::optional<std::string> Pump(z_stream& stream, int (*step)(z_stream*, int), i
 
 } // namespace
 
-std::string Gzip(std::string_view bytes) {
+std::string Gzip(std::string_view bytes, GzipEffort effort) {
     z_stream stream{.next_in = ReadableBytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
+    const int level = effort == GzipEffort::Fastest ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&stream, level, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
         throw std::bad_alloc();
     std::optional<std::string> compressed = Pump(stream, deflate, Z_FINISH, std::string::npos);
     deflateEnd(&stream);

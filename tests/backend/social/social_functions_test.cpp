@@ -177,6 +177,8 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");
     const Player cid = Create('c', "Cid");
+    Call(bob, BackendFunctions::UpdateStatsFunc,
+         Serialize(UpdateStatsRequest{StatsData{}, BattlePassData{2, 1000, 2000}}));
     Upload(ann, {LeaderboardDTO{0, 4, 300}, LeaderboardDTO{2, 4, 10}});
     Upload(bob, {LeaderboardDTO{0, 4, 500}});
     Upload(cid, {LeaderboardDTO{0, 4, 100}});
@@ -189,7 +191,8 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
     EXPECT_EQ(top[0].Name, "Bob");
     EXPECT_EQ(top[0].Highscore, 500);
     EXPECT_EQ(top[0].Picture, "3");
-    EXPECT_FALSE(top[0].BattlePass->BattlePassType) << "the pass is the document's, not the request's";
+    EXPECT_EQ(Serialize(*top[0].BattlePass), Serialize(BattlePassData{2, 1000, 2000}))
+        << "the pass is the document's, not the request's";
     // Ann and Cid share the second place; Cid, beyond the rows asked for, comes last with it.
     EXPECT_TRUE(top[1].IsOwner);
     EXPECT_EQ(top[1].Key, cid.UserId);

@@ -43,6 +43,7 @@ TEST(Crypto, CutOrOversizedDataIsRefused) {
     EXPECT_EQ(Gunzip(packed), plain);
     EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
     EXPECT_FALSE(Gunzip(packed, plain.size() - 1));
+    EXPECT_EQ(Gunzip(Gzip(plain, GzipEffort::Fastest)), plain);
 }
 
 TEST(Crypto, GuidsAreWellFormedAndDiffer) {

@@ -15,6 +15,8 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -39,6 +41,7 @@ BattlePassTierPresenter::BattlePassTierPresenter(BattlePassTierView& view, IBatt
     _view.SetTierLevel(std::to_string(_model.Tier()));
     _view.FreeSlot().SetIcon(_itemCatalog.GetItem(free.Id).Icon);
     _view.FreeSlot().SetShowPointer(false);
+    _view.FreeSlot().SetShowHeroShard(false);
     _view.FreeSlot().SetAmount(Formatter::FormattedNumber(static_cast<double>(free.Amount), true));
     const ItemData& premiumItem = _itemCatalog.GetItem(premium.Id);
     _view.PremiumSlot().SetAmount(PremiumAmountText(premiumItem, premium.Amount));
@@ -51,6 +54,7 @@ BattlePassTierPresenter::BattlePassTierPresenter(BattlePassTierView& view, IBatt
         UpdateHeroShardSlot();
     } else {
         _view.PremiumSlot().SetShowPointer(false);
+        _view.PremiumSlot().SetShowHeroShard(false);
         _view.PremiumSlot().SetIcon(premiumItem.Icon);
         _model.IsPremiumActive()
             .Subscribe([this](bool active) { _view.ShowPopupButton().SetInteractable(!active); })
@@ -85,9 +89,16 @@ BattlePassTierPresenter::BattlePassTierPresenter(BattlePassTierView& view, IBatt
 
 void BattlePassTierPresenter::UpdateHeroShardSlot() {
     const int chosen = _battlePassModel.HeroShardRewardItemId().Value();
-    const bool none = chosen == NoHero || !_itemCatalog.GetHeroIdFromShardItem(chosen);
-    _view.PremiumSlot().SetShowPointer(none);
-    _view.PremiumSlot().SetIcon(_itemCatalog.GetItem(none ? _heroShardChestItemId : chosen).Icon);
+    const std::optional<HeroId> hero = chosen == NoHero ? std::nullopt : _itemCatalog.GetHeroIdFromShardItem(chosen);
+    BattlePassSlotView& slot = _view.PremiumSlot();
+    // Until a hero is chosen the slot shows the placeholder and a hand that asks for the choice; then, on every such
+    // tier, that hero's card with the tier's amount.
+    slot.SetShowPointer(chosen == NoHero);
+    slot.SetShowHeroShard(hero.has_value());
+    if (hero)
+        slot.SetHeroShardData(_model.TierRewards().second.Amount, *hero);
+    else
+        slot.SetIcon(_itemCatalog.GetItem(_heroShardChestItemId).Icon);
     _view.ShowPopupButton().SetInteractable(!_model.IsPremiumActive().Value() ||
                                             _model.PremiumState().Value() == BattlePassTierState::Locked);
 }
@@ -142,6 +153,7 @@ BattlePassLastTierPresenter::BattlePassLastTierPresenter(BattlePassLastTierView&
     view.Slot().SetIcon(payout.Icon);
     view.Slot().SetAmount(Formatter::FormattedNumber(static_cast<double>(model.Payout().Amount), true));
     view.Slot().SetShowPointer(false);
+    view.Slot().SetShowHeroShard(false);
     view.Slot()
         .ClaimButton()
         .OnButtonClicked()

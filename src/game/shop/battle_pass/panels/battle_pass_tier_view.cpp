@@ -1,5 +1,7 @@
 #include "game/shop/battle_pass/panels/battle_pass_tier_view.h"
 
+#include "game/meta/heroes/hero_shard_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +13,19 @@ void BattlePassSlotView::SetShowPointer(bool shows) {
         return;
     _pointer->SetActive(shows);
     _pointerTime = 0;
+}
+
+void BattlePassSlotView::SetShowHeroShard(bool shows) {
+    if (!_heroShardView)
+        return;
+    _icon->SetActive(!shows);
+    _amount->SetActive(!shows);
+    _heroShardView->SetActive(shows);
+}
+
+void BattlePassSlotView::SetHeroShardData(std::int64_t amount, HeroId hero) {
+    if (_heroShardView)
+        _heroShardView->SetupView(amount, hero, FlipStateType::FlippedCompletely);
 }
 
 /// The pointer nudges towards the slot's corner and back, and rests between: out with an overshoot, back gently.

@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/text/label.h"
+#include "game/run/player/hero_id.h"
 #include "game/shop/battle_pass/battle_pass_theme_config.h"
 #include "game/shop/battle_pass/battle_pass_tier_state.h"
 #include "game/ui/controls/reactive_button.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace brackwold {
+
+class HeroShardView;
 
 /// One reward of a tier: its icon and amount, and a claim button, a check or a lock.
 class BattlePassSlotView final : public Component {
@@ -21,6 +24,9 @@ public:
     ReactiveButton& ClaimButton() const { return *_claimButton; }
     /// The hand that asks for a hero to be chosen.
     void SetShowPointer(bool shows);
+    /// A chosen hero's shard card in place of the icon, where the slot has one.
+    void SetShowHeroShard(bool shows);
+    void SetHeroShardData(std::int64_t amount, HeroId hero);
     void SetState(BattlePassTierState state);
 
     /// Each step of the pointer's nudge, in seconds.
@@ -37,9 +43,11 @@ private:
     Node* _collected = nullptr;
     Node* _locked = nullptr;
     IfPresent<Widget> _pointer;
+    IfPresent<HeroShardView> _heroShardView;
     float _pointerTime = 0;
 
-    COMPONENT(BattlePassSlotView, _tile, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer);
+    COMPONENT(BattlePassSlotView, _tile, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer,
+              _heroShardView);
 };
 
 /// The recurring tiers' row: one reward that each tier past the authored ones pays again.

@@ -73,6 +73,8 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     Resolve<IFlagsPersistence>().SetUpdateNotification(true);
     Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
          "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 3");
+    // The lucky wheel, which this chapter unlocks, greets the return at once, over the news.
+    Play("tap normal_panel/closeButton \n until-gone normal_panel");
     const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
     const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
     ASSERT_FALSE(landed());

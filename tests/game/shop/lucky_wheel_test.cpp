@@ -61,9 +61,8 @@ protected:
     }
 };
 
-// The wheel comes by itself once in each event, and only onto the main screen: opened over a panel the player had
-// asked for, it hid what that panel was for.
-TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
+// The wheel comes by itself once in each event, as the main screen is entered, at once and over any panel open then.
+TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventOverOpenPanels) {
     // The chapter counts from the next start; the event, from the server time that start received.
     Play("chapter 4 \n restart \n wait 2 \n restart \n until normal_panel \n tap normal_panel/closeButton");
     // The draw, met first in its event, comes now instead.
@@ -75,9 +74,8 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAndWaitsForOpenPanels) {
     auto& wheel = Resolve<ILuckyWheelNormalModel>();
     ASSERT_TRUE(wheel.ShouldShowPopup());
     Resolve<PopupOfferPanelPresenter>().TryShowInterstitialOffer().Forget();
-    Play("wait 2");
-    EXPECT_FALSE(Shown("normal_panel"));
-    Play("tap shop_panel/closeButton \n until normal_panel");
+    Play("until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
+    EXPECT_TRUE(Shown("shop_panel")) << "the panel under the wheel stays";
     EXPECT_FALSE(wheel.ShouldShowPopup());
 }
 

@@ -69,19 +69,12 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
     while (_tutorial.AnyTutorialActive().Value())
         co_await NextFrame();
-    // The early streak opens at once, over whatever is open.
-    if (WantsPopup(static_cast<int>(EarlyLoginStreak))) {
-        Entry(static_cast<int>(EarlyLoginStreak))->ShowPopup();
-        co_return;
-    }
-    // The wheel waits for the main screen itself, as the later entries do: opened at once, it covered a panel the
-    // player had just asked for. Its event may have ended meanwhile.
-    if (WantsPopup(static_cast<int>(LuckyWheelNormal))) {
-        co_await WaitForOtherPanels();
-        if (WantsPopup(static_cast<int>(LuckyWheelNormal)))
-            Entry(static_cast<int>(LuckyWheelNormal))->ShowPopup();
-        co_return;
-    }
+    // The early streak and the wheel open at once, over whatever is open; the later entries wait for it to close.
+    for (const InterstitialPopupSlot slot : {EarlyLoginStreak, LuckyWheelNormal})
+        if (WantsPopup(static_cast<int>(slot))) {
+            Entry(static_cast<int>(slot))->ShowPopup();
+            co_return;
+        }
     if (WantsPopup(static_cast<int>(BattlePassBuyAgain))) {
         co_await WaitForOtherPanels();
         if (IInterstitialPopup* entry = Entry(static_cast<int>(BattlePassBuyAgain)))

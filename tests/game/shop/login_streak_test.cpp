@@ -7,6 +7,9 @@
 #include "game/shop/login_streak/i_login_streak_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <string>
+#include <utility>
+
 namespace brackwold {
 
 namespace {
@@ -109,6 +112,13 @@ TEST_F(LoginStreakTest, ARestoreTakesTheTokenFirstThenGemsAndCountsToday) {
     EXPECT_EQ(Held(CurrencyType::Gems), 0);
     NextDay();
     EXPECT_TRUE(Streak().CanClaim().Value());
+
+    // Ten gems a claimed day, up to the cap.
+    for (const auto& [days, price] : {std::pair{49, 490}, std::pair{50, 500}, std::pair{150, 500}}) {
+        Streak().RestartStreak();
+        Play("streak-days " + std::to_string(days) + " \n streak-miss");
+        EXPECT_EQ(Streak().GetRestorePriceInGems(), price) << days;
+    }
 }
 
 TEST_F(LoginStreakTest, TheCoinBonusReachesARunOnlyWhileTheStreakHolds) {

@@ -1,9 +1,12 @@
+#include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
 #include "game/shop/wheels/draw/lucky_draw_config.h"
 #include "game/shop/wheels/draw/lucky_draw_persistence.h"
 #include "tests/game/game_fixture.h"
 
 #include <set>
+#include <vector>
 
 namespace brackwold {
 namespace {
@@ -61,6 +64,34 @@ TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     EXPECT_NE(Model().Id(), eventId);
     // The panel's ways out came back with the call-off: the back button leaves nothing open.
     Play("key back \n wait 1 \n until playButton");
+}
+
+/// The sectors of both wheels and the tiles of the draw, in the order they come.
+std::vector<int> SpinsAndDraws(std::uint64_t seed) {
+    HarnessOptions options;
+    options.Seed = seed;
+    Harness game(options);
+    RunScript(game, "chapter 4 \n restart \n wait 2");
+    auto& normal = game.Resolve<ILuckyWheelNormalModel>();
+    auto& mega = game.Resolve<ILuckyWheelMegaModel>();
+    auto& draw = game.Resolve<ILuckyDrawModel>();
+    std::vector<int> picks;
+    for (int spin = 0; spin < 10; ++spin) {
+        picks.push_back(normal.GetNextSpin());
+        picks.push_back(mega.GetNextSpin());
+    }
+    for (int tile = 0; tile < 5; ++tile) {
+        const int drawn = draw.GetNextDraw().second;
+        draw.OnCollectedLuckyDraw(drawn);
+        picks.push_back(drawn);
+    }
+    return picks;
+}
+
+TEST(LuckyWheelsAndDrawTest, TheSeedAloneDecidesTheSectorsAndTheDraws) {
+    const std::vector<int> first = SpinsAndDraws(5);
+    EXPECT_EQ(SpinsAndDraws(5), first);
+    EXPECT_NE(SpinsAndDraws(6), first);
 }
 
 } // namespace

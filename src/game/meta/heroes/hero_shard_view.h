@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/heroes/i_hero_shard_card.h"
 #include "game/meta/rewards/reward_view.h"
 #include "game/run/player/hero_id.h"
 
@@ -16,9 +17,10 @@ struct Item;
 bool IsHeroCard(const Item& item);
 
 /// The card of some shards of one hero: `<meta.heroes.shard_card/>`. More shards make a rarer card.
-class HeroShardView final : public RewardView {
+class HeroShardView final : public RewardView, public IHeroShardCard {
 public:
     void SetupView(std::int64_t amount, HeroId hero, FlipStateType flipState = FlipStateType::FlippedCompletely);
+    void ShowShards(std::int64_t amount, HeroId hero) override { SetupView(amount, hero); }
     void SetIsGrayScale(bool isGrey);
     void SetShowAmount(bool shows);
     GeneralRarity Rarity() const override { return _rarity; }

@@ -1,6 +1,6 @@
 #include "game/shop/battle_pass/panels/battle_pass_tier_view.h"
 
-#include "game/meta/heroes/hero_shard_view.h"
+#include "game/meta/heroes/i_hero_shard_card.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ void BattlePassSlotView::SetShowHeroShard(bool shows) {
 
 void BattlePassSlotView::SetHeroShardData(std::int64_t amount, HeroId hero) {
     if (_heroShardView)
-        _heroShardView->SetupView(amount, hero, FlipStateType::FlippedCompletely);
+        _heroShardView->Get<IHeroShardCard>()->ShowShards(amount, hero);
 }
 
 /// The pointer nudges towards the slot's corner and back, and rests between: out with an overshoot, back gently.

@@ -12,8 +12,6 @@
 
 namespace brackwold {
 
-class HeroShardView;
-
 /// One reward of a tier: its icon and amount, and a claim button, a check or a lock.
 class BattlePassSlotView final : public Component {
 public:
@@ -43,7 +41,8 @@ private:
     Node* _collected = nullptr;
     Node* _locked = nullptr;
     IfPresent<Widget> _pointer;
-    IfPresent<HeroShardView> _heroShardView;
+    /// A node whose card shows an `IHeroShardCard`.
+    IfPresent<Node> _heroShardView;
     float _pointerTime = 0;
 
     COMPONENT(BattlePassSlotView, _tile, _icon, _amount, _claimButton, _fx, _collected, _locked, _pointer,

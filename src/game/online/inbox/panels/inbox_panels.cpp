@@ -241,7 +241,8 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
         const bool canClaim = !claimed && !items.empty() && _shownLocal->MessageType != LocalMessageType::AdventureEnd;
         _rewards.Show(*view.RewardsGroup, items, claimed, claimed ? Translate("already_claimed") : std::string());
         view.ClaimButton->SetVisible(canClaim);
-        view.DeleteButton->SetVisible(true);
+        // Rewards that wait are claimed, never thrown away with the message.
+        view.DeleteButton->SetVisible(!canClaim);
         view.ExpireIn->SetActive(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "base/time/i_clock.h"
 #include "engine/text/rich_text.h"
 #include "game/localisation/script_localization.h"
+#include "game/online/guilds/banner/guild_banner_view.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/ui/format/number_formatter.h"
@@ -116,7 +117,8 @@ void GuildLeaderboardPanelPresenter::InternalPopulate(GuildLeaderboardEntryView&
     view.SetHighScore(Formatter::FormattedNumber(static_cast<double>(row.Guild.TotalGuildProgression), false));
     view.SetIsOwner(row.IsPlayerGuild);
     view.SetPosition(row.Rank);
-    view.SetLeague(std::max(1, row.Guild.GuildLeague));
+    view.BannerView().SetBanner(row.Guild.Banner);
+    view.BannerView().SetLeague(row.Guild.GuildLeague);
     view.Key = row.Guild.GuildId.value_or("");
 }
 

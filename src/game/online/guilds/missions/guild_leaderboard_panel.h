@@ -12,18 +12,19 @@
 
 namespace brackwold {
 
+class GuildBannerView;
 class IAnalyticsService;
 class IClock;
 class IGuildModel;
 
-/// One guild of the ranking: its place (a medal for the first three, "-" for none), name and tag, league and score.
-/// A tap shows the guild.
+/// One guild of the ranking: its place (a medal for the first three, "-" for none), its banner with its league, name
+/// and tag, and score. A tap shows the guild.
 class GuildLeaderboardEntryView final : public Component {
 public:
     ReactiveButton& Button() const { return *_button; }
     void SetName(const std::string& text) { _nameText->SetText(text); }
     void SetHighScore(const std::string& text) { _pointsText->SetText(text); }
-    void SetLeague(int league) { _leagueText->SetText(std::to_string(league)); }
+    GuildBannerView& BannerView() const { return *_bannerView; }
     void SetPosition(int position);
     void SetIsOwner(bool isOwner) { _background->SetSprite(isOwner ? _playerSprite : _generalSprite); }
     std::string Key;
@@ -32,17 +33,17 @@ public:
 
 private:
     IGuildModel& _guildModel = Inject();
+    GuildBannerView* _bannerView = nullptr;
     Label* _positionText = nullptr;
     Label* _pointsText = nullptr;
     Label* _nameText = nullptr;
-    Label* _leagueText = nullptr;
     Image* _positionIcon = nullptr;
     Image* _background = nullptr;
     ReactiveButton* _button = nullptr;
     SpriteRef _thirdSprite, _secondSprite, _firstSprite, _generalSprite, _playerSprite;
 
 public:
-    COMPONENT(GuildLeaderboardEntryView, _positionText, _pointsText, _nameText, _leagueText, _positionIcon, _background,
+    COMPONENT(GuildLeaderboardEntryView, _bannerView, _positionText, _pointsText, _nameText, _positionIcon, _background,
               _button, _thirdSprite, _secondSprite, _firstSprite, _generalSprite, _playerSprite);
 };
 

@@ -17,55 +17,6 @@ namespace brackwold {
 
 namespace {
 
-/// Until the modes bind their states the hub lists nothing; these pictures fill its items by hand, as a league event
-/// that runs, an arena announced, an adventure, a guild mission without a guild and a locked boss event would.
-void FillHub(Harness& game, bool lockedFirst) {
-    game.Resolve<IPanelManagementService>().Open<EventHubPanelView>();
-    game.Step(2);
-    EventHubPanelView& view = game.Resolve<EventHubPanelView>();
-    struct Face {
-        EventHubItemView* Item;
-        std::string Title;
-        std::string Description;
-        double Seconds;
-        bool Active;
-        bool Unlocked;
-        bool Badge;
-    };
-    const Face faces[] = {
-        {&view.DungeonEvent(), ScriptLocalization::event_hub_dungeon_title(),
-         ScriptLocalization::event_hub_dungeon_description(), 2 * 86400 + 5 * 3600, true, !lockedFirst, !lockedFirst},
-        {&view.ArenaMode(), ScriptLocalization::event_hub_arena_title(),
-         ScriptLocalization::event_hub_arena_description(), 7 * 3600, false, true, false},
-        {&view.AdventureMode(), ScriptLocalization::event_hub_adventure_title(),
-         FormatText(ScriptLocalization::event_hub_adventure_description(),
-                    Colorize("Frost Queen", Colors::PowerUpHighlightColor)),
-         4 * 86400, true, true, false},
-        {&view.GuildEvent(), ScriptLocalization::event_hub_guild_title(),
-         ScriptLocalization::event_hub_guild_description(), 3 * 86400, true, true, true},
-        {&view.BossDungeonEvent(), ScriptLocalization::boss_event_name(), ScriptLocalization::boss_event_description(),
-         0, false, false, false},
-    };
-    for (const Face& face : faces) {
-        EventHubItemView& item = *face.Item;
-        item.SetVisible(true);
-        item.SetEventTitleText(face.Title);
-        item.SetEventDescriptionText(face.Description);
-        item.SetEventLockChapter(21);
-        item.SetIsUnlocked(face.Unlocked);
-        item.SetNotificationVisible(face.Badge);
-        item.GoButton().SetVisible(face.Unlocked && face.Active);
-        item.Resources().SetActive(face.Unlocked && face.Active);
-        item.SetEventTimerText(face.Active ? Formatter::EndsIn(face.Seconds, Colors::CountdownCounterGreen)
-                                           : Formatter::StartsIn(face.Seconds, Colors::CountdownCounter));
-    }
-    view.ArenaMode().SetFeaturedIconVisible(true);
-    view.ArenaMode().SetFeaturedIcon("items/token_fire_orb", "Fire Orb tokens");
-    view.GuildEvent().GoButton().SetText(ScriptLocalization::join_guild_first());
-    view.GuildEvent().GoButton().SetTheme(ButtonTheme::LightBlue);
-    view.GuildEvent().Resources().SetActive(false);
-}
-
 /// The carousel with every island shown: open, ending soon, closed, locked, the boss's victory look and the teaser.
 void FillCarousel(Harness& game) {
     MainScreenEventCarouselView& carousel = *game.Resolve<MainScreenView>().EventCarouselView;
@@ -99,13 +50,12 @@ void FillCarousel(Harness& game) {
 
 const Registered<GallerySection>
     EventHub({"event_hub", [](Gallery& gallery) {
-                  for (const bool locked : {false, true}) {
-                      gallery.AddScreen(locked ? "panels/event_hub_locked" : "panels/event_hub",
-                                        [locked](Harness& game) {
-                                            FillHub(game, locked);
-                                            game.Wait(1);
-                                        });
-                  }
+                  // Every event running; then a player of chapter 9, to whom the later ones are still locked.
+                  for (const auto& [name, chapter] :
+                       {std::pair("panels/event_hub", 22), {"panels/event_hub_locked", 9}})
+                      gallery.AddScript(name, fmt::format("chapter {} \n restart \n wait 3 \n close-offer-popup \n"
+                                                          "tap eventHubButton \n wait 2",
+                                                          chapter));
                   for (int page : {0, 1, 4}) {
                       gallery.AddScreen(fmt::format("main_screen/event_carousel_{}", page), [page](Harness& game) {
                           RunScript(game, "chapter 22 \n restart \n wait 1");

@@ -1,14 +1,19 @@
+#include "engine/scene/node.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/social/i_social_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace brackwold {
+
+class GuildMissionsPanelView;
+
 namespace {
 
 /// The real game on its embedded service, whose schedule entry names the endless weekly missions: a founder plays.
@@ -22,7 +27,25 @@ protected:
     IGuildMissionModel& Mission() { return Resolve<IGuildMissionModel>(); }
     IGuildPersistence& Guild() { return Resolve<IGuildPersistence>(); }
     int InboxSize() { return Resolve<ILocalInboxPersistence>().Messages().Count(); }
+    bool IsShown(std::string_view node) {
+        const Node* found = Find(node);
+        return found && found->IsActive();
+    }
 };
+
+TEST_F(GuildMissionGameTest, PlayTheMembersAndTheTimeAreThereOnlyWhileAMissionRuns) {
+    Play("link brk://brackwold?guildMissionMode \n until Awesome \n tap Awesome \n until baseView/playButton");
+    for (const char* node : {"baseView/playButton", "baseView/guildMembersButton", "baseView/timerGroup"})
+        EXPECT_TRUE(IsShown(node)) << node;
+    EXPECT_FALSE(IsShown("baseView/alternate"));
+
+    Play("key back \n wait 1 \n schedule guildMission off \n restart \n wait 3");
+    Resolve<IPanelManagementService>().Open<GuildMissionsPanelView>();
+    Play("until baseView/alternate");
+    for (const char* node : {"baseView/playButton", "baseView/guildMembersButton", "baseView/timerGroup"})
+        EXPECT_FALSE(IsShown(node)) << node;
+    EXPECT_TRUE(IsShown("baseView/infoButton"));
+}
 
 TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheInboxOnce) {
     const std::string first = Mission().Id().Value();

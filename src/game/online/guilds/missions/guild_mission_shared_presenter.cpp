@@ -67,7 +67,7 @@ void GuildMissionSharedPresenter::Setup(Node& frame, bool hideContentAndShowAlte
     _mission.SecondsLeft()
         .Subscribe([this, &view](double seconds) {
             const auto& event = _mission.CurrentEvent();
-            view.Time->SetText(event ? Formatter::ShortTime(seconds) : std::string());
+            view.SetTime(event ? Formatter::ShortTime(seconds) : std::string());
             const double length = event ? (event->EndTime() - event->StartTime()).TotalSeconds() : 0;
             view.TimerSlider->SetFraction(length > 0 ? static_cast<float>(seconds / length) : 0.0f);
         })

@@ -10,11 +10,13 @@
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/info/guild_info_panel.h"
 #include "game/online/guilds/info/guild_league_info_panel.h"
+#include "game/online/guilds/missions/guild_leaderboard_panel.h"
 #include "game/online/guilds/search/guild_search_panels.h"
 #include "game/online/social/i_social_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -230,6 +232,67 @@ TEST_F(GuildScreensGameTest, TheLeaguesRunDownFromTheHighestWithTheBarAtTheGuild
     ASSERT_EQ(view.Content->Children().size(), 10u);
     EXPECT_FLOAT_EQ(view.SliderLeagueProgress->Value(), 0.25f);
     EXPECT_GT(view.SliderRectTransform->Height(), 1000) << "the bar runs along the list";
+}
+
+TEST_F(GuildScreensGameTest, TheRankingShowsMedalsNamesWithTagsAndPinsTheOwnGuild) {
+    Play("found-guild Wolves \n other-guilds 4 4 open");
+    WaitForGuild();
+    Resolve<IPanelManagementService>().Open<GuildLeaderBoardsPanelView>();
+    Play("until leaderboardEntryView/nameText \n wait 1 \n expect Top 200 guilds");
+    const auto text = [](const Node& row, std::string_view name) {
+        for (const Label* label : row.GetAllInChildren<Label>())
+            if (label->GetNode().Name() == name)
+                return label->ShownText();
+        return std::string();
+    };
+    const auto medal = [](const Node& row) {
+        for (const Image* image : row.GetAllInChildren<Image>())
+            if (image->GetNode().Name() == "positionIcon")
+                return image->IsActive() ? image->SpriteName().Name : std::string();
+        return std::string();
+    };
+    std::vector<const GuildLeaderboardEntryView*> rows;
+    for (const auto* row : Find("content")->GetAllInChildren<GuildLeaderboardEntryView>())
+        if (row->IsActive())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 5u);
+    std::vector<std::string> positions, medals;
+    for (const auto* row : rows) {
+        positions.push_back(text(row->GetNode(), "positionText"));
+        medals.push_back(medal(row->GetNode()));
+    }
+    // Equal scores share a place, and the next score takes the next one: the four guilds of the same chapters are
+    // first with the gold medal, the player's own second with silver.
+    EXPECT_EQ(positions, (std::vector<std::string>{"1", "1", "1", "1", "2"}));
+    EXPECT_EQ(medals, (std::vector<std::string>{"modes/medal_gold", "modes/medal_gold", "modes/medal_gold",
+                                                "modes/medal_gold", "modes/medal_silver"}));
+    EXPECT_TRUE(
+        std::ranges::any_of(rows, [&](const auto* row) { return text(row->GetNode(), "nameText") == "Guild 1#1001"; }));
+    // The player's guild, pinned below, is the row of the list that names it.
+    const Node& footer = *Find("leaderboardEntryView");
+    const std::string own = fmt::format("Wolves#{}", Own().Tag);
+    const auto listed =
+        std::ranges::find_if(rows, [&](const auto* row) { return text(row->GetNode(), "nameText") == own; });
+    EXPECT_NE(listed, rows.end());
+    EXPECT_EQ(text(footer, "nameText"), own);
+    EXPECT_EQ(text(footer, "positionText"), "2");
+    EXPECT_EQ(medal(footer), "modes/medal_silver");
+}
+
+TEST_F(GuildScreensGameTest, AGuildBelowTheRankingIsPinnedWithNoPlaceAndItsMembersChapters) {
+    Play("found-guild Wolves \n other-guilds 200 4 open");
+    WaitForGuild();
+    Resolve<IPanelManagementService>().Open<GuildLeaderBoardsPanelView>();
+    Play("until leaderboardEntryView/nameText \n wait 1");
+    const Node& footer = *Find("leaderboardEntryView");
+    std::vector<std::string> texts;
+    for (const Label* label : footer.GetAllInChildren<Label>())
+        if (label->IsActive())
+            texts.push_back(label->ShownText());
+    const int chapters = GuildLeaderboardPanelPresenter::TotalOwnGuildProgression(&Own());
+    EXPECT_GT(chapters, 0);
+    EXPECT_THAT(texts, testing::IsSupersetOf(
+                           {std::string("-"), fmt::format("Wolves#{}", Own().Tag), std::to_string(chapters)}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "backend/store/i_backend_store.h"
 #include "engine/scene/node.h"
+#include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
@@ -81,6 +83,43 @@ TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheIn
     EXPECT_FALSE(Guild().CanCollectRewards(first));
 
     WaitUntil([this] { return !Mission().CanCollectReward().Value(); }, "the collection reaching the document");
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    Wait(2);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(InboxSize(), before + 1);
+}
+
+TEST_F(GuildMissionGameTest,
+       AResultTheServiceNoLongerKnowsIsSettledOnTheDeviceShownOnceAndRaisesNoGuildBeforeTheLastTier) {
+    const std::string first = Mission().Id().Value();
+    // Past league 1's first two tiers, short of its last.
+    Guild().PersistRun(first, 5000);
+    Guild().PersistRun(first, 5000);
+    Restart();
+    WaitUntil([this] { return Mission().EventXp().Value() == 10000; }, "the registered runs");
+    Restart(TimeSpan::FromDays(7));
+    WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != first; }, "the next mission");
+    WaitUntil([this] { return Mission().CanCollectReward().Value(); }, "the reward");
+    // The service has lost the ended mission's record, so the device settles it from what it kept.
+    const std::string guildId = Resolve<IGuildModel>().CurrentGuild().Value().GuildId;
+    Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
+        transaction.RemoveDocument("development-guilds/" + guildId + "/guildMissions", first);
+    });
+
+    std::vector<GuildMissionResult> results;
+    Resolve<IGuildMissionsPanelModel>()
+        .OnShowRewards()
+        .Subscribe([&](const GuildMissionResult& result) { results.push_back(result); })
+        .AddTo(Resolve<IDisposer>());
+    const int before = InboxSize();
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    WaitUntil([&] { return !results.empty(); }, "the result");
+    EXPECT_EQ(results[0].Response.TotalPoints, 10000);
+    EXPECT_TRUE(results[0].Response.ParticipatedInEvent);
+    EXPECT_FALSE(results[0].Response.WasRankedUp);
+    EXPECT_EQ(results[0].TierSettings.RequiredPoints, 9000);
+    EXPECT_EQ(InboxSize(), before + 1);
+    // While the reward still waits in the document, opening again goes on to the missions, not to the result.
     Resolve<IGuildMissionsPanelModel>().TryOpen();
     Wait(2);
     EXPECT_EQ(results.size(), 1u);

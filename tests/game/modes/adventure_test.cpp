@@ -5,16 +5,19 @@
 #include "base/time/time_span.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/node.h"
 #include "engine/device/local_notifications.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/modes/adventure/pass/i_adventure_pass_skip_level_rewards_model.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
@@ -24,6 +27,7 @@
 namespace brackwold {
 
 class AdventurePanelView;
+class AdventurePassPopupPanelView;
 
 namespace {
 
@@ -208,6 +212,39 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
         "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
 }
 
+// The offer popup's queue pushes the pass as it pushes any offer: announcing an unlock, it has no way out for two
+// seconds and then only its close button. The adventure map, open alone, does not hold the queue back.
+TEST_F(AdventureGameTest, TheQueuePushesThePassOverTheMap) {
+    Play("chapter 16");
+    Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+    auto& queue = Resolve<PopupOfferPanelPresenter>();
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 1");
+    EXPECT_FALSE(queue.WhenPopupsCanShowCondition());
+    Resolve<IAdventurePassPopupModel>().Open(OfferPopupOpenBehaviour::Unlocked);
+    Play("until buyGoldButton \n wait 0.5");
+    EXPECT_TRUE(queue.WhenPopupsCanShowCondition());
+    const auto closeShown = [this] {
+        const Node* close = Find("pass_popup/closeButton");
+        return close && close->IsActive();
+    };
+    EXPECT_FALSE(closeShown());
+    const auto popupOpen = [this] { return Resolve<IPanelManagementService>().IsOpen<AdventurePassPopupPanelView>(); };
+    Play("tap-at 540 200 \n wait 0.5");
+    EXPECT_TRUE(popupOpen());
+    EXPECT_FALSE(closeShown());
+    Play("wait 1.5");
+    EXPECT_TRUE(closeShown());
+    Play("tap-at 540 200 \n wait 1");
+    EXPECT_TRUE(popupOpen()) << "an unlock is left by its close button alone";
+    Play("tap pass_popup/closeButton \n wait 1");
+    EXPECT_FALSE(popupOpen());
+    // Opened by the player, a tap beside it closes it at once.
+    Resolve<IAdventurePassPopupModel>().Open(OfferPopupOpenBehaviour::Default);
+    Play("until buyGoldButton \n wait 0.5 \n tap-at 540 200 \n wait 1");
+    EXPECT_FALSE(popupOpen());
+}
+
 // A trader's ad package is taken once for a watched ad; then the player moves on without being asked.
 TEST_F(AdventureGameTest, ATraderSellsEachPackageOnce) {
     Play("chapter 16");
@@ -281,7 +318,7 @@ class AdventureHeroTest : public AdventureGameTest, public testing::WithParamInt
 
 TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
     const bool owned = GetParam();
-    Play(owned ? "chapter 16 \n hero Barbarian 1" : "chapter 16");
+    Play(owned ? "chapter 16 \n hero Barbarian 1 \n close-offer-popup" : "chapter 16");
     const std::string id = Progress().AdventureId().Value();
     Progress().UpdateProgress({55, 0}, 0, id, true);
     Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());

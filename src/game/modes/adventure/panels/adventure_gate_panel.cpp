@@ -27,6 +27,14 @@ void AdventureGatePanelView::SetState(AdventureGateState state) {
     HeaderImage->SetSprite(state == AdventureGateState::ReadyToMoveOn ? GateOpenSprite : GateClosedSprite);
     GroupPreview->SetActive(state == AdventureGateState::Preview);
     GroupTimer->SetActive(state != AdventureGateState::Preview);
+    SetParticles(state);
+}
+
+void AdventureGatePanelView::SetParticles(AdventureGateState state) {
+    if (state == AdventureGateState::ReadyToMoveOn)
+        ParticleSystem->Play();
+    else
+        ParticleSystem->StopAndClear();
 }
 
 void AdventureGatePanelPresenter::Initialize() {

@@ -3,6 +3,7 @@
 #include "base/lifetime/disposer.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/progress_bar.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/text/label.h"
 #include "game/modes/adventure/gate/i_adventure_gate_model.h"
 #include "game/modes/adventure/i_adventure_map_open_tile_trigger_model.h"
@@ -20,6 +21,8 @@ class AdventureGatePanelView final : public PanelView {
 public:
     /// Which groups a state shows.
     void SetState(AdventureGateState state);
+    /// An open gate twinkles; the others are still.
+    void SetParticles(AdventureGateState state);
 
     Image* HeaderImage = nullptr;
     SpriteRef GateOpenSprite;
@@ -43,11 +46,12 @@ public:
     Node* GroupCtaPass = nullptr;
     ReactiveButton* ButtonCtaPass = nullptr;
     Label* TxtCtaPass = nullptr;
+    ParticleEmitter* ParticleSystem = nullptr;
 
     COMPONENT(AdventureGatePanelView, HeaderImage, GateOpenSprite, GateClosedSprite, GroupPreview, GroupTimer,
               TimerSlider, TimerText, GroupCta, ActionButton, ActionText, GroupOffers, AdButton, GroupAdsLeft,
               TxtAdsLeft, AdCooldownText, AdPayoutText, GemsButton, GemsText, GroupDiamonds, GroupCtaPass,
-              ButtonCtaPass, TxtCtaPass);
+              ButtonCtaPass, TxtCtaPass, ParticleSystem);
 };
 
 /// A time gate: start its timer, shorten it with ads, open it with gems, and move on once it is open.

@@ -60,6 +60,8 @@ void AdventureProgressView::SetHeroTier(int tier, int maxTier) {
     const float share = maxTier > 0 ? static_cast<float>(tier + 1) / static_cast<float>(maxTier) : 0;
     HeroMarker->SetOffset({width * std::min(share, 1.0f) - width / 2, 0});
     HeroMarker->GetNode().SetActive(tier > 0);
+    // A hero at the last stage stands over the last stage's number, which says it already.
+    HeroTier->GetNode().SetActive(tier < maxTier);
 }
 
 const SpriteRef& AdventurePanelPresenter::GetAdventurePassBanner(AdventurePassType passType,

@@ -2,6 +2,7 @@
 
 #include "base/format/format_text.h"
 #include "base/reactive/combine.h"
+#include "base/reactive/frame_streams.h"
 #include "base/text/decoration.h"
 #include "base/time/time_span.h"
 #include "engine/scene/node.h"
@@ -33,7 +34,7 @@ void AdventurePassPopupPanelView::SetPassState(AdventurePassType pass) {
 }
 
 void AdventurePassPopupPresenter::Initialize() {
-    _popup.OnOpen().Subscribe([this] { Open(); }).AddTo(Lifetime());
+    _popup.OnOpen().Subscribe([this](OfferPopupOpenBehaviour behaviour) { Show(behaviour); }).AddTo(Lifetime());
 }
 
 void AdventurePassPopupPresenter::InitializeView() {
@@ -67,16 +68,48 @@ void AdventurePassPopupPresenter::InitializeView() {
     _persistence.Progress().ObserveCountChanged(true).Subscribe([this](int) { UpdateLoot(); }).AddTo(Lifetime());
 }
 
-void AdventurePassPopupPresenter::OnBeforeOpen() {
+void AdventurePassPopupPresenter::Show(OfferPopupOpenBehaviour behaviour) {
+    _showDisposer.Clear();
+    AdventurePassPopupPanelView& view = View();
     const auto& event = dynamic_cast<const IEventState&>(_model);
     event.SecondsLeft()
         .Subscribe([this](double seconds) {
-            View().TimeLeft->SetText(Formatter::EndsIn(seconds, Colors::CountdownCounterGreen));
+            View().TimeLeft->SetText(Formatter::EndsIn(seconds, Colors::HighLightBattlePass2));
         })
-        .AddTo(OpenDisposer());
+        .AddTo(_showDisposer);
+    ReactiveButton* outside = view.RaycastBlockerCloseButton();
+    const auto setOutside = [outside](bool interactable) {
+        if (outside)
+            outside->SetInteractable(interactable);
+    };
+    switch (behaviour) {
+    case OfferPopupOpenBehaviour::Default:
+        setOutside(true);
+        view.SetCloseButtonVisible(true);
+        break;
+    case OfferPopupOpenBehaviour::Interstitial:
+        setOutside(false);
+        view.SetCloseButtonVisible(true);
+        Timer(GuardSeconds, TimeType::Unscaled).Subscribe([setOutside] { setOutside(true); }).AddTo(_showDisposer);
+        break;
+    case OfferPopupOpenBehaviour::Unlocked:
+        // An unlock is announced for a moment without a way out, and then only by its close button.
+        setOutside(false);
+        view.SetCloseButtonVisible(false);
+        Timer(GuardSeconds, TimeType::Unscaled)
+            .Subscribe([this] { View().SetCloseButtonVisible(true); })
+            .AddTo(_showDisposer);
+        break;
+    default: throw std::out_of_range("openBehaviour");
+    }
+    const AdventureSettings* adventure = _model.CurrentAdventure();
+    if (!adventure)
+        return;
     UpdateLoot();
     UpdateTickets();
     UpdateBenefits();
+    view.BackgroundImage->SetSprite(adventure->Entry->BattlePassBackground);
+    Open();
 }
 
 void AdventurePassPopupPresenter::UpdateTickets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/lifetime/disposer.h"
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
 #include "game/modes/adventure/i_adventure_model.h"
@@ -34,21 +35,29 @@ public:
     Label* SpeedUpGateDescription = nullptr;
     Label* AllBenefitsText = nullptr;
     Label* SkipToStageText = nullptr;
+    Image* BackgroundImage = nullptr;
 
-    COMPONENT(AdventurePassPopupPanelView, BuyGoldButton, GoldPrice, BuyDiamondButton, DiamondPrice, ActiveGoldGroup,
+    COMPONENT(AdventurePassPopupPanelView, BackgroundImage, BuyGoldButton, GoldPrice, BuyDiamondButton, DiamondPrice, ActiveGoldGroup,
               ActiveDiamondGroup, LootGroup, BonusLootItems, TimeLeft, BonusLootTitle, ValueText, DiscountTextString,
               ExtraTicketsDescription, ExtraPotionsDescription, SpeedUpGateDescription, AllBenefitsText,
               SkipToStageText);
 };
 
 /// What the Gold and Diamond passes bring, the loot collected so far, and the purchases.
+///
+/// Opened by the player it closes at once; pushed by the offer popup queue it first stays a moment, as every popup
+/// of the queue does.
 class AdventurePassPopupPresenter final : public PanelPresenter<AdventurePassPopupPanelView> {
 public:
+    /// How long a pushed popup cannot be closed by a tap beside it, or at all when it announces an unlock.
+    static constexpr float GuardSeconds = 2;
+
     void Initialize() override;
 
 private:
     void InitializeView() override;
-    void OnBeforeOpen() override;
+    /// Opens for the adventure that runs, and stays closed when there is none.
+    void Show(OfferPopupOpenBehaviour behaviour);
     void UpdateLoot();
     /// What the Gold pass adds in tickets and potions, with the tickets of the days the player joined late.
     void UpdateTickets();
@@ -59,6 +68,8 @@ private:
     IAdventurePersistence& _persistence = Inject();
     IAdventureModel& _model = Inject();
     const ItemCatalog& _catalog = Inject();
+    /// What one showing set up, until the next showing or its close.
+    TransientDisposer _showDisposer{Lifetime()};
 };
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
+#include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
@@ -56,8 +57,10 @@ bool PopupOfferPanelPresenter::WantsPopup(int slot) const {
 }
 
 bool PopupOfferPanelPresenter::WhenPopupsCanShowCondition() const {
-    // The adventure map, alone on screen, will not hold the queue back once it is built.
-    return Panels().AnyPanelsOpen().Value();
+    // The adventure map opens by itself after an adventure run, and is a screen rather than a dialog: alone, it does
+    // not hold the queue back.
+    const auto& open = Panels().OpenPanels();
+    return Panels().AnyPanelsOpen().Value() && (open.Count() > 1 || !Panels().IsOpen<AdventurePanelView>());
 }
 
 Task<> PopupOfferPanelPresenter::WaitForOtherPanels() {
@@ -118,9 +121,10 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
             _battlePassPopup->OpenDefault().OnNext(openBehaviour);
         return;
     }
-    // The adventure pass sells itself once it is built; until then its offer has no popup.
-    if (type == IapType::AdventurePass)
+    if (type == IapType::AdventurePass) {
+        _adventurePassPopup.Open(openBehaviour);
         return;
+    }
     const bool paysEquipment = std::ranges::any_of(offer.Payouts().Value(), [this](const ItemDto& item) {
         return _items.GetItem(item.Id).Item.ItemType == ItemType::Equipment;
     });

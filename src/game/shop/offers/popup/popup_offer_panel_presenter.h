@@ -10,7 +10,9 @@
 
 namespace brackwold {
 
+class AdventurePanelView;
 class IADFreeDailyRewardsModel;
+class IAdventurePassPopupModel;
 class IAnalyticsService;
 class IBattlePassPopupModel;
 class IIapCatalogue;
@@ -38,7 +40,7 @@ class PopupOfferPanelPresenter final : public PanelPresenter<PopupOfferPanelView
 public:
     void Initialize() override;
     Task<> TryShowInterstitialOffer();
-    /// True while a panel is open: the queue waits.
+    /// True while a panel is open, other than the adventure map alone: the queue waits.
     bool WhenPopupsCanShowCondition() const;
     void OpenForOffer(IIapPackageModel& offer, OfferPopupOpenBehaviour openBehaviour, bool darkenBackground);
     Task<> CloseAsync() override;
@@ -61,6 +63,7 @@ private:
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     /// Only the main screen sells the pass.
     IBattlePassPopupModel* _battlePassPopup = InjectOptional();
+    IAdventurePassPopupModel& _adventurePassPopup = Inject();
     const IADFreeDailyRewardsModel& _dailyRewards = Inject();
     const INoAdsModel& _noAds = Inject();
     const ItemCatalog& _items = Inject();

@@ -186,7 +186,7 @@ const Registered<PanelPicture>
                   RunScript(game, "chapter 16");
                   const std::int64_t start = game.Resolve<IAdventureModel>().CurrentAdventure()->StartTimeTicks;
                   game.Phone().Clock.Set(DateTimeOffset::FromTicks(start) - TimeSpan::FromHours(2));
-                  RunScript(game, "restart");
+                  RunScript(game, "restart \n close-offer-popup");
                   OpenPanel<AdventurePanelView>(game);
               }});
 const Registered<PanelPicture> Map({"adventure", [](Harness& game) { ShowMap(game); }});

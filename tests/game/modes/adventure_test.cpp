@@ -5,8 +5,8 @@
 #include "base/time/time_span.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
-#include "engine/scene/node.h"
 #include "engine/device/local_notifications.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
@@ -17,8 +17,8 @@
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
-#include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -310,6 +310,26 @@ TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors.front(), testing::HasSubstr("Failed to load AdventureOverride"));
+    EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
+
+    // The next adventure follows its own node as soon as it begins, without a restart.
+    const std::int64_t end = Resolve<IAdventureModel>().CurrentAdventure()->EndTimeTicks;
+    const AdventureSettings* next =
+        Resolve<IAdventureSchedule>().TryGetNextAdventure(DateTimeOffset::FromTicks(end + 1));
+    ASSERT_NE(next, nullptr);
+    const std::string nextId = next->Id;
+    const int authoredRows = next->AdventureConfig().RowCount();
+    ASSERT_NE(authoredRows, 5);
+    Resolve<CloudSdkService>().GrantOperator();
+    Resolve<CloudSdkService>()
+        .Database()
+        ->Set(
+            RealtimeDbKeys::GetAdventurePath(true, nextId, "Desktop"),
+            entry("adventure_override_sample.json", index["adventure_override_sample.json"]["hash"].get<std::string>()))
+        .Forget();
+    Step(5);
+    Play("clock +12d \n wait 5");
+    ASSERT_EQ(Progress().AdventureId().Value(), nextId);
     EXPECT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->AdventureConfig().RowCount(), 5);
 }
 

@@ -12,6 +12,23 @@ std::string AdventureBalanceOverrideModel::RemoteScheduleKey() const {
     return RealtimeDbKeys::GetAdventurePath(IsDebugBuild(), _model.AdventureId(), "Desktop");
 }
 
+void AdventureBalanceOverrideModel::InitializeFeature() {
+    _followed = _model.AdventureId();
+    _model.State()
+        .Subscribe([this] {
+            if (_model.AdventureId() == _followed)
+                return;
+            // The ended adventure's replacement goes with it; the next one's node may hold its own.
+            _followed = _model.AdventureId();
+            ClearConfig();
+            if (_followed.empty())
+                StopFollowingEntry();
+            else
+                FollowEntryAgain();
+        })
+        .AddTo(Disposer());
+}
+
 void AdventureBalanceOverrideModel::InitializeEvents() {
     // The map and the panels draw themselves anew from the replaced map.
     _persistence.AdventureState().SetAndForceNotify(_persistence.AdventureState().Value());

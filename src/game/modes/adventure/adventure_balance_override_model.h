@@ -15,14 +15,14 @@ struct AdventureModeConfig;
 /// Replaces the current adventure's map with one that the operators publish as a bundle under the adventure's node,
 /// so that its balance can change without a new build. A bad bundle is logged, and the map in force stays.
 ///
-/// It follows the node of the adventure current when the scope starts; an adventure that begins later is followed
-/// from the next start.
+/// It follows the node of the current adventure, and moves to the next adventure's node when that one begins.
 class AdventureBalanceOverrideModel final : public ScheduleOverrideBase {
 public:
     static constexpr const char* CacheKey = "Adventure.Override";
 
 private:
     std::string RemoteScheduleKey() const override;
+    void InitializeFeature() override;
     void InitializeEvents() override;
     std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
     void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
@@ -38,6 +38,8 @@ private:
     PreferencesManager& _preferences = Inject();
     /// The adventure whose map was replaced, so that the replacement ends with the scope.
     std::string _overridden;
+    /// The adventure whose node is followed.
+    std::string _followed;
 };
 
 } // namespace brackwold

@@ -28,6 +28,17 @@ bool ScheduleOverrideBase::IsDebugBuild() const {
     return _environment.IsDebugBuild() && !_backend.UseProductionServerSettings();
 }
 
+void ScheduleOverrideBase::FollowEntryAgain() {
+    StopFollowingEntry();
+    LoadOverrides().Forget();
+}
+
+void ScheduleOverrideBase::StopFollowingEntry() {
+    _entryLifetime.Clear();
+    _wantedHash.clear();
+    _failedHash.clear();
+}
+
 Task<> ScheduleOverrideBase::LoadOverrides() {
     if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
         co_await LoadBundle(*cached);
@@ -41,7 +52,7 @@ Task<> ScheduleOverrideBase::LoadOverrides() {
                 [this](const CloudError& error) {
                     _logger.Write(LogType::Error, "The schedule entry is no longer heard", error.what());
                 })
-            .AddTo(_disposer);
+            .AddTo(_entryLifetime);
     }
 }
 
@@ -85,7 +96,7 @@ Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
 Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
     _wantedHash = entry.Hash;
     try {
-        const std::string bytes = co_await _loader.Fetch(entry, _disposer.Token());
+        const std::string bytes = co_await _loader.Fetch(entry, _entryLifetime.Token());
         // A newer entry came while this one was downloading: its schedule is the one that counts.
         if (_wantedHash != entry.Hash)
             co_return;

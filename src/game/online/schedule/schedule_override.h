@@ -2,6 +2,7 @@
 
 #include "backend/protocol/asset_bundle.h"
 #include "base/inject/inject.h"
+#include "base/lifetime/disposer.h"
 #include "base/reactive/reactive_property.h"
 #include "base/reactive/subject.h"
 #include "base/records/serialization.h"
@@ -86,6 +87,11 @@ protected:
 
     /// Development paths, unless a debug build reads production.
     bool IsDebugBuild() const;
+    /// For an event whose entry moves, as an adventure's does with each adventure: the old entry's listener and
+    /// download end, and the new entry is followed from its cached bundle on.
+    void FollowEntryAgain();
+    /// The entry's listener and download end, and nothing is followed until FollowEntryAgain.
+    void StopFollowingEntry();
     IDisposer& Disposer() { return _disposer; }
     Assets& Content() { return _assets; }
 
@@ -99,6 +105,8 @@ private:
     IBackendService& _backend = Inject();
     ScheduleBundleLoader& _loader = Inject();
     IDisposer& _disposer = Inject();
+    /// The listener and the downloads of the entry followed.
+    TransientDisposer _entryLifetime{_disposer};
     Assets& _assets = Inject();
     /// The hash of the entry most lately asked for.
     std::string _wantedHash;

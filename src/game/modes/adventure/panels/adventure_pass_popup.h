@@ -37,10 +37,10 @@ public:
     Label* SkipToStageText = nullptr;
     Image* BackgroundImage = nullptr;
 
-    COMPONENT(AdventurePassPopupPanelView, BackgroundImage, BuyGoldButton, GoldPrice, BuyDiamondButton, DiamondPrice, ActiveGoldGroup,
-              ActiveDiamondGroup, LootGroup, BonusLootItems, TimeLeft, BonusLootTitle, ValueText, DiscountTextString,
-              ExtraTicketsDescription, ExtraPotionsDescription, SpeedUpGateDescription, AllBenefitsText,
-              SkipToStageText);
+    COMPONENT(AdventurePassPopupPanelView, BackgroundImage, BuyGoldButton, GoldPrice, BuyDiamondButton, DiamondPrice,
+              ActiveGoldGroup, ActiveDiamondGroup, LootGroup, BonusLootItems, TimeLeft, BonusLootTitle, ValueText,
+              DiscountTextString, ExtraTicketsDescription, ExtraPotionsDescription, SpeedUpGateDescription,
+              AllBenefitsText, SkipToStageText);
 };
 
 /// What the Gold and Diamond passes bring, the loot collected so far, and the purchases.

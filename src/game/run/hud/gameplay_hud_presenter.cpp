@@ -12,6 +12,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/backgrounds/i_level_background_provider.h"
 #include "game/modes/arena/i_arena_mode_config.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/game_mode_rules.h"
@@ -30,10 +31,6 @@ namespace brackwold {
 namespace {
 
 constexpr float EnemiesFlipDelay = 1;
-
-/// The health bars of an event's boss take these in turn.
-constexpr std::array BossBarColors{Color::FromRgb(0x8cf06a), Color::FromRgb(0x49b6ff), Color::FromRgb(0xa779ff),
-                                   Color::FromRgb(0xff8a3c), Color::FromRgb(0xf0484f)};
 
 std::string WatchText(double seconds) {
     return InlineSprites::Watch + " " + HudStatView::TimeText(seconds);
@@ -119,7 +116,8 @@ void GameplayHudPresenter::FollowBossEvent() {
         .AddTo(_disposer);
     _bossDamage->CurrentHealthBarIndex()
         .Subscribe([this](int index) {
-            _view.SetBossDungeonBarColor(BossBarColors[static_cast<std::size_t>(index) % BossBarColors.size()]);
+            const BossEventHealthBarSprites bar = _bossConfig.GetHealthBarSettings(index);
+            _view.SetBossDungeonBar(bar.Fill, bar.Border, bar.Icon);
             _view.SetBossDungeonHealth(0);
             _view.BossDungeonHealthStatView->SetHeader(Formatter::BossLevel(index + 1));
         })

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 class GameplayHudView;
+class IBossEventConfig;
 class IBossEventDamageTrackingModel;
 class IBossEventGameplayModel;
 class IBossHealthModel;
@@ -44,6 +45,7 @@ private:
     IDisposer& _disposer = Inject();
     GameplayHudView& _view = Inject();
     IBossHealthModel& _bossHealth = Inject();
+    const IBossEventConfig& _bossConfig = Inject();
     IEnemySpawner& _enemies = Inject();
     IEnvironmentProvider& _environment = Inject();
     IFPSProvider& _fps = Inject();

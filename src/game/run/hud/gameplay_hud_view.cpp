@@ -62,8 +62,10 @@ void GameplayHudView::SetBossDungeonHealth(float fraction) {
     _bossDungeonCurrentHealthSlider->SetValue(std::max(MinBossDungeonFill, fraction));
 }
 
-void GameplayHudView::SetBossDungeonBarColor(Color color) {
-    _bossDungeonCurrentHealthSlider->SetFillColor(color);
+void GameplayHudView::SetBossDungeonBar(const SpriteRef& fill, const SpriteRef& border, const SpriteRef& icon) {
+    _bossDungeonCurrentHealthSlider->SetFillSprite(fill);
+    _bossDungeonCurrentHealthSlider->SetSprite(border);
+    BossDungeonHealthStatView->SetIcon(icon);
 }
 
 void GameplayHudView::SwitchToStat(HudStatView& toShow, float delay) {

@@ -2,6 +2,7 @@
 
 #include "base/math/color.h"
 #include "base/tween/tween.h"
+#include "engine/render/sprite_ref.h"
 #include "engine/scene/component.h"
 #include "game/run/hud/i_gameplay_hud_hosts.h"
 
@@ -61,7 +62,8 @@ public:
     void SetBossEnraged(bool isEnraged);
     void SetBossVulnerable(bool isVulnerable);
     void SetBossDungeonHealth(float fraction);
-    void SetBossDungeonBarColor(Color color);
+    /// The look of the event boss's current health bar: its fill, and the border and icon of its round.
+    void SetBossDungeonBar(const SpriteRef& fill, const SpriteRef& border, const SpriteRef& icon);
 
     /// Turns over whichever of the time, coins, enemies and boss shows, with this one on its back.
     void SwitchToStat(HudStatView& toShow, float delay);

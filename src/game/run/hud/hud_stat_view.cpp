@@ -43,6 +43,10 @@ void HudStatView::SetHeader(const std::string& text) {
     _header->SetText(text);
 }
 
+void HudStatView::SetIcon(const SpriteRef& icon) {
+    _icon->SetSprite(icon);
+}
+
 Node& HudStatView::IconCenter() const {
     return _icon->GetNode();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tween/tween.h"
+#include "engine/render/sprite_ref.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     /// Minutes and seconds, the minutes running on past the hour, so that a long wave never reads as a short one.
     static std::string TimeText(double seconds);
     void SetHeader(const std::string& text);
+    void SetIcon(const SpriteRef& icon);
 
     bool Visible() const { return GetNode().IsActiveSelf(); }
     void SetVisible(bool visible) { SetActive(visible); }

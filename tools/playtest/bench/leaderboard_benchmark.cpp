@@ -1,13 +1,16 @@
 #include "base/log/log.h"
+#include "engine/canvas/widget.h"
 #include "engine/render/render_system.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "playtest/bench/benchmark.h"
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brackwold {
@@ -50,23 +53,30 @@ BoardCost TimeBoard(const HarnessOptions& options, int entries) {
     if (const BossEventLeaderboard& board = feature.GetLeaderboard(feature.CurrentId().Value()).Value())
         cost.Entries = static_cast<int>(board->size());
     Node* found = game.Find("list");
-    auto* list = found ? found->Get<ScrollContentView>() : nullptr;
+    auto* list = found ? found->Get<OptimizedVerticalScrollView>() : nullptr;
     if (list == nullptr) {
         LogError("The leaderboard panel shows no list");
         return cost;
     }
-    const constexpr float Pitch =
-        BossEventLeaderboardPanelPresenter::RowHeight + BossEventLeaderboardPanelPresenter::RowSpacing;
-    cost.Visible = static_cast<int>(std::ceil(list->Height() / Pitch));
+    const auto rowsShown = [list] {
+        return static_cast<int>(list->GetNode().GetAllInChildren<BossEventLeaderboardEntry>().size());
+    };
+    const float pitch =
+        Widget::Of(list->GetNode().GetAllInChildren<BossEventLeaderboardEntry>().front()->GetNode()).Height() +
+        list->Spacing();
+    cost.Visible = static_cast<int>(std::ceil(list->Height() / pitch));
     RenderSystem& render = game.Resolve<RenderSystem>();
     int frame = 0;
+    // The list's rows come from a pool that makes one only when none is free, so the most that were shown at once
+    // are all that were ever made.
+    cost.Built = rowsShown();
     cost.Scrolling = TimeFrames(TimedFrames, [&] {
         const float phase = static_cast<float>(frame++ % (2 * SweepFrames)) / SweepFrames;
         list->SetNormalizedPosition(phase < 1 ? 1 - phase : phase - 1);
         game.Step();
         render.BuildFrame();
+        cost.Built = std::max(cost.Built, rowsShown());
     });
-    cost.Built = static_cast<int>(list->Content().GetNode().GetAllInChildren<BossEventLeaderboardEntry>().size());
     return cost;
 }
 

@@ -62,8 +62,8 @@ void InstallBossEventPanels(Container& container) {
     container.BindInterfacesAsSingleTo<BossEventPanelModel, IBossEventPanelModel>();
     BindPanel<BossEventPanelPresenter>(container, "modes/boss_event/panel");
     BindViewPool<BossEventLeaderboardEntry>(container, "modes/boss_event/leaderboard_row");
-    container.BindFactory<IScrollContentControllerFactory<BossEventLeaderboardEntry>,
-                          ScrollContentController<BossEventLeaderboardEntry>>();
+    BindViewPool<BossEventLeaderboardZoneView>(container, "modes/boss_event/leaderboard_zone");
+    BindViewPool<BossEventRankingDisabledEntry>(container, "modes/boss_event/leaderboard_notice");
     BindPanel<BossEventLeaderboardPanelPresenter>(container, "modes/boss_event/leaderboard_panel");
     BindPanel<BossEventRewardPanelPresenter>(container, "modes/boss_event/result_panel");
     BindViewPool<BossEventLeagueInfoItemView>(container, "modes/boss_event/league_row");

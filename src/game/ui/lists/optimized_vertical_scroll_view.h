@@ -17,6 +17,7 @@ public:
     void SetItems(const std::vector<Item>& items);
     void AddItem(Item item);
     void Clear() { SetItems({}); }
+    float Spacing() const { return _spacing; }
     /// Brings the row's bottom edge to the middle. An index beyond either end means that end.
     void ScrollToItemAtIndex(int index);
 

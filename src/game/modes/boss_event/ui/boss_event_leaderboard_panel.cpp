@@ -1,32 +1,30 @@
 #include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 
 #include "base/format/format_text.h"
-#include "base/text/decoration.h"
 #include "engine/text/rich_text.h"
 #include "game/app/logging/i_logger.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/social_picture.h"
+#include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/format/item_formatter.h"
+#include "game/ui/widgets/speech_bubble.h"
 
 #include <algorithm>
 
 namespace brackwold {
 
-void BossEventLeaderboardEntry::SetSeparator(const std::string& text) {
-    Entry->SetActive(text.empty());
-    Separator->SetActive(!text.empty());
-    Separator->SetText(text);
-    if (!text.empty())
-        Bg->SetSprite(SeparatorBg);
+void BossEventLeaderboardEntry::SetIsBattlePassOwner(bool isOwner) {
+    Name->SetColor(isOwner ? Colors::BattlePassNameYellow : Color::White());
 }
 
 void BossEventLeaderboardPanelPresenter::Initialize() {
@@ -34,18 +32,12 @@ void BossEventLeaderboardPanelPresenter::Initialize() {
 }
 
 void BossEventLeaderboardPanelPresenter::InitializeView() {
-    BossEventLeaderboardPanelView& view = View();
-    _list = &_lists.Create(*view.List);
-    _list->FillWith([this](BossEventLeaderboardEntry& row, int index) {
-        if (index >= static_cast<int>(_rows.size()))
-            return;
-        const ListRow& shown = _rows[static_cast<std::size_t>(index)];
-        row.SetSeparator(shown.Separator);
-        if (shown.Entry >= 0)
-            Fill(row, _entries[static_cast<std::size_t>(shown.Entry)], shown.Entry + 1, false, true);
-    });
-    _list->Setup({.ItemHeight = RowHeight, .Spacing = RowSpacing, .Total = 0});
-    view.LeagueButton->OnButtonClicked()
+    // Long lists measure each kind of row once.
+    _entryHeight = MeasureRow(_entryPool);
+    _zoneHeight = MeasureRow(_zonePool);
+    _noticeHeight = MeasureRow(_noticePool);
+    View()
+        .LeagueButton->OnButtonClicked()
         .Subscribe([this] { _model.OpenLeaguesOverview(_eventId, _league); })
         .AddTo(Lifetime());
 }
@@ -74,7 +66,7 @@ void BossEventLeaderboardPanelPresenter::OnBeforeOpen() {
                              _config.GetLeagueName(_league));
     _feature.GetLeaderboard(_eventId)
         .SamplePerFrame()
-        .Subscribe([this](const BossEventLeaderboard& entries) { ShowLeaderboard(*entries); })
+        .Subscribe([this](const BossEventLeaderboard& entries) { ShowLeaderboard(entries); })
         .AddTo(OpenDisposer());
     _model.SecondsLeft()
         .Subscribe([this](double seconds) {
@@ -89,102 +81,123 @@ void BossEventLeaderboardPanelPresenter::OnBeforeOpen() {
         .AddTo(OpenDisposer());
 }
 
-void BossEventLeaderboardPanelPresenter::ShowLeaderboard(const std::vector<LeaderboardEntry>& entries) {
+void BossEventLeaderboardPanelPresenter::ShowLeaderboard(const BossEventLeaderboard& board) {
     BossEventLeaderboardPanelView& view = View();
     _leaderboardDisposer.Clear();
-    _entries = entries;
+    static const std::vector<LeaderboardEntry> Empty;
+    const std::vector<LeaderboardEntry>& entries = board ? *board : Empty;
     const int count = static_cast<int>(entries.size());
     if (count == 0) {
+        view.List->Clear();
         view.SetIsLoading(true);
         return;
     }
     view.SetIsLoading(false);
 
+    // Scaled once for each rank, as rows are filled again whenever they scroll into sight.
     const BossEventPerLeagueRewardsData& table = _feature.GetRewards(_eventId).GetRewardsForLeague(_league);
-    // Written once for each rank, as rows are filled again whenever they scroll into sight.
-    _rewardsTextPerRank.assign(1, {});
+    _scaledRewardsPerRank.assign(1, {});
     for (int rank = 1; rank <= count; ++rank)
-        _rewardsTextPerRank.push_back(RewardsText(
-            _rewards.ReplaceDTOs(table.GetUnscaledRewardsForRank(rank), ScalableMethod::GameRewards, true)));
+        _scaledRewardsPerRank.push_back(
+            _rewards.ReplaceDTOs(table.GetUnscaledRewardsForRank(rank), ScalableMethod::GameRewards, true));
 
     const int top = static_cast<int>(view.TopEntries.size());
-    const std::string userId = _social.UserId();
     for (int index = 0; index < top; ++index) {
         BossEventLeaderboardEntry& row = *view.TopEntries[static_cast<std::size_t>(index)];
         row.SetActive(index < count);
-        if (index < count) {
-            row.SetSeparator({});
-            Fill(row, entries[static_cast<std::size_t>(index)], index + 1, false, true);
-        }
+        if (index < count)
+            Fill(row, entries[static_cast<std::size_t>(index)], index + 1, false, true, _leaderboardDisposer);
     }
 
-    _rows.clear();
-    for (int index = top; index < count; ++index)
-        _rows.push_back({.Entry = index});
-    const BossLeagueTransitionResult transition = _feature.GetLeagueTransitionResult(_league, count);
-    const auto insertAt = [this, count](int at, std::string text) {
-        const int clamped = std::clamp(at, 0, std::max(count - 1, 0));
-        _rows.insert(_rows.begin() + std::min(clamped, static_cast<int>(_rows.size())),
-                     ListRow{.Separator = std::move(text)});
-    };
-    if (transition.DemotionEnabled())
-        insertAt(count - transition.DemotionCount - top, ScriptLocalization::league_demotion_zone());
-    if (transition.PromotionEnabled())
-        insertAt(transition.PromotionCount - top, ScriptLocalization::league_promotion_zone());
-    else if (_league < transition.MaxLeague)
-        insertAt(0, FormatText(ScriptLocalization::boss_event_ranking_disabled(),
-                               std::to_string(transition.MinParticipantsForPromotion)));
-    _list->UpdateTotalCount(static_cast<int>(_rows.size()));
-
+    const std::string userId = _social.UserId();
     const auto own = std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    // One missing from the board stands below its last place, with nothing to show.
     LeaderboardEntry footer;
     if (own != entries.end())
         footer = *own;
     const int ownRank = own == entries.end() ? count : static_cast<int>(own - entries.begin()) + 1;
-    view.PlayerFooterInfo->SetSeparator({});
-    Fill(*view.PlayerFooterInfo, footer, ownRank, true, footer.Highscore > 0);
-    if (own == entries.end())
-        view.PlayerFooterInfo->SetIsPlayer(true);
+    Fill(*view.PlayerFooterInfo, footer, ownRank, true, footer.Highscore > 0, _leaderboardDisposer);
+    view.PlayerFooterInfo->SetIsPlayer(true);
+
+    view.List->SetItems(ListRows(board, top));
+}
+
+std::vector<OptimizedVerticalScrollView::Item>
+BossEventLeaderboardPanelPresenter::ListRows(const BossEventLeaderboard& board, int top) {
+    const int count = static_cast<int>(board->size());
+    std::vector<OptimizedVerticalScrollView::Item> rows;
+    for (int index = top; index < count; ++index) {
+        rows.push_back(std::make_shared<OptimizedScrollItemDefinition<BossEventLeaderboardEntry>>(
+            _leaderboardDisposer, _entryPool,
+            // The board is shared and never changed: a refresh replaces it, and the rows with it.
+            [this, board, index](BossEventLeaderboardEntry& row, IDisposer& whileVisible) {
+                Fill(row, (*board)[static_cast<std::size_t>(index)], index + 1, false, true, whileVisible);
+            },
+            _entryHeight));
+    }
+    // Places count from the first row of the list, which comes after the fixed ones. A zone that reaches into those
+    // puts its line at the head of the list.
+    const auto insertAt = [&rows, count](int at, OptimizedVerticalScrollView::Item row) {
+        const int clamped = std::clamp(at, 0, std::max(count - 1, 0));
+        rows.insert(rows.begin() + std::min(clamped, static_cast<int>(rows.size())), std::move(row));
+    };
+    const auto zone = [this](bool isPromotion) {
+        return std::make_shared<OptimizedScrollItemDefinition<BossEventLeaderboardZoneView>>(
+            _leaderboardDisposer, _zonePool,
+            [isPromotion](BossEventLeaderboardZoneView& line, IDisposer&) { line.SetIsPromotion(isPromotion); },
+            _zoneHeight);
+    };
+    const BossLeagueTransitionResult transition = _feature.GetLeagueTransitionResult(_league, count);
+    // The demotion line goes in first, so that the promotion line above it moves it down with its places.
+    if (transition.DemotionEnabled())
+        insertAt(count - transition.DemotionCount - top, zone(false));
+    if (transition.PromotionEnabled()) {
+        insertAt(transition.PromotionCount - top, zone(true));
+    } else if (_league < transition.MaxLeague) {
+        std::string text = FormatText(ScriptLocalization::boss_event_ranking_disabled(),
+                                      std::to_string(transition.MinParticipantsForPromotion));
+        insertAt(0, std::make_shared<OptimizedScrollItemDefinition<BossEventRankingDisabledEntry>>(
+                        _leaderboardDisposer, _noticePool,
+                        [text = std::move(text)](BossEventRankingDisabledEntry& notice, IDisposer&) {
+                            notice.Description->SetText(text);
+                        },
+                        _noticeHeight));
+    }
+    return rows;
 }
 
 void BossEventLeaderboardPanelPresenter::Fill(BossEventLeaderboardEntry& row, const LeaderboardEntry& entry, int rank,
-                                              bool isFooter, bool isRewardsEligible) {
+                                              bool isFooter, bool isRewardsEligible, IDisposer& disposer) {
     // Names are other players' own words: never markup.
-    std::string name = EscapeRichText(entry.Name.value_or(""));
-    if (entry.BattlePass && entry.BattlePass->BattlePassType == 1)
-        name = Colorize(name, Colors::BattlePassNameYellow);
-    row.Name->SetText(name);
+    row.Name->SetText(EscapeRichText(entry.Name.value_or("")));
     row.Score->SetText(Formatter::Minified(static_cast<double>(entry.Highscore)));
     row.Rank->SetText(std::to_string(rank));
     ShowPicture(*row.Avatar, entry.Picture.value_or(""), _heroes);
     row.SetIsPlayer(entry.UID == _social.UserId());
+    row.SetIsBattlePassOwner(entry.BattlePass && IsUserBattlePassOwner(*entry.BattlePass, _clock));
     row.SetIsRewardsEligible(isRewardsEligible);
     row.SetHideAvatar(!isFooter && entry.Highscore == 0);
-    row.Rewards->SetText(rank >= 1 && rank < static_cast<int>(_rewardsTextPerRank.size())
-                             ? _rewardsTextPerRank[static_cast<std::size_t>(rank)]
-                             : std::string());
-    // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap.
-    const bool isNew = !_shownPlayer.contains(&row);
-    _shownPlayer[&row] = entry.UID.value_or("");
-    if (isNew) {
-        row.Button->OnButtonClicked()
-            .Subscribe([this, &row] {
-                if (const std::string& userId = _shownPlayer[&row]; !userId.empty())
-                    _profiles.OpenPlayer(userId);
-            })
-            .AddTo(Lifetime());
-    }
-}
 
-std::string BossEventLeaderboardPanelPresenter::RewardsText(const ItemList& rewards) const {
-    std::string text;
-    for (const ItemDto& item : rewards) {
-        if (!text.empty())
-            text += "  ";
-        text += Formatter::GetItemInlineIcon(_catalog.GetItem(item.Id)) +
-                Formatter::Minified(static_cast<double>(item.Amount));
+    static const ItemList None;
+    const ItemList& rewards =
+        rank >= 1 && rank < static_cast<int>(_scaledRewardsPerRank.size()) ? _scaledRewardsPerRank[rank] : None;
+    for (std::size_t slot = 0; slot < row.RewardSlots.size(); ++slot) {
+        RewardItemView& tile = *row.RewardSlots[slot];
+        tile.HideTooltip();
+        tile.SetVisible(slot < rewards.size());
+        if (slot >= rewards.size())
+            continue;
+        const ItemData& item = _catalog.GetItem(rewards[slot].Id);
+        tile.SetIcon(item.Icon);
+        tile.SetTitle(std::to_string(rewards[slot].Amount));
+        tile.SetTooltip(Formatter::GetItemDtoNameAndDescription(item, rewards[slot].Amount).Name);
     }
-    return text;
+    row.Button->OnButtonClicked()
+        .Subscribe([this, userId = entry.UID.value_or("")] {
+            if (!userId.empty())
+                _profiles.OpenPlayer(userId);
+        })
+        .AddTo(disposer);
 }
 
 } // namespace brackwold

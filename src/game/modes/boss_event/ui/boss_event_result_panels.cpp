@@ -1,14 +1,19 @@
 #include "game/modes/boss_event/ui/boss_event_result_panels.h"
 
+#include "base/tasks/waits.h"
 #include "base/text/decoration.h"
+#include "engine/canvas/widget.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/rewards/tiles/rewards_group_presenter.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/format/item_formatter.h"
+
+#include <algorithm>
 
 namespace brackwold {
 
@@ -20,6 +25,7 @@ void BossEventRewardPanelPresenter::Initialize() {
 
 void BossEventRewardPanelPresenter::InitializeView() {
     BossEventRewardPanelView& view = View();
+    _rewardsPresenter = &_rewardGroups.Create(*view.RewardTiles);
     view.RankingButton->OnButtonClicked().Subscribe([this] { _model.OpenLeaderboard(_eventId); }).AddTo(Lifetime());
     view.ContinueButton->OnButtonClicked()
         .Subscribe([this] { Panels().CloseAllPanelsAndOpenAsync(TypeIdOf<BossEventPanelView>).Forget(); })
@@ -47,14 +53,8 @@ void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {
     view.LeagueSubtitleText->SetText(subtitle);
     view.LeagueNumberText->SetText(std::to_string(league));
     view.LeagueNameText->SetText(_config.GetLeagueName(league));
-    view.RewardGroup->SetActive(!data.Rewards.empty());
-    std::string rewards;
-    for (const ItemDto& item : data.Rewards) {
-        const ItemData& itemData = _catalog.GetItem(item.Id);
-        rewards += (rewards.empty() ? "" : "   ") + Formatter::GetItemInlineIcon(itemData) + " " +
-                   Formatter::FormattedNumber(static_cast<double>(item.Amount), true);
-    }
-    view.Rewards->SetText(rewards);
+    view.SetRewardsVisible(!data.Rewards.empty());
+    _rewardsPresenter->SetupClaimableRewards(data.Rewards, ItemClaimedDisplayType::None, false);
     Panels().OpenAndReturnAsync(ViewType()).Forget();
 }
 
@@ -66,6 +66,19 @@ void BossEventLeagueInfoPanelPresenter::Initialize() {
             Open();
         })
         .AddTo(Lifetime());
+}
+
+void BossEventLeagueInfoPanelView::SetProgress(int league) {
+    const std::span<Node* const> rows = Content->GetNode().Children();
+    const int count = static_cast<int>(rows.size());
+    if (count == 0)
+        return;
+    // The bar runs from the middle of the lowest row to the middle of the highest.
+    const float rowHeight = Widget::Of(*rows.front()).Size().Y;
+    SliderLeagueProgress->SetHeight(std::max(0.0F, Content->Size().Y - rowHeight));
+    SliderLeagueProgress->SetValue(count == 1 ? 1 : static_cast<float>(league - 1) / static_cast<float>(count - 1));
+    const int row = std::clamp(count - league, 0, count - 1);
+    ScrollRect->ScrollTo(Widget::Of(*rows[static_cast<std::size_t>(row)]));
 }
 
 void BossEventLeagueInfoPanelPresenter::OnBeforeOpen() {
@@ -80,9 +93,17 @@ void BossEventLeagueInfoPanelPresenter::OnBeforeOpen() {
             lines += Formatter::GetItemInlineIcon(data) + " " +
                      Formatter::GetItemDtoNameAndDescription(data, item.Amount).Description;
         }
-        BossEventLeagueInfoItemView& row = _rows.Spawn(OpenDisposer(), View().Content);
+        BossEventLeagueInfoItemView& row = _rows.Spawn(OpenDisposer(), &View().Content->GetNode());
         row.SetLeague(league, _config.GetLeagueName(league), league == _currentLeague, lines);
     }
+}
+
+Task<> BossEventLeagueInfoPanelPresenter::OpenAsync() {
+    Task<> opening = PanelPresenter::OpenAsync();
+    // The rows have their places one frame later.
+    co_await AwaitFrames(1);
+    View().SetProgress(_currentLeague);
+    co_await std::move(opening);
 }
 
 } // namespace brackwold

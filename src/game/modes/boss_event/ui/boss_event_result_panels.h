@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/progress_bar.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
+#include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -15,6 +18,7 @@ namespace brackwold {
 class IBossEventConfig;
 class IScalableRewardsCalculator;
 class ItemCatalog;
+class RewardsGroupPresenter;
 
 /// The result of a settled event: the place, the league the player lands in, and what went to the inbox.
 class BossEventRewardPanelView final : public PanelView {
@@ -24,8 +28,7 @@ public:
     Label* LeagueNameText = nullptr;
     Label* LeagueSubtitleText = nullptr;
     Node* RewardGroup = nullptr;
-    /// The rewards, each its icon and amount.
-    Label* Rewards = nullptr;
+    RewardGroupView* RewardTiles = nullptr;
     ReactiveButton* RankingButton = nullptr;
     ReactiveButton* ContinueButton = nullptr;
     std::vector<Node*> PromotedEffects;
@@ -33,7 +36,7 @@ public:
     std::vector<SpriteRef> BadgeSprites;
 
     COMPONENT(BossEventRewardPanelView, RankText, LeagueNumberText, LeagueNameText, LeagueSubtitleText, RewardGroup,
-              Rewards, RankingButton, ContinueButton, PromotedEffects, RankBadge, BadgeSprites);
+              RewardTiles, RankingButton, ContinueButton, PromotedEffects, RankBadge, BadgeSprites);
 
     void SetRankBadge(int rank) {
         const bool shown = rank >= 1 && rank <= static_cast<int>(BadgeSprites.size());
@@ -45,6 +48,7 @@ public:
         for (Node* effect : PromotedEffects)
             effect->SetActive(isPromoted);
     }
+    void SetRewardsVisible(bool visible) { RewardGroup->SetActive(visible); }
 };
 
 class BossEventRewardPanelPresenter final : public PanelPresenter<BossEventRewardPanelView> {
@@ -58,7 +62,8 @@ private:
 
     IBossEventPanelModel& _model = Inject();
     const IBossEventConfig& _config = Inject();
-    const ItemCatalog& _catalog = Inject();
+    IFactory<RewardsGroupPresenter&, RewardGroupView&>& _rewardGroups = Inject();
+    RewardsGroupPresenter* _rewardsPresenter = nullptr;
     std::string _eventId;
 };
 
@@ -78,20 +83,27 @@ public:
     }
 };
 
+/// The leagues, highest first, beside a bar that climbs from the lowest to the player's.
 class BossEventLeagueInfoPanelView final : public PanelView {
 public:
-    Node* Content = nullptr;
+    Widget* Content = nullptr;
+    ProgressBar* SliderLeagueProgress = nullptr;
+    ScrollView* ScrollRect = nullptr;
 
-    COMPONENT(BossEventLeagueInfoPanelView, Content);
+    COMPONENT(BossEventLeagueInfoPanelView, Content, SliderLeagueProgress, ScrollRect);
+
+    /// Once the rows are laid out: fills the bar to the league's row and brings that row into sight.
+    void SetProgress(int league);
 };
 
-/// Every league from the highest down, each with its first place's reward, the player's own marked.
+/// Every league from the highest down, each with its first place's reward, the player's own marked and in sight.
 class BossEventLeagueInfoPanelPresenter final : public PanelPresenter<BossEventLeagueInfoPanelView> {
 public:
     void Initialize() override;
 
 private:
     void OnBeforeOpen() override;
+    Task<> OpenAsync() override;
 
     IBossEventPanelModel& _model = Inject();
     const IBossEventConfig& _config = Inject();

@@ -1,3 +1,6 @@
+#include "game/enemies/enemy_hit_dto.h"
+#include "game/enemies/i_enemy_model.h"
+#include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "playtest/core/gallery.h"
 #include "playtest/run/boss_event_fights.h"
 #include "playtest/run/boss_fights.h"
@@ -42,6 +45,25 @@ void AddBossEventFights(Gallery& gallery) {
     }
 }
 
+/// The HUD with so many of the boss's bars broken: their fills take turns, and each round brings its own border and
+/// icon.
+void AddBossEventBars(Gallery& gallery) {
+    for (const int broken : {2, 6}) {
+        gallery.AddScreen(fmt::format("boss_event/hud_bar_{}", broken + 1), [broken](Harness& game) {
+            BossEventSettings event = FindBossEvent(game, EnemyBossType::DeathKnight);
+            event.ChargeSwingBossSettings.Phases = {{Knight::Default, false}};
+            const SerialDisposable healing(KeepHeroAlive(game));
+            const SpawnedEnemy boss = FightBossEvent(game, event);
+            const auto& bars = game.Resolve<IBossEventDamageTrackingModel>();
+            while (bars.CurrentHealthBarIndex().Value() < broken)
+                boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = 10'000});
+            boss.Model->Hit({.Source = DamageSourceType::WeaponSecondary, .Damage = 2'500});
+            game.Wait(0.5F);
+        });
+    }
+}
+
+const Registered<GallerySection> BossEventBars({"boss_event_bars", AddBossEventBars});
 const Registered<GallerySection> BossEventFights({"boss_event_fights", AddBossEventFights});
 
 } // namespace

@@ -1,23 +1,115 @@
+#include "base/time/time_span.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/boss_event_result_panels.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/i_server_time_provider.h"
 #include "playtest/core/harness.h"
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
+#include <functional>
+#include <memory>
+
 namespace brackwold {
 namespace {
 
-/// A player of chapter 21, signed in, with the event of the day open.
-void OpenOrdinary(Harness& game) {
+void SignIn(Harness& game) {
     RunScript(game, "chapter 21");
     const auto& authentication = game.Resolve<IAuthenticationService>();
     game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
     game.Wait(3);
+}
+
+/// A player of chapter 21, signed in, with the event of the day open.
+void OpenOrdinary(Harness& game) {
+    SignIn(game);
     OpenPanel<BossEventPanelView>(game);
     game.Wait(2);
+}
+
+/// The schedule in force, changed as the picture needs: the same events, so their progress stays.
+void ChangeSchedule(Harness& game, const std::function<void(BossEventScheduleConfig&)>& change) {
+    auto& config = game.Resolve<IBossEventConfig>();
+    BossEventScheduleConfig schedule = config.Config();
+    change(schedule);
+    config.OverrideConfig(std::make_shared<const BossEventScheduleConfig>(std::move(schedule)));
+    game.Wait(1);
+}
+
+/// The group's board in a league, made-up players filling it up to a number of rows.
+void OpenBoard(Harness& game, int league, int entries) {
+    SignIn(game);
+    game.Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(league);
+    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
+    cheats.SetEnableDummyLeaderboardEntries(true);
+    cheats.SetMaxLeaderboardEntries(entries);
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
+    RunScript(game, "tap leaderboardButton \n wait 2");
+}
+
+/// In a group of 30 the last six places are demoted: the list's line stands above place 25.
+void ScrollToDemotion(Harness& game) {
+    game.Resolve<BossEventLeaderboardPanelView>().List->ScrollToItemAtIndex(22);
+    game.Wait(1);
+}
+
+/// Between the opening and the board's answer.
+void OpenBoardLoading(Harness& game) {
+    OpenBoard(game, 1, 10);
+    game.Resolve<BossEventLeaderboardPanelView>().SetIsLoading(true);
+}
+
+/// Made-up players may not fill the groups that the service makes to its minimum: the schedule asks for more.
+void OpenBoardTooSmall(Harness& game) {
+    SignIn(game);
+    ChangeSchedule(game, [](BossEventScheduleConfig& schedule) { schedule.MinParticipantsForPromotion = 20; });
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
+    RunScript(game, "tap leaderboardButton \n wait 2");
+}
+
+/// The highest league of a schedule of two, whose groups only demote.
+void OpenBoardTopLeague(Harness& game) {
+    SignIn(game);
+    ChangeSchedule(game, [](BossEventScheduleConfig& schedule) { schedule.MaxLeagueValue = 2; });
+    game.Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(2);
+    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
+    cheats.SetEnableDummyLeaderboardEntries(true);
+    cheats.SetMaxLeaderboardEntries(30);
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
+    RunScript(game, "tap leaderboardButton \n wait 2");
+    ScrollToDemotion(game);
+}
+
+/// While the player's group is asked for.
+void OpenLoading(Harness& game) {
+    OpenOrdinary(game);
+    game.Resolve<BossEventPanelView>().SetState(BossEventPanelState::Loading);
+}
+
+/// The event has ended and was settled, and the next one starts tomorrow: the panel shows the finished one.
+void OpenFinished(Harness& game) {
+    OpenOrdinary(game);
+    const std::int64_t now = game.Resolve<IServerTimeProvider>().LastReceivedTime().Value().UtcTicks();
+    const std::string id = game.Resolve<IBossEventFeatureModel>().CurrentId().Value();
+    ChangeSchedule(game, [&](BossEventScheduleConfig& schedule) {
+        for (BossEventSettings& event : schedule.Events) {
+            if (event.Id == id) {
+                event.EndTimeTicks = now - 1;
+            } else if (event.StartTimeTicks >= now) {
+                const std::int64_t length = event.EndTimeTicks - event.StartTimeTicks;
+                event.StartTimeTicks = now + TimeSpan::FromDays(1).Ticks();
+                event.EndTimeTicks = event.StartTimeTicks + length;
+            }
+        }
+    });
+    RunScript(game, "until rankingButton \n tap continueButton \n until leaderboardButton \n wait 1");
 }
 
 /// Without a schedule in force there is no event.
@@ -40,8 +132,7 @@ void OpenCooldown(Harness& game) {
 }
 
 void OpenLeaderboard(Harness& game) {
-    OpenOrdinary(game);
-    RunScript(game, "tap leaderboardButton \n wait 2");
+    OpenBoard(game, 1, 10);
 }
 
 /// The details of the offer on the panel's bubble, with the event's banner.
@@ -73,13 +164,28 @@ void OpenResult(Harness& game, int rank, int league, std::int64_t gems) {
 const Registered<PanelPicture> Ordinary({"boss_event/ordinary", OpenOrdinary});
 const Registered<PanelPicture> NoEvent({"boss_event/no_event", OpenNoEvent});
 const Registered<PanelPicture> Cooldown({"boss_event/cooldown", OpenCooldown});
+const Registered<PanelPicture> Loading({"boss_event/loading", OpenLoading});
+const Registered<PanelPicture> Finished({"boss_event/finished", OpenFinished});
 const Registered<PanelPicture> Leaderboard({"boss_event/leaderboard", OpenLeaderboard});
+const Registered<PanelPicture> LeaderboardEmpty({"boss_event/leaderboard_empty", OpenBoardLoading});
+const Registered<PanelPicture> Leaderboard30({"boss_event/leaderboard_30",
+                                              [](Harness& game) { OpenBoard(game, 2, 30); }});
+const Registered<PanelPicture> Leaderboard30Demotion({"boss_event/leaderboard_30_demotion", [](Harness& game) {
+                                                          OpenBoard(game, 2, 30);
+                                                          ScrollToDemotion(game);
+                                                      }});
+const Registered<PanelPicture> Leaderboard100({"boss_event/leaderboard_100",
+                                               [](Harness& game) { OpenBoard(game, 2, 100); }});
+const Registered<PanelPicture> LeaderboardTooSmall({"boss_event/leaderboard_too_small", OpenBoardTooSmall});
+const Registered<PanelPicture> LeaderboardTopLeague({"boss_event/leaderboard_top_league", OpenBoardTopLeague});
 const Registered<PanelPicture> Offer({"boss_event/offer", OpenOffer});
 const Registered<PanelPicture> Leagues({"boss_event/leagues", OpenLeagues});
 const Registered<PanelPicture> Promoted({"boss_event/result_promoted",
                                          [](Harness& game) { OpenResult(game, 2, 2, 150); }});
 const Registered<PanelPicture> Demoted({"boss_event/result_demoted",
                                         [](Harness& game) { OpenResult(game, 28, 3, 30); }});
+const Registered<PanelPicture> Unchanged({"boss_event/result_unchanged",
+                                          [](Harness& game) { OpenResult(game, 14, 2, 45); }});
 const Registered<PanelPicture> Rewardless({"boss_event/result_rewardless",
                                            [](Harness& game) { OpenResult(game, 14, 1, 0); }});
 

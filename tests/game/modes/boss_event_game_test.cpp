@@ -1,7 +1,9 @@
 #include "game/economy/i_currencies_persistence.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
+#include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -65,6 +67,29 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     const std::int64_t gems = Holding(CurrencyType::Gems);
     Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
+}
+
+/// Until a downloaded schedule is in force no event can be looked up: a finished one waits to be settled, rather than
+/// being settled empty.
+TEST_F(BossEventGameTest, AFinishedEventWaitsForASchedule) {
+    SignedInAtChapter21();
+    OpenPanel();
+    Play("tap closeButton \n clock +4d \n restart \n wait 3");
+    ASSERT_TRUE(Progress().CanCollectReward().Value());
+    auto& config = Resolve<IBossEventConfig>();
+    const auto schedule = std::make_shared<const BossEventScheduleConfig>(config.Config());
+    config.OverrideConfig(nullptr);
+    Wait(1);
+    Resolve<IBossEventPanelModel>().CollectRewards().Forget();
+    Wait(2);
+    EXPECT_TRUE(Progress().CanCollectReward().Value());
+    EXPECT_EQ(Find("rankingButton"), nullptr);
+
+    config.OverrideConfig(schedule);
+    Wait(1);
+    Resolve<IBossEventPanelModel>().CollectRewards().Forget();
+    Play("until rankingButton");
+    EXPECT_FALSE(Progress().CanCollectReward().Value());
 }
 
 TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInTheirOrder) {

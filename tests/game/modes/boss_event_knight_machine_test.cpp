@@ -164,6 +164,20 @@ TEST_F(BossEventKnightMachineTest, TheKnightRidesAfterTheHeroForHisTime) {
     EXPECT_EQ(Boss.View->Position(), stop) << "a Default row leaves him standing";
 }
 
+/// Rows whose steps take no time still lead on, one a frame, rather than taking the same row again and again.
+TEST_F(BossEventKnightMachineTest, RowsOfNoLengthLeadOnToTheNext) {
+    BossEventSettings event = EventOf(EnemyBossType::DeathKnight);
+    BossDungeonChargeSwingSettings& knight = event.ChargeSwingBossSettings;
+    knight.Phases = {{Knight::Idle, false}, {Knight::Vulnerable, false}, {Knight::FollowPlayer, true}};
+    knight.IdleDuration = 0;
+    knight.VulnerableDuration = 0;
+    knight.FollowPlayerDuration = 5;
+    Fight(event);
+    WaitUntil([&] { return Gameplay().IsBossEnraged().Value(); }, "the third row", 2);
+    EXPECT_TRUE(Plays(EnemyBossChargeSwingAttackView::Animations::ChargeRunning));
+    EXPECT_FALSE(Gameplay().IsBossVulnerable().Value());
+}
+
 /// Each kind of shot takes its share of the hero's health, times the factor of the health bar, times the rage while
 /// the machine rages.
 TEST_F(BossEventKnightMachineTest, TheGoblinMachinesVolleysTakeTheirShareScaledAndEnraged) {

@@ -23,6 +23,7 @@
 #include "game/run/player/heroes/hero_faction_config.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
@@ -292,6 +293,9 @@ void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId,
         const LeaderboardEntry& entry = entries[index];
         // Names are other players' own words: never markup.
         bubble.Name->SetText(EscapeRichText(entry.Name.value_or("")));
+        bubble.Name->SetColor(entry.BattlePass && IsUserBattlePassOwner(*entry.BattlePass, _clock)
+                                  ? Colors::BattlePassNameYellow
+                                  : Color::White());
         bubble.Score->SetText(Formatter::Minified(static_cast<double>(entry.Highscore)));
         ShowPicture(*bubble.Avatar, entry.Picture.value_or(""), _heroes);
     }

@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class IClock;
 class IAuthenticationService;
 class IBubbleHelper;
 class IBossEventFeatureModel;
@@ -75,6 +76,7 @@ private:
     IShopModel& _shopModel = Inject();
     IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     IBubbleHelper& _bubbleHelper = Inject();
+    const IClock& _clock = Inject();
     ILogger& _logger = Inject();
     TransientDisposer _stateDisposer{Lifetime()};
     TransientDisposer _offerDisposer{Lifetime()};

@@ -6,7 +6,7 @@
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
-#include "game/meta/rewards/tiles/rewards_group_presenter.h"
+#include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/ui/format/colors.h"
@@ -25,7 +25,6 @@ void BossEventRewardPanelPresenter::Initialize() {
 
 void BossEventRewardPanelPresenter::InitializeView() {
     BossEventRewardPanelView& view = View();
-    _rewardsPresenter = &_rewardGroups.Create(*view.RewardTiles);
     view.RankingButton->OnButtonClicked().Subscribe([this] { _model.OpenLeaderboard(_eventId); }).AddTo(Lifetime());
     view.ContinueButton->OnButtonClicked()
         .Subscribe([this] { Panels().CloseAllPanelsAndOpenAsync(TypeIdOf<BossEventPanelView>).Forget(); })
@@ -54,7 +53,7 @@ void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {
     view.LeagueNumberText->SetText(std::to_string(league));
     view.LeagueNameText->SetText(_config.GetLeagueName(league));
     view.SetRewardsVisible(!data.Rewards.empty());
-    _rewardsPresenter->SetupClaimableRewards(data.Rewards, ItemClaimedDisplayType::None, false);
+    _rewardTiles.Show(*view.RewardTiles, data.Rewards, false, {});
     Panels().OpenAndReturnAsync(ViewType()).Forget();
 }
 

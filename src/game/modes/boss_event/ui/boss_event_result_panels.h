@@ -5,7 +5,6 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/i_view_pool.h"
 #include "engine/text/label.h"
-#include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -18,7 +17,7 @@ namespace brackwold {
 class IBossEventConfig;
 class IScalableRewardsCalculator;
 class ItemCatalog;
-class RewardsGroupPresenter;
+class IRewardsGroupFiller;
 
 /// The result of a settled event: the place, the league the player lands in, and what went to the inbox.
 class BossEventRewardPanelView final : public PanelView {
@@ -28,7 +27,8 @@ public:
     Label* LeagueNameText = nullptr;
     Label* LeagueSubtitleText = nullptr;
     Node* RewardGroup = nullptr;
-    RewardGroupView* RewardTiles = nullptr;
+    /// A reward group of the rewards feature, which fills it.
+    Node* RewardTiles = nullptr;
     ReactiveButton* RankingButton = nullptr;
     ReactiveButton* ContinueButton = nullptr;
     std::vector<Node*> PromotedEffects;
@@ -62,8 +62,7 @@ private:
 
     IBossEventPanelModel& _model = Inject();
     const IBossEventConfig& _config = Inject();
-    IFactory<RewardsGroupPresenter&, RewardGroupView&>& _rewardGroups = Inject();
-    RewardsGroupPresenter* _rewardsPresenter = nullptr;
+    IRewardsGroupFiller& _rewardTiles = Inject();
     std::string _eventId;
 };
 

@@ -1,3 +1,4 @@
+#include "backend/protocol/boss_event_schedule.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
@@ -5,6 +6,7 @@
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
@@ -203,6 +205,23 @@ TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleIn
     EXPECT_TRUE(TakeErrors().empty());
     EXPECT_NE(feature.CurrentId().Value(), eventId);
     EXPECT_EQ(feature.State().Value(), BossEventStateType::StartsIn);
+}
+
+/// A player whose first bundle is spoiled has no event, and one error, until the operator names a good one.
+TEST_F(BossEventGameTest, ACorruptBundleGivesNoEventUntilAGoodOneComes) {
+    SignedInAtChapter21();
+    auto& feature = Resolve<IBossEventFeatureModel>();
+    const std::string eventId = feature.CurrentId().Value();
+    const std::int64_t now = Resolve<IServerTimeProvider>().LastReceivedTime().Value().UtcTicks();
+    Play("schedule bossDungeon off \n wait 1");
+    ASSERT_EQ(feature.State().Value(), BossEventStateType::NotAvailable);
+    Play("schedule bossDungeon offer_road.json \n expect-error Failed to load BossEventScheduleConfig \n wait 1");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(feature.State().Value(), BossEventStateType::NotAvailable);
+    EXPECT_EQ(Resolve<IBossEventPanelModel>().VisibleEvent().Value(), nullptr);
+    Play("schedule bossDungeon " + BossEventSchedule.BundleName(BossEventSchedule.BundleIndexAt(now)) + " \n wait 1");
+    EXPECT_EQ(feature.CurrentId().Value(), eventId);
+    EXPECT_EQ(feature.State().Value(), BossEventStateType::Active);
 }
 
 /// Events follow each other every three days, the kits in turn; each wants a hero of its own faction.

@@ -58,7 +58,7 @@ const Registered<GallerySection>
                                                           chapter));
                   for (int page : {0, 1, 4}) {
                       gallery.AddScreen(fmt::format("main_screen/event_carousel_{}", page), [page](Harness& game) {
-                          RunScript(game, "chapter 22 \n restart \n wait 1");
+                          RunScript(game, "chapter 22 \n restart \n close-offer-popup");
                           FillCarousel(game);
                           game.Step(2);
                           game.Resolve<MainScreenView>().EventCarouselView->GoToPage(page, false);

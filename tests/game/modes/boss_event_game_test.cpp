@@ -207,6 +207,25 @@ TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleIn
     EXPECT_EQ(feature.State().Value(), BossEventStateType::StartsIn);
 }
 
+/// The boss's bars take the five fills in turn; each round through them brings the next border and icon, and the
+/// third round's stay on.
+TEST_F(BossEventGameTest, TheHealthBarsCycleTheirFillsAndMoveOnARoundAtATime) {
+    const auto& config = Resolve<IBossEventConfig>();
+    const struct {
+        int Bar;
+        const char *Fill, *Border, *Icon;
+    } cases[] = {
+        {0, "green", "iron", "red"},     {4, "red", "iron", "red"},     {5, "green", "silver", "violet"},
+        {6, "blue", "silver", "violet"}, {10, "green", "gold", "gold"}, {23, "orange", "gold", "gold"},
+    };
+    for (const auto& [bar, fill, border, icon] : cases) {
+        const BossEventHealthBarSprites sprites = config.GetHealthBarSettings(bar);
+        EXPECT_EQ(sprites.Fill.Name, std::string("hud/boss_bar_fill_") + fill) << bar;
+        EXPECT_EQ(sprites.Border.Name, std::string("hud/boss_bar_border_") + border) << bar;
+        EXPECT_EQ(sprites.Icon.Name, std::string("hud/boss_bar_icon_") + icon) << bar;
+    }
+}
+
 /// A player whose first bundle is spoiled has no event, and one error, until the operator names a good one.
 TEST_F(BossEventGameTest, ACorruptBundleGivesNoEventUntilAGoodOneComes) {
     SignedInAtChapter21();

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_painter.h"
 
+#include "engine/canvas/layout_trust.h"
 #include "engine/canvas/widget.h"
 #include "engine/render/draw_list.h"
 
@@ -12,8 +13,30 @@ constexpr float CullingMargin = 64;
 
 } // namespace
 
+/// What the walk needs of a node's components. They are told apart by their listed types, which costs a few pointer
+/// comparisons, where a search by cast would compare type names for every component of every node in every frame.
+struct CanvasPainter::Parts {
+    Widget* Placed = nullptr;
+    bool IsCanvas = false;
+};
+
+CanvasPainter::Parts CanvasPainter::PartsOf(const Node& node) {
+    static const ComponentType& widgetType = ComponentTypeOf<Widget>();
+    static const ComponentType& painterType = ComponentTypeOf<CanvasPainter>();
+    Parts parts;
+    for (Component* component : node.Components()) {
+        const ComponentType& type = component->Type();
+        if (!parts.Placed && type.IsA(widgetType))
+            parts.Placed = static_cast<Widget*>(component);
+        else if (component->AsDrawable() && type.IsA(painterType))
+            parts.IsCanvas = true;
+    }
+    return parts;
+}
+
 void CanvasPainter::Draw(DrawList& list, const Affine&) {
     Widget::Of(GetNode()).RebuildLayout();
+    _laidOutAt = LayoutChanges();
     DrawNode(list, GetNode(), {});
 }
 
@@ -22,10 +45,12 @@ bool CanvasPainter::HidesAllBefore() const {
 }
 
 void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
-    Widget* widget = node.Get<Widget>();
+    DrawNode(list, node, PartsOf(node), squeeze);
+}
+
+void CanvasPainter::DrawNode(DrawList& list, Node& node, const Parts& parts, Affine squeeze) {
     // An inner canvas applies its own alpha and clip when its painter is called.
-    if (&node != &GetNode() && node.Get<CanvasPainter>())
-        widget = nullptr;
+    Widget* widget = &node != &GetNode() && parts.IsCanvas ? nullptr : parts.Placed;
     if (widget && widget->_alpha <= 0)
         return;
 
@@ -43,8 +68,11 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
         return;
     if (widget) {
         list.SetOpacity(outerOpacity * std::min(widget->_alpha, 1.0f));
-        if (widget->IsEnabled() && isSeen)
+        if (widget->IsEnabled() && isSeen) {
+            // The tree was laid out as the walk began, so a widget drawing itself need not look for stale parents.
+            const TrustedLayout trusted(_laidOutAt);
             widget->DrawContent(list, transform);
+        }
     }
     if (DrawDrawables(list, node, transform) && node.ChildCount() > 0) {
         const bool isMasked = widget && widget->MaskChildren(list, transform);
@@ -55,11 +83,12 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
         for (Node* child : node.Children()) {
             if (!child->IsActiveSelf())
                 continue;
+            const Parts childParts = PartsOf(*child);
             // A column runs downwards and a row rightwards: once one of their children lies wholly past the clip, so
             // do the rest, and a long list or a row of pages costs only what is in sight.
-            if (isLine && LiesPastSight(list, *widget, *child, squeeze))
+            if (isLine && LiesPastSight(list, *widget, *child, childParts, squeeze))
                 break;
-            DrawNode(list, *child, squeeze);
+            DrawNode(list, *child, childParts, squeeze);
         }
         _clips -= isClipped ? 1 : 0;
         if (isMasked)
@@ -68,11 +97,11 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, Affine squeeze) {
     list.SetOpacity(outerOpacity);
 }
 
-bool CanvasPainter::LiesPastSight(const DrawList& list, const Widget& line, const Node& child, const Affine& squeeze) {
-    const Widget* placed = child.Get<Widget>();
+bool CanvasPainter::LiesPastSight(const DrawList& list, const Widget& line, const Node& child, const Parts& parts,
+                                  const Affine& squeeze) {
+    const Widget* placed = parts.Placed;
     // Only a child where the line put it says where the next ones are.
-    if (!placed || placed->_ignoreLayout || placed->Offset() != Vec2{} || placed->PictureScale() != 1 ||
-        child.Get<CanvasPainter>())
+    if (!placed || placed->_ignoreLayout || placed->Offset() != Vec2{} || placed->PictureScale() != 1 || parts.IsCanvas)
         return false;
     const Affine transform = squeeze * child.WorldTransform();
     // A turned or mirrored line may run the other way on the screen.

@@ -1,6 +1,7 @@
 #include "engine/canvas/widget.h"
 
 #include "base/log/log.h"
+#include "engine/canvas/layout_trust.h"
 #include "engine/canvas/widget_layout.h"
 #include "engine/render/draw_list.h"
 
@@ -11,6 +12,12 @@ namespace brackwold {
 namespace {
 
 constexpr float SamePlaceTolerance = 0.01f;
+
+/// The game's widgets live on its one main thread.
+std::uint64_t Changes = 0;
+/// The count at which the layout is trusted; none while it is not.
+constexpr std::uint64_t Untrusted = ~std::uint64_t{0};
+std::uint64_t TrustedAt = Untrusted;
 
 std::optional<float> UnlessZero(float length) {
     return length > 0 ? std::optional(length) : std::nullopt;
@@ -101,7 +108,22 @@ bool Widget::IsInteractableInHierarchy() const {
     return true;
 }
 
+std::uint64_t LayoutChanges() {
+    return Changes;
+}
+
+TrustedLayout::TrustedLayout(std::uint64_t changes) : _outer(std::exchange(TrustedAt, changes)) {}
+
+TrustedLayout::~TrustedLayout() {
+    TrustedAt = _outer;
+}
+
+bool TrustedLayout::Holds() {
+    return TrustedAt == Changes;
+}
+
 void Widget::InvalidateLayout() {
+    ++Changes;
     // A parent that is not known yet has not looked at its new child, so it is out of date already. An inactive
     // child takes no room, and its parent hears when that changes.
     for (Widget* widget = this; widget; widget = widget->_parent) {
@@ -115,6 +137,8 @@ void Widget::InvalidateLayout() {
 void Widget::RebuildLayout() const {
     // Layout is a cache of the fields, so bringing it up to date is no visible change.
     auto& self = const_cast<Widget&>(*this);
+    if (!_dirty && TrustedLayout::Holds())
+        return;
     if (const std::optional<Vec2> size = IndependentSize()) {
         self.Resize(*size);
         return;
@@ -139,6 +163,7 @@ void Widget::Resize(Vec2 size) {
         return;
     _dirty = false;
     ++_layoutStamp;
+    ++Changes;
     _placedSize = size;
     WidgetLayout::Arrange(*this, PlacedRect());
 }

@@ -1,3 +1,4 @@
+#include "game/economy/i_currencies_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/services/rate_us/rate_us_panel.h"
@@ -38,6 +39,25 @@ TEST_F(RateUsTest, OnlyNormalTriggerChaptersAskAndTheSecondAskIsTheStoresReview)
     FirstWinOf(8);
     EXPECT_FALSE(PanelOpen());
     EXPECT_TRUE(Flags().RateUsReviewTriggered());
+}
+
+// Closing is asked for again while the panel hides and after it has gone; only the closing of the opening pays.
+TEST_F(RateUsTest, AnOpeningPaysOnceHoweverOftenItIsToldToClose) {
+    Play("until playButton");
+    ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
+    currencies.SetAmount(0, CurrencyType::Gems);
+    FirstWinOf(3);
+    ASSERT_TRUE(PanelOpen());
+    IPanelManagementService& panels = Resolve<IPanelManagementService>();
+    panels.Close<RateUsPanelView>();
+    panels.Close<RateUsPanelView>();
+    Play("wait 1");
+    ASSERT_FALSE(PanelOpen());
+    const std::int64_t paid = currencies.GetCurrency(CurrencyType::Gems).Value();
+    EXPECT_GT(paid, 0);
+    panels.Close<RateUsPanelView>();
+    Play("wait 1");
+    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems).Value(), paid);
 }
 
 } // namespace

@@ -37,5 +37,19 @@ TEST_F(IgpPresenterTest, BuysAtATapWhatThePlayerCanPayAndGreysTheRest) {
     EXPECT_GT(currencies.GetCurrency(CurrencyType::Coins).Value(), 0);
 }
 
+// The chapter gates of the orb and scroll packages hold from the shop's first opening: the main screen sees no change
+// of chapter that would apply them later.
+TEST_F(IgpPresenterTest, GatedPackagesStayHiddenBeforeTheirChapters) {
+    Play("tap shopButton \n wait 1");
+    EXPECT_FALSE(Find("smallOrbs")->IsActive());
+    EXPECT_FALSE(Find("smallScrolls")->IsActive());
+}
+
+TEST_F(IgpPresenterTest, AShopFirstOpenedPastTheGatesShowsTheirPackages) {
+    Play("chapter 4 \n wait 1 \n tap shopButton \n wait 1");
+    EXPECT_TRUE(Find("smallOrbs")->IsActive());
+    EXPECT_TRUE(Find("smallScrolls")->IsActive());
+}
+
 } // namespace
 } // namespace brackwold

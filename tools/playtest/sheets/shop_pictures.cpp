@@ -66,7 +66,8 @@ void AddPictures(Gallery& gallery) {
     const std::string_view midGame = "chapter 12 \n hero Monk 1 \n currency Gems 250 \n currency Coins 300";
     shop("mid_game", midGame, "");
     shop("mid_game_resources", midGame, "drag 540 1500 540 300 \n wait 1");
-    shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000", "");
+    // So late in the game an offer pops up at the launch, and would stand in front of the shop.
+    shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000 \n close-offer-popup", "");
     gallery.AddScript("main_screen/ad_rewards_bubble", "chapter 3 \n talents 2 \n restart \n wait 3");
 }
 

@@ -12,7 +12,15 @@
 namespace brackwold {
 namespace {
 
-class IgpPresenterTest : public GameTest {};
+class IgpPresenterTest : public GameTest {
+protected:
+    /// Whether a tile of the open shop is shown, in sight or scrolled away.
+    bool Shown(std::string_view tile) const {
+        const Node* shop = Find("shop_panel");
+        const Node* found = shop ? shop->Find(tile) : nullptr;
+        return found && found->IsActive();
+    }
+};
 
 TEST_F(IgpPresenterTest, BuysAtATapWhatThePlayerCanPayAndGreysTheRest) {
     auto& currencies = Resolve<ICurrenciesPersistence>();
@@ -40,15 +48,16 @@ TEST_F(IgpPresenterTest, BuysAtATapWhatThePlayerCanPayAndGreysTheRest) {
 // The chapter gates of the orb and scroll packages hold from the shop's first opening: the main screen sees no change
 // of chapter that would apply them later.
 TEST_F(IgpPresenterTest, GatedPackagesStayHiddenBeforeTheirChapters) {
-    Play("tap shopButton \n wait 1");
-    EXPECT_FALSE(Find("smallOrbs")->IsActive());
-    EXPECT_FALSE(Find("smallScrolls")->IsActive());
+    Play("tap shopButton \n until shop_panel \n wait 1");
+    EXPECT_FALSE(Shown("smallOrbs"));
+    EXPECT_FALSE(Shown("smallScrolls"));
+    EXPECT_TRUE(Shown("smallCoins"));
 }
 
 TEST_F(IgpPresenterTest, AShopFirstOpenedPastTheGatesShowsTheirPackages) {
-    Play("chapter 4 \n wait 1 \n tap shopButton \n wait 1");
-    EXPECT_TRUE(Find("smallOrbs")->IsActive());
-    EXPECT_TRUE(Find("smallScrolls")->IsActive());
+    Play("chapter 4 \n wait 1 \n tap shopButton \n until shop_panel \n wait 1");
+    EXPECT_TRUE(Shown("smallOrbs"));
+    EXPECT_TRUE(Shown("smallScrolls"));
 }
 
 } // namespace

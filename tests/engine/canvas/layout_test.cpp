@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_adjuster.h"
+#include "engine/canvas/layout_trust.h"
 #include "engine/scene/node_tweens.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
@@ -20,6 +21,19 @@ private:
 };
 
 namespace {
+
+// The painter trusts the layout that it laid out, but a change while it draws still moves what that change moves.
+TEST(Layout, ATrustedLayoutEndsWithTheFirstChange) {
+    CanvasStage stage(R"(<Column anchor="top-left" width="440">
+                           <Widget name="first" height="100"/><Widget name="second" height="30"/>
+                         </Column>)");
+    EXPECT_EQ(stage.Place("second"), "0,100 440x30");
+    const TrustedLayout trusted(LayoutChanges());
+    EXPECT_TRUE(TrustedLayout::Holds());
+    stage.Get("first").SetHeight(300);
+    EXPECT_FALSE(TrustedLayout::Holds());
+    EXPECT_EQ(stage.Place("second"), "0,300 440x30");
+}
 
 TEST(Layout, PlacesWidgets) {
     const std::pair<const char*, const char*> cases[] = {

@@ -44,6 +44,7 @@ public:
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 
     void SetGrey(bool grey) { _grey = grey; }
+    bool IsGrey() const { return _grey; }
     /// These do what the fields of `Paint` say.
     void SetFill(Color color, float phase);
     void SetDissolve(float amount) { _effects.Dissolve = amount; }

@@ -65,8 +65,8 @@ TEST(ArenaEventsConfigTest, PicksTheRunningOrNextArenaAndTheChapterFactors) {
     // A forge offer belongs to the calendar day of its ticks, even a minute before midnight.
     const std::int64_t march = DateTimeOffset(2025, 3, 1).UtcTicks();
     config.Offers = {ForgeOfferData{.OfferDate = march + Day - 600'000'000, .WeaponId = WeaponId::Katana}};
-    ASSERT_TRUE(config.TryGetOfferData(march).has_value());
-    EXPECT_FALSE(config.TryGetOfferData(march + Day).has_value());
+    ASSERT_TRUE(config.TryGetOfferData(DateOnly(2025, 3, 1)).has_value());
+    EXPECT_FALSE(config.TryGetOfferData(DateOnly(2025, 3, 2)).has_value());
 }
 
 class ArenaTest : public GameTest {

@@ -1,10 +1,13 @@
 #include "base/time/manual_clock.h"
+#include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
 #include "game/modes/dungeon/panels/dungeon_event_panel_presenter.h"
+#include "game/modes/dungeon/panels/dungeon_event_views.h"
 #include "game/modes/dungeon/panels/league_event_panels.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -133,6 +136,26 @@ TEST_F(LeagueEventTest, TheEventsOffersAreSoldOnItsBubblesOnceAnEvent) {
     for (IIapPackageModel* offer : Resolve<IShopModel>().AllIaps())
         if (offer->Definition().Id() == 121)
             EXPECT_TRUE(offer->AvailableForPurchase().Value()) << "the next event sells it again";
+}
+
+// The medal list comes to rest on the medal to win next, whole in its window; every tile of a claimed medal is grey,
+// its piece of equipment too.
+TEST_F(LeagueEventTest, TheMedalListRestsOnTheNextMedalAndGreysWhatWasClaimed) {
+    Claimed(3);
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n wait 1");
+    const auto& view = Resolve<DungeonEventPanelView>();
+    const Rect window = view.ScrollRect->WorldRect();
+    const Rect gold = Widget::Of(view.EventMedalViews[3]->GetNode()).WorldRect();
+    EXPECT_GE(gold.Min.Y, window.Min.Y - 1);
+    EXPECT_LE(gold.Max.Y, window.Max.Y + 1);
+    for (std::size_t medal = 0; medal < view.EventMedalViews.size(); ++medal) {
+        const std::vector<RewardItemView*> tiles =
+            view.EventMedalViews[medal]->RewardGroup().GetAllInChildren<RewardItemView>();
+        ASSERT_FALSE(tiles.empty());
+        for (const RewardItemView* tile : tiles)
+            EXPECT_EQ(tile->IconImage().IsGrey(), medal < 3) << "medal " << medal;
+    }
 }
 
 // Past the fourth medal the run's notice offers a skip, which a tap can reach and which ends the run.

@@ -3,6 +3,7 @@
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
 #include "game/modes/arena/arena_mode_config.h"
+#include "game/powerups/power_ups_config.h"
 #include "game/shop/catalogue/iap_catalogue.h"
 #include "playtest/core/check.h"
 
@@ -18,6 +19,7 @@ void CheckArena(Harness& game) {
         LogError("The arena {}", error);
     const auto rows = static_cast<int>(config.TowerConfig.Load(game.Resolve<Assets>()).TowerRowViews.size());
     const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
+    const auto& powerUps = game.Resolve<const PowerUpsConfig>();
     int bundles = 0;
     for (const auto& [name, entry] : index.items()) {
         if (!name.starts_with("arena_events_"))
@@ -29,6 +31,12 @@ void CheckArena(Harness& game) {
                 ParseRecord<ArenaEventsConfig>(Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
             if (const std::string error = events.Validate(); !error.empty())
                 LogError("The arena bundle {} {}", name, error);
+            // A day's offer, jokers too, runs only while its weapon has forge levels left to buy.
+            for (const ForgeOfferData& offer : events.Offers) {
+                const WeaponData* weapon = powerUps.FindWeaponConfig(offer.WeaponId);
+                if (!weapon || !weapon->ForgeEnabled)
+                    LogError("The arena bundle {} offers the cards of {}, which has no forge", name, offer.WeaponId);
+            }
             for (const ArenaEventSettings& event : events.Events) {
                 if (event.StageCount() != rows)
                     LogError("The arena {} of {} has {} stages for a tower of {} rows", event.Id, name,

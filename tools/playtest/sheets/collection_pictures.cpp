@@ -36,10 +36,12 @@ void AddPictures(Gallery& gallery) {
         "tap collection_Katana \n tap rightTabButton \n tap actionButton \n "
         "tap level2/weaponUpgradeStatViewRight/statButton \n tap actionButton \n tap mainButton \n wait 1");
     add("forge_full", "chapter 60 \n collection-full", "tap collection_Katana \n tap rightTabButton \n wait 1");
-    // The second day is one of the katana's cards: its panel advertises them, and their popup opens the forge alone.
-    add("weapon_offer", "clock 2026-01-02T12:00 \n chapter 20", "tap collection_Katana \n until offerButton \n wait 1");
+    // The first arena day is one of the katana's cards: its panel advertises them, and their popup opens the forge
+    // alone.
+    add("weapon_offer", "clock 2026-01-05T12:00 \n restart \n chapter 20 \n close-offer-popup",
+        "tap collection_Katana \n until offerButton \n wait 1");
     gallery.AddScript("panels/collection/forge_from_offer",
-                      "clock 2026-01-02T12:00 \n chapter 20 \n tap shopButton \n wait 1 \n "
+                      "clock 2026-01-05T12:00 \n restart \n chapter 20 \n tap shopButton \n wait 1 \n "
                       "offer-popup brackwold.forge.cards \n until popup \n wait 1 \n tap buttonForgeTree \n until "
                       "actionButton \n wait 1");
 }

@@ -21,8 +21,8 @@ void AddPictures(Gallery& gallery) {
                                         {"weapon_cards", "brackwold.forge.cards"}})
         gallery.AddScript(
             std::string("panels/offers/popup_") + name,
-            std::string("clock 2026-01-02T12:00 \n chapter 20 \n tap shopButton \n wait 1 \n offer-popup ") + storeId +
-                " \n until popup \n wait 1");
+            std::string("clock 2026-01-05T12:00 \n restart \n chapter 20 \n tap shopButton \n wait 1 \n offer-popup ") +
+                storeId + " \n until popup \n wait 1");
     // The details popup in the theme of each kind of offer.
     for (const auto& [name, storeId] : {std::pair{"bundle", "brackwold.bundle.adventurer"},
                                         {"progression", "brackwold.area.desert"},
@@ -31,8 +31,8 @@ void AddPictures(Gallery& gallery) {
                                         {"talents", "brackwold.talents.warden"},
                                         {"talent_rolls", "brackwold.talents.rolls"}})
         gallery.AddScript(std::string("panels/offers/details_theme_") + name,
-                          std::string("clock 2026-01-02T12:00 \n chapter 20 \n wait 1 \n offer-popup ") + storeId +
-                              " \n until buyOfferButton \n wait 1");
+                          std::string("clock 2026-01-05T12:00 \n restart \n chapter 20 \n wait 1 \n offer-popup ") +
+                              storeId + " \n until buyOfferButton \n wait 1");
 }
 
 const Registered<GallerySection> Offers({"offers", AddPictures});

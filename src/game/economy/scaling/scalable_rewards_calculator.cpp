@@ -79,8 +79,10 @@ Observable<Unit> ScalableRewardsCalculator::OnRewardsChanged() const {
     const auto progress =
         CombineLatestNonAlloc(_progress.Normal().CurrentChapter(), _progress.Hard().CurrentChapter(),
                               _stats->Get(StatType::CoinsBonus).Current(), _arena->LatestFeaturedWeapon());
-    // A feature whose weapon changes with the date is heard on its own stream, above, once it has changed.
-    const auto dates = Merge(_time.LocalDateOnly().AsUnit(), _serverTime.LastReceivedTime().AsUnit());
+    // A feature whose weapon changes with the date is heard on its own stream once it has changed: the arena's
+    // above, the forge's card of the day here.
+    const auto dates = Merge(_time.LocalDateOnly().AsUnit(), _serverTime.LastReceivedTime().AsUnit(),
+                             _weaponSmith->OnCurrentOfferChanged());
     return Merge(progress, dates);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reactive/observable.h"
 #include "base/time/date_only.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ public:
     virtual bool CurrentOfferCardIstJoker() const = 0;
     virtual WeaponId CurrentOfferWeaponCardId() const = 0;
     virtual void SetCurrentOfferData(bool isJoker, WeaponId weaponId) = 0;
+    /// Once the card on offer is another: what pays it has changed. The day's offer can come later than the day, with
+    /// the arenas' bundle.
+    virtual Observable<Unit> OnCurrentOfferChanged() const = 0;
 
     /// Empty while the card on offer is the joker.
     std::optional<WeaponId> CurrentOfferWeapon() const {

@@ -3,8 +3,8 @@
 #include "base/reactive/combine.h"
 #include "base/time/i_clock.h"
 #include "game/meta/collection/i_collection_persistence.h"
-#include "game/meta/weapon_smith/forge_offer_config.h"
 #include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -23,7 +23,8 @@ bool IsForgeOffer(const IIapPackageModel& offer) {
 } // namespace
 
 void WeaponSmithCardOfferModel::Initialize() {
-    std::vector<Observable<Unit>> changes{_serverTime.LastReceivedTime().AsUnit()};
+    // A newly loaded arena bundle brings its own day table.
+    std::vector<Observable<Unit>> changes{_serverTime.LastReceivedTime().AsUnit(), _arena.OnConfigOverride()};
     for (const auto& [weapon, record] : _collection.Weapons())
         changes.push_back(record->WeaponsmithLevels().ObserveCountChanged().AsUnit());
     Merge(changes).Subscribe([this] { DetermineOffer(); }).AddTo(_disposer);
@@ -41,7 +42,7 @@ void WeaponSmithCardOfferModel::Initialize() {
 
 void WeaponSmithCardOfferModel::DetermineOffer() {
     const DateOnly today = DateOnly::FromDateTimeOffset(_clock.ToLocal(_serverTime.LastReceivedTime().Value()));
-    const std::optional<ForgeOfferData> offer = _offers.TryGetOfferData(today);
+    const std::optional<ForgeOfferData> offer = _arena.EventsConfig().TryGetOfferData(today);
     if (!offer) {
         _isOfferOn.Set(false);
         return;

@@ -6,16 +6,16 @@
 
 namespace brackwold {
 
+class IArenaModeConfig;
 class IClock;
 class ICollectionPersistence;
 class IServerTimeProvider;
 class IShopModel;
 class IWeaponSmithPersistence;
-struct ForgeOfferConfig;
 struct PowerUpsConfig;
 
-/// Works out the day's card offer by the local day of the last server time, remembers it in the savegame, and picks
-/// the first of the forge's shop offers that can be bought now.
+/// Works out the day's card offer by the local day of the last server time, from the day table of the arena's events
+/// in force, remembers it in the savegame, and picks the first of the forge's shop offers that can be bought now.
 class WeaponSmithCardOfferModel final : public IWeaponSmithCardOfferModel, public IInitializable {
 public:
     void Initialize() override;
@@ -33,7 +33,7 @@ private:
     IWeaponSmithPersistence& _persistence = Inject();
     IServerTimeProvider& _serverTime = Inject();
     const IClock& _clock = Inject();
-    const ForgeOfferConfig& _offers = Inject();
+    const IArenaModeConfig& _arena = Inject();
     const PowerUpsConfig& _powerUps = Inject();
     ICollectionPersistence& _collection = Inject();
     Lazy<IShopModel> _shop;

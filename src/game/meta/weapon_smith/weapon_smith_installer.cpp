@@ -1,8 +1,6 @@
 #include "game/meta/weapon_smith/weapon_smith_installer.h"
 
-#include "engine/assets/config.h"
 #include "game/meta/weapon_smith/current_offer_card_processor.h"
-#include "game/meta/weapon_smith/forge_offer_config.h"
 #include "game/meta/weapon_smith/weapon_smith_card_offer_model.h"
 #include "game/meta/weapon_smith/weapon_smith_models.h"
 #include "game/meta/weapon_smith/weapon_smith_persistence.h"
@@ -14,7 +12,6 @@ namespace brackwold {
 void InstallWeaponSmithPersistence(Container& container) {
     BindSavegame<WeaponSmithSavegame>(container);
     container.BindInterfacesAsSingleTo<WeaponSmithPersistence, IWeaponSmithPersistence>();
-    BindConfig<ForgeOfferConfig>(container, "meta/forge_offers");
     container.BindInterfacesAsSingleTo<CurrentOfferCardProcessor, IProcessor>();
 }
 

@@ -24,8 +24,11 @@ WeaponId WeaponSmithPersistence::CurrentOfferWeaponCardId() const {
 }
 
 void WeaponSmithPersistence::SetCurrentOfferData(bool isJoker, WeaponId weaponId) {
+    if (_savegame.CurrentCardIsJoker == isJoker && _savegame.CurrentWeaponId == weaponId)
+        return;
     _savegame.CurrentCardIsJoker = isJoker;
     _savegame.CurrentWeaponId = weaponId;
+    _currentOfferChanged.OnNext();
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/reactive/subject.h"
 #include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
 
 namespace brackwold {
@@ -15,9 +16,11 @@ public:
     bool CurrentOfferCardIstJoker() const override;
     WeaponId CurrentOfferWeaponCardId() const override;
     void SetCurrentOfferData(bool isJoker, WeaponId weaponId) override;
+    Observable<Unit> OnCurrentOfferChanged() const override { return _currentOfferChanged; }
 
 private:
     WeaponSmithSavegame& _savegame = Inject();
+    Subject<Unit> _currentOfferChanged;
 };
 
 } // namespace brackwold

@@ -47,10 +47,9 @@ EnemyStatMultiplierData ArenaEventsConfig::GetChapterDifficulty(int chapter) con
     return ChapterStatMultipliers[static_cast<std::size_t>(std::clamp(chapter - 1, 0, last))];
 }
 
-std::optional<ForgeOfferData> ArenaEventsConfig::TryGetOfferData(std::int64_t dayTicks) const {
-    const std::int64_t day = dayTicks / TimeSpan::TicksPerDay;
+std::optional<ForgeOfferData> ArenaEventsConfig::TryGetOfferData(DateOnly day) const {
     for (const ForgeOfferData& offer : Offers) {
-        if (offer.OfferDate / TimeSpan::TicksPerDay == day)
+        if (offer.OfferDate / TimeSpan::TicksPerDay == day.DayNumber())
             return offer;
     }
     return std::nullopt;

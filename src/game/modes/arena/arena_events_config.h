@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/records/record.h"
+#include "base/time/date_only.h"
 #include "game/meta/chapters/area_type.h"
 #include "game/meta/chapters/chapter_data.h"
-#include "game/meta/weapon_smith/forge_offer_config.h"
+#include "game/modes/arena/forge_offer_data.h"
 #include "game/powerups/weapon_id.h"
 #include "game/run/level/event_scaling_settings.h"
 
@@ -79,8 +80,8 @@ struct ArenaEventsConfig {
     std::vector<const ArenaEventSettings*> GetPastArenas(std::int64_t nowTicks) const;
     /// Chapter 1 and below take the first entry; past the list, the last.
     EnemyStatMultiplierData GetChapterDifficulty(int chapter) const;
-    /// The offer of the calendar day of the ticks.
-    std::optional<ForgeOfferData> TryGetOfferData(std::int64_t dayTicks) const;
+    /// The forge's card offer of a calendar day: the offer whose ticks fall on that day.
+    std::optional<ForgeOfferData> TryGetOfferData(DateOnly day) const;
 
     /// What the content check refuses, or empty.
     std::string Validate() const;

@@ -28,6 +28,9 @@ public:
     virtual bool QuickProgressEnabled() const = 0;
     /// Every stage of the current arena is cleared.
     virtual const ReactiveProperty<bool>& IsComplete() const = 0;
+    /// True once the backend's first word on the arenas' bundle was handled, whatever it said; until then an arena
+    /// that is not there yet may still come.
+    virtual const ReactiveProperty<bool>& IsScheduleKnown() const = 0;
 };
 
 /// The developer switches of the arena.

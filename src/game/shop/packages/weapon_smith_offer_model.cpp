@@ -5,8 +5,8 @@
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/meta/weapon_smith/forge_offer_config.h"
 #include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
+#include "game/modes/arena/i_arena_mode_config.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/services/purchases/i_iap_service.h"
@@ -19,7 +19,7 @@ void WeaponSmithOfferModel::Setup() {
     GenericOfferModel::Setup();
     std::vector<Observable<Unit>> changes{ServerTimeProvider.LastReceivedTime().AsUnit(),
                                           ProgressPersistence.Normal().CurrentChapter().AsUnit(),
-                                          UnlockConditionReached().AsUnit()};
+                                          UnlockConditionReached().AsUnit(), _arena.OnConfigOverride()};
     for (const auto& [weapon, record] : _collection.Weapons())
         changes.push_back(record->WeaponsmithLevels().ObserveCountChanged().AsUnit());
     IapService.OnPurchaseCompleted()
@@ -39,7 +39,7 @@ DateOnly WeaponSmithOfferModel::Today() const {
 }
 
 bool WeaponSmithOfferModel::IsOnSaleToday() const {
-    const std::optional<ForgeOfferData> offer = _offers.TryGetOfferData(Today());
+    const std::optional<ForgeOfferData> offer = _arena.EventsConfig().TryGetOfferData(Today());
     if (!offer || !UnlockConditionReached().Value())
         return false;
     const bool sellsJokers = Definition().IapType() == IapType::WeaponSmithOfferJoker;

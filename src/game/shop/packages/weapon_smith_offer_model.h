@@ -4,10 +4,10 @@
 
 namespace brackwold {
 
+class IArenaModeConfig;
 class ICollectionPersistence;
 class IWeaponSmithPersistence;
 struct FeatureUnlockConfig;
-struct ForgeOfferConfig;
 struct PowerUpsConfig;
 
 /// A forge offer: jokers, or the cards of the day's weapon. It is on sale while the day's card offer is of its kind,
@@ -30,7 +30,7 @@ private:
 
     IWeaponSmithPersistence& _forge = Inject();
     ICollectionPersistence& _collection = Inject();
-    const ForgeOfferConfig& _offers = Inject();
+    const IArenaModeConfig& _arena = Inject();
     const PowerUpsConfig& _powerUps = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     ReactiveProperty<bool> _enabled;

@@ -2,6 +2,7 @@
 #include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/collection/i_collection_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/meta/weapon_smith/i_weapon_smith_item_model.h"
 #include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
 #include "game/powerups/i_power_ups_pool.h"
@@ -122,6 +123,20 @@ TEST_F(WeaponSmithTest, TheForgeOpensWithTheArenaOrWithCardsOrJokers) {
         Record(WeaponId::Shuriken).SetWeaponsmithOption(level, 0);
     EXPECT_TRUE(shuriken.IsWeaponEvolutionAvailable());
     EXPECT_THROW(Resolve<IWeaponSmithItemModelPool>().GetWeapon(WeaponId::EvolutionKatana), std::logic_error);
+}
+
+// The card offer of each day is the one that the arenas' bundle in force lists for it; without the bundle there is
+// none.
+TEST_F(WeaponSmithTest, TheCardOfferOfTheDayComesWithTheArenasBundle) {
+    Play("clock 2026-01-06T12:00 \n restart \n chapter 18 \n wait 3");
+    const IWeaponSmithCardOfferModel& offer = Resolve<IWeaponSmithCardOfferModel>();
+    EXPECT_TRUE(offer.IsOfferOn().Value());
+    EXPECT_EQ(offer.CurrentWeaponId().Value(), WeaponId::Crossbow);
+    EXPECT_FALSE(offer.CurrentCardIsJoker().Value());
+    Play("clock 2026-01-11T12:00 \n wait 3");
+    EXPECT_TRUE(offer.CurrentCardIsJoker().Value());
+    Play("schedule arena/events off \n wait 2");
+    EXPECT_FALSE(offer.IsOfferOn().Value());
 }
 
 TEST_F(WeaponSmithTest, ALevelBoughtInTheForgeReachesTheNextRun) {

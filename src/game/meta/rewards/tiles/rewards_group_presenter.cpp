@@ -22,9 +22,11 @@ bool IsGear(const Item& item) {
     return item.ItemType == ItemType::Equipment || item.ItemType == ItemType::Jewels;
 }
 
+/// A claimed tile is grey, gear included, so that a claimed medal or message reads claimed in every tile; gear keeps
+/// its level in place of the check mark.
 void MarkClaimed(RewardItemView& tile, const Item& item, ItemClaimedDisplayType claimed) {
     tile.SetBlackAndWhite(claimed == ItemClaimedDisplayType::BlackAndWhite);
-    if (claimed == ItemClaimedDisplayType::Checkmark && !IsHeroCard(item))
+    if (claimed == ItemClaimedDisplayType::Checkmark && !IsHeroCard(item) && !IsGear(item))
         tile.SetTitle(InlineSprites::Checkmark);
 }
 
@@ -48,8 +50,7 @@ void RewardsGroupPresenter::SetupClaimableRewards(const ItemList& rewards, ItemC
         tile.ShowItem(data, reward.Amount);
         if (data.Item.ItemType == ItemType::Jewels)
             ShowJewelLevel(tile, data, reward.Level);
-        if (!IsGear(data.Item))
-            MarkClaimed(tile, data.Item, claimed);
+        MarkClaimed(tile, data.Item, claimed);
         if (animate && rewards.size() > 1) {
             const Tween pop = TweenScale(tile.GetNode(), 1, PopSeconds).From(0).SetEase(Ease::OutBack);
             pop.SetDelay(delay).SetUnscaled().AddTo(_filling);

@@ -4,6 +4,7 @@
 #include "base/tasks/waits.h"
 #include "base/text/decoration.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/config_ref.h"
 #include "engine/scene/node.h"
 #include "game/app/links/i_deep_link_service.h"
 #include "game/economy/item_catalog.h"
@@ -77,6 +78,7 @@ void ArenaTowerPanelPresenter::InitializeView() {
         })
         .AddTo(Lifetime());
     _arenaFeatureModel.State().Subscribe([this](ArenaStateType) { RebuildMap(); }).AddTo(Lifetime());
+    _arenaFeatureModel.IsScheduleKnown().Changes().Subscribe([this](bool) { RebuildMap(); }).AddTo(Lifetime());
     view.RulesBubble()
         .OnButtonClicked()
         .Subscribe([this] { Panels().Open<ArenaModeInfoPanelView>(); })
@@ -133,21 +135,41 @@ int ArenaTowerPanelPresenter::CurrentTileId() const {
 void ArenaTowerPanelPresenter::RebuildMap() {
     ArenaTowerPanelView& view = View();
     const ArenaEventSettings* arena = _arenaFeatureModel.CurrentArena();
-    // With no arena, an arena run that ended meanwhile included, the tower says so instead of building.
+    // With no arena, an arena run that ended meanwhile included, the tower says so instead of building. Until the
+    // backend has said which arenas there are, it waits under its cover rather than say that there is none.
     const bool hasArena = arena && _arenaFeatureModel.State().Value() != ArenaStateType::NotAvailable;
-    view.SetNoEventsVisible(!hasArena);
     view.ShowUi(hasArena);
     if (!hasArena) {
+        ++_builds;
+        _builtFor.clear();
+        const bool known = _arenaFeatureModel.IsScheduleKnown().Value();
+        view.SetLoadingVisible(!known);
+        view.SetNoEventsVisible(known);
         view.SetNoEventsText(ScriptLocalization::arena_no_events());
         return;
     }
-    if (_builtFor == arena->Id && _rows.Count() > 0)
+    view.SetNoEventsVisible(false);
+    if (_builtFor == arena->Id)
         return;
+    _builtFor = arena->Id;
+    BuildTower().Forget();
+}
+
+Task<> ArenaTowerPanelPresenter::BuildTower() {
+    // A later build, or the arena's end, supersedes this one at its next wait.
+    const int build = ++_builds;
+    ArenaTowerPanelView& view = View();
     view.SetLoadingVisible(true);
     _towerDisposer.Clear();
-    _builtFor = arena->Id;
-    _towerConfig = &_arenaModeConfig.TowerConfig().Load(_assets);
+    const ArenaTowerConfig* layout = co_await LoadAssetAsyncSafe(&_assets, _arenaModeConfig.TowerConfig());
+    // A layout that does not load leaves the cover up; the error is logged.
+    if (!layout || build != _builds)
+        co_return;
+    _towerConfig = layout;
     SetupTower();
+    co_await AwaitFrames(1);
+    if (build != _builds)
+        co_return;
     for (const auto& [stage, row] : _rows) {
         _arenaPersistence.Progress()
             .Subscribe([this, stage, row](int progress) {
@@ -158,6 +180,9 @@ void ArenaTowerPanelPresenter::RebuildMap() {
             .AddTo(_towerDisposer);
         row->Button().OnButtonClicked().Subscribe([this, stage] { TileClicked(stage); }).AddTo(_towerDisposer);
     }
+    co_await AwaitFrames(1);
+    if (build != _builds)
+        co_return;
     ScrollToCurrentRow();
     view.SetLoadingVisible(false);
 }

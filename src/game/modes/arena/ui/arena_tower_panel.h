@@ -48,6 +48,8 @@ public:
 private:
     void InitializeView() override;
     void RebuildMap();
+    /// Loads the layout under the loading cover, builds the floors, and lifts the cover once they show the progress.
+    Task<> BuildTower();
     void SetupTower();
     void ResetScrollSize();
     void ScrollToCurrentRow();
@@ -79,8 +81,10 @@ private:
     ReactiveProperty<bool> _isOpen{false};
     OrderedDictionary<int, TowerRowView*> _rows;
     const ArenaTowerConfig* _towerConfig = nullptr;
-    /// The arena the tower was built for.
+    /// The arena the tower was built, or is being built, for.
     std::string _builtFor;
+    /// Counts the builds begun, so that a superseded one stops.
+    int _builds = 0;
     std::vector<IIapPackageModel*> _arenaOffers;
     IIapPackageModel* _piggyBankOffer = nullptr;
     bool _hasOpenedPiggyOffer = false;

@@ -199,12 +199,7 @@ void DungeonEventPanelPresenter::UpdatePlayButtonText(const PlayPayment& payment
 Task<> DungeonEventPanelPresenter::OpenAsync() {
     SetupEventTierRewards();
     co_await PanelPresenter::OpenAsync();
-    const int step = _rewards.RewardsClaimed().Value() + (_rewards.CanCollectReward().Value() ? 1 : 0);
-    const float target = std::clamp(static_cast<float>(step) * Quarter, 0.0f, 1.0f);
-    ScrollView* scroll = View().ScrollRect;
-    Tween::Value(scroll->NormalizedPosition(), target, ScrollSeconds, [scroll](float position) {
-        scroll->SetNormalizedPosition(position);
-    }).SetLink(scroll->GetNode());
+    ScrollToCurrentMedal();
     if (_persistence.WelcomeMessageShown())
         View().WelcomeView->SetVisible(false);
     else
@@ -219,6 +214,24 @@ Task<> DungeonEventPanelPresenter::OpenAsync() {
              {RewardTargetType::Equipment, RewardTargetType::Coins, RewardTargetType::Heroes, RewardTargetType::Dust,
               RewardTargetType::ChestKeySilver, RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls})
             _rewardTargets.OverrideTarget(type, close->GetNode());
+}
+
+void DungeonEventPanelPresenter::ScrollToCurrentMedal() {
+    // The list glides to the medal to claim, or else the next to win, and centres it; a share of the list's range
+    // would mostly stop between two medals.
+    const auto& medals = View().EventMedalViews;
+    if (medals.empty())
+        return;
+    const int claimed = _rewards.RewardsClaimed().Value();
+    const auto index = static_cast<std::size_t>(std::clamp(claimed, 0, static_cast<int>(medals.size()) - 1));
+    ScrollView* scroll = View().ScrollRect;
+    const float from = scroll->Scrolled();
+    scroll->ScrollTo(Widget::Of(medals[index]->GetNode()));
+    const float to = scroll->Scrolled();
+    scroll->ScrollTo(from);
+    Tween::Value(from, to, ScrollSeconds, [scroll](float distance) {
+        scroll->ScrollTo(distance);
+    }).SetLink(scroll->GetNode());
 }
 
 Task<> DungeonEventPanelPresenter::CloseAsync() {

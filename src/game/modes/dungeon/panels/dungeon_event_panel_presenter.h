@@ -44,6 +44,7 @@ public:
 private:
     void InitializeView() override;
     void SetupEventTierRewards();
+    void ScrollToCurrentMedal();
     void UpdatePlayButtonText(const PlayPayment& payment);
     void UpdateClaimButtons();
     void UpdateDemoteButton();

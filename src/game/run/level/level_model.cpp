@@ -99,6 +99,14 @@ void LevelModel::CompleteWave(bool trackComplete) {
         PublishRunCompleted();
 }
 
+void LevelModel::CompleteRun() {
+    // A hero can fall, and the run end, while the opening still runs: the first wave then ends unplayed, so the run
+    // still reaches its result instead of waiting for a wave that a fallen hero never starts.
+    if (!_waveInProgress && !_isWaveCleared.Value())
+        _waveInProgress = true;
+    SkipToWave(WaveCount());
+}
+
 void LevelModel::PlayMusic() {
     if (GameMode() == GameMode::Adventure)
         return _audio.PlayMusic(_audioConfig.AdventureMusic);

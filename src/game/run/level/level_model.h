@@ -51,7 +51,7 @@ public:
 
     void StartWave() override;
     void CompleteWave(bool trackComplete) override;
-    void CompleteRun() override { SkipToWave(WaveCount()); }
+    void CompleteRun() override;
     void FastForwardSurvivalTime() override { _remainingSurvivalTime.Set(0); }
     void SetGameOver() override { _isGameOver = true; }
     void PlayMusic() override;

@@ -60,8 +60,14 @@ void LevelPresenter::Initialize() {
 }
 
 Task<> LevelPresenter::StartWave() {
+    // The run may have ended during the opening, or ends during the announcement.
+    const auto hasEnded = [this] { return _level.IsLevelCompleted() || _level.IsGameOver(); };
+    if (hasEnded())
+        co_return;
     const int index = _level.CurrentWaveIndex().Value() + (_level.IsWaveCleared().Value() ? 1 : 0);
     co_await _announcer.AnnounceWave(_level.LevelConfig().GetWaveData(index).WaveType, index + 1);
+    if (hasEnded())
+        co_return;
     _level.StartWave();
     _level.PlayMusic();
 }

@@ -22,7 +22,7 @@ void AddPictures(Gallery& gallery) {
                                                      "until slot0/enabled/buttons/giftButton \n wait 1");
     gallery.AddScript("panels/events/treasure_road_claimed",
                       "chapter 5 \n wait 2 \n tap 2d 11h 59m \n until slot0/enabled/buttons/giftButton \n"
-                      "tap slot0/enabled/buttons/giftButton \n wait 0.4");
+                      "tap slot0/enabled/buttons/giftButton \n wait 3");
     gallery.AddScript("panels/events/offer_list", "chapter 3 \n clock +1d \n wait 2 \n tap 2d 11h 59m \n"
                                                   "until adOffer/side/adButton \n wait 1");
 }

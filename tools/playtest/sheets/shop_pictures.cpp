@@ -48,6 +48,7 @@ void EnergyWithoutAds(Harness& game) {
 void FreeRewards(Harness& game) {
     RunScript(game, "chapter 3 \n talents 2");
     game.Resolve<IADFreeDailyRewardsModel>().GiveFreeReward();
+    game.Wait(3); // the claimed gems fly to the counter first, and would cover the shop
     game.Resolve<IShopPanelTrigger>().Show(ShopCategoryType::FreeRewards);
 }
 

@@ -28,7 +28,7 @@ void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/wheels/draw_half", std::string(Draw) +
                                                      "\n currency Gems 1000"
                                                      "\n tap drawButton \n wait 2 \n tap drawButton \n wait 2"
-                                                     "\n tap drawButton \n wait 2 \n tap drawButton \n wait 2");
+                                                     "\n tap drawButton \n wait 2 \n tap drawButton \n wait 4");
     gallery.AddScript("panels/wheels/draw_hero_info", std::string(Draw) + "\n tap infoRoot/infoButton \n wait 1");
 }
 

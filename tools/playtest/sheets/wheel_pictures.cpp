@@ -15,7 +15,7 @@ void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/wheels/normal_empty", NormalWheel);
     gallery.AddScript("panels/wheels/normal_ordinary", std::string(NormalWheel) +
                                                            "\n currency EventLuckyWheelCurrencyNormal 25"
-                                                           "\n tap spinOnceButton \n wait 6");
+                                                           "\n tap spinOnceButton \n wait 9");
     gallery.AddScript("panels/wheels/normal_x10", std::string(NormalWheel) +
                                                       "\n currency EventLuckyWheelCurrencyRare 20"
                                                       "\n tap spinMultipleButton \n wait 0.4");

@@ -63,11 +63,12 @@ void AddPictures(Gallery& gallery) {
         gallery.AddScript("panels/shop_" + name, fmt::format("{} \n tap shopButton \n wait 1 \n {}", setUp, steps));
     };
     shop("new", "currency Gems 0", "");
-    // A hero of its own keeps the hero lesson of a later chapter off the shop button.
-    const std::string_view midGame = "chapter 12 \n hero Monk 1 \n currency Gems 250 \n currency Coins 300";
+    // A hero of its own keeps the hero lesson of a later chapter off the shop button. From the middle of the game on,
+    // offers pop up at the launch, one after the other, and would stand in front of the shop.
+    const std::string_view midGame =
+        "chapter 12 \n hero Monk 1 \n currency Gems 250 \n currency Coins 300 \n close-offer-popup";
     shop("mid_game", midGame, "");
     shop("mid_game_resources", midGame, "drag 540 1500 540 300 \n wait 1");
-    // So late in the game an offer pops up at the launch, and would stand in front of the shop.
     shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000 \n close-offer-popup", "");
     gallery.AddScript("main_screen/ad_rewards_bubble", "chapter 3 \n talents 2 \n restart \n wait 3");
 }

@@ -45,9 +45,8 @@ const Registered<GallerySection> GuildMissions(
          });
          gallery.AddScreen("panels/guild_mission_result", [](Harness& game) {
              WithPoints(game, 10'000);
-             RunScript(
-                 game,
-                 "key back \n wait 1 \n restart +7d \n wait 5 \n link brk://brackwold?guildMissionMode \n wait 1");
+             RunScript(game, "key back \n wait 1 \n restart +7d \n wait 5 \n key back \n wait 1 \n"
+                             "link brk://brackwold?guildMissionMode \n wait 1");
              game.Wait(1);
          });
          gallery.AddScript("panels/guild_shop",

@@ -86,7 +86,7 @@ const Registered<GallerySection> MessageKindPictures(
              {"system_kicked", R"({"type":400,"subType":10,"sender":{"name":"Wolves"}})"},
              {"system_guild_taken", R"({"type":400,"subType":11,"content":"1780847200000"})"},
              {"system_cheat_confirmed",
-              R"({"type":400,"subType":30,"content":"a run of chapter 12 that no hero could finish so fast"})"},
+              R"({"type":400,"subType":30,"content":"a run of chapter 12 that no hero could finish so fast."})"},
              {"system_offensive_name", R"({"type":400,"subType":31})"},
              {"system_suspected_cheating", R"({"type":400,"subType":32})"},
              {"system_gold_medal",

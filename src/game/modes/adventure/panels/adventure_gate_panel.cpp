@@ -27,6 +27,8 @@ void AdventureGatePanelView::SetState(AdventureGateState state) {
     HeaderImage->SetSprite(state == AdventureGateState::ReadyToMoveOn ? GateOpenSprite : GateClosedSprite);
     GroupPreview->SetActive(state == AdventureGateState::Preview);
     GroupTimer->SetActive(state != AdventureGateState::Preview);
+    // An open gate, or one the Diamond pass skips, opens in no time: its bar alone says so.
+    TimerHeading->SetActive(state != AdventureGateState::ReadyToMoveOn);
     SetParticles(state);
 }
 

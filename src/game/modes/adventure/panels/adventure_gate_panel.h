@@ -29,6 +29,7 @@ public:
     SpriteRef GateClosedSprite;
     Node* GroupPreview = nullptr;
     Node* GroupTimer = nullptr;
+    Node* TimerHeading = nullptr;
     ProgressBar* TimerSlider = nullptr;
     Label* TimerText = nullptr;
     Node* GroupCta = nullptr;
@@ -49,8 +50,8 @@ public:
     ParticleEmitter* ParticleSystem = nullptr;
 
     COMPONENT(AdventureGatePanelView, HeaderImage, GateOpenSprite, GateClosedSprite, GroupPreview, GroupTimer,
-              TimerSlider, TimerText, GroupCta, ActionButton, ActionText, GroupOffers, AdButton, GroupAdsLeft,
-              TxtAdsLeft, AdCooldownText, AdPayoutText, GemsButton, GemsText, GroupDiamonds, GroupCtaPass,
+              TimerHeading, TimerSlider, TimerText, GroupCta, ActionButton, ActionText, GroupOffers, AdButton,
+              GroupAdsLeft, TxtAdsLeft, AdCooldownText, AdPayoutText, GemsButton, GemsText, GroupDiamonds, GroupCtaPass,
               ButtonCtaPass, TxtCtaPass, ParticleSystem);
 };
 

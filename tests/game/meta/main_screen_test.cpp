@@ -122,6 +122,21 @@ TEST_F(MainScreenTest, ATutorialStepMasksAllButItsButtonUntilCompletedForGood) {
     EXPECT_FALSE(Resolve<ITutorialModel>().AnyTutorialActive().Value());
 }
 
+TEST_F(MainScreenTest, ALessonHoldsTheBackButtonOnlyWhileItMasksTheMainScreen) {
+    // Gems enough for a hero keep the lesson on unlocking active wherever the player goes.
+    Play("chapter 16 \n currency Gems 100 \n expect Unlock");
+    Press(Key::Escape);
+    EXPECT_EQ(Phone().MovesToBackground, 0);
+
+    Play("link brk://brackwold?adventureMode \n tap info_panel/closeButton \n until-gone info_panel \n wait 3");
+    Press(Key::Escape);
+    Play("until-gone panel \n expect Unlock");
+    Play("run \n until pauseButton \n wait 1");
+    Press(Key::Escape);
+    Play("expect Give up");
+    EXPECT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::UnlockHero].Active().Value());
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -1,3 +1,4 @@
+#include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
@@ -64,6 +65,19 @@ TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     EXPECT_NE(Model().Id(), eventId);
     // The panel's ways out came back with the call-off: the back button leaves nothing open.
     Play("key back \n wait 1 \n until playButton");
+}
+
+TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld) {
+    CloseOfferPopup();
+    Play("tap 5d 15h 59m \n until drawButton \n tap drawButton \n wait 0.2");
+    // Gems enough for a hero start the lesson on unlocking behind the panel.
+    Play("currency Gems 500");
+    ASSERT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::UnlockHero].Active().Value());
+    Press(Key::Escape);
+    Play("wait 0.3");
+    EXPECT_NE(Find("drawButton"), nullptr);
+    Play("wait 2 \n key back \n wait 1 \n until-gone drawButton");
+    EXPECT_EQ(Model().LuckyDrawsDone(), 1);
 }
 
 /// The sectors of both wheels and the tiles of the draw, in the order they come.

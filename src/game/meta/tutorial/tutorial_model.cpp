@@ -4,6 +4,7 @@
 #include "base/reactive/combine.h"
 #include "game/meta/tutorial/tutorial_persistence.h"
 #include "game/meta/tutorial/tutorial_unlock_strategy.h"
+#include "game/ui/blockers/i_raycast_mask_blocker_service.h"
 #include "game/ui/panels/i_back_button_service.h"
 
 namespace brackwold {
@@ -42,7 +43,13 @@ void TutorialModel::Initialize() {
         }
     }
     _anyActive.Follow(CombineLatestValuesIsAnyTrue(active)).AddTo(_disposer);
-    _anyActive.Subscribe([this](bool isActive) { _backButton.SetActive(!isActive); }).AddTo(_disposer);
+    // A lesson holds the back button only while its mask is on screen. A step also stays active while it merely waits
+    // for the player to come back to the main screen, and would otherwise leave the button dead in panels and runs.
+    // Only a change is passed on, so that a step starting elsewhere does not wake the button that a draw holds.
+    CombineLatest([](bool isActive, bool isShown) { return isActive && isShown; }, _anyActive, _mask.IsShown())
+        .DistinctUntilChanged()
+        .Subscribe([this](bool isTeaching) { _backButton.SetActive(!isTeaching); })
+        .AddTo(_disposer);
 }
 
 void TutorialModel::Dispose() {

@@ -6,6 +6,7 @@
 namespace brackwold {
 
 class IBackButtonService;
+class IRaycastMaskBlockerService;
 
 /// A step's state follows from what is stored and from whether its conditions hold.
 class TutorialStep final : public ITutorialStep {
@@ -25,7 +26,7 @@ private:
     ReactiveProperty<bool> _active;
 };
 
-/// Joins the steps to their conditions, and turns the back button off while any of them is active.
+/// Joins the steps to their conditions, and turns the back button off while an active one masks the main screen.
 class TutorialModel final : public ITutorialModel, public IInitializable, public IDisposable {
 public:
     TutorialModel();
@@ -41,6 +42,7 @@ private:
     Container& _scope = Inject();
     IDisposer& _disposer = Inject();
     IBackButtonService& _backButton = Inject();
+    const IRaycastMaskBlockerService& _mask = Inject();
     std::vector<TutorialStep> _steps;
     ReactiveProperty<bool> _anyActive;
 };

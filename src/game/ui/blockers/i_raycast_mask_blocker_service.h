@@ -18,6 +18,8 @@ public:
     virtual void Remove(const std::string& blockId) = 0;
     virtual void RemoveAll() = 0;
     virtual const ReactiveProperty<bool>& IsBlocked() const = 0;
+    /// Whether the sheet is on screen: blocked, and no panel is open.
+    virtual const ReactiveProperty<bool>& IsShown() const = 0;
 };
 
 } // namespace brackwold

@@ -34,7 +34,8 @@ void RaycastMaskBlockerService::RefreshView() {
     if (!_targets.empty())
         _view.SetMask(_targets.GetItem(_targets.Count() - 1).second);
     _isBlocked.Set(!_targets.empty());
-    _view.SetActive(!_targets.empty() && !_panels.AnyPanelsOpen().Value());
+    _isShown.Set(!_targets.empty() && !_panels.AnyPanelsOpen().Value());
+    _view.SetActive(_isShown.Value());
 }
 
 } // namespace brackwold

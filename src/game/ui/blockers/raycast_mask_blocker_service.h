@@ -30,6 +30,7 @@ public:
     void Remove(const std::string& blockId) override;
     void RemoveAll() override;
     const ReactiveProperty<bool>& IsBlocked() const override { return _isBlocked; }
+    const ReactiveProperty<bool>& IsShown() const override { return _isShown; }
 
 private:
     void RefreshView();
@@ -39,6 +40,7 @@ private:
     RaycastMaskBlockerView& _view = Inject();
     OrderedDictionary<std::string, Handle<Widget>> _targets;
     ReactiveProperty<bool> _isBlocked;
+    ReactiveProperty<bool> _isShown;
 };
 
 } // namespace brackwold

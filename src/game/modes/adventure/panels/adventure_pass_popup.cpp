@@ -2,7 +2,6 @@
 
 #include "base/format/format_text.h"
 #include "base/reactive/combine.h"
-#include "base/reactive/frame_streams.h"
 #include "base/text/decoration.h"
 #include "base/time/time_span.h"
 #include "engine/scene/node.h"
@@ -14,6 +13,7 @@
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/offers/offer_popup_open_behaviour.h"
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
@@ -77,31 +77,7 @@ void AdventurePassPopupPresenter::Show(OfferPopupOpenBehaviour behaviour) {
             View().TimeLeft->SetText(Formatter::EndsIn(seconds, Colors::HighLightBattlePass2));
         })
         .AddTo(_showDisposer);
-    ReactiveButton* outside = view.RaycastBlockerCloseButton();
-    const auto setOutside = [outside](bool interactable) {
-        if (outside)
-            outside->SetInteractable(interactable);
-    };
-    switch (behaviour) {
-    case OfferPopupOpenBehaviour::Default:
-        setOutside(true);
-        view.SetCloseButtonVisible(true);
-        break;
-    case OfferPopupOpenBehaviour::Interstitial:
-        setOutside(false);
-        view.SetCloseButtonVisible(true);
-        Timer(GuardSeconds, TimeType::Unscaled).Subscribe([setOutside] { setOutside(true); }).AddTo(_showDisposer);
-        break;
-    case OfferPopupOpenBehaviour::Unlocked:
-        // An unlock is announced for a moment without a way out, and then only by its close button.
-        setOutside(false);
-        view.SetCloseButtonVisible(false);
-        Timer(GuardSeconds, TimeType::Unscaled)
-            .Subscribe([this] { View().SetCloseButtonVisible(true); })
-            .AddTo(_showDisposer);
-        break;
-    default: throw std::out_of_range("openBehaviour");
-    }
+    ApplyOpenBehaviour(view, behaviour, _showDisposer);
     const AdventureSettings* adventure = _model.CurrentAdventure();
     if (!adventure)
         return;

@@ -50,7 +50,6 @@ public:
 class AdventurePassPopupPresenter final : public PanelPresenter<AdventurePassPopupPanelView> {
 public:
     /// How long a pushed popup cannot be closed by a tap beside it, or at all when it announces an unlock.
-    static constexpr float GuardSeconds = 2;
 
     void Initialize() override;
 

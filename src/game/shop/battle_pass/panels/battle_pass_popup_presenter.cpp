@@ -1,6 +1,5 @@
 #include "game/shop/battle_pass/panels/battle_pass_popup_presenter.h"
 
-#include "base/reactive/frame_streams.h"
 #include "base/text/decoration.h"
 #include "game/localisation/script_localization.h"
 #include "game/shop/battle_pass/i_battle_pass_model.h"
@@ -53,29 +52,7 @@ void BattlePassPopupPresenter::Show(bool buyAgainReminderMode, OfferPopupOpenBeh
         throw std::out_of_range("openBehaviour");
     _transientDisposer.Clear();
     BattlePassPopupPanelView& view = View();
-    ReactiveButton* outside = view.RaycastBlockerCloseButton();
-    const auto setOutside = [outside](bool interactable) {
-        if (outside)
-            outside->SetInteractable(interactable);
-    };
-    switch (openBehaviour) {
-    case OfferPopupOpenBehaviour::Default:
-        setOutside(true);
-        view.SetCloseButtonVisible(true);
-        break;
-    case OfferPopupOpenBehaviour::Interstitial:
-        setOutside(false);
-        view.SetCloseButtonVisible(true);
-        Timer(GuardSeconds, TimeType::Unscaled).Subscribe([setOutside] { setOutside(true); }).AddTo(_transientDisposer);
-        break;
-    case OfferPopupOpenBehaviour::Unlocked:
-        setOutside(false);
-        view.SetCloseButtonVisible(false);
-        Timer(GuardSeconds, TimeType::Unscaled)
-            .Subscribe([this] { View().SetCloseButtonVisible(true); })
-            .AddTo(_transientDisposer);
-        break;
-    }
+    ApplyOpenBehaviour(view, openBehaviour, _transientDisposer);
     SetupView(buyAgainReminderMode);
     Open();
 }

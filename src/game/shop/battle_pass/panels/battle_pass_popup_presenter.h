@@ -16,8 +16,6 @@ class IBattlePassPopupModel;
 /// hides its close button for that time. The popup queue sends the reminder when it is due.
 class BattlePassPopupPresenter final : public PanelPresenter<BattlePassPopupPanelView>, public IInterstitialPopup {
 public:
-    static constexpr float GuardSeconds = 2;
-
     void Initialize() override;
     InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::BattlePassBuyAgain; }
     bool ShouldShowPopup() const override;

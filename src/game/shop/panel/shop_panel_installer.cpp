@@ -105,8 +105,10 @@ void InstallShopMainScreen(Container& container) {
     container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
         Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");
         auto& bubbles = scope.Create<OfferBubbleRow>();
+        // The row also holds the day's free reward, which is no offer.
         for (Node* child : row.Children())
-            bubbles.Views.push_back(child->Get<BubbleView>());
+            if (auto* view = child->Get<BubbleView>())
+                bubbles.Views.push_back(view);
         return bubbles;
     });
     container.BindInterfacesAsSingleTo<BubblePresenter>();

@@ -14,7 +14,7 @@ class GuildMissionsPanelView;
 namespace {
 
 /// A founder on the main screen, with the week's mission running and its welcome seen.
-constexpr const char* Founder = "chapter 9 \n restart \n wait 2 \n found-guild Wolves \n wait 5 \n";
+constexpr const char* Founder = "chapter 9 \n restart \n close-offer-popup \n found-guild Wolves \n wait 5 \n";
 constexpr const char* Missions = "link brk://brackwold?guildMissionMode \n until Awesome \n tap Awesome \n"
                                  "until baseView/playButton \n wait 2";
 

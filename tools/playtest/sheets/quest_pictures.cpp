@@ -26,8 +26,9 @@ const Registered<PanelPicture> Ordinary({"quests", ShowQuests<3, 1>});
 const Registered<PanelPicture> Done({"quests_done", ShowQuests<8, 0>});
 const Registered<GallerySection>
     Pictures({"quests", [](Gallery& gallery) {
-                  gallery.AddScript("quests/weekly",
-                                    "chapter 12 \n restart +7d \n close-offer-popup \n tap questsButton \n tap weeklyTab \n wait 1");
+                  gallery.AddScript(
+                      "quests/weekly",
+                      "chapter 12 \n restart +7d \n close-offer-popup \n tap questsButton \n tap weeklyTab \n wait 1");
                   gallery.AddScript("quests/tracker",
                                     "tap questsButton \n tap goBtn \n tap playButton \n until touchArea \n autoplay 8");
               }});

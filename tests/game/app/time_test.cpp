@@ -3,6 +3,8 @@
 #include "game/app/resets/i_reset_strategy.h"
 #include "game/app/resets/reset_period.h"
 #include "game/app/time/i_countdown_timer.h"
+#include "game/app/time/i_time_provider.h"
+#include "game/app/time/timer_schedule.h"
 #include "game/online/i_backend_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -17,6 +19,24 @@ protected:
     ICountdownTimer& StartTimer(TimeType type, double seconds) {
         ICountdownTimer& timer = Resolve<ICountdownTimerFactory>().Create(type, _lifetime);
         timer.OnExpire().Subscribe([this] { ++_signals; }).AddTo(_lifetime);
+        timer.StartFromNow(seconds);
+        return timer;
+    }
+
+    /// A timer that shows whole seconds, and checks that it ends on the first record that reaches its end.
+    ICountdownTimer& StartClockTimer(double seconds) {
+        ICountdownTimer& timer = Resolve<ICountdownTimerFactory>().Create(TimeType::Real, _lifetime);
+        timer.PublishWholeSecondsOnly();
+        const ITimeProvider& time = Resolve<ITimeProvider>();
+        timer.OnExpire()
+            .Subscribe([this, &time, seconds, start = time.UtcNow()] {
+                const TimeData& record = time.OnUpdate().Value();
+                const double elapsed = (record.UtcNow - start).TotalSeconds();
+                EXPECT_GE(elapsed, seconds);
+                EXPECT_LT(elapsed - record.RealDeltaTime, seconds) << "a record late";
+                ++_signals;
+            })
+            .AddTo(_lifetime);
         timer.StartFromNow(seconds);
         return timer;
     }
@@ -69,6 +89,39 @@ TEST_F(TimeTest, AClockOnlyCountdownPublishesEachWholeSecondAndItsExactEnd) {
     EXPECT_NEAR(shown[2], 1, 0.02);
     EXPECT_EQ(shown.back(), 0);
     EXPECT_FALSE(timer.IsRunning().Value());
+}
+
+TEST_F(TimeTest, WaitingCountdownsCostNothingAFrameAndEndOnTimeAcrossClockJumps) {
+    const TimerSchedule& schedule = Resolve<TimerSchedule>();
+    const auto wakesOver = [&](int frames) {
+        const std::uint64_t before = schedule.Wakes();
+        Step(frames);
+        return schedule.Wakes() - before;
+    };
+    const std::uint64_t withoutThem = wakesOver(20);
+    constexpr int Count = 300;
+    std::vector<const ICountdownTimer*> twoDays;
+    for (int index = 0; index < Count; ++index) {
+        if (index % 2 == 0)
+            StartClockTimer(3600.5 + index);
+        else
+            twoDays.push_back(&StartClockTimer(2 * 86400 + 0.5));
+    }
+    // In the next third of a second none of them comes to a new second.
+    EXPECT_LT(wakesOver(20), withoutThem + Count / 10) << "they are woken at every frame";
+
+    Play("clock +1d");
+    EXPECT_EQ(_signals, Count / 2);
+    EXPECT_NEAR(twoDays.front()->SecondsLeft().Value(), 86400, 1);
+    MoveClock(-1);
+    EXPECT_NEAR(twoDays.back()->SecondsLeft().Value(), 2 * 86400, 1) << "a clock set back shows more time left";
+
+    for (int index = 0; index < 10; ++index)
+        StartClockTimer(0.505 + 0.01 * index);
+    Wait(1);
+    EXPECT_EQ(_signals, Count / 2 + 10);
+    Play("clock +2d");
+    EXPECT_EQ(_signals, Count + 10);
 }
 
 TEST_F(TimeTest, ANewDayOnTheDeviceResetsOnce) {

@@ -1,13 +1,21 @@
 #include "game/app/time/countdown_timer.h"
 
-#include "game/app/time/i_time_provider.h"
 #include "game/app/time/whole_seconds.h"
 
 namespace brackwold {
 
+namespace {
+
+/// A timer that shows whole seconds wakes this much before its next second. The timer itself decides whether the
+/// second has come; if not, it wakes again at the next record.
+constexpr double WakeEarly = 1e-6;
+
+} // namespace
+
 CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) : _timeType(timeType) {
     disposer.OnDisposal([this] {
-        _ticking.Clear();
+        _hasEnded = true;
+        _schedule.Drop(*this);
         _secondsLeft.Dispose();
         _progress.Dispose();
         _isRunning.Dispose();
@@ -15,26 +23,54 @@ CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) : _timeTy
     });
 }
 
+CountdownTimer::~CountdownTimer() {
+    if (IsBooked())
+        _schedule.Drop(*this);
+}
+
 void CountdownTimer::StartFromNow(double seconds) {
     _duration = seconds;
     _elapsed = 0;
-    // Only a running timer hears the frames, so that a shop full of offers that wait costs nothing a frame.
-    if (!_ticking.IsActive()) {
-        _ticking.Set(_time.OnUpdate().Changes().Subscribe([this](const TimeData& time) {
-            if (!_isPaused)
-                Advance(time.GetDeltaTime(_timeType));
-        }));
-    }
+    _countedUntil = _schedule.Now(_timeType);
     _isRunning.Set(true);
     Advance(0);
+    Rebook();
 }
 
 void CountdownTimer::Cancel() {
-    _ticking.Clear();
+    _schedule.Drop(*this);
     _isRunning.Set(false);
     _duration = 0;
     _elapsed = 0;
     ShowProgress();
+}
+
+void CountdownTimer::SetIsPaused(bool isPaused) {
+    if (isPaused == _isPaused)
+        return;
+    // What passed before the pause still counts; what passes during it does not.
+    CatchUp();
+    _isPaused = isPaused;
+    _countedUntil = _schedule.Now(_timeType);
+    Rebook();
+}
+
+void CountdownTimer::PublishWholeSecondsOnly() {
+    _wholeSecondsOnly = true;
+    Rebook();
+}
+
+void CountdownTimer::Wake() {
+    CatchUp();
+    Rebook();
+}
+
+void CountdownTimer::CatchUp() {
+    const double now = _schedule.Now(_timeType);
+    const double moved = now - _countedUntil;
+    _countedUntil = now;
+    if (_isRunning.Value() && !_isPaused && moved != 0)
+        Advance(moved);
 }
 
 void CountdownTimer::Advance(double seconds) {
@@ -46,7 +82,7 @@ void CountdownTimer::Advance(double seconds) {
         ShowProgress();
     if (expires) {
         // Before anyone hears of it, as a listener may start the timer again.
-        _ticking.Clear();
+        _schedule.Drop(*this);
         _isRunning.Set(false);
         _expired.OnNext();
     }
@@ -55,6 +91,21 @@ void CountdownTimer::Advance(double seconds) {
 void CountdownTimer::ShowProgress() {
     _secondsLeft.Set(_duration - _elapsed);
     _progress.Set(_duration == 0 ? 0 : static_cast<float>(_elapsed / _duration));
+}
+
+void CountdownTimer::Rebook() {
+    if (_hasEnded || _isPaused || !_isRunning.Value()) {
+        _schedule.Drop(*this);
+        return;
+    }
+    double wait = 0;
+    if (_wholeSecondsOnly) {
+        // The second shown drops once the milliseconds left round below it, as the formatter rounds them.
+        const double left = _duration - _elapsed;
+        const double whole = WholeSeconds(left);
+        wait = (whole >= 1 ? left - (whole - 0.0005) : left) - WakeEarly;
+    }
+    _schedule.Book(*this, _timeType, _countedUntil + wait);
 }
 
 } // namespace brackwold

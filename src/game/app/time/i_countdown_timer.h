@@ -27,8 +27,9 @@ public:
     virtual void Cancel() = 0;
 
     /// From now on the seconds left and the progress are published only as the whole seconds left change, and at a
-    /// start, a cancel and the end, which stays exact. For a countdown that only a clock shows: a catalogue of many
-    /// offers then costs its listeners nothing between seconds.
+    /// start, a cancel and the end, which stays exact. For a countdown that only a clock shows: the timer then sleeps
+    /// between seconds, so that a catalogue of many offers costs nothing a frame, neither the timers nor their
+    /// listeners.
     virtual void PublishWholeSecondsOnly() = 0;
 };
 

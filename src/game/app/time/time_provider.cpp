@@ -13,11 +13,17 @@ void TimeProvider::Update() {
     TimeData time = RealTimeRecord();
     time.DeltaTime = DeltaTime();
     time.UnscaledDeltaTime = time.RealDeltaTime;
-    _record.SetAndForceNotify(time);
+    Publish(time);
 }
 
 void TimeProvider::Resume() {
-    _record.SetAndForceNotify(RealTimeRecord());
+    Publish(RealTimeRecord());
+}
+
+void TimeProvider::Publish(const TimeData& time) {
+    for (const TimeType type : {TimeType::Scaled, TimeType::Unscaled, TimeType::Real})
+        _counted[static_cast<std::size_t>(type)] += time.GetDeltaTime(type);
+    _record.SetAndForceNotify(time);
 }
 
 TimeData TimeProvider::RealTimeRecord() const {

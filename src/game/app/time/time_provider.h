@@ -3,6 +3,8 @@
 #include "base/inject/inject.h"
 #include "game/app/time/i_time_provider.h"
 
+#include <array>
+
 namespace brackwold {
 
 class FrameLoop;
@@ -26,8 +28,13 @@ public:
     const ReactiveProperty<DateTimeOffset>& UtcDateOnly() const override { return _utcDate; }
     const ReactiveProperty<DateTimeOffset>& LocalDateOnly() const override { return _localDate; }
 
+    /// The seconds of that kind in every record published so far, summed as they were published. It moves before
+    /// anybody hears of the record, so that what starts counting inside a record's notification leaves it out.
+    double Counted(TimeType type) const { return _counted[static_cast<std::size_t>(type)]; }
+
 private:
     TimeData RealTimeRecord() const;
+    void Publish(const TimeData& time);
     void FollowCalendar(DateTimeOffset now);
 
     IDisposer& _disposer = Inject();
@@ -37,6 +44,7 @@ private:
     ReactiveProperty<DateTimeOffset> _hourly;
     ReactiveProperty<DateTimeOffset> _utcDate;
     ReactiveProperty<DateTimeOffset> _localDate;
+    std::array<double, 3> _counted{};
 };
 
 } // namespace brackwold

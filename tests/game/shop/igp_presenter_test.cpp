@@ -1,12 +1,15 @@
 #include "base/lifetime/disposer.h"
+#include "base/time/i_clock.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_igp_model.h"
 #include "game/shop/panel/tiles/igp_presenter.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
+#include "game/ui/format/formatter.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -52,6 +55,25 @@ TEST_F(IgpPresenterTest, GatedPackagesStayHiddenBeforeTheirChapters) {
     EXPECT_FALSE(Shown("smallOrbs"));
     EXPECT_FALSE(Shown("smallScrolls"));
     EXPECT_TRUE(Shown("smallCoins"));
+}
+
+// The scroll packages change at the device's midnight; the shop's clock follows the device clock both ways.
+TEST_F(IgpPresenterTest, TheScrollClockCountsToLocalMidnightWhateverTheDeviceClockDoes) {
+    const auto toMidnight = [this] {
+        const DateTimeOffset local = Resolve<IClock>().ToLocal(Resolve<ITimeProvider>().UtcNow());
+        return Formatter::ScrollsReshuffleInX(TimeSpan::FromTicks(TimeSpan::TicksPerDay) - local.TimeOfDay());
+    };
+    Play("tap shopButton \n until shop_panel");
+    const Label& clock = *Find("shop_panel")->Find("scrollTimer/label")->Get<Label>();
+    EXPECT_EQ(clock.ShownText(), toMidnight());
+    Play("wait 2.5");
+    EXPECT_EQ(clock.ShownText(), toMidnight());
+    Play("clock -1d");
+    EXPECT_EQ(clock.ShownText(), toMidnight()) << "set back";
+    const DateTimeOffset local = Resolve<IClock>().ToLocal(Resolve<ITimeProvider>().UtcNow());
+    Play(fmt::format("clock +{}s \n wait 1.5",
+                     (TimeSpan::FromTicks(TimeSpan::TicksPerDay) - local.TimeOfDay()).TotalSeconds() - 0.5));
+    EXPECT_EQ(clock.ShownText(), toMidnight()) << "a new day";
 }
 
 TEST_F(IgpPresenterTest, AShopFirstOpenedPastTheGatesShowsTheirPackages) {

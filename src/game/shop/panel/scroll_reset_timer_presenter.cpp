@@ -8,15 +8,23 @@
 
 namespace brackwold {
 
-ScrollResetTimerPresenter::ScrollResetTimerPresenter(TimerView& view, IDisposer& disposer) {
+ScrollResetTimerPresenter::ScrollResetTimerPresenter(TimerView& view, IDisposer& disposer)
+    : _midnight(&_timers.Create(TimeType::Real, disposer)) {
     _equipmentModel.IsUnlocked().Subscribe([&view](bool unlocked) { view.SetActive(unlocked); }).AddTo(disposer);
-    _timeProvider.OnUpdate()
-        .Changes()
-        .Subscribe([this, &view](const TimeData& frame) {
-            const TimeSpan left = TimeSpan::FromTicks(TimeSpan::TicksPerDay) - _clock.ToLocal(frame.UtcNow).TimeOfDay();
-            view.SetTimer(Formatter::ScrollsReshuffleInX(left));
-        })
+    _midnight->PublishWholeSecondsOnly();
+    _midnight->SecondsLeft()
+        .Subscribe(
+            [&view](double seconds) { view.SetTimer(Formatter::ScrollsReshuffleInX(TimeSpan::FromSeconds(seconds))); })
         .AddTo(disposer);
+    _midnight->OnExpire().Subscribe([this] { CountToMidnight(); }).AddTo(disposer);
+    _timeProvider.LocalDateOnly().Changes().Subscribe([this] { CountToMidnight(); }).AddTo(disposer);
+    CountToMidnight();
+}
+
+void ScrollResetTimerPresenter::CountToMidnight() {
+    const TimeSpan left =
+        TimeSpan::FromTicks(TimeSpan::TicksPerDay) - _clock.ToLocal(_timeProvider.UtcNow()).TimeOfDay();
+    _midnight->StartFromNow(left.TotalSeconds());
 }
 
 } // namespace brackwold

@@ -1,7 +1,5 @@
 #include "game/shop/packages/arena_offer_model.h"
 
-#include "base/inject/container.h"
-#include "base/reactive/combine.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/events/i_event_state.h"
@@ -11,11 +9,11 @@
 
 namespace brackwold {
 
-ArenaOfferModel::ArenaOfferModel(const IapDefinitionData& definition)
-    : GenericOfferModel(definition), _event(dynamic_cast<const IEventState&>(_arena)) {}
+ArenaOfferModel::ArenaOfferModel(const IapDefinitionData& definition, IArenaFeatureModel& arena)
+    : EventOfferModel(definition, dynamic_cast<const IEventState&>(arena)), _arena(arena) {}
 
 const ReactiveProperty<double>& ArenaOfferModel::SecondsLeft() const {
-    return _event.SecondsLeft();
+    return Event().SecondsLeft();
 }
 
 std::string ArenaOfferModel::LocalizedName() const {
@@ -26,26 +24,19 @@ std::string ArenaOfferModel::LocalizedName() const {
     return fmt::format(fmt::runtime(name), ToLocalizedName(*weapon));
 }
 
-void ArenaOfferModel::Setup() {
-    GenericOfferModel::Setup();
-    // Each arena sells it once; a new arena clears the count.
-    OnOwnPurchaseCompleted().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
-    Merge(_event.IsUnlocked().AsUnit(), _persistence.GetPurchasedAmount(Definition().Id()).AsUnit(),
-          _persistence.Progress().AsUnit(), _arena.State().AsUnit())
-        .Subscribe([this] { UpdateEnabled(); })
-        .AddTo(Disposer);
-    UpdateEnabled();
+// Each arena sells it once; a new arena clears the count.
+void ArenaOfferModel::RecordPurchase() {
+    _persistence.AddPurchasedIap(Definition().Id());
 }
 
-void ArenaOfferModel::UpdateEnabled() {
-    _enabled.Set(_event.IsUnlocked().Value() && _persistence.GetPurchasedAmount(Definition().Id()).Value() == 0 &&
-                 _persistence.Progress().Value() > 0 && _arena.State().Value() == ArenaStateType::Active);
+bool ArenaOfferModel::IsOnSale() const {
+    return _persistence.GetPurchasedAmount(Definition().Id()).Value() == 0 && _persistence.Progress().Value() > 0 &&
+           _arena.State().Value() == ArenaStateType::Active;
 }
 
-IIapPackageModel& ArenaOfferFactory::Create(const IapDefinitionData& definition) {
-    ArenaOfferModel& model = _container.Create<ArenaOfferModel>(definition);
-    model.SetupInternal();
-    return model;
+std::vector<Observable<Unit>> ArenaOfferModel::SaleChanges() {
+    return {_persistence.GetPurchasedAmount(Definition().Id()).AsUnit(), _persistence.Progress().AsUnit(),
+            _arena.State().AsUnit()};
 }
 
 } // namespace brackwold

@@ -1,45 +1,32 @@
 #pragma once
 
-#include "game/shop/i_feature_offer_factory.h"
-#include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/event_offer_model.h"
 
 namespace brackwold {
 
-class Container;
 class IArenaFeatureModel;
 class IArenaPersistence;
-class IEventState;
 
 /// An arena offer (kind 20), which sells the piggy bank: on sale while the arena runs and the player has cleared a
 /// stage of it, once for each arena. Its countdown is the arena's, and a name with "{0}" names the featured weapon.
-class ArenaOfferModel final : public GenericOfferModel {
+class ArenaOfferModel final : public EventOfferModel {
 public:
-    explicit ArenaOfferModel(const IapDefinitionData& definition);
+    ArenaOfferModel(const IapDefinitionData& definition, IArenaFeatureModel& arena);
 
-    const ReactiveProperty<bool>& Enabled() const override { return _enabled; }
     const ReactiveProperty<double>& SecondsLeft() const override;
     std::string LocalizedName() const override;
 
 protected:
-    void Setup() override;
+    void RecordPurchase() override;
+    bool IsOnSale() const override;
+    std::vector<Observable<Unit>> SaleChanges() override;
 
 private:
-    void UpdateEnabled();
-
-    IArenaFeatureModel& _arena = Inject();
+    IArenaFeatureModel& _arena;
     IArenaPersistence& _persistence = Inject();
-    const IEventState& _event;
-    ReactiveProperty<bool> _enabled;
 };
 
 /// Makes the arena's offers for the shop.
-class ArenaOfferFactory final : public IFeatureOfferFactory {
-public:
-    bool Makes(IapType type) const override { return type == IapType::ArenaOffer; }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override;
-
-private:
-    Container& _container = Inject();
-};
+using ArenaOfferFactory = EventOfferFactory<ArenaOfferModel, IArenaFeatureModel, IapType::ArenaOffer>;
 
 } // namespace brackwold

@@ -1,7 +1,5 @@
 #include "game/shop/packages/boss_brawl_offer_model.h"
 
-#include "base/inject/container.h"
-#include "base/reactive/combine.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/events/i_event_state.h"
@@ -9,29 +7,21 @@
 
 namespace brackwold {
 
-BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition)
-    : GenericOfferModel(definition), _event(dynamic_cast<const IEventState&>(_bossEvent)) {}
+BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent)
+    : EventOfferModel(definition, dynamic_cast<const IEventState&>(bossEvent)), _bossEvent(bossEvent) {}
 
-void BossBrawlOfferModel::Setup() {
-    GenericOfferModel::Setup();
-    ReactiveProperty<bool>& purchased = _persistence.GetIsPurchasedProperty(Definition().Id());
-    OnOwnPurchaseCompleted().Subscribe([&purchased] { purchased.Set(true); }).AddTo(Disposer);
-    Merge(_event.IsUnlocked().AsUnit(), _bossEvent.State().AsUnit(), purchased.AsUnit(),
-          IapService.OnPurchaseCompleted().AsUnit())
-        .Subscribe([this] { UpdateEnabled(); })
-        .AddTo(Disposer);
-    UpdateEnabled();
+void BossBrawlOfferModel::RecordPurchase() {
+    _persistence.GetIsPurchasedProperty(Definition().Id()).Set(true);
 }
 
-void BossBrawlOfferModel::UpdateEnabled() {
-    _enabled.Set(_event.IsUnlocked().Value() && _bossEvent.State().Value() == BossEventStateType::Active &&
-                 !_persistence.GetIsPurchasedProperty(Definition().Id()).Value());
+bool BossBrawlOfferModel::IsOnSale() const {
+    return _bossEvent.State().Value() == BossEventStateType::Active &&
+           !_persistence.GetIsPurchasedProperty(Definition().Id()).Value();
 }
 
-IIapPackageModel& BossBrawlOfferFactory::Create(const IapDefinitionData& definition) {
-    BossBrawlOfferModel& model = _container.Create<BossBrawlOfferModel>(definition);
-    model.SetupInternal();
-    return model;
+std::vector<Observable<Unit>> BossBrawlOfferModel::SaleChanges() {
+    return {_bossEvent.State().AsUnit(), _persistence.GetIsPurchasedProperty(Definition().Id()).AsUnit(),
+            IapService.OnPurchaseCompleted().AsUnit()};
 }
 
 } // namespace brackwold

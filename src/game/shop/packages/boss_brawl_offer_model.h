@@ -1,43 +1,29 @@
 #pragma once
 
-#include "game/shop/i_feature_offer_factory.h"
-#include "game/shop/packages/generic_offer_model.h"
+#include "game/shop/packages/event_offer_model.h"
 
 namespace brackwold {
 
-class Container;
 class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
-class IEventState;
 
 /// A boss-brawl offer (kind 22): on sale while a boss event runs that the player has unlocked, once in each event.
 /// The event's record keeps what was bought, so a new event sells them all again.
-class BossBrawlOfferModel final : public GenericOfferModel {
+class BossBrawlOfferModel final : public EventOfferModel {
 public:
-    explicit BossBrawlOfferModel(const IapDefinitionData& definition);
-
-    const ReactiveProperty<bool>& Enabled() const override { return _enabled; }
+    BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent);
 
 protected:
-    void Setup() override;
+    void RecordPurchase() override;
+    bool IsOnSale() const override;
+    std::vector<Observable<Unit>> SaleChanges() override;
 
 private:
-    void UpdateEnabled();
-
-    IBossEventFeatureModel& _bossEvent = Inject();
+    IBossEventFeatureModel& _bossEvent;
     IBossEventFeaturePersistence& _persistence = Inject();
-    const IEventState& _event;
-    ReactiveProperty<bool> _enabled;
 };
 
 /// Makes the boss event's offers for the shop.
-class BossBrawlOfferFactory final : public IFeatureOfferFactory {
-public:
-    bool Makes(IapType type) const override { return type == IapType::BossBrawlOffer; }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override;
-
-private:
-    Container& _container = Inject();
-};
+using BossBrawlOfferFactory = EventOfferFactory<BossBrawlOfferModel, IBossEventFeatureModel, IapType::BossBrawlOffer>;
 
 } // namespace brackwold

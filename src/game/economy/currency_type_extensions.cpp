@@ -112,6 +112,10 @@ std::string ToCurrencyName(CurrencyType currency) {
     return Translate(ToCurrencyNameTerm(currency));
 }
 
+std::string ToCurrencyName(CurrencyType currency, double count) {
+    return TranslateCounted(ToCurrencyNameTerm(currency), count);
+}
+
 EquipmentType ToEquipmentType(CurrencyType currency) {
     if (!IsScroll(currency))
         Reject(currency);

@@ -29,6 +29,8 @@ RewardTargetType ToRewardTargetType(CurrencyType currency);
 std::string ToInLineIcon(CurrencyType currency);
 std::string ToCurrencyNameTerm(CurrencyType currency);
 std::string ToCurrencyName(CurrencyType currency);
+/// The name as it follows that count, as in "1 Coin" and "5 Boss Tickets".
+std::string ToCurrencyName(CurrencyType currency, double count);
 /// The slot that a scroll upgrades. Throws for any other currency.
 EquipmentType ToEquipmentType(CurrencyType currency);
 std::string ToEquipmentTypeName(EquipmentType equipmentType);

@@ -31,6 +31,11 @@ std::string ItemData::LocalizedName() const {
     return SubjectTerm.empty() ? Translate(NameTerm) : FormatText(Translate(NameTerm), Translate(SubjectTerm));
 }
 
+std::string ItemData::CountedName(double count) const {
+    const std::string name = TranslateCounted(NameTerm, count);
+    return SubjectTerm.empty() ? name : FormatText(name, Translate(SubjectTerm));
+}
+
 EquipmentRarity ToEquipmentRarity(CustomItemType type) {
     using enum CustomItemType;
     switch (type) {

@@ -54,6 +54,8 @@ struct ItemData {
 
     /// What the player reads, in the current language.
     std::string LocalizedName() const;
+    /// The name as it follows a count, as in "5 Boss Tickets".
+    std::string CountedName(double count) const;
 };
 
 /// Throws unless the item stands for equipment of one rarity.

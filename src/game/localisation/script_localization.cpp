@@ -22,6 +22,10 @@ std::string Translate(std::string_view term) {
     return CurrentCatalog().Translate(CurrentLanguage(), term);
 }
 
+std::string TranslateCounted(std::string_view term, double count) {
+    return CurrentCatalog().TranslateCounted(CurrentLanguage(), term, count);
+}
+
 bool HasTranslation(std::string_view term) {
     return CurrentCatalog().Find(CurrentLanguage(), term) != nullptr;
 }

@@ -9,6 +9,9 @@ namespace brackwold {
 /// A term without a text gives its key.
 std::string Translate(std::string_view term);
 bool HasTranslation(std::string_view term);
+/// The text of a term that follows a count, in the form that the count takes: `TranslateCounted(ScriptTerms::
+/// boss_event_ticket, 5)` gives "Boss Tickets".
+std::string TranslateCounted(std::string_view term, double count);
 
 /// One function for each term, which gives its text in the current language: `ScriptLocalization::give_up()`.
 /// Fill placeholders with FormatText.

@@ -4,11 +4,14 @@
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+
 namespace brackwold {
 namespace {
 
 constexpr std::string_view Folder = "text/";
 constexpr int MostPlaceholders = 10;
+constexpr std::string_view PluralCategories[] = {"one", "other"};
 
 } // namespace
 
@@ -17,6 +20,27 @@ TextCatalog::TextCatalog(Assets& assets) {
         const std::string language = path.substr(Folder.size(), path.find('/', Folder.size()) - Folder.size());
         for (const auto& [term, text] : ParseRecord<Texts>(assets.Read(path), JsonFormat::Tuning(), path))
             Add(_languages[language], term, text, path);
+    }
+    for (const auto& [language, texts] : _languages)
+        CheckPluralForms(language, texts);
+}
+
+std::string_view TextCatalog::PluralCategory(std::string_view /*language*/, double count) {
+    return count == 1 ? "one" : "other";
+}
+
+void TextCatalog::CheckPluralForms(std::string_view language, const Texts& texts) {
+    for (const auto& [term, text] : texts) {
+        const std::size_t dot = term.rfind('.');
+        if (dot == std::string::npos)
+            continue;
+        const std::string_view category = std::string_view(term).substr(dot + 1);
+        if (std::ranges::find(PluralCategories, category) == std::end(PluralCategories))
+            _problems.push_back(fmt::format("{}{}/: \"{}\": \"{}\" is no plural category (one, other)", Folder,
+                                            language, term, category));
+        else if (!Find(language, term.substr(0, dot)))
+            _problems.push_back(
+                fmt::format("{}{}/: \"{}\" is a plural form of a term that has no text", Folder, language, term));
     }
 }
 
@@ -39,6 +63,20 @@ const std::string* TextCatalog::Find(std::string_view language, std::string_view
             return text;
     }
     return nullptr;
+}
+
+std::string TextCatalog::TranslateCounted(std::string_view language, std::string_view term, double count) {
+    const std::string form = fmt::format("{}.{}", term, PluralCategory(language, count));
+    for (const std::string_view code : {language, FallbackLanguage}) {
+        const Texts* texts = _languages.Find(code);
+        if (!texts)
+            continue;
+        if (const std::string* text = texts->Find(form))
+            return *text;
+        if (const std::string* text = texts->Find(term))
+            return *text;
+    }
+    return Translate(language, term);
 }
 
 std::string TextCatalog::Translate(std::string_view language, std::string_view term) {

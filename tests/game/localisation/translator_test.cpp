@@ -3,6 +3,8 @@
 #include "game/localisation/script_localization.h"
 #include "game/localisation/translator.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -21,12 +23,35 @@ TEST(Translator, AccessorsFollowTheLanguageAndFallBackToEnglishThenToTheKey) {
     EXPECT_TRUE(translator.Catalog().MissingTerms().contains("no such term"));
 }
 
-TEST(TextCatalog, ReportsTermsWithTwoTextsAndBrokenPlaceholders) {
-    Assets assets(std::map<std::string, std::string>{{"text/de/a.json", R"({"ok": "Gut", "wave": "Welle {0"})"},
-                                                     {"text/de/b.json", R"({"ok": "Ja"})"}});
+TEST(TextCatalog, ReportsTermsWithTwoTextsBrokenPlaceholdersAndStrayPluralForms) {
+    Assets assets(std::map<std::string, std::string>{
+        {"text/de/a.json", R"({"ok": "Gut", "wave": "Welle {0"})"},
+        {"text/de/b.json", R"({"ok": "Ja", "ok.other": "Jas", "gone.other": "Weg", "ok.few": "Ein paar"})"}});
     const TextCatalog catalog(assets);
     const auto isGerman = [](const std::string& problem) { return problem.starts_with("text/de/"); };
-    EXPECT_EQ(std::ranges::count_if(catalog.Problems(), isGerman), 2);
+    EXPECT_EQ(std::ranges::count_if(catalog.Problems(), isGerman), 4);
+}
+
+TEST(TextCatalog, ACountedTermTakesTheFormOfItsCountInTheLanguageBeforeEnglish) {
+    Assets assets({{"text/de/economy.json", R"({"currency_Gems": "Edelsteine", "scrolls": "Rolle",
+                                                 "scrolls.other": "Rollen"})"}});
+    TextCatalog catalog(assets);
+    const std::tuple<const char*, const char*, double, const char*> cases[] = {
+        {"en", "boss_event_ticket", 1, "Boss Ticket"},
+        {"en", "boss_event_ticket", 5, "Boss Tickets"},
+        {"en", "boss_event_ticket", 0, "Boss Tickets"},
+        {"en", "currency_Coins", 1, "Coin"},
+        {"en", "currency_Coins", 2.5, "Coins"},
+        {"en", "x_at_y_purchases", 1, "{0} at {1} purchase"},
+        {"de", "scrolls", 3, "Rollen"},
+        {"de", "scrolls", 1, "Rolle"},
+        // A German name without forms stands for every count, rather than an English form.
+        {"de", "currency_Gems", 1, "Edelsteine"},
+        {"de", "boss_event_ticket", 2, "Boss Tickets"},
+        {"en", "no such term", 2, "no such term"},
+    };
+    for (const auto& [language, term, count, text] : cases)
+        EXPECT_EQ(catalog.TranslateCounted(language, term, count), text) << language << " " << term << " " << count;
 }
 
 } // namespace brackwold

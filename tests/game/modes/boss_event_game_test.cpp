@@ -102,7 +102,7 @@ TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInThe
     EXPECT_TRUE(Shows("Brawl Kit"));
     EXPECT_NE(Find("offerBubble/button/notification"), nullptr);
     const std::int64_t tickets = Holding(CurrencyType::BossEventTicket);
-    Play("tap offerBubble \n until buyOfferButton \n expect Tickets for more runs");
+    Play("tap offerBubble \n until buyOfferButton \n expect Tickets for more runs \n expect 5 Boss Tickets");
     EXPECT_EQ(Find("offerBubble/button/notification"), nullptr);
 
     // Bought through the store's sheet: paid once, and the next offer takes the bubble.

@@ -6,6 +6,7 @@
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/persistence/savegame.h"
 #include "game/shop/login_streak/i_early_login_streak_model.h"
@@ -76,9 +77,13 @@ void EarlyLoginStreakPanelPresenter::UpdatePanel() {
     const auto elapsed =
         (_serverTime.LastReceivedTime().Value() - _metadata.CreatedUtc).Ticks() / TimeSpan::TicksPerDay;
     const auto daysLeft = _config.EarlyLoginStreakWindow - elapsed;
+    const auto counted = [](std::string_view term, std::int64_t count) {
+        return Colorize(FormatText(TranslateCounted(term, static_cast<double>(count)), count),
+                        Colors::BattlePassYellow);
+    };
     View().SetInfoText(FormatText(ScriptLocalization::early_login_streak_description(),
-                                  Colorize(std::to_string(remaining), Colors::BattlePassYellow),
-                                  Colorize(std::to_string(daysLeft), Colors::BattlePassYellow)));
+                                  counted(ScriptTerms::x_gifts, remaining),
+                                  counted(ScriptTerms::x_days_left, daysLeft)));
     if (_model.HasCollectedAllRewards() && IsOpen())
         Close();
 }

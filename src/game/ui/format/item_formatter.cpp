@@ -4,6 +4,7 @@
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_data.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/powerups/weapon_id_extensions.h"
 #include "game/ui/format/formatter.h"
 
@@ -76,6 +77,10 @@ std::string GetItemInlineIcon(const ItemData& data) {
 
 std::string WeaponTokenName(WeaponId weaponId) {
     return FormatText(Text::weapon_card_resource_name(), ToLocalizedName(weaponId));
+}
+
+std::string WeaponTokenName(WeaponId weaponId, double count) {
+    return FormatText(TranslateCounted(ScriptTerms::weapon_card_resource_name, count), ToLocalizedName(weaponId));
 }
 
 } // namespace brackwold::Formatter

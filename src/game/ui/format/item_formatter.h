@@ -21,6 +21,8 @@ ItemTexts GetItemDtoNameAndDescription(const ItemData& data, std::int64_t amount
 /// Throws for an item without one.
 std::string GetItemInlineIcon(const ItemData& data);
 std::string WeaponTokenName(WeaponId weaponId);
+/// As it follows that count: "3 Katana Cards".
+std::string WeaponTokenName(WeaponId weaponId, double count);
 
 } // namespace Formatter
 

@@ -6,6 +6,7 @@
 #include "base/text/strings.h"
 #include "engine/text/rich_text.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/run/game_mode_rules.h"
 #include "game/ui/format/formatter.h"
 
@@ -205,7 +206,8 @@ std::string CurrentCoinBonus(float fraction) {
 }
 
 std::string CurrentCoinBonusInterrupted(int days) {
-    return FormatText(Text::current_bonus_interrupted(), FormatText("<color=#0EEEF1>{0}</color>", days));
+    return FormatText(TranslateCounted(ScriptTerms::current_bonus_interrupted, days),
+                      FormatText("<color=#0EEEF1>{0}</color>", days));
 }
 
 std::string ReceiveCoins(std::int64_t coins) {

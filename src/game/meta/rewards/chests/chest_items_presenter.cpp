@@ -115,7 +115,8 @@ void ChestItemsPresenter::ShowPowerUp(ItemRewardView& view, const ItemDto& item)
         view.SetBottomText(PowerUpText(tome.Name(), item.Level));
     } else {
         view.SetIcon(_catalog.CoinStashIcon());
-        view.SetBottomText(fmt::format("{0} {1}", item.Amount, ToCurrencyName(CurrencyType::Coins)));
+        view.SetBottomText(
+            fmt::format("{0} {1}", item.Amount, ToCurrencyName(CurrencyType::Coins, static_cast<double>(item.Amount))));
     }
 }
 

@@ -255,14 +255,17 @@ void WeaponSmithForgeTree::OnUpgradeButtonClick(WeaponSmithUpgradeButtonBehaviou
 std::string WeaponSmithForgeTree::GetBuyWithJokerConfirmationDescription(const IWeaponSmithItemModel& model) const {
     const Color highlight = Colors::HeroUniqueEffectHighlight;
     const ItemData& joker = _catalog.GetItem(_catalog.GetCurrencyId(CurrencyType::SuperToken));
-    const std::string jokers = "<nobr>" + InlineSprites::JokerCard +
-                               Colorize(std::to_string(model.CurrentJokerPrice()), highlight) + " " +
-                               Colorize(joker.LocalizedName(), highlight) + "</nobr>";
+    const auto jokerPrice = model.CurrentJokerPrice();
+    const std::string jokers = "<nobr>" + InlineSprites::JokerCard + Colorize(std::to_string(jokerPrice), highlight) +
+                               " " + Colorize(joker.CountedName(static_cast<double>(jokerPrice)), highlight) +
+                               "</nobr>";
     const std::int64_t cards = model.CurrentCardPrice();
     const std::string weaponCards =
-        cards < 1 ? std::string()
-                  : ScriptLocalization::and_() + " <nobr>" + Colorize(std::to_string(cards), highlight) + " " +
-                        Colorize(Formatter::WeaponTokenName(model.Data().WeaponId), highlight) + "</nobr>";
+        cards < 1
+            ? std::string()
+            : ScriptLocalization::and_() + " <nobr>" + Colorize(std::to_string(cards), highlight) + " " +
+                  Colorize(Formatter::WeaponTokenName(model.Data().WeaponId, static_cast<double>(cards)), highlight) +
+                  "</nobr>";
     return FormatText(ScriptLocalization::weaponSmith_unlock_joker(), jokers, weaponCards);
 }
 

@@ -150,7 +150,7 @@ void OfferListPanelPresenter::RefreshBonusTrack() {
         reward.SetIcon(_catalog.GetItem(bonus.Reward.Id).Icon);
         reward.SetTitle(Formatter::XAmount(bonus.Reward.Amount));
         reward.SetTooltip(
-            FormatText(Translate("x_at_y_purchases"),
+            FormatText(TranslateCounted("x_at_y_purchases", bonus.RequiredPurchases),
                        Colorize(_rewardBuilder.GetIconAndDescription(bonus.Reward, Color::Black()).Text, Colors::Epic),
                        std::to_string(bonus.RequiredPurchases)));
         entries[index]->SetRequired(claimed ? InlineSprites::Checkmark : std::to_string(bonus.RequiredPurchases));

@@ -56,7 +56,7 @@ void EquipmentIapPackagePresenter::Rebuild() {
             ShopIapPackagePayoutItemView& line = _viewPool.Spawn(_transientDisposer, &_view.OfferContent());
             line.SetIcon(item.Icon);
             line.SetDescription(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType, true) +
-                                "  " + ToCurrencyName(item.Item.CurrencyType));
+                                "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
             break;
         }
         case ItemType::Equipment: {

@@ -4,6 +4,7 @@
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/meta/jewels/jewels_config.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
@@ -16,12 +17,13 @@ namespace brackwold {
 
 namespace {
 
-std::string Counted(std::int64_t amount, std::string_view what) {
-    return fmt::format("{} {}", amount, what);
+// The noun takes the form of its count: "1 Scroll", "5 Scrolls".
+std::string Counted(std::int64_t amount, std::string_view term) {
+    return fmt::format("{} {}", amount, TranslateCounted(term, static_cast<double>(amount)));
 }
 
-std::string Counted(std::int64_t amount, std::string_view quality, std::string_view what) {
-    return fmt::format("{} {} {}", amount, quality, what);
+std::string Counted(std::int64_t amount, std::string_view quality, std::string_view term) {
+    return fmt::format("{} {} {}", amount, quality, TranslateCounted(term, static_cast<double>(amount)));
 }
 
 } // namespace
@@ -32,7 +34,7 @@ RewardLine GenericRewardBuilder::GetIconAndDescription(const ItemDto& item, Colo
     switch (data.Item.ItemType) {
     case ItemType::Currencies:
         line.Text = Formatter::Currency(static_cast<double>(item.Amount), data.Item.CurrencyType, true) + " " +
-                    ToCurrencyName(data.Item.CurrencyType);
+                    ToCurrencyName(data.Item.CurrencyType, static_cast<double>(item.Amount));
         break;
     case ItemType::Other: line.Text = DescribeOther(item); break;
     case ItemType::Heroes: {
@@ -50,8 +52,11 @@ RewardLine GenericRewardBuilder::GetIconAndDescription(const ItemDto& item, Colo
         line.Icon = SpriteRef(jewel->GetIcon(item.Level));
         break;
     }
-    case ItemType::WeaponCards: line.Text = Counted(item.Amount, Formatter::WeaponTokenName(data.Item.WeaponId)); break;
-    case ItemType::HeroShards: line.Text = Counted(item.Amount, ScriptLocalization::hero_shards()); break;
+    case ItemType::WeaponCards:
+        line.Text = fmt::format("{} {}", item.Amount,
+                                Formatter::WeaponTokenName(data.Item.WeaponId, static_cast<double>(item.Amount)));
+        break;
+    case ItemType::HeroShards: line.Text = Counted(item.Amount, ScriptTerms::hero_shards); break;
     default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", data.Item.ItemType));
     }
     return line;
@@ -63,19 +68,19 @@ std::string GenericRewardBuilder::DescribeOther(const ItemDto& item) const {
     switch (custom) {
         using enum CustomItemType;
     case NoAds: return ScriptLocalization::no_ads();
-    case RandomScroll: return Counted(amount, ScriptLocalization::scrolls());
-    case CommonEquipment: return Counted(amount, ScriptLocalization::common_equipment());
-    case GreatEquipment: return Counted(amount, ScriptLocalization::uncommon_equipment());
-    case RareEquipment: return Counted(amount, ScriptLocalization::rare_equipment());
-    case EpicEquipment: return Counted(amount, ScriptLocalization::epic_equipment());
-    case LegendaryEquipment: return Counted(amount, ScriptLocalization::legengary_equipment());
-    case RandomEpicArmor: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::armor());
-    case RandomEpicHelmet: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::helmet());
-    case RandomEpicGloves: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::gloves());
-    case RandomEpicBoots: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::boots());
-    case RandomEpicRing: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::ring());
-    case RandomEpicAmulet: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptLocalization::amulet());
-    case TalentRolls: return Counted(amount, ScriptLocalization::talent_rolls());
+    case RandomScroll: return Counted(amount, ScriptTerms::scrolls);
+    case CommonEquipment: return Counted(amount, ScriptTerms::common_equipment);
+    case GreatEquipment: return Counted(amount, ScriptTerms::uncommon_equipment);
+    case RareEquipment: return Counted(amount, ScriptTerms::rare_equipment);
+    case EpicEquipment: return Counted(amount, ScriptTerms::epic_equipment);
+    case LegendaryEquipment: return Counted(amount, ScriptTerms::legengary_equipment);
+    case RandomEpicArmor: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::armor);
+    case RandomEpicHelmet: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::helmet);
+    case RandomEpicGloves: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::gloves);
+    case RandomEpicBoots: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::boots);
+    case RandomEpicRing: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::ring);
+    case RandomEpicAmulet: return Counted(amount, ScriptLocalization::rarity_epic(), ScriptTerms::amulet);
+    case TalentRolls: return Counted(amount, ScriptTerms::talent_rolls);
     case NoAdsTrial: return ScriptLocalization::no_ads_trial();
     default: throw std::out_of_range(fmt::format("customItemType: {}", static_cast<int>(custom)));
     }

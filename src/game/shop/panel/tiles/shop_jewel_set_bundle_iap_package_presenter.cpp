@@ -44,7 +44,7 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
         switch (item.Item.ItemType) {
         case ItemType::Currencies:
             contents += Formatter::Currency(static_cast<double>(dto.Amount), item.Item.CurrencyType, true, true) +
-                        "  " + ToCurrencyName(item.Item.CurrencyType) + "\n";
+                        "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(dto.Amount)) + "\n";
             break;
         case ItemType::Jewels: {
             const JewelData* data = _jewelsConfig.Find(item.Item.JewelType);

@@ -65,7 +65,8 @@ protected:
     /// The wheel's own kind of transaction, for a spin's payment and payout.
     virtual TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const = 0;
     /// The name of the wheel's currency, and the icon that the question shows when gems buy spins.
-    virtual std::string WheelCurrencyName() const = 0;
+    /// The name of what a spin costs, as it follows that count.
+    virtual std::string WheelCurrencyName(std::int64_t count) const = 0;
     virtual SpriteRef GemQuestionIcon() const = 0;
     /// Each time an event becomes active under the panel: the theme's face and the single spin's button.
     virtual void SetupEventFace(IDisposer& eventLifetime) = 0;
@@ -189,8 +190,8 @@ private:
         }
         const std::int64_t missing = cost - held;
         const std::int64_t gemPrice = WheelModel().BaseSettings()->SpinPurchasePrice * missing;
-        AskToBuyWithGems(FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing, WheelCurrencyName(),
-                                    ILuckyWheelModel::SpinMultipleAmount),
+        AskToBuyWithGems(FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing,
+                                    WheelCurrencyName(missing), ILuckyWheelModel::SpinMultipleAmount),
                          gemPrice, GemQuestionIcon(), [this, gemPrice, currency] {
                              SpinMultiple(gemPrice, _currencies.GetCurrency(currency).Value()).Forget();
                          });

@@ -108,8 +108,8 @@ TransactionData LuckyWheelMegaPanelPresenter::SpinTransaction(const ItemList& pa
     return TransactionData::MegaLuckyWheel(payment, payout);
 }
 
-std::string LuckyWheelMegaPanelPresenter::WheelCurrencyName() const {
-    return ToCurrencyName(Ticket);
+std::string LuckyWheelMegaPanelPresenter::WheelCurrencyName(std::int64_t count) const {
+    return ToCurrencyName(Ticket, static_cast<double>(count));
 }
 
 SpriteRef LuckyWheelMegaPanelPresenter::GemQuestionIcon() const {

@@ -54,7 +54,7 @@ private:
     std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
     IapType OfferKind() const override { return IapType::MegaLuckyWheelOffer; }
     TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const override;
-    std::string WheelCurrencyName() const override;
+    std::string WheelCurrencyName(std::int64_t count) const override;
     SpriteRef GemQuestionIcon() const override;
     void SetupEventFace(IDisposer& eventLifetime) override;
     void OpenInfo() override;

@@ -64,8 +64,8 @@ TransactionData LuckyWheelNormalPanelPresenter::SpinTransaction(const ItemList& 
     return TransactionData::EventLuckyWheel(payment, payout);
 }
 
-std::string LuckyWheelNormalPanelPresenter::WheelCurrencyName() const {
-    return Translate(_model.CurrentTheme().RareCurrencyLocaKey);
+std::string LuckyWheelNormalPanelPresenter::WheelCurrencyName(std::int64_t count) const {
+    return TranslateCounted(_model.CurrentTheme().RareCurrencyLocaKey, static_cast<double>(count));
 }
 
 SpriteRef LuckyWheelNormalPanelPresenter::GemQuestionIcon() const {

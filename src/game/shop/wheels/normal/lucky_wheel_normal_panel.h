@@ -39,7 +39,7 @@ private:
     std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
     IapType OfferKind() const override { return IapType::LuckyWheelOffer; }
     TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const override;
-    std::string WheelCurrencyName() const override;
+    std::string WheelCurrencyName(std::int64_t count) const override;
     SpriteRef GemQuestionIcon() const override;
     void SetupEventFace(IDisposer& eventLifetime) override;
     void OpenInfo() override;

@@ -114,6 +114,24 @@ TEST_F(LeagueEventTest, AStepDownIsForAnActiveEventAndKeepsTheLeagueLeft) {
     EXPECT_EQ(Event().CurrentLeague().Value(), 1);
 }
 
+// With the panel open, a step down shows the lower league's medals at once: none of them is claimed there yet.
+TEST_F(LeagueEventTest, AStepDownRebuildsTheOpenPanelsMedalsFromTheLowerLeague) {
+    Event().SetLeague(2);
+    Claimed(1);
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n wait 1");
+    const auto& view = Resolve<DungeonEventPanelView>();
+    const auto firstMedalGrey = [&view] {
+        const std::vector<RewardItemView*> tiles =
+            view.EventMedalViews[0]->RewardGroup().GetAllInChildren<RewardItemView>();
+        return !tiles.empty() &&
+               std::ranges::all_of(tiles, [](const RewardItemView* tile) { return tile->IconImage().IsGrey(); });
+    };
+    ASSERT_TRUE(firstMedalGrey());
+    Event().Demote();
+    EXPECT_FALSE(firstMedalGrey());
+}
+
 // The panel's bubbles sell the event's offers: the left one once a medal is won, the right one to any player; each
 // offer once an event.
 TEST_F(LeagueEventTest, TheEventsOffersAreSoldOnItsBubblesOnceAnEvent) {

@@ -37,6 +37,7 @@ public:
     virtual bool SummaryShown() const = 0;
     virtual void SetSummaryShown(bool shown) = 0;
     virtual ReactiveProperty<bool>& IsActive() = 0;
+    /// Moves to the league's event of the current week, with the claims stored for it; the league changes last.
     virtual void SetLeague(int league) = 0;
     virtual void UpdateEndTime(DateTimeOffset end) = 0;
     /// One league down, while the event runs.

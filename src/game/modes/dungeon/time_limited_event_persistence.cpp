@@ -33,10 +33,9 @@ void TimeLimitedEventPersistence::SetupEvent(DateTimeOffset start, DateTimeOffse
         else if (claimed < BronzeTier)
             --target;
     }
-    SetLeague(target);
     ResetPurchasesAndGemRuns();
     _savegame.WelcomeMessageShown = false;
-    _rewardsClaimed.Set(StoredClaims(_eventId.Value()));
+    SetLeague(target);
 }
 
 OrderedDictionary<int, int> TimeLimitedEventPersistence::EventsRewardsCollected() const {
@@ -67,17 +66,18 @@ void TimeLimitedEventPersistence::SetLeague(int league) {
     if (clamped != _currentLeague.Value())
         _statistics->ResetDungeonMostKillsInCurrentLeague();
     _savegame.PreviousLeague = _currentLeague.Value();
-    _currentLeague.Set(clamped);
+    // The league is published last, so that whoever hears of it finds the event and the claims that go with it.
     _eventId.Set(ParseEventId(_startDate.Value(), clamped));
+    _rewardsClaimed.Set(StoredClaims(_eventId.Value()));
+    _currentLeague.Set(clamped);
 }
 
 void TimeLimitedEventPersistence::Demote() {
     if (!_isActive.Value())
         return;
     _isActive.Set(false);
-    SetLeague(_currentLeague.Value() - 1);
     ResetPurchasesAndGemRuns();
-    _rewardsClaimed.Set(StoredClaims(_eventId.Value()));
+    SetLeague(_currentLeague.Value() - 1);
     _isActive.Set(true);
 }
 

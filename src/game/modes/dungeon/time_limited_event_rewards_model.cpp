@@ -38,7 +38,9 @@ const ReactiveProperty<double>& TimeLimitedEventRewardsModel::TimeRemainingToEve
 
 void TimeLimitedEventRewardsModel::Setup() {
     _activation.Clear();
-    CombineLatestNonAlloc(_currencies.GetCurrency(CurrencyType::EventXp), _persistence.RewardsClaimed())
+    // What the claims spent depends on the league's costs.
+    CombineLatestNonAlloc(_currencies.GetCurrency(CurrencyType::EventXp), _persistence.RewardsClaimed(),
+                          _event.CurrentLeague())
         .Subscribe([this] { _eventXp.Set(_currencies.GetCurrency(CurrencyType::EventXp).Value() + SpentOnClaimed()); })
         .AddTo(_activation);
     CombineLatestNonAlloc(_currencies.GetCurrency(CurrencyType::Gems),

@@ -108,7 +108,8 @@ void DungeonEventPanelPresenter::InitializeView() {
             View().SetTimeLeft(Formatter::EventCountDown(seconds, _event.IsActive().Value()));
         })
         .AddTo(Lifetime());
-    _event.CurrentLeague().Changes().DelayFrames(1).Subscribe([this] { SetupEventTierRewards(); }).AddTo(Lifetime());
+    // The league changes after the event and its claims, so the medals are built from the new event's state.
+    _event.CurrentLeague().Changes().Subscribe([this] { SetupEventTierRewards(); }).AddTo(Lifetime());
 }
 
 std::vector<std::int64_t> DungeonEventPanelPresenter::Thresholds() const {

@@ -3,6 +3,7 @@
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
 #include "game/shop/wheels/draw/lucky_draw_config.h"
+#include "game/shop/wheels/draw/lucky_draw_panel.h"
 #include "game/shop/wheels/draw/lucky_draw_persistence.h"
 #include "tests/game/game_fixture.h"
 
@@ -78,6 +79,19 @@ TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld)
     EXPECT_NE(Find("drawButton"), nullptr);
     Play("wait 2 \n key back \n wait 1 \n until-gone drawButton");
     EXPECT_EQ(Model().LuckyDrawsDone(), 1);
+}
+
+// The hero drawn from the board arrives as the board's own: its tile stays the hero's, with no frame of the
+// alternative prize.
+TEST_F(LuckyDrawTest, TheDrawnHeroKeepsItsTile) {
+    CloseOfferPopup();
+    const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
+    for (int index = 1; index < boardSize; ++index)
+        Model().OnCollectedLuckyDraw(index);
+    Play("tap 5d 15h 59m \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 2");
+    ASSERT_TRUE(Model().HasCollectedHeroFromLuckyDraw());
+    const LuckyDrawItemView& hero = *Resolve<LuckyDrawPanelView>().Tiles()[0];
+    EXPECT_TRUE(hero.InfoButton().GetNode().IsActive()) << "the hero's tile, not the alternative prize's";
 }
 
 /// The sectors of both wheels and the tiles of the draw, in the order they come.

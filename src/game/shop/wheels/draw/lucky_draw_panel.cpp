@@ -111,7 +111,6 @@ void LuckyDrawPanelPresenter::InitializeView() {
     // A hero bought elsewhere turns into the alternative prize, unless this board has given it.
     _heroes.UnlockedHeroesCount()
         .Changes()
-        .DelayFrames(1)
         .Filter([this] { return !_model.HasCollectedHeroFromLuckyDraw(); })
         .Subscribe([this] { SetupDrawVisuals(); })
         .AddTo(Lifetime());
@@ -244,6 +243,10 @@ Task<> LuckyDrawPanelPresenter::PerformDraw() {
     if (!_model.IsActive().Value() || _model.Id() != eventId || _model.LuckyDrawCost() != price)
         co_return;
     const ItemDto prize = _model.GetReplacedRewards()[index];
+    // The board's own hero is marked as its own before it arrives: its arrival must not turn the tile into the
+    // alternative prize.
+    if (_catalog.GetItem(prize.Id).Item.ItemType == ItemType::Heroes)
+        _model.SetCollectedHero();
     const ItemList granted = _transactions.Process(TransactionData::LuckyDraw({*price}, {prize}));
     PresentPrize(granted);
     _model.OnCollectedLuckyDraw(index);
@@ -267,10 +270,7 @@ void LuckyDrawPanelPresenter::PresentPrize(const ItemList& granted) {
             item.CustomItemType == CustomItemType::LegendaryEquipment)
             _rewardsReceived.Show(granted);
         break;
-    case ItemType::Heroes:
-        _model.SetCollectedHero();
-        _heroUpgrade.Show(_heroes.GetHero(item.HeroId), HeroCelebration::Unlock);
-        break;
+    case ItemType::Heroes: _heroUpgrade.Show(_heroes.GetHero(item.HeroId), HeroCelebration::Unlock); break;
     default: break;
     }
 }

@@ -79,6 +79,24 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventOverOpenPanels) {
     EXPECT_FALSE(wheel.ShouldShowPopup());
 }
 
+// The offer is sold once in each event: bought, it is withdrawn; the next event sells it again, and going back to the
+// first does not.
+TEST_F(LuckyWheelTest, TheOfferIsSoldOnceInEachEvent) {
+    Play("chapter 4 \n restart \n wait 2");
+    IIapPackageModel& offer = Offer(WheelOffer);
+    ASSERT_TRUE(offer.AvailableForPurchase().Value());
+    offer.InitiatePurchase();
+    Play("until payButton \n tap payButton \n until-gone payButton");
+    EXPECT_FALSE(offer.AvailableForPurchase().Value());
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    const int first = wheel.Id();
+    Play("clock +7d \n wait 1");
+    ASSERT_NE(wheel.Id(), first);
+    EXPECT_TRUE(offer.AvailableForPurchase().Value());
+    Play("clock -7d \n wait 1");
+    EXPECT_FALSE(offer.AvailableForPurchase().Value());
+}
+
 // Settled by the store in the next event.
 TEST_F(LuckyWheelTest, AWheelOfferSettledInTheNextEventCountsInTheEventItWasBoughtIn) {
     const int bought = BeginDeferredOfferPurchase();

@@ -37,6 +37,9 @@ public:
     virtual int SpinMultipleGemPrice() const = 0;
     virtual int SpinMultipleCost() const = 0;
     virtual int Id() const = 0;
+    /// The id again, published after each look at the schedule once that look has made its event current, so that
+    /// whoever hears of a new event finds its settings. Activity is published before it.
+    virtual const ReactiveProperty<int>& CurrentId() const = 0;
     /// The next sector, drawn by weight from the wheel's saved generator.
     virtual int GetNextSpin() = 0;
     virtual void SetPanelSeen() = 0;

@@ -5,7 +5,6 @@
 #include "game/localisation/script_localization.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
-#include "game/online/i_server_time_provider.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/iap/i_time_limited_offer_persistence.h"
 #include "game/shop/wheels/common/lucky_wheel_records.h"
@@ -25,10 +24,9 @@ void LuckyWheelOfferModel::Setup() {
     GenericOfferModel::Setup();
     // The purchase counts for the event that runs; the next event offers it again.
     OnOwnPurchaseCompleted().Subscribe([this] { _wheel.SetOfferBought(Definition().Id()); }).AddTo(Disposer);
-    Merge(_wheelActive.AsUnit(), IapService.OnPurchaseCompleted().AsUnit(),
-          ServerTimeProvider.LastReceivedTime().AsUnit(),
+    // The wheel's own id, not the clock: it changes once the wheel has made the new event current.
+    Merge(_wheelActive.AsUnit(), IapService.OnPurchaseCompleted().AsUnit(), _wheel.CurrentId().AsUnit(),
           TimeLimitedOfferPersistence.GetStateProperty(Definition().Id()).AsUnit())
-        .DelayFrames(1)
         .Subscribe([this] { UpdateIsEnabled(); })
         .AddTo(Disposer);
     UpdateIsEnabled();

@@ -50,6 +50,7 @@ public:
     const LuckyWheelBaseThemeConfig& CurrentBaseTheme() const override { return CurrentTheme(); }
     const ReactiveProperty<bool>& ShowNotification() const override { return _showNotification; }
     int Id() const override { return _current ? _current->Id : -1; }
+    const ReactiveProperty<int>& CurrentId() const override { return _currentId; }
 
     ItemList Rewards() const override {
         ItemList rewards;
@@ -107,7 +108,10 @@ protected:
             .Subscribe([this] { _isUnlocked.Set(_progress.Normal().CurrentChapter().Value() >= UnlockChapter()); })
             .AddTo(_disposer);
         Merge(_serverTime.LastReceivedTime().AsUnit(), this->OnConfigOverride())
-            .Subscribe([this] { _isActive.Set(Evaluate()); })
+            .Subscribe([this] {
+                _isActive.Set(Evaluate());
+                _currentId.Set(Id());
+            })
             .AddTo(_disposer);
     }
 
@@ -169,6 +173,7 @@ protected:
     std::optional<TSettings> _current;
     ReactiveProperty<bool> _isUnlocked;
     ReactiveProperty<bool> _isActive;
+    ReactiveProperty<int> _currentId{-1};
     ReactiveProperty<bool> _showNotification;
 
 private:

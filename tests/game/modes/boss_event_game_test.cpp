@@ -2,6 +2,7 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
@@ -10,6 +11,9 @@
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace brackwold {
 namespace {
@@ -43,10 +47,17 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     ASSERT_FALSE(eventId.empty());
     EXPECT_FALSE(Current().GroupId.empty());
 
-    // The event wants a hero of the warriors' guild: play asks for one first. A run lasts the event's time.
-    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n autoplay 125 \n"
-         "until collectButton \n expect Boss Level \n expect New best \n tap collectButton \n"
+    // The event wants a hero of the warriors' guild: play asks for one first. A run lasts the event's time, and the
+    // fight ends on the step that reaches it.
+    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30");
+    auto lowest = std::make_shared<double>(1e9);
+    Resolve<IBossEventGameplayModel>()
+        .SecondsLeft()
+        .Subscribe([lowest](double seconds) { *lowest = std::min(*lowest, seconds); })
+        .AddTo(Resolve<IDisposer>());
+    Play("autoplay 125 \n until collectButton \n expect Boss Level \n expect New best \n tap collectButton \n"
          "until playButton 20 \n wait 8");
+    EXPECT_GT(*lowest, -1.0 / 60) << "the fight went on past the step that reached its time";
     const std::int64_t best = Current().BestScore;
     EXPECT_GT(best, 0);
     EXPECT_TRUE(Current().ScoreSynced);

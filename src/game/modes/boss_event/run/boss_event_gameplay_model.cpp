@@ -19,11 +19,11 @@ void BossEventGameplayModel::Initialize() {
             [duration](float runTime) { return static_cast<double>(duration) - static_cast<double>(runTime); }))
         .AddTo(_disposer);
 
-    // The wave completes with the run, which stops the clock: this happens once.
+    // The fight ends on the step that reaches its duration, not a frame later: the wave completes with the run, which
+    // stops the clock, so this happens once. The level's step is written for a run that completes inside it.
     _level.RunTime()
         .Filter([duration](float runTime) { return runTime >= duration; })
         .First()
-        .DelayFrames(1)
         .Subscribe([this](float) { EndFight(); })
         .AddTo(_disposer);
 

@@ -58,11 +58,12 @@ void RunicPortalPresenter::SetupAvailableOfferForPurchase(const std::vector<IGen
                                                           BubbleView& bubble, TransientDisposer& disposer) {
     const auto found = std::ranges::find_if(
         offers, [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
-    // The set-up starts over, a frame after the change, when the offer that it rests on comes or goes.
+    // The set-up starts over at once when the offer that it rests on comes or goes. Its successor may become available
+    // only after it has gone (its conditions hear of the same purchase later): then the set-up finds none, and waits
+    // for the first of them to come.
     const auto again = [this, &offers, &bubble, &disposer](const IGenericOfferModel& offer) {
         offer.AvailableForPurchase()
             .Changes()
-            .DelayFrames(1)
             .Subscribe([this, &offers, &bubble, &disposer] {
                 disposer.Clear();
                 SetupAvailableOfferForPurchase(offers, bubble, disposer);

@@ -22,16 +22,21 @@ bool IsTeaching(Harness& game, TutorialStepId step) {
     return game.Resolve<ITutorialModel>()[step].Active().Value();
 }
 
-/// The back button is off during a lesson, and some panels ignore it.
+/// The back button is off during a lesson, and some panels ignore it. A chest's or a portal's cards go on with a tap.
+/// Some panels do not close on a tap beside them, so their own button comes first.
 void CloseTopmostPanel(Harness& game) {
     const std::vector<TapTarget> targets = ListTapTargets(game.Resolve<CanvasSystem>());
-    const auto closes = [](const TapTarget& target) {
-        return target.Control->Name() == "closeButton" || target.Control->Name() == "raycastBlockerCloseButton";
-    };
-    if (const auto close = std::ranges::find_if(targets, closes); close != targets.end())
-        game.TapAt(close->ScreenPoint);
-    else
-        game.Press(Key::Escape);
+    for (const std::string_view name :
+         {"closeButton", "flipAllButton", "tapToContinueButton", "raycastBlockerCloseButton"}) {
+        const auto found = std::ranges::find_if(targets | std::views::reverse, [&](const TapTarget& target) {
+            return target.IsInteractable && target.Control->Name() == name;
+        });
+        if (found != (targets | std::views::reverse).end()) {
+            game.TapAt(found->ScreenPoint);
+            return;
+        }
+    }
+    game.Press(Key::Escape);
 }
 
 } // namespace
@@ -78,6 +83,8 @@ bool Career::BuySomething() {
         UnlockKnight();
         return true;
     }
+    if (FollowShopLessons())
+        return true;
     const bool canBuyTalent = talents.IsUnlocked().Value() && talents.CanBuy().Value();
     const bool canBuyLevel = roster.IsUnlocked().Value() && hero.CanUpgradeLevel().Value();
     if (canBuyLevel && (!canBuyTalent || hero.GetUpgradeCost(hero.Level().Value()).Coins < talents.Price()))
@@ -119,6 +126,31 @@ void Career::UnlockKnight() {
     for (const char* button : {"heroesButton", "Knight", "overview_panel/unlockButton", "hero_panel/unlockButton"})
         _game.Tap(button);
     _game.Wait(ShowSeconds);
+}
+
+bool Career::FollowShopLessons() {
+    struct Lesson {
+        TutorialStepId Step;
+        std::vector<const char*> Taps;
+    };
+    // Each ends at the tap that completes its lesson; the way back deals with what that opens, and with the popups
+    // that the end of a lesson lets through.
+    static const Lesson lessons[] = {
+        {TutorialStepId::ClaimChest, {"shopButton", "silverChest/currencyButton"}},
+        {TutorialStepId::EquipEquipment, {"equipmentButton", "tile0", "equipBtn"}},
+        {TutorialStepId::EnterPortal, {"heroesButton", "openPortalButton", "openOneButton"}},
+        {TutorialStepId::PromoteHero, {"heroesButton", "detailsButton", "rankTab", "upgradeButton"}},
+    };
+    const auto taught = std::ranges::find_if(lessons, [&](const Lesson& each) { return IsTeaching(_game, each.Step); });
+    if (taught == std::end(lessons))
+        return false;
+    for (const char* button : taught->Taps)
+        _game.Tap(button);
+    _game.Wait(ShowSeconds);
+    if (IsTeaching(_game, taught->Step))
+        throw PlaytestFailure(
+            fmt::format("Following the {} lesson did not end it:\n{}", EnumName(taught->Step), _game.Tree()));
+    return true;
 }
 
 void Career::ClaimQuests() {

@@ -25,6 +25,8 @@ private:
     void BuyTalent();
     void BuyHeroLevel();
     void UnlockKnight();
+    /// The chest, the gear, the portal and the promotion: each lesson masks the main screen until it is followed.
+    bool FollowShopLessons();
     void ClaimQuests();
     void ReturnToMainScreen();
 

@@ -208,6 +208,21 @@ TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {
     EXPECT_EQ(summary.BetterThan(), 100);
 }
 
+// A run's waves pay its experience as they end; a run left after that, as when its resume is declined, has its kills
+// on the event's board all the same, so that the medals they bought have a place to sum up.
+TEST_F(LeagueEventTest, ARunLeftAfterAWaveKeepsItsKillsOnTheBoard) {
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6 \n autoplay 60 \n restart 1h \n "
+         "tap abortButton \n wait 2");
+    ASSERT_GE(Experience(), 60);
+    const BestScore* best = Resolve<IProgressPersistence>().GetBestScores(GameMode::Dungeon).Find(EventId());
+    ASSERT_NE(best, nullptr);
+    EXPECT_GE(best->Score, 60);
+    Claimed(1);
+    NextWeek();
+    EXPECT_TRUE(Resolve<ITimeLimitedEventSummaryModel>().SummaryAvailable().Value());
+}
+
 TEST(LeagueEventFigures, TheBarSitsOnAQuarterAtEachThreshold) {
     const std::vector<std::int64_t> thresholds{100, 250, 450, 700};
     const std::pair<std::int64_t, float> cases[] = {{0, 0},      {50, 0.125f}, {100, 0.25f}, {101, 0.351f},

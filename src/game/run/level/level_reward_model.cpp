@@ -167,7 +167,8 @@ void LevelRewardModel::RewardDungeonWave(int waveIndex) {
     const auto fullRun = static_cast<float>(_scalableRewards.CoinRewardPerWave() * DungeonWavesWorth);
     AddCoins(waveIndex, ApplyCoinBonus(std::trunc(_level.CurrentWaveProgress().Value() * fullRun)));
 
-    // Event experience follows the best kill count of a run in this event.
+    // Event experience follows the best kill count of a run in this event. The count goes on the event's board with
+    // it, as a run left now, by declining its resume or when the event ends, never reaches its result.
     if (_level.CurrentChapter() != _dungeon->EventID())
         return;
     const std::int64_t held =
@@ -175,6 +176,7 @@ void LevelRewardModel::RewardDungeonWave(int waveIndex) {
         _currencies.GetCurrency(CurrencyType::EventXp).Value();
     if (_level.EnemiesDefeatedCount() > held)
         _currencies.AddCurrency(_level.EnemiesDefeatedCount() - held, CurrencyType::EventXp, false);
+    _progress.TrySetBestScoreForChapter(_dungeon->EventID(), GameMode::Dungeon, _level.EnemiesDefeatedCount());
 }
 
 } // namespace brackwold

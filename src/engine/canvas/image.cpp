@@ -83,8 +83,11 @@ void Image::DrawContent(DrawList& list, const Affine& transform) {
     const Rect shown = FilledPart(area.Intersection(LocalRect()), _fillAmount);
     if (_mode == ImageMode::Tiled)
         list.AddTiled(mirrored, *sprite, shown, paint, sprite->Size * _spriteScale, _tileOffset + area.Min - shown.Min);
-    else
-        list.AddSliced(mirrored, *sprite, area, paint, IsSliced() ? _spriteScale : 0, &shown);
+    else {
+        const float borderScale = IsSliced() ? _spriteScale : 0;
+        _drawn.Add(list, {mirrored, sprite, area, shown, paint, borderScale},
+                   [&] { list.AddSliced(mirrored, *sprite, area, paint, borderScale, &shown); });
+    }
 }
 
 bool Image::MaskChildren(DrawList& list, const Affine& transform) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/widget.h"
 #include "engine/render/paint.h"
+#include "engine/render/quad_cache.h"
 #include "engine/render/sprite_ref.h"
 
 #include <memory>
@@ -68,6 +69,18 @@ protected:
     float SpriteScale() const { return _spriteScale; }
 
 private:
+    /// What the quads of a stretched or sliced sprite follow.
+    struct Drawn {
+        Affine Transform;
+        const Sprite* Shape = nullptr;
+        Rect Area;
+        Rect Shown;
+        Paint Look;
+        float BorderScale = 0;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     bool IsSliced() const;
     Rect SpriteArea(const Sprite& sprite) const;
     Affine Mirrored(const Affine& transform) const;
@@ -90,6 +103,7 @@ private:
     bool _showMask = true;
     Paint _effects;
     std::shared_ptr<const Paint> _material;
+    QuadCache<Drawn> _drawn;
 
     COMPONENT(Image, _sprite, _mode, _spriteScale, _tileOffset, _fillMethod, _fillAmount, _flipX, _flipY, _grey,
               _additive, _mask, _showMask);

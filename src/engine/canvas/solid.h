@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "engine/render/quad_cache.h"
 
 namespace brackwold {
 
@@ -23,6 +24,17 @@ protected:
     bool BlocksByDefault() const override { return true; }
 
 private:
+    /// What the quads of a gradient follow. A round one takes hundreds.
+    struct Drawn {
+        Affine Transform;
+        Rect Area;
+        Color From;
+        Color To;
+        GradientKind Kind;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     void DrawGradient(DrawList& list, const Affine& transform, const Rect& area) const;
     /// For a point from (0, 0) at the bottom left to (1, 1).
     Color GradientAt(Vec2 fraction) const;
@@ -32,6 +44,7 @@ private:
     float _radius = 0;
     float _border = 0;
     Color _borderColor = Color::Black();
+    QuadCache<Drawn> _drawn;
 
     COMPONENT(Solid, _colorTo, _gradient, _radius, _border, _borderColor);
 };

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/quad_cache.h"
 #include "engine/render/rect_mapping.h"
 
 namespace brackwold {
@@ -221,6 +222,41 @@ void DrawList::AddCopy(const DrawList& source, const Paint& paint) {
                 return MeshPoint{vertex.Position, vertex.Uv, Unpack(vertex.Tint)};
             });
             AddQuad({}, quad[0].Slot == DrawVertex::NoTexture ? nullptr : batch.Textures[quad[0].Slot], corners, paint);
+        }
+    }
+}
+
+void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
+    recording.Quads.assign(_quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), _quads.end());
+    recording.Runs.clear();
+    // A page that did not fit the draw call's slots starts another call, so each quad reads its slot in its own.
+    auto batch = std::ranges::find_if(_batches, [&](const DrawBatch& each) {
+        return static_cast<std::size_t>(each.FirstQuad + each.QuadCount) > firstQuad;
+    });
+    for (std::size_t quad = firstQuad; quad < _quads.size(); ++quad) {
+        while (static_cast<std::size_t>(batch->FirstQuad + batch->QuadCount) <= quad)
+            ++batch;
+        const std::uint8_t slot = _quads[quad][0].Slot;
+        const Texture* page = slot == DrawVertex::NoTexture ? nullptr : batch->Textures[slot];
+        if (recording.Runs.empty() || recording.Runs.back().Page != page)
+            recording.Runs.push_back({page});
+        ++recording.Runs.back().QuadCount;
+    }
+}
+
+void DrawList::Replay(const QuadRecording& recording) {
+    // `Add` binds the texture of every quad, but binding the one just bound changes nothing. Only the first quad of a
+    // run can start another draw call, so each run keeps one slot.
+    auto from = recording.Quads.begin();
+    for (const QuadRecording::Run& run : recording.Runs) {
+        const std::uint8_t slot = Bind(run.Page);
+        const auto first = _quads.insert(_quads.end(), from, from + static_cast<std::ptrdiff_t>(run.QuadCount));
+        from += static_cast<std::ptrdiff_t>(run.QuadCount);
+        _batches.back().QuadCount += static_cast<int>(run.QuadCount);
+        if ((*first)[0].Slot != slot) {
+            for (DrawQuad& quad : std::span(first, _quads.end()))
+                for (DrawVertex& vertex : quad)
+                    vertex.Slot = slot;
         }
     }
 }

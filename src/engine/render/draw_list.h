@@ -11,6 +11,8 @@
 
 namespace brackwold {
 
+struct QuadRecording;
+
 /// A corner of a free-form quad or triangle. Its colour multiplies the paint's tint.
 struct MeshPoint {
     Vec2 Position;
@@ -84,6 +86,12 @@ public:
 
     /// The sprites of another list, where they stand there, with another paint.
     void AddCopy(const DrawList& source, const Paint& paint);
+
+    /// Keeps the quads added since the list held `firstQuad` of them. They must all have been added in one state.
+    void Record(std::size_t firstQuad, QuadRecording& recording) const;
+
+    /// Adds recorded quads as they were, in the current state, with their textures bound as `Add` would bind them.
+    void Replay(const QuadRecording& recording);
 
     Color Background() const { return _background; }
     std::span<const DrawQuad> Quads() const { return _quads; }

@@ -22,6 +22,8 @@ struct Paint {
     float Brightness = 1;
     /// Adds light to what lies below instead of covering it.
     bool Additive = false;
+
+    bool operator==(const Paint&) const = default;
 };
 
 /// Both at once: tints and brightness multiply, and of the other effects the stronger one holds.

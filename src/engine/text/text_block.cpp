@@ -40,9 +40,10 @@ void TextBlock::DrawText(DrawList& list, const Affine& transform, Color color) {
     if (_progress == Progress::Arranged) {
         _progress = Progress::Prepared;
         _painter.Prepare(_layout, _assets);
+        _drawn.Forget();
     }
     if (_progress == Progress::Prepared && color.A > 0)
-        _painter.Draw(list, transform, _layout, color, _edge);
+        _drawn.Add(list, {transform, color, _edge}, [&] { _painter.Draw(list, transform, _layout, color, _edge); });
 }
 
 void TextBlock::EnsureMeasured() const {

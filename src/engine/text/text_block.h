@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
+#include "engine/render/quad_cache.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_painter.h"
 
@@ -55,6 +56,15 @@ protected:
 private:
     enum class Progress { Stale, Measured, Arranged, Prepared };
 
+    /// What the quads of a prepared text follow.
+    struct Drawn {
+        Affine Transform;
+        Color Tint;
+        TextEdge Edge;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     template <class T>
     void SetStyleField(T& field, const T& value) {
         if (field == value)
@@ -73,6 +83,7 @@ private:
     TextStyle _style;
     TextEdge _edge;
     TextPainter _painter;
+    QuadCache<Drawn> _drawn;
     mutable TextLayout _layout;
     mutable Rect _box;
     mutable Vec2 _alignment;

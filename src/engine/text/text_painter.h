@@ -24,6 +24,8 @@ struct TextEdge {
     /// How far below the text its shadow lies.
     float Shadow = 0;
     Color Ink = Color::FromRgb(0x1d1530);
+
+    bool operator==(const TextEdge&) const = default;
 };
 
 /// Turns an arranged text into quads. All shadows and outlines are drawn before any face, so that a thick outline

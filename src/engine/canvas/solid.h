@@ -25,14 +25,14 @@ protected:
 
 private:
     /// What the quads of a gradient follow. A round one takes hundreds.
-    struct Drawn {
+    struct DrawnGradient {
         Affine Transform;
         Rect Area;
         Color From;
         Color To;
         GradientKind Kind;
 
-        bool operator==(const Drawn&) const = default;
+        bool operator==(const DrawnGradient&) const = default;
     };
 
     void DrawGradient(DrawList& list, const Affine& transform, const Rect& area) const;
@@ -44,7 +44,7 @@ private:
     float _radius = 0;
     float _border = 0;
     Color _borderColor = Color::Black();
-    QuadCache<Drawn> _drawn;
+    QuadCache<DrawnGradient> _drawnGradient;
 
     COMPONENT(Solid, _colorTo, _gradient, _radius, _border, _borderColor);
 };

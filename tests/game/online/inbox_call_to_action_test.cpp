@@ -78,6 +78,8 @@ TEST_F(InboxCallToActionTest, EachCallToActionOpensThePlaceItNamesWhileItsEventR
         // The lucky draw has no schedule on the test clock: its button closes the inbox and opens nothing.
         {5, {}, "genericCta/button", ""},
         {6, {}, "bossEventCtaIcon", "BossEventPanelView"},
+        // The button under an island does what a tap on the island does.
+        {6, {}, "genericCta/islandButton", "BossEventPanelView"},
         {7, {}, "arenaEventCtaIcon", "ArenaTowerPanelView"},
         {8, adventure, "adventureEventCtaIcon", "AdventurePanelView"},
         {20, {}, "bigButton", "LuckyWheelMegaPanelView"},
@@ -89,8 +91,9 @@ TEST_F(InboxCallToActionTest, EachCallToActionOpensThePlaceItNamesWhileItsEventR
         {26, {}, "dungeonEventCtaIcon", "DungeonEventPanelView"},
         {10, {}, "genericCta/storeButton", "StorePagePanelView"},
     };
+    int posted = 0;
     for (const Case& c : cases) {
-        const std::string header = "Go there " + std::to_string(c.Cta);
+        const std::string header = "Go there " + std::to_string(++posted);
         Post(header, c.Cta, c.Data);
         Play("wait 1 \n tap inboxButton \n tap " + header + " \n until genericCta \n tap " + c.Tap + " \n wait 2");
         EXPECT_EQ(OpenPanels(), c.Opens) << c.Cta;

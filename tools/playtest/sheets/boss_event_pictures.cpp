@@ -141,8 +141,11 @@ void OpenOffer(Harness& game) {
     RunScript(game, "tap offerBubble \n until buyOfferButton \n wait 1");
 }
 
-void OpenLeagues(Harness& game) {
-    OpenOrdinary(game);
+void OpenLeagues(Harness& game, int league) {
+    SignIn(game);
+    game.Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(league);
+    OpenPanel<BossEventPanelView>(game);
+    game.Wait(2);
     RunScript(game, "tap leagueBubble \n wait 1");
 }
 
@@ -179,7 +182,9 @@ const Registered<PanelPicture> Leaderboard100({"boss_event/leaderboard_100",
 const Registered<PanelPicture> LeaderboardTooSmall({"boss_event/leaderboard_too_small", OpenBoardTooSmall});
 const Registered<PanelPicture> LeaderboardTopLeague({"boss_event/leaderboard_top_league", OpenBoardTopLeague});
 const Registered<PanelPicture> Offer({"boss_event/offer", OpenOffer});
-const Registered<PanelPicture> Leagues({"boss_event/leagues", OpenLeagues});
+const Registered<PanelPicture> Leagues({"boss_event/leagues", [](Harness& game) { OpenLeagues(game, 1); }});
+const Registered<PanelPicture> LeaguesClimbed({"boss_event/leagues_climbed",
+                                               [](Harness& game) { OpenLeagues(game, 3); }});
 const Registered<PanelPicture> Promoted({"boss_event/result_promoted",
                                          [](Harness& game) { OpenResult(game, 2, 2, 150); }});
 const Registered<PanelPicture> Demoted({"boss_event/result_demoted",

@@ -66,19 +66,23 @@ private:
     std::string _eventId;
 };
 
-/// One league of the overview, with the best reward that it pays.
+/// One league of the overview, with the best reward that it pays. Each row puts a stop on the panel's bar beside it,
+/// so that the bar reads as the way up through the leagues even where it is not yet filled; the player's league
+/// lights its stop.
 class BossEventLeagueInfoItemView final : public Component {
 public:
     Label* League = nullptr;
     Label* MaxRewards = nullptr;
     Node* CurrentLeague = nullptr;
+    Node* CurrentStop = nullptr;
 
-    COMPONENT(BossEventLeagueInfoItemView, League, MaxRewards, CurrentLeague);
+    COMPONENT(BossEventLeagueInfoItemView, League, MaxRewards, CurrentLeague, CurrentStop);
 
     void SetLeague(int league, const std::string& name, bool isCurrent, const std::string& rewards) {
         League->SetText(std::to_string(league) + " - " + name);
         MaxRewards->SetText(rewards);
         CurrentLeague->SetActive(isCurrent);
+        CurrentStop->SetActive(isCurrent);
     }
 };
 

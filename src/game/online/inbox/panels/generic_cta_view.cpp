@@ -17,6 +17,8 @@ void GenericCtaView::SetIconForCta(CtaType cta) {
     StoreButton->SetVisible(cta == CtaType::BrkAppStorePage);
     SmallImage->SetActive(false);
     IslandsGroup->SetActive(false);
+    // Only an island that can be opened gets its button (the message panel wires both).
+    IslandButton->SetVisible(false);
     BigIconGroup->SetActive(false);
     Button->SetVisible(false);
     switch (cta) {

@@ -14,7 +14,8 @@ class IPanelManagementService;
 class IPlatformProvider;
 
 /// The call to action of an inbox message: a small button with an icon, the store button, a big picture button, or
-/// the island of a timed mode as the main screen's carousel shows it.
+/// the island of a timed mode as the main screen's carousel shows it, over a button that does what a tap on the island
+/// does.
 class GenericCtaView final : public Component {
 public:
     ReactiveButton* Button = nullptr;
@@ -25,6 +26,7 @@ public:
     ReactiveButton* BigButton = nullptr;
     Image* BigImage = nullptr;
     Node* IslandsGroup = nullptr;
+    ReactiveButton* IslandButton = nullptr;
     IEventIsland* BossEventCtaIcon = nullptr;
     IEventIsland* AdventureEventCtaIcon = nullptr;
     IEventIsland* ArenaEventCtaIcon = nullptr;
@@ -42,7 +44,7 @@ public:
     void SetIconForCta(const SpriteRef& sprite, bool big);
 
     COMPONENT(GenericCtaView, Button, SmallImage, StoreButton, StoreImage, BigIconGroup, BigButton, BigImage,
-              IslandsGroup, BossEventCtaIcon, AdventureEventCtaIcon, ArenaEventCtaIcon, GuildEventCtaIcon,
+              IslandsGroup, IslandButton, BossEventCtaIcon, AdventureEventCtaIcon, ArenaEventCtaIcon, GuildEventCtaIcon,
               DungeonEventCtaIcon, LuckyDrawIcon, AppStoreIcon, PlayStoreIcon);
 
 private:

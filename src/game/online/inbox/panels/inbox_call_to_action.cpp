@@ -1,4 +1,5 @@
 #include "base/inject/container.h"
+#include "base/reactive/combine.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_mode_config.h"
 #include "game/modes/adventure/adventure_settings.h"
@@ -219,8 +220,9 @@ void InboxMessagePanelPresenter::LabelIsland(IEventIsland& island, GameMode mode
 
 void InboxMessagePanelPresenter::WireIsland(IEventIsland& island, EventId event, std::function<void()> open) {
     island.SetCurrentState(EventIslandStates::Open);
-    island.Button()
-        .OnButtonClicked()
+    ReactiveButton& button = *View().GenericCta->IslandButton;
+    button.SetVisible(true);
+    Merge(island.Button().OnButtonClicked(), button.OnButtonClicked())
         .Filter([this, event](Unit) { return IsEventActive(event); })
         .Subscribe([this, open = std::move(open)] {
             Panels().CloseAllPanels();

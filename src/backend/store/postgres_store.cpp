@@ -42,10 +42,15 @@ constexpr std::int64_t ChangesKept = 10000;
 constexpr int SendBufferBytes = 2 * 1024 * 1024;
 /// The feed is trimmed by each connection after this many transactions that added to it, not after every one.
 constexpr int TrimEvery = 64;
-/// Adds a change to the feed and announces it, in one round trip. The row keeps its transaction's id, by which a reader
-/// finds the changes of transactions that took their numbers before it read and committed after (see Changes).
-constexpr const char* AddChange = "WITH added AS (INSERT INTO changes(what) VALUES($1) RETURNING seq) "
-                                  "SELECT pg_notify($2, $3) FROM added";
+/// Adds a change to the feed. The row keeps its transaction's id, by which a reader finds the changes of transactions
+/// that took their numbers before it read and committed after (see Changes).
+constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
+/// Announces a change once it is committed. A transaction that notifies holds one lock of the whole database from
+/// its notice to the end of its commit, flush included; every writer's commit would wait for the one before it. So
+/// the changes are announced after COMMIT, in a transaction of their own, sent in the same pipeline: it writes no
+/// log that must be flushed, and it runs only if the commit succeeded. A node that misses it (this one ends between
+/// the two) still finds the change at its next timed read of the feed.
+constexpr const char* Announce = "SELECT pg_notify($1, $2)";
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
 /// numbers; with the oldest transaction still open now, below which every transaction has ended.
 constexpr const char* ReadChanges =
@@ -120,9 +125,11 @@ public:
         Execute("BEGIN");
     }
 
-    /// Ends the transaction with COMMIT or ROLLBACK, once the database has answered everything sent before it.
+    /// Ends the transaction with COMMIT or ROLLBACK (or what was sent already, for none), once the database has
+    /// answered everything sent before it.
     void EndPipeline(const char* sql) {
-        Execute(sql);
+        if (sql)
+            Execute(sql);
         struct Leave {
             PGconn* Db;
             ~Leave() { PQexitPipelineMode(Db); }
@@ -330,6 +337,14 @@ public:
               collection, id, json, rank, label);
     }
 
+    void AddDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                     std::string_view label) override {
+        RequireWrites();
+        Defer("INSERT INTO documents(collection, id, json, rank, label) VALUES($1, $2, $3, $4, $5) "
+              "ON CONFLICT(collection, id) DO NOTHING",
+              collection, id, json, rank, label);
+    }
+
     void RemoveDocument(std::string_view collection, std::string_view id) override {
         RequireWrites();
         Defer("DELETE FROM documents WHERE collection = $1 AND id = $2", collection, id);
@@ -448,11 +463,21 @@ public:
 
     void Changed(std::string_view what) override {
         RequireWrites();
-        _changed = true;
-        Defer(AddChange, what, ChangeChannel, what.substr(0, 7000));
+        Defer(AddChange, what);
+        _announced.emplace_back(what.substr(0, 7000));
     }
 
-    bool TakeChanged() { return std::exchange(_changed, false); }
+    const std::vector<std::string>& Announcements() const { return _announced; }
+    /// Forgets the changes of a transaction that is abandoned.
+    void ForgetChanges() { _announced.clear(); }
+
+    /// Commits, then announces the changes of the transaction.
+    void Commit() {
+        Execute("COMMIT");
+        for (const std::string& what : std::exchange(_announced, {}))
+            Send(Announce, ChangeChannel, what);
+        EndPipeline(nullptr);
+    }
 
     /// Whether the transaction under way may write.
     bool Writes = false;
@@ -507,7 +532,8 @@ private:
     std::map<const char*, std::string> _prepared;
     /// The answers that the pipeline owes, in order: for a preparation its statement, else null.
     std::vector<const char*> _owed;
-    bool _changed = false;
+    /// What the transaction changed, for the announcements after its commit.
+    std::vector<std::string> _announced;
     std::int64_t _changingTransactions = 0;
 };
 
@@ -615,17 +641,17 @@ void PostgresStore::Run(const Work& work, bool writes) {
         try {
             connection.BeginPipeline();
             work(connection);
-            if (connection.TakeChanged())
+            if (!connection.Announcements().empty())
                 connection.TrimChanges();
-            connection.EndPipeline("COMMIT");
+            connection.Commit();
             return;
         } catch (const RetryableError&) {
-            connection.TakeChanged();
+            connection.ForgetChanges();
             connection.Abandon();
             if (attempt == 3)
                 throw;
         } catch (...) {
-            connection.TakeChanged();
+            connection.ForgetChanges();
             try {
                 connection.Abandon();
             } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure that led here is the one told

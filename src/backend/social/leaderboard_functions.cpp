@@ -142,14 +142,14 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             transaction.PutDocument(rows, context.UserId, JsonText(updated), best, "");
             if (row)
                 continue;
-            if (!transaction.Document(Boards(environment), board)) {
-                const Json about = {{"season", entry->GameMode == 1 ? std::string() : season},
-                                    {"mode", entry->GameMode},
-                                    {"chapter", entry->Chapter},
-                                    {"createdAt", now}};
-                transaction.PutDocument(Boards(environment), board, JsonText(about), now,
-                                        entry->GameMode == 1 ? "event" : season);
-            }
+            // The board's first player makes its document. Looked up in the transaction, it would be held to the
+            // commit, and every first score on the board would wait for the one before.
+            const Json about = {{"season", entry->GameMode == 1 ? std::string() : season},
+                                {"mode", entry->GameMode},
+                                {"chapter", entry->Chapter},
+                                {"createdAt", now}};
+            transaction.AddDocument(Boards(environment), board, JsonText(about), now,
+                                    entry->GameMode == 1 ? "event" : season);
             (*index)["boards"].push_back(board);
             indexChanged = true;
         }

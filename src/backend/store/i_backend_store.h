@@ -57,6 +57,10 @@ public:
     virtual std::optional<std::string> Document(std::string_view collection, std::string_view id) = 0;
     virtual void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
                              std::string_view label) = 0;
+    /// Puts the document unless one is there already, which it neither changes nor waits for: a document that many
+    /// writers make once, and none of them changes.
+    virtual void AddDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                             std::string_view label) = 0;
     virtual void RemoveDocument(std::string_view collection, std::string_view id) = 0;
     /// Those ranked above `above` (all, without it), in rising rank and then id; the last `limit` of them (0: all).
     virtual std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,

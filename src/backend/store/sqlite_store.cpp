@@ -160,6 +160,18 @@ public:
         return OneText(Prepare("SELECT json FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id));
     }
 
+    void AddDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
+                     std::string_view label) override {
+        Prepare("INSERT INTO documents(collection, id, json, rank, label) VALUES(?, ?, ?, ?, ?) "
+                "ON CONFLICT(collection, id) DO NOTHING")
+            .Bind(collection)
+            .Bind(id)
+            .Bind(json)
+            .Bind(rank)
+            .Bind(label)
+            .Step();
+    }
+
     void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
                      std::string_view label) override {
         Prepare("INSERT INTO documents(collection, id, json, rank, label) VALUES(?, ?, ?, ?, ?) "

@@ -122,4 +122,39 @@ std::string JsonText(const Json& json, bool indented) {
     return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
+void AppendJsonString(std::string& json, std::string_view text) {
+    // Plain ASCII, the usual case, is escaped here; a text with other bytes goes through the tree's writer, which
+    // checks their UTF-8 and replaces what is not.
+    static constexpr char Hex[] = "0123456789abcdef";
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        json += JsonText(Json(std::string(text)));
+        return;
+    }
+    json.reserve(json.size() + text.size() + 2);
+    json += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        json.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': json += "\\\""; break;
+        case '\\': json += "\\\\"; break;
+        case '\b': json += "\\b"; break;
+        case '\f': json += "\\f"; break;
+        case '\n': json += "\\n"; break;
+        case '\r': json += "\\r"; break;
+        case '\t': json += "\\t"; break;
+        default:
+            json += "\\u00";
+            json += Hex[c >> 4];
+            json += Hex[c & 0xF];
+        }
+    }
+    json.append(text.data() + plain, text.size() - plain);
+    json += '"';
+}
+
 } // namespace brackwold

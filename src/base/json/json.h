@@ -23,6 +23,8 @@ Json ParseJson(std::string_view text, std::string_view source = {}, DuplicateKey
 
 /// Bytes that are not UTF-8 are written as the replacement character.
 std::string JsonText(const Json& json, bool indented = false);
+/// Appends a text as the JSON string that JsonText writes for it.
+void AppendJsonString(std::string& json, std::string_view text);
 
 Json WriteValue(const ValueType& type, const void* value, JsonFormat format);
 

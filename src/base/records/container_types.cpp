@@ -4,6 +4,8 @@
 #include "base/records/json_reader.h"
 #include "base/text/strings.h"
 
+#include <utility>
+
 namespace brackwold {
 
 void NullableType::Read(void* value, const Json& json, JsonReader& reader) const {
@@ -16,6 +18,18 @@ void NullableType::Read(void* value, const Json& json, JsonReader& reader) const
 Json NullableType::Write(const void* value, JsonFormat format) const {
     const void* inner = Get(value);
     return inner ? Inner().Write(inner, format) : Json();
+}
+
+void NullableType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    if (const void* inner = Get(value))
+        Inner().WriteText(inner, format, text);
+    else
+        text += "null";
+}
+
+bool NullableType::IsNull(const void* value, JsonFormat format) const {
+    const void* inner = Get(value);
+    return !inner || Inner().IsNull(inner, format);
 }
 
 void NullableType::Parse(void* value, std::string_view text) const {
@@ -40,6 +54,16 @@ Json ConvertedType::Write(const void* value, JsonFormat format) const {
     return json;
 }
 
+void ConvertedType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    Store(value, [&](const void* stored) { Inner().WriteText(stored, format, text); });
+}
+
+bool ConvertedType::IsNull(const void* value, JsonFormat format) const {
+    bool isNull = false;
+    Store(value, [&](const void* stored) { isNull = Inner().IsNull(stored, format); });
+    return isNull;
+}
+
 void ConvertedType::Parse(void* value, std::string_view text) const {
     Load(value, [&](void* stored) { Inner().Parse(stored, text); });
 }
@@ -55,6 +79,17 @@ Json ListType::Write(const void* value, JsonFormat format) const {
     Json list = Json::array();
     ForEach(value, [&](const void* element) { list.push_back(Inner().Write(element, format)); });
     return list;
+}
+
+void ListType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    text += '[';
+    bool first = true;
+    ForEach(value, [&](const void* element) {
+        if (!std::exchange(first, false))
+            text += ',';
+        Inner().WriteText(element, format, text);
+    });
+    text += ']';
 }
 
 void ListType::Parse(void* value, std::string_view text) const {
@@ -99,6 +134,20 @@ Json MapType::Write(const void* value, JsonFormat format) const {
         object.emplace_back(name.is_string() ? name.get<std::string>() : JsonText(name), Inner().Write(mapped, format));
     });
     return object;
+}
+
+void MapType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    text += '{';
+    bool first = true;
+    ForEach(value, [&](const void* key, const void* mapped) {
+        if (!std::exchange(first, false))
+            text += ',';
+        const Json name = _key().Write(key, {.EnumsAsNames = true});
+        AppendJsonString(text, name.is_string() ? name.get_ref<const std::string&>() : JsonText(name));
+        text += ':';
+        Inner().WriteText(mapped, format, text);
+    });
+    text += '}';
 }
 
 void MapType::Parse(void* value, std::string_view text) const {

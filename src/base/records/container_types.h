@@ -21,6 +21,8 @@ class NullableType : public WrapperType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override;
     Json Write(const void* value, JsonFormat format) const override;
+    void WriteText(const void* value, JsonFormat format, std::string& text) const override;
+    bool IsNull(const void* value, JsonFormat format) const override;
     void Parse(void* value, std::string_view text) const override;
     bool IsCompound() const override { return Inner().IsCompound(); }
 
@@ -38,6 +40,8 @@ class ConvertedType : public WrapperType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override;
     Json Write(const void* value, JsonFormat format) const override;
+    void WriteText(const void* value, JsonFormat format, std::string& text) const override;
+    bool IsNull(const void* value, JsonFormat format) const override;
     void Parse(void* value, std::string_view text) const override;
     bool IsCompound() const override { return Inner().IsCompound(); }
 
@@ -54,6 +58,8 @@ class ListType : public WrapperType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override;
     Json Write(const void* value, JsonFormat format) const override;
+    void WriteText(const void* value, JsonFormat format, std::string& text) const override;
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override;
     bool IsCompound() const override { return true; }
 
@@ -72,6 +78,8 @@ class MapType : public WrapperType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override;
     Json Write(const void* value, JsonFormat format) const override;
+    void WriteText(const void* value, JsonFormat format, std::string& text) const override;
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override;
 
 protected:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace brackwold {
 namespace {
@@ -16,12 +17,21 @@ std::string_view FieldName(std::string_view argument) {
     return name.starts_with('_') ? name.substr(1) : name;
 }
 
+/// The names of a declaration's fields, and their keys in camel case.
+struct CachedNames {
+    std::vector<std::string_view> Names;
+    std::vector<std::string> CamelCase;
+};
+
 /// A declaration is a literal, so its address identifies it.
-const std::vector<std::string_view>& CachedFieldNames(const char* declaration) {
-    thread_local std::unordered_map<const char*, std::vector<std::string_view>> cache;
+const CachedNames& CachedFieldNames(const char* declaration) {
+    thread_local std::unordered_map<const char*, CachedNames> cache;
     const auto [entry, isNew] = cache.try_emplace(declaration);
-    if (isNew)
-        entry->second = FieldNames(declaration);
+    if (isNew) {
+        entry->second.Names = FieldNames(declaration);
+        for (const std::string_view name : entry->second.Names)
+            entry->second.CamelCase.push_back(ToLowerCamelCase(name));
+    }
     return entry->second;
 }
 
@@ -46,11 +56,14 @@ class RecordType::Fields {
 public:
     Fields(const RecordType& type, void* value) {
         type.VisitGroups(value, [this](const FieldGroup& group) {
-            const std::vector<std::string_view>& names = CachedFieldNames(group.Declaration);
+            const CachedNames& names = CachedFieldNames(group.Declaration);
             _typeName = group.TypeName;
-            _fields.reserve(_fields.size() + names.size());
+            _fields.reserve(_fields.size() + names.Names.size());
             for (std::size_t index = 0; const BoundField& field : group.Fields) {
-                _fields.push_back({field, field.Options.Key ? field.Options.Key : names[index]});
+                if (field.Options.Key)
+                    _fields.push_back({field, field.Options.Key, field.Options.Key});
+                else
+                    _fields.push_back({field, names.Names[index], names.CamelCase[index]});
                 ++index;
             }
         });
@@ -75,10 +88,26 @@ public:
             Json member = field.Type().Write(field.Value, fieldFormat);
             if (member.is_null() && (format.OmitNulls || field.Options.OmitIfNull))
                 continue;
-            const bool lowered = format.CamelCase && !field.Options.Key;
-            object.emplace_back(lowered ? ToLowerCamelCase(field.Key) : std::string(field.Key), std::move(member));
+            object.emplace_back(format.CamelCase ? field.CamelKey : field.Key, std::move(member));
         }
         return object;
+    }
+
+    void WriteText(JsonFormat format, std::string& text) const {
+        text += '{';
+        bool first = true;
+        for (const Field& field : _fields) {
+            JsonFormat fieldFormat = format;
+            fieldFormat.EnumsAsNames |= field.Options.EnumsAsNames;
+            if ((format.OmitNulls || field.Options.OmitIfNull) && field.Type().IsNull(field.Value, fieldFormat))
+                continue;
+            if (!std::exchange(first, false))
+                text += ',';
+            AppendJsonString(text, format.CamelCase ? field.CamelKey : field.Key);
+            text += ':';
+            field.Type().WriteText(field.Value, fieldFormat, text);
+        }
+        text += '}';
     }
 
     void Parse(std::string_view text) {
@@ -94,6 +123,8 @@ public:
 private:
     struct Field : BoundField {
         std::string_view Key;
+        /// The key as a format in camel case writes it: a key given in the options as it is.
+        std::string_view CamelKey;
         bool WasRead = false;
     };
 
@@ -146,6 +177,10 @@ void RecordType::Read(void* value, const Json& json, JsonReader& reader) const {
 Json RecordType::Write(const void* value, JsonFormat format) const {
     // A record has one field list for both directions, and writing only looks through it.
     return Fields(*this, const_cast<void*>(value)).Write(format);
+}
+
+void RecordType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    Fields(*this, const_cast<void*>(value)).WriteText(format, text);
 }
 
 void RecordType::Parse(void* value, std::string_view text) const {

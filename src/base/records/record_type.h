@@ -31,6 +31,8 @@ class RecordType : public ValueType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override;
     Json Write(const void* value, JsonFormat format) const override;
+    void WriteText(const void* value, JsonFormat format, std::string& text) const override;
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override;
     bool IsCompound() const override { return true; }
 

@@ -6,6 +6,8 @@
 #include "base/records/json_reader.h"
 #include "base/text/strings.h"
 
+#include <array>
+#include <charconv>
 #include <concepts>
 #include <cstring>
 #include <limits>
@@ -46,6 +48,10 @@ public:
         *static_cast<bool*>(value) = json.get<bool>();
     }
     Json Write(const void* value, JsonFormat) const override { return *static_cast<const bool*>(value); }
+    void WriteText(const void* value, JsonFormat, std::string& text) const override {
+        text += *static_cast<const bool*>(value) ? "true" : "false";
+    }
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override {
         if (text != "true" && text != "false")
             ThrowExpectedText("true or false", text);
@@ -65,6 +71,15 @@ public:
         *static_cast<T*>(value) = *number;
     }
     Json Write(const void* value, JsonFormat) const override { return *static_cast<const T*>(value); }
+    void WriteText(const void* value, JsonFormat, std::string& text) const override {
+        using Wide = std::conditional_t<std::is_signed_v<T>, long long, unsigned long long>;
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       static_cast<Wide>(*static_cast<const T*>(value)))
+                             .ptr;
+        text.append(digits.data(), end);
+    }
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override {
         const std::optional<T> number = ParseInteger<T>(Trim(text));
         if (!number)
@@ -96,6 +111,7 @@ public:
         // Going through the shortest digits writes the float 0.1 as 0.1 and not as 0.10000000149011612.
         return *ParseDouble(fmt::to_string(number));
     }
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override {
         const std::optional<double> number = ParseDouble(Trim(text));
         if (!number)
@@ -115,6 +131,10 @@ public:
             ThrowExpected("a text", json);
     }
     Json Write(const void* value, JsonFormat) const override { return *static_cast<const std::string*>(value); }
+    void WriteText(const void* value, JsonFormat, std::string& text) const override {
+        AppendJsonString(text, *static_cast<const std::string*>(value));
+    }
+    bool IsNull(const void*, JsonFormat) const override { return false; }
     void Parse(void* value, std::string_view text) const override { *static_cast<std::string*>(value) = text; }
 };
 
@@ -128,6 +148,20 @@ public:
             return held.Get();
         else
             return held;
+    }
+    void WriteText(const void* value, JsonFormat, std::string& text) const override {
+        const T& held = *static_cast<const T*>(value);
+        if constexpr (std::same_as<T, RawJson>)
+            text += JsonText(held.Get());
+        else
+            text += JsonText(held);
+    }
+    bool IsNull(const void* value, JsonFormat) const override {
+        const T& held = *static_cast<const T*>(value);
+        if constexpr (std::same_as<T, RawJson>)
+            return held.Get().is_null();
+        else
+            return held.is_null();
     }
     void Parse(void* value, std::string_view text) const override { *static_cast<T*>(value) = T(ParseJson(text)); }
 };
@@ -180,6 +214,15 @@ Json EnumType::Write(const void* value, JsonFormat format) const {
     int number = 0;
     std::memcpy(&number, value, sizeof number);
     return format.EnumsAsNames ? Json(_info.TextOf(number)) : Json(number);
+}
+
+void EnumType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    int number = 0;
+    std::memcpy(&number, value, sizeof number);
+    if (format.EnumsAsNames)
+        AppendJsonString(text, _info.TextOf(number));
+    else
+        text += std::to_string(number);
 }
 
 void EnumType::Parse(void* value, std::string_view text) const {

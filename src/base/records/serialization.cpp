@@ -24,7 +24,19 @@ Json WriteValue(const ValueType& type, const void* value, JsonFormat format) {
 }
 
 std::string SerializeValue(const ValueType& type, const void* value, JsonFormat format) {
-    return JsonText(type.Write(value, format), format.Indented);
+    if (format.Indented)
+        return JsonText(type.Write(value, format), true);
+    std::string text;
+    type.WriteText(value, format, text);
+    return text;
+}
+
+void ValueType::WriteText(const void* value, JsonFormat format, std::string& text) const {
+    text += JsonText(Write(value, format));
+}
+
+bool ValueType::IsNull(const void* value, JsonFormat format) const {
+    return Write(value, format).is_null();
 }
 
 } // namespace brackwold

@@ -4,6 +4,7 @@
 #include "base/records/json_format.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace brackwold {
@@ -16,6 +17,11 @@ class ValueType {
 public:
     virtual void Read(void* value, const Json& json, JsonReader& reader) const = 0;
     virtual Json Write(const void* value, JsonFormat format) const = 0;
+    /// Appends the text that JsonText gives for Write, unindented. The default goes through the tree; the common types
+    /// write their text directly, which takes a fraction of the time and of the allocations.
+    virtual void WriteText(const void* value, JsonFormat format, std::string& text) const;
+    /// Whether Write gives null, for the records' fields that are left out then.
+    virtual bool IsNull(const void* value, JsonFormat format) const;
 
     /// Sets the value from plain text such as an XML attribute. Throws when the text does not fit.
     virtual void Parse(void* value, std::string_view text) const = 0;

@@ -1,4 +1,5 @@
 #include "base/collections/ordered_dictionary.h"
+#include "base/json/json.h"
 #include "base/json/raw_json.h"
 #include "base/math/color.h"
 #include "base/math/rect.h"
@@ -102,6 +103,21 @@ TEST(Serialization, ALenientFormatTakesWhatOtherVersionsWrote) {
 TEST(Serialization, TheWireLowersFieldsButNotGivenKeys) {
     EXPECT_EQ(Serialize(Worker{}, JsonFormat::Wire()), R"({"level":1,"held":-1,"name":"nobody","apprentices":[]})");
     EXPECT_EQ(Serialize(Ticket{}, JsonFormat::Wire()), R"({"Ticket_ID":"","xpBonus":0})");
+}
+
+TEST(Serialization, TextIsWrittenAsTheTreeWritesIt) {
+    // Records are written straight to text; the tree's writer is the reference for escapes, UTF-8 and left-out nulls.
+    Workshop workshop = ParseRecord<Workshop>(R"({"Stock":{"Axe":1},"Orders":{"3":null},"Signs":[null],"Extra":null})");
+    workshop.Master = std::make_unique<Worker>();
+    for (const std::string& name :
+         {std::string("plain"), std::string("quote\" back\\ slash/"), std::string("\b\f\n\r\t\x01\x1f\x7f"),
+          std::string("\0zero", 5), std::string("Åsa \xE2\x82\xAC"), std::string("cut \xE2\x82"), std::string("\xFF")})
+        workshop.Master->Apprentices.push_back({.Name = name});
+    for (const JsonFormat format : {JsonFormat::Savegame(), JsonFormat::Wire(),
+                                    JsonFormat{.CamelCase = true, .EnumsAsNames = true, .OmitNulls = true}}) {
+        EXPECT_EQ(Serialize(workshop, format), JsonText(ToJson(workshop, format)));
+        EXPECT_EQ(Serialize(Ticket{}, format), JsonText(ToJson(Ticket{}, format)));
+    }
 }
 
 TEST(Serialization, TuningMayWriteARecordAsARow) {

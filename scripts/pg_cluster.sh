@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # A private PostgreSQL cluster in a folder, for the store's tests, scripts/serve.sh and CI:
-#   scripts/pg_cluster.sh start FOLDER   starts it (made at first use) and prints its connection string, which
-#                                        FOLDER/connection keeps too; it is the same at every start
+#   scripts/pg_cluster.sh start FOLDER [server]   starts it (made at first use) and prints its connection string,
+#                                                 which FOLDER/connection keeps too; it is the same at every start
 #   scripts/pg_cluster.sh stop FOLDER
 # PostgreSQL refuses to run as root, so as root the cluster belongs to a system user of its own, made here if needed.
 # It listens only on a socket in FOLDER that its owner alone may open (and root), and trusts those connections. Being
 # the folder's own, the socket's number never meets another cluster's. A cloud save is most of a megabyte, so the
 # write-ahead log may grow to a few gigabytes between checkpoints rather than force one every few seconds.
+#
+# "server" readies it for a shared server's load (scripts/serve.sh), where a hundred saves a second write some 30 MB of
+# log a second:
+# - The log's files are made once, when the cluster is made, and reused after each checkpoint. Left to be made as the
+#   log reaches them, each new file is written and flushed while every commit waits, and on a disk shared with other
+#   work that flush can take half a second.
+# - Shared buffers hold the saves that are being rewritten, so that the database's own processes do not write pages
+#   out to find room, and the log's buffers hold a few seconds of log.
 set -euo pipefail
 
 command=${1:?"start or stop"}
 folder=$(realpath -m "${2:?"the cluster's folder"}")
+purpose=${3:-}
+settings="-c max_wal_size=4GB"
+if [[ $purpose == server ]]; then
+    settings+=" -c min_wal_size=2GB -c shared_buffers=1GB -c wal_buffers=64MB"
+fi
 bin=/usr/lib/postgresql/15/bin
 owner=brackwold-db
 
@@ -29,13 +42,25 @@ start)
         id "$owner" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$owner"
         chown "$owner" "$folder"
     fi
+    made=
     if [[ ! -f $folder/data/PG_VERSION ]]; then
         as_owner "$bin/initdb" -D "$folder/data" -U brackwold -A trust -E UTF8 --no-locale >"$folder/initdb.log"
+        made=yes
     fi
     if ! as_owner "$bin/pg_ctl" -D "$folder/data" status >/dev/null 2>&1; then
         as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-            -o "-p 5432 -k '$folder' -c listen_addresses='' -c unix_socket_permissions=0700 -c max_wal_size=4GB" start >/dev/null
+            -o "-p 5432 -k '$folder' -c listen_addresses='' -c unix_socket_permissions=0700 $settings" start >/dev/null
         echo "host='$folder' port=5432 user=brackwold dbname=postgres" >"$folder/connection"
+    fi
+    if [[ $made && $purpose == server ]]; then
+        # Fills 128 of the log's files, min_wal_size of them, which the checkpoints then keep for reuse.
+        as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
+CREATE TABLE log_files_made(x int);
+DO $$ BEGIN FOR i IN 1..128 LOOP INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;
+DROP TABLE log_files_made;
+CHECKPOINT;
+CHECKPOINT;
+SQL
     fi
     cat "$folder/connection"
     ;;

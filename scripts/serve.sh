@@ -33,7 +33,7 @@ case $command in
 start)
     [[ -x $server ]] || { echo "serve.sh: no $server; run ./play --build-only" >&2; exit 1; }
     stop_nodes
-    database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster")
+    database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster" server)
     if [[ ! -f $dir/server.json ]]; then
         printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s"}\n}\n' "$database" >"$dir/server.json"
     fi

@@ -70,8 +70,12 @@ TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
         t.PutDocument("guilds", "g1", "{}", 0, "Wolves");
         t.PutDocument("guilds", "g2", "{}", 0, "Wolfram");
         t.PutDocument("guilds", "g3", "{}", 0, "Bears");
+        t.AddDocument("guilds", "g3", R"({"second":1})", 0, "Bees");
+        t.AddDocument("guilds", "g4", "{}", 0, "Wolf");
     });
     store->Read([](IStoreTransaction& t) {
+        EXPECT_EQ(t.Document("guilds", "g3"), "{}") << "a document that is there is kept as it was";
+        EXPECT_EQ(t.DocumentsByLabel("guilds", "Bees", 10).size(), 0u);
         const auto last = t.DocumentsByRank("inbox", 15, 3);
         ASSERT_EQ(last.size(), 3u);
         EXPECT_EQ(last[0].Id, "m4");
@@ -79,8 +83,9 @@ TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
         EXPECT_EQ(last[2].Id, "m3") << "a rewritten document moves with its rank";
         EXPECT_EQ(t.DocumentsByRank("inbox", std::nullopt, 0).size(), 5u);
         const auto wolves = t.DocumentsByLabel("guilds", "Wol", 10);
-        ASSERT_EQ(wolves.size(), 2u);
-        EXPECT_EQ(wolves[0].Id, "g2");
+        ASSERT_EQ(wolves.size(), 3u);
+        EXPECT_EQ(wolves[0].Id, "g4");
+        EXPECT_EQ(wolves[1].Id, "g2");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <map>
 #include <thread>
@@ -241,11 +242,21 @@ public:
     /// Sends what the pipeline holds and reads every answer owed; returns the last one. The first failure is thrown
     /// once all have been read, and a preparation that failed (or was skipped after a failure) is forgotten.
     Result Collect() {
+        Sync();
+        return Read(std::exchange(_owed, {}));
+    }
+
+    /// Ends a part of the pipeline; its answers are read apart from those of what follows.
+    void Sync() {
         if (!PQpipelineSync(_db))
             throw StoreError(fmt::format("The backend store failed to send: {}", PQerrorMessage(_db)));
+    }
+
+    /// Reads the answers owed for one part of the pipeline, up to its sync, as Collect does.
+    Result Read(const std::vector<const char*>& owed) {
         Result last;
         Result failed;
-        for (const char* prepared : std::exchange(_owed, {})) {
+        for (const char* prepared : owed) {
             Result result(PQgetResult(_db));
             while (PGresult* rest = PQgetResult(_db)) // each statement's answer ends in a null
                 PQclear(rest);
@@ -471,12 +482,32 @@ public:
     /// Forgets the changes of a transaction that is abandoned.
     void ForgetChanges() { _announced.clear(); }
 
-    /// Commits, then announces the changes of the transaction.
+    /// Commits, then announces the changes of the transaction, in one round trip. Once the commit has succeeded the
+    /// write stands, whatever becomes of its announcements: their failure is not the write's.
     void Commit() {
         Execute("COMMIT");
+        if (_announced.empty())
+            return EndPipeline(nullptr);
+        struct Leave {
+            PGconn* Db;
+            ~Leave() { PQexitPipelineMode(Db); }
+        } leave{_db};
+        Sync();
+        const std::vector<const char*> committing = std::exchange(_owed, {});
         for (const std::string& what : std::exchange(_announced, {}))
             Send(Announce, ChangeChannel, what);
-        EndPipeline(nullptr);
+        std::exception_ptr failure;
+        try {
+            (void)Read(committing);
+        } catch (const StoreError&) {
+            failure = std::current_exception();
+        }
+        try {
+            (void)Collect();
+        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the change is in the feed, read at every poll
+        }
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     /// Whether the transaction under way may write.

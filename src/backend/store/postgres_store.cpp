@@ -48,9 +48,10 @@ constexpr int TrimEvery = 64;
 constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
 /// Announces a change once it is committed. A transaction that notifies holds one lock of the whole database from
 /// its notice to the end of its commit, flush included; every writer's commit would wait for the one before it. So
-/// the changes are announced after COMMIT, in a transaction of their own, sent in the same pipeline: it writes no
-/// log that must be flushed, and it runs only if the commit succeeded. A node that misses it (this one ends between
-/// the two) still finds the change at its next timed read of the feed.
+/// the changes are announced after COMMIT, in a transaction of their own sent in the same round trip, which writes no
+/// log that must be flushed. After a failed commit it only wakes the other nodes for nothing; a node that misses it
+/// (this one ends between the two, or the announcement fails) still finds the change at its next timed read of the
+/// feed.
 constexpr const char* Announce = "SELECT pg_notify($1, $2)";
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
 /// numbers; with the oldest transaction still open now, below which every transaction has ended.

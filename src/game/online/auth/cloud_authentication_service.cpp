@@ -1,6 +1,7 @@
 #include "game/online/auth/cloud_authentication_service.h"
 
 #include "base/reactive/combine.h"
+#include "base/tasks/waits.h"
 #include "game/app/app_config.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_network_connection_provider.h"
@@ -43,6 +44,8 @@ CloudAuthenticationService::CloudAuthenticationService() {
 void CloudAuthenticationService::Initialize() {
     if (!_app.LoginEnabled || !_cloud.IsInitialized())
         return;
+    if (ISignInClient* client = _cloud.SignIn())
+        client->SessionEnded().Subscribe([this] { RenewSignIn().Forget(); }).AddTo(_disposer);
     std::vector<Observable<bool>> ready;
     for (const auto& [type, authenticator] : _authenticators)
         ready.push_back(authenticator->IsInitialized());
@@ -218,6 +221,34 @@ Task<> CloudAuthenticationService::Unlink(AuthenticationType type) {
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "UnlinkAsync was canceled.", cancelled.what());
     }
+}
+
+Task<bool> CloudAuthenticationService::RenewSignIn() {
+    if (_renewing) {
+        co_await AwaitUntil([this] { return !_renewing; }, _disposer.Token());
+        co_return _isAuthenticated.Value();
+    }
+    // Signed out by the player, or never signed in: nothing to renew.
+    if (!_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+        co_return false;
+    // The client ends its user when the backend refuses its token; while it has one, the refused token was an older
+    // one, and the sign-in that replaced it holds.
+    if (UserIsNotNull())
+        co_return true;
+    _renewing = true;
+    _logger.LogRelease("The backend ended the sign-in; signing in again");
+    try {
+        co_await Login(AuthTypeForLogin());
+    } catch (...) {
+        _renewing = false;
+        throw;
+    }
+    _renewing = false;
+    // A failed sign-in leaves the client without a user: the features go to their signed-out state, and the next
+    // start tries again.
+    if (!UserIsNotNull())
+        _isAuthenticated.Set(false);
+    co_return _isAuthenticated.Value();
 }
 
 void CloudAuthenticationService::Logout() {

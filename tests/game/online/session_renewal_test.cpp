@@ -3,6 +3,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/cloud/device_credential.h"
+#include "game/online/cloud_save/i_cloud_save_service.h"
 #include "game/online/social/i_social_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -49,6 +50,23 @@ TEST_F(SessionRenewalTest, ACallThatMeetsTheEndIsSentAgainOnTheNewSignIn) {
     ASSERT_TRUE(call.Result().Success()) << call.Result().ErrorMessage;
     EXPECT_EQ(call.Result().Data.UserId, account);
     EXPECT_TRUE(Authentication().IsAuthenticated().Value());
+}
+
+TEST_F(SessionRenewalTest, ACloudSaveThatMeetsTheEndIsWrittenOnTheNewSignIn) {
+    ICloudSaveService& cloudSave = Resolve<ICloudSaveService>();
+    const auto updated = [&] {
+        Task<std::optional<CloudSaveMetadataDto>> read = cloudSave.RetrieveCloudSaveMetadata(CancellationToken());
+        WaitUntil([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        return read.Result() ? read.Result()->UpdatedUtc : DateTimeOffset();
+    };
+    const auto before = updated();
+    SignInElsewhere();
+    Task<bool> write = cloudSave.UpdateCloudSave();
+    WaitUntil([&] { return write.IsCompleted(); }, "the write");
+    // Refused, and nothing to report: the new sign-in saves again.
+    EXPECT_FALSE(write.Result());
+    Play("give Gems 500 \n wait 8");
+    EXPECT_GT(updated(), before);
 }
 
 TEST_F(SessionRenewalTest, AfterALogoutACallIsRefusedAndSignsNobodyIn) {

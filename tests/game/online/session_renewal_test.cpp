@@ -69,6 +69,17 @@ TEST_F(SessionRenewalTest, ACloudSaveThatMeetsTheEndIsWrittenOnTheNewSignIn) {
     EXPECT_GT(updated(), before);
 }
 
+TEST_F(SessionRenewalTest, ALogoutWhileTheGameSignsInAgainStands) {
+    SignInElsewhere();
+    // The listeners hear the end and the client lets its user go; the new sign-in is under way.
+    WaitUntil([this] { return !Resolve<ICloudSdkService>().SignIn()->CurrentUser(); }, "the end of the sign-in");
+    Authentication().Logout();
+    Wait(2);
+    EXPECT_FALSE(Authentication().IsAuthenticated().Value());
+    EXPECT_FALSE(Resolve<ICloudSdkService>().SignIn()->CurrentUser());
+    Play("tap settingsButton \n expect Cloud save: Disabled");
+}
+
 TEST_F(SessionRenewalTest, AfterALogoutACallIsRefusedAndSignsNobodyIn) {
     const std::string account = Authentication().UserId();
     Authentication().Logout();

@@ -1,5 +1,6 @@
 #include "game/online/auth/cloud_authentication_service.h"
 
+#include "base/lifetime/disposable.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
 #include "game/app/app_config.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace brackwold {
 namespace {
@@ -236,22 +238,35 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     if (UserIsNotNull())
         co_return true;
     _renewing = true;
+    const Finally done([this] { _renewing = false; });
     _logger.LogRelease("The backend ended the sign-in; signing in again");
-    try {
-        co_await Login(AuthTypeForLogin());
-    } catch (...) {
-        _renewing = false;
-        throw;
+    // The steps of Login for a client without a user: the provider's credential, then the sign-in.
+    const AuthenticationType type = AuthTypeForLogin();
+    IAuthenticator* authenticator = Find(type);
+    std::optional<CloudCredential> credential;
+    if (!authenticator)
+        _logger.Error("Authenticator for {} is not found", type);
+    else if (credential = co_await authenticator->GetCredential(); !credential)
+        _logger.Error("Credential is null for {}", type);
+    const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
+    // The player's logout wins over a sign-in that it overtook.
+    if (std::exchange(_logoutWhileRenewing, false)) {
+        if (signedIn)
+            Client().SignOut();
+        co_return false;
     }
-    _renewing = false;
-    // A failed sign-in leaves the client without a user: the features go to their signed-out state, and the next
-    // start tries again.
-    if (!UserIsNotNull())
+    if (!signedIn) {
+        // Told above; the features go to their signed-out state, and the next start tries again.
         _isAuthenticated.Set(false);
-    co_return _isAuthenticated.Value();
+        co_return false;
+    }
+    _model.SetState(type);
+    OnSignedIn();
+    co_return true;
 }
 
 void CloudAuthenticationService::Logout() {
+    _logoutWhileRenewing = _renewing;
     if (ISignInClient* client = _cloud.SignIn())
         client->SignOut();
     _isAuthenticated.Set(false);

@@ -80,6 +80,7 @@ private:
     ReactiveProperty<AuthenticationStateType> _state{AuthenticationStateType::Logged};
     std::optional<CloudUser> _user;
     bool _renewing = false;
+    bool _logoutWhileRenewing = false;
     OrderedDictionary<AuthenticationType, IAuthenticator*> _authenticators;
 };
 

@@ -39,6 +39,7 @@ constexpr const char* Root = "development/cloudSave/user1";
 class CloudSaveTest : public GameTest {
 protected:
     CloudSaveTest() {
+        _cloud.User = CloudUser{.UserId = "user1"};
         _scope->Replace<ICloudSdkService>(_cloud);
         _scope->Replace<IAuthenticationService>(_signedIn);
         _scope->BindInterfacesAsSingleTo<CloudSaveService, ICloudSaveService>();

@@ -2,6 +2,7 @@
 
 #include "base/inject/container.h"
 #include "base/json/json.h"
+#include "base/reactive/subject.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     CallableStatusCode WriteRefusal = CallableStatusCode::Unavailable;
     std::function<void()> WhileWriting = [] {};
     int Writes = 0;
+    Subject<Unit> Ended;
 
     bool IsInitialized() const override { return true; }
     IRealtimeDatabaseClient* Database() override { return this; }
@@ -55,6 +57,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     Task<CloudUser> Unlink(std::string) override { return CompletedTask(*User); }
     Task<std::optional<CloudUser>> Reload() override { return CompletedTask(User); }
     void SignOut() override { User.reset(); }
+    Observable<Unit> SessionEnded() const override { return Ended; }
 
     Json* Node(const std::string& path, bool create) {
         Json* node = &Tree;

@@ -137,6 +137,19 @@ TEST_F(InboxPanelTest, RewardsWaitingAreClaimedBeforeAMessageMayBeDeleted) {
     EXPECT_FALSE(IsShown("deleteButton"));
 }
 
+TEST_F(InboxPanelTest, SignedOutTheDevicesOwnMessagesStayAndTheBackendsGo) {
+    const std::string coins = ",\"items\":[{\"Id\":0,\"Amount\":5}]";
+    Play(Posted("personal", 0, "Personal gift", _now - 2000, coins) + "wait 1");
+    AddLocalCoins(_now - 4000);
+    Play("tap settingsButton \n tap logoutButton \n expect Cloud save: Disabled \n key back");
+    // Nothing that only the backend could open, and so no call without a sign-in.
+    Play("tap inboxButton \n until content \n wait 1");
+    EXPECT_THAT(Headlines(), testing::ElementsAre("Boss event rewards"));
+    Play("key back \n tap settingsButton \n tap Sign in with this device \n wait 1 \n key back \n tap inboxButton \n "
+         "until content \n wait 1");
+    EXPECT_THAT(Headlines(), testing::ElementsAre("Personal gift", "Boss event rewards"));
+}
+
 } // namespace
 
 } // namespace brackwold

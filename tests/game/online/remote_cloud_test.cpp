@@ -112,5 +112,29 @@ TEST_F(RemoteCloudTest, AListenerHearsOnLaterFramesAndEndsWhenDisposed) {
     EXPECT_EQ(_endpoint.ListenerCount(), 0u);
 }
 
+TEST_F(RemoteCloudTest, ATokenThatTheServerEndedEndsTheSessionOnce) {
+    int ended = 0;
+    const Disposable watching = _cloud->SessionEnded().Subscribe([&] { ++ended; });
+    // Without a sign-in there is no session to end.
+    EXPECT_THROW(Await(_cloud->Call("echo", "{}")), FunctionsError);
+    EXPECT_EQ(ended, 0);
+
+    Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    // Signed out on another node, as the account's other launches may do.
+    _endpoint.SignOut("t-1");
+    try {
+        Await(_cloud->Call("echo", "{}"));
+        ADD_FAILURE() << "a call on an ended token was answered";
+    } catch (const FunctionsError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::Unauthenticated);
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(_cloud->CurrentUser());
+
+    Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    EXPECT_EQ(Await(_cloud->Call("echo", "{}")), "{}");
+    EXPECT_EQ(ended, 1);
+}
+
 } // namespace
 } // namespace brackwold

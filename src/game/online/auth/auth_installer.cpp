@@ -13,7 +13,7 @@ namespace brackwold {
 
 void InstallAuthentication(Container& container) {
     container.BindInterfacesAsSingleTo<AuthenticationModel, IAuthenticationModel>();
-    container.BindInterfacesAsSingleTo<CloudAuthenticationService, IAuthenticationService>();
+    container.BindInterfacesAsSingleTo<CloudAuthenticationService, IAuthenticationService, ISignInRenewal>();
     container.BindFactory<IAuthenticationPresenterFactory, AuthenticationPresenter>();
     container.BindFactory<IAuthenticatorButtonPresenterFactory, AuthenticatorButtonPresenter>();
     BindPanel<DeleteAccountReasonPanelPresenter>(container, "online/auth/delete_reason_panel");

@@ -1,6 +1,8 @@
 #include "game/online/auth/cloud_authentication_service.h"
 
+#include "base/lifetime/disposable.h"
 #include "base/reactive/combine.h"
+#include "base/tasks/waits.h"
 #include "game/app/app_config.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_network_connection_provider.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace brackwold {
 namespace {
@@ -43,6 +46,8 @@ CloudAuthenticationService::CloudAuthenticationService() {
 void CloudAuthenticationService::Initialize() {
     if (!_app.LoginEnabled || !_cloud.IsInitialized())
         return;
+    if (ISignInClient* client = _cloud.SignIn())
+        client->SessionEnded().Subscribe([this] { RenewSignIn().Forget(); }).AddTo(_disposer);
     std::vector<Observable<bool>> ready;
     for (const auto& [type, authenticator] : _authenticators)
         ready.push_back(authenticator->IsInitialized());
@@ -220,7 +225,48 @@ Task<> CloudAuthenticationService::Unlink(AuthenticationType type) {
     }
 }
 
+Task<bool> CloudAuthenticationService::RenewSignIn() {
+    if (_renewing) {
+        co_await AwaitUntil([this] { return !_renewing; }, _disposer.Token());
+        co_return _isAuthenticated.Value();
+    }
+    // Signed out by the player, or never signed in: nothing to renew.
+    if (!_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+        co_return false;
+    // The client ends its user when the backend refuses its token; while it has one, the refused token was an older
+    // one, and the sign-in that replaced it holds.
+    if (UserIsNotNull())
+        co_return true;
+    _renewing = true;
+    const Finally done([this] { _renewing = false; });
+    _logger.LogRelease("The backend ended the sign-in; signing in again");
+    // The steps of Login for a client without a user: the provider's credential, then the sign-in.
+    const AuthenticationType type = AuthTypeForLogin();
+    IAuthenticator* authenticator = Find(type);
+    std::optional<CloudCredential> credential;
+    if (!authenticator)
+        _logger.Error("Authenticator for {} is not found", type);
+    else if (credential = co_await authenticator->GetCredential(); !credential)
+        _logger.Error("Credential is null for {}", type);
+    const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
+    // The player's logout wins over a sign-in that it overtook.
+    if (std::exchange(_logoutWhileRenewing, false)) {
+        if (signedIn)
+            Client().SignOut();
+        co_return false;
+    }
+    if (!signedIn) {
+        // Told above; the features go to their signed-out state, and the next start tries again.
+        _isAuthenticated.Set(false);
+        co_return false;
+    }
+    _model.SetState(type);
+    OnSignedIn();
+    co_return true;
+}
+
 void CloudAuthenticationService::Logout() {
+    _logoutWhileRenewing = _renewing;
     if (ISignInClient* client = _cloud.SignIn())
         client->SignOut();
     _isAuthenticated.Set(false);

@@ -3,6 +3,7 @@
 #include "base/inject/inject.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/auth/i_sign_in_renewal.h"
 #include "game/online/cloud/i_cloud_clients.h"
 
 #include <optional>
@@ -23,8 +24,14 @@ struct AppConfig;
 /// Turns a provider's credential into a signed-in backend account, or adds it to the one signed in. The first time
 /// the main screen shows with every provider ready and the network up, it signs in again as the player last did.
 ///
+/// When the backend ends the session by itself (the account signed in too often elsewhere, or signed out there), it
+/// signs in once more as at a start; the online features see a new sign-in.
+///
 /// It logs what happened and never a credential, a token or the backend's raw answer.
-class CloudAuthenticationService final : public IAuthenticationService, public IInitializable, public TaskOwner {
+class CloudAuthenticationService final : public IAuthenticationService,
+                                         public ISignInRenewal,
+                                         public IInitializable,
+                                         public TaskOwner {
 public:
     CloudAuthenticationService();
 
@@ -40,6 +47,7 @@ public:
     const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
     void Logout() override;
     Task<> Unlink(AuthenticationType type) override;
+    Task<bool> RenewSignIn() override;
 
     /// The state that the sign-in block shows for a chosen type, the network and the sign-in.
     static AuthenticationStateType StateFor(AuthenticationType type, bool isConnected, bool isSignedIn);
@@ -71,6 +79,8 @@ private:
     ReactiveProperty<bool> _isAuthenticated{false};
     ReactiveProperty<AuthenticationStateType> _state{AuthenticationStateType::Logged};
     std::optional<CloudUser> _user;
+    bool _renewing = false;
+    bool _logoutWhileRenewing = false;
     OrderedDictionary<AuthenticationType, IAuthenticator*> _authenticators;
 };
 

@@ -7,6 +7,7 @@
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/platform/i_platform_provider.h"
+#include "game/online/auth/i_sign_in_renewal.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
 namespace brackwold {
@@ -18,26 +19,36 @@ BackendCaller::BackendCaller() {
 Task<BackendResult<std::string>>
 BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string> content, CancellationToken token) {
     const std::string request = GenerateRequestData(operation, std::move(content));
-    const auto deadline = CancellationTokenSource::CreateLinked({token});
-    CancelAfter(deadline, operation.TimeoutSeconds);
-    try {
-        IFunctionsClient* client = _cloud.Functions();
-        if (!client)
-            throw std::runtime_error("There is no functions client");
-        std::string answer = co_await WithCancellation(client->Call(operation.Function, request), deadline.Token());
-        token.ThrowIfCancellationRequested();
-        co_return BackendResult<std::string>::CreateSuccess(std::move(answer));
-    } catch (const OperationCanceled&) {
-        token.ThrowIfCancellationRequested();
-        co_return BackendStatus::CreateTimeout();
-    } catch (const FunctionsError& error) {
-        token.ThrowIfCancellationRequested();
-        _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
-        co_return BackendStatus::CreateFunctionsError(error.Code);
-    } catch (const std::exception& error) {
-        token.ThrowIfCancellationRequested();
-        _logger.Error("Function {} | Unhandled Exception: {}", operation.Function, error.what());
-        co_return BackendStatus::CreateException(error.what());
+    // A refusal for want of a sign-in, while the player is signed in, means that the backend ended the sign-in: the
+    // call goes once more after a new one.
+    for (bool mayRenew = true;; mayRenew = false) {
+        const auto deadline = CancellationTokenSource::CreateLinked({token});
+        CancelAfter(deadline, operation.TimeoutSeconds);
+        try {
+            IFunctionsClient* client = _cloud.Functions();
+            if (!client)
+                throw std::runtime_error("There is no functions client");
+            std::string answer = co_await WithCancellation(client->Call(operation.Function, request), deadline.Token());
+            token.ThrowIfCancellationRequested();
+            co_return BackendResult<std::string>::CreateSuccess(std::move(answer));
+        } catch (const OperationCanceled&) {
+            token.ThrowIfCancellationRequested();
+            co_return BackendStatus::CreateTimeout();
+        } catch (const FunctionsError& error) {
+            token.ThrowIfCancellationRequested();
+            if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
+                _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
+                co_return BackendStatus::CreateFunctionsError(error.Code);
+            }
+        } catch (const std::exception& error) {
+            token.ThrowIfCancellationRequested();
+            _logger.Error("Function {} | Unhandled Exception: {}", operation.Function, error.what());
+            co_return BackendStatus::CreateException(error.what());
+        }
+        if (!co_await WithCancellation(_renewal.RenewSignIn(), token)) {
+            _logger.Error("Function {} | Functions Error: {}", operation.Function, CallableStatusCode::Unauthenticated);
+            co_return BackendStatus::CreateFunctionsError(CallableStatusCode::Unauthenticated);
+        }
     }
 }
 

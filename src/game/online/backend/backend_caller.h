@@ -11,6 +11,7 @@ class ICloudSdkService;
 class IEnvironmentProvider;
 class ILogger;
 class IPlatformProvider;
+class ISignInRenewal;
 
 /// How one of the backend's functions is called.
 struct BackendOperation {
@@ -58,6 +59,7 @@ private:
     ICloudSdkService& _cloud = Inject();
     const IEnvironmentProvider& _environment = Inject();
     const IPlatformProvider& _platform = Inject();
+    ISignInRenewal& _renewal = Inject();
 };
 
 } // namespace brackwold

@@ -49,6 +49,8 @@ public:
     void GrantOperator() override;
     /// The service's rows, for the operators' tools that the game's own tests play.
     IBackendStore& Store() { return _store; }
+    /// The service itself, for the game's own tests that play other devices of an account.
+    BackendServer& Server() { return _server; }
 
 private:
     static ServerConfig WithStoreKey(const ServerConfig& settings, IStorePlatform* store);

@@ -9,6 +9,8 @@ namespace brackwold {
 
 struct EmbeddedSession::Follower {
     ListenId Id = 0;
+    /// The sign-in that it listens with.
+    std::string Token;
     std::function<void(const ListenSnapshot&)> OnSnapshot;
     IRealtimeDatabaseClient::ErrorHandler OnError;
     bool Ended = false;
@@ -27,7 +29,7 @@ CloudError ToCloudError(const FunctionsError& error) {
 
 Disposable EmbeddedSession::Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,
                                    IRealtimeDatabaseClient::ErrorHandler onError) {
-    auto follower = std::make_shared<Follower>(Follower{0, std::move(onSnapshot), std::move(onError)});
+    auto follower = std::make_shared<Follower>(Follower{0, _token, std::move(onSnapshot), std::move(onError)});
     try {
         follower->Id = _server.Listen(target, _token, [this, follower](const ListenSnapshot& snapshot) {
             _heard.emplace_back(follower, snapshot);
@@ -49,12 +51,27 @@ void EmbeddedSession::Tick() {
             continue;
         if (snapshot.Error != CallableStatusCode::None) {
             follower->Ended = true;
+            if (snapshot.Error == CallableStatusCode::Unauthenticated)
+                Refused(follower->Token);
             follower->OnError(CloudError(snapshot.Error, 0, std::string(EnumName(snapshot.Error))));
             continue;
         }
         RunGuarded("A cloud listener", [&] { follower->OnSnapshot(snapshot); });
     }
     _server.Poll();
+}
+
+void EmbeddedSession::SetUser(std::optional<CloudUser> user, std::string token) {
+    _user = std::move(user);
+    _token = std::move(token);
+}
+
+void EmbeddedSession::Refused(const std::string& token) {
+    if (token.empty() || token != _token)
+        return;
+    _refused = token;
+    SetUser(std::nullopt, {});
+    _ended.OnNext();
 }
 
 // --- Sign-in ----------------------------------------------------------------------------------------------------
@@ -72,6 +89,20 @@ auto Later(Action action) -> Task<decltype(action())> {
     }
 }
 
+/// As Later, for a request that the session's token of that frame signs.
+template <typename Action>
+auto Signed(EmbeddedSession* session, Action action) -> Task<decltype(action(std::string()))> {
+    co_await NextFrame();
+    const std::string token = session->Token();
+    try {
+        co_return action(token);
+    } catch (const FunctionsError& error) {
+        if (error.Code == CallableStatusCode::Unauthenticated)
+            session->Refused(token);
+        throw ToCloudError(error);
+    }
+}
+
 SignInRequest ToRequest(const CloudCredential& credential) {
     return {credential.Provider, credential.Secret};
 }
@@ -79,9 +110,9 @@ SignInRequest ToRequest(const CloudCredential& credential) {
 } // namespace
 
 CloudUser EmbeddedSignInClient::Remember(SignInAnswer answer) {
-    _session.SetToken(std::move(answer.Token));
-    _user = CloudUser{std::move(answer.UserId), std::move(answer.DisplayName), std::move(answer.Providers)};
-    return *_user;
+    CloudUser user{std::move(answer.UserId), std::move(answer.DisplayName), std::move(answer.Providers)};
+    _session.SetUser(user, std::move(answer.Token));
+    return user;
 }
 
 Task<CloudUser> EmbeddedSignInClient::SignIn(CloudCredential credential) {
@@ -90,21 +121,21 @@ Task<CloudUser> EmbeddedSignInClient::SignIn(CloudCredential credential) {
 }
 
 Task<CloudUser> EmbeddedSignInClient::Link(CloudCredential credential) {
-    const SignInAnswer answer =
-        co_await Later([&] { return _session.Server().Link(_session.Token(), ToRequest(credential)); });
+    const SignInAnswer answer = co_await Signed(
+        &_session, [&](const std::string& token) { return _session.Server().Link(token, ToRequest(credential)); });
     co_return Remember(answer);
 }
 
 Task<CloudUser> EmbeddedSignInClient::Unlink(std::string provider) {
-    const SignInAnswer answer = co_await Later([&] { return _session.Server().Unlink(_session.Token(), provider); });
+    const SignInAnswer answer =
+        co_await Signed(&_session, [&](const std::string& token) { return _session.Server().Unlink(token, provider); });
     co_return Remember(answer);
 }
 
 Task<std::optional<CloudUser>> EmbeddedSignInClient::Reload() {
     std::optional<SignInAnswer> answer = co_await Later([&] { return _session.Server().Reload(_session.Token()); });
     if (!answer) {
-        _user.reset();
-        _session.SetToken({});
+        _session.SetUser(std::nullopt, {});
         co_return std::nullopt;
     }
     co_return Remember(std::move(*answer));
@@ -113,8 +144,7 @@ Task<std::optional<CloudUser>> EmbeddedSignInClient::Reload() {
 void EmbeddedSignInClient::SignOut() {
     if (!_session.Token().empty())
         _session.Server().SignOut(_session.Token());
-    _session.SetToken({});
-    _user.reset();
+    _session.SetUser(std::nullopt, {});
 }
 
 // --- Functions --------------------------------------------------------------------------------------------------
@@ -123,16 +153,27 @@ Task<std::string> EmbeddedFunctionsClient::Call(std::string name, std::string re
     const std::string token = _session.Token();
     co_await NextFrame();
     // A sign-out or another sign-in meanwhile ends the call, as a phone's would be dropped with its session; it is
-    // not sent with the next account's token.
-    if (_session.Token() != token)
+    // not sent with the next account's token. When the service ended the sign-in, the call is refused as it would
+    // have been, and the caller may sign in again.
+    if (_session.Token() != token) {
+        if (_session.WasRefused(token))
+            throw FunctionsError(CallableStatusCode::Unauthenticated);
         throw OperationCanceled();
-    co_return _session.Server().Call(name, request, token);
+    }
+    try {
+        co_return _session.Server().Call(name, request, token);
+    } catch (const FunctionsError& error) {
+        if (error.Code == CallableStatusCode::Unauthenticated)
+            _session.Refused(token);
+        throw;
+    }
 }
 
 // --- Realtime database ------------------------------------------------------------------------------------------
 
 Task<DatabaseAnswer> EmbeddedDatabaseClient::Run(DatabaseRequest request) {
-    co_return co_await Later([&] { return _session.Server().Database(request, _session.Token()); });
+    co_return co_await Signed(&_session,
+                              [&](const std::string& token) { return _session.Server().Database(request, token); });
 }
 
 Task<std::optional<std::string>> EmbeddedDatabaseClient::Get(std::string path) {
@@ -171,8 +212,8 @@ std::string IdOf(std::string_view path) {
 } // namespace
 
 Task<std::optional<CloudDocument>> EmbeddedDocumentStoreClient::Get(std::string path) {
-    const std::optional<std::string> json =
-        co_await Later([&] { return _session.Server().GetDocument(path, _session.Token()); });
+    const std::optional<std::string> json = co_await Signed(
+        &_session, [&](const std::string& token) { return _session.Server().GetDocument(path, token); });
     if (!json)
         co_return std::nullopt;
     co_return CloudDocument{IdOf(path), *json};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/i_backend_endpoint.h"
+#include "base/reactive/subject.h"
 #include "base/tasks/task_owner.h"
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
@@ -12,7 +13,8 @@ namespace brackwold {
 
 class BackendServer;
 
-/// What the embedded clients share: the service, the sign-in's token, and the snapshots that wait for the next frame.
+/// What the embedded clients share: the service, the signed-in user and its token, and the snapshots that wait for the
+/// next frame.
 class EmbeddedSession {
 public:
     explicit EmbeddedSession(BackendServer& server) : _server(server) {}
@@ -23,7 +25,15 @@ public:
     BackendServer& Server() { return _server; }
     /// Empty while nobody is signed in. Never logged.
     const std::string& Token() const { return _token; }
-    void SetToken(std::string token) { _token = std::move(token); }
+    const std::optional<CloudUser>& User() const { return _user; }
+    /// A user with the token that the service gave it, or none with an empty token.
+    void SetUser(std::optional<CloudUser> user, std::string token);
+    /// The service refused a request made with this token for want of a sign-in. When it is the session's own, the
+    /// session is over: the user goes, and SessionEnded tells the sign-in.
+    void Refused(const std::string& token);
+    /// Whether the service ended this token, as Refused heard.
+    bool WasRefused(const std::string& token) const { return !token.empty() && token == _refused; }
+    Observable<Unit> SessionEnded() const { return _ended; }
 
     /// Follows a target: each snapshot reaches the handler in a later frame's update, and an error ends it.
     Disposable Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,
@@ -38,7 +48,11 @@ private:
     BackendServer& _server;
     /// Cleared when the session goes, so that a listener disposed later leaves the service alone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::optional<CloudUser> _user;
     std::string _token;
+    /// The last token that the service ended; no longer good for anything.
+    std::string _refused;
+    Subject<Unit> _ended;
     std::vector<std::pair<std::shared_ptr<Follower>, ListenSnapshot>> _heard;
 };
 
@@ -49,18 +63,18 @@ class EmbeddedSignInClient final : public ISignInClient, public TaskOwner {
 public:
     explicit EmbeddedSignInClient(EmbeddedSession& session) : _session(session) {}
 
-    const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
+    const CloudUser* CurrentUser() const override { return _session.User() ? &*_session.User() : nullptr; }
     Task<CloudUser> SignIn(CloudCredential credential) override;
     Task<CloudUser> Link(CloudCredential credential) override;
     Task<CloudUser> Unlink(std::string provider) override;
     Task<std::optional<CloudUser>> Reload() override;
     void SignOut() override;
+    Observable<Unit> SessionEnded() const override { return _session.SessionEnded(); }
 
 private:
     CloudUser Remember(SignInAnswer answer);
 
     EmbeddedSession& _session;
-    std::optional<CloudUser> _user;
 };
 
 class EmbeddedFunctionsClient final : public IFunctionsClient, public TaskOwner {

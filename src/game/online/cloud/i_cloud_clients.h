@@ -2,6 +2,7 @@
 
 #include "backend/protocol/backend_messages.h"
 #include "base/lifetime/disposable.h"
+#include "base/reactive/observable.h"
 #include "base/tasks/task.h"
 
 #include <functional>
@@ -54,6 +55,10 @@ public:
     /// Reads the signed-in account again: none once it is gone (deleted, purged).
     virtual Task<std::optional<CloudUser>> Reload() = 0;
     virtual void SignOut() = 0;
+    /// Fires when the backend refuses the signed-in session's token for want of a sign-in: the token has ended on the
+    /// server (the account signed in too often elsewhere, signed out there, or gone). The client has then dropped the
+    /// user, as SignOut does, and only a new sign-in opens the account again.
+    virtual Observable<Unit> SessionEnded() const = 0;
 };
 
 /// The realtime database: JSON values at slash-separated paths, as in {env}/cloudSave/{uid}/Savegame.

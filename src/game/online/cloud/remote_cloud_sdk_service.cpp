@@ -50,6 +50,18 @@ std::string DatabaseTarget(std::string_view verb, const std::string& path) {
     return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
 }
 
+bool IsUnauthenticated(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudError& refusal) {
+        return refusal.Status == CallableStatusCode::Unauthenticated;
+    } catch (const FunctionsError& refusal) {
+        return refusal.Code == CallableStatusCode::Unauthenticated;
+    } catch (...) {
+        return false;
+    }
+}
+
 CloudUser UserOf(const SignInAnswer& answer) {
     return {.UserId = answer.UserId, .DisplayName = answer.DisplayName, .Providers = answer.Providers};
 }
@@ -67,6 +79,8 @@ struct RemoteCloudSdkService::Shared {
     FrameLoop& Loop;
     // On the main thread alone.
     bool Alive = true;
+    /// Hears the token of a listener that was refused for want of a sign-in.
+    std::function<void(const std::string& token)> OnRefused;
     std::map<long long, Listener> Listeners;
     long long NextId = 0;
 
@@ -93,10 +107,16 @@ struct RemoteCloudSdkService::Shared {
         // A listener that lost its right hears nothing more.
         const ErrorHandler onError = std::move(found->second.OnError);
         Listeners.erase(found);
+        std::string token;
         {
             const std::scoped_lock lock(Mutex);
-            Active.erase(message.Id);
+            if (const auto active = Active.find(message.Id); active != Active.end()) {
+                token = active->second.Message.Token;
+                Active.erase(active);
+            }
         }
+        if (message.Error == CallableStatusCode::Unauthenticated && OnRefused)
+            OnRefused(token);
         if (onError)
             onError(CloudError(message.Error, 0, std::string(EnumName(message.Error))));
     }
@@ -107,6 +127,8 @@ RemoteCloudSdkService::RemoteCloudSdkService(const std::string& url)
     for (int i = 0; i < NetworkThreads; ++i)
         _workers.emplace_back([this] { RunWorkers(); });
     Shared* shared = _shared.get();
+    // Called on the main thread while the service is alive.
+    shared->OnRefused = [this](const std::string& token) { Refused(token); };
     _socket = std::make_unique<ListenSocket>(
         _url,
         [weak = std::weak_ptr(_shared)](const Wire::SnapshotMessage& message) {
@@ -163,26 +185,38 @@ Task<std::string> RemoteCloudSdkService::Remote(Work work) {
     const TaskCompletionSource<std::string> source;
     {
         const std::scoped_lock lock(_mutex);
-        _queue.push_back([source, work = std::move(work), token = _token, shared = _shared](HttpClientConnection& c) {
-            std::string result;
-            std::exception_ptr error;
-            try {
-                result = work(c, token);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            shared->Loop.Post([shared, source, result = std::move(result), error] {
-                if (!shared->Alive)
-                    return;
-                if (error)
-                    source.TrySetException(error);
-                else
-                    source.TrySetResult(result);
+        _queue.push_back(
+            [this, source, work = std::move(work), token = _token, shared = _shared](HttpClientConnection& c) {
+                std::string result;
+                std::exception_ptr error;
+                try {
+                    result = work(c, token);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                // The service outlives every post that finds it alive: both end on the main thread.
+                shared->Loop.Post([this, shared, source, result = std::move(result), error, token] {
+                    if (!shared->Alive)
+                        return;
+                    if (error && IsUnauthenticated(error))
+                        Refused(token);
+                    if (error)
+                        source.TrySetException(error);
+                    else
+                        source.TrySetResult(result);
+                });
             });
-        });
     }
     _wake.notify_one();
     return source.GetTask();
+}
+
+void RemoteCloudSdkService::Refused(const std::string& token) {
+    if (token.empty() || token != _token)
+        return;
+    _user.reset();
+    _token.clear();
+    _ended.OnNext();
 }
 
 Task<std::string> RemoteCloudSdkService::Call(std::string name, std::string request) {

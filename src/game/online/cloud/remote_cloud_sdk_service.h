@@ -2,6 +2,7 @@
 
 #include "backend/server/http_client.h"
 #include "base/inject/inject.h"
+#include "base/reactive/subject.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/schedule/i_bundle_store_client.h"
 
@@ -48,6 +49,7 @@ public:
     Task<CloudUser> Unlink(std::string provider) override;
     Task<std::optional<CloudUser>> Reload() override;
     void SignOut() override;
+    Observable<Unit> SessionEnded() const override { return _ended; }
 
     Task<std::optional<std::string>> Get(std::string path) override;
     Task<> Set(std::string path, std::string json) override;
@@ -92,6 +94,9 @@ private:
     Disposable StartListening(ListenTarget target, std::function<void(const Wire::SnapshotMessage&)> onSnapshot,
                               ErrorHandler onError);
     void RunWorkers();
+    /// The server refused a request made with this token for want of a sign-in: when it is the session's own, the
+    /// session is over.
+    void Refused(const std::string& token);
 
     ICrashReportClient& _crashReports = Inject();
     const BackendUrl _url;
@@ -99,6 +104,7 @@ private:
     Documents _documents{*this};
     std::optional<CloudUser> _user;
     std::string _token;
+    Subject<Unit> _ended;
 
     std::mutex _mutex;
     std::condition_variable _wake;

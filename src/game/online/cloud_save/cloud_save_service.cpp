@@ -27,8 +27,11 @@ CloudSaveService::CloudSaveService() {
 
 bool CloudSaveService::SignedOutDuring(const CloudError& error) const {
     // A write that began signed in and was refused because the player signed out meanwhile is the same case as one
-    // that finds the player signed out: nothing to report.
-    return error.Status == CallableStatusCode::Unauthenticated && !_authentication.IsAuthenticated().Value();
+    // that finds the player signed out: nothing to report. So is one whose sign-in the backend ended, which the client
+    // then drops: the next sign-in saves again.
+    const ISignInClient* client = _cloud.SignIn();
+    return error.Status == CallableStatusCode::Unauthenticated &&
+           (!_authentication.IsAuthenticated().Value() || !client || !client->CurrentUser());
 }
 
 IRealtimeDatabaseClient* CloudSaveService::Database() const {

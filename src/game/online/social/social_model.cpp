@@ -190,7 +190,8 @@ Task<> SocialModel::UpdatePicture(std::string picture) {
 }
 
 Task<> SocialModel::UpdateStats() {
-    if (!_stats.BelongsTo(UserId()))
+    // After a sign-out the account's id stays, but the backend no longer takes its statistics.
+    if (!_authentication.IsAuthenticated().Value() || !_stats.BelongsTo(UserId()))
         co_return;
     co_await _backend.UpdateStats({_stats.CreateStatData(), _stats.CreateBattlePassData()}, _signedIn.Token());
 }

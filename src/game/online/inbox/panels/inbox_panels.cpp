@@ -60,10 +60,11 @@ ItemList ItemsOf(const LocalMessageData& message) {
 void InboxPanelPresenter::Initialize() {
     // Local messages change in place (read, claimed): the message panel reports those through _localUpdated.
     const Observable<int> unread =
-        Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveChanged(), _localUpdated.AsUnit())
+        Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveChanged(), _localUpdated.AsUnit(),
+              _authentication.IsAuthenticated().AsUnit())
             .StartWith()
             .Map([this] {
-                const InboxEntries entries = _inbox.Messages().Value();
+                const InboxEntries entries = CloudEntries();
                 const auto cloud = std::ranges::count_if(*entries, [](const InboxEntry& entry) {
                     return !entry.Message.IsRead && PreviewTexts(entry.Message).Shown;
                 });
@@ -86,10 +87,17 @@ bool InboxPanelPresenter::CanOpenCloudInbox() const {
     return _authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized;
 }
 
+InboxEntries InboxPanelPresenter::CloudEntries() const {
+    // After a sign-out the model keeps the last account's messages, which only the backend could open or pay.
+    static const InboxEntries none = std::make_shared<const std::vector<InboxEntry>>();
+    return _authentication.IsAuthenticated().Value() ? _inbox.Messages().Value() : none;
+}
+
 void InboxPanelPresenter::OnBeforeOpen() {
-    Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(), _localUpdated.AsUnit())
+    Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(), _localUpdated.AsUnit(),
+          _authentication.IsAuthenticated().AsUnit())
         .StartWith()
-        .Subscribe([this] { Build(_inbox.Messages().Value()); })
+        .Subscribe([this] { Build(CloudEntries()); })
         .AddTo(OpenDisposer());
     OpenDisposer().Add(Disposable::Create([this] { _rows.Clear(); }));
 }

@@ -205,6 +205,8 @@ private:
     /// The hero of the adventure that a local message is about; null for none.
     const SpriteRef* AdventureIcon(const LocalMessageData& message) const;
     bool CanOpenCloudInbox() const;
+    /// The backend's messages that may be shown: none while signed out.
+    InboxEntries CloudEntries() const;
 
     IInboxModel& _inbox = Inject();
     ILocalInboxModel& _localInbox = Inject();

@@ -8,10 +8,12 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/dungeon/time_limited_event_config.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/rename_panel.h"
+#include "game/online/social/panels/sign_in_prompt.h"
 #include "game/online/social/social_picture.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/run/player/heroes/hero_config.h"
@@ -70,6 +72,12 @@ Task<PlayerProfileResponse> PlayerProfileModel::GetProfile(std::string backendUs
 void PlayerProfilePanelPresenter::Initialize() {
     _trigger.OnOpenPlayer()
         .Subscribe([this](const std::string& id) {
+            // Every profile is the backend's, which answers only a signed-in player; a board that still shows rows
+            // after a sign-out asks for the sign-in, as the social buttons do.
+            if (!_authentication.IsAuthenticated().Value()) {
+                Panels().Open<LogForSocialPanelView>();
+                return;
+            }
             _loading.Clear();
             _backendUserId = id;
             Open();

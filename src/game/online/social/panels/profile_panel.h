@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class IAuthenticationService;
 class IBackendService;
 class IGenericMessageService;
 class IGuildModel;
@@ -36,6 +37,7 @@ private:
 };
 
 /// Shows one player's profile. The own one is read after the statistics were sent, so that it shows fresh values.
+/// A signed-out player is asked to sign in instead.
 /// Everything that another player wrote is shown as plain text, never as markup.
 class PlayerProfilePanelPresenter final : public PanelPresenter<PlayerProfilePanelView> {
 public:
@@ -61,6 +63,7 @@ private:
     IPlayerProfileTrigger& _trigger = Inject();
     IPlayerProfileModel& _profiles = Inject();
     ISocialModel& _social = Inject();
+    const IAuthenticationService& _authentication = Inject();
     const AreaConfig& _areas = Inject();
     const HeroConfig& _heroes = Inject();
     const ItemCatalog& _items = Inject();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/tasks/task.h"
+
+namespace brackwold {
+
+/// For the backend's callers: the backend refused the sign-in that the game holds, because it has ended on the
+/// server. The player did not sign out, so the game signs in once more, as it does at a start.
+class ISignInRenewal {
+public:
+    virtual ~ISignInRenewal() = default;
+
+    /// True once the player is signed in again; false while signed out, or when the new sign-in failed too. Calls
+    /// made while a renewal runs wait for that one.
+    virtual Task<bool> RenewSignIn() = 0;
+};
+
+} // namespace brackwold

@@ -231,10 +231,10 @@ void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
     recording.Runs.clear();
     // A page that did not fit the draw call's slots starts another call, so each quad reads its slot in its own.
     auto batch = std::ranges::find_if(_batches, [&](const DrawBatch& each) {
-        return static_cast<std::size_t>(each.FirstQuad + each.QuadCount) > firstQuad;
+        return static_cast<std::size_t>(each.FirstQuad) + static_cast<std::size_t>(each.QuadCount) > firstQuad;
     });
     for (std::size_t quad = firstQuad; quad < _quads.size(); ++quad) {
-        while (static_cast<std::size_t>(batch->FirstQuad + batch->QuadCount) <= quad)
+        while (static_cast<std::size_t>(batch->FirstQuad) + static_cast<std::size_t>(batch->QuadCount) <= quad)
             ++batch;
         const std::uint8_t slot = _quads[quad][0].Slot;
         const Texture* page = slot == DrawVertex::NoTexture ? nullptr : batch->Textures[slot];

@@ -11,7 +11,7 @@ namespace brackwold {
 class CountdownTimer final : public ICountdownTimer, private TimerSchedule::Sleeper {
 public:
     CountdownTimer(TimeType timeType, IDisposer& disposer);
-    ~CountdownTimer();
+    ~CountdownTimer() override;
 
     const ReactiveProperty<double>& SecondsLeft() const override { return _secondsLeft; }
     const ReactiveProperty<float>& TimerProgress() const override { return _progress; }

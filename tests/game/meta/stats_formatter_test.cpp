@@ -18,6 +18,8 @@ TEST_F(GameTest, StatsAreWrittenByTheirTypeAndModifier) {
         {ParseValue(StatValueType::Percentage, 0.12344, false), "12.34%"},
         {ParseValue(StatValueType::Flat, 3, 3, true), "+3"},
         {ParseValue(StatValueType::Flat, 3, 1, false), "3 (" + Colorize("-2", Color::FromRgb(0x00ff00)) + ")"},
+        {ParseValue(StatValueType::Flat, 0.05, 0.0504, true), "+0.05"},
+        {ParseValue(StatValueType::Percentage, 0.1, 0.10001, true), "+10%"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::Flat, -0.5, true), "-0.5s"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::PercentAdd, -0.5, true), "-50%"},
         {ToStatEffectDescription(effects, StatType::ExtraDamageMissingHealthPercent, 0.5, 0, true), "+0.5% Last Stand"},

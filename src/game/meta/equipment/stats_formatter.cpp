@@ -49,8 +49,12 @@ std::string StatsFormatter::ParseValue(const EffectsConfig& effects, StatType st
 
 std::string StatsFormatter::ParseValue(StatValueType valueType, double value, double nextValue, bool showSign) {
     std::string text = ParseValue(valueType, value, showSign);
-    if (nextValue != 0 && nextValue != value)
-        text += " (" + Colorize(ParseValue(valueType, nextValue - value, true), GainColor) + ")";
+    if (nextValue == 0 || nextValue == value)
+        return text;
+    // A step below the shown precision would read "(0)", as if the next level gave nothing; it is left out.
+    const std::string step = ParseValue(valueType, nextValue - value, true);
+    if (step != ParseValue(valueType, 0.0, true))
+        text += " (" + Colorize(step, GainColor) + ")";
     return text;
 }
 

@@ -90,7 +90,7 @@ void HeroesOverviewPanelPresenter::SetupSelectedPreviewHero() {
     view.FactionName->SetText(ToInlineSprite(hero.Faction()) + " " + GetLocalizedName(hero.Faction()));
     view.Preview->SetHero(hero.Data());
     view.LockMark->SetActive(!isUnlocked);
-    view.SelectedPortrait->SetSprite(_heroes.GetSelectedHero().Data().HeroPortrait);
+    view.SelectedPortrait->SetSprite(_heroes.GetSelectedHero().Data().TilePortrait);
 
     view.UnlockButton->SetVisible(!isUnlocked);
     view.StatsButton->SetVisible(isUnlocked);

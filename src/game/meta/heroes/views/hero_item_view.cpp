@@ -13,7 +13,7 @@ namespace brackwold {
 HeroItemPresenter::HeroItemPresenter(HeroItemView& view, const IHeroModel& hero) : _view(view), _hero(hero) {
     view.GetNode().SetName(std::string(EnumName(hero.Id())));
     view.HeroName->SetText(hero.Data().Name());
-    view.Portrait->SetSprite(hero.Data().HeroPortrait);
+    view.Portrait->SetSprite(hero.Data().TilePortrait);
     view.Faction->SetSprite(_factions.Factions.GetValue(hero.Faction()).Icon);
     hero.Level().Subscribe([&view](int level) { view.Level->SetText(Formatter::LevelXShort(level)); }).AddTo(_disposer);
     hero.IsUnlocked()

@@ -45,6 +45,8 @@ struct CharacterData {
     WeaponId InitialWeapon = WeaponId::Sword;
     brackwold::SkeletalHeroData SkeletalHeroData;
     SpriteRef HeroPortrait;
+    /// The same portrait at the size of a list's tile, on a page that every hero's shares.
+    SpriteRef TilePortrait;
     HeroUnlockData UnlockData;
     std::vector<HeroUnlockableEffectData> UnlockableEffects;
     OffsetMapping ProfileUIOffset;
@@ -57,8 +59,8 @@ struct CharacterData {
     std::string Description() const;
 
     RECORD(CharacterData, Required(Id), Required(Faction), Enabled, IsPreview, PlayStyle, Required(InitialWeapon),
-           SkeletalHeroData, HeroPortrait, UnlockData, UnlockableEffects, ProfileUIOffset, OverviewUIOffset,
-           ShardUIOffset, LuckyWheelOffset);
+           SkeletalHeroData, HeroPortrait, TilePortrait, UnlockData, UnlockableEffects, ProfileUIOffset,
+           OverviewUIOffset, ShardUIOffset, LuckyWheelOffset);
 };
 
 } // namespace brackwold

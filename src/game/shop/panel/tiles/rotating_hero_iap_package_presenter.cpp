@@ -34,7 +34,7 @@ void RotatingHeroIapPackagePresenter::Show() {
     if (!available)
         return;
     const IHeroModel& hero = _hero.HeroModel();
-    _view.Portrait->SetSprite(hero.Data().HeroPortrait);
+    _view.Portrait->SetSprite(hero.Data().TilePortrait);
     _view.HeroName->SetText(hero.Data().Name());
     _offer.SecondsLeft()
         .Subscribe([this](double seconds) { _view.SetTimeLeftText(Formatter::ChangesIn(seconds)); })

@@ -1,3 +1,4 @@
+#include "engine/text/label.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -172,6 +173,27 @@ TEST_F(JewelsTest, OneUniqueJewelOfAKindAtATimeAndWornJewelsReachTheStats) {
 
     Jewels().UnequipJewel(*Jewel(unique[0]));
     EXPECT_TRUE(Jewel(unique[1])->IsSelectable().Value());
+}
+
+// The merge removes the pair and empties the choice in the frame of the tap: the page shows what is left at once, with
+// only the jewels that have a twin open to a new choice, and never a merged jewel for a frame.
+TEST_F(JewelsTest, TheJewelersPageFollowsAMergeInTheFrameOfTheTap) {
+    Add(JewelType::Health, 2, 3);
+    Add(JewelType::Damage, 1, 2);
+    Play("chapter 14 \n tap equipmentButton \n tap jewelButton \n tap jewelerButton \n until mergeButton");
+    Play("tap jewelerTile0 \n wait 0.2 \n tap jewelerTile1 \n wait 0.2 \n tap mergeButton");
+    const auto page = [this] {
+        std::vector<std::pair<std::string, bool>> tiles;
+        for (int place = 0; place < 5; ++place) {
+            if (Node* tile = Find(fmt::format("jewelerTile{}", place)))
+                tiles.emplace_back(tile->Find("level")->Require<Label>().ShownText(), Widget::Of(*tile).Interactable());
+        }
+        return tiles;
+    };
+    const std::vector<std::pair<std::string, bool>> left{{"2", true}, {"2", true}, {"2", true}, {"2", false}};
+    EXPECT_EQ(page(), left);
+    Step();
+    EXPECT_EQ(page(), left);
 }
 
 } // namespace

@@ -72,7 +72,9 @@ JewelerSlotPresenter::JewelerSlotPresenter(std::shared_ptr<IJewelItemModel> jewe
                 .ObserveCountChanged(true)
                 .Subscribe([this, model] { _view.SetFocus(model->SelectedItems().Contains(_jewel)); })
                 .AddTo(_perSelection);
-            CombineLatestNonAlloc(filter.DebounceFrames(1), _jewels.Inventory().ObserveCountChanged(true))
+            // A tile takes the choice as it stands when it is made, and its changes once a frame.
+            CombineLatestNonAlloc(filter.Changes().DebounceFrames(1).StartWith(filter.Value()),
+                                  _jewels.Inventory().ObserveCountChanged(true))
                 .Subscribe([this, model, &filter] {
                     const auto [selectable, visible] =
                         model->IsSelectableAndVisible(filter.Value().Matches(*_jewel), *_jewel);

@@ -97,6 +97,8 @@ void JewelMergePresenter::Merge() {
     // The animation shows what the counters would otherwise fly in with.
     _particles.DisableParticles();
     const TransactionData transaction = _merge.Merge(false);
+    // The merge empties the choice: the page that follows the inventory in this frame finds the filter open.
+    OnSelectionCount(0);
     _mergeAnimation.ShowMergeAnimation(transaction);
     _currencies.UpdateAllDelayed();
     _particles.EnableParticles();
@@ -128,9 +130,10 @@ void JewelerPanelPresenter::InitializeView() {
         .Subscribe([this] { _currentPage.Set(std::clamp(_currentPage.Value() - 1, 0, PagesAmount())); })
         .AddTo(Lifetime());
     _currentPage.Changes().Subscribe([this](int) { UpdateInventoryView(); }).AddTo(Lifetime());
+    // A bulk merge changes the inventory many times in a frame and costs one new page. The page needs nothing else
+    // first: the merge model counts twins as it is asked, and a merge opens the filter before the page is laid out.
     _jewels.Inventory()
         .ObserveCountChanged()
-        .DelayFrames(1)
         .SamplePerFrame()
         .Subscribe([this] {
             // A closed jeweler lays its page out when it opens.

@@ -4,6 +4,8 @@
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/cloud/device_credential.h"
 #include "game/online/cloud_save/i_cloud_save_service.h"
+#include "game/online/guilds/i_guild_chat_model.h"
+#include "game/online/guilds/i_guild_model.h"
 #include "game/online/social/i_social_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -52,21 +54,46 @@ TEST_F(SessionRenewalTest, ACallThatMeetsTheEndIsSentAgainOnTheNewSignIn) {
     EXPECT_TRUE(Authentication().IsAuthenticated().Value());
 }
 
-TEST_F(SessionRenewalTest, ACloudSaveThatMeetsTheEndIsWrittenOnTheNewSignIn) {
+// A read or a write of the cloud save that meets the end is answered on the new sign-in, as a call is: neither fails
+// to its caller, so a save under way neither stops nor leaves the account's copy behind.
+TEST_F(SessionRenewalTest, ACloudSaveReadOrWriteThatMeetsTheEndIsAnsweredOnTheNewSignIn) {
     ICloudSaveService& cloudSave = Resolve<ICloudSaveService>();
     const auto updated = [&] {
         Task<std::optional<CloudSaveMetadataDto>> read = cloudSave.RetrieveCloudSaveMetadata(CancellationToken());
         WaitUntil([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        EXPECT_TRUE(read.Result()) << "the account's cloud save";
         return read.Result() ? read.Result()->UpdatedUtc : DateTimeOffset();
     };
     const auto before = updated();
     SignInElsewhere();
+    EXPECT_EQ(updated(), before);
+
+    Play("give Gems 500 \n wait 1");
+    SignInElsewhere();
     Task<bool> write = cloudSave.UpdateCloudSave();
     WaitUntil([&] { return write.IsCompleted(); }, "the write");
-    // Refused, and nothing to report: the new sign-in saves again.
-    EXPECT_FALSE(write.Result());
-    Play("give Gems 500 \n wait 8");
+    EXPECT_TRUE(write.Result());
     EXPECT_GT(updated(), before);
+    EXPECT_TRUE(Authentication().IsAuthenticated().Value());
+}
+
+// The end stops every listener of the account at once; each comes back on the new sign-in, down to the guild's chat,
+// which follows the guild, which follows the social document.
+// The end stops every listener of the account at once; each comes back on the new sign-in, down to the guild's chat,
+// which follows the guild, which follows the social document. A message sent while the game signs in again goes out on
+// the new sign-in.
+TEST_F(SessionRenewalTest, TheListenersThatTheEndStoppedComeBack) {
+    Play("found-guild Wolves");
+    const auto& chat = Resolve<IGuildChatModel>().Documents();
+    WaitUntil([&] { return chat.Value()->Count() == 1; }, "the guild's chat");
+    SignInElsewhere();
+    WaitUntil([this] { return !Resolve<ICloudSdkService>().SignIn()->CurrentUser(); }, "the end of the sign-in");
+    Task<BackendResult<>> sent = Resolve<IGuildModel>().SendGuildMessage("still here", GuildChatMessageType::Text, {});
+    WaitUntil([&] { return sent.IsCompleted(); }, "the message");
+    EXPECT_TRUE(sent.Result().Success()) << sent.Result().ErrorMessage;
+    WaitUntil([&] { return chat.Value()->Count() == 2; }, "the new message in the chat");
+    EXPECT_EQ(chat.Value()->GetItem(1).second.Message, "still here");
+    EXPECT_TRUE(Resolve<IGuildModel>().CurrentGuild().Value().GuildInfo);
 }
 
 TEST_F(SessionRenewalTest, ALogoutWhileTheGameSignsInAgainStands) {

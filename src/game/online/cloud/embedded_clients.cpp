@@ -153,10 +153,10 @@ Task<std::string> EmbeddedFunctionsClient::Call(std::string name, std::string re
     const std::string token = _session.Token();
     co_await NextFrame();
     // A sign-out or another sign-in meanwhile ends the call, as a phone's would be dropped with its session; it is
-    // not sent with the next account's token. When the service ended the sign-in, the call is refused as it would
-    // have been, and the caller may sign in again.
+    // not sent with the next account's token. When the service ended the sign-in, or there was none to send, the call
+    // is refused as it would have been, and the caller may sign in again.
     if (_session.Token() != token) {
-        if (_session.WasRefused(token))
+        if (token.empty() || _session.WasRefused(token))
             throw FunctionsError(CallableStatusCode::Unauthenticated);
         throw OperationCanceled();
     }

@@ -8,6 +8,7 @@
 #include "game/app/platform/device_identity.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/auth/i_sign_in_renewal.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -17,6 +18,11 @@ namespace {
 
 bool IsBlank(const std::optional<std::string>& json) {
     return !json || Trim(*json).empty() || Trim(*json) == "null";
+}
+
+Task<Unit> Done(Task<> request) {
+    co_await std::move(request);
+    co_return Unit{};
 }
 
 } // namespace
@@ -38,8 +44,38 @@ IRealtimeDatabaseClient* CloudSaveService::Database() const {
     return _authentication.IsAuthenticated().Value() ? _cloud.Database() : nullptr;
 }
 
+template <typename Result>
+Task<Result> CloudSaveService::Renewing(std::function<Task<Result>(IRealtimeDatabaseClient& database)> request) {
+    for (bool mayRenew = true;; mayRenew = false) {
+        IRealtimeDatabaseClient* database = Database();
+        if (!database)
+            throw CloudError(CallableStatusCode::Unauthenticated, 0, "Signed out");
+        std::optional<CloudError> refused;
+        try {
+            co_return co_await request(*database);
+        } catch (const CloudError& error) {
+            if (!mayRenew || error.Status != CallableStatusCode::Unauthenticated)
+                throw;
+            refused = error;
+        }
+        // False after a sign-out by the player, or when the new sign-in failed too: the refusal stands.
+        if (!co_await _renewal.RenewSignIn())
+            throw *refused;
+    }
+}
+
 std::string CloudSaveService::UserPath(const std::string& userId, bool isDevelopment) const {
     return fmt::format("{}/{}", RealtimeDbKeys::GetCloudSavePath(isDevelopment), userId);
+}
+
+std::string CloudSaveService::SavegamePath() const {
+    return fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()),
+                       RealtimeDbKeys::Savegame);
+}
+
+Task<std::optional<std::string>> CloudSaveService::Read(std::string path) {
+    return Renewing<std::optional<std::string>>(
+        [path = std::move(path)](IRealtimeDatabaseClient& signedIn) { return signedIn.Get(path); });
 }
 
 CloudSaveDto CloudSaveService::CreateDto() const {
@@ -56,13 +92,12 @@ CloudSaveDto CloudSaveService::CreateDto() const {
 }
 
 Task<bool> CloudSaveService::UpdateCloudSave() {
-    IRealtimeDatabaseClient* database = Database();
-    if (!database)
+    if (!Database())
         co_return false;
-    const std::string path =
-        fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Savegame);
     try {
-        co_await database->Set(path, Serialize(CreateDto()));
+        co_await Renewing<Unit>([this](IRealtimeDatabaseClient& signedIn) {
+            return Done(signedIn.Set(SavegamePath(), Serialize(CreateDto())));
+        });
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
@@ -73,13 +108,14 @@ Task<bool> CloudSaveService::UpdateCloudSave() {
 }
 
 Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
-    IRealtimeDatabaseClient* database = Database();
-    if (!database)
+    if (!Database())
         co_return false;
     const std::string path =
         fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Backups);
     try {
-        co_await database->Push(path, Serialize(savegameJson));
+        co_await Renewing<std::string>([&path, &savegameJson](IRealtimeDatabaseClient& signedIn) {
+            return signedIn.Push(path, Serialize(savegameJson));
+        });
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
@@ -89,12 +125,10 @@ Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
 }
 
 Task<std::optional<CloudSaveMetadataDto>> CloudSaveService::RetrieveCloudSaveMetadata(CancellationToken token) {
-    IRealtimeDatabaseClient* database = Database();
-    if (!database)
+    if (!Database())
         co_return std::nullopt;
-    const std::string path = fmt::format("{}/{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()),
-                                         RealtimeDbKeys::Savegame, RealtimeDbKeys::Metadata);
-    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    const std::string path = fmt::format("{}/{}", SavegamePath(), RealtimeDbKeys::Metadata);
+    const std::optional<std::string> json = co_await WithCancellation(Read(path), token);
     if (IsBlank(json))
         co_return std::nullopt;
     try {
@@ -106,12 +140,9 @@ Task<std::optional<CloudSaveMetadataDto>> CloudSaveService::RetrieveCloudSaveMet
 }
 
 Task<std::string> CloudSaveService::RetrieveCloudSaveRecord(CancellationToken token) {
-    IRealtimeDatabaseClient* database = Database();
-    if (!database)
+    if (!Database())
         co_return std::string();
-    const std::string path =
-        fmt::format("{}/{}", UserPath(_authentication.UserId(), _environment.IsDebugBuild()), RealtimeDbKeys::Savegame);
-    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    const std::optional<std::string> json = co_await WithCancellation(Read(SavegamePath()), token);
     co_return IsBlank(json) ? std::string() : *json;
 }
 
@@ -121,12 +152,11 @@ Task<std::optional<std::string>> CloudSaveService::RetrieveCloudSaveJson(Cancell
 
 Task<std::optional<std::string>> CloudSaveService::RetrieveProductionCloudSaveJson(std::string backendUserId,
                                                                                    CancellationToken token) {
-    IRealtimeDatabaseClient* database = Database();
-    if (!database)
+    if (!Database())
         co_return std::string();
     const std::string path =
         fmt::format("{}/{}", UserPath(std::string(Trim(backendUserId)), false), RealtimeDbKeys::Savegame);
-    const std::optional<std::string> json = co_await WithCancellation(database->Get(path), token);
+    const std::optional<std::string> json = co_await WithCancellation(Read(path), token);
     co_return SavegameTextOf(IsBlank(json) ? std::string() : *json);
 }
 

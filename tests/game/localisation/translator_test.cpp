@@ -43,6 +43,9 @@ TEST(TextCatalog, ACountedTermTakesTheFormOfItsCountInTheLanguageBeforeEnglish) 
         {"en", "currency_Coins", 1, "Coin"},
         {"en", "currency_Coins", 2.5, "Coins"},
         {"en", "x_at_y_purchases", 1, "{0} at {1} purchase"},
+        {"en", "x_at_y_spins", 1, "{0} at {1} spin"},
+        {"en", "adventure_pass_extra_tickets_late", 1, "+{0} for the day you joined late"},
+        {"en", "adventure_pass_extra_tickets_late", 2, "+{0} for the days you joined late"},
         {"de", "scrolls", 3, "Rollen"},
         {"de", "scrolls", 1, "Rolle"},
         // A German name without forms stands for every count, rather than an English form.

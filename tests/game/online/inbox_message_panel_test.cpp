@@ -69,6 +69,15 @@ TEST_F(InboxMessagePanelTest, SystemMessagesNameTheirBoardAndTheDaysSinceATakeOv
          "\n wait 1 \n tap Your guild has a new leader. \n expect took over the leadership 3 days ago");
 }
 
+TEST_F(InboxMessagePanelTest, ATakeOverOfYesterdayIsOneDayAgo) {
+    Play("chapter 5 \n wait 3");
+    const std::int64_t yesterday =
+        (Resolve<ITimeProvider>().UtcNow() - TimeSpan::FromDays(1.5)).ToUnixTimeMilliseconds();
+    Play(FormatText("inbox personal 0 {{\"type\":400,\"subType\":11,\"content\":\"{0}\"}}", yesterday) +
+         "\n wait 2 \n tap inboxButton \n tap Your guild has a new leader. \n expect days, so a member took over the "
+         "leadership 1 day ago.");
+}
+
 TEST_F(InboxMessagePanelTest, ATakeOverStampedAheadOfTheDeviceClockHappenedToday) {
     Play("chapter 5 \n wait 3");
     const std::int64_t ahead = (Resolve<ITimeProvider>().UtcNow() + TimeSpan::FromDays(2)).ToUnixTimeMilliseconds();

@@ -46,7 +46,8 @@ std::string QuestDescriptionBuilder::Fill(const IQuestModel& quest, std::string 
                                           Color color) const {
     if (NumberOf(quest) == 1 && HasTranslation(term + "_once"))
         term += "_once";
-    return FormatText(Translate(term), Colorize(number, color), Colorize(SubjectName(quest), color));
+    return FormatText(TranslateCounted(term, NumberOf(quest)), Colorize(number, color),
+                      Colorize(SubjectName(quest), color));
 }
 
 int QuestDescriptionBuilder::NumberOf(const IQuestModel& quest) const {

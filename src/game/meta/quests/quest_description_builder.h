@@ -14,7 +14,8 @@ struct AreaConfig;
 struct PowerUpsConfig;
 
 /// Words quests. A goal's texts are `quest_<goal>_description` and `quest_<goal>_short_description`, in which {0} is
-/// the number and {1} the weapon, hero or area. With `_once` appended, a text serves for the number 1.
+/// the number and {1} the weapon, hero or area. With `_once` appended, a text serves for the number 1; a text that
+/// shows the number takes the form of it (`.one`).
 class QuestDescriptionBuilder {
 public:
     static constexpr Color Highlight = Color::FromRgb(0xffeb04);

@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "game/app/app_config.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/remote_config/i_remote_config_service.h"
@@ -67,10 +68,10 @@ Task<> DeleteAccountConfirmPanelPresenter::OnDeleteClicked() {
         _messages.ShowMessage(ScriptLocalization::message_type_system_name(), ScriptLocalization::error_try_again());
     } else {
         _authentication.Logout();
-        const std::string days =
-            Colorize(std::to_string(_remoteConfig.DaysUntilAccountTermination()), Colors::HighLightCloudSave);
+        const int days = _remoteConfig.DaysUntilAccountTermination();
         _messages.ShowMessage(ScriptLocalization::message_type_system_name(),
-                              FormatText(ScriptLocalization::delete_account_confirmation_message(), days));
+                              FormatText(TranslateCounted(ScriptTerms::delete_account_confirmation_message, days),
+                                         Colorize(std::to_string(days), Colors::HighLightCloudSave)));
         co_await CloseAsync();
     }
     button.SetLoadingVisible(false);

@@ -8,6 +8,7 @@
 #include "game/meta/quests/i_quest_type_model.h"
 #include "game/meta/quests/i_quests_pool_model.h"
 #include "game/meta/quests/quest_chooser_model.h"
+#include "game/meta/quests/quest_description_builder.h"
 #include "game/meta/quests/quest_savegame.h"
 #include "game/online/i_backend_model.h"
 #include "game/run/events/i_game_events_model.h"
@@ -18,6 +19,8 @@
 #include "tests/game/game_fixture.h"
 
 #include <set>
+
+#include <gmock/gmock.h>
 
 namespace brackwold {
 
@@ -171,6 +174,16 @@ TEST_F(QuestsTest, AnAdFinishesItsQuest) {
     Deal({WatchAd});
     Play("tap questsButton \n tap adButton");
     WaitUntil([this] { return First().IsClaimable().Value(); }, "the ad's reward");
+}
+
+// A short text with a number takes the form of its count: a quest for one ad reads "0/1 ad".
+TEST_F(QuestsTest, AShortTextTakesTheFormOfTheQuestsNumber) {
+    Deal({WatchAd, DefeatXBosses});
+    const QuestDescriptionBuilder& descriptions = Resolve<QuestDescriptionBuilder>();
+    const std::vector<QuestPtr>& quests = Daily().Quests();
+    ASSERT_EQ(quests.size(), 2u);
+    EXPECT_THAT(descriptions.DescribeProgress(*quests[0]), testing::EndsWith("0/1</color> ad"));
+    EXPECT_THAT(descriptions.DescribeProgress(*quests[1]), testing::EndsWith("0/2</color> bosses"));
 }
 
 TEST_F(QuestsTest, AFinishedWeekPaysEveryTier) {

@@ -9,6 +9,7 @@
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/modes/adventure/adventure_config.h"
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
 #include "game/modes/events/i_event_state.h"
@@ -113,7 +114,10 @@ void AdventurePassPopupPresenter::UpdateTickets() {
     if (daysLate >= 1 && _persistence.AdventurePassState().Value() == AdventurePassType::None)
         ticketsText +=
             " " +
-            AddSize("(" + FormatText(ScriptLocalization::adventure_pass_extra_tickets_late(), daysLate) + ")", -4);
+            AddSize(
+                "(" + FormatText(TranslateCounted(ScriptTerms::adventure_pass_extra_tickets_late, daysLate), daysLate) +
+                    ")",
+                -4);
     view.ExtraTicketsDescription->SetText(ticketsText);
     view.ExtraPotionsDescription->SetText(FormatText(ScriptLocalization::adventure_pass_extra_potions(), potions));
 }

@@ -79,9 +79,13 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
                                                  : DateTimeOffset::MinValue();
             // A take-over stamped ahead of this device's clock happened today, not in some days' time.
             const auto days = std::max<std::int64_t>(0, static_cast<std::int64_t>((now - takenOver).TotalDays()));
+            const auto counted = [](const char* term, std::int64_t count) {
+                return FormatText(TranslateCounted(term, static_cast<double>(count)),
+                                  Colorize(std::to_string(count), Colors::BattlePassYellow));
+            };
             texts.Content = FormatText(Translate("inbox_system_message_GuildWasTakenOver"),
-                                       Colorize(std::to_string(guildMaxInactiveDays), Colors::BattlePassYellow),
-                                       Colorize(std::to_string(days), Colors::BattlePassYellow));
+                                       counted("inbox_guild_inactive_days", guildMaxInactiveDays),
+                                       counted("inbox_guild_taken_over_days_ago", days));
             break;
         }
         case 30:

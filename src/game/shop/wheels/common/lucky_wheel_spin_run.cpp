@@ -10,6 +10,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/localisation/script_localization.h"
+#include "game/localisation/script_terms.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/meta/rewards/i_particles_service.h"
@@ -60,7 +61,7 @@ void LuckyWheelSpinRun::UpdateSpinBonuses() {
         view.SetRewardIcon(_catalog.GetItem(payout.Id).Icon);
         const std::string description =
             Colorize(_rewardBuilder.GetIconAndDescription(payout, Color::Black()).Text, Colors::Epic);
-        view.SetTooltipText(FormatText(ScriptLocalization::x_at_y_spins(), description, std::to_string(spins)));
+        view.SetTooltipText(FormatText(TranslateCounted(ScriptTerms::x_at_y_spins, spins), description, spins));
         view.SetAmount(Formatter::XAmount(payout.Amount));
         const bool collected = _model.CollectedSpinBonus() >= static_cast<int>(index) + 1;
         view.SetRequiredSpins(collected ? InlineSprites::Checkmark : std::to_string(spins));

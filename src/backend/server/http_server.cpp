@@ -7,6 +7,7 @@
 #include "backend/server/wire.h"
 #include "base/records/serialization.h"
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -14,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include <boost/asio/read.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 
 namespace brackwold {
 namespace {
@@ -28,9 +31,6 @@ constexpr auto TransferTime = std::chrono::seconds(30);
 constexpr std::size_t HeaderLimit = 16 * 1024;
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
-/// The most one read takes from the socket. A body is read through the connection's buffer, which reads no more than
-/// it has room for: left as small as a head needs, a cloud save would come in a thousand reads.
-constexpr std::size_t BodyReadBytes = 64 * 1024;
 
 /// A request's body, a string that grows by appending what arrives: the stock string body fills each piece with zeros
 /// before it copies it in, for a cloud save a pass over most of a megabyte for nothing.
@@ -291,9 +291,9 @@ private:
         const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
+        if (_parser->content_length())
+            return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
         _parser->body_limit(limit);
-        if (_parser->content_length() && *_parser->content_length() > _buffer.capacity() - _buffer.size())
-            _buffer.reserve(std::min<std::size_t>(*_parser->content_length(), BodyReadBytes) + _buffer.size());
         beast::get_lowest_layer(_stream).expires_after(TransferTime);
         http::async_read(_stream, _buffer, *_parser,
                          [self = this->shared_from_this()](beast::error_code e, std::size_t) {
@@ -301,6 +301,28 @@ private:
                                  return self->Refuse(e);
                              self->OnRequest();
                          });
+    }
+
+    /// A body of known length goes straight into the request's string: what came with the head, then the rest in as
+    /// few reads as the socket allows. Through the parser, a cloud save would be read 64 kB at a time, each piece
+    /// copied once more out of the connection's buffer.
+    void ReadBody(std::size_t length) {
+        std::string& body = _parser->get().body();
+        const std::size_t buffered = std::min(_buffer.size(), length);
+        body.reserve(length);
+        body.assign(static_cast<const char*>(_buffer.data().data()), buffered);
+        _buffer.consume(buffered);
+        if (buffered == length)
+            return OnRequest();
+        body.resize(length);
+        beast::get_lowest_layer(_stream).expires_after(TransferTime);
+        net::async_read(_stream, net::buffer(body.data() + buffered, length - buffered),
+                        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                            // A client that ends halfway through its body has nothing to be answered.
+                            if (error)
+                                return self->Close();
+                            self->OnRequest();
+                        });
     }
 
     /// A request that could not be read: answered when the fault is the client's, else the connection just ends.
@@ -325,21 +347,23 @@ private:
         Reply(std::move(answer), request.keep_alive());
     }
 
+    /// The head is written by hand, as it has only three fields, and leaves with the body in one write.
     void Reply(HttpAnswer answer, bool keepAlive) {
-        _response = {};
-        _response.version(11);
-        _response.result(static_cast<unsigned>(answer.Status));
-        _response.set(http::field::content_type, answer.ContentType);
-        _response.body() = std::move(answer.Body);
-        _response.keep_alive(keepAlive);
-        _response.prepare_payload();
+        const auto status = static_cast<unsigned>(answer.Status);
+        _head.clear();
+        fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n\r\n",
+                       status, View(http::obsolete_reason(http::int_to_status(status))), answer.ContentType,
+                       keepAlive ? "" : "Connection: close\r\n", answer.Body.size());
+        _answer = std::move(answer.Body);
         beast::get_lowest_layer(_stream).expires_after(TransferTime);
-        http::async_write(_stream, _response,
-                          [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
-                              if (error || !keepAlive)
-                                  return self->Close();
-                              self->Read();
-                          });
+        net::async_write(_stream,
+                         std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))},
+                         [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                             self->_answer = {};
+                             if (error || !keepAlive)
+                                 return self->Close();
+                             self->Read();
+                         });
     }
 
     void Close() {
@@ -357,7 +381,8 @@ private:
     ConnectionSlot _slot;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<AppendedBody>> _parser;
-    http::response<http::string_body> _response;
+    std::string _head;
+    std::string _answer;
 };
 
 } // namespace

@@ -98,13 +98,13 @@ struct ServerService::Impl {
         return store;
     }
 
-    /// Under load most calls find a poll due already, and wake nobody.
+    /// Under load most calls find a poll due already: they take no lock and wake nobody. The one that makes it due
+    /// passes through the lock, so that the poller cannot miss it between its look at Due and its wait.
     void Wake() {
+        if (Due.load(std::memory_order_relaxed) || Due.exchange(true))
+            return;
         {
             const std::scoped_lock lock(Mutex);
-            if (Due)
-                return;
-            Due = true;
         }
         Woken.notify_one();
     }
@@ -113,7 +113,7 @@ struct ServerService::Impl {
         while (!Stopping) {
             {
                 std::unique_lock lock(Mutex);
-                Woken.wait_for(lock, PollPeriod, [this] { return Due || Stopping; });
+                Woken.wait_for(lock, PollPeriod, [this] { return Due.load() || Stopping.load(); });
                 Due = false;
             }
             if (Stopping)
@@ -153,7 +153,7 @@ struct ServerService::Impl {
     std::condition_variable Woken;
     /// Ends the pause between two polls only to stop: the calls of the pause are the next poll's.
     std::condition_variable Stopped;
-    bool Due = false;
+    std::atomic<bool> Due = false;
     std::atomic<bool> Stopping = false;
     std::thread Poller;
     std::thread ChangeListener;

@@ -1,3 +1,4 @@
+#include "backend/server/beast_streams.h"
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
@@ -115,6 +116,58 @@ TEST_F(HttpServerTest, RefusesBadRequestsWithTheirCodeAndWritesNothing) {
     const std::string large = "\"" + std::string(900 * 1024, 'a') + "\"";
     EXPECT_EQ(SetValue(save, large).Status, 200);
     EXPECT_EQ(Endpoint.StoredValue(save), large);
+}
+
+TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
+    using namespace net_streams;
+    const auto request = [&](const std::string& body) {
+        return fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           Token, body.size(), body);
+    };
+    net::io_context io;
+    const auto connect = [&] {
+        tcp::socket socket(io);
+        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(_server->Port())});
+        socket.set_option(tcp::no_delay(true));
+        return socket;
+    };
+    const std::string large(60 * 1024, 'b');
+
+    // Two requests in one write, the second's body after the first's: each is answered with its own body, in order.
+    tcp::socket socket = connect();
+    net::write(socket, net::buffer(request("{\"first\":1}") + request(large)));
+    beast::flat_buffer buffer;
+    for (const std::string& expected : {std::string("{\"first\":1}"), large}) {
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer);
+        EXPECT_EQ(answer.result_int(), 200);
+        EXPECT_EQ(answer.body(), expected);
+        EXPECT_EQ(answer[http::field::content_type], "text/plain; charset=utf-8");
+        EXPECT_TRUE(answer.keep_alive());
+    }
+
+    // A head alone, then the body in pieces with pauses between them.
+    const std::string whole = request(large);
+    const std::size_t head = whole.size() - large.size();
+    for (const auto [from, to] : {std::pair{std::size_t{0}, head}, {head, head + 7}, {head + 7, whole.size()}}) {
+        net::write(socket, net::buffer(whole.data() + from, to - from));
+        std::this_thread::sleep_for(20ms);
+    }
+    http::response<http::string_body> answer;
+    http::read(socket, buffer, answer);
+    EXPECT_EQ(answer.body(), large);
+    EXPECT_EQ(Endpoint.Calls, 3);
+
+    // A client that stops halfway through its body is not answered, and its call is not made.
+    tcp::socket cut = connect();
+    net::write(cut, net::buffer(whole.substr(0, head + 100)));
+    cut.shutdown(tcp::socket::shutdown_send);
+    beast::error_code error;
+    std::array<char, 64> rest{};
+    EXPECT_EQ(cut.read_some(net::buffer(rest), error), 0u);
+    EXPECT_EQ(error, net::error::eof);
+    EXPECT_EQ(Endpoint.Calls, 3);
 }
 
 TEST_F(HttpServerTest, SignInRefusalsCarryTheAccountCode) {

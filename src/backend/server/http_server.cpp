@@ -10,12 +10,16 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 
@@ -29,6 +33,9 @@ constexpr auto IdleTime = std::chrono::seconds(75);
 /// The time a request has to arrive whole once its first byte has, and an answer to leave.
 constexpr auto TransferTime = std::chrono::seconds(30);
 constexpr std::size_t HeaderLimit = 16 * 1024;
+/// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
+constexpr auto LingerTime = std::chrono::seconds(5);
+constexpr std::size_t DrainBytes = 16 * 1024;
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
 
@@ -74,6 +81,38 @@ std::string_view View(beast::string_view text) {
     return {text.data(), text.size()};
 }
 
+/// When a connection's time is up, for the server's sweep to close it. Moving the time costs one store: the stream's
+/// own timeouts arm and cancel a timer around every read and write, each through the reactor's lock and with a handler
+/// of its own to run.
+class Deadline {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Deadline() = default;
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    virtual ~Deadline() = default;
+
+    bool Passed(Clock::time_point now) const {
+        return _at.load(std::memory_order_relaxed) <= now.time_since_epoch().count();
+    }
+
+    /// From the sweep's thread, once Passed: looks again on the connection's own strand, and closes it.
+    virtual void Expire() = 0;
+
+protected:
+    void ExpireAfter(Clock::duration time) {
+        _at.store((Clock::now() + time).time_since_epoch().count(), std::memory_order_relaxed);
+    }
+    void ExpireNever() { _at.store(std::numeric_limits<Clock::rep>::max(), std::memory_order_relaxed); }
+
+private:
+    std::atomic<Clock::rep> _at = std::numeric_limits<Clock::rep>::max();
+};
+
+/// How often the sweep looks for connections whose time is up; a timeout may end this much late.
+constexpr auto SweepPeriod = std::chrono::seconds(1);
+
 std::string_view BearerToken(std::string_view header) {
     constexpr std::string_view Prefix = "Bearer ";
     return header.starts_with(Prefix) ? header.substr(Prefix.size()) : std::string_view();
@@ -91,6 +130,8 @@ struct HttpServer::Impl {
 
     void Accept();
     void Launch(tcp::socket socket);
+    void Watch(std::weak_ptr<Deadline> connection);
+    void Sweep();
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -100,6 +141,9 @@ struct HttpServer::Impl {
     net::io_context Io;
     std::optional<ssl::context> Tls;
     tcp::acceptor Acceptor{Io};
+    std::mutex WatchedMutex;
+    std::vector<std::weak_ptr<Deadline>> Watched;
+    net::steady_timer Sweeper{Io};
     std::vector<std::thread> Workers;
 };
 
@@ -249,14 +293,27 @@ private:
 
 /// One connection: requests one after another while the client keeps it alive, or an upgrade to a ListenSession.
 template <typename Stream>
-class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+class HttpSession final : public Deadline, public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
     HttpSession(HttpServer::Impl& server, Stream stream)
-        : _server(server), _stream(std::move(stream)), _slot(server.Connections) {}
+        : _server(server), _stream(std::move(stream)), _executor(_stream.get_executor()), _slot(server.Connections) {}
+
+    void Expire() override {
+        net::post(_executor, [self = this->shared_from_this()] {
+            if (self->Passed(Clock::now()))
+                beast::get_lowest_layer(self->_stream).close();
+        });
+    }
 
     void Run() {
+        if constexpr (!IsTls<Stream>) {
+            // Writes from the handlers' threads never wait for the client: what the socket cannot take is written
+            // asynchronously.
+            beast::error_code ignored;
+            (void)_stream.socket().non_blocking(true, ignored);
+        }
         if constexpr (IsTls<Stream>) {
-            beast::get_lowest_layer(_stream).expires_after(TransferTime);
+            ExpireAfter(TransferTime);
             _stream.async_handshake(ssl::stream_base::server,
                                     [self = this->shared_from_this()](beast::error_code error) {
                                         if (!error)
@@ -271,7 +328,7 @@ private:
     void Read() {
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
-        beast::get_lowest_layer(_stream).expires_after(IdleTime);
+        ExpireAfter(IdleTime);
         http::async_read_header(
             _stream, _buffer, *_parser,
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
@@ -284,6 +341,8 @@ private:
         if (websocket::is_upgrade(request)) {
             if (View(request.target()) != Wire::Listen)
                 return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
+            // The socket keeps its own time from here.
+            ExpireNever();
             std::make_shared<ListenSession<Stream>>(_server, std::move(_stream), std::move(_slot))
                 ->Run(_parser->release());
             return;
@@ -294,7 +353,7 @@ private:
         if (_parser->content_length())
             return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
         _parser->body_limit(limit);
-        beast::get_lowest_layer(_stream).expires_after(TransferTime);
+        ExpireAfter(TransferTime);
         http::async_read(_stream, _buffer, *_parser,
                          [self = this->shared_from_this()](beast::error_code e, std::size_t) {
                              if (e)
@@ -315,7 +374,7 @@ private:
         if (buffered == length)
             return OnRequest();
         body.resize(length);
-        beast::get_lowest_layer(_stream).expires_after(TransferTime);
+        ExpireAfter(TransferTime);
         net::async_read(_stream, net::buffer(body.data() + buffered, length - buffered),
                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                             // A client that ends halfway through its body has nothing to be answered.
@@ -340,6 +399,8 @@ private:
         // Most connections are idle most of the time; they keep no large buffer meanwhile.
         if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
             _buffer.shrink_to_fit();
+        // The service's time is not the client's.
+        ExpireNever();
         Request& request = _parser->get();
         HttpAnswer answer =
             _server.Routes.Handle(View(request.method_string()), View(request.target()),
@@ -355,15 +416,32 @@ private:
                        status, View(http::obsolete_reason(http::int_to_status(status))), answer.ContentType,
                        keepAlive ? "" : "Connection: close\r\n", answer.Body.size());
         _answer = std::move(answer.Body);
-        beast::get_lowest_layer(_stream).expires_after(TransferTime);
-        net::async_write(_stream,
-                         std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))},
+        beast::buffers_suffix<std::array<net::const_buffer, 2>> unsent(
+            std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))});
+        if constexpr (!IsTls<Stream>) {
+            // Most answers fit the socket's buffer. Written here, the connection goes on to its next request on this
+            // thread; an asynchronous write that completes at once would hand that to another thread, woken for it.
+            beast::error_code error;
+            unsent.consume(net::write(_stream.socket(), unsent, error));
+            if (error && error != net::error::would_block)
+                return Close();
+            if (!error)
+                return Written(keepAlive);
+        }
+        ExpireAfter(TransferTime);
+        net::async_write(_stream, unsent,
                          [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
-                             self->_answer = {};
-                             if (error || !keepAlive)
+                             if (error)
                                  return self->Close();
-                             self->Read();
+                             self->Written(keepAlive);
                          });
+    }
+
+    void Written(bool keepAlive) {
+        _answer = {};
+        if (!keepAlive)
+            return Close();
+        Read();
     }
 
     void Close() {
@@ -373,11 +451,26 @@ private:
         } else {
             beast::error_code ignored;
             _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            // A client refused before its body was read is still sending it. Closed with that unread, the socket
+            // would reset the connection, and the client could lose the answer before it reads it.
+            ExpireAfter(LingerTime);
+            Drain();
         }
+    }
+
+    /// Reads and drops what comes until the client closes or the time is up.
+    void Drain() {
+        _stream.async_read_some(_buffer.prepare(DrainBytes),
+                                [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->Drain();
+                                });
     }
 
     HttpServer::Impl& _server;
     Stream _stream;
+    /// The stream's strand, kept apart so that the sweep can reach it while the stream is handed on.
+    const typename Stream::executor_type _executor;
     ConnectionSlot _slot;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<AppendedBody>> _parser;
@@ -403,10 +496,46 @@ void HttpServer::Impl::Launch(tcp::socket socket) {
     // A socket that keeps its delay still works.
     beast::error_code ignored;
     (void)socket.set_option(tcp::no_delay(true), ignored);
-    if (Tls)
-        std::make_shared<HttpSession<TlsStream>>(*this, TlsStream(std::move(socket), *Tls))->Run();
-    else
-        std::make_shared<HttpSession<PlainStream>>(*this, PlainStream(std::move(socket)))->Run();
+    if (Tls) {
+        auto session = std::make_shared<HttpSession<TlsStream>>(*this, TlsStream(std::move(socket), *Tls));
+        Watch(session);
+        session->Run();
+    } else {
+        auto session = std::make_shared<HttpSession<PlainStream>>(*this, PlainStream(std::move(socket)));
+        Watch(session);
+        session->Run();
+    }
+}
+
+void HttpServer::Impl::Watch(std::weak_ptr<Deadline> connection) {
+    const std::scoped_lock lock(WatchedMutex);
+    Watched.push_back(std::move(connection));
+}
+
+void HttpServer::Impl::Sweep() {
+    std::vector<std::shared_ptr<Deadline>> expired;
+    {
+        const std::scoped_lock lock(WatchedMutex);
+        const Deadline::Clock::time_point now = Deadline::Clock::now();
+        for (std::size_t i = 0; i < Watched.size();) {
+            std::shared_ptr<Deadline> connection = Watched[i].lock();
+            if (!connection) {
+                Watched[i] = std::move(Watched.back());
+                Watched.pop_back();
+                continue;
+            }
+            if (connection->Passed(now))
+                expired.push_back(std::move(connection));
+            ++i;
+        }
+    }
+    for (const std::shared_ptr<Deadline>& connection : expired)
+        connection->Expire();
+    Sweeper.expires_after(SweepPeriod);
+    Sweeper.async_wait([this](beast::error_code error) {
+        if (!error)
+            Sweep();
+    });
 }
 
 HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
@@ -438,6 +567,7 @@ void HttpServer::Start() {
     acceptor.bind(at);
     acceptor.listen(net::socket_base::max_listen_connections);
     _impl->Accept();
+    _impl->Sweep();
     for (int i = 0; i < _impl->Threads; ++i)
         _impl->Workers.emplace_back([this] {
             for (;;) {

@@ -17,7 +17,8 @@ class IBackendEndpoint;
 struct HttpAnswer {
     int Status = 200;
     std::string Body;
-    std::string ContentType = "application/json";
+    /// Always a literal.
+    std::string_view ContentType = "application/json";
 };
 
 /// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -128,17 +129,32 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
     net::io_context io;
     const auto connect = [&] {
         tcp::socket socket(io);
+        socket.open(tcp::v4());
+        // Small, so that answers the client has not read yet soon fill the way back.
+        socket.set_option(net::socket_base::receive_buffer_size(4096));
         socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(_server->Port())});
         socket.set_option(tcp::no_delay(true));
         return socket;
     };
     const std::string large(60 * 1024, 'b');
 
-    // Two requests in one write, the second's body after the first's: each is answered with its own body, in order.
+    // Requests in one write, each body right after its head and before the next head, from a client that reads its
+    // answers only later, once they no longer fit the sockets' buffers: each is answered whole with its own body, in
+    // order.
     tcp::socket socket = connect();
-    net::write(socket, net::buffer(request("{\"first\":1}") + request(large)));
+    std::vector<std::string> bodies = {"{\"first\":1}"};
+    for (int i = 0; i < 100; ++i)
+        bodies.push_back(std::string(60 * 1024, static_cast<char>('a' + i % 26)));
+    std::string requests;
+    for (const std::string& body : bodies)
+        requests += request(body);
+    std::thread writer([&] {
+        beast::error_code ignored;
+        net::write(socket, net::buffer(requests), ignored);
+    });
+    std::this_thread::sleep_for(200ms);
     beast::flat_buffer buffer;
-    for (const std::string& expected : {std::string("{\"first\":1}"), large}) {
+    for (const std::string& expected : bodies) {
         http::response<http::string_body> answer;
         http::read(socket, buffer, answer);
         EXPECT_EQ(answer.result_int(), 200);
@@ -146,6 +162,7 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
         EXPECT_EQ(answer[http::field::content_type], "text/plain; charset=utf-8");
         EXPECT_TRUE(answer.keep_alive());
     }
+    writer.join();
 
     // A head alone, then the body in pieces with pauses between them.
     const std::string whole = request(large);
@@ -157,7 +174,7 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
     http::response<http::string_body> answer;
     http::read(socket, buffer, answer);
     EXPECT_EQ(answer.body(), large);
-    EXPECT_EQ(Endpoint.Calls, 3);
+    EXPECT_EQ(Endpoint.Calls, 102);
 
     // A client that stops halfway through its body is not answered, and its call is not made.
     tcp::socket cut = connect();
@@ -167,7 +184,7 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
     std::array<char, 64> rest{};
     EXPECT_EQ(cut.read_some(net::buffer(rest), error), 0u);
     EXPECT_EQ(error, net::error::eof);
-    EXPECT_EQ(Endpoint.Calls, 3);
+    EXPECT_EQ(Endpoint.Calls, 102);
 }
 
 TEST_F(HttpServerTest, SignInRefusalsCarryTheAccountCode) {

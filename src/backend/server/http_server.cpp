@@ -28,10 +28,6 @@ namespace {
 
 using namespace net_streams;
 
-/// A kept-alive connection that says nothing for this long is closed.
-constexpr auto IdleTime = std::chrono::seconds(75);
-/// The time a request has to arrive whole once its first byte has, and an answer to leave.
-constexpr auto TransferTime = std::chrono::seconds(30);
 constexpr std::size_t HeaderLimit = 16 * 1024;
 /// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
 constexpr auto LingerTime = std::chrono::seconds(5);
@@ -121,9 +117,11 @@ std::string_view BearerToken(std::string_view header) {
 } // namespace
 
 struct HttpServer::Impl {
-    Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues)
+    Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues,
+         HttpTimeouts timeouts)
         : Endpoint(endpoint),
           Settings(std::move(settings)),
+          Timeouts(timeouts),
           Routes(Endpoint, Settings, std::move(remoteValues)),
           Threads(Settings.Threads > 0 ? Settings.Threads : std::max(1u, std::thread::hardware_concurrency())),
           Io(Threads) {}
@@ -135,6 +133,7 @@ struct HttpServer::Impl {
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
+    const HttpTimeouts Timeouts;
     const ServerRoutes Routes;
     const int Threads;
     std::atomic<int> Connections = 0;
@@ -313,7 +312,7 @@ public:
             (void)_stream.socket().non_blocking(true, ignored);
         }
         if constexpr (IsTls<Stream>) {
-            ExpireAfter(TransferTime);
+            ExpireAfter(_server.Timeouts.Transfer);
             _stream.async_handshake(ssl::stream_base::server,
                                     [self = this->shared_from_this()](beast::error_code error) {
                                         if (!error)
@@ -328,7 +327,7 @@ private:
     void Read() {
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
-        ExpireAfter(IdleTime);
+        ExpireAfter(_server.Timeouts.Idle);
         http::async_read_header(
             _stream, _buffer, *_parser,
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
@@ -353,7 +352,7 @@ private:
         if (_parser->content_length())
             return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
         _parser->body_limit(limit);
-        ExpireAfter(TransferTime);
+        ExpireAfter(_server.Timeouts.Transfer);
         http::async_read(_stream, _buffer, *_parser,
                          [self = this->shared_from_this()](beast::error_code e, std::size_t) {
                              if (e)
@@ -374,7 +373,7 @@ private:
         if (buffered == length)
             return OnRequest();
         body.resize(length);
-        ExpireAfter(TransferTime);
+        ExpireAfter(_server.Timeouts.Transfer);
         net::async_read(_stream, net::buffer(body.data() + buffered, length - buffered),
                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                             // A client that ends halfway through its body has nothing to be answered.
@@ -428,7 +427,7 @@ private:
             if (!error)
                 return Written(keepAlive);
         }
-        ExpireAfter(TransferTime);
+        ExpireAfter(_server.Timeouts.Transfer);
         net::async_write(_stream, unsent,
                          [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
                              if (error)
@@ -539,8 +538,8 @@ void HttpServer::Impl::Sweep() {
 }
 
 HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
-                       ServerRoutes::RemoteValuesSource remoteValues)
-    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues))) {}
+                       ServerRoutes::RemoteValuesSource remoteValues, HttpTimeouts timeouts)
+    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues), timeouts)) {}
 
 HttpServer::~HttpServer() {
     Stop();

@@ -3,18 +3,28 @@
 #include "backend/server/server_routes.h"
 #include "backend/server/server_settings.h"
 
+#include <chrono>
 #include <memory>
 
 namespace brackwold {
 
 class IBackendEndpoint;
 
+/// How long a connection may keep the node waiting.
+struct HttpTimeouts {
+    /// A kept-alive connection that says nothing for this long is closed.
+    std::chrono::milliseconds Idle = std::chrono::seconds(75);
+    /// The time a request has to arrive whole once its first byte has, and an answer to leave.
+    std::chrono::milliseconds Transfer = std::chrono::seconds(30);
+};
+
 /// Serves a backend endpoint: calls over HTTP with keep-alive, listeners over WebSocket, TLS when the settings name a
 /// certificate. Without one it serves only on a loopback address. The endpoint must outlive it and take calls from
 /// many threads at once.
 class HttpServer {
 public:
-    HttpServer(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues = {});
+    HttpServer(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues = {},
+               HttpTimeouts timeouts = {});
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
     ~HttpServer();

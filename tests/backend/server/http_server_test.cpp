@@ -265,6 +265,55 @@ TEST_F(HttpServerTest, AListenerWithoutSignInEndsWithItsError) {
     EXPECT_EQ(seen[0].Error, CallableStatusCode::Unauthenticated);
 }
 
+TEST(HttpServerTimeoutTest, AConnectionThatKeepsTheNodeWaitingIsClosedAndOneInUseIsNot) {
+    using namespace net_streams;
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    HttpServer server(endpoint, settings, {}, {.Idle = 300ms, .Transfer = 300ms});
+    server.Start();
+    HttpClientConnection client(BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port())));
+    const HttpReply signIn =
+        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
+    ThrowIfRefused(signIn);
+    const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+
+    // Requests closer together than the idle time keep the connection, for longer than it in all.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}").Status, 200);
+        std::this_thread::sleep_for(150ms);
+    }
+    EXPECT_EQ(endpoint.Calls, 8);
+
+    net::io_context io;
+    const auto closedSoon = [&](const std::string& sent) {
+        tcp::socket socket(io);
+        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.Port())});
+        net::write(socket, net::buffer(sent));
+        const auto start = std::chrono::steady_clock::now();
+        std::array<char, 64> answer{};
+        beast::error_code error;
+        const std::size_t read = socket.read_some(net::buffer(answer), error);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(read, 0u);
+        EXPECT_TRUE(error == net::error::eof || error == net::error::connection_reset) << error.message();
+        EXPECT_GE(waited, 300ms);
+        EXPECT_LT(waited, 3s);
+    };
+    {
+        SCOPED_TRACE("a connection that says nothing");
+        closedSoon("");
+    }
+    {
+        SCOPED_TRACE("a body that stops coming");
+        closedSoon(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                               "Content-Length: 100\r\n\r\n{{",
+                               token));
+    }
+    EXPECT_EQ(endpoint.Calls, 8);
+}
+
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {
     MemoryEndpoint endpoint;
     ServerSettings settings;

@@ -305,12 +305,6 @@ public:
     }
 
     void Run() {
-        if constexpr (!IsTls<Stream>) {
-            // Writes from the handlers' threads never wait for the client: what the socket cannot take is written
-            // asynchronously.
-            beast::error_code ignored;
-            (void)_stream.socket().non_blocking(true, ignored);
-        }
         if constexpr (IsTls<Stream>) {
             ExpireAfter(_server.Timeouts.Transfer);
             _stream.async_handshake(ssl::stream_base::server,
@@ -319,6 +313,10 @@ public:
                                             self->Read();
                                     });
         } else {
+            // A write from a handler's thread never waits for the client: what the socket cannot take is written
+            // asynchronously.
+            beast::error_code ignored;
+            (void)_stream.socket().non_blocking(true, ignored);
             Read();
         }
     }

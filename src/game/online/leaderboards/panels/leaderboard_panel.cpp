@@ -36,6 +36,7 @@ void LeaderboardEntryView::SetPosition(int position) {
 }
 
 void LeaderboardEntryView::SetIsOwner(bool isOwner) {
+    IsOwner = isOwner;
     Background->SetSprite(isOwner ? PlayerSprite : GeneralSprite);
 }
 
@@ -197,9 +198,12 @@ void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLe
     view.SetLeaderboardType(_leaderboardType);
     view.Key = row.Key.value_or("");
     ShowPicture(*view.CharacterIcon, row.Picture.value_or(""), _heroes);
-    // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap.
+    // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap. The own row is whoever
+    // is signed in then: a board filled while signed out knew no id, and keeps its rows after the sign-in.
     if (_wired.insert(&view).second)
-        view.Button->OnButtonClicked().Subscribe([this, &view] { _profiles.OpenPlayer(view.Key); }).AddTo(Lifetime());
+        view.Button->OnButtonClicked()
+            .Subscribe([this, &view] { _profiles.OpenPlayer(view.IsOwner ? _authentication.UserId() : view.Key); })
+            .AddTo(Lifetime());
 }
 
 ChapterLeaderboardDTO LeaderboardPanelPresenter::NoScoreRegistered() const {

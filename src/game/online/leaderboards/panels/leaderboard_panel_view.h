@@ -28,6 +28,7 @@ public:
     Image* IconType = nullptr;
     SpriteRef FirstSprite, SecondSprite, ThirdSprite, ChapterEvents, TimeLimitedEvents, GeneralSprite, PlayerSprite;
     std::string Key;
+    bool IsOwner = false;
 
     COMPONENT(LeaderboardEntryView, Button, PositionText, PointsText, NameText, PositionIcon, CharacterIcon, Background,
               IconType, FirstSprite, SecondSprite, ThirdSprite, ChapterEvents, TimeLimitedEvents, GeneralSprite,

@@ -80,6 +80,13 @@ void LocalStore::InitiatePurchase(const std::string& storeId) {
         return Fail(storeId, StorePurchaseFailureReason::ProductUnavailable);
     if (_sheetFor)
         return Fail(storeId, StorePurchaseFailureReason::ExistingPurchasePending);
+    // A purchase of the product that waits to be settled holds the next one back, as a phone's store does: a pass or
+    // a limited offer paid for twice would be granted once.
+    const std::vector<Transaction>& open = LoadedAccount().Open;
+    if (std::ranges::any_of(open, [&storeId](const Transaction& each) {
+            return each.StoreId == storeId && each.State == StorePurchaseState::Deferred;
+        }))
+        return Fail(storeId, StorePurchaseFailureReason::ExistingPurchasePending);
     const StoreAnswer answer = std::exchange(_nextAnswer, StoreAnswer::Sheet);
     switch (answer) {
     case StoreAnswer::Sheet:

@@ -20,11 +20,14 @@ bool Contains(const Json& list, const std::string& id) {
     return list.is_array() && std::ranges::find(list, Json(id)) != list.end();
 }
 
-void AddTo(Json& inbox, const char* list, const std::string& id) {
+/// Whether the id was not on the list yet.
+bool AddTo(Json& inbox, const char* list, const std::string& id) {
     if (!inbox[list].is_array())
         inbox[list] = Json::array();
-    if (!Contains(inbox[list], id))
-        inbox[list].push_back(id);
+    if (Contains(inbox[list], id))
+        return false;
+    inbox[list].push_back(id);
+    return true;
 }
 
 /// What a claim of the message pays: its items and its purchase.
@@ -66,6 +69,9 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
     InteractMessageContentResponse response;
     response.CollectedItems.emplace();
     response.IapIds.emplace();
+    // None of the messages is there (any more): there is nothing to mark or pay, and the document is not taken.
+    if (isGlobal && globals.empty())
+        return Answer(response);
     _store.Write([&](IStoreTransaction& transaction) {
         response.CollectedItems->clear();
         response.IapIds->clear();
@@ -87,7 +93,12 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
                     continue;
                 Json& message = *found;
                 switch (request.ActionType) {
-                case InboxMessageActionType::Read: message["isRead"] = true; break;
+                case InboxMessageActionType::Read:
+                    // A message read again changes nothing, and its listeners hear of nothing.
+                    if (const auto read = message.find("isRead"); read != message.end() && *read == true)
+                        continue;
+                    message["isRead"] = true;
+                    break;
                 case InboxMessageActionType::Delete: messages.erase(id); break;
                 case InboxMessageActionType::Claim: {
                     if (message.value("isClaimed", false) || !IsLive(message, now, false))
@@ -110,8 +121,14 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
             if (message == globals.end())
                 continue;
             switch (request.ActionType) {
-            case InboxMessageActionType::Read: AddTo(inbox, "readMessages", id); break;
-            case InboxMessageActionType::Delete: AddTo(inbox, "deletedMessages", id); break;
+            case InboxMessageActionType::Read:
+                if (!AddTo(inbox, "readMessages", id))
+                    continue;
+                break;
+            case InboxMessageActionType::Delete:
+                if (!AddTo(inbox, "deletedMessages", id))
+                    continue;
+                break;
             case InboxMessageActionType::Claim:
                 if (Contains(inbox["claimedMessages"], id) || !IsLive(message->second, now, true) ||
                     !InboxFilters::Hold(message->second, *document, context.Request.Platform, now))

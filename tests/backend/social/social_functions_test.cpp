@@ -274,6 +274,19 @@ TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFi
     const Json messages = Social(ann)["inbox"]["messages"];
     EXPECT_FALSE(messages.contains("auto"));
     EXPECT_TRUE(messages["note"]["isClaimed"]);
+
+    // Reading a message again, or acting on one that is gone, writes nothing that a listener would hear of.
+    Interact(ann, InboxType::Personal, InboxMessageActionType::Read, {"note"});
+    Interact(ann, InboxType::Global, InboxMessageActionType::Read, {"gift"});
+    EXPECT_TRUE(Social(ann)["inbox"]["messages"]["note"]["isRead"]);
+    const std::int64_t read = store->LatestChange();
+    Interact(ann, InboxType::Personal, InboxMessageActionType::Read, {"note"});
+    Interact(ann, InboxType::Global, InboxMessageActionType::Read, {"gift"});
+    Interact(ann, InboxType::Global, InboxMessageActionType::Claim, {"nothing-here"});
+    Interact(ann, InboxType::Global, InboxMessageActionType::Delete, {"nothing-here"});
+    EXPECT_EQ(store->LatestChange(), read);
+    EXPECT_EQ(Social(ann)["inbox"]["readMessages"], Json::array({"gift"}));
+
     Interact(ann, InboxType::Personal, InboxMessageActionType::Delete, {"note"});
     EXPECT_TRUE(Social(ann)["inbox"]["messages"].empty());
 }

@@ -4,7 +4,10 @@
 namespace brackwold {
 
 SocialData ReadSocialDocument(std::string_view json, bool withInbox) {
-    Json document = ParseJson(json);
+    return ReadSocialDocument(ParseJson(json), withInbox);
+}
+
+SocialData ReadSocialDocument(Json document, bool withInbox) {
     if (!document.is_object())
         throw DataError({}, {}, "a social document is an object");
     if (!withInbox)

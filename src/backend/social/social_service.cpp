@@ -147,7 +147,7 @@ std::string SocialService::GetUserProfile(const Context& context) {
     PlayerProfileResponse response;
     response.UserId = *request.UserId;
     // The public view: the inbox is the owner's alone, and the owner reads it from the document itself.
-    response.SocialData = ReadSocialDocument(JsonText(*document), false);
+    response.SocialData = ReadSocialDocument(std::move(*document), false);
     return Answer(response);
 }
 

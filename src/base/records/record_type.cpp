@@ -17,11 +17,20 @@ std::string_view FieldName(std::string_view argument) {
     return name.starts_with('_') ? name.substr(1) : name;
 }
 
-/// The names of a declaration's fields, and their keys in camel case.
+/// The names of a declaration's fields, and their keys in camel case; with both as a text's member starts them, quoted
+/// and followed by the colon.
 struct CachedNames {
     std::vector<std::string_view> Names;
     std::vector<std::string> CamelCase;
+    std::vector<std::string> QuotedNames;
+    std::vector<std::string> QuotedCamelCase;
 };
+
+std::string MemberStart(std::string_view key) {
+    std::string start;
+    AppendJsonString(start, key);
+    return start + ':';
+}
 
 /// A declaration is a literal, so its address identifies it.
 const CachedNames& CachedFieldNames(const char* declaration) {
@@ -29,8 +38,11 @@ const CachedNames& CachedFieldNames(const char* declaration) {
     const auto [entry, isNew] = cache.try_emplace(declaration);
     if (isNew) {
         entry->second.Names = FieldNames(declaration);
-        for (const std::string_view name : entry->second.Names)
+        for (const std::string_view name : entry->second.Names) {
             entry->second.CamelCase.push_back(ToLowerCamelCase(name));
+            entry->second.QuotedNames.push_back(MemberStart(name));
+            entry->second.QuotedCamelCase.push_back(MemberStart(entry->second.CamelCase.back()));
+        }
     }
     return entry->second;
 }
@@ -91,23 +103,6 @@ public:
             object.emplace_back(format.CamelCase ? field.CamelKey : field.Key, std::move(member));
         }
         return object;
-    }
-
-    void WriteText(JsonFormat format, std::string& text) const {
-        text += '{';
-        bool first = true;
-        for (const Field& field : _fields) {
-            JsonFormat fieldFormat = format;
-            fieldFormat.EnumsAsNames |= field.Options.EnumsAsNames;
-            if ((format.OmitNulls || field.Options.OmitIfNull) && field.Type().IsNull(field.Value, fieldFormat))
-                continue;
-            if (!std::exchange(first, false))
-                text += ',';
-            AppendJsonString(text, format.CamelCase ? field.CamelKey : field.Key);
-            text += ':';
-            field.Type().WriteText(field.Value, fieldFormat, text);
-        }
-        text += '}';
     }
 
     void Parse(std::string_view text) {
@@ -180,7 +175,30 @@ Json RecordType::Write(const void* value, JsonFormat format) const {
 }
 
 void RecordType::WriteText(const void* value, JsonFormat format, std::string& text) const {
-    Fields(*this, const_cast<void*>(value)).WriteText(format, text);
+    // Every answer writes records, many of them in lists: each field is written as its group names it, with no field
+    // list gathered first, and a key's quoted text is made once for all writes.
+    text += '{';
+    bool first = true;
+    VisitGroups(const_cast<void*>(value), [&](const FieldGroup& group) {
+        const CachedNames& names = CachedFieldNames(group.Declaration);
+        for (std::size_t index = 0; const BoundField& field : group.Fields) {
+            JsonFormat fieldFormat = format;
+            fieldFormat.EnumsAsNames |= field.Options.EnumsAsNames;
+            const std::size_t at = index++;
+            if ((format.OmitNulls || field.Options.OmitIfNull) && field.Type().IsNull(field.Value, fieldFormat))
+                continue;
+            if (!std::exchange(first, false))
+                text += ',';
+            if (field.Options.Key) {
+                AppendJsonString(text, field.Options.Key);
+                text += ':';
+            } else {
+                text += format.CamelCase ? names.QuotedCamelCase[at] : names.QuotedNames[at];
+            }
+            field.Type().WriteText(field.Value, fieldFormat, text);
+        }
+    });
+    text += '}';
 }
 
 void RecordType::Parse(void* value, std::string_view text) const {

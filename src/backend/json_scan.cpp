@@ -1,5 +1,7 @@
 #include "backend/json_scan.h"
 
+#include "base/json/json.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -456,27 +458,7 @@ std::optional<std::string> String(std::string_view value) {
 
 std::string Quote(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[(c >> 4) & 0xF];
-                out += Hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
+    AppendJsonString(out, text, BadUtf8::Keep);
     return out;
 }
 

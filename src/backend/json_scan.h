@@ -32,7 +32,7 @@ std::optional<std::string_view> At(std::string_view text, std::string_view path)
 /// The text of a JSON string value without its quotes and escapes, or none when it is no string.
 std::optional<std::string> String(std::string_view value);
 
-/// A JSON string holding the text.
+/// A JSON string holding the text byte for byte, as a path or an id must come back: bytes that are not UTF-8 are kept.
 std::string Quote(std::string_view text);
 
 } // namespace brackwold::JsonScan

@@ -32,6 +32,9 @@ TEST(JsonScanTest, FindsAMemberWithoutReadingTheRest) {
     EXPECT_FALSE(JsonScan::Member("[1]", "a"));
     EXPECT_EQ(JsonScan::String(R"("a\"b\u00e9\ud83d\ude00")"), "a\"b\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(JsonScan::String(JsonScan::Quote("line\n\"q\"\x01")), "line\n\"q\"\x01");
+    // A stored id or path comes back byte for byte, even where it is not UTF-8.
+    EXPECT_EQ(JsonScan::Quote("id \xFF\xE2\x82 \xC3\xA9\b"), "\"id \xFF\xE2\x82 \xC3\xA9\\b\"");
+    EXPECT_EQ(JsonScan::String(JsonScan::Quote("cut \xE2\x82")), "cut \xE2\x82");
 }
 
 TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInABlock) {

@@ -63,8 +63,14 @@ public:
         Level level = Close();
         Json::object_t object;
         object.reserve(level.Keys.size());
-        for (std::size_t index = 0; index < level.Keys.size(); ++index)
-            object[level.Keys[index]] = std::move(level.Values[index]);
+        // Keys move into the object; one given twice keeps its first place and its last value.
+        for (std::size_t index = 0; index < level.Keys.size(); ++index) {
+            const auto given = std::ranges::find(object, level.Keys[index], &Json::object_t::value_type::first);
+            if (given != object.end())
+                given->second = std::move(level.Values[index]);
+            else
+                object.emplace_back(std::move(level.Keys[index]), std::move(level.Values[index]));
+        }
         return Add(std::move(object));
     }
 
@@ -122,19 +128,58 @@ std::string JsonText(const Json& json, bool indented) {
     return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-void AppendJsonString(std::string& json, std::string_view text) {
-    // Plain ASCII, the usual case, is escaped here; a text with other bytes goes through the tree's writer, which
-    // checks their UTF-8 and replaces what is not.
-    static constexpr char Hex[] = "0123456789abcdef";
-    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        json += JsonText(Json(std::string(text)));
-        return;
+namespace {
+
+/// The length of the UTF-8 sequence that starts the text, or 0 when it starts with none: a lone continuation byte, a
+/// sequence cut short, an overlong form, a surrogate or a code point past U+10FFFF, which the tree's writer replaces.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
     }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+} // namespace
+
+void AppendJsonString(std::string& json, std::string_view text, BadUtf8 bad) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    const std::size_t start = json.size();
     json.reserve(json.size() + text.size() + 2);
     json += '"';
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // UTF-8 goes as it is. Where the bytes are none, the tree's writer replaces them as it does everywhere.
+            if (const std::size_t length = Utf8Length(text.substr(i)); length > 0)
+                i += length - 1;
+            else if (bad == BadUtf8::Replace) {
+                json.resize(start);
+                json += JsonText(Json(std::string(text)));
+                return;
+            }
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
         json.append(text.data() + plain, i - plain);

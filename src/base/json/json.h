@@ -23,8 +23,16 @@ Json ParseJson(std::string_view text, std::string_view source = {}, DuplicateKey
 
 /// Bytes that are not UTF-8 are written as the replacement character.
 std::string JsonText(const Json& json, bool indented = false);
-/// Appends a text as the JSON string that JsonText writes for it.
-void AppendJsonString(std::string& json, std::string_view text);
+/// What a JSON string does with bytes that are not UTF-8.
+enum class BadUtf8 {
+    /// Writes the replacement character, as JsonText does.
+    Replace,
+    /// Passes them on as they are, for texts that must come back byte for byte: keys and ids that a store holds.
+    Keep,
+};
+
+/// Appends a text as the JSON string that JsonText writes for it (with Keep, bytes that are not UTF-8 aside).
+void AppendJsonString(std::string& json, std::string_view text, BadUtf8 bad = BadUtf8::Replace);
 
 Json WriteValue(const ValueType& type, const void* value, JsonFormat format);
 

@@ -111,7 +111,9 @@ TEST(Serialization, TextIsWrittenAsTheTreeWritesIt) {
     workshop.Master = std::make_unique<Worker>();
     for (const std::string& name :
          {std::string("plain"), std::string("quote\" back\\ slash/"), std::string("\b\f\n\r\t\x01\x1f\x7f"),
-          std::string("\0zero", 5), std::string("Åsa \xE2\x82\xAC"), std::string("cut \xE2\x82"), std::string("\xFF")})
+          std::string("\0zero", 5), std::string("Åsa \xE2\x82\xAC"), std::string("cut \xE2\x82"), std::string("\xFF"),
+          std::string("\xF0\x9F\x98\x80 \xE0\xA0\x80 \xF4\x8F\xBF\xBF"), std::string("overlong \xC0\xAF \xE0\x9F\xBF"),
+          std::string("surrogate \xED\xA0\x80"), std::string("past \xF4\x90\x80\x80"), std::string("lone \x80 end")})
         workshop.Master->Apprentices.push_back({.Name = name});
     for (const JsonFormat format : {JsonFormat::Savegame(), JsonFormat::Wire(),
                                     JsonFormat{.CamelCase = true, .EnumsAsNames = true, .OmitNulls = true}}) {

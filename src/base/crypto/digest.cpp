@@ -12,6 +12,15 @@ namespace brackwold {
 
 namespace {
 
+/// An algorithm fetched once. Named by its old getter, a digest looks its provider up again at every call, under a lock
+/// that all threads share; the server hashes a token for each request.
+const EVP_MD* Fetched(const char* name) {
+    const EVP_MD* algorithm = EVP_MD_fetch(nullptr, name, nullptr);
+    if (!algorithm)
+        throw std::runtime_error("The system's cryptography library has no digest it needs");
+    return algorithm;
+}
+
 std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
     std::string digest(EVP_MAX_MD_SIZE, '\0');
     unsigned size = 0;
@@ -24,7 +33,8 @@ std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
 } // namespace
 
 std::string Md5(std::string_view bytes) {
-    return Digest(bytes, EVP_md5());
+    static const EVP_MD* const algorithm = Fetched("MD5");
+    return Digest(bytes, algorithm);
 }
 
 std::string ComputeHash(std::string_view text) {
@@ -46,7 +56,8 @@ std::string ComputeHashToString(std::string_view text) {
 }
 
 std::string Sha256(std::string_view bytes) {
-    return Digest(bytes, EVP_sha256());
+    static const EVP_MD* const algorithm = Fetched("SHA256");
+    return Digest(bytes, algorithm);
 }
 
 std::uint32_t Crc32(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #include "backend/store/postgres_store.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <exception>
@@ -369,7 +370,8 @@ public:
                           "ORDER BY rank DESC, id DESC LIMIT $3",
                           collection, above.value_or(std::numeric_limits<std::int64_t>::min()),
                           limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max()));
-        return {documents.rbegin(), documents.rend()};
+        std::ranges::reverse(documents);
+        return documents;
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {

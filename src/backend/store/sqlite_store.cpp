@@ -3,6 +3,7 @@
 #include "base/files/i_file_system.h"
 #include "base/time/i_clock.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -199,7 +200,8 @@ public:
         std::vector<StoredDocument> documents;
         while (statement.Step())
             documents.push_back({statement.Text(0), statement.Text(1)});
-        return {documents.rbegin(), documents.rend()};
+        std::ranges::reverse(documents);
+        return documents;
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {

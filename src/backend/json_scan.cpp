@@ -2,6 +2,7 @@
 
 #include "base/json/json.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -391,19 +392,22 @@ std::optional<std::string_view> Member(std::string_view object, std::string_view
     return found;
 }
 
+bool ValidObjectMembers(std::string_view object, std::span<const std::string_view> keys,
+                        std::span<std::string_view> values) {
+    std::ranges::fill(values, std::string_view());
+    // The first value of a key is kept: a value found is never empty.
+    return ForEachMember<true>(object, [&](std::string_view rawKey, std::string_view value) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (values[i].empty() && KeyIs(rawKey, keys[i]))
+                values[i] = value;
+        return false;
+    });
+}
+
 std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
                                                                 std::span<const std::string_view> keys) {
     std::vector<std::string_view> values(keys.size());
-    std::vector<bool> seen(keys.size());
-    const bool valid = ForEachMember<true>(object, [&](std::string_view rawKey, std::string_view value) {
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (!seen[i] && KeyIs(rawKey, keys[i])) {
-                seen[i] = true;
-                values[i] = value;
-            }
-        return false;
-    });
-    if (!valid)
+    if (!ValidObjectMembers(object, keys, values))
         return std::nullopt;
     return values;
 }

@@ -25,6 +25,10 @@ std::optional<std::string_view> Member(std::string_view object, std::string_view
 /// for a key that is not there); else none.
 std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
                                                                 std::span<const std::string_view> keys);
+/// The same into values, one for each key, for the many small objects of one call: false when the text is no valid
+/// object.
+bool ValidObjectMembers(std::string_view object, std::span<const std::string_view> keys,
+                        std::span<std::string_view> values);
 
 /// The value at a slash-separated path of member names below a valid text; an empty path is the whole text.
 std::optional<std::string_view> At(std::string_view text, std::string_view path);

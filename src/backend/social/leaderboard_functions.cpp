@@ -6,9 +6,11 @@
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/gzip.h"
+#include "base/json/json.h"
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -45,46 +47,118 @@ ChapterLeaderboardDTO RowOfTree(const StoredDocument& stored) {
 /// members are; anything else is read as a record, which takes any letter case.
 BattlePassData PassOf(std::string_view text) {
     static constexpr std::string_view Keys[] = {"battlePassType", "currentPassStarted", "currentPassShouldEnd"};
-    const std::optional<std::vector<std::string_view>> members = JsonScan::ValidObjectMembers(text, Keys);
+    std::array<std::string_view, std::size(Keys)> members;
     const auto number = [](std::string_view value, auto& into) {
         return !value.empty() &&
                std::from_chars(value.data(), value.data() + value.size(), into).ptr == value.data() + value.size();
     };
     BattlePassData pass;
-    if (members && number((*members)[0], pass.BattlePassType) && number((*members)[1], pass.CurrentPassStarted) &&
-        number((*members)[2], pass.CurrentPassShouldEnd))
+    if (JsonScan::ValidObjectMembers(text, Keys, members) && number(members[0], pass.BattlePassType) &&
+        number(members[1], pass.CurrentPassStarted) && number(members[2], pass.CurrentPassShouldEnd))
         return pass;
     return ParseRecord<BattlePassData>(text, JsonFormat::Wire());
 }
 
-/// A board read gives up to 200 rows, each a small flat object that the service wrote itself, so their members are
-/// taken from the text in one pass rather than from a tree of each. Anything else is read as a tree.
-ChapterLeaderboardDTO RowOf(const StoredDocument& stored) {
-    static constexpr std::string_view Keys[] = {"highscore", "name", "picture", "battlePass"};
-    const std::optional<std::vector<std::string_view>> members = JsonScan::ValidObjectMembers(stored.Json, Keys);
-    if (!members)
-        return RowOfTree(stored);
-    const std::string_view score = (*members)[0];
-    std::int64_t highscore = 0;
-    if (!score.empty() &&
-        std::from_chars(score.data(), score.data() + score.size(), highscore).ptr != score.data() + score.size())
-        return RowOfTree(stored);
-    const auto text = [](std::string_view value) -> std::optional<std::string> {
-        return value.empty() ? std::optional<std::string>(std::string()) : JsonScan::String(value);
-    };
-    std::optional<std::string> name = text((*members)[1]);
-    std::optional<std::string> picture = text((*members)[2]);
-    if (!name || !picture)
-        return RowOfTree(stored);
-    ChapterLeaderboardDTO dto;
-    dto.Key = stored.Id;
-    dto.Highscore = highscore;
-    dto.Name = std::move(*name);
-    dto.Picture = std::move(*picture);
-    if ((*members)[3].starts_with('{'))
-        dto.BattlePass = PassOf((*members)[3]);
-    return dto;
-}
+/// A board read gives up to 200 rows, each a small flat object that the service wrote itself. So their members are
+/// taken from the text in one pass, and written into the answer as its entries as the record's writer would write
+/// them, without a tree or a record of each row. A row of any other shape goes through a tree and the record.
+class EntryWriter {
+public:
+    /// The answer's text around its entries.
+    EntryWriter() {
+        static const std::pair<std::string, std::string> around = [] {
+            BackendResponseDTO<RetrieveLeaderboardResponse> response;
+            response.Success = true;
+            response.Data.Entries.emplace();
+            const std::string empty = Serialize(response);
+            const std::size_t list = empty.find("[]") + 1;
+            return std::pair(empty.substr(0, list), empty.substr(list));
+        }();
+        _around = &around;
+        _text = around.first;
+    }
+
+    /// Reads a row, which stays in use until it is written; gives its score.
+    std::int64_t Read(const StoredDocument& stored) {
+        static constexpr std::string_view Keys[] = {"highscore", "name", "picture", "battlePass"};
+        _stored = &stored;
+        _tree.reset();
+        _highscore = 0;
+        if (JsonScan::ValidObjectMembers(stored.Json, Keys, _members) &&
+            (_members[0].empty() || Whole(_members[0], _highscore)) && IsText(_members[1]) && IsText(_members[2]))
+            return _highscore;
+        _tree = RowOfTree(stored);
+        return _tree->Highscore;
+    }
+
+    /// Appends the row last read as an entry.
+    void Write(int position, bool isOwner) {
+        if (!std::exchange(_first, false))
+            _text += ',';
+        if (_tree) {
+            _tree->Position = position;
+            _tree->IsOwner = isOwner;
+            TypeOf<ChapterLeaderboardDTO>().WriteText(&*_tree, Format, _text);
+            return;
+        }
+        _text += R"({"position":)";
+        AppendNumber(position);
+        _text += R"(,"key":)";
+        AppendJsonString(_text, _stored->Id);
+        _text += R"(,"highscore":)";
+        AppendNumber(_highscore);
+        _text += R"(,"name":)";
+        AppendText(_members[1]);
+        _text += isOwner ? R"(,"isOwner":true,"picture":)" : R"(,"isOwner":false,"picture":)";
+        AppendText(_members[2]);
+        _text += R"(,"battlePass":)";
+        if (_members[3].starts_with('{')) {
+            const BattlePassData pass = PassOf(_members[3]);
+            TypeOf<BattlePassData>().WriteText(&pass, Format, _text);
+        } else {
+            _text += "null";
+        }
+        _text += '}';
+    }
+
+    std::string Finish() && { return std::move(_text) + _around->second; }
+
+private:
+    static constexpr JsonFormat Format = JsonFormat::Savegame();
+
+    static bool Whole(std::string_view value, std::int64_t& into) {
+        return std::from_chars(value.data(), value.data() + value.size(), into).ptr == value.data() + value.size();
+    }
+
+    /// A string, or nothing, which the entry gives as an empty text.
+    static bool IsText(std::string_view value) { return value.empty() || value.starts_with('"'); }
+
+    void AppendNumber(std::int64_t number) {
+        char digits[24];
+        _text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    }
+
+    /// A string as the record's writer writes it. Without escapes, the text between the quotes is the string itself.
+    void AppendText(std::string_view value) {
+        if (value.empty()) {
+            _text += R"("")";
+            return;
+        }
+        const std::string_view inner = value.substr(1, value.size() - 2);
+        if (inner.find('\\') == std::string_view::npos)
+            AppendJsonString(_text, inner);
+        else
+            AppendJsonString(_text, JsonScan::String(value).value());
+    }
+
+    const std::pair<std::string, std::string>* _around = nullptr;
+    std::string _text;
+    bool _first = true;
+    const StoredDocument* _stored = nullptr;
+    std::array<std::string_view, 4> _members;
+    std::int64_t _highscore = 0;
+    std::optional<ChapterLeaderboardDTO> _tree;
+};
 
 std::string Compressed(const std::string& json) {
     // A board is read at every visit of its panel; the answer is some 40 KB of text.
@@ -176,33 +250,35 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
     const std::string rows = Rows(context.Request.Environment, BoardId(season, request.GameMode, request.Chapter));
     const int limit = std::clamp(request.MaxEntries, 1, MaxRows);
 
-    RetrieveLeaderboardResponse response;
-    response.Entries.emplace();
+    EntryWriter entries;
     _store.Read([&](IStoreTransaction& transaction) {
+        entries = EntryWriter();
         // The top of the board is the end of its rank's index; the caller's place is a count on the same index.
         std::vector<StoredDocument> top = transaction.DocumentsByRank(rows, std::nullopt, limit);
         std::ranges::reverse(top);
         bool ownerListed = false;
+        std::optional<std::int64_t> previous;
+        int position = 0;
         for (std::size_t i = 0; i < top.size(); ++i) {
-            ChapterLeaderboardDTO row = RowOf(top[i]);
-            const auto& previous = response.Entries->empty() ? std::nullopt : response.Entries->back();
-            row.Position =
-                previous && previous->Highscore == row.Highscore ? previous->Position : static_cast<int>(i) + 1;
-            row.IsOwner = top[i].Id == context.UserId;
-            ownerListed = ownerListed || row.IsOwner;
-            response.Entries->push_back(std::move(row));
+            const std::int64_t highscore = entries.Read(top[i]);
+            if (previous != highscore)
+                position = static_cast<int>(i) + 1;
+            previous = highscore;
+            const bool isOwner = top[i].Id == context.UserId;
+            ownerListed = ownerListed || isOwner;
+            entries.Write(position, isOwner);
         }
         if (ownerListed)
             return;
-        if (const std::optional<std::string> own = transaction.Document(rows, context.UserId)) {
-            ChapterLeaderboardDTO row = RowOf({context.UserId, *own});
-            row.IsOwner = true;
-            row.Position = static_cast<int>(std::min<std::int64_t>(transaction.CountByRank(rows, row.Highscore) + 1,
-                                                                   std::numeric_limits<int>::max()));
-            response.Entries->push_back(std::move(row));
+        if (std::optional<std::string> own = transaction.Document(rows, context.UserId)) {
+            const StoredDocument row{context.UserId, std::move(*own)};
+            const std::int64_t highscore = entries.Read(row);
+            entries.Write(static_cast<int>(std::min<std::int64_t>(transaction.CountByRank(rows, highscore) + 1,
+                                                                  std::numeric_limits<int>::max())),
+                          true);
         }
     });
-    return Compressed(Answer(response));
+    return Compressed(std::move(entries).Finish());
 }
 
 std::string SocialService::RetrieveTotalUserCount(const Context& context) {

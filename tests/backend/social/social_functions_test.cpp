@@ -224,6 +224,67 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
         Upload(ann, {LeaderboardDTO{0, 6, 1}}, season, false);
 }
 
+TEST_P(SocialFunctionsTest, ABoardsAnswerIsWhatItsRecordsWriteWhateverItsRowsHold) {
+    const Player ann = Create('a', "Ann");
+    const struct {
+        std::string Id;
+        std::string Json;
+        std::int64_t Rank;
+    } rows[] = {
+        {"plain",
+         R"({"highscore":90,"name":"Bo","picture":"3",)"
+         R"("battlePass":{"battlePassType":2,"currentPassStarted":1,"currentPassShouldEnd":5}})",
+         90},
+        {"escaped", R"({"highscore":80,"name":"R\u00f6\"b\\ert\n","picture":"1","battlePass":{}})", 80},
+        {"utf8", "{\"highscore\":80,\"name\":\"\xC3\x85sa \xE5\x90\x8D\",\"picture\":\"2\"}", 80},
+        {"cased",
+         R"({"highscore":60,"name":"Cy","picture":"","battlePass":{"BattlePassType":1,"CurrentPassStarted":2,)"
+         R"("CurrentPassShouldEnd":3},"extra":[1,{"name":"no"}]})",
+         60},
+        {"spaced", R"( { "highscore" : 1e1 , "name" : "Di", "name" : "later" } )", 10},
+        {ann.UserId, R"({"highscore":5,"name":"Ann","picture":"3","battlePass":null})", 5},
+        {"bare", "{}", 0},
+    };
+    store->Write([&](IStoreTransaction& transaction) {
+        for (const auto& row : rows)
+            transaction.PutDocument("production-leaderboards/202612-0-4/rows", row.Id, row.Json, row.Rank, "");
+    });
+    const auto board = [&](int maxEntries) {
+        const std::string text =
+            *Gunzip(*FromBase64(Call(ann, BackendFunctions::RetrieveLeaderboardFunc,
+                                     Serialize(RetrieveLeaderboardRequest{"202612", 4, 0, false, maxEntries}))));
+        const auto answer = ParseRecord<BackendResponseDTO<RetrieveLeaderboardResponse>>(text);
+        EXPECT_EQ(Serialize(answer), text) << "the entries are written as their records write them";
+        std::vector<ChapterLeaderboardDTO> entries;
+        for (const auto& entry : *answer.Data.Entries)
+            entries.push_back(*entry);
+        return entries;
+    };
+
+    const std::vector<ChapterLeaderboardDTO> all = board(200);
+    ASSERT_EQ(all.size(), std::size(rows));
+    const int positions[] = {1, 2, 2, 4, 5, 6, 7};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].Position, positions[i]) << i;
+    EXPECT_EQ(all[0].Key, "plain");
+    EXPECT_EQ(Serialize(*all[0].BattlePass), Serialize(BattlePassData{2, 1, 5}));
+    EXPECT_EQ(all[1].Name == "R\xC3\xB6\"b\\ert\n" ? all[1].Name : all[2].Name, "R\xC3\xB6\"b\\ert\n");
+    EXPECT_EQ(all[1].Name == "\xC3\x85sa \xE5\x90\x8D" ? all[1].Name : all[2].Name, "\xC3\x85sa \xE5\x90\x8D");
+    EXPECT_EQ(Serialize(*all[3].BattlePass), Serialize(BattlePassData{1, 2, 3}));
+    EXPECT_EQ(all[4].Highscore, 10);
+    EXPECT_EQ(all[4].Name, "later");
+    EXPECT_TRUE(all[5].IsOwner);
+    EXPECT_FALSE(all[5].BattlePass.has_value());
+    EXPECT_EQ(all[6].Name, "");
+
+    // Beyond the rows asked for, the caller's own row comes last with its real place.
+    const std::vector<ChapterLeaderboardDTO> top = board(2);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_TRUE(top[2].IsOwner);
+    EXPECT_EQ(top[2].Position, 6);
+    EXPECT_EQ(top[2].Name, "Ann");
+}
+
 TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFiltersHold) {
     const Player ann = Create('a', "Ann", 5);
     const Player bob = Create('b', "Bob", 25);

@@ -3,7 +3,10 @@
 #include "base/crypto/byte_pointers.h"
 
 #include <array>
+#include <memory>
 #include <new>
+
+#include <libdeflate.h>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -14,9 +17,8 @@ namespace {
 
 /// The largest window, plus the flag that asks for gzip's header and trailer.
 constexpr int GzipWindowBits = MAX_WBITS + 16;
-constexpr int MemoryLevel = 8;
 
-/// Runs one of zlib's two directions over the whole input.
+/// Runs zlib's inflation over the whole input.
 std::optional<std::string> Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::size_t maxSize) {
     std::string output;
     std::array<char, 16 << 10> chunk;
@@ -33,13 +35,22 @@ std::optional<std::string> Pump(z_stream& stream, int (*step)(z_stream*, int), i
 } // namespace
 
 std::string Gzip(std::string_view bytes, GzipEffort effort) {
-    z_stream stream{.next_in = ReadableBytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
-    const int level = effort == GzipEffort::Fastest ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
-    if (deflateInit2(&stream, level, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
+    // The whole input is at hand, so it is compressed in one call, which takes half zlib's time for its stream's effort
+    // and no fewer bytes. Each thread keeps a compressor for each effort rather than making one for every call.
+    struct Free {
+        void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+    };
+    thread_local std::unique_ptr<libdeflate_compressor, Free> compressors[2];
+    const bool fastest = effort == GzipEffort::Fastest;
+    auto& compressor = compressors[fastest ? 1 : 0];
+    if (!compressor)
+        compressor.reset(libdeflate_alloc_compressor(fastest ? 1 : 6));
+    if (!compressor)
         throw std::bad_alloc();
-    std::optional<std::string> compressed = Pump(stream, deflate, Z_FINISH, std::string::npos);
-    deflateEnd(&stream);
-    return std::move(compressed).value();
+    std::string compressed(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()), '\0');
+    compressed.resize(
+        libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), compressed.data(), compressed.size()));
+    return compressed;
 }
 
 std::optional<std::string> Gunzip(std::string_view compressed, std::size_t maxSize) {

@@ -7,7 +7,7 @@
 
 namespace brackwold {
 
-/// Smallest takes zlib's default effort; Fastest about half the time for a quarter more bytes, for answers that a
+/// Smallest takes the usual default effort; Fastest about half the time for a quarter more bytes, for answers that a
 /// server makes at every call.
 enum class GzipEffort { Smallest, Fastest };
 

@@ -43,7 +43,9 @@ TEST(Crypto, CutOrOversizedDataIsRefused) {
     EXPECT_EQ(Gunzip(packed), plain);
     EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
     EXPECT_FALSE(Gunzip(packed, plain.size() - 1));
-    EXPECT_EQ(Gunzip(Gzip(plain, GzipEffort::Fastest)), plain);
+    for (const std::string& text : {plain, std::string(), std::string(50'000, 'a') + plain.substr(0, 99)})
+        for (const GzipEffort effort : {GzipEffort::Smallest, GzipEffort::Fastest})
+            EXPECT_EQ(Gunzip(Gzip(text, effort)), text);
 }
 
 TEST(Crypto, GuidsAreWellFormedAndDiffer) {

@@ -160,6 +160,31 @@ private:
     std::optional<ChapterLeaderboardDTO> _tree;
 };
 
+/// What a player's rows carry from the player's document.
+struct RowProfile {
+    std::string Name;
+    std::string Picture;
+    Json BattlePass;
+};
+
+/// Taken from the document's text, which holds the player's statistics and inbox too, without a tree of it all; a
+/// document of any other shape is read as a tree.
+RowProfile ProfileOf(std::string_view document) {
+    static constexpr std::string_view Keys[] = {"name", "picture", "battlePass"};
+    std::array<std::string_view, std::size(Keys)> members;
+    const auto text = [](std::string_view value) -> std::optional<std::string> {
+        return value.empty() ? std::optional<std::string>(std::string()) : JsonScan::String(value);
+    };
+    if (JsonScan::ValidObjectMembers(document, Keys, members))
+        if (std::optional<std::string> name = text(members[0]), picture = text(members[1]); name && picture)
+            return {std::move(*name), std::move(*picture), members[2].empty() ? Json::object() : ParseJson(members[2])};
+    Json tree = ParseJson(document);
+    if (!tree.is_object())
+        tree = Json::object();
+    return {tree.value("name", std::string()), tree.value("picture", std::string()),
+            tree.value("battlePass", Json::object())};
+}
+
 std::string Compressed(const std::string& json) {
     // A board is read at every visit of its panel; the answer is some 40 KB of text.
     return ToBase64(Gzip(json, GzipEffort::Fastest));
@@ -188,13 +213,11 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     _store.Write([&](IStoreTransaction& transaction) {
         // The row of the player's document orders the player's own writes; the name, picture and pass are the
         // document's, whatever the request says.
-        const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        const std::optional<std::string> social = transaction.Document(Social(environment), context.UserId);
         found = social.has_value();
         if (!found)
             return;
-        const std::string name = social->value("name", std::string());
-        const std::string picture = social->value("picture", std::string());
-        const Json pass = social->value("battlePass", Json::object());
+        const auto [name, picture, pass] = ProfileOf(*social);
         std::optional<Json> index = Read(transaction, PlayerBoards(environment), context.UserId);
         bool indexChanged = false;
         if (!index || !(*index)["boards"].is_array()) {

@@ -213,6 +213,8 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
     EXPECT_EQ(renamed[0].Highscore, 1'000'000'000'000);
     EXPECT_EQ(renamed[1].Name, R"(Rö"b\ert)");
     EXPECT_EQ(Board(ann, 5).size(), 0u);
+    Upload(bob, {LeaderboardDTO{0, 5, 7}});
+    EXPECT_EQ(Board(ann, 5).at(0).Name, R"(Rö"b\ert)") << "a new board's row takes the name from the document";
 
     // A season that no zone sees is refused, and so is the previous month once it is settled. On the last day of
     // December the zones ahead of UTC are already in January.

@@ -11,6 +11,17 @@ namespace {
 /// Outlines and shadows reach beyond a widget's rectangle, though not by more than this.
 constexpr float CullingMargin = 64;
 
+/// How many siblings ahead the walk asks for. A clipped list stops early, so a long one is not fetched whole.
+constexpr std::size_t Ahead = 4;
+
+/// Nodes and their components lie scattered in memory. Asking for the next siblings while one is drawn lets their
+/// fetches overlap that work, where the walk would otherwise wait for each in turn.
+void AskFor(const Node& node) {
+    node.Prefetch();
+    if (const std::span<Component* const> components = node.Components(); !components.empty())
+        __builtin_prefetch(components.front());
+}
+
 } // namespace
 
 /// What the walk needs of a node's components. They are told apart by their listed types, which costs a few pointer
@@ -24,11 +35,15 @@ CanvasPainter::Parts CanvasPainter::PartsOf(const Node& node) {
     static const ComponentType& widgetType = ComponentTypeOf<Widget>();
     static const ComponentType& painterType = ComponentTypeOf<CanvasPainter>();
     Parts parts;
+    // Most nodes hold no drawable, so no painter either, and the search ends at their widget.
+    const bool mayBeCanvas = node.DrawableCount() > 0;
     for (Component* component : node.Components()) {
         const ComponentType& type = component->Type();
-        if (!parts.Placed && type.IsA(widgetType))
+        if (!parts.Placed && type.IsA(widgetType)) {
             parts.Placed = static_cast<Widget*>(component);
-        else if (component->AsDrawable() && type.IsA(painterType))
+            if (!mayBeCanvas)
+                break;
+        } else if (mayBeCanvas && component->AsDrawable() && type.IsA(painterType))
             parts.IsCanvas = true;
     }
     return parts;
@@ -74,13 +89,19 @@ void CanvasPainter::DrawNode(DrawList& list, Node& node, const Parts& parts, Aff
             widget->DrawContent(list, transform);
         }
     }
-    if (DrawDrawables(list, node, transform) && node.ChildCount() > 0) {
+    if ((node.DrawableCount() == 0 || DrawDrawables(list, node, transform)) && node.ChildCount() > 0) {
         const bool isMasked = widget && widget->MaskChildren(list, transform);
         const bool isClipped = isMasked && widget->Clips();
         _clips += isClipped ? 1 : 0;
         const bool isLine =
             _clips > 0 && widget && (widget->_layout == LayoutKind::Column || widget->_layout == LayoutKind::Row);
-        for (Node* child : node.Children()) {
+        const std::span<Node* const> children = node.Children();
+        for (std::size_t i = 0; i < std::min(Ahead, children.size()); ++i)
+            AskFor(*children[i]);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + Ahead < children.size())
+                AskFor(*children[i + Ahead]);
+            Node* const child = children[i];
             if (!child->IsActiveSelf())
                 continue;
             const Parts childParts = PartsOf(*child);

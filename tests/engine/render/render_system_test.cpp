@@ -96,6 +96,25 @@ TEST(RenderSystem, DrawsWhatArrivesLaterInPartsOfTheTreeThatHadNothingToDraw) {
     EXPECT_TRUE(CountsAgree(stage.Root.Tree().Root()));
 }
 
+/// The walk over a canvas looks for drawables and inner canvases only on nodes that hold a drawable.
+TEST(RenderSystem, ACanvasDrawsWhatItsWidgetsCarryAndAnInnerCanvasOnce) {
+    DrawingStage stage(R"(<Canvas>
+        <Image name="card" sprite="effects/dot" size="10" offset="-100,0"/>
+        <Widget size="10"><Canvas name="inner" alpha="0.5"><Image sprite="effects/dot" size="10"/></Canvas></Widget>
+    </Canvas>)");
+    const auto alphas = [&] {
+        std::vector<int> all;
+        for (const DrawQuad& quad : stage.Draw().Quads())
+            all.push_back(quad[0].Tint[3]);
+        return all;
+    };
+    // Half faded, once: drawn by its own painter and not again as a widget of the outer canvas.
+    const auto halfFaded = testing::AllOf(testing::Ge(127), testing::Le(128));
+    EXPECT_THAT(alphas(), ElementsAre(255, halfFaded));
+    stage.Root.Find("card")->Add<Disc>();
+    EXPECT_THAT(alphas(), ElementsAre(255, 255, halfFaded));
+}
+
 TEST(RenderSystem, WhatIsOnScreenFollowsTheCameraWithoutDrawing) {
     DrawingStage stage(R"(<Node>
         <Camera name="camera" size="16"/><SpriteRenderer name="dot" sprite="effects/dot" size="2" position="10.5,0"/>

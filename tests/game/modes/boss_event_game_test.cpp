@@ -111,10 +111,10 @@ TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInThe
     // The first offer takes the bubble, marked as news until the player looks at it.
     ASSERT_NE(Find("offerBubble"), nullptr);
     EXPECT_TRUE(Shows("Brawl Kit"));
-    EXPECT_NE(Find("offerBubble/button/notification"), nullptr);
+    EXPECT_NE(Find("offerBubble/notification"), nullptr);
     const std::int64_t tickets = Holding(CurrencyType::BossEventTicket);
     Play("tap offerBubble \n until buyOfferButton \n expect Tickets for more runs \n expect 5 Boss Tickets");
-    EXPECT_EQ(Find("offerBubble/button/notification"), nullptr);
+    EXPECT_EQ(Find("offerBubble/notification"), nullptr);
 
     // Bought through the store's sheet: paid once, and the next offer takes the bubble.
     Play("tap buyOfferButton \n tap payButton \n until-gone buyOfferButton \n wait 2 \n"

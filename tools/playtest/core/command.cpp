@@ -22,7 +22,7 @@ void PrintAll(std::string_view heading) {
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
         fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n"
-                   "                        [--backend URL]\n");
+                   "                        [--backend URL] [--screen WxH] [--safe-area TOP,BOTTOM]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -33,6 +33,12 @@ void Dispatch(CommandLine& arguments) {
     options.QuickStart = !arguments.TakeFlag("--real-start");
     options.MixFile = arguments.TakeOption("--mix");
     options.BackendUrl = arguments.TakeOption("--backend").value_or("");
+    const std::optional<std::string> screen = arguments.TakeOption("--screen");
+    const std::optional<std::string> safeArea = arguments.TakeOption("--safe-area");
+    if (screen || safeArea)
+        options.Shape =
+            ScreenShape::Parse(screen.value_or(fmt::format("{}x{}", ReferenceResolution.X, ReferenceResolution.Y)),
+                               safeArea.value_or("0,0"));
     if (!arguments.TakeFlag("--log"))
         SetLeastLevelPrinted(LogLevel::Warning);
     const std::string name = arguments.Take("COMMAND");

@@ -56,6 +56,7 @@ Harness::~Harness() {
 void Harness::Launch() {
     Quit();
     _engine = std::make_unique<Engine>(EngineOptions{.Files = _options.Content, .Host = &_device});
+    _options.Shape.ApplyTo(_engine->Services().Resolve<Screen>());
     if (_mix)
         _engine->Services().Resolve<AudioMixer>().SetOutput(_mix->MakeOutput(_engine->Services().Resolve<Assets>()));
     if (_options.StartsGame)
@@ -78,6 +79,11 @@ void Harness::Restart(TimeSpan timeAway) {
     Quit();
     _phone.Clock.Advance(timeAway);
     Launch();
+}
+
+void Harness::SetScreen(const ScreenShape& shape) {
+    _options.Shape = shape;
+    shape.ApplyTo(GetEngine().Services().Resolve<Screen>());
 }
 
 Engine& Harness::GetEngine() const {

@@ -4,6 +4,7 @@
 #include "engine/device/headless_device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "playtest/core/screen_shape.h"
 
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,9 @@ struct HarnessOptions {
 
     /// Where to write what the player would hear, as a WAV file. See MixRecorder.
     std::optional<std::filesystem::path> MixFile;
+
+    /// The headless screen, as by `--screen` and `--safe-area`.
+    ScreenShape Shape;
 };
 
 /// The real game on a headless device, played from outside: time passes only when asked to, and taps go through the
@@ -106,6 +110,8 @@ public:
     /// From the next launch on.
     void SetQuickStart(bool isQuick) { _options.QuickStart = isQuick; }
     void Restart(TimeSpan timeAway = {});
+    /// Reshapes the screen at once, as a resized window or a turned tablet would, and keeps the shape across restarts.
+    void SetScreen(const ScreenShape& shape);
 
     /// Waits until a tap can reach the node, as it can once a panel has opened, and taps it.
     void Tap(std::string_view node);

@@ -62,7 +62,7 @@ void SetFocus(Harness& game, CommandLine&) {
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"tap", "NODE", "taps a node, by name, path or text, once a tap can reach it", Tap}),
-    Step({"tap-at", "X Y", "taps a point, in pixels from the top left of 1080 x 1920", TapAt}),
+    Step({"tap-at", "X Y", "taps a point, in pixels from the top left of the screen", TapAt}),
     Step({"hold", "NODE SECONDS", "presses a node for a while", Hold}),
     Step({"drag", "X Y X Y [SECONDS]", "drags from one point to another", Drag}),
     Step({"swipe", "NODE X Y [SECONDS]", "drags from a node, by an offset", Swipe}),

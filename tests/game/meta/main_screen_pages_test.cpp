@@ -3,6 +3,8 @@
 #include "engine/render/gl/texture_report.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
+#include "game/shop/wheels/draw/lucky_draw_panel.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
@@ -12,6 +14,16 @@ namespace brackwold {
 namespace {
 
 using MainScreenPagesTest = GameTest;
+
+std::vector<std::string> FramePages(std::size_t& bytes) {
+    std::vector<std::string> pages;
+    bytes = 0;
+    for (const TextureUse& use : OffscreenFrameTextures()) {
+        pages.push_back(PageName(*use.Page));
+        bytes += use.Bytes;
+    }
+    return pages;
+}
 
 // Every panel opens over the main screen, whose pages a frame then holds as well: a bubble that shows one small seal
 // of a large picture's pages would hold all of them on every screen of the game.
@@ -31,6 +43,46 @@ TEST_F(MainScreenPagesTest, TheMainScreenWithItsBubblesHoldsNoPanelsLargePages) 
     EXPECT_EQ(std::ranges::count(pages, "shop.0"), 1) << "the wheels' bubbles show";
     EXPECT_EQ(std::ranges::count(pages, "shop-wheels.0"), 0);
     EXPECT_LT(bytes, TextureBudget::DefaultBytes * 4 / 5) << "the main screen's pages leave room for a panel's";
+}
+
+// The chapter card shows the selected hero large; the adventure's island shows its hero small, and held that hero's
+// large page besides for one small picture.
+TEST_F(MainScreenPagesTest, OnlyTheChapterCardsHeroIsDrawnFromItsLargePage) {
+    SkipToChapter(*this, 31);
+    Restart();
+    CloseOfferPopup();
+    Play("wait 2");
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+    std::size_t bytes = 0;
+    std::vector<std::string> heroPages;
+    for (const std::string& page : FramePages(bytes))
+        if (page.starts_with("heroes-"))
+            heroPages.push_back(page);
+    std::ranges::sort(heroPages);
+    EXPECT_EQ(heroPages, (std::vector<std::string>{"heroes-adventure.0", "heroes-arcane_mage.0"}));
+}
+
+// The draw's board shows one jewel among its prizes: drawn from the jewelers' pages, that one picture held every level
+// of every kind, and the board over the main screen passed the budget.
+TEST_F(MainScreenPagesTest, TheLuckyDrawsJewelLeavesTheJewelersPagesAlone) {
+    SkipToChapter(*this, 31);
+    Restart();
+    CloseOfferPopup();
+    Resolve<IPanelManagementService>().Open<LuckyDrawPanelView>();
+    std::size_t largest = 0;
+    std::vector<std::string> pages;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+        std::size_t bytes = 0;
+        pages = FramePages(bytes);
+        largest = std::max(largest, bytes);
+    }
+    ASSERT_NE(Find("drawButton"), nullptr);
+    EXPECT_EQ(std::ranges::count(pages, "items-jewel_icons.0"), 1);
+    EXPECT_EQ(std::ranges::count_if(pages, [](const std::string& page) { return page.starts_with("items-jewels."); }),
+              0);
+    EXPECT_LT(largest, TextureBudget::DefaultBytes);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
@@ -188,4 +190,33 @@ TEST_F(HeroPanelsTest, EachPackGoesToOneHeroWhoIsNotSpecial) {
 
 } // namespace
 
+} // namespace brackwold
+
+namespace brackwold {
+namespace {
+
+// A hero sold for either of two currencies shows both prices on its tile's banner, which has room for one line.
+TEST_F(HeroPanelsTest, ATilesTwoPricesStandOnOneLine) {
+    SkipToChapter(*this, 31);
+    Restart();
+    CloseOfferPopup();
+    Play("tap heroesButton \n wait 1");
+    Node* list = Find("bannerText");
+    ASSERT_NE(list, nullptr);
+    while (list->Parent() && list->GetAllInChildren<Label>().size() < 20)
+        list = list->Parent();
+    int shown = 0;
+    for (const Label* label : list->GetAllInChildren<Label>()) {
+        const std::string text = label->ShownText();
+        if (label->GetNode().Name() != "bannerText" || text.find(" or ") == std::string::npos)
+            continue;
+        ++shown;
+        EXPECT_FALSE(label->IsOverflowing()) << text;
+        // Past the text, the caret stands below its last line.
+        EXPECT_EQ(label->CaretBefore(0).Min.Y, label->CaretBefore(static_cast<int>(text.size())).Min.Y) << text;
+    }
+    EXPECT_GT(shown, 0) << "the paladin costs guild tokens or gems";
+}
+
+} // namespace
 } // namespace brackwold

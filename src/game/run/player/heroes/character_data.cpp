@@ -30,7 +30,8 @@ std::string HeroUnlockData::GetOneLineUnlockPrice(const ICurrenciesPersistence& 
         return Translate("free");
     if (!AlternativePrice || Price.Currency == CurrencyType::Gems)
         return Formatter::CanBuyWithCurrency(Price.Amount, Price.Currency, canPay(Price), true);
-    return fmt::format("{} {} {}", minified(Price), ToLower(Translate("or")), minified(*AlternativePrice));
+    // One line: where the two prices do not fit, the text shrinks rather than wrap the second below its place.
+    return fmt::format("<nobr>{} {} {}</nobr>", minified(Price), ToLower(Translate("or")), minified(*AlternativePrice));
 }
 
 std::string CharacterData::Name() const {

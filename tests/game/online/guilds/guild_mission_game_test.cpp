@@ -7,14 +7,11 @@
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/social/i_social_model.h"
-#include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace brackwold {
-
-class GuildMissionsPanelView;
 
 namespace {
 
@@ -41,9 +38,11 @@ TEST_F(GuildMissionGameTest, PlayTheMembersAndTheTimeAreThereOnlyWhileAMissionRu
         EXPECT_TRUE(IsShown(node)) << node;
     EXPECT_FALSE(IsShown("baseView/alternate"));
 
-    Play("key back \n wait 1 \n schedule guildMission off \n restart \n wait 3");
-    Resolve<IPanelManagementService>().Open<GuildMissionsPanelView>();
-    Play("until baseView/alternate");
+    // With no mission scheduled the guild's missions button stops loading and opens the panel's no-mission state.
+    Play("key back \n wait 1 \n schedule guildMission off \n restart \n wait 3 \n close-offer-popup");
+    Play("tap guildButton \n until missionsButton \n wait 1");
+    EXPECT_TRUE(Mission().Initialized().Value());
+    Play("tap missionsButton \n until baseView/alternate \n expect No guild mission is on just now");
     for (const char* node : {"baseView/playButton", "baseView/guildMembersButton", "baseView/timerGroup"})
         EXPECT_FALSE(IsShown(node)) << node;
     EXPECT_TRUE(IsShown("baseView/infoButton"));

@@ -128,8 +128,10 @@ void GuildMissionModel::SetupEvent(std::optional<GuildMissionSettings> event) {
     _eventDisposer.Clear();
     _currentEvent = std::move(event);
     if (!_currentEvent) {
+        // Nothing to wait for: the entry opens the panel's no-mission state instead of loading for ever.
         _isActive.Set(false);
         _countdownTimer.Cancel();
+        _eventDataInitialized.Set(true);
         return;
     }
     _social.Data().Subscribe([this] { OnGuildEventUpdated(); }).AddTo(_eventDisposer);

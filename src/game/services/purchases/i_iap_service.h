@@ -54,9 +54,12 @@ public:
     virtual bool CanRestoreTransactions() const = 0;
     /// Null when not initialised, or when the store does not sell it.
     virtual const StoreProduct* GetProductWithId(const std::string& productId) const = 0;
-    /// Throws std::invalid_argument for an empty id.
+    /// Throws std::invalid_argument for an empty id. While a paid purchase of the product waits to be granted, tells
+    /// the player so and fails with ExistingPurchasePending instead.
     virtual void InitiatePurchase(const std::string& productId) = 0;
     virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
+    /// A delivered purchase whose receipt was refused: nothing is granted, and the product is for sale again.
+    virtual void ReleaseRefusedPurchase(const StoreProduct& product) = 0;
 };
 
 namespace IapServiceExtensions {

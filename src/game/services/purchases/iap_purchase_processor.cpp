@@ -57,8 +57,10 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
         co_return;
     const Finally done([this, transaction] { _inFlight.erase(transaction); });
     if (!IsOwnedAlready(product)) {
-        if (co_await Verify(product) == Verdict::Refused)
+        if (co_await Verify(product) == Verdict::Refused) {
+            _iapService.ReleaseRefusedPurchase(product);
             co_return;
+        }
         co_await AwaitGates(product.Definition.StoreId);
         // The waits may have let the same transaction through another road.
         if (!IsOwnedAlready(product)) {

@@ -1,7 +1,11 @@
 #include "game/services/purchases/iap_service.h"
 
+#include "base/lifetime/disposer.h"
+#include "base/reactive/combine.h"
 #include "game/app/logging/i_logger.h"
+#include "game/localisation/script_localization.h"
 #include "game/services/purchases/store_listener.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,6 +23,12 @@ public:
 
 void IapService::Initialize() {
     _logger.SetTag("Iaps");
+    // Bound before the purchase processor, so this hears of a purchase before it can be granted and confirmed.
+    _store.OnPurchasePending()
+        .Subscribe([this](const PendingPurchaseEvent& pending) {
+            _inFlight.emplace(pending.Product.Definition.StoreId, pending.Product.TransactionId);
+        })
+        .AddTo(_disposer);
 }
 
 const std::vector<StoreProduct>& IapService::Products() const {
@@ -32,7 +42,12 @@ const ReactiveProperty<bool>& IapService::Initialized() const {
 }
 
 Observable<PurchaseFailedDto> IapService::OnPurchaseFailed() const {
-    return _store.OnPurchaseFailed();
+    return Merge(_store.OnPurchaseFailed(), _heldBack);
+}
+
+bool IapService::IsInFlight(const std::string& storeId) const {
+    const auto next = _inFlight.lower_bound({storeId, std::string()});
+    return next != _inFlight.end() && next->first == storeId;
 }
 
 bool IapService::EnsureIapsAreInitialized() const {
@@ -66,15 +81,31 @@ const StoreProduct* IapService::GetProductWithId(const std::string& productId) c
 void IapService::InitiatePurchase(const std::string& productId) {
     if (productId.empty())
         throw std::invalid_argument("Product id is null or empty. (productId)");
-    if (EnsureIapsAreInitialized())
-        _store.Controller().InitiatePurchase(productId);
+    if (!EnsureIapsAreInitialized())
+        return;
+    if (IsInFlight(productId)) {
+        // Not a fault: the player is told, and the buttons that wait for an answer hear one.
+        _toaster.Show(ScriptLocalization::purchase_pending());
+        StoreProduct product;
+        if (const StoreProduct* listed = GetProductWithId(productId))
+            product = *listed;
+        product.Definition.StoreId = productId;
+        _heldBack.OnNext({std::move(product), StorePurchaseFailureReason::ExistingPurchasePending});
+        return;
+    }
+    _store.Controller().InitiatePurchase(productId);
 }
 
 void IapService::ConfirmPendingPurchase(const StoreProduct& product) {
     if (!EnsureIapsAreInitialized())
         return;
+    _inFlight.erase({product.Definition.StoreId, product.TransactionId});
     _store.Controller().ConfirmPendingPurchase(product);
     _purchaseCompleted.OnNext(ProductWrapper(product));
+}
+
+void IapService::ReleaseRefusedPurchase(const StoreProduct& product) {
+    _inFlight.erase({product.Definition.StoreId, product.TransactionId});
 }
 
 } // namespace brackwold

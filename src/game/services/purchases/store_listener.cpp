@@ -31,7 +31,9 @@ void StoreListener::OnPurchaseFailed(const StoreProduct& product, StorePurchaseF
     using enum StorePurchaseFailureReason;
     if (static_cast<int>(reason) > static_cast<int>(Unknown))
         throw std::out_of_range("failureReason");
-    if (reason != UserCancelled && reason != PaymentDeclined && reason != DuplicateTransaction)
+    // An earlier purchase that waits is the player's state, not a fault.
+    if (reason != UserCancelled && reason != PaymentDeclined && reason != DuplicateTransaction &&
+        reason != ExistingPurchasePending)
         _logger.Write(
             LogType::Error, "Purchase failed",
             fmt::format(" Id: {0}. Failure Reason: {1}. Details: {2}", product.Definition.StoreId, reason, message));

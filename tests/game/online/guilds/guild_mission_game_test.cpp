@@ -39,10 +39,11 @@ TEST_F(GuildMissionGameTest, PlayTheMembersAndTheTimeAreThereOnlyWhileAMissionRu
     EXPECT_FALSE(IsShown("baseView/alternate"));
 
     // With no mission scheduled the guild's missions button stops loading and opens the panel's no-mission state.
-    Play("key back \n wait 1 \n schedule guildMission off \n restart \n wait 3 \n close-offer-popup");
+    Play("key back \n wait 1 \n schedule guildMission off \n restart \n wait 3 \n until normal_panel \n tap "
+         "normal_panel/closeButton \n wait 1");
     Play("tap guildButton \n until missionsButton \n wait 1");
     EXPECT_TRUE(Mission().Initialized().Value());
-    Play("tap missionsButton \n until baseView/alternate \n expect No guild mission is on just now");
+    Play("tap missionsButton \n until baseView/alternate \n expect next mission is on its way");
     for (const char* node : {"baseView/playButton", "baseView/guildMembersButton", "baseView/timerGroup"})
         EXPECT_FALSE(IsShown(node)) << node;
     EXPECT_TRUE(IsShown("baseView/infoButton"));

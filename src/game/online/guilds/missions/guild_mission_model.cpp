@@ -81,6 +81,14 @@ void GuildMissionModel::InitializeFeature() {
     _eventXp.Subscribe([this] { _isComplete.Set(!HasNotReachedRequiredPoints()); }).AddTo(Disposer());
 
     _countdownTimer.OnExpire().Subscribe([this] { _backendModel.TryUpdateServerConfig(); }).AddTo(Disposer());
+    // With no entry and no cached bundle, no override comes to set the mission up: once the schedule is known to hold
+    // none, the built-in one says whether a mission runs.
+    IsScheduleKnown()
+        .Subscribe([this](bool known) {
+            if (known && !_eventDataInitialized.Value())
+                InitializeEvents();
+        })
+        .AddTo(Disposer());
     // Joining, leaving and a new mission often change both ids in one frame: the listener restarts once.
     PollForChange([this] { return std::pair(GuildId(), _persistence.GuildEventId().Value()); })
         .Subscribe([this](const std::pair<std::string, std::string>& ids) {

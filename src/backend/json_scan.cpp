@@ -1,6 +1,7 @@
 #include "backend/json_scan.h"
 
 #include "base/json/json.h"
+#include "base/text/utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -301,24 +302,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 } // namespace
 
 bool IsValid(std::string_view text) {
@@ -451,7 +434,7 @@ std::optional<std::string> String(std::string_view value) {
                     i += 6;
                 }
             }
-            AppendUtf8(out, code);
+            AppendUtf8(out, static_cast<char32_t>(code));
             break;
         }
         default: out += escaped;

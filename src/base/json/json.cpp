@@ -1,5 +1,7 @@
 #include "base/json/json.h"
 
+#include "base/text/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -162,24 +164,6 @@ private:
         return code;
     }
 
-    static void AppendUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     /// A string's text, unescaped; whole UTF-8 only, and a \u of half a pair only with its other half.
     bool String(std::string& out) {
         ++_at;
@@ -226,7 +210,7 @@ private:
                         return false;
                     code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
                 }
-                AppendUtf8(out, *code);
+                AppendUtf8(out, static_cast<char32_t>(*code));
                 continue;
             }
             default: return false;

@@ -13,13 +13,13 @@ void ExpectSame(const Json& actual, const Json& expected, const std::string& whe
         auto other = expected.items().begin();
         for (const auto& [key, value] : actual.items()) {
             EXPECT_EQ(key, other.key()) << where;
-            ExpectSame(value, other.value(), where + "/" + key);
+            ExpectSame(value, other.value(), std::string(where).append("/").append(key));
             ++other;
         }
     } else if (actual.is_array()) {
         ASSERT_EQ(actual.size(), expected.size()) << where;
         for (std::size_t i = 0; i < actual.size(); ++i)
-            ExpectSame(actual[i], expected[i], where + "/" + std::to_string(i));
+            ExpectSame(actual[i], expected[i], std::string(where).append("/").append(std::to_string(i)));
     } else {
         EXPECT_EQ(JsonText(actual), JsonText(expected)) << where;
     }
@@ -30,6 +30,7 @@ TEST(Json, TextsReadAsTheLibrarysParserReadsThem) {
     const std::string texts[] = {
         R"({"name":"Bo","stats":{"a":0,"b":-3,"c":1.5,"d":[true,false,null]},"inbox":{"messages":{}}})",
         " \t\r\n[ 1 , -0 , 0.0 , -0.0 , 1e3 , 1E-2 , 2.5e+2 ] \n",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, broken for its length
         "[18446744073709551615, 18446744073709551616, 9223372036854775807, -9223372036854775808,"
         " -9223372036854775809, 123456789012345678901234567890]",
         R"(["a\"b\\c\/d\b\f\n\r\t", "\u0000\u00e9\u20ac\ud83d\ude00", "plain \u0041"])",

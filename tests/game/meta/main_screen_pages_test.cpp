@@ -62,6 +62,21 @@ TEST_F(MainScreenPagesTest, OnlyTheChapterCardsHeroIsDrawnFromItsLargePage) {
     EXPECT_EQ(heroPages, (std::vector<std::string>{"heroes-adventure.0", "heroes-arcane_mage.0"}));
 }
 
+// The offers' bubbles show a chest or a gift of the treasure, a few of them at a bubble's size: drawn from the
+// treasure's own pages, they held every large chest and heap of the shop on every screen.
+TEST_F(MainScreenPagesTest, TheOffersBubblesLeaveTheTreasuresPagesAlone) {
+    SkipToChapter(*this, 31);
+    Restart();
+    CloseOfferPopup();
+    Play("wait 2");
+    ASSERT_NE(Find("offerBubbles/bubble"), nullptr);
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+    std::size_t bytes = 0;
+    const std::vector<std::string> pages = FramePages(bytes);
+    EXPECT_EQ(std::ranges::count_if(pages, [](const std::string& page) { return page.starts_with("items-treasure."); }),
+              0);
+}
+
 // The draw's board shows one jewel among its prizes: drawn from the jewelers' pages, that one picture held every level
 // of every kind, and the board over the main screen passed the budget.
 TEST_F(MainScreenPagesTest, TheLuckyDrawsJewelLeavesTheJewelersPagesAlone) {

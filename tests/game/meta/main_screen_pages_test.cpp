@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/device/offscreen_renderer.h"
 #include "engine/render/gl/texture_budget.h"
 #include "engine/render/gl/texture_report.h"
@@ -75,6 +76,21 @@ TEST_F(MainScreenPagesTest, TheOffersBubblesLeaveTheTreasuresPagesAlone) {
     const std::vector<std::string> pages = FramePages(bytes);
     EXPECT_EQ(std::ranges::count_if(pages, [](const std::string& page) { return page.starts_with("items-treasure."); }),
               0);
+}
+
+// The arena's island shows the featured weapon's card small: drawn from the items' cards, it held every card large.
+TEST_F(MainScreenPagesTest, TheArenaIslandsCardLeavesTheCardsPagesAlone) {
+    SkipToChapter(*this, 31);
+    Restart();
+    CloseOfferPopup();
+    Play("wait 2");
+    Node* card = Find("arenaIcon");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Get<Image>()->GetSprite(), nullptr);
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+    std::size_t bytes = 0;
+    const std::vector<std::string> pages = FramePages(bytes);
+    EXPECT_EQ(std::ranges::count(pages, "items-weapon_tokens.0"), 0);
 }
 
 // The draw's board shows one jewel among its prizes: drawn from the jewelers' pages, that one picture held every level

@@ -6,6 +6,8 @@
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/ui/widgets/speech_bubble.h"
 
+#include <fmt/format.h>
+
 namespace brackwold {
 
 namespace {
@@ -68,6 +70,13 @@ void AdventureEventIslandView::SetIslandImage(const SpriteRef& sprite) {
             image->SetSprite(sprite);
         image->SetActive(static_cast<bool>(sprite));
     }
+}
+
+void ArenaEventIslandView::SetArenaIcon(const SpriteRef& card) {
+    // The island draws the main screen's own copy of the card, at its size and under the same name: the items' cards
+    // share large pages, which every frame of the main screen would otherwise hold for this one small picture.
+    const std::string_view name = card.Name;
+    _arenaIcon->SetSprite(card ? SpriteRef(fmt::format("main_screen/{}", name.substr(name.rfind('/') + 1))) : card);
 }
 
 void AdventureEventIslandView::Start() {

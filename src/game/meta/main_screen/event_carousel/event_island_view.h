@@ -91,7 +91,8 @@ private:
 
 class ArenaEventIslandView final : public EventIslandView {
 public:
-    void SetArenaIcon(const SpriteRef& icon) { _arenaIcon->SetSprite(icon); }
+    /// Shows the card of the featured weapon, as the items name it.
+    void SetArenaIcon(const SpriteRef& card);
     void SetFeatureImage(const SpriteRef& sprite) override { SetArenaIcon(sprite); }
 
 private:

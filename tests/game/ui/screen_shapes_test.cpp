@@ -7,10 +7,10 @@ namespace brackwold {
 
 namespace {
 
-/// A tall phone, with a notch at the top and a home bar at the bottom.
-class NotchedPhoneTest : public GameTest {
+/// The game on a screen of another shape than the one that it is laid out for.
+class ScreenShapeTest : public GameTest {
 protected:
-    NotchedPhoneTest() : GameTest({.QuickStart = false, .Shape = ScreenShape::Parse("1080x2400", "100,60")}) {}
+    using GameTest::GameTest;
 
     Rect Place(std::string_view node) const {
         Node* found = Find(node);
@@ -18,6 +18,12 @@ protected:
             throw PlaytestFailure(fmt::format("{} is not on the screen", node));
         return Widget::Of(*found).WorldRect();
     }
+};
+
+/// A tall phone, with a notch at the top and a home bar at the bottom.
+class NotchedPhoneTest : public ScreenShapeTest {
+protected:
+    NotchedPhoneTest() : ScreenShapeTest({.QuickStart = false, .Shape = ScreenShape::Parse("1080x2400", "100,60")}) {}
 
     bool IsOnScreen(std::string_view node) const {
         const Rect place = Place(node);
@@ -52,6 +58,29 @@ TEST_F(NotchedPhoneTest, FitsTheLoadingScreenAndToastsToTheScreenAsTheMainScreen
     Step(2);
     EXPECT_NEAR(toast.Height() / bar.Height(), laidOut, 0.01f);
     EXPECT_NEAR(Place("panelRect").Height() / Place("bottomBar").Height(), laidOut, 0.01f);
+}
+
+/// A tablet, wider than the phone that the game is laid out for.
+class TabletTest : public ScreenShapeTest {
+protected:
+    TabletTest() : ScreenShapeTest({.Shape = ScreenShape::Parse("1536x2048")}) {}
+};
+
+// The shop's cards grew to the width of the screen while its rows of tiles kept theirs, and stood out past them.
+TEST_F(TabletTest, TheShopsCardsKeepToTheWidthOfItsRowsOfTiles) {
+    Play("tap shopButton \n until noAds \n wait 1");
+    // The row of the day's free rewards, from its first tile to its last.
+    float left = Place("coinsReward").Min.X;
+    float right = Place("coinsReward").Max.X;
+    for (const std::string_view tile : {"gemsReward", "keyReward"}) {
+        left = std::min(left, Place(tile).Min.X);
+        right = std::max(right, Place(tile).Max.X);
+    }
+    for (const std::string_view card : {"noAds", "specialTiles"}) {
+        SCOPED_TRACE(card);
+        EXPECT_NEAR(Place(card).Min.X, left, 1);
+        EXPECT_NEAR(Place(card).Max.X, right, 1);
+    }
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "base/reactive/long_delayed_reactive.h"
+#include "engine/canvas/widget.h"
+#include "engine/input/screen.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
@@ -22,6 +25,31 @@ protected:
     ChapterSelection Selected() const { return Chapters().SelectedChapter().Value(); }
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
 };
+
+// A bubble's badge stands out past its corner: at the right end of the offers' row it stood past the screen's edge
+// and was cut, and the rows must leave room for it beside the battle tab.
+TEST_F(MainScreenTest, TheBubblesRowsKeepTheirBadgesOnTheScreenAndClearOfTheBattleTab) {
+    SkipToChapter(*this, 4);
+    Restart();
+    CloseOfferPopup();
+    Play("wait 1");
+    const Rect screen = Resolve<Screen>().CanvasBounds();
+    const Rect tab = Widget::Of(*Find("battleTab")).WorldRect();
+    int badges = 0;
+    for (const std::string_view row : {"eventBubbles", "offerBubbles"}) {
+        for (Node* bubble : Find(row)->Children()) {
+            if (!bubble->IsActive())
+                continue;
+            Node* badge = bubble->Find("notification");
+            const Rect place = Widget::Of(badge && badge->IsActive() ? *badge : *bubble).WorldRect();
+            SCOPED_TRACE(fmt::format("{} {}", row, place.Min.X));
+            badges += badge && badge->IsActive();
+            EXPECT_EQ(place.Intersection(screen), place);
+            EXPECT_TRUE(place.Max.X < tab.Min.X || place.Min.X > tab.Max.X);
+        }
+    }
+    EXPECT_GT(badges, 0);
+}
 
 TEST_F(MainScreenTest, EachModeKeepsItsPlaceAndHardNeverRunsAhead) {
     SkipToChapter(*this, 3);

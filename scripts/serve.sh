@@ -5,8 +5,9 @@
 #   scripts/serve.sh stop DIR            stops the nodes, then the cluster
 #
 # The nodes read DIR/server.json, made on first use for loopback; edit it for the address, certificates, operators
-# and limits. Games join with: ./play --backend ADDRESS. The server comes from ./play --build-only, or from
-# $BRACKWOLD_SERVER.
+# and limits. First use also makes DIR/store_key, the key that the games' sample store signs its receipts with.
+# Games join with: ./play --backend ADDRESS --store-key DIR/store_key. The server comes from ./play --build-only, or
+# from $BRACKWOLD_SERVER.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 command=${1:?usage: serve.sh start|stop DIR [NODES]}
@@ -35,7 +36,13 @@ start)
     stop_nodes
     database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster" server)
     if [[ ! -f $dir/server.json ]]; then
-        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s"}\n}\n' "$database" >"$dir/server.json"
+        # The sample store's key: games sign their receipts with it (--store-key DIR/store_key), and the server
+        # checks them with its public half. Both are base64 of the raw 32 bytes, with which an Ed25519 DER ends.
+        key=$(openssl genpkey -algorithm ed25519)
+        (umask 077 && openssl pkey -outform DER <<<"$key" | tail -c 32 | base64 >"$dir/store_key")
+        public=$(openssl pkey -pubout -outform DER <<<"$key" | tail -c 32 | base64)
+        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s", "StoreReceiptKey": "%s"}\n}\n' \
+            "$database" "$public" >"$dir/server.json"
     fi
     for ((node = 1; node <= nodes; node++)); do
         log=$dir/node$node.log

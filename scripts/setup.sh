@@ -7,7 +7,7 @@ packages=(
     libbox2d-dev libegl-dev libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libopenal-dev
     libpng-dev libpugixml-dev libsdl2-dev libssl-dev nlohmann-json3-dev zlib1g-dev
     # The online service: embedded on SQLite, shared over HTTP and WebSocket on PostgreSQL
-    libboost-dev libdeflate-dev libpq-dev libsqlite3-dev postgresql-15 python3
+    libboost-dev libdeflate-dev libpq-dev libsqlite3-dev openssl postgresql-15 python3
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
     # Tests, one of which clicks in a real window on a virtual display

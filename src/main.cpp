@@ -8,6 +8,7 @@
 #include "engine/device/data_folder.h"
 #include "engine/device/desktop_device.h"
 #include "engine/device/link_inbox.h"
+#include "engine/device/local_store.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
 #include "engine/engine.h"
@@ -22,12 +23,15 @@
 namespace brackwold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL] [--backend URL]
+constexpr std::string_view Usage = R"(Usage: brackwold [--data-dir DIR] [--link URL] [--backend URL [--store-key FILE]]
 
   --data-dir DIR  where progress and settings are kept (default: $XDG_DATA_HOME/brackwold)
   --link URL      opens the game at a link, such as brk://brackwold?shop; given to a second start, it goes to
                   the copy that is running
   --backend URL   plays against a shared server, such as http://127.0.0.1:8440, in place of the game's own service
+  --store-key FILE
+                  with --backend: the key that the sample store signs its receipts with, as the server's operators
+                  hand it out; the server refuses the receipts of any other
 
 Drag with the mouse or use the arrow keys to steer. Escape goes back.
 )";
@@ -40,9 +44,13 @@ void Play(CommandLine arguments) {
     const std::optional<std::string> dataPath = arguments.TakeOption("--data-dir");
     const std::string link = arguments.TakeOption("--link").value_or("");
     const std::string backend = arguments.TakeOption("--backend").value_or("");
+    const std::optional<std::string> storeKeyFile = arguments.TakeOption("--store-key");
+    std::string storeKey;
     try {
         if (!backend.empty())
             BackendUrl::Parse(backend);
+        if (storeKeyFile)
+            storeKey = LocalStore::ReadSigningKey(*storeKeyFile);
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }
@@ -76,7 +84,7 @@ void Play(CommandLine arguments) {
     Engine engine({.Host = &device});
     engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
     engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
-    const Game game(engine, {.LaunchUrl = link, .BackendUrl = backend});
+    const Game game(engine, {.LaunchUrl = link, .BackendUrl = backend, .StoreSigningKey = storeKey});
     auto& application = engine.Services().Resolve<Application>();
     RunMainLoop(engine, window, [&] {
         for (std::string& received : links ? links->Take() : std::vector<std::string>())

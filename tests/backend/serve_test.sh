@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# scripts/serve.sh as an operator uses it: a cluster and two nodes that answer, then nothing left running.
+# scripts/serve.sh as an operator uses it: a cluster and two nodes that answer, games that buy through the sample
+# store on the key it made, then nothing left running.
 set -euo pipefail
-server=${1:?usage: serve_test.sh BRACKWOLD_SERVER}
+server=${1:?usage: serve_test.sh BRACKWOLD_SERVER PLAYTEST}
+playtest=${2:?usage: serve_test.sh BRACKWOLD_SERVER PLAYTEST}
 root=$(dirname "$(readlink -f "$0")")/../..
 dir=$(mktemp -d)
 # As root the cluster runs as another user, which has to reach it.
@@ -12,6 +14,20 @@ addresses=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 [[ $(wc -l <<<"$addresses") == 2 ]] || { echo "expected two addresses, got: $addresses" >&2; exit 1; }
 for address in $addresses; do
     [[ $(curl -sf "$address/v1/health") == ok ]] || { echo "$address does not answer" >&2; exit 1; }
+done
+# Two devices, one on each node, buy gems: both receipts pass the server's check, each transaction counted for its
+# own account. The game's clock outruns the network, so the grant is looked for again in new starts for a while.
+node=0
+for address in $addresses; do
+    node=$((node + 1))
+    device=(--seed "$node" --data-dir "$dir/device$node" --backend "$address" --store-key "$dir/store_key")
+    printf 'currency Gems 0\nbuy brackwold.gems.pouch\ntap payButton\nwait 10\n' |
+        "$playtest" "${device[@]}" script - >/dev/null 2>&1 || true
+    for attempt in $(seq 30); do
+        printf 'wait 10\nholds Gems 160\n' | "$playtest" "${device[@]}" script - >"$dir/device$node.log" 2>&1 && break
+        ((attempt < 30)) || { cat "$dir/device$node.log" >&2; echo "device $node was not granted its gems" >&2; exit 1; }
+        sleep 0.2
+    done
 done
 pids=$(cat "$dir/nodes.pid")
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"

@@ -11,6 +11,8 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 
 namespace brackwold {
 
@@ -27,13 +29,27 @@ struct ReceiptContent {
 };
 
 constexpr std::uint64_t MaxAccountBytes = 1 << 20;
+constexpr std::size_t TransactionIdBytes = 16;
 
 } // namespace
 
-LocalStore::LocalStore(IFileSystem& files, IEntropy& entropy, IClock& clock)
-    : _files(files), _entropy(entropy), _clock(clock) {}
+std::string LocalStore::ReadSigningKey(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::string text;
+    std::getline(stream, text);
+    const std::optional<std::string> key = FromBase64(text);
+    if (!stream || !key || key->size() != SigningKeyBytes)
+        throw std::invalid_argument(fmt::format("{} holds no store key", file.string()));
+    return *key;
+}
 
-LocalStore::LocalStore() : LocalStore(Inject(), Inject(), Inject()) {}
+LocalStore::LocalStore(IFileSystem& files, IEntropy& entropy, IClock& clock, std::string signingKey)
+    : _files(files), _entropy(entropy), _clock(clock) {
+    if (!signingKey.empty())
+        _signingKey = std::move(signingKey);
+}
+
+LocalStore::LocalStore(std::string signingKey) : LocalStore(Inject(), Inject(), Inject(), std::move(signingKey)) {}
 
 void LocalStore::Stock(std::vector<LocalStoreListing> listings) {
     _listings = std::move(listings);
@@ -126,7 +142,11 @@ void LocalStore::Buy(const LocalStoreListing& listing, StorePurchaseState state)
         if (owned != account.Owned.end())
             return FailOwned(Delivery(*owned, false));
     }
-    const Transaction bought{"sample-" + std::to_string(account.NextTransaction++), listing.StoreId, state};
+    // Unique beyond this device too: a shared server counts a consumable's transaction for the first account that
+    // shows it, and every device's count starts at one.
+    const Transaction bought{
+        fmt::format("sample-{}-{}", account.NextTransaction++, ToHex(_entropy.NextBytes(TransactionIdBytes))),
+        listing.StoreId, state};
     account.Open.push_back(bought);
     if (listing.Kind != StoreProductKind::Consumable && state == StorePurchaseState::Purchased)
         account.Owned.push_back(bought);

@@ -5,6 +5,7 @@
 #include "base/records/record.h"
 #include "engine/device/store_platform.h"
 
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -51,14 +52,20 @@ struct LocalStoreAccount {
 
 /// A store that acts as a phone's and says what it is: nothing is charged. It keeps an account in the data folder,
 /// which a new savegame leaves alone: what was bought to keep, and each purchase until the game confirms it, so that
-/// an unconfirmed one comes again at every start. It signs its receipts with a key of its own, made on first use.
+/// an unconfirmed one comes again at every start. It signs its receipts with a key of its own, made on first use, or
+/// with the one that a shared server's operators hand out, as every device's receipts must pass the server's one key.
 class LocalStore final : public IStorePlatform {
 public:
     static constexpr std::string_view AccountFile = "store/account.json";
     static constexpr std::string_view KeyFile = "store/signing_key";
 
-    LocalStore(IFileSystem& files, IEntropy& entropy, IClock& clock);
-    LocalStore();
+    /// A signing key as a key file holds it, base64 on one line. Throws std::invalid_argument, naming the file, for
+    /// one that cannot be read or holds no key.
+    static std::string ReadSigningKey(const std::filesystem::path& file);
+
+    LocalStore(IFileSystem& files, IEntropy& entropy, IClock& clock, std::string signingKey = {});
+    /// Signs with the given key, unless it is empty; it is never written to the data folder.
+    explicit LocalStore(std::string signingKey = {});
 
     /// What the store sells, from its console. Until then it sells nothing.
     void Stock(std::vector<LocalStoreListing> listings);

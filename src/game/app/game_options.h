@@ -15,6 +15,10 @@ struct GameOptions {
 
     /// A shared server to play against, as http://host:port or https://host:port; empty runs the service in the game.
     std::string BackendUrl;
+
+    /// The key that the sample store signs its receipts with, as its operators hand it out to the games of a shared
+    /// server; empty for the store's own.
+    std::string StoreSigningKey;
 };
 
 } // namespace brackwold

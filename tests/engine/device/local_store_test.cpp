@@ -44,7 +44,8 @@ struct Listener final : IStoreListener {
 
 /// One launch of the game on the phone's files: a store, started with the two products.
 struct Launch {
-    explicit Launch(IFileSystem& files) : Store(files, Entropy, Clock) {
+    explicit Launch(IFileSystem& files, std::string signingKey = {}, std::uint64_t seed = 3)
+        : Entropy(seed), Store(files, Entropy, Clock, std::move(signingKey)) {
         Store.Stock({{Gems, StoreProductKind::Consumable, 499}, {NoAds, StoreProductKind::NonConsumable, 299}});
         Attachment =
             Store.Initialize({{Gems, StoreProductKind::Consumable}, {NoAds, StoreProductKind::NonConsumable}}, Heard);
@@ -67,7 +68,7 @@ struct Launch {
     }
 
     FrameLoop Loop;
-    SeededEntropy Entropy{3};
+    SeededEntropy Entropy;
     ManualClock Clock;
     LocalStore Store;
     Listener Heard;
@@ -103,6 +104,24 @@ TEST(LocalStoreTest, KeepsEachPurchaseUntilItIsConfirmedAndSignsItsReceipts) {
     EXPECT_EQ(owned.TransactionId, second.Heard.Delivered[1].TransactionId)
         << "a second purchase of what is owned shows the first, so that a savegame that lost it can take it back";
     EXPECT_TRUE(VerifiedContent(publicKey, owned.Receipt));
+}
+
+TEST(LocalStoreTest, DevicesThatSignWithASharedServersKeyPassItsCheckWithTransactionsOfTheirOwn) {
+    const std::string key(SigningKeyBytes, 's');
+    MemoryFileSystem oneFiles;
+    MemoryFileSystem otherFiles;
+    Launch one(oneFiles, key, 1);
+    Launch other(otherFiles, key, 2);
+    one.Buy(Gems);
+    other.Buy(Gems);
+    ASSERT_EQ(one.Heard.Delivered.size(), 1u);
+    ASSERT_EQ(other.Heard.Delivered.size(), 1u);
+    EXPECT_EQ(*FromBase64(one.Store.ReceiptPublicKey()), PublicKeyOf(key));
+    EXPECT_TRUE(VerifiedContent(PublicKeyOf(key), one.Heard.Delivered[0].Receipt));
+    EXPECT_TRUE(VerifiedContent(PublicKeyOf(key), other.Heard.Delivered[0].Receipt));
+    // The server counts a consumable's transaction for the first account that shows it.
+    EXPECT_NE(one.Heard.Delivered[0].TransactionId, other.Heard.Delivered[0].TransactionId);
+    EXPECT_FALSE(oneFiles.Read(LocalStore::KeyFile)) << "a key handed out stays out of the data folder";
 }
 
 TEST(LocalStoreTest, AnswersAsItIsToldOnceAndSettlesWhatWasDeferred) {
@@ -195,7 +214,7 @@ TEST(LocalStoreTest, KillingTheStoreWhileItWritesLeavesTheAccountWhole) {
         ASSERT_TRUE(last == confirmed || last == confirmed + 1) << last << " after " << confirmed;
         ASSERT_LE(account.Open.size(), 1u);
         if (!account.Open.empty())
-            EXPECT_EQ(account.Open[0].TransactionId, "sample-" + std::to_string(last));
+            EXPECT_TRUE(account.Open[0].TransactionId.starts_with(fmt::format("sample-{}-", last)));
         Launch next(files);
         EXPECT_EQ(next.Heard.Delivered.size(), account.Open.size()) << "what is open comes again";
         EXPECT_TRUE(files.List("unreadable").empty());

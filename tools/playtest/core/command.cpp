@@ -2,6 +2,7 @@
 
 #include "base/log/log.h"
 #include "base/log/log_filter.h"
+#include "engine/device/local_store.h"
 #include "playtest/core/script.h"
 
 #include <cstdlib>
@@ -21,8 +22,9 @@ void PrintAll(std::string_view heading) {
 
 void Dispatch(CommandLine& arguments) {
     if (arguments.IsEmpty() || arguments.TakeFlag("--help")) {
-        fmt::print("Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n"
-                   "                        [--backend URL] [--screen WxH] [--safe-area TOP,BOTTOM]\n");
+        fmt::print(
+            "Usage: playtest COMMAND [--seed N] [--data-dir DIR] [--real-start] [--log] [--mix FILE.wav]\n"
+            "                        [--backend URL [--store-key FILE]] [--screen WxH] [--safe-area TOP,BOTTOM]\n");
         PrintAll<Command>("Commands:");
         PrintAll<ScriptStep>("Steps of a script:");
         return;
@@ -33,6 +35,13 @@ void Dispatch(CommandLine& arguments) {
     options.QuickStart = !arguments.TakeFlag("--real-start");
     options.MixFile = arguments.TakeOption("--mix");
     options.BackendUrl = arguments.TakeOption("--backend").value_or("");
+    if (const std::optional<std::string> keyFile = arguments.TakeOption("--store-key")) {
+        try {
+            options.StoreSigningKey = LocalStore::ReadSigningKey(*keyFile);
+        } catch (const std::invalid_argument& error) {
+            throw UsageError(error.what());
+        }
+    }
     const std::optional<std::string> screen = arguments.TakeOption("--screen");
     const std::optional<std::string> safeArea = arguments.TakeOption("--safe-area");
     if (screen || safeArea)

@@ -62,7 +62,8 @@ void Harness::Launch() {
     if (_options.StartsGame)
         _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart,
                                                              .LaunchUrl = std::exchange(_options.LaunchUrl, {}),
-                                                             .BackendUrl = _options.BackendUrl});
+                                                             .BackendUrl = _options.BackendUrl,
+                                                             .StoreSigningKey = _options.StoreSigningKey});
     Step();
     if (_game && _options.QuickStart)
         WaitUntil([this] { return !_game->IsStarting() || _game->IsAskingAboutTheSavegame(); }, "the first scene");

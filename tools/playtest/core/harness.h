@@ -47,6 +47,9 @@ struct HarnessOptions {
     /// come on the network's time, not the game's.
     std::string BackendUrl;
 
+    /// The key that the sample store signs with, as by the game's `--store-key`; empty for its own.
+    std::string StoreSigningKey;
+
     /// Where to write what the player would hear, as a WAV file. See MixRecorder.
     std::optional<std::filesystem::path> MixFile;
 

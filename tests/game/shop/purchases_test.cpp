@@ -103,13 +103,19 @@ TEST_F(PurchasesTest, ATrialDayEndsWithTheFirstServerTimeAfterIt) {
     EXPECT_EQ(Resolve<INoAdsModel>().TrialState().Value(), NoAdsTrialState::Expired);
 }
 
-TEST_F(PurchasesTest, AReceiptThatTheStoreDidNotSignGrantsNothing) {
+TEST_F(PurchasesTest, AReceiptThatTheStoreDidNotSignGrantsNothingAndSaysSo) {
     const std::int64_t before = Gems();
+    std::vector<StorePurchaseFailureReason> failures;
+    Disposable heard = Resolve<IIapService>().OnPurchaseFailed().Subscribe(
+        [&failures](const PurchaseFailedDto& failure) { failures.push_back(failure.Reason); });
     StoreProduct forged{{Pouch, StoreProductKind::Consumable}, "0.99 €", "forged-1", "e30=.AAAA", false};
     Resolve<StoreListener>().ProcessPurchase(forged, {{"forged-1", Pouch, StorePurchaseState::Purchased}});
-    Play("expect-error was refused \n wait 1");
+    Play("expect-error was refused \n wait 1 \n expect could not be verified");
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(TakeErrors().size(), 1u);
+    // A tile that waits with a spinner for the purchase's end hears it.
+    EXPECT_EQ(failures, std::vector{StorePurchaseFailureReason::SignatureInvalid});
+    heard.Dispose();
 }
 
 } // namespace

@@ -42,7 +42,7 @@ const ReactiveProperty<bool>& IapService::Initialized() const {
 }
 
 Observable<PurchaseFailedDto> IapService::OnPurchaseFailed() const {
-    return Merge(_store.OnPurchaseFailed(), _heldBack);
+    return Merge(_store.OnPurchaseFailed(), _failedHere);
 }
 
 bool IapService::IsInFlight(const std::string& storeId) const {
@@ -90,7 +90,7 @@ void IapService::InitiatePurchase(const std::string& productId) {
         if (const StoreProduct* listed = GetProductWithId(productId))
             product = *listed;
         product.Definition.StoreId = productId;
-        _heldBack.OnNext({std::move(product), StorePurchaseFailureReason::ExistingPurchasePending});
+        _failedHere.OnNext({std::move(product), StorePurchaseFailureReason::ExistingPurchasePending});
         return;
     }
     _store.Controller().InitiatePurchase(productId);
@@ -106,6 +106,9 @@ void IapService::ConfirmPendingPurchase(const StoreProduct& product) {
 
 void IapService::ReleaseRefusedPurchase(const StoreProduct& product) {
     _inFlight.erase({product.Definition.StoreId, product.TransactionId});
+    // The sheet took the payment: the player is told that nothing came of it, and the buttons that wait hear an answer.
+    _toaster.Show(ScriptLocalization::purchase_refused());
+    _failedHere.OnNext({product, StorePurchaseFailureReason::SignatureInvalid});
 }
 
 } // namespace brackwold

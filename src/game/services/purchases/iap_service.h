@@ -43,7 +43,8 @@ private:
     /// this service did must still find its price.
     mutable std::vector<StoreProduct> _products;
     Subject<ProductWrapper> _purchaseCompleted;
-    Subject<PurchaseFailedDto> _heldBack;
+    /// Purchases that this service fails itself: held back, or refused by the receipt check.
+    Subject<PurchaseFailedDto> _failedHere;
     /// The store id and transaction of each purchase that the store delivered and the game has not yet settled.
     std::set<std::pair<std::string, std::string>> _inFlight;
     IDisposer& _disposer = Inject();

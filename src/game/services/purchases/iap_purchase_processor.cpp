@@ -3,6 +3,8 @@
 #include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/localisation/script_localization.h"
+#include "game/online/auth/i_authentication_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/persistence/i_savegame_service.h"
@@ -11,6 +13,7 @@
 #include "game/services/purchases/store_listener.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/iap/i_iap_persistence.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 
 namespace brackwold {
 
@@ -91,8 +94,12 @@ Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct pr
     const VerifyReceiptRequest request{product.Receipt, product.TransactionId, product.Definition.StoreId};
     while (true) {
         // The check needs the player's account: before the sign-in it could only be refused as unknown.
-        if (!_authentication.IsAuthenticated().Value())
+        if (!_authentication.IsAuthenticated().Value()) {
+            // A player who signed out is not signed in again by the game: only they can let the purchase through.
+            if (_authenticationModel.GetState() == AuthenticationType::SignedOut)
+                _toaster.Show(ScriptLocalization::purchase_waits_for_sign_in());
             co_await FirstValue(_authentication.IsAuthenticated().IfTrue());
+        }
         const BackendResult<EmptyResponse> result = co_await _backend.VerifyReceipt(request, {});
         if (result.Success())
             co_return Verdict::Accepted;

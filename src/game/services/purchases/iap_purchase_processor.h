@@ -10,6 +10,7 @@
 
 namespace brackwold {
 
+class IAuthenticationModel;
 class IAuthenticationService;
 class IBackendService;
 class IIapCatalogue;
@@ -20,6 +21,7 @@ class IPurchaseDeliveryGate;
 class ILogger;
 class ISavegameService;
 class IStoreProvider;
+class IToasterMessageModel;
 class ITransactionProcessor;
 struct PurchaseFailedDto;
 
@@ -53,6 +55,8 @@ private:
     ISavegameService& _savegame = Inject();
     IBackendService& _backend = Inject();
     IAuthenticationService& _authentication = Inject();
+    const IAuthenticationModel& _authenticationModel = Inject();
+    IToasterMessageModel& _toaster = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     std::vector<IPurchaseDeliveryGate*> _gates = InjectAll();

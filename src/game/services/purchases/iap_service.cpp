@@ -4,6 +4,7 @@
 #include "base/reactive/combine.h"
 #include "game/app/logging/i_logger.h"
 #include "game/localisation/script_localization.h"
+#include "game/online/auth/i_authentication_model.h"
 #include "game/services/purchases/store_listener.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
@@ -85,7 +86,9 @@ void IapService::InitiatePurchase(const std::string& productId) {
         return;
     if (IsInFlight(productId)) {
         // Not a fault: the player is told, and the buttons that wait for an answer hear one.
-        _toaster.Show(ScriptLocalization::purchase_pending());
+        _toaster.Show(_authenticationModel.GetState() == AuthenticationType::SignedOut
+                          ? ScriptLocalization::purchase_waits_for_sign_in()
+                          : ScriptLocalization::purchase_pending());
         StoreProduct product;
         if (const StoreProduct* listed = GetProductWithId(productId))
             product = *listed;

@@ -10,6 +10,7 @@
 
 namespace brackwold {
 
+class IAuthenticationModel;
 class ILogger;
 class IStoreProvider;
 class IToasterMessageModel;
@@ -39,6 +40,7 @@ private:
     IStoreProvider& _store = Inject();
     ILogger& _logger = Inject();
     IToasterMessageModel& _toaster = Inject();
+    const IAuthenticationModel& _authenticationModel = Inject();
     /// Read from the store at the first use after it is ready: a package model that heard of its readiness before
     /// this service did must still find its price.
     mutable std::vector<StoreProduct> _products;

@@ -30,6 +30,14 @@ void IapService::Initialize() {
             _inFlight.emplace(pending.Product.Definition.StoreId, pending.Product.TransactionId);
         })
         .AddTo(_disposer);
+    // The store holds a purchase back while an earlier one of the product waits to be settled: the tap that started
+    // it would do nothing that the player sees.
+    _store.OnPurchaseFailed()
+        .Filter([](const PurchaseFailedDto& failure) {
+            return failure.Reason == StorePurchaseFailureReason::ExistingPurchasePending;
+        })
+        .Subscribe([this](const PurchaseFailedDto&) { _toaster.Show(ScriptLocalization::purchase_pending()); })
+        .AddTo(_disposer);
 }
 
 const std::vector<StoreProduct>& IapService::Products() const {

@@ -238,6 +238,7 @@ int RunBench(int count, char** arguments) {
     std::vector<double> latencies;
     /// The saves' apart: they wait for the database's disk, the other calls mostly do not.
     std::vector<double> saveLatencies;
+    std::vector<double> otherLatencies;
     std::atomic<long long> failures = 0;
     std::atomic<std::size_t> nextDevice = 0;
     const Clock::time_point start = Clock::now();
@@ -253,6 +254,7 @@ int RunBench(int count, char** arguments) {
             HttpClientConnection connection(url);
             std::vector<double> mine;
             std::vector<double> mySaves;
+            std::vector<double> myOthers;
             Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(perThreadInterval * t / options.Threads));
             while (Clock::now() < end) {
@@ -313,8 +315,7 @@ int RunBench(int count, char** arguments) {
                     ThrowIfRefused(reply);
                     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
                     mine.push_back(ms);
-                    if (step == 2)
-                        mySaves.push_back(ms);
+                    (step == 2 ? mySaves : myOthers).push_back(ms);
                 } catch (const std::exception&) {
                     ++failures;
                 }
@@ -322,6 +323,7 @@ int RunBench(int count, char** arguments) {
             const std::scoped_lock lock(mutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
             saveLatencies.insert(saveLatencies.end(), mySaves.begin(), mySaves.end());
+            otherLatencies.insert(otherLatencies.end(), myOthers.begin(), myOthers.end());
         });
     }
     for (std::thread& thread : threads)
@@ -332,6 +334,7 @@ int RunBench(int count, char** arguments) {
 
     std::sort(latencies.begin(), latencies.end());
     std::sort(saveLatencies.begin(), saveLatencies.end());
+    std::sort(otherLatencies.begin(), otherLatencies.end());
     const auto percentileOf = [](const std::vector<double>& sorted, double p) {
         return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
     };
@@ -344,6 +347,8 @@ int RunBench(int count, char** arguments) {
     fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", percentile(0.5), percentile(0.99), percentile(1));
     fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", percentileOf(saveLatencies, 0.5),
                percentileOf(saveLatencies, 0.99));
+    fmt::print("the other calls: p50 {:.2f}, p99 {:.2f}\n", percentileOf(otherLatencies, 0.5),
+               percentileOf(otherLatencies, 0.99));
     if (!options.ServerPids.empty())
         fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", serverCpu,
                    serverCpu > 0 ? requests / serverCpu : 0.0);

@@ -123,7 +123,7 @@ struct HttpServer::Impl {
           Settings(std::move(settings)),
           Timeouts(timeouts),
           Routes(Endpoint, Settings, std::move(remoteValues)),
-          Threads(Settings.Threads > 0 ? Settings.Threads : std::max(1u, std::thread::hardware_concurrency())),
+          Threads(ServingThreads(Settings)),
           Io(Threads) {}
 
     void Accept();

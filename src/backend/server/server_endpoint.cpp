@@ -91,9 +91,8 @@ struct ServerService::Impl {
             SqliteFolder = std::make_unique<DiskFileSystem>(".");
             return std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
         }
-        const int threads =
-            settings.Threads > 0 ? settings.Threads : static_cast<int>(std::thread::hardware_concurrency());
-        auto store = std::make_unique<PostgresStore>(settings.Config.Database, threads + 2);
+        // The threads' calls, and the poller's and the jobs' reads besides.
+        auto store = std::make_unique<PostgresStore>(settings.Config.Database, ServingThreads(settings) + 2);
         Postgres = store.get();
         return store;
     }

@@ -3,8 +3,10 @@
 #include "base/json/data_error.h"
 #include "base/records/serialization.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <boost/asio/ip/address.hpp>
 
@@ -25,6 +27,12 @@ ServerSettings LoadServerSettings(const std::string& path) {
     if (settings.Certificate.empty() != settings.PrivateKey.empty())
         throw DataError(path, "Certificate", "a certificate needs its private key, and the other way round");
     return settings;
+}
+
+int ServingThreads(const ServerSettings& settings) {
+    if (settings.Threads > 0)
+        return settings.Threads;
+    return ServingThreadsPerCore * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 bool IsLoopbackAddress(std::string_view address) {

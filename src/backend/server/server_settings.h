@@ -13,7 +13,7 @@ struct ServerSettings {
     std::string Address = "127.0.0.1";
     /// 0 takes any free port, which the node prints.
     int Port = 8440;
-    /// Threads that serve connections; 0 is one for each core.
+    /// Threads that serve connections; 0 is ServingThreadsPerCore for each core.
     int Threads = 0;
     /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
     std::string Certificate;
@@ -24,6 +24,14 @@ struct ServerSettings {
     ServerConfig Config;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, Config);
 };
+
+/// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
+/// only one thread a core, a few saves held up by the database's disk would hold up every other call behind them.
+inline constexpr int ServingThreadsPerCore = 4;
+
+/// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
+/// each.
+int ServingThreads(const ServerSettings& settings);
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
 ServerSettings LoadServerSettings(const std::string& path);

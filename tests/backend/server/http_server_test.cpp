@@ -6,6 +6,7 @@
 #include "memory_endpoint.h"
 #include "snapshots.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -312,6 +313,44 @@ TEST(HttpServerTimeoutTest, AConnectionThatKeepsTheNodeWaitingIsClosedAndOneInUs
                                token));
     }
     EXPECT_EQ(endpoint.Calls, 8);
+}
+
+TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOthers) {
+    // As many calls as the machine has cores wait on a slow database, as cloud saves wait for its disk.
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
+    HttpClientConnection client(url);
+    const HttpReply signIn =
+        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
+    ThrowIfRefused(signIn);
+    const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+    const int held = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> holders;
+    for (int i = 0; i < held; ++i)
+        holders.emplace_back([&] {
+            HttpClientConnection holder(url);
+            EXPECT_EQ(holder.Send("POST", fmt::format("{}hold", Wire::CallPrefix), token, "{}").Status, 200);
+        });
+    // Should the node serve no call besides them, they end after a while and the check below fails.
+    std::atomic<bool> answered = false;
+    std::thread release([&] {
+        for (int i = 0; i < 100 && !answered; ++i)
+            std::this_thread::sleep_for(100ms);
+        endpoint.Release();
+    });
+    while (endpoint.HeldCalls() < held)
+        std::this_thread::sleep_for(10ms);
+
+    EXPECT_EQ(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}").Status, 200);
+    EXPECT_FALSE(endpoint.Released()) << "the call waited for the held ones";
+    answered = true;
+    release.join();
+    for (std::thread& holder : holders)
+        holder.join();
 }
 
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {

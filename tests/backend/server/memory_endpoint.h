@@ -2,13 +2,15 @@
 
 #include "backend/i_backend_endpoint.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
 namespace brackwold {
 
 /// A small service for the transport's tests: device accounts, database values and listeners on them, all in memory
-/// and safe from many threads. "fail-internal" throws what a broken service would.
+/// and safe from many threads. "fail-internal" throws what a broken service would; "hold" waits, as a call waits on a
+/// database that is slow to answer, until Release.
 class MemoryEndpoint final : public IBackendEndpoint {
 public:
     SignInAnswer SignIn(const SignInRequest& request) override {
@@ -33,6 +35,12 @@ public:
     std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
         if (function == "fail-internal")
             throw std::runtime_error("the disk is on fire at /secret/place");
+        if (function == "hold") {
+            std::unique_lock lock(_mutex);
+            ++Held;
+            _released.wait(lock, [this] { return _releasing; });
+            return "{}";
+        }
         if (function != "echo")
             throw FunctionsError(CallableStatusCode::NotFound);
         User(token);
@@ -108,6 +116,25 @@ public:
         return _listeners.size();
     }
 
+    /// Ends every "hold", and those to come.
+    void Release() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _releasing = true;
+        }
+        _released.notify_all();
+    }
+
+    bool Released() {
+        const std::scoped_lock lock(_mutex);
+        return _releasing;
+    }
+
+    int HeldCalls() {
+        const std::scoped_lock lock(_mutex);
+        return Held;
+    }
+
     int Calls = 0;
 
 private:
@@ -130,6 +157,9 @@ private:
     }
 
     std::mutex _mutex;
+    std::condition_variable _released;
+    bool _releasing = false;
+    int Held = 0;
     std::map<std::string, std::string> _tokens;
     std::map<std::string, std::string> _values;
     std::map<ListenId, Listener> _listeners;

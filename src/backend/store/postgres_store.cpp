@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
@@ -47,13 +48,8 @@ constexpr int TrimEvery = 64;
 /// Adds a change to the feed. The row keeps its transaction's id, by which a reader finds the changes of transactions
 /// that took their numbers before it read and committed after (see Changes).
 constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
-/// Announces a change once it is committed. A transaction that notifies holds one lock of the whole database from
-/// its notice to the end of its commit, flush included; every writer's commit would wait for the one before it. So
-/// the changes are announced after COMMIT, in a transaction of their own sent in the same round trip, which writes no
-/// log that must be flushed. After a failed commit it only wakes the other nodes for nothing; a node that misses it
-/// (this one ends between the two, or the announcement fails) still finds the change at its next timed read of the
-/// feed.
-constexpr const char* Announce = "SELECT pg_notify($1, $2)";
+/// After a notice that failed, the announcer waits this long before it connects again.
+constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
 /// numbers; with the oldest transaction still open now, below which every transaction has ended.
 constexpr const char* ReadChanges =
@@ -478,40 +474,15 @@ public:
     void Changed(std::string_view what) override {
         RequireWrites();
         Defer(AddChange, what);
-        _announced.emplace_back(what.substr(0, 7000));
+        _changed = true;
     }
 
-    const std::vector<std::string>& Announcements() const { return _announced; }
-    /// Forgets the changes of a transaction that is abandoned.
-    void ForgetChanges() { _announced.clear(); }
+    /// Whether the transaction under way added to the feed.
+    bool HasChanges() const { return _changed; }
+    /// Forgets the changes of a transaction that ended.
+    void ForgetChanges() { _changed = false; }
 
-    /// Commits, then announces the changes of the transaction, in one round trip. Once the commit has succeeded the
-    /// write stands, whatever becomes of its announcements: their failure is not the write's.
-    void Commit() {
-        Execute("COMMIT");
-        if (_announced.empty())
-            return EndPipeline(nullptr);
-        struct Leave {
-            PGconn* Db;
-            ~Leave() { PQexitPipelineMode(Db); }
-        } leave{_db};
-        Sync();
-        const std::vector<const char*> committing = std::exchange(_owed, {});
-        for (const std::string& what : std::exchange(_announced, {}))
-            Send(Announce, ChangeChannel, what);
-        std::exception_ptr failure;
-        try {
-            (void)Read(committing);
-        } catch (const StoreError&) {
-            failure = std::current_exception();
-        }
-        try {
-            (void)Collect();
-        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the change is in the feed, read at every poll
-        }
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    void Commit() { EndPipeline("COMMIT"); }
 
     /// Whether the transaction under way may write.
     bool Writes = false;
@@ -566,8 +537,7 @@ private:
     std::map<const char*, std::string> _prepared;
     /// The answers that the pipeline owes, in order: for a preparation its statement, else null.
     std::vector<const char*> _owed;
-    /// What the transaction changed, for the announcements after its commit.
-    std::vector<std::string> _announced;
+    bool _changed = false;
     std::int64_t _changingTransactions = 0;
 };
 
@@ -577,6 +547,77 @@ struct PostgresStore::ListenConnection {
         if (Db)
             PQfinish(Db);
     }
+};
+
+/// Wakes the nodes that listen once changes are committed. A transaction that notifies holds one lock of the whole
+/// database from its notice to the end of its commit, so a notice from each writer would make every writer wait for
+/// the others' in turn, a cloud save's answer among them. The announcer sends them instead, one at a time and one for
+/// all the changes committed meanwhile, and no caller waits for it. A node that misses one (this one ends first, or
+/// the notice fails) still finds the change at its next timed read of the feed. It sends them on a connection of its
+/// own, from a thread of its own.
+class PostgresStore::Announcer {
+public:
+    explicit Announcer(std::string connection) : _connectionString(std::move(connection)), _thread([this] { Run(); }) {}
+    ~Announcer() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _due.notify_one();
+        _thread.join();
+        if (_db)
+            PQfinish(_db);
+    }
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+
+    /// From any thread, once a change is committed: a notice goes out as soon as the one under way has.
+    void Announce() {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_pending)
+                return;
+            _pending = true;
+        }
+        _due.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _due.wait(lock, [this] { return _pending || _stopping; });
+            if (_stopping)
+                return;
+            _pending = false;
+            lock.unlock();
+            if (!Send()) {
+                if (_db)
+                    PQfinish(std::exchange(_db, nullptr));
+                std::this_thread::sleep_for(AnnounceRetry);
+            }
+            lock.lock();
+        }
+    }
+
+    bool Send() {
+        if (!_db) {
+            _db = PQconnectdb(_connectionString.c_str());
+            if (PQstatus(_db) != CONNECTION_OK)
+                return false;
+            PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+        }
+        const Result result(PQexec(_db, fmt::format("NOTIFY {}", ChangeChannel).c_str()));
+        return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    }
+
+    const std::string _connectionString;
+    PGconn* _db = nullptr;
+    std::mutex _mutex;
+    std::condition_variable _due;
+    bool _pending = false;
+    bool _stopping = false;
+    std::thread _thread;
 };
 
 PostgresStore::PostgresStore(const std::string& connection, int connections) : _connectionString(connection) {
@@ -590,6 +631,7 @@ PostgresStore::PostgresStore(const std::string& connection, int connections) : _
     first.Execute("SELECT pg_advisory_xact_lock(7245000)");
     first.Execute(Schema);
     first.Execute("COMMIT");
+    _announcer = std::make_unique<Announcer>(connection);
 }
 
 PostgresStore::~PostgresStore() = default;
@@ -675,9 +717,13 @@ void PostgresStore::Run(const Work& work, bool writes) {
         try {
             connection.BeginPipeline();
             work(connection);
-            if (!connection.Announcements().empty())
+            const bool changed = connection.HasChanges();
+            if (changed)
                 connection.TrimChanges();
             connection.Commit();
+            connection.ForgetChanges();
+            if (changed)
+                _announcer->Announce();
             return;
         } catch (const RetryableError&) {
             connection.ForgetChanges();

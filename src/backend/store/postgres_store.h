@@ -13,8 +13,9 @@
 namespace brackwold {
 
 /// The store in a PostgreSQL database, for the shared server's nodes. A commit is answered once the server has it on
-/// its disk. Each committed change is also sent on the notification channel ChangeChannel, its payload naming what
-/// changed, so that a node that listens there knows when to read the change feed.
+/// its disk. Once changes are committed, a notice without a payload goes out on the notification channel
+/// ChangeChannel (one for all the changes committed while the last was sent), so that a node that listens there knows
+/// when to read the change feed.
 class PostgresStore final : public IBackendStore {
 public:
     static constexpr const char* ChangeChannel = "backend_changes";
@@ -63,6 +64,9 @@ private:
     std::condition_variable _freed;
     std::mutex _feedMutex;
     FeedReader _feed;
+    /// Wakes the listening nodes after commits; the first to go, before the connections.
+    class Announcer;
+    std::unique_ptr<Announcer> _announcer;
 };
 
 } // namespace brackwold

@@ -13,8 +13,17 @@
 # - The log's files are made once, when the cluster is made, and reused after each checkpoint. Left to be made as the
 #   log reaches them, each new file is written and flushed while every commit waits, and on a disk shared with other
 #   work that flush can take half a second.
+# - The log is written past the system's cache, each write on the disk when it returns (wal_level=minimal allows it,
+#   as no standby or archive reads this cluster's log). Through the cache, a commit's flush waited whenever the system
+#   held back writers to catch up with its dirty pages, the table files' and other programs' alike.
+# - The background writer cleans buffers ahead of the saves, and the backends hand what they write to the disk at
+#   once: a save whose backend had to write a dirty buffer first, to make room, waited for the log up to that page and
+#   held the table's extension lock meanwhile, so that every other save waited too.
+# - Autovacuum looks every few seconds, so that a rewritten save's dead slices make room for the next save before the
+#   table has to grow.
 # - Shared buffers hold the saves that are being rewritten, so that the database's own processes do not write pages
 #   out to find room, and the log's buffers hold a few seconds of log.
+# - Each node keeps a connection for every thread it serves calls on, four a core.
 set -euo pipefail
 
 command=${1:?"start or stop"}
@@ -23,6 +32,9 @@ purpose=${3:-}
 settings="-c max_wal_size=4GB"
 if [[ $purpose == server ]]; then
     settings+=" -c min_wal_size=2GB -c shared_buffers=1GB -c wal_buffers=64MB"
+    settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
+    settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
+    settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300"
 fi
 bin=/usr/lib/postgresql/15/bin
 owner=brackwold-db

@@ -127,7 +127,8 @@ void WriteSettings(const std::string& path, const std::string& database) {
     settings << fmt::format(R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}"}}}})", database);
 }
 
-/// A PostgreSQL cluster of the test's own, in a folder that goes with it, so that killing it disturbs no other test.
+/// A PostgreSQL cluster of the test's own, in a folder that goes with it, so that killing it disturbs no other test. It
+/// runs with the shared server's settings, whose way of writing the log is what a commit's durability rests on.
 class PrivateCluster {
 public:
     PrivateCluster() {
@@ -177,8 +178,8 @@ public:
 
 private:
     std::string Script(const std::string& command) const {
-        const std::string line = fmt::format("{}/scripts/pg_cluster.sh {} {}", BRACKWOLD_SOURCE_DIR, command,
-                                             (_folder.Path() / "cluster").string());
+        const std::string line = fmt::format("{}/scripts/pg_cluster.sh {} {} {}", BRACKWOLD_SOURCE_DIR, command,
+                                             (_folder.Path() / "cluster").string(), command == "start" ? "server" : "");
         FILE* pipe = popen(line.c_str(), "r");
         std::string output;
         char buffer[256];

@@ -23,7 +23,7 @@
 #   table has to grow.
 # - Shared buffers hold the saves that are being rewritten, so that the database's own processes do not write pages
 #   out to find room, and the log's buffers hold a few seconds of log.
-# - Each node keeps a connection for every thread it serves calls on, four a core.
+# - Each node keeps a connection for every thread it serves calls on, four a core and at most 64.
 set -euo pipefail
 
 command=${1:?"start or stop"}

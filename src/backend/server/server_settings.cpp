@@ -32,7 +32,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
 int ServingThreads(const ServerSettings& settings) {
     if (settings.Threads > 0)
         return settings.Threads;
-    return ServingThreadsPerCore * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::min(ServingThreadsPerCore * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+                    MostDefaultServingThreads);
 }
 
 bool IsLoopbackAddress(std::string_view address) {

@@ -13,7 +13,7 @@ struct ServerSettings {
     std::string Address = "127.0.0.1";
     /// 0 takes any free port, which the node prints.
     int Port = 8440;
-    /// Threads that serve connections; 0 is ServingThreadsPerCore for each core.
+    /// Threads that serve connections; 0 is ServingThreadsPerCore for each core, up to MostDefaultServingThreads.
     int Threads = 0;
     /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
     std::string Certificate;
@@ -28,6 +28,8 @@ struct ServerSettings {
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
 /// only one thread a core, a few saves held up by the database's disk would hold up every other call behind them.
 inline constexpr int ServingThreadsPerCore = 4;
+/// So that a few nodes' connections stay within what the server's cluster allows (scripts/pg_cluster.sh).
+inline constexpr int MostDefaultServingThreads = 64;
 
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
 /// each.

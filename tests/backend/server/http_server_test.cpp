@@ -328,7 +328,8 @@ TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOth
         client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
     ThrowIfRefused(signIn);
     const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
-    const int held = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int held =
+        std::min(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), ServingThreads(settings) - 1);
     std::vector<std::thread> holders;
     for (int i = 0; i < held; ++i)
         holders.emplace_back([&] {

@@ -26,13 +26,21 @@ std::optional<float> UnlessZero(float length) {
 } // namespace
 
 Widget& Widget::Of(Node& node) {
-    if (Widget* existing = node.Get<Widget>())
+    if (Widget* existing = On(node))
         return *existing;
     Widget& added = node.Add<Widget>();
-    added.InvalidateLayout();
+    added.InvalidatePlacement();
     if (Widget* parent = added.ParentWidget())
         parent->InvalidateLayout();
     return added;
+}
+
+Widget* Widget::On(const Node& node) {
+    static const ComponentType& widgetType = ComponentTypeOf<Widget>();
+    for (Component* component : node.Components())
+        if (component->Type().IsA(widgetType))
+            return static_cast<Widget*>(component);
+    return nullptr;
 }
 
 Widget* Widget::ParentWidget() const {
@@ -124,8 +132,29 @@ bool TrustedLayout::Holds() {
 
 void Widget::InvalidateLayout() {
     ++Changes;
+    _dirty = true;
+    _measurements = {};
     // A parent that is not known yet has not looked at its new child, so it is out of date already. An inactive
     // child takes no room, and its parent hears when that changes.
+    // Whether the size that the widget asks of its parent may be another now. Once it cannot be, as a tile's timer
+    // ticks inside its set size, the parents above only pass the walk down to it, and a long list is not measured
+    // and placed anew for it.
+    bool resized = !HoldsItsSize();
+    for (Widget* widget = this; widget->_parent && widget->GetNode().IsActiveSelf(); widget = widget->_parent) {
+        Widget& parent = *widget->_parent;
+        if (!resized) {
+            parent._staleBelow = true;
+            continue;
+        }
+        parent._dirty = true;
+        if (!widget->Floats())
+            parent._measurements = {};
+        resized = !widget->Floats() && !parent.HoldsItsSize();
+    }
+}
+
+void Widget::InvalidatePlacement() {
+    ++Changes;
     for (Widget* widget = this; widget; widget = widget->_parent) {
         widget->_dirty = true;
         widget->_measurements = {};
@@ -147,25 +176,42 @@ void Widget::RebuildLayout() const {
     const Node* parentNode = GetNode().Parent();
     if (const Widget* above = ParentWidget())
         above->RebuildLayout();
-    else if (const Widget* farAbove = _dirty && parentNode ? parentNode->GetInParent<Widget>() : nullptr)
+    else if (const Widget* farAbove =
+                 (_dirty || _staleBelow) && parentNode ? parentNode->GetInParent<Widget>() : nullptr)
         farAbove->RebuildLayout();
 
     // That may have made a widget of a plain parent node.
     const Widget* parent = ParentWidget();
     if (parent && !GetNode().IsActiveSelf())
         self.Resize(WidgetLayout::SizeWhileHidden(self, *parent));
-    else if (_dirty && !parent)
+    else if ((_dirty || _staleBelow) && !parent)
         self.Resize(self.PreferredSize());
 }
 
 void Widget::Resize(Vec2 size) {
-    if (!_dirty && size == _placedSize)
+    if (!_dirty && size == _placedSize) {
+        if (_staleBelow)
+            ArrangeStaleChildren();
         return;
+    }
     _dirty = false;
+    _staleBelow = false;
     ++_layoutStamp;
     ++Changes;
     _placedSize = size;
     WidgetLayout::Arrange(*this, PlacedRect());
+}
+
+void Widget::ArrangeStaleChildren() {
+    _staleBelow = false;
+    // Where this widget is not out of date itself, no change below reached the sizes or places of its children.
+    for (const Node* node : GetNode().Children()) {
+        if (!node->IsActiveSelf())
+            continue;
+        Widget* child = On(*node);
+        if (child && (child->_dirty || child->_staleBelow) && child->ParentWidget() == this)
+            child->Resize(child->_placedSize);
+    }
 }
 
 void Widget::MoveHome(Vec2 home) {
@@ -198,7 +244,7 @@ void Widget::OnParentChanged() {
     _offset = {};
     _homeParent = GetNode().Parent();
     SetOffset(offset);
-    InvalidateLayout();
+    InvalidatePlacement();
 }
 
 bool Widget::MaskChildren(DrawList& list, const Affine& transform) {

@@ -28,6 +28,9 @@ public:
 
     /// The node's widget, which is added if it has none.
     static Widget& Of(Node& node);
+    /// The node's widget, or null. It tells components apart by their listed types, which layout, asking it of every
+    /// child it arranges, finds much cheaper than a search by cast.
+    static Widget* On(const Node& node);
 
     /// Null for a canvas, and for a widget whose parent node is no widget.
     Widget* ParentWidget() const;
@@ -105,7 +108,8 @@ public:
     bool Clips() const { return _clip; }
     void SetClips(bool clips) { _clip = clips; }
 
-    /// Says that the content's natural size may have changed.
+    /// Says that the content's natural size may have changed. Parents are measured anew only as far as that size can
+    /// reach them: a widget of set width and height, or one that takes no room, stops it.
     void InvalidateLayout();
     /// Brings the whole tree of widgets up to date now, for code that is about to read its nodes' positions.
     void RebuildLayout() const;
@@ -147,7 +151,7 @@ protected:
         if (field == value)
             return;
         field = value;
-        InvalidateLayout();
+        InvalidatePlacement();
     }
 
 private:
@@ -161,7 +165,15 @@ private:
     };
 
     Rect PlacedRect() const { return {-_pivot * _placedSize, (Vec2::One() - _pivot) * _placedSize}; }
+    /// A field that says where or how large the widget is has changed: every parent is measured and arranged anew.
+    void InvalidatePlacement();
+    /// Its size is set, so what it holds does not change what it asks of its parent.
+    bool HoldsItsSize() const { return FixedWidth() && FixedHeight(); }
+    /// It takes no room among its siblings, so its size is no part of its parent's.
+    bool Floats() const { return _ignoreLayout || _at; }
     void Resize(Vec2 size);
+    /// Arranges anew the children that are out of date, each in the rectangle it has.
+    void ArrangeStaleChildren();
     void MoveHome(Vec2 home);
 
     /// In `_size`, `_maxSize` and `_cellSize`, a zero leaves that axis open.
@@ -201,6 +213,8 @@ private:
     Vec2 _lastPosition;
     Vec2 _placedSize;
     bool _dirty = true;
+    /// Its children stand as they are, but some widget below needs arranging.
+    bool _staleBelow = false;
     std::uint32_t _layoutStamp = 0;
     std::array<Measurement, 3> _measurements;
     mutable Node* _parentNode = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 /// A plain node becomes a widget, so that views and groups need not say so. Particles and rigs are left alone.
 Widget* WidgetFor(Node& node) {
-    if (Widget* widget = node.Get<Widget>())
+    if (Widget* widget = Widget::On(node))
         return widget;
     return node.Get<Drawable>() ? nullptr : &node.Add<Widget>();
 }

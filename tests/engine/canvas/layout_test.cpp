@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_adjuster.h"
+#include "engine/canvas/containers.h"
 #include "engine/canvas/layout_trust.h"
 #include "engine/scene/node_tweens.h"
 #include "tests/engine/canvas/canvas_fixture.h"
@@ -18,6 +19,13 @@ private:
         ++TimesMeasured;
         return {std::min(Length, maxWidth), 50 * std::max(std::ceil(Length / maxWidth), 1.0f)};
     }
+};
+
+/// A column that tells how often it placed its children.
+class StampedColumn : public Column {
+public:
+    using Widget::LayoutStamp;
+    COMPONENT(StampedColumn);
 };
 
 namespace {
@@ -101,6 +109,42 @@ TEST(Layout, FollowsChangesAndRestsOtherwise) {
     text.DestroyNode();
     stage.Host.RunFrame();
     EXPECT_EQ(stage.Place("b"), "0,0 100x20");
+}
+
+// A tile of set size, or a badge that takes no room, keeps a change of its content to itself: the long list around
+// it is not placed anew, as it would be each second for every ticking timer in it.
+TEST(Layout, KeepsAChangeWithinASetSizeOrAFloatingWidget) {
+    CanvasStage stage(R"(<StampedColumn name="list" anchor="top-left" width="400">
+                           <Widget height="50"/>
+                           <Widget name="tile" size="400,200">
+                             <Wrapping name="inside" length="100" anchor="top-left"/>
+                           </Widget>
+                           <Widget>
+                             <Wrapping name="badge" length="50" ignoreLayout="true" anchor="top-right"/>
+                           </Widget>
+                           <Widget name="last" height="10"/>
+                         </StampedColumn>)");
+    const auto& list = stage.Get<StampedColumn>("list");
+    const std::uint32_t placed = list.LayoutStamp();
+    auto& inside = stage.Get<Wrapping>("inside");
+    auto& badge = stage.Get<Wrapping>("badge");
+    inside.Length = 250;
+    inside.InvalidateLayout();
+    badge.Length = 300;
+    badge.InvalidateLayout();
+    stage.Host.RunFrame();
+    EXPECT_EQ(stage.Place("inside"), "0,50 250x50");
+    EXPECT_EQ(stage.Place("badge"), "100,250 300x50");
+    EXPECT_EQ(stage.Place("last"), "0,250 400x10");
+    EXPECT_EQ(list.LayoutStamp(), placed);
+
+    // Once it takes room, what follows it moves with its content.
+    badge.SetIgnoresLayout(false);
+    EXPECT_EQ(stage.Place("last"), "0,300 400x10");
+    badge.Length = 900;
+    badge.InvalidateLayout();
+    EXPECT_EQ(stage.Place("last"), "0,400 400x10");
+    EXPECT_NE(list.LayoutStamp(), placed);
 }
 
 TEST(Layout, KeepsOffsetsThroughRelayoutCloningAndReparenting) {

@@ -31,7 +31,9 @@ void ProgressionShopPackagePresenter::ShowAvailability(bool available) {
         _view.GetNode().SetAsLastSibling();
         _view.GetNode().SetLocalScale(Vec2::One());
     } else {
-        _view.GetNode().SetParent(nullptr);
+        // Out of the pages, it waits hidden in the section, where the walk of every frame passes it by with the
+        // section's other hidden parts, not among the scene's roots.
+        _view.GetNode().SetParent(&_carouselView.GetNode());
     }
     _carouselView.UpdateContent();
 }

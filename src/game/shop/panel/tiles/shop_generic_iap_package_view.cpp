@@ -5,8 +5,10 @@
 namespace brackwold {
 
 void GenericRewardVerticalListView::DetachBase() {
+    // The line to copy waits, hidden, in the list and goes with its tile. At the scene's root it would outlive the
+    // tile, and the walk of every frame would pass over one such line for each offer.
     Node& base = _payoutItem->GetNode();
-    base.SetParent(nullptr);
+    base.SetParent(&GetNode());
     base.SetLocalScale(Vec2::One());
     base.SetActive(false);
     _baseDetached = true;

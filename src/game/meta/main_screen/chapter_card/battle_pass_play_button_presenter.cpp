@@ -13,6 +13,8 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
+#include <cmath>
+
 namespace brackwold {
 
 void BattlePassPlayButtonPresenter::Initialize() {
@@ -34,6 +36,11 @@ void BattlePassPlayButtonPresenter::ShowBattlePoints() {
     pot.SecondsLeftToRefill()
         .Subscribe([this, &pot](double seconds) {
             _view.TimeLeft->SetActive(seconds > 0);
+            // The time left changes every frame, its text once a second: it is written when the second shown changes.
+            const std::int64_t second = std::llround(seconds * 1000) / 1000;
+            if (second == _shownSecond)
+                return;
+            _shownSecond = second;
             _view.TimeLeft->SetText(Formatter::MoreBattlePointsIn(pot.RefillAmount(), seconds));
         })
         .AddTo(_disposer);

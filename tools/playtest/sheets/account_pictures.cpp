@@ -30,8 +30,7 @@ void OpenConflict(Harness& game) {
     view.Cloud->LevelText->SetText(Highlighted("highest_chapter", "7"));
     view.Local->LastSavedText->SetText(Highlighted("total_playtime", "0h 12m"));
     view.Local->LevelText->SetText(Highlighted("highest_chapter", "1"));
-    view.Local->Header->SetText(Translate("cloudsave_use_local") +
-                                Colorize("\nDisabled in Release", Color::FromRgb(0xff0000)));
+    view.Local->SetReleaseNoticeVisible(true);
 }
 
 void AwaitSignIn(Harness& game) {

@@ -18,6 +18,10 @@
 
 namespace brackwold {
 
+void CloudSavegameConflictSelectionView::SetReleaseNoticeVisible(bool visible) {
+    ReleaseNotice->GetNode().SetActive(visible);
+}
+
 void CloudSaveConflictSelectionPanelPresenter::Initialize() {
     // After every scene, a conflict that is still pending comes up again.
     _scenes.OnSceneInitialized()
@@ -57,10 +61,7 @@ void CloudSaveConflictSelectionPanelPresenter::SetupAndOpen(const CloudSaveConfl
     Fill(*view.Cloud, *conflict.CloudSavegame);
     Fill(*view.Local, _savegames.Savegame());
     view.Local->SetVisible(conflict.AllowCloudSavegameOverwrite || _environment.IsDebugBuild());
-    std::string header = Translate("cloudsave_use_local");
-    if (!conflict.AllowCloudSavegameOverwrite)
-        header += Colorize("\nDisabled in Release", Color::FromRgb(0xff0000));
-    view.Local->Header->SetText(header);
+    view.Local->SetReleaseNoticeVisible(!conflict.AllowCloudSavegameOverwrite);
     Open();
 }
 

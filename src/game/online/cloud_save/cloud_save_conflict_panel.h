@@ -22,13 +22,16 @@ struct Savegame;
 class CloudSavegameConflictSelectionView final : public Component {
 public:
     Label* Header = nullptr;
+    Label* ReleaseNotice = nullptr;
     Label* LastSavedText = nullptr;
     Label* LevelText = nullptr;
     ReactiveButton* Button = nullptr;
 
     void SetVisible(bool visible) { GetNode().SetActive(visible); }
+    /// Says that a release build would not offer this side.
+    void SetReleaseNoticeVisible(bool visible);
 
-    COMPONENT(CloudSavegameConflictSelectionView, Header, LastSavedText, LevelText, Button);
+    COMPONENT(CloudSavegameConflictSelectionView, Header, ReleaseNotice, LastSavedText, LevelText, Button);
 };
 
 class CloudSaveConflictSelectionPanelView final : public PanelView {

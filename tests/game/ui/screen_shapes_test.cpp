@@ -83,6 +83,16 @@ TEST_F(TabletTest, TheShopsCardsKeepToTheWidthOfItsRowsOfTiles) {
     }
 }
 
+// A full-screen panel's close button stood at the tablet's right edge, some 180 units past the content that it closes.
+TEST_F(TabletTest, AFullScreenPanelsCloseButtonStandsBesideItsContentAsOnAPhone) {
+    Play("tap shopButton \n until noAds \n wait 1");
+    const auto beyondContent = [this] { return Place("closeButton").Max.X - Place("noAds").Max.X; };
+    const float onTablet = beyondContent();
+    SetScreen(ScreenShape{});
+    Step(2);
+    EXPECT_NEAR(onTablet, beyondContent(), 1);
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -331,6 +331,7 @@ TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOth
     const int held =
         std::min(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), ServingThreads(settings) - 1);
     std::vector<std::thread> holders;
+    holders.reserve(static_cast<std::size_t>(held));
     for (int i = 0; i < held; ++i)
         holders.emplace_back([&] {
             HttpClientConnection holder(url);

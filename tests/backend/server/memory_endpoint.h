@@ -37,7 +37,7 @@ public:
             throw std::runtime_error("the disk is on fire at /secret/place");
         if (function == "hold") {
             std::unique_lock lock(_mutex);
-            ++Held;
+            ++_held;
             _released.wait(lock, [this] { return _releasing; });
             return "{}";
         }
@@ -132,7 +132,7 @@ public:
 
     int HeldCalls() {
         const std::scoped_lock lock(_mutex);
-        return Held;
+        return _held;
     }
 
     int Calls = 0;
@@ -159,7 +159,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _released;
     bool _releasing = false;
-    int Held = 0;
+    int _held = 0;
     std::map<std::string, std::string> _tokens;
     std::map<std::string, std::string> _values;
     std::map<ListenId, Listener> _listeners;

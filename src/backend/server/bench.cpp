@@ -128,9 +128,15 @@ SocialCalls MakeSocialCalls() {
                                                                   InboxType::Global, InboxMessageActionType::Claim}))};
 }
 
+/// The calls that each device repeats, one kind at each step.
+constexpr int StepsARound = 10;
+
 struct Device {
     std::string UserId;
     std::string Token;
+    /// Where the device is in its round. The devices start at different places, as players do who began at different
+    /// times, so that each kind of call keeps its share of every second: taken in turn from one place, every device
+    /// would save within the same two seconds of each twenty.
     int Step = 0;
 };
 
@@ -172,6 +178,8 @@ int RunBench(int count, char** arguments) {
 
     // Sign every device in; each gets its own secret, as a first launch makes.
     std::vector<Device> devices(static_cast<std::size_t>(options.Clients));
+    for (std::size_t d = 0; d < devices.size(); ++d)
+        devices[d].Step = static_cast<int>(d % StepsARound);
     {
         HttpClientConnection connection(url);
         std::random_device entropy;
@@ -268,7 +276,7 @@ int RunBench(int count, char** arguments) {
                 const Clock::time_point sent = Clock::now();
                 try {
                     HttpReply reply;
-                    const int step = device.Step++ % 10;
+                    const int step = device.Step++ % StepsARound;
                     const auto call = [&](const char* function, const std::string& body) {
                         return connection.Send("POST", fmt::format("{}{}", Wire::CallPrefix, function), device.Token,
                                                body);

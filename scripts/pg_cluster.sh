@@ -21,8 +21,11 @@
 #   held the table's extension lock meanwhile, so that every other save waited too.
 # - Autovacuum looks every few seconds, so that a rewritten save's dead slices make room for the next save before the
 #   table has to grow.
-# - Shared buffers hold the saves that are being rewritten, so that the database's own processes do not write pages
-#   out to find room, and the log's buffers hold a few seconds of log.
+# - Shared buffers hold the saves that are being rewritten, so that the database's own processes seldom write pages
+#   out to find room, and the log's buffers hold a few seconds of log. Not more than half a gigabyte: each page that a
+#   table grows by is written to the system's cache at once, and stays there unwritten while its buffer is in use, so
+#   a checkpoint's flush of the files writes them all at once, and every commit waits behind that. With 1 GB it held
+#   commits up for more than a second.
 # - Each node keeps a connection for every thread it serves calls on, four a core and at most 64.
 set -euo pipefail
 
@@ -31,7 +34,7 @@ folder=$(realpath -m "${2:?"the cluster's folder"}")
 purpose=${3:-}
 settings="-c max_wal_size=4GB"
 if [[ $purpose == server ]]; then
-    settings+=" -c min_wal_size=2GB -c shared_buffers=1GB -c wal_buffers=64MB"
+    settings+=" -c min_wal_size=2GB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
     settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
     settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300"

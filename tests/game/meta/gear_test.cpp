@@ -135,6 +135,19 @@ TEST_F(GearTest, AFuseTurnsThreeCopiesIntoOneOfTheNextRarityAndKeepsItWorn) {
     EXPECT_THROW(fuse.AddItem(Item(Add(0, Mythic, 1).front())), std::logic_error);
 }
 
+// The grid's filter follows the selection a frame late. A tap on an item of another kind in that frame reached the fuse
+// model, which refuses it with an error; it is now left alone, as it is once the filter has caught up.
+TEST_F(GearTest, ATapOnAnotherKindOfItemRightAfterAPickLeavesThePickAlone) {
+    Add(0, Rare, 3);
+    Add(1, Great, 3);
+    Play("chapter 2 \n tap equipmentButton \n tap blacksmithButton \n wait 1 \n tap tile0 \n tap tile3 \n wait 0.5");
+    const auto& chosen = Resolve<EquipmentFuseModel>().SelectedItems();
+    ASSERT_EQ(chosen.Count(), 1);
+    EXPECT_EQ(chosen[0]->Rarity(), Rare);
+    Play("tap tile4 \n wait 0.5");
+    EXPECT_EQ(chosen.Count(), 1);
+}
+
 TEST_F(GearTest, AutoMergeFusesEveryWholeTripleOnceInOneTransaction) {
     Add(0, Common, 7);
     Add(1, Great, 2);

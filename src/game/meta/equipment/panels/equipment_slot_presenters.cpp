@@ -122,9 +122,16 @@ void EquipmentSlotFusePresenter::OnSlotClicked() {
     IEquipmentSelectionModel* selection = _selection.Value();
     if (!selection)
         return;
-    if (selection->SelectedItems().Contains(_item))
+    const auto& chosen = selection->SelectedItems();
+    if (chosen.Contains(_item)) {
         selection->RemoveItem(_item);
-    else if (selection->MaxSelection() == -1 || selection->SelectedItems().Count() < selection->MaxSelection())
+        return;
+    }
+    // The shared filter that makes other kinds unselectable follows the selection a frame late; a tap within that
+    // frame is held to what the filter is about to say.
+    const bool matches = chosen.Count() == 0 ||
+                         (chosen[0]->EquipmentId() == _item->EquipmentId() && chosen[0]->Rarity() == _item->Rarity());
+    if (matches && (selection->MaxSelection() == -1 || chosen.Count() < selection->MaxSelection()))
         selection->AddItem(_item);
 }
 

@@ -1,8 +1,11 @@
 #include "tests/backend/support/guild_fixture.h"
 
 #include <algorithm>
+#include <barrier>
 #include <chrono>
 #include <cstdio>
+#include <set>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -344,6 +347,48 @@ TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners
     ASSERT_FALSE(ySeen.empty());
     EXPECT_EQ(ySeen.back().Error, CallableStatusCode::PermissionDenied);
     EXPECT_EQ(GuildIdOf(y), "");
+}
+
+TEST_P(GuildFunctionsTest, FoundingsOfOneNameAtOnceOnTwoNodesTakeDistinctTags) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    SeededEntropy secondEntropy{12};
+    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
+    BackendServer* nodes[] = {server.get(), &secondNode};
+    constexpr int Rounds = 12;
+    // Each node's founders, made before the race, as each node's entropy is for one thread at a time.
+    std::vector<Player> founders[2];
+    for (int node = 0; node < 2; ++node) {
+        for (int round = 0; round < Rounds; ++round) {
+            const SignInAnswer answer = nodes[node]->SignIn({"device", fmt::format("{:064}", node * 100 + round)});
+            founders[node].push_back({answer.Token, answer.UserId});
+            const CreateUserRequest user{fmt::format("Founder {}", node * 100 + round), "2", StatsData{}, {}};
+            ASSERT_TRUE(Answer(nodes[node]->Call(BackendFunctions::CreateUserFunc,
+                                                 Serialize(BackendRequest{1, Environment, "android", Serialize(user)}),
+                                                 answer.Token))
+                            .Success);
+        }
+    }
+    std::barrier start(2);
+    const auto found = [&](int node) {
+        const CreateGuildRequest request{"Bears", "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0,
+                                         {},      {}, {}};
+        for (const Player& founder : founders[node]) {
+            start.arrive_and_wait();
+            nodes[node]->Call(BackendFunctions::CreateGuildFunc,
+                              Serialize(BackendRequest{1, Environment, "android", Serialize(request)}), founder.Token);
+        }
+    };
+    std::thread other(found, 1);
+    found(0);
+    other.join();
+
+    std::set<int> tags;
+    for (const auto& players : founders)
+        for (const Player& founder : players)
+            tags.insert(Guild(GuildIdOf(founder))["tag"].get<int>());
+    EXPECT_EQ(tags.size(), 2u * Rounds) << "each guild of the name has a tag of its own";
 }
 
 TEST_P(GuildFunctionsTest, TheTrimKeepsEachChatsNewestLinesAndRemovesEmptyGuilds) {

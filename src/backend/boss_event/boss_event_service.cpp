@@ -133,10 +133,13 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
             groupLeague = member->value("league", league);
         } else {
             const std::string openKey = fmt::format("{}-L{}", eventId, league);
+            // The league's row is held to the commit, the first registration's too, so that a registration at the
+            // same moment joins the group that this one makes rather than making it again over it.
+            transaction.AddDocument(OpenGroups(environment), openKey, R"({"number":0})", 0, "");
             std::optional<Json> open = Read(transaction, OpenGroups(environment), openKey);
             int number = open ? open->value("number", 0) : 0;
             std::optional<Json> group;
-            if (open)
+            if (number > 0)
                 group = Read(transaction, Groups(environment), open->value("groupID", std::string()));
             if (!group || (*group)["members"].size() >= static_cast<std::size_t>(GroupSize)) {
                 ++number;

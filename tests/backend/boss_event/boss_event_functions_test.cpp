@@ -10,6 +10,10 @@
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <barrier>
+#include <thread>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -69,6 +73,57 @@ TEST_P(BossEventFunctionsTest, ALeagueAskedForMovesOneStepAnEventFromTheFirst) {
     EXPECT_EQ(Register("e3", 1), 2);
     EXPECT_EQ(Register("e4", 2), 2);
     EXPECT_EQ(Register("e5", -4), 1);
+}
+
+// A new event's first players come at once, on two nodes: each of them is placed in a group that lists it.
+TEST_P(BossEventFunctionsTest, PlayersRegisteringAtOnceOnTwoNodesAreEachInTheGroupTheyAreGiven) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    SeededEntropy secondEntropy{12};
+    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
+    BackendServer* nodes[] = {server.get(), &secondNode};
+    constexpr int Rounds = 12;
+    std::string tokens[2][Rounds];
+    for (int node = 0; node < 2; ++node) {
+        for (int round = 0; round < Rounds; ++round) {
+            tokens[node][round] = nodes[node]->SignIn({"device", fmt::format("{:064}", node * 100 + round)}).Token;
+            nodes[node]->Call(BackendFunctions::CreateUserFunc,
+                              Serialize(BackendRequest{1, "production", "android",
+                                                       Serialize(CreateUserRequest{"Rival", "2", {}, {}})}),
+                              tokens[node][round]);
+        }
+    }
+    const auto call = [&](int node, int round, const char* function, const std::string& content) {
+        return nodes[node]->Call(function, Serialize(BackendRequest{1, "production", "android", content}),
+                                 tokens[node][round]);
+    };
+    std::string groups[2][Rounds];
+    std::barrier start(2);
+    const auto registerAll = [&](int node) {
+        for (int round = 0; round < Rounds; ++round) {
+            start.arrive_and_wait();
+            const std::string eventId = fmt::format("race-{}", round);
+            groups[node][round] = *Answer<RegisterBossEventParticipationResponse>(
+                                       call(node, round, BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                                            Serialize(RegisterParticipationRequest{eventId, 1, "", "2", {}})))
+                                       .Data.GroupID;
+        }
+    };
+    std::thread other(registerAll, 1);
+    registerAll(0);
+    other.join();
+
+    for (int round = 0; round < Rounds; ++round) {
+        for (int node = 0; node < 2; ++node) {
+            const std::string points = Serialize(
+                RegisterPointsRequest{fmt::format("race-{}", round), groups[node][round], 1, 1, 100, "", "2", {}});
+            EXPECT_TRUE(
+                Answer<EmptyResponse>(call(node, round, BackendFunctions::RegisterPointsForBossDungeonFunc, points))
+                    .Success)
+                << "round " << round << ", node " << node;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BossEventFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

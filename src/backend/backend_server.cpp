@@ -506,13 +506,13 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
     const std::string collection = context.Request.Environment + "-receipts";
     bool isTaken = false;
     _store.Write([&](IStoreTransaction& transaction) {
-        if (const std::optional<std::string> stored = transaction.Document(collection, request.TransactionId)) {
-            isTaken = !isRestorable && ParseRecord<VerifiedReceiptDto>(*stored).UserId != context.UserId;
-            return;
-        }
+        // Made by the first account to show it; one that shows it at the same moment waits for that one's commit and
+        // reads whose it is.
         const VerifiedReceiptDto verified{context.UserId, request.StoreId, _clock.UtcNow().ToUnixTimeMilliseconds()};
-        transaction.PutDocument(collection, request.TransactionId, Serialize(verified), verified.VerifiedAt,
+        transaction.AddDocument(collection, request.TransactionId, Serialize(verified), verified.VerifiedAt,
                                 context.UserId);
+        const std::optional<std::string> stored = transaction.Document(collection, request.TransactionId);
+        isTaken = !isRestorable && stored && ParseRecord<VerifiedReceiptDto>(*stored).UserId != context.UserId;
     });
     if (isTaken)
         return Refused(BackendResponseCodes::ReceiptRefused, "The receipt was used by another account");

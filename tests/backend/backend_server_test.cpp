@@ -9,6 +9,9 @@
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <barrier>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -397,6 +400,43 @@ TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumable
     config.StoreReceiptKey.clear();
     server.reset();
     EXPECT_FALSE(accepted(verify(receipt("t5", "Consumable", "Purchased"), "t5", mine))) << "without a key";
+}
+
+// Two accounts show one consumable's receipt at the same moment, on two nodes: one of them has it.
+TEST_P(BackendServerTest, AReceiptShownByTwoAccountsAtOnceCountsForOne) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    const std::string key = std::string(SigningKeyBytes, 'k');
+    config.StoreReceiptKey = ToBase64(PublicKeyOf(key));
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    SeededEntropy secondEntropy{8};
+    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
+    BackendServer* nodes[] = {&Server(), &secondNode};
+    const std::string tokens[] = {SignIn(), secondNode.SignIn({"device", OtherSecret}).Token};
+    constexpr int Rounds = 12;
+    bool accepted[2][Rounds] = {};
+    std::barrier start(2);
+    const auto verifyAll = [&](int node) {
+        for (int round = 0; round < Rounds; ++round) {
+            const std::string transaction = fmt::format("t{}", round);
+            const std::string receipt =
+                SignDocument(key, fmt::format(R"({{"TransactionId":"{}","StoreId":"gems","Kind":"Consumable",)"
+                                              R"("State":"Purchased","Restored":false}})",
+                                              transaction));
+            const std::string content =
+                Serialize(VerifyReceiptRequest{receipt, transaction, "gems"}, JsonFormat::Wire());
+            start.arrive_and_wait();
+            const std::string answer =
+                nodes[node]->Call("purchases-verifyReceipt",
+                                  Serialize(BackendRequest{1, "development", "editor", content}), tokens[node]);
+            accepted[node][round] = answer.find(R"("Success":true)") != std::string::npos;
+        }
+    };
+    std::thread other(verifyAll, 1);
+    verifyAll(0);
+    other.join();
+    for (int round = 0; round < Rounds; ++round)
+        EXPECT_NE(accepted[0][round], accepted[1][round]) << "round " << round;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendServerTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);

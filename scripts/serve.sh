@@ -41,8 +41,18 @@ start)
         key=$(openssl genpkey -algorithm ed25519)
         (umask 077 && openssl pkey -outform DER <<<"$key" | tail -c 32 | base64 >"$dir/store_key")
         public=$(openssl pkey -pubout -outform DER <<<"$key" | tail -c 32 | base64)
-        printf '{\n    "Address": "127.0.0.1",\n    "Port": 0,\n    "Config": {"Database": "%s", "StoreReceiptKey": "%s"}\n}\n' \
-            "$database" "$public" >"$dir/server.json"
+        # The game's own league events, and the bundles baked beside the server, which the boss event's and the
+        # arena's schedule entries name.
+        events=$(sed -n 's/^ *"LeagueEvents": \(.*\),$/\1/p' "$root/assets/config/online/server.json")
+        bundles=$(dirname "$(readlink -f "$server")")/baked/bundles
+        cat >"$dir/server.json" <<END
+{
+    "Address": "127.0.0.1",
+    "Port": 0,
+    "Config": {"Database": "$database", "StoreReceiptKey": "$public",
+               "LeagueEvents": $events, "BundleFolder": "$bundles"}
+}
+END
     fi
     for ((node = 1; node <= nodes; node++)); do
         log=$dir/node$node.log

@@ -549,6 +549,8 @@ std::optional<std::string> BackendServer::ReadPath(IStoreTransaction& transactio
 }
 
 std::string BackendServer::Push(IStoreTransaction& transaction, const std::string& path, std::string_view value) {
+    // Pushes at the same moment, from two devices, would take the same key, and the second would replace the first.
+    transaction.Hold(path);
     const std::vector<std::pair<std::string, std::string>> children = transaction.NodesBelow(path);
     // Keys are 16 hexadecimal digits of the time, made to rise even within one millisecond, so they sort as made.
     std::uint64_t number = static_cast<std::uint64_t>(_clock.UtcNow().ToUnixTimeMilliseconds()) << 12;

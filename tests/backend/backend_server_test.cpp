@@ -402,6 +402,33 @@ TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumable
     EXPECT_FALSE(accepted(verify(receipt("t5", "Consumable", "Purchased"), "t5", mine))) << "without a key";
 }
 
+// One account's two devices push a backup at the same moment, on two nodes: both are kept.
+TEST_P(BackendServerTest, BackupsPushedAtOnceOnTwoNodesAreAllKept) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "nodes share a PostgreSQL database";
+    constexpr int Rounds = 12;
+    config.BackupsKept = 2 * Rounds;
+    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
+    SeededEntropy secondEntropy{8};
+    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
+    BackendServer* nodes[] = {&Server(), &secondNode};
+    const std::string tokens[] = {SignIn(), secondNode.SignIn({"device", Secret}).Token};
+    const std::string backups = "development/cloudSave/" + Server().Reload(tokens[0])->UserId + "/Backups";
+    std::barrier start(2);
+    const auto pushAll = [&](int node) {
+        for (int round = 0; round < Rounds; ++round) {
+            start.arrive_and_wait();
+            nodes[node]->Database({DatabaseVerb::Push, backups, fmt::format("\"{} {}\"", node, round)}, tokens[node]);
+        }
+    };
+    std::thread other(pushAll, 1);
+    pushAll(0);
+    other.join();
+    std::size_t kept = 0;
+    store->Read([&](IStoreTransaction& transaction) { kept = transaction.NodesBelow(backups).size(); });
+    EXPECT_EQ(kept, 2u * Rounds);
+}
+
 // Two accounts show one consumable's receipt at the same moment, on two nodes: one of them has it.
 TEST_P(BackendServerTest, AReceiptShownByTwoAccountsAtOnceCountsForOne) {
     if (GetParam() != StoreKind::Postgres)

@@ -50,6 +50,9 @@ public:
     virtual void RemoveTree(std::string_view path) = 0;
     /// The paths strictly below a path with their values, in the order of the paths.
     virtual std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) = 0;
+    /// Holds a lock of that name to the transaction's end, so that the writers that hold one name go one after the
+    /// other, each reading what the one before it wrote: for rows that none of them has yet.
+    virtual void Hold(std::string_view name) = 0;
 
     // Documents by collection and id. Rank is the number that the collection is ordered by (a global message's expiry,
     // a chat line's time, a board's score) and label the text that it is searched by (a guild's name); each has an

@@ -317,6 +317,12 @@ public:
               std::string(path) + "0");
     }
 
+    void Hold(std::string_view name) override {
+        RequireWrites();
+        // Names that share a hash share their lock too, which only makes their writers wait for each other.
+        (void)Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", name);
+    }
+
     std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) override {
         const Result result = Run("SELECT path, value FROM nodes WHERE path > $1 AND path < $2 ORDER BY path",
                                   std::string(path) + "/", std::string(path) + "0");

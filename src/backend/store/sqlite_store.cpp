@@ -138,6 +138,9 @@ public:
             .Step();
     }
 
+    // A write transaction holds the whole database already.
+    void Hold(std::string_view) override {}
+
     void RemoveTree(std::string_view path) override {
         const std::string below = std::string(path) + "/";
         // '0' follows '/', so the range holds exactly the paths below.

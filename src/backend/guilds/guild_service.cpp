@@ -327,11 +327,8 @@ std::string GuildService::CreateGuild(const Context& context) {
                 refusal = Codes::UserAlreadyInGuild;
             return;
         }
-        // Foundings of one name take their tags one after another: each holds the name's row to its commit, and the
-        // next one's search then finds the guild that it made.
-        const std::string names = std::string(environment) + "-guild-names";
-        transaction.AddDocument(names, Lower(*request.Name), "{}", 0, "");
-        transaction.Document(names, Lower(*request.Name));
+        // Foundings of one name take their tags one after another, each finding the guilds made before it.
+        transaction.Hold(Guilds(environment) + " named " + Lower(*request.Name));
         std::vector<bool> taken(MaxTag + 1);
         for (const StoredDocument& other : transaction.DocumentsByLabel(Guilds(environment), Lower(*request.Name), 0)) {
             const Json json = ParseJson(other.Json);

@@ -487,8 +487,13 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
     RequireShort(request.StoreId);
     Require(!request.TransactionId.empty() && !request.StoreId.empty());
     const std::optional<std::string> key = FromBase64(_config.StoreReceiptKey);
-    const std::optional<std::string> content =
-        key && !key->empty() ? VerifiedContent(*key, request.Receipt) : std::nullopt;
+    // Without the store's key nothing is checked, so nothing is refused either: the game keeps the purchase waiting
+    // and asks again, as it does of a service that it cannot reach.
+    if (!key || key->empty()) {
+        LogWarning("A receipt for {} waits, as no StoreReceiptKey is set", request.StoreId);
+        throw FunctionsError(CallableStatusCode::FailedPrecondition);
+    }
+    const std::optional<std::string> content = VerifiedContent(*key, request.Receipt);
     std::optional<ReceiptContentDto> receipt;
     try {
         if (content)

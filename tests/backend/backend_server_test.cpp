@@ -399,7 +399,9 @@ TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumable
 
     config.StoreReceiptKey.clear();
     server.reset();
-    EXPECT_FALSE(accepted(verify(receipt("t5", "Consumable", "Purchased"), "t5", mine))) << "without a key";
+    EXPECT_EQ(CodeOf([&] { verify(receipt("t5", "Consumable", "Purchased"), "t5", mine); }),
+              CallableStatusCode::FailedPrecondition)
+        << "without a key the receipt is not refused: it waits";
 }
 
 // One account's two devices push a backup at the same moment, on two nodes: both are kept.

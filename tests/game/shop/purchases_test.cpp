@@ -1,8 +1,13 @@
+#include "backend/protocol/backend_messages.h"
+#include "backend/protocol/purchase_messages.h"
 #include "base/files/memory_file_system.h"
+#include "base/records/serialization.h"
 #include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/online/cloud/cloud_sdk_service.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/services/purchases/i_iap_service.h"
+#include "game/services/purchases/iap_purchase_processor.h"
 #include "game/services/purchases/store_listener.h"
 #include "game/shop/iap/i_iap_persistence.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
@@ -24,6 +29,21 @@ protected:
     }
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
     int Bought(int id) const { return Resolve<IIapPersistence>().GetPurchasedAmount(id).Value(); }
+    /// What the store's account holds unconfirmed.
+    std::size_t OpenAtTheStore() const {
+        const std::optional<std::string> account = Files().Read(LocalStore::AccountFile, 1 << 20);
+        return account ? ParseRecord<LocalStoreAccount>(*account).Open.size() : 0;
+    }
+    /// Shows the receipt to the backend from another account first, where a consumable then counts.
+    void ShowReceiptElsewhere(const StoreProduct& product) {
+        BackendServer& server = Resolve<CloudSdkService>().Server();
+        const std::string token = server.SignIn({"device", std::string(64, 'e')}).Token;
+        const std::string content =
+            Serialize(VerifyReceiptRequest{product.Receipt, product.TransactionId, product.Definition.StoreId});
+        for (const char* environment : {"development", "production"})
+            server.Call(BackendFunctions::VerifyReceiptFunc,
+                        Serialize(BackendRequest{1, environment, "editor", content}), token);
+    }
 };
 
 TEST_F(PurchasesTest, AGemPackagePaysItsFirstTimeBonusOnce) {
@@ -116,6 +136,42 @@ TEST_F(PurchasesTest, AReceiptThatTheStoreDidNotSignGrantsNothingAndSaysSo) {
     // A tile that waits with a spinner for the purchase's end hears it.
     EXPECT_EQ(failures, std::vector{StorePurchaseFailureReason::SignatureInvalid});
     heard.Dispose();
+}
+
+TEST_F(PurchasesTest, AReceiptRefusedForGoodIsClosedAtTheStoreAndTheRefusalToldOnce) {
+    const std::int64_t before = Gems();
+    Disposable elsewhere = Resolve<StoreListener>().OnPurchasePending().Subscribe(
+        [this](const PendingPurchaseEvent& pending) { ShowReceiptElsewhere(pending.Product); });
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Play("tap payButton \n expect-error was refused \n wait 1 \n expect could not be verified");
+    elsewhere.Dispose();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(OpenAtTheStore(), 0u);
+    // Closed, it is not delivered again: a refusal would log its error once more.
+    Play("restart \n wait 2");
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(Bought(PouchId), 0);
+}
+
+TEST_F(PurchasesTest, APurchaseWaitsUnconfirmedWhileTheBackendCannotCheckItsReceipt) {
+    const std::int64_t before = Gems();
+    Play("wait 2");
+    // The backend fails on its own files: each check is answered with an error, and none is a refusal.
+    Phone().Files.MakeUnwritable(CloudSdkService::DatabaseFile);
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Tap("payButton");
+    Wait(IapPurchaseProcessor::RetrySeconds + 2);
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(OpenAtTheStore(), 1u);
+    Phone().Files.MakeWritable(CloudSdkService::DatabaseFile);
+    Wait(IapPurchaseProcessor::RetrySeconds + 1);
+    EXPECT_EQ(Gems(), before + 160);
+    EXPECT_EQ(OpenAtTheStore(), 0u);
+    Play("restart \n wait 2");
+    EXPECT_EQ(Gems(), before + 160);
+    EXPECT_EQ(Bought(PouchId), 1);
 }
 
 } // namespace

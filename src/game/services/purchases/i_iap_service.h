@@ -58,8 +58,8 @@ public:
     /// the player so and fails with ExistingPurchasePending instead.
     virtual void InitiatePurchase(const std::string& productId) = 0;
     virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
-    /// A delivered purchase whose receipt was refused: nothing is granted, the player is told, the purchase fails with
-    /// SignatureInvalid, and the product is for sale again.
+    /// A delivered purchase whose receipt the backend refused for good: it is closed at the store without a grant, the
+    /// player is told, the purchase fails with SignatureInvalid, and the product is for sale again.
     virtual void ReleaseRefusedPurchase(const StoreProduct& product) = 0;
 };
 

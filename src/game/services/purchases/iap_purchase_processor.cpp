@@ -107,8 +107,10 @@ Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct pr
                                 result.ErrorCode == static_cast<int>(BackendResponseCodes::ReceiptRefused)) ||
                                (result.ResultType == BackendResultType::FunctionsErrorCode &&
                                 result.ErrorCode == static_cast<int>(CallableStatusCode::InvalidArgument));
+        // A receipt that the backend checked and refused, or a request that it cannot read, fares no better the next
+        // time: it is closed without a grant. A backend that fails or cannot be reached decides nothing.
         if (isRefused) {
-            _logger.Error("The receipt for a purchase of {} was refused, and nothing was granted: {}",
+            _logger.Error("The receipt for a purchase of {} was refused, and it was closed with nothing granted: {}",
                           product.Definition.StoreId, result.ErrorMessage);
             co_return Verdict::Refused;
         }

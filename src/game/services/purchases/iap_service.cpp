@@ -117,6 +117,10 @@ void IapService::ConfirmPendingPurchase(const StoreProduct& product) {
 
 void IapService::ReleaseRefusedPurchase(const StoreProduct& product) {
     _inFlight.erase({product.Definition.StoreId, product.TransactionId});
+    // The backend will never accept it: closed at the store, it does not come again at every start, and the player
+    // hears of it once. Nothing was granted, so nothing completes.
+    if (EnsureIapsAreInitialized())
+        _store.Controller().ConfirmPendingPurchase(product);
     // The sheet took the payment: the player is told that nothing came of it, and the buttons that wait hear an answer.
     _toaster.Show(ScriptLocalization::purchase_refused());
     _failedHere.OnNext({product, StorePurchaseFailureReason::SignatureInvalid});

@@ -2,6 +2,7 @@
 #include "backend/protocol/purchase_messages.h"
 #include "base/files/memory_file_system.h"
 #include "base/records/serialization.h"
+#include "engine/canvas/image.h"
 #include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -109,6 +110,21 @@ TEST_F(PurchasesTest, NoAdsComesBackWithARestoreAfterAReinstallAndOnlyOnce) {
         EXPECT_EQ(Bought(NoAdsId), 1);
     }
     EXPECT_EQ(Resolve<IIapPersistence>().EurValueSpent().Value(), 5);
+}
+
+TEST_F(PurchasesTest, TheStoresSheetPicturesEachProductAndNeverTheOneBefore) {
+    Play("chapter 5 \n restart \n wait 2");
+    const auto picture = [this](const char* storeId) {
+        Resolve<IIapService>().InitiatePurchase(storeId);
+        Play("until payButton");
+        const Image& image = *Find("StoreSheet/picture")->Get<Image>();
+        const std::string shown = image.GetNode().IsActive() ? image.SpriteName().Name : "";
+        Play("tap cancelButton \n until-gone payButton");
+        return shown;
+    };
+    EXPECT_EQ(picture("brackwold.no_ads"), "items/no_ads");
+    // Hero shards have no art of their own: the sheet shows what they pay.
+    EXPECT_EQ(picture("brackwold.hero_shards.small"), "items/shard_random");
 }
 
 TEST_F(PurchasesTest, ATrialDayEndsWithTheFirstServerTimeAfterIt) {

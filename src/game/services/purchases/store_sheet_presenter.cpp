@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "game/app/platform/i_platform_provider.h"
+#include "game/economy/item_catalog.h"
 #include "game/shop/catalogue/iap_catalogue.h"
 #include "game/ui/controls/reactive_button.h"
 
@@ -62,8 +63,14 @@ void StoreSheetPresenter::OnBeforeOpen() {
     const IapDefinitionData* entry = _request ? EntryOf(_catalogue, _request->StoreId) : nullptr;
     View().ProductName->SetText(entry ? entry->LocalizedName() : _request ? _request->StoreId : std::string());
     View().Price->SetText(_request ? _request->PriceText : std::string());
-    if (entry && entry->FeatureGraphic())
-        View().Picture->SetSprite(entry->FeatureGraphic());
+    // The sheet is shown again for each purchase: a product without art of its own shows what it pays, never the
+    // last product's picture.
+    SpriteRef picture = entry ? entry->FeatureGraphic() : SpriteRef();
+    if (!picture && entry && !entry->Payouts().empty())
+        if (const ItemData* item = _items.TryGetItem(entry->Payouts().front().Id))
+            picture = item->Icon;
+    View().Picture->SetSprite(picture);
+    View().Picture->SetActive(static_cast<bool>(picture));
 }
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 namespace brackwold {
 
 struct IapCatalogueConfig;
+class ItemCatalog;
 class ReactiveButton;
 
 class StoreSheetView final : public PanelView {
@@ -33,6 +34,7 @@ private:
 
     LocalStore& _store = Inject();
     const IapCatalogueConfig& _catalogue = Inject();
+    const ItemCatalog& _items = Inject();
     std::optional<StoreSheetRequest> _request;
     bool _isPaid = false;
 };

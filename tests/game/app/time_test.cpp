@@ -5,6 +5,7 @@
 #include "game/app/time/i_countdown_timer.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/app/time/timer_schedule.h"
+#include "game/app/time/whole_seconds.h"
 #include "game/online/i_backend_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -26,7 +27,6 @@ protected:
     /// A timer that shows whole seconds, and checks that it ends on the first record that reaches its end.
     ICountdownTimer& StartClockTimer(double seconds) {
         ICountdownTimer& timer = Resolve<ICountdownTimerFactory>().Create(TimeType::Real, _lifetime);
-        timer.PublishWholeSecondsOnly();
         const ITimeProvider& time = Resolve<ITimeProvider>();
         timer.OnExpire()
             .Subscribe([this, &time, seconds, start = time.UtcNow()] {
@@ -59,7 +59,7 @@ TEST_F(TimeTest, OnlyRealTimersCountTheTimeInTheBackground) {
     Wait(1);
     EXPECT_EQ(_signals, 1);
     EXPECT_EQ(real.TimerProgress().Value(), 1);
-    EXPECT_NEAR(unscaled.SecondsLeft().Value(), 59, 0.01);
+    EXPECT_EQ(WholeSeconds(unscaled.SecondsLeft().Value()), 59) << "a clock's countdown shows whole seconds";
 }
 
 TEST_F(TimeTest, PausesHoldScaledTimersAndDoNotStack) {
@@ -78,7 +78,6 @@ TEST_F(TimeTest, PausesHoldScaledTimersAndDoNotStack) {
 
 TEST_F(TimeTest, AClockOnlyCountdownPublishesEachWholeSecondAndItsExactEnd) {
     ICountdownTimer& timer = Resolve<ICountdownTimerFactory>().Create(TimeType::Real, _lifetime);
-    timer.PublishWholeSecondsOnly();
     std::vector<double> shown;
     timer.SecondsLeft().Changes().Subscribe([&shown](double seconds) { shown.push_back(seconds); }).AddTo(_lifetime);
     timer.StartFromNow(2.5);

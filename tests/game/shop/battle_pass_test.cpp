@@ -1,6 +1,11 @@
+#include "base/frame/frame_loop.h"
+#include "base/math/scalar.h"
 #include "base/time/manual_clock.h"
 #include "engine/canvas/image.h"
+#include "engine/text/label.h"
+#include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_refillable_currency_model.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/shop/battle_pass/battle_pass_season_config.h"
 #include "game/shop/battle_pass/i_battle_pass_level_reward_model.h"
@@ -9,6 +14,7 @@
 #include "game/shop/battle_pass/i_battle_pass_rewards_model.h"
 #include "game/shop/battle_pass/i_battle_pass_tier_model.h"
 #include "game/shop/battle_pass/panels/battle_pass_panel_view.h"
+#include "game/ui/format/formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
@@ -77,6 +83,38 @@ TEST_F(BattlePassTest, EachSeasonWearsItsThemeAndDecemberTheWinterOne) {
     Play("wait 1");
     EXPECT_EQ(shown(), std::tuple("ui/tile_violet", true, false, "ui/tile_teal"))
         << "December, premium: the winter look";
+}
+
+// The pot's countdown sleeps between the seconds that the play button shows: its line must still be right at every
+// frame, and change on the frame that reaches its next minute or, in the last minute, its next second.
+TEST_F(BattlePassTest, ThePlayButtonsTimeToMorePointsChangesOnTheFrameThatReachesItsSecond) {
+    Play("chapter 5 \n currency BattlePointsPot 30 \n wait 1");
+    const DateTimeOffset refill =
+        Resolve<ICurrenciesPersistence>().GetRefillStartTimeUtc(CurrencyType::BattlePointsPot) +
+        TimeSpan::FromSeconds(7200);
+    const std::int64_t amount =
+        (*Resolve<IRefillableCurrencyModelPool>().Models().Find(CurrencyType::BattlePointsPot))->RefillAmount();
+    const ITimeProvider& time = Resolve<ITimeProvider>();
+    const Label& line = *Find("battlePass/timeLeft")->Get<Label>();
+    const auto changesOver = [&](float seconds) {
+        int changes = 0;
+        for (int frame = RoundToInt(seconds / FrameLoop::FixedDeltaTime); frame > 0; --frame) {
+            const std::string before = line.Text();
+            Step(1);
+            const double left = (refill - time.UtcNow()).TotalSeconds();
+            if (line.Text() != Formatter::MoreBattlePointsIn(amount, left)) {
+                ADD_FAILURE() << "at " << left << " seconds left the line shows " << line.Text();
+                return -1;
+            }
+            changes += line.Text() != before;
+        }
+        return changes;
+    };
+    EXPECT_EQ(changesOver(3), 0) << "the minutes shown stay";
+
+    // A minute and a half before the refill, then on through the turn of the minute into the seconds.
+    Phone().Clock.Set(refill.AddSeconds(-90.3));
+    EXPECT_EQ(changesOver(35), 1 + 5) << "the jump, then 59 seconds down to 55";
 }
 
 TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {

@@ -12,7 +12,8 @@ constexpr double WakeEarly = 1e-6;
 
 } // namespace
 
-CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer) : _timeType(timeType) {
+CountdownTimer::CountdownTimer(TimeType timeType, IDisposer& disposer)
+    : _timeType(timeType), _wholeSecondsOnly(timeType != TimeType::Scaled) {
     disposer.OnDisposal([this] {
         _hasEnded = true;
         _schedule.Drop(*this);
@@ -55,8 +56,8 @@ void CountdownTimer::SetIsPaused(bool isPaused) {
     Rebook();
 }
 
-void CountdownTimer::PublishWholeSecondsOnly() {
-    _wholeSecondsOnly = true;
+void CountdownTimer::PublishEveryRecord() {
+    _wholeSecondsOnly = false;
     Rebook();
 }
 

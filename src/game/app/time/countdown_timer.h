@@ -6,8 +6,8 @@
 namespace brackwold {
 
 /// A countdown that moves with the time provider's records. The schedule wakes it at each record while it shows
-/// the exact time, and only at its next whole second and at its end when it shows whole seconds; it then counts
-/// all the time since it last woke, so the end comes on the same record either way.
+/// the exact time (on scaled time), and only at its next whole second and at its end when it shows whole seconds; it
+/// then counts all the time since it last woke, so the end comes on the same record either way.
 class CountdownTimer final : public ICountdownTimer, private TimerSchedule::Sleeper {
 public:
     CountdownTimer(TimeType timeType, IDisposer& disposer);
@@ -21,7 +21,7 @@ public:
     void SetIsPaused(bool isPaused) override;
     void StartFromNow(double seconds) override;
     void Cancel() override;
-    void PublishWholeSecondsOnly() override;
+    void PublishEveryRecord() override;
 
 private:
     void Wake() override;
@@ -43,7 +43,8 @@ private:
     /// The schedule's time when the elapsed time was last counted.
     double _countedUntil = 0;
     bool _isPaused = false;
-    bool _wholeSecondsOnly = false;
+    /// A clock's countdown, on real or unscaled time: it wakes at its whole seconds and its end.
+    bool _wholeSecondsOnly;
     bool _hasEnded = false;
 };
 

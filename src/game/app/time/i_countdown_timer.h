@@ -7,6 +7,14 @@
 namespace brackwold {
 
 /// Counts a duration down on one kind of time.
+///
+/// A countdown on scaled time, the run's, publishes its seconds left and its progress at each record: bars show it
+/// as it moves, and what it times on the field ends in the order of the records. A countdown on real or unscaled time
+/// is a clock's, or times something that nobody sees: it publishes only as the whole seconds left change (rounded as
+/// the formatter rounds them), and at a start, a cancel and its end, which stays exact. It sleeps in between, so that
+/// an idle screen with many of them costs nothing a frame, neither the timers nor their listeners. Its values read
+/// between two publications are those of the last one: the same whole second as the exact value. One that a bar
+/// shows asks to publish at each record.
 class ICountdownTimer {
 public:
     virtual ~ICountdownTimer() = default;
@@ -26,11 +34,8 @@ public:
     /// Stops without expiring.
     virtual void Cancel() = 0;
 
-    /// From now on the seconds left and the progress are published only as the whole seconds left change, and at a
-    /// start, a cancel and the end, which stays exact. For a countdown that only a clock shows: the timer then sleeps
-    /// between seconds, so that a catalogue of many offers costs nothing a frame, neither the timers nor their
-    /// listeners.
-    virtual void PublishWholeSecondsOnly() = 0;
+    /// From now on the seconds left and the progress are published at each record, as on scaled time.
+    virtual void PublishEveryRecord() = 0;
 };
 
 /// `ICountdownTimer& _timer = _timers.Create(TimeType::Real, _disposer);`

@@ -12,7 +12,6 @@ namespace brackwold {
 
 GenericOfferModel::GenericOfferModel(const IapDefinitionData& definition)
     : IapPackageModel(definition), _iapDefinitionId(definition.Id()) {
-    _timer.PublishWholeSecondsOnly();
     if (definition.IsTimeLimited())
         _enabled = _timer.IsRunning().ToProperty(Disposer);
     else

@@ -11,7 +11,6 @@ namespace brackwold {
 ScrollResetTimerPresenter::ScrollResetTimerPresenter(TimerView& view, IDisposer& disposer)
     : _midnight(&_timers.Create(TimeType::Real, disposer)) {
     _equipmentModel.IsUnlocked().Subscribe([&view](bool unlocked) { view.SetActive(unlocked); }).AddTo(disposer);
-    _midnight->PublishWholeSecondsOnly();
     _midnight->SecondsLeft()
         .Subscribe(
             [&view](double seconds) { view.SetTimer(Formatter::ScrollsReshuffleInX(TimeSpan::FromSeconds(seconds))); })

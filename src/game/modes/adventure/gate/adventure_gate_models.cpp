@@ -26,6 +26,8 @@ TimeSpan Hours(double hours) {
 } // namespace
 
 void AdventureGateUnlockModel::Initialize() {
+    // The gate's panel shows its time in a bar.
+    _gateTimer.PublishEveryRecord();
     CombineLatest([](bool active, AdventurePassType, AdventureStateType) { return active; }, _gate.UnlockingActive(),
                   _persistence.AdventurePassState(), _persistence.AdventureState())
         .Subscribe([this](bool active) {

@@ -4,6 +4,12 @@
 
 namespace brackwold {
 
+DeviceResetWatch::DeviceResetWatch(ResetPeriod period) : ResetWatch(period) {
+    _countedDate = _time.LocalDateOnly().Value();
+    _countedHour = _time.UtcNowHourly().Value();
+    _countdown.StartFromNow(SecondsToBoundary());
+}
+
 void DeviceResetWatch::Start() {
     _time.OnUpdate().Changes().Subscribe([this] { Check(); }).AddTo(_disposer);
 }
@@ -13,7 +19,13 @@ DateTimeOffset DeviceResetWatch::Now() const {
 }
 
 void DeviceResetWatch::Check() {
-    _secondsToReset.Set(SecondsToBoundary());
+    const DateTimeOffset date = _time.LocalDateOnly().Value();
+    const DateTimeOffset hour = _time.UtcNowHourly().Value();
+    if (date == _countedDate && hour == _countedHour)
+        return;
+    _countedDate = date;
+    _countedHour = hour;
+    _countdown.StartFromNow(SecondsToBoundary());
     if (ShouldReset(_lastDate)) {
         _lastDate = LocalDateOf(Now());
         Announce();

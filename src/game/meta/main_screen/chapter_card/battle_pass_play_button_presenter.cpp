@@ -13,8 +13,6 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
-#include <cmath>
-
 namespace brackwold {
 
 void BattlePassPlayButtonPresenter::Initialize() {
@@ -35,12 +33,8 @@ void BattlePassPlayButtonPresenter::ShowBattlePoints() {
     const IRefillableCurrencyModel& pot = *_refillables.Models().GetValue(CurrencyType::BattlePointsPot);
     pot.SecondsLeftToRefill()
         .Subscribe([this, &pot](double seconds) {
+            // The pot's countdown is a clock's: it publishes once a second, as the second shown changes.
             _view.TimeLeft->SetActive(seconds > 0);
-            // The time left changes every frame, its text once a second: it is written when the second shown changes.
-            const std::int64_t second = std::llround(seconds * 1000) / 1000;
-            if (second == _shownSecond)
-                return;
-            _shownSecond = second;
             _view.TimeLeft->SetText(Formatter::MoreBattlePointsIn(pot.RefillAmount(), seconds));
         })
         .AddTo(_disposer);

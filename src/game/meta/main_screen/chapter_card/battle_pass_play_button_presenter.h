@@ -2,9 +2,6 @@
 
 #include "base/inject/inject.h"
 
-#include <cstdint>
-#include <limits>
-
 namespace brackwold {
 
 class BattlePassPlayButtonView;
@@ -30,8 +27,6 @@ private:
     ILevelStarterModel& _starter = Inject();
     IMainScreenChapterModel& _chapters = Inject();
     IToasterMessageModel& _toaster = Inject();
-    /// The whole second that the time left's text shows, as the formatter rounds it.
-    std::int64_t _shownSecond = std::numeric_limits<std::int64_t>::min();
 };
 
 } // namespace brackwold

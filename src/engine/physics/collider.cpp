@@ -63,6 +63,8 @@ void Collider::Rejoin() {
 }
 
 void Collider::Leave() {
+    if (IsInWorld())
+        _world.Leave(*this);
     _serial = 0;
     _body = nullptr;
 }

@@ -13,6 +13,8 @@ public:
 
     /// Reports the exits of a collider that will be gone before the next step.
     void EndOverlapsOf(Collider& collider);
+    /// Whether some overlap is open, or has ended and is yet to be told.
+    bool HasOverlaps() const { return !_present.empty() || !_ended.empty(); }
 
 private:
     enum class Stage { New, Open, Closed };

@@ -48,6 +48,8 @@ void PhysicsWorld::BeginFrame() {
 
 void PhysicsWorld::FixedStep(float seconds) {
     _hasSteppedThisFrame = true;
+    if (IsEmpty())
+        return;
     const std::span<const Bump> bumps = _solver->Step(_bodies, seconds);
 
     _contacts->ReportOverlaps(_overlaps->Find());
@@ -56,15 +58,20 @@ void PhysicsWorld::FixedStep(float seconds) {
 
 void PhysicsWorld::Interpolate(float fraction) {
     // On a fast display a trigger can be switched on and off again between two steps, and must still hit.
-    if (!_hasSteppedThisFrame && FrameLoop::Current().DeltaTime() > 0)
+    if (!_hasSteppedThisFrame && FrameLoop::Current().DeltaTime() > 0 && !IsEmpty())
         _contacts->ReportOverlaps(_overlaps->Find());
     ShowBodies(fraction);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    ++_colliders;
     _overlaps->Add(collider);
     if (!collider.IsTrigger())
         _solver->Add(collider);
+}
+
+void PhysicsWorld::Leave(Collider& /*collider*/) {
+    --_colliders;
 }
 
 void PhysicsWorld::EndOverlapsOf(Collider& collider) {
@@ -80,6 +87,10 @@ void PhysicsWorld::Remove(Body& body) {
     _bodies.back()->_slot = body._slot;
     _bodies[body._slot] = _bodies.back();
     _bodies.pop_back();
+}
+
+bool PhysicsWorld::IsEmpty() const {
+    return _bodies.empty() && _colliders == 0 && !_contacts->HasOverlaps();
 }
 
 void PhysicsWorld::ShowBodies(float fraction) {

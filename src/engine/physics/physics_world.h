@@ -52,15 +52,20 @@ private:
 
     std::uint32_t NextSerial() { return ++_lastSerial; }
     void Add(Collider& collider);
+    void Leave(Collider& collider);
     void EndOverlapsOf(Collider& collider);
     void Add(Body& body);
     void Remove(Body& body);
     void ShowBodies(float fraction);
+    /// A world without bodies and colliders, such as a menu's, has nothing to step and no contact left to end.
+    bool IsEmpty() const;
 
     std::unique_ptr<OverlapFinder> _overlaps;
     std::unique_ptr<SolidSolver> _solver;
     std::unique_ptr<ContactDispatcher> _contacts;
     std::vector<Body*> _bodies;
+    /// Those in the world, whose entries may linger in the finder and the solver until they are next looked at.
+    std::size_t _colliders = 0;
     std::uint32_t _lastSerial = 0;
     bool _isInterpolating = false;
     bool _hasSteppedThisFrame = false;

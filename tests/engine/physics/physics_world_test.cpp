@@ -115,6 +115,14 @@ TEST_F(Physics, EveryWayOfLeavingRaisesExitAndComingBackRaisesEnter) {
     EXPECT_THAT(Step(shot), ElementsAre("-hide"));
     shot.SetActive(true);
     EXPECT_THAT(Step(shot), ElementsAre("+hide"));
+    // Both at once leave the world empty, which steps at nothing once their overlap has ended.
+    shot.SetActive(false);
+    walker.SetActive(false);
+    EXPECT_THAT(Step(shot), ElementsAre("-hide"));
+    EXPECT_THAT(Step(shot), IsEmpty());
+    shot.SetActive(true);
+    walker.SetActive(true);
+    EXPECT_THAT(Step(shot), ElementsAre("+hide"));
     walker.GetNode().DestroyNow();
     EXPECT_THAT(Step(shot), ElementsAre("-hide"));
 }

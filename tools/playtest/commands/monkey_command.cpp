@@ -124,10 +124,15 @@ private:
         }
     }
 
+    /// Half the time it is a glance at another app, and otherwise hours away, across the ends of timed events.
     void LookAway() {
-        Remember("background");
+        const bool isLong = _random.Next(0, 2) == 0;
+        const TimeSpan away = TimeSpan::FromHours(isLong ? Share() * LongestHoursAway : 0);
+        Remember(isLong ? fmt::format("background for {:.1f} h", away.TotalHours()) : "background");
         _game.Resolve<Application>().SetFocus(false);
         _game.Wait(1);
+        ManualClock& clock = _game.Phone().Clock;
+        clock.Set(clock.UtcNow() + away);
         _game.Resolve<Application>().SetFocus(true);
     }
 

@@ -10,6 +10,7 @@
 #include "game/modes/dungeon/panels/dungeon_event_views.h"
 #include "game/modes/dungeon/panels/league_event_panels.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
@@ -206,6 +207,18 @@ TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {
     EXPECT_EQ(summary.EventId(), 2026062901);
     EXPECT_EQ(summary.RewardTier(), 2);
     EXPECT_EQ(summary.BetterThan(), 100);
+}
+
+// A score made while signed out is put on the board with the next sign-in; the summary of its ended event waits for
+// that, and does not look for the player before.
+TEST_F(LeagueEventTest, TheSummaryOfAnEventPlayedSignedOutFindsTheScoreOnItsBoard) {
+    Resolve<IAuthenticationService>().Logout();
+    Wait(1);
+    Claimed(2);
+    Resolve<IProgressPersistence>().TrySetBestScoreForChapter(EventId(), GameMode::Dungeon, 300);
+    NextWeek();
+    Play("tap settingsButton \n tap signInButton \n wait 3");
+    EXPECT_TRUE(Resolve<ITimeLimitedEventSummaryModel>().SummaryAvailable().Value());
 }
 
 // A run's waves pay its experience as they end; a run left after that, as when its resume is declined, has its kills

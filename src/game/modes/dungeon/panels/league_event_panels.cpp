@@ -24,6 +24,7 @@
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
+#include "game/online/social/i_social_model.h"
 #include "game/ui/format/colors.h"
 
 #include <algorithm>
@@ -144,6 +145,13 @@ Task<> TimeLimitedEventSummaryModel::PrepareSummary(int eventId) {
     const int claimed = _persistence.EventsRewardsCollected().GetValueOrDefault(eventId);
     if (claimed < 1)
         co_return;
+    // A score made while signed out is not on the board yet. It goes with the player's social document, which the
+    // sign-in that starts this brings a little later.
+    if (const BestScore* best = _progress.GetBestScores(GameMode::Dungeon).Find(eventId); best && !best->IsSynced) {
+        co_await FirstValue(_social.Data().Filter([](const auto& data) { return data->IsInitialized; }),
+                            _disposer.Token());
+        co_await _leaderboards.SyncLeaderBoardScores(false);
+    }
     const std::vector<ChapterLeaderboardDTO> board =
         co_await _leaderboards.RetrieveLeaderboard(eventId, GameMode::Dungeon, _disposer.Token(), true);
     const int participants =

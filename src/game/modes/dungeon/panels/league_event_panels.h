@@ -25,6 +25,7 @@ class ILogger;
 class INetworkConnectionProvider;
 class IProgressPersistence;
 class ISceneManagementService;
+class ISocialModel;
 class IScalableRewardsCalculator;
 class ICurrenciesPersistence;
 class ITimeLimitedEventModel;
@@ -171,6 +172,8 @@ private:
     INetworkConnectionProvider& _network = Inject();
     IAuthenticationService& _authentication = Inject();
     ILeaderboardModel& _leaderboards = Inject();
+    IProgressPersistence& _progress = Inject();
+    ISocialModel& _social = Inject();
     ITimeLimitedEventPersistence& _persistence = Inject();
     ILogger& _logger = Inject();
     TransientDisposer _watch{_disposer};

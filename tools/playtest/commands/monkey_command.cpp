@@ -9,6 +9,7 @@
 #include "engine/render/gl/texture_report.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
+#include "game/app/pause/i_pause_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/command.h"
@@ -24,6 +25,7 @@ constexpr float TrappedSeconds = 120;
 constexpr float LongestPauseSeconds = 0.6f;
 constexpr float LongestDragSeconds = 1.5f;
 constexpr float BotSeconds = 12;
+constexpr float LongestFightSeconds = 240;
 constexpr int LongestHoursAway = 30;
 constexpr std::size_t DeedsRemembered = 20;
 
@@ -74,8 +76,8 @@ private:
             void (Monkey::*Do)();
         };
         static constexpr Habit habits[] = {
-            {220, &Monkey::TapControl}, {40, &Monkey::TapAnywhere}, {60, &Monkey::Drag},  {25, &Monkey::PressBack},
-            {40, &Monkey::Fight},       {4, &Monkey::LookAway},     {2, &Monkey::Restart}};
+            {220, &Monkey::TapControl}, {40, &Monkey::TapAnywhere}, {60, &Monkey::Drag},   {25, &Monkey::PressBack},
+            {40, &Monkey::Fight},       {4, &Monkey::LookAway},     {2, &Monkey::Restart}, {1, &Monkey::Crash}};
         int total = 0;
         for (const Habit& habit : habits)
             total += habit.Weight;
@@ -112,13 +114,17 @@ private:
         _game.Press(Key::Escape);
     }
 
-    /// Random steering alone would never see the end of a wave.
+    /// Random steering alone would never see the end of a wave, and now and then it plays on to a run's end.
     void Fight() {
         const auto& scenes = _game.Resolve<ISceneManagementService>();
         const auto& anyPanel = _game.Resolve<IPanelManagementService>().AnyPanelsOpen();
-        Remember("fight");
-        for (const float end = _seconds + BotSeconds; _seconds < end; _game.Step()) {
-            if (scenes.Loading() || scenes.CurrentSceneIndex().Value() != SceneIndex::Gameplay || anyPanel.Value())
+        // Such as by the pause menu, which is no panel.
+        const auto& paused = _game.Resolve<IPauseService>();
+        const float seconds = _random.Next(0, 4) == 0 ? LongestFightSeconds : BotSeconds;
+        Remember(fmt::format("fight for {:.0f} s", seconds));
+        for (const float end = _seconds + seconds; _seconds < end; _game.Step()) {
+            if (scenes.Loading() || scenes.CurrentSceneIndex().Value() != SceneIndex::Gameplay || anyPanel.Value() ||
+                paused.IsPaused())
                 return;
             Bot(_game).Play(1);
         }
@@ -141,6 +147,14 @@ private:
         ++_restarts;
         _changedAt = _seconds;
         _game.Restart(TimeSpan::FromHours(Share() * LongestHoursAway));
+    }
+
+    /// What was not saved yet is lost.
+    void Crash() {
+        Remember("crash");
+        ++_restarts;
+        _changedAt = _seconds;
+        _game.Crash();
     }
 
     bool IsTrapped() {

@@ -12,6 +12,8 @@
 #include "game/localisation/text_catalog.h"
 #include "playtest/core/mix_recorder.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -79,6 +81,22 @@ void Harness::Quit() {
 void Harness::Restart(TimeSpan timeAway) {
     Quit();
     _phone.Clock.Advance(timeAway);
+    Launch();
+}
+
+void Harness::Crash() {
+    std::map<std::string, std::string> before;
+    for (const std::string& path : Files().List(""))
+        before[path] = Files().Read(path).value_or("");
+    Quit();
+    for (const std::string& path : Files().List("")) {
+        if (!before.contains(path))
+            Files().Delete(path);
+    }
+    for (const auto& [path, content] : before) {
+        if (Files().Read(path) != content)
+            Files().Write(path, content);
+    }
     Launch();
 }
 

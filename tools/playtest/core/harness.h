@@ -113,6 +113,8 @@ public:
     /// From the next launch on.
     void SetQuickStart(bool isQuick) { _options.QuickStart = isQuick; }
     void Restart(TimeSpan timeAway = {});
+    /// Ends the game without letting it write anything, as when the process dies, and launches again.
+    void Crash();
     /// Reshapes the screen at once, as a resized window or a turned tablet would, and keeps the shape across restarts.
     void SetScreen(const ScreenShape& shape);
 

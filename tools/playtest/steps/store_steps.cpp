@@ -54,21 +54,7 @@ void ExpectNoAds(Harness& game, CommandLine& words) {
 }
 
 void Crash(Harness& game, CommandLine&) {
-    // Whatever the game would write on its way out is lost, as when the process dies.
-    IFileSystem& files = game.Files();
-    std::map<std::string, std::string> before;
-    for (const std::string& path : files.List(""))
-        before[path] = files.Read(path).value_or("");
-    game.Quit();
-    for (const std::string& path : files.List("")) {
-        if (!before.contains(path))
-            files.Delete(path);
-    }
-    for (const auto& [path, content] : before) {
-        if (files.Read(path) != content)
-            files.Write(path, content);
-    }
-    game.Launch();
+    game.Crash();
 }
 
 void Reinstall(Harness& game, CommandLine&) {

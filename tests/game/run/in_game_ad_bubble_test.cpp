@@ -37,6 +37,13 @@ TEST_F(InGameAdBubbleTest, AWaveStartLowOnHealthOffersAHealThatTheAdCardGrants) 
     EXPECT_TRUE(Health().IsFullHealth());
 }
 
+// Closing the card early is the player's choice, not a fault of the game.
+TEST_F(InGameAdBubbleTest, AnAdClosedEarlyHealsNothing) {
+    HurtUntilTheHealIsOffered();
+    Play("tap adBubble \n tap AdCard/closeButton \n until-gone AdCard/closeButton 10 \n wait 1");
+    EXPECT_FALSE(Health().IsFullHealth());
+}
+
 TEST_F(InGameAdBubbleTest, UnderNoAdsATapHealsAtOnce) {
     Resolve<IIapPersistence>().EnableNoAds();
     HurtUntilTheHealIsOffered();

@@ -42,10 +42,12 @@ void InGameAdBubbleModel::PlayAd() {
 }
 
 Task<> InGameAdBubbleModel::PlayRewardedAd(InGameAdsOptionSettings settings) {
+    // No reward also when the player closed the card early, which is no fault; an ad that could not be shown has
+    // been logged as an error where it failed.
     if (co_await _adService.PlayRewardedAd(settings.ADPlacement) == AdResult::Success)
         GiveReward();
     else
-        _logger.Error("Fail to play rewarded ad");
+        _logger.Warning("Fail to play rewarded ad");
 }
 
 void InGameAdBubbleModel::GiveReward() {

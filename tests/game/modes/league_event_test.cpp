@@ -1,6 +1,7 @@
 #include "base/time/manual_clock.h"
 #include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
@@ -11,6 +12,8 @@
 #include "game/modes/dungeon/panels/league_event_panels.h"
 #include "game/modes/dungeon/time_limited_event_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/run/level/i_level_model.h"
+#include "game/run/level/i_level_presenter.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
@@ -192,6 +195,25 @@ TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
          "\n "
          "expect Your progress is saved");
     EXPECT_FALSE(skipShown());
+}
+
+// Leaving a wave of the event, as the skip after the last medal does, ends it as a won wave would: with none of its
+// enemies left, so that a boss does not fight on in a room that the next wave takes away.
+TEST_F(LeagueEventTest, LeavingABossWaveLeavesNoBossBehind) {
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6");
+    const auto& enemies = Resolve<IEnemySpawner>();
+    const auto inBossFight = [&] {
+        const ILevelModel& level = Resolve<ILevelModel>();
+        return level.WaveType() == WaveType::Boss && level.WaveInProgress() && enemies.EnemyCount() > 0;
+    };
+    for (int second = 0; second < 400 && !inBossFight(); ++second)
+        Play("autoplay 1");
+    ASSERT_TRUE(inBossFight());
+    Play("autoplay 3");
+    Resolve<ILevelPresenter>().QuitLevel();
+    EXPECT_EQ(enemies.EnemyCount(), 0);
+    Play("autoplay 30");
 }
 
 TEST_F(LeagueEventTest, TheSummaryOfAnEventAcrossAMonthsTurnFindsItsBoard) {

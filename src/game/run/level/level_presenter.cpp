@@ -82,12 +82,17 @@ void LevelPresenter::QuitLevel() {
         _matchStatistics.Track(_level.GameMode(), _level.CurrentChapter(), false);
     _analytics.TrackWaveQuit(_level.Report());
     _progress.ClearRun();
-    if (isRefundable)
+    if (isRefundable) {
         _payment.TryToRefund(_level.GameMode());
-    else if (_level.GameMode() == GameMode::Dungeon)
+    } else if (_level.GameMode() == GameMode::Dungeon) {
+        // The run goes on between waves, as after a won wave, which leaves no enemy: a boss left behind would fight on
+        // in a room that the next wave takes away.
+        for (const SpawnedEnemy& enemy : std::vector(_enemies.SpawnedEnemies()))
+            enemy.Model->Deactivate();
         return _level.CompleteWave(false);
-    else if (_tutorial.IntroTutorialCompleted())
+    } else if (_tutorial.IntroTutorialCompleted()) {
         _battlePass.GiveFailRewards(_level.CurrentWaveIndex().Value());
+    }
     _scenes.SwitchToMainScene();
 }
 

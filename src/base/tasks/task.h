@@ -51,6 +51,8 @@ public:
 
     /// Lets the task run on with nobody waiting for it.
     void Forget() const { _state->Detach(); }
+    /// For one that was given up: if it fails after all, the failure is not logged.
+    void IgnoreFailure() const { _state->IgnoreFailure(); }
 
     bool await_ready() const { return IsCompleted(); }
     T await_resume() const { return Result(); }

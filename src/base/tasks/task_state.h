@@ -41,6 +41,9 @@ public:
     /// Lets a coroutine that has no owner run on, until the frame loop ends.
     void Detach();
 
+    /// A failure that comes later is nobody's to report.
+    void IgnoreFailure() { _isErrorSeen = true; }
+
 private:
     void Resume();
     void DestroyFrame();

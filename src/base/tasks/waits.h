@@ -48,11 +48,14 @@ namespace detail {
 Task<> CancellationOf(CancellationToken token);
 }
 
-/// Stops waiting for the task when the token is cancelled. The task itself is not told.
+/// Stops waiting for the task when the token is cancelled. The task itself is not told, and a failure that it meets
+/// after that is not logged: its owner may keep it running, as a call under way goes on after a sign-out.
 template <typename T>
 Task<T> WithCancellation(Task<T> task, CancellationToken token) {
     if (token.CanBeCanceled() && !task.IsCompleted()) {
         co_await WhenAny({IgnoreResult(task), detail::CancellationOf(token)});
+        if (token.IsCancellationRequested())
+            task.IgnoreFailure();
         token.ThrowIfCancellationRequested();
     }
     co_return co_await task;

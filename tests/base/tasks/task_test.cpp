@@ -31,6 +31,11 @@ public:
 
     Task<> Poll(std::function<bool()> condition) { co_await AwaitUntil(std::move(condition)); }
 
+    Task<> FailInFrames(int count) {
+        co_await AwaitFrames(count);
+        throw std::runtime_error("broken");
+    }
+
 private:
     std::string& _trace;
 };
@@ -96,6 +101,21 @@ TEST_F(Tasks, LogAFailureOnlyIfNobodySeesIt) {
 
     EXPECT_THROW(watched.Result(), std::runtime_error);
     EXPECT_EQ(log.Errors, std::vector<std::string>{"Task failed: broken"});
+}
+
+// A wait that its token ended no longer wants the task; the task's owner keeps it running, and its later failure is
+// no one's to report.
+TEST_F(Tasks, ATaskThatACancelledWaitLeftBehindFailsUnreported) {
+    const LogCapture log;
+    Worker worker(Trace);
+    TransientDisposer cycle;
+    const Task<> waiting = WithCancellation(worker.FailInFrames(3), cycle.Token());
+    cycle.Clear();
+    for (int frame = 0; frame < 5; ++frame)
+        Loop.Step();
+
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_EQ(log.Errors, std::vector<std::string>{});
 }
 
 TEST_F(Tasks, WaitsFollowTheirOwnClocks) {

@@ -84,10 +84,15 @@ TEST_F(OnlineTest, EveryAnswerBecomesAResultAndOnlyFaultsAreLogged) {
         EXPECT_EQ(TakeErrors().size(), each.IsLogged);
     }
 
-    const auto call = Call();
-    _cloud.Answer.TrySetException(std::make_exception_ptr(FunctionsError(CallableStatusCode::Unavailable)));
-    EXPECT_EQ(call.Result().ErrorCode, 14);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[BackendService] Function f | Functions Error: Unavailable"));
+    // A backend that cannot be reached is the network's condition, which the caller shows; a refusal is a fault.
+    for (const auto [code, isLogged] :
+         {std::pair{CallableStatusCode::Unavailable, false}, std::pair{CallableStatusCode::DeadlineExceeded, false},
+          std::pair{CallableStatusCode::Internal, true}}) {
+        const auto call = Call();
+        _cloud.Answer.TrySetException(std::make_exception_ptr(FunctionsError(code)));
+        EXPECT_EQ(call.Result().ErrorCode, static_cast<int>(code));
+        EXPECT_EQ(TakeErrors().size(), isLogged) << static_cast<int>(code);
+    }
 }
 
 TEST_F(OnlineTest, ASilentBackendTimesOutButACancelledCallHasNoResult) {

@@ -133,7 +133,8 @@ Task<> CloudAuthenticationService::Login(AuthenticationType type) {
                 _model.SetState(type);
                 OnSignedIn();
             } else {
-                _logger.Error("Cloud login failed, user is null");
+                // Its cause is logged already, at its own level.
+                _logger.Warning("Cloud login failed, user is null");
             }
         } else if (co_await LinkWithCredential(*std::move(credential), type)) {
             _model.SetState(type);
@@ -153,7 +154,8 @@ Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential cred
     } catch (const CloudError& error) {
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse)
             ShowAlreadyInUse();
-        _logger.Write(LogType::Error, "SignInWithCredentialAsync encountered an error", error.what());
+        _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
+                      "SignInWithCredentialAsync encountered an error", error.what());
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "SignInWithCredentialAsync cancelled", cancelled.what());
     }
@@ -168,7 +170,8 @@ Task<bool> CloudAuthenticationService::LinkWithCredential(CloudCredential creden
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse ||
             error.AccountCode == CredentialAlreadyInUse)
             ShowAlreadyInUse();
-        _logger.Write(LogType::Error, "LinkWithCredentialAsync encountered an error", error.what());
+        _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
+                      "LinkWithCredentialAsync encountered an error", error.what());
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "LinkWithCredentialAsync cancelled", cancelled.what());
     }
@@ -182,8 +185,11 @@ Task<bool> CloudAuthenticationService::ReloadUser() {
     try {
         const std::optional<CloudUser> user = co_await Client().Reload();
         co_return user.has_value();
-    } catch (const CloudError&) {
-        _logger.Exception();
+    } catch (const CloudError& error) {
+        if (IsOutage(error.Status))
+            _logger.Warning("Reloading the user failed: {}", error.what());
+        else
+            _logger.Exception();
     } catch (const OperationCanceled&) { // NOLINT(bugprone-empty-catch): a canceled reload reloaded nothing
     }
     co_return false;

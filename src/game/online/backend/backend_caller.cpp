@@ -8,10 +8,10 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/platform/i_platform_provider.h"
 #include "game/online/auth/i_sign_in_renewal.h"
+#include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
 namespace brackwold {
-
 BackendCaller::BackendCaller() {
     _logger.SetTag("BackendService").SetEnabled(true);
 }
@@ -37,7 +37,10 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
         } catch (const FunctionsError& error) {
             token.ThrowIfCancellationRequested();
             if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
-                _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
+                if (IsOutage(error.Code))
+                    _logger.Warning("Function {} | Functions Error: {}", operation.Function, error.Code);
+                else
+                    _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
                 co_return BackendStatus::CreateFunctionsError(error.Code);
             }
         } catch (const std::exception& error) {

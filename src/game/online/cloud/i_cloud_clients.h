@@ -29,6 +29,12 @@ struct CloudUser {
     std::vector<std::string> Providers;
 };
 
+/// The backend could not be reached, or did not answer in time: a condition of the network, which the player is shown
+/// and the log holds as a warning, where any other refusal is a fault.
+inline bool IsOutage(CallableStatusCode code) {
+    return code == CallableStatusCode::Unavailable || code == CallableStatusCode::DeadlineExceeded;
+}
+
 /// A refusal by the backend's sign-in, database or document store. Code is a CallableStatusCode, or for sign-in one of
 /// the account errors that the client knows (6, 8, 10).
 class CloudError : public std::runtime_error {

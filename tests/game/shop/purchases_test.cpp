@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/localisation/script_localization.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/services/purchases/i_iap_service.h"
@@ -12,6 +13,7 @@
 #include "game/services/purchases/store_listener.h"
 #include "game/shop/iap/i_iap_persistence.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
+#include "game/ui/messages/i_toaster_message_model.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -173,14 +175,19 @@ TEST_F(PurchasesTest, AReceiptRefusedForGoodIsClosedAtTheStoreAndTheRefusalToldO
 TEST_F(PurchasesTest, APurchaseWaitsUnconfirmedWhileTheBackendCannotCheckItsReceipt) {
     const std::int64_t before = Gems();
     Play("wait 2");
+    std::vector<std::string> toasts;
+    const Disposable listening = Resolve<IToasterMessageModel>().OnShow().Subscribe(
+        [&](const ToasterMessageData& toast) { toasts.push_back(toast.Message); });
     // The backend fails on its own files: each check is answered with an error, and none is a refusal.
     Phone().Files.MakeUnwritable(CloudSdkService::DatabaseFile);
     Resolve<IIapService>().InitiatePurchase(Pouch);
     Tap("payButton");
-    Wait(IapPurchaseProcessor::RetrySeconds + 2);
+    Wait(2 * IapPurchaseProcessor::RetrySeconds + 2);
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(OpenAtTheStore(), 1u);
+    // The player, who paid, is told once through all the checks that fail why nothing has come yet.
+    EXPECT_EQ(std::ranges::count(toasts, ScriptLocalization::purchase_waits_for_server()), 1);
     Phone().Files.MakeWritable(CloudSdkService::DatabaseFile);
     Wait(IapPurchaseProcessor::RetrySeconds + 1);
     EXPECT_EQ(Gems(), before + 160);

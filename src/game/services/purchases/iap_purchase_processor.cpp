@@ -92,12 +92,22 @@ Task<> IapPurchaseProcessor::AwaitGates(std::string storeId) {
 
 Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct product) {
     const VerifyReceiptRequest request{product.Receipt, product.TransactionId, product.Definition.StoreId};
+    // The player paid and sees nothing come of it yet: they hear once why, and then the grant when it comes.
+    bool isToldOfTheWait = false;
+    const auto tellOfTheWait = [&] {
+        if (!std::exchange(isToldOfTheWait, true))
+            _toaster.Show(ScriptLocalization::purchase_waits_for_server());
+    };
     while (true) {
         // The check needs the player's account: before the sign-in it could only be refused as unknown.
         if (!_authentication.IsAuthenticated().Value()) {
             // A player who signed out is not signed in again by the game: only they can let the purchase through.
-            if (_authenticationModel.GetState() == AuthenticationType::SignedOut)
+            if (_authenticationModel.GetState() == AuthenticationType::SignedOut) {
                 _toaster.Show(ScriptLocalization::purchase_waits_for_sign_in());
+                isToldOfTheWait = true;
+            } else {
+                tellOfTheWait();
+            }
             co_await FirstValue(_authentication.IsAuthenticated().IfTrue());
         }
         const BackendResult<EmptyResponse> result = co_await _backend.VerifyReceipt(request, {});
@@ -117,6 +127,7 @@ Task<IapPurchaseProcessor::Verdict> IapPurchaseProcessor::Verify(StoreProduct pr
         // Nothing is granted without the check, and nothing is lost by waiting: the store keeps the purchase.
         _logger.Warning("The receipt for {} waits for the backend: {}", product.Definition.StoreId,
                         result.ErrorMessage);
+        tellOfTheWait();
         co_await AwaitSeconds(RetrySeconds, {}, TimeType::Real);
     }
 }

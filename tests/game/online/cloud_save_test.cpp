@@ -88,6 +88,7 @@ TEST_F(CloudSaveTest, AFirstUploadAndAMatchingOneNeedNoChoice) {
 TEST_F(CloudSaveTest, ACloudSaveThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
     *_cloud.Node(std::string(Root) + "/Savegame", true) = "damaged";
     _cloud.FailWrites = true;
+    _cloud.WriteRefusal = CallableStatusCode::Internal;
     Model().Save().Forget();
     EXPECT_EQ(*Cloud("/Savegame"), "damaged");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("backup not complete")));
@@ -108,8 +109,22 @@ TEST_F(CloudSaveTest, AnUploadRefusedAsThePlayerSignedOutMeanwhileIsNoFault) {
 
     _signedIn.Authenticated.Set(true);
     _cloud.WhileWriting = [] {};
+    _cloud.WriteRefusal = CallableStatusCode::Internal;
     Model().Save().Forget();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("update task not complete")));
+}
+
+TEST_F(CloudSaveTest, AnUploadWhileTheServerCannotBeReachedIsNoFaultAndTheNextOneGoesThrough) {
+    _cloud.FailWrites = true;
+    for (const CallableStatusCode outage : {CallableStatusCode::Unavailable, CallableStatusCode::DeadlineExceeded}) {
+        _cloud.WriteRefusal = outage;
+        Model().Save().Forget();
+        EXPECT_TRUE(TakeErrors().empty()) << static_cast<int>(outage);
+    }
+    EXPECT_FALSE(Cloud("/Savegame"));
+    _cloud.FailWrites = false;
+    Model().Save().Forget();
+    EXPECT_TRUE(Cloud("/Savegame/Metadata"));
 }
 
 TEST_F(CloudSaveTest, AFailedReadLetsTheNextAttemptUpload) {

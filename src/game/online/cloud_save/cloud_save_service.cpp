@@ -9,6 +9,7 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/auth/i_sign_in_renewal.h"
+#include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -101,8 +102,8 @@ Task<bool> CloudSaveService::UpdateCloudSave() {
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
-            _logger.Write(LogType::Error, "CloudSave update task not complete",
-                          fmt::format("Status: {}", error.Status));
+            _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
+                          "CloudSave update task not complete", fmt::format("Status: {}", error.Status));
     }
     co_return false;
 }
@@ -119,7 +120,8 @@ Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
-            _logger.Write(LogType::Error, "CloudSave backup not complete", fmt::format("Status: {}", error.Status));
+            _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error, "CloudSave backup not complete",
+                          fmt::format("Status: {}", error.Status));
     }
     co_return false;
 }

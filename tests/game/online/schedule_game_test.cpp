@@ -1,3 +1,4 @@
+#include "engine/device/preference_store.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -34,6 +35,20 @@ TEST_F(ScheduleGameTest, ABrokenBundleKeepsTheScheduleInForceAndTheNextOneHoldsA
     Play("wait 2 \n schedule offer-list off \n wait 1");
     EXPECT_EQ(ListId(), "");
     EXPECT_FALSE(Resolve<IOfferListModel>().IsActive().Value());
+}
+
+TEST_F(ScheduleGameTest, AnUnreadableKeptEntryCountsAsNoneAtTheNextLaunch) {
+    Play("schedule offer-list offer_list_single.json \n wait 1");
+    ASSERT_EQ(ListId(), "summer-list");
+
+    Quit();
+    PreferenceStore stored(Files(), Phone().Clock);
+    stored.SetString("OfferList.Schedule", R"({"Uri": "bundles/)");
+    stored.Save();
+    Launch();
+    // The live entry comes again, and its bundle with it.
+    Play("until playButton \n wait 1");
+    EXPECT_EQ(ListId(), "summer-list");
 }
 
 } // namespace

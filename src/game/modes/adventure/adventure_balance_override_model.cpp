@@ -5,6 +5,7 @@
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/modes/adventure/adventure_schedule.h"
 #include "game/modes/adventure/i_adventure_model.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 
 namespace brackwold {
 
@@ -35,12 +36,11 @@ void AdventureBalanceOverrideModel::InitializeEvents() {
 }
 
 std::optional<AssetBundleDto> AdventureBalanceOverrideModel::PreferencesAssetBundleCache() const {
-    const std::string stored = _preferences.GetString(CacheKey);
-    return stored.empty() ? std::nullopt : std::optional(ParseRecord<AssetBundleDto>(stored));
+    return ReadCachedScheduleEntry(_preferences, CacheKey);
 }
 
 void AdventureBalanceOverrideModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    _preferences.SetString(CacheKey, entry ? Serialize(*entry) : "");
+    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void AdventureBalanceOverrideModel::Apply(const std::string& text) {

@@ -1,7 +1,6 @@
 #include "game/modes/boss_event/boss_event_feature_model.h"
 
 #include "backend/protocol/backend_paths.h"
-#include "base/json/json.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
@@ -12,6 +11,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
@@ -32,18 +32,11 @@ std::string BossEventFeatureModel::RemoteScheduleKey() const {
 }
 
 std::optional<AssetBundleDto> BossEventFeatureModel::PreferencesAssetBundleCache() const {
-    const std::string text = _preferences.GetString(CacheKey);
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return ParseRecord<AssetBundleDto>(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return ReadCachedScheduleEntry(_preferences, CacheKey);
 }
 
 void BossEventFeatureModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    _preferences.SetString(CacheKey, entry ? Serialize(*entry) : std::string());
+    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 const ReactiveProperty<double>& BossEventFeatureModel::SecondsLeft() const {

@@ -1,12 +1,12 @@
 #include "game/shop/events/offer_list/offer_list_model.h"
 
 #include "backend/protocol/backend_paths.h"
-#include "base/records/serialization.h"
 #include "game/app/platform/i_platform_provider.h"
 #include "game/app/time/i_dispatcher.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 
@@ -27,12 +27,11 @@ std::string OfferListModel::RemoteScheduleKey() const {
 }
 
 std::optional<AssetBundleDto> OfferListModel::PreferencesAssetBundleCache() const {
-    const std::string stored = _preferences.GetString(CacheKey);
-    return stored.empty() ? std::nullopt : std::optional(ParseRecord<AssetBundleDto>(stored));
+    return ReadCachedScheduleEntry(_preferences, CacheKey);
 }
 
 void OfferListModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    _preferences.SetString(CacheKey, entry ? Serialize(*entry) : "");
+    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void OfferListModel::InitializeFeature() {

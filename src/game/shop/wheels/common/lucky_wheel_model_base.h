@@ -11,6 +11,7 @@
 #include "game/modes/events/i_event_state.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_persistence.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
@@ -142,17 +143,10 @@ protected:
     }
 
     std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override {
-        const std::string text = _preferences.GetString(CacheKey());
-        if (text.empty())
-            return std::nullopt;
-        try {
-            return ParseRecord<AssetBundleDto>(text);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        return ReadCachedScheduleEntry(_preferences, CacheKey());
     }
     void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override {
-        _preferences.SetString(CacheKey(), entry ? Serialize(*entry) : std::string());
+        WriteCachedScheduleEntry(_preferences, CacheKey(), entry);
     }
 
     IServerTimeProvider& _serverTime = Inject();

@@ -13,6 +13,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/local/local_message_data.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/wheels/draw/lucky_draw_persistence.h"
@@ -277,18 +278,11 @@ void LuckyDrawModel::VisitBubbleNotification() {
 }
 
 std::optional<AssetBundleDto> LuckyDrawModel::PreferencesAssetBundleCache() const {
-    const std::string text = _preferences.GetString("Monetization.LuckyDraw");
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return ParseRecord<AssetBundleDto>(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return ReadCachedScheduleEntry(_preferences, "Monetization.LuckyDraw");
 }
 
 void LuckyDrawModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    _preferences.SetString("Monetization.LuckyDraw", entry ? Serialize(*entry) : std::string());
+    WriteCachedScheduleEntry(_preferences, "Monetization.LuckyDraw", entry);
 }
 
 } // namespace brackwold

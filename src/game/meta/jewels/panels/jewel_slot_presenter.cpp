@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "base/text/decoration.h"
 #include "base/text/strings.h"
+#include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/meta/jewels/panels/jewel_assignment_model.h"
 #include "game/meta/jewels/panels/jewel_views.h"
@@ -74,7 +75,7 @@ void JewelSlotPresenter::SetupJewel(const IJewelSlotModel& slot, const IJewelIte
     _view.SetupJewel(data, level);
     const std::string value = StatsFormatter::ParseValue(_effects, data.Effect.StatType, data.Effect.OperationType,
                                                          jewel.EffectValue().Value(), true);
-    _view.SetDescriptionText(Colorize("<size=-8>\u2022</size>", RarityColor(slot.SlotId().Rarity)) + "  " +
+    _view.SetDescriptionText(Colorize("<size=-8>\u2022</size>", ToColor(slot.SlotId().Rarity)) + "  " +
                              Colorize(value, Colors::HeroUniqueEffectHighlight) + " " + data.Name());
 }
 
@@ -85,8 +86,8 @@ void JewelSlotPresenter::OnSlotClicked(IJewelSlotModel& slot) {
         if (!FeatureUnlocked())
             _messages.ShowToaster(Formatter::ReachChapter(_unlocks.JewelsUnlockChapter), ToastSeconds);
         else if (!isOpen)
-            _messages.ShowToaster(Formatter::UnlocksWithEquipmentRarity(RarityName(id.Rarity), RarityColor(id.Rarity)),
-                                  ToastSeconds);
+            _messages.ShowToaster(
+                Formatter::UnlocksWithEquipmentRarity(ToLocalizedString(id.Rarity), ToColor(id.Rarity)), ToastSeconds);
         else
             _panels.CloseAllPanelsAndOpen<JewelsPanelView>();
         return;
@@ -100,7 +101,7 @@ void JewelSlotPresenter::OnSlotClicked(IJewelSlotModel& slot) {
         _panelModel.SetQuickAssignEnabled(true);
         _assignment.SelectSlot(slot);
     } else
-        _messages.ShowToaster(Formatter::UnlocksWithEquipmentRarity(RarityName(id.Rarity), RarityColor(id.Rarity)),
+        _messages.ShowToaster(Formatter::UnlocksWithEquipmentRarity(ToLocalizedString(id.Rarity), ToColor(id.Rarity)),
                               ToastSeconds);
 }
 

@@ -1,31 +1,12 @@
 #include "game/meta/jewels/panels/jewel_views.h"
 
-#include "base/text/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
-#include "game/localisation/script_localization.h"
+#include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/jewels/i_jewels_model.h"
-#include "game/ui/format/colors.h"
 #include "game/ui/sprites_config.h"
 
 namespace brackwold {
-
-Color RarityColor(EquipmentRarity rarity) {
-    switch (rarity) {
-    case EquipmentRarity::Common: return Colors::Common;
-    case EquipmentRarity::Great: return Colors::Great;
-    case EquipmentRarity::Rare: return Colors::Rare;
-    case EquipmentRarity::Epic: return Colors::Epic;
-    case EquipmentRarity::Legendary: return Colors::Legendary;
-    case EquipmentRarity::Ascended: return Colors::Ascended;
-    case EquipmentRarity::Mythic: return Colors::Mythic;
-    }
-    throw std::out_of_range("rarity");
-}
-
-std::string RarityName(EquipmentRarity rarity) {
-    return Translate("rarity_" + ToLower(EnumName(rarity)));
-}
 
 void JewelTileView::SetupJewel(const JewelData& data, int level) {
     _icon->SetSprite(SpriteRef(data.GetIcon(level)));
@@ -71,8 +52,8 @@ void JewelTypeHeaderView::SetName(const std::string& name) {
 
 void JewelSlotView::SetRarity(EquipmentRarity rarity) {
     _background->SetSprite(_sprites.GetEquipmentRarityBackground(rarity));
-    _backgroundLevel->SetColor(RarityColor(rarity));
-    _plusIcon->SetColor(RarityColor(rarity));
+    _backgroundLevel->SetColor(ToColor(rarity));
+    _plusIcon->SetColor(ToColor(rarity));
 }
 
 void JewelSlotView::SetupJewel(const JewelData& data, int level) {

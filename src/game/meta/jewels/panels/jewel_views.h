@@ -12,11 +12,6 @@ class Label;
 struct JewelData;
 struct SpritesConfig;
 
-/// The colour of a rarity's frame, for text that names it.
-Color RarityColor(EquipmentRarity rarity);
-/// In the player's language.
-std::string RarityName(EquipmentRarity rarity);
-
 /// A jewel as a tile of a list: its picture in the frame of its level's band, its level, a dot while it is new.
 /// A tile that is not in use is an empty filler that keeps its row's place.
 class JewelTileView final : public ReactiveButton {

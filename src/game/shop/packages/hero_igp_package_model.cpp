@@ -28,27 +28,20 @@ IHeroModel& HeroOf(const IgpDefinitionData& data, const ItemCatalog& catalog, co
 } // namespace
 
 HeroIgpPackageModel::HeroIgpPackageModel(const IgpDefinitionData& data, ShopType shopType)
-    : _data(data),
+    : IgpPackageModelBase(data),
       _shopType(shopType),
       _hero(HeroOf(data, _catalog, _heroes)),
-      _cost(data.Payment.Amount),
-      _canPay(_transactions.GetCanProcessPayment(data.Payment, _disposer)),
-      _payouts(_calculator.CreateReactivePayout(data.Payout, ScalableMethod::GameRewards, _disposer, true)) {
+      _canPay(_transactions.GetCanProcessPayment(data.Payment, _disposer)) {
+    _payouts = _calculator.CreateReactivePayout(data.Payout, ScalableMethod::GameRewards, _disposer, true);
     _canBuy = CombineLatest([](bool canPay, bool unlocked) { return canPay && !unlocked; },
                             static_cast<const Observable<bool>&>(_canPay),
                             static_cast<const Observable<bool>&>(_hero.IsUnlocked()))
                   .ToProperty(_disposer);
 }
 
-CurrencyType HeroIgpPackageModel::CostCurrencyType() const {
-    return _catalog.GetItem(_data.Payment.Id).Item.CurrencyType;
-}
-
-ItemList HeroIgpPackageModel::Buy() {
-    if (!_canBuy.Value())
-        throw std::logic_error("Trying to buy without cash");
+TransactionData HeroIgpPackageModel::Purchase() const {
     // The hero as authored: a hero is not scaled.
-    return _transactions.Process(TransactionData::BuyHeroPack(_data.Payment, _data.Payout, _shopType));
+    return TransactionData::BuyHeroPack(_data.Payment, _data.Payout, _shopType);
 }
 
 } // namespace brackwold

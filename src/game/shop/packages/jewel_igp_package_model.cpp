@@ -22,8 +22,7 @@ std::int64_t JewelIgpPackageModel::CostAt(std::int64_t authored, int factor) {
     return RoundToLong(cost);
 }
 
-JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data)
-    : _data(data), _currency(_catalog.GetItem(data.Payment.Id).Item.CurrencyType) {
+JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data) : IgpPackageModelBase(data) {
     if (data.Payout.empty())
         throw std::logic_error(fmt::format("The jewel package {} pays out nothing", data.ProductName));
     const int authoredLevel = data.Payout.front().Level;
@@ -39,7 +38,7 @@ JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data)
                 .Map([authoredCost](int factor) { return CostAt(authoredCost, factor); })
                 .ToProperty(_disposer, authoredCost);
     _canBuy = CombineLatest([](std::int64_t balance, std::int64_t cost) { return balance >= cost; },
-                            static_cast<const Observable<std::int64_t>&>(_currencies.GetCurrency(_currency)),
+                            static_cast<const Observable<std::int64_t>&>(_currencies.GetCurrency(CostCurrencyType())),
                             static_cast<const Observable<std::int64_t>&>(_cost))
                   .ToProperty(_disposer);
     _scaledPayouts = _calculator.CreateReactivePayout(data.Payout, ScalableMethod::Monetization, _disposer, true);
@@ -55,11 +54,9 @@ JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data)
             .ToProperty(_disposer);
 }
 
-ItemList JewelIgpPackageModel::Buy() {
-    if (!_canBuy.Value())
-        throw std::logic_error("Trying to buy jewel without currency");
+TransactionData JewelIgpPackageModel::Purchase() const {
     const ItemDto payment{_data.Payment.Id, _cost.Value(), _data.Payment.Level};
-    return _transactions.Process(TransactionData::BuyJewels(payment, _payouts.Value()));
+    return TransactionData::BuyJewels(payment, _payouts.Value());
 }
 
 } // namespace brackwold

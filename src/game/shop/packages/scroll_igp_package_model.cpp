@@ -9,20 +9,14 @@
 namespace brackwold {
 
 ScrollIgpPackageModel::ScrollIgpPackageModel(const IgpDefinitionData& data, ShopType shopType)
-    : _data(data),
-      _shopType(shopType),
-      _cost(data.Payment.Amount),
-      _canBuy(_transactions.GetCanProcessPayment(data.Payment, _disposer)) {
+    : IgpPackageModelBase(data), _shopType(shopType) {
+    _canBuy = _transactions.GetCanProcessPayment(data.Payment, _disposer);
     // Only a new day changes the kind and the amount: a chapter won meanwhile waits for tomorrow.
     _time.LocalDateOnly().Subscribe([this] { UpdatePayout(); }).AddTo(_disposer);
 }
 
 CurrencyType ScrollIgpPackageModel::ScrollsOfDay(int dayOfYear) {
     return static_cast<CurrencyType>(static_cast<int>(CurrencyType::EquipmentScrollsArmor) + dayOfYear % 6);
-}
-
-CurrencyType ScrollIgpPackageModel::CostCurrencyType() const {
-    return _catalog.GetItem(_data.Payment.Id).Item.CurrencyType;
 }
 
 void ScrollIgpPackageModel::UpdatePayout() {
@@ -32,10 +26,8 @@ void ScrollIgpPackageModel::UpdatePayout() {
     _payouts.Set({_catalog.Currency(scrolls, _data.Payout.front().Amount * _calculator.ScrollsMultiplier())});
 }
 
-ItemList ScrollIgpPackageModel::Buy() {
-    if (!_canBuy.Value())
-        throw std::logic_error("Trying to buy without cash");
-    return _transactions.Process(TransactionData::BuyScrollsPack(_data.Payment, _payouts.Value(), _shopType));
+TransactionData ScrollIgpPackageModel::Purchase() const {
+    return TransactionData::BuyScrollsPack(_data.Payment, _payouts.Value(), _shopType);
 }
 
 } // namespace brackwold

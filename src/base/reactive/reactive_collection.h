@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/reactive/combine.h"
-#include "base/reactive/subject.h"
+#include "base/reactive/reactive_container_signals.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,7 +26,15 @@ struct CollectionReplaceEvent {
 /// A list that can be watched. Each change is complete before it is announced, so handlers may change the list again.
 /// Hand it out as a const reference.
 template <typename T>
-class ReactiveCollection {
+class ReactiveCollection
+    : public ReactiveContainerSignals<ReactiveCollection<T>, CollectionEvent<T>, CollectionReplaceEvent<T>> {
+    using Signals = ReactiveContainerSignals<ReactiveCollection<T>, CollectionEvent<T>, CollectionReplaceEvent<T>>;
+    using Signals::_added;
+    using Signals::_changed;
+    using Signals::_removed;
+    using Signals::_replaced;
+    using Signals::AnnounceCount;
+
 public:
     ReactiveCollection() = default;
     ReactiveCollection(const ReactiveCollection&) = delete;
@@ -85,26 +93,7 @@ public:
         _changed.OnNext();
     }
 
-    void Clear() {
-        const std::vector<T> removed = std::exchange(_items, {});
-        _reset.OnNext();
-        if (!removed.empty())
-            AnnounceCount();
-    }
-
-    Observable<CollectionEvent<T>> ObserveAdd() const { return _added; }
-    Observable<CollectionEvent<T>> ObserveRemove() const { return _removed; }
-    Observable<CollectionReplaceEvent<T>> ObserveReplace() const { return _replaced; }
-    Observable<Unit> ObserveReset() const { return _reset; }
-
-    /// Signals after any change of the members or their order.
-    Observable<Unit> ObserveChanged() const { return _changed; }
-
-    Observable<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
-        if (!notifyCurrentCount)
-            return _count;
-        return Observable<int>::Defer([this] { return _count.StartWith(Count()); });
-    }
+    void Clear() { this->ClearAndAnnounce(_items); }
 
     /// Signals at subscription, after every change of the list, and whenever the stream that the selector gives for
     /// any element has a value.
@@ -117,19 +106,8 @@ protected:
     explicit ReactiveCollection(std::vector<T>& storage) : _items(storage) {}
 
 private:
-    void AnnounceCount() {
-        _count.OnNext(Count());
-        _changed.OnNext();
-    }
-
     std::vector<T> _ownItems;
     std::vector<T>& _items = _ownItems;
-    Subject<CollectionEvent<T>> _added;
-    Subject<CollectionEvent<T>> _removed;
-    Subject<CollectionReplaceEvent<T>> _replaced;
-    Subject<Unit> _reset;
-    Subject<int> _count;
-    Subject<Unit> _changed;
 };
 
 /// A reactive list whose items live in a list of a stored record, which must outlive it.

@@ -2,7 +2,7 @@
 
 #include "base/collections/ordered_dictionary.h"
 #include "base/reactive/combine.h"
-#include "base/reactive/subject.h"
+#include "base/reactive/reactive_container_signals.h"
 
 #include <utility>
 
@@ -24,7 +24,16 @@ struct DictionaryReplaceEvent {
 /// A map that can be watched, in the order in which its keys were added. Each change is complete before it is
 /// announced, so handlers may change the map again. Hand it out as a const reference.
 template <typename K, typename V>
-class ReactiveOrderedDictionary {
+class ReactiveOrderedDictionary : public ReactiveContainerSignals<ReactiveOrderedDictionary<K, V>,
+                                                                  DictionaryEvent<K, V>, DictionaryReplaceEvent<K, V>> {
+    using Signals =
+        ReactiveContainerSignals<ReactiveOrderedDictionary<K, V>, DictionaryEvent<K, V>, DictionaryReplaceEvent<K, V>>;
+    using Signals::_added;
+    using Signals::_changed;
+    using Signals::_removed;
+    using Signals::_replaced;
+    using Signals::AnnounceCount;
+
 public:
     const OrderedDictionary<K, V>& Entries() const { return _entries; }
     int Count() const { return _entries.Count(); }
@@ -62,26 +71,7 @@ public:
         return true;
     }
 
-    void Clear() {
-        const OrderedDictionary<K, V> removed = std::exchange(_entries, {});
-        _reset.OnNext();
-        if (!removed.empty())
-            AnnounceCount();
-    }
-
-    Observable<DictionaryEvent<K, V>> ObserveAdd() const { return _added; }
-    Observable<DictionaryEvent<K, V>> ObserveRemove() const { return _removed; }
-    Observable<DictionaryReplaceEvent<K, V>> ObserveReplace() const { return _replaced; }
-    Observable<Unit> ObserveReset() const { return _reset; }
-
-    /// Signals after any change of the keys or the values.
-    Observable<Unit> ObserveChanged() const { return _changed; }
-
-    Observable<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
-        if (!notifyCurrentCount)
-            return _count;
-        return Observable<int>::Defer([this] { return _count.StartWith(Count()); });
-    }
+    void Clear() { this->ClearAndAnnounce(_entries); }
 
     /// Signals at subscription, after every change of the map, and whenever the stream that the selector gives for
     /// any value has a value.
@@ -92,18 +82,7 @@ public:
     }
 
 private:
-    void AnnounceCount() {
-        _count.OnNext(Count());
-        _changed.OnNext();
-    }
-
     OrderedDictionary<K, V> _entries;
-    Subject<DictionaryEvent<K, V>> _added;
-    Subject<DictionaryEvent<K, V>> _removed;
-    Subject<DictionaryReplaceEvent<K, V>> _replaced;
-    Subject<Unit> _reset;
-    Subject<int> _count;
-    Subject<Unit> _changed;
 };
 
 } // namespace brackwold

@@ -41,16 +41,8 @@ void EquipmentExchangeModel::RefreshPrice() {
 void EquipmentExchangeModel::AddItem(const EquipmentItemPtr& item) {
     if (item->Rarity() > MaximumRarity())
         throw std::logic_error(fmt::format("Cannot exchange items with higher rarity then {0}", MaximumRarity()));
-    if (_selectedItems.Count() >= MaxSelectionCount)
-        throw std::logic_error(fmt::format("Cannot add more than {0} items to exchange", MaxSelectionCount));
-    if (_selectedItems.Contains(item))
-        throw std::logic_error("Item already selected");
+    RequireRoomFor(item);
     _selectedItems.Add(item);
-}
-
-void EquipmentExchangeModel::RemoveItem(const EquipmentItemPtr& item) {
-    if (!_selectedItems.Remove(item))
-        throw std::logic_error("Item not selected");
 }
 
 std::vector<std::pair<std::string, EquipmentItemPtr>> EquipmentExchangeModel::OrderedInventory() const {

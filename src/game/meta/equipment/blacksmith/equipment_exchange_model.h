@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
-#include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
+#include "game/meta/equipment/blacksmith/equipment_selection_base.h"
 
 namespace brackwold {
 
@@ -13,10 +13,12 @@ struct EquipmentConfig;
 
 /// The exchange tab: two items of one slot and rarity and a price in gems become a random other item of that slot.
 class EquipmentExchangeModel final : public IEquipmentExchangeModel,
-                                     public IEquipmentSelectionModel,
+                                     public EquipmentSelectionBase,
                                      public IInitializable {
 public:
     static constexpr int MaxSelectionCount = 2;
+
+    EquipmentExchangeModel() : EquipmentSelectionBase(MaxSelectionCount, "exchange") {}
 
     void Initialize() override;
 
@@ -24,11 +26,7 @@ public:
     const ReactiveProperty<bool>& HaveEnoughGemsToExchange() const override { return _canExchange; }
     const ReactiveProperty<ItemDto>& ExchangeCost() const override { return _exchangeCost; }
 
-    const ReactiveCollection<EquipmentItemPtr>& SelectedItems() const override { return _selectedItems; }
     void AddItem(const EquipmentItemPtr& item) override;
-    void RemoveItem(const EquipmentItemPtr& item) override;
-    void RemoveAll() override { _selectedItems.Clear(); }
-    int MaxSelection() const override { return MaxSelectionCount; }
     std::vector<std::pair<std::string, EquipmentItemPtr>> OrderedInventory() const override;
     EquipmentSelectability IsSelectableAndVisible(bool selectionFilter, bool visibilityFilter,
                                                   const IEquipmentItemModel& item) const override;
@@ -44,7 +42,6 @@ private:
     ICurrenciesPersistence& _currencies = Inject();
     IRandom& _random = Inject();
     IDisposer& _disposer = Inject();
-    ReactiveCollection<EquipmentItemPtr> _selectedItems;
     ReactiveProperty<bool> _canExchange;
     ReactiveProperty<ItemDto> _exchangeCost;
 };

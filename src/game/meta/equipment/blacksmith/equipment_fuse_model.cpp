@@ -47,20 +47,12 @@ int EquipmentFuseModel::CopiesOf(int equipmentId, EquipmentRarity rarity) const 
 void EquipmentFuseModel::AddItem(const EquipmentItemPtr& item) {
     if (item->Rarity() == EquipmentRarity::Mythic)
         throw std::logic_error("Cannot fuse Mythic items");
-    if (_selectedItems.Count() >= MaxSelectionCount)
-        throw std::logic_error(fmt::format("Cannot add more than {0} items to fuse", MaxSelectionCount));
-    if (_selectedItems.Contains(item))
-        throw std::logic_error("Item already selected");
+    RequireRoomFor(item);
     for (const EquipmentItemPtr& chosen : _selectedItems) {
         if (chosen->EquipmentId() != item->EquipmentId() || chosen->Rarity() != item->Rarity())
             throw std::logic_error("Cannot fuse items of different types");
     }
     _selectedItems.Add(item);
-}
-
-void EquipmentFuseModel::RemoveItem(const EquipmentItemPtr& item) {
-    if (!_selectedItems.Remove(item))
-        throw std::logic_error("Item not selected");
 }
 
 std::vector<std::pair<std::string, EquipmentItemPtr>> EquipmentFuseModel::OrderedInventory() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "game/meta/equipment/blacksmith/equipment_selection_base.h"
 #include "game/meta/equipment/blacksmith/i_equipment_merge_listener.h"
-#include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
 
 #include <map>
 
@@ -14,9 +14,11 @@ class ItemCatalog;
 struct EquipmentConfig;
 
 /// The fuse tab: its choice of three copies, the fuse itself, and the flags that say which items can be fused.
-class EquipmentFuseModel final : public IEquipmentFuseModel, public IEquipmentSelectionModel, public IInitializable {
+class EquipmentFuseModel final : public IEquipmentFuseModel, public EquipmentSelectionBase, public IInitializable {
 public:
     static constexpr int MaxSelectionCount = 3;
+
+    EquipmentFuseModel() : EquipmentSelectionBase(MaxSelectionCount, "fuse") {}
 
     void Initialize() override;
 
@@ -24,11 +26,7 @@ public:
     const ReactiveProperty<bool>& CanFuseAnyEquipment() const override { return _canFuseAnyEquipment; }
     ItemList AutoMerge() override;
 
-    const ReactiveCollection<EquipmentItemPtr>& SelectedItems() const override { return _selectedItems; }
     void AddItem(const EquipmentItemPtr& item) override;
-    void RemoveItem(const EquipmentItemPtr& item) override;
-    void RemoveAll() override { _selectedItems.Clear(); }
-    int MaxSelection() const override { return MaxSelectionCount; }
     std::vector<std::pair<std::string, EquipmentItemPtr>> OrderedInventory() const override;
     EquipmentSelectability IsSelectableAndVisible(bool selectionFilter, bool visibilityFilter,
                                                   const IEquipmentItemModel& item) const override;
@@ -47,7 +45,6 @@ private:
     const ItemCatalog& _catalog = Inject();
     std::vector<IEquipmentMergeListener*> _mergeListeners = InjectAll();
     IDisposer& _disposer = Inject();
-    ReactiveCollection<EquipmentItemPtr> _selectedItems;
     ReactiveProperty<bool> _canFuseAnyEquipment;
     /// Copies by equipment id and rarity, counted again after the inventory changes: every tile of the grid asks.
     mutable std::map<std::pair<int, EquipmentRarity>, int> _copies;

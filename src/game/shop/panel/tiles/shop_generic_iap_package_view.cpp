@@ -1,7 +1,5 @@
 #include "game/shop/panel/tiles/shop_generic_iap_package_view.h"
 
-#include "game/ui/format/formatter.h"
-
 namespace brackwold {
 
 void GenericRewardVerticalListView::DetachBase() {
@@ -26,17 +24,6 @@ ShopIapPackagePayoutItemView& GenericRewardVerticalListView::Add() {
     auto* view = line.Get<ShopIapPackagePayoutItemView>();
     _payoutItems.push_back(view);
     return *view;
-}
-
-void ShopGenericIapPackageView::SetOfferValue(int value) {
-    _valueGroup->SetActive(value > 1);
-    _valueText->SetText(Formatter::OfferValue(value));
-}
-
-void ShopGenericIapPackageView::SetFrameColor(Color color) {
-    _frame->SetColor(color);
-    if (_frameOverlay)
-        _frameOverlay->SetColor(color.WithAlpha(0.72f));
 }
 
 void ShopGenericIapPackageView::SetFeatureSprite(const SpriteRef& sprite) {

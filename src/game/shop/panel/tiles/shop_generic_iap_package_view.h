@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/component_field.h"
 #include "engine/text/label.h"
+#include "game/shop/panel/tiles/shop_offer_card_view.h"
 #include "game/ui/controls/reactive_button.h"
 
 #include <vector>
@@ -47,34 +48,18 @@ private:
 
 /// A bundle or event offer without fixed art of its own: a tinted frame, artwork, a value badge, a banner with a
 /// label or a countdown, and the list of what it grants.
-class ShopGenericIapPackageView final : public Component {
+class ShopGenericIapPackageView final : public ShopOfferCardView {
 public:
-    void SetOfferValue(int value);
-    void SetName(const std::string& name) { _name->SetText(name); }
-    void SetFrameColor(Color color);
     void SetFeatureSprite(const SpriteRef& sprite);
     void SetIsNewArtLayout(bool isNew);
-    ReactiveButton& BuyButton() const { return *_buyButton; }
-    void SetBannerVisible(bool visible) { _bannerGroup->SetActive(visible); }
-    void SetBannerText(const std::string& text) { _bannerText->SetText(text); }
     GenericRewardVerticalListView& GenericRewardView() const { return *_genericRewardView; }
-    void SetVisible(bool visible) { SetActive(visible); }
 
 private:
-    Node* _valueGroup = nullptr;
-    Label* _valueText = nullptr;
-    Label* _name = nullptr;
-    Image* _frame = nullptr;
-    IfPresent<Image> _frameOverlay;
     Image* _featureGraphic = nullptr;
     IfPresent<Image> _featureGraphicNewLayout;
-    ReactiveButton* _buyButton = nullptr;
-    Node* _bannerGroup = nullptr;
-    Label* _bannerText = nullptr;
     GenericRewardVerticalListView* _genericRewardView = nullptr;
 
-    COMPONENT(ShopGenericIapPackageView, _valueGroup, _valueText, _name, _frame, _frameOverlay, _featureGraphic,
-              _featureGraphicNewLayout, _buyButton, _bannerGroup, _bannerText, _genericRewardView);
+    COMPONENT(ShopGenericIapPackageView, _featureGraphic, _featureGraphicNewLayout, _genericRewardView);
 };
 
 } // namespace brackwold

@@ -18,17 +18,6 @@
 
 namespace brackwold {
 
-void ShopJewelSetBundleIapPackageView::SetOfferValue(int value) {
-    _valueGroup->SetActive(value > 1);
-    _valueText->SetText(Formatter::OfferValue(value));
-}
-
-void ShopJewelSetBundleIapPackageView::SetFrameColor(Color color) {
-    _frame->SetColor(color);
-    if (_frameOverlay)
-        _frameOverlay->SetColor(Color{color.R, color.G, color.B, 0.72f});
-}
-
 ShopJewelSetBundleIapPackagePresenter::ShopJewelSetBundleIapPackagePresenter(ShopJewelSetBundleIapPackageView& view,
                                                                              IJewelOfferModel& model,
                                                                              IDisposer& disposer)

@@ -10,30 +10,21 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/tween_helpers.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 namespace brackwold {
 
 void GrowthFundRewardView::Setup(int highestChapter, int position, bool claimed, const GrowthFundRewardData& reward) {
-    _chapterText->SetText(Formatter::GrowthFundReachChapter(reward.Chapter));
+    SetLabel(Formatter::GrowthFundReachChapter(reward.Chapter));
     SetProgress(highestChapter, reward.Chapter);
     SetGemIconIndex(position);
     UpdateRewardClaimedStatus(claimed);
-    _amountText->SetText(Formatter::XAmount(reward.RewardAmount));
+    SetAmount(reward.RewardAmount);
 }
 
 void GrowthFundRewardView::SetProgress(int current, int max) {
     _progressText->SetText(fmt::format("{}/{}", current, max));
-    const float fill = std::clamp(static_cast<float>(current) / static_cast<float>(std::max(max, 1)), 0.0f, 1.0f);
-    _progressBar->SetFraction(fill);
-    _tooltip->SetVisible(false);
-    _targetReached = fill >= 1;
-}
-
-void GrowthFundRewardView::SetGemIconIndex(int index) {
-    ChapterRewardTrack::ShowIcon(_gemIcons, index);
+    _progressBar->SetFraction(SetReach(current, max));
 }
 
 void GrowthFundRewardView::UpdateRewardClaimedStatus(bool claimed) {
@@ -41,11 +32,6 @@ void GrowthFundRewardView::UpdateRewardClaimedStatus(bool claimed) {
     _button->SetVisible(!claimed && _targetReached);
     _progressBar->SetActive(!claimed && !_targetReached);
     _progressText->SetActive(!claimed && !_targetReached);
-}
-
-void GrowthFundPanelView::SetIsPurchased(bool bought) {
-    _purchaseFrame->SetActive(!bought);
-    _isPurchasedFrame->SetActive(bought);
 }
 
 void GrowthFundPanelPresenter::InitializeView() {

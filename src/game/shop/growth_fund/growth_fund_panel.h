@@ -1,14 +1,9 @@
 #pragma once
 
 #include "base/tween/tween.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/progress_bar.h"
-#include "engine/scene/template_ref.h"
-#include "engine/text/label.h"
-#include "game/ui/controls/reactive_button.h"
+#include "game/shop/packages/chapter_reward_track_views.h"
 #include "game/ui/panels/panel_presenter.h"
-#include "game/ui/panels/panel_view.h"
-#include "game/ui/widgets/speech_bubble.h"
 
 #include <vector>
 
@@ -23,51 +18,29 @@ struct GrowthFundConfig;
 struct GrowthFundRewardData;
 
 /// One step of the fund's track: the chapter to reach, how far the player is, the amount, and a claim once reached.
-class GrowthFundRewardView final : public Component {
+class GrowthFundRewardView final : public ChapterRewardStepView {
 public:
     void Setup(int highestChapter, int position, bool claimed, const GrowthFundRewardData& reward);
     void UpdateRewardClaimedStatus(bool claimed);
-    ReactiveButton& Button() const { return *_button; }
-    SpeechBubbleView& Tooltip() const { return *_tooltip; }
 
 private:
     void SetProgress(int current, int max);
-    void SetGemIconIndex(int index);
 
-    Label* _chapterText = nullptr;
     Label* _progressText = nullptr;
-    Label* _amountText = nullptr;
-    ReactiveButton* _button = nullptr;
     ProgressBar* _progressBar = nullptr;
-    std::vector<Image*> _gemIcons;
-    SpeechBubbleView* _tooltip = nullptr;
-    Node* _claimedImage = nullptr;
-    bool _targetReached = false;
 
-    COMPONENT(GrowthFundRewardView, _chapterText, _progressText, _amountText, _button, _progressBar, _gemIcons,
-              _tooltip, _claimedImage);
+    COMPONENT(GrowthFundRewardView, _progressText, _progressBar);
 };
 
-class GrowthFundPanelView final : public PanelView {
+class GrowthFundPanelView final : public ChapterRewardTrackPanelView {
 public:
-    GrowthFundRewardView& AddReward() { return _rewards->Instantiate(_rewardView).Require<GrowthFundRewardView>(); }
-    void SetPrice(const std::string& price) { _purchaseButton->SetText(price); }
+    GrowthFundRewardView& AddReward() { return AddStep<GrowthFundRewardView>(); }
     void SetDescription(const std::string& text) { _description->SetText(text); }
-    void SetOfferValue(const std::string& text) { _offerValue->SetText(text); }
-    void SetIsPurchased(bool bought);
-    ReactiveButton& PurchaseButton() const { return *_purchaseButton; }
 
 private:
-    TemplateRef _rewardView;
-    Node* _rewards = nullptr;
     Label* _description = nullptr;
-    Label* _offerValue = nullptr;
-    ReactiveButton* _purchaseButton = nullptr;
-    Node* _purchaseFrame = nullptr;
-    Node* _isPurchasedFrame = nullptr;
 
-    COMPONENT(GrowthFundPanelView, _rewardView, _rewards, _description, _offerValue, _purchaseButton, _purchaseFrame,
-              _isPurchasedFrame);
+    COMPONENT(GrowthFundPanelView, _description);
 };
 
 /// The fund's panel: the track, with a claim on each reached step once bought; before that a tap on a reached step

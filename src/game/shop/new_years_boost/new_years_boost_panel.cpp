@@ -18,21 +18,11 @@ namespace brackwold {
 
 void NewYearsBoostRewardView::Setup(const std::string& label, int currentChapter, int chapterOffsetStart, int iconIndex,
                                     bool claimed, const NewYearsBoostRewardData& reward) {
-    _chapterText->SetText(label);
-    SetProgress(currentChapter, chapterOffsetStart + reward.ChapterOffset);
+    SetLabel(label);
+    SetReach(currentChapter, chapterOffsetStart + reward.ChapterOffset);
     SetGemIconIndex(iconIndex);
     UpdateRewardClaimedStatus(claimed);
-    _amountText->SetText(Formatter::XAmount(reward.RewardAmount));
-}
-
-void NewYearsBoostRewardView::SetProgress(int current, int max) {
-    _tooltip->SetVisible(false);
-    const float fill = std::clamp(static_cast<float>(current) / static_cast<float>(std::max(max, 1)), 0.0f, 1.0f);
-    _targetReached = fill >= 1;
-}
-
-void NewYearsBoostRewardView::SetGemIconIndex(int index) {
-    ChapterRewardTrack::ShowIcon(_gemIcons, index);
+    SetAmount(reward.RewardAmount);
 }
 
 void NewYearsBoostRewardView::UpdateRewardClaimedStatus(bool claimed) {
@@ -43,11 +33,6 @@ void NewYearsBoostRewardView::UpdateRewardClaimedStatus(bool claimed) {
     _button->SetInteractable(_targetReached);
     _button->SetTheme(_targetReached ? ButtonTheme::Green : ButtonTheme::Gray);
     _button->SetText(_targetReached ? ScriptLocalization::growth_fund_reward_get() : ScriptLocalization::locked());
-}
-
-void NewYearsBoostPanelView::SetIsPurchased(bool bought) {
-    _purchaseFrame->SetActive(!bought);
-    _isPurchasedFrame->SetActive(bought);
 }
 
 void NewYearsBoostPanelPresenter::InitializeView() {

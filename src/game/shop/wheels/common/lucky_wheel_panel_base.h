@@ -3,6 +3,7 @@
 #include "base/format/format_text.h"
 #include "base/inject/container.h"
 #include "base/tasks/task.h"
+#include "engine/text/label.h"
 #include "game/app/app_config.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
@@ -23,6 +24,7 @@
 #include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/pages/i_probabilities_panel_trigger.h"
 #include "game/ui/panels/panel_presenter.h"
+#include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 #include "game/ui/resources/hud_resources_view.h"
 
@@ -212,8 +214,23 @@ private:
     TransientDisposer _eventDisposer{this->Lifetime()};
 };
 
-/// A wheel's page of where its currency comes from, with the way to the drop rates. It closes when the event ends.
-/// TView has `ContinueButton()` and `ProbabilitiesButton()`.
+/// A wheel's page of where its currency comes from: the text that explains it, the way on and the way to the drop
+/// rates.
+class LuckyWheelInfoPanelViewBase : public PanelView {
+public:
+    ReactiveButton& ContinueButton() const { return *_continueButton; }
+    ReactiveButton& ProbabilitiesButton() const { return *_probabilitiesButton; }
+    void SetExplainerText(const std::string& text) { _explainerText->SetText(text); }
+
+private:
+    ReactiveButton* _continueButton = nullptr;
+    ReactiveButton* _probabilitiesButton = nullptr;
+    Label* _explainerText = nullptr;
+
+    COMPONENT(LuckyWheelInfoPanelViewBase, _continueButton, _probabilitiesButton, _explainerText);
+};
+
+/// The presenter of that page, which closes when the event ends. TView derives from LuckyWheelInfoPanelViewBase.
 template <class TView>
 class LuckyWheelInfoPanelPresenterBase : public PanelPresenter<TView> {
 protected:

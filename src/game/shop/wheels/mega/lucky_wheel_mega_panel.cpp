@@ -156,10 +156,6 @@ void LuckyWheelMegaPanelPresenter::OnBatchSpin() {
     _model.IncreaseSpinCountToday();
 }
 
-void LuckyWheelMegaInfoPanelView::SetExplainerText(const std::string& text) {
-    _explainerText->SetText(text);
-}
-
 const ReactiveProperty<bool>& LuckyWheelMegaInfoPanelPresenter::WheelActive() const {
     return _model.IsActive();
 }

@@ -72,18 +72,8 @@ private:
     LuckyWheelMegaQuestPagePresenter* _questPage = nullptr;
 };
 
-class LuckyWheelMegaInfoPanelView final : public PanelView {
-public:
-    ReactiveButton& ContinueButton() const { return *_continueButton; }
-    ReactiveButton& ProbabilitiesButton() const { return *_probabilitiesButton; }
-    void SetExplainerText(const std::string& text);
-
-private:
-    ReactiveButton* _continueButton = nullptr;
-    ReactiveButton* _probabilitiesButton = nullptr;
-    Label* _explainerText = nullptr;
-
-    COMPONENT(LuckyWheelMegaInfoPanelView, _continueButton, _probabilitiesButton, _explainerText);
+class LuckyWheelMegaInfoPanelView final : public LuckyWheelInfoPanelViewBase {
+    COMPONENT(LuckyWheelMegaInfoPanelView);
 };
 
 /// Where tickets come from: the wheel's daily quests.

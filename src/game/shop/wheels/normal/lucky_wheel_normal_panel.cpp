@@ -128,10 +128,6 @@ void LuckyWheelInfoPanelView::SetEventBreakable(const SpriteRef& sprite) {
     _eventBreakable->SetSprite(sprite);
 }
 
-void LuckyWheelInfoPanelView::SetExplainerText(const std::string& text) {
-    _explainerText->SetText(text);
-}
-
 const ReactiveProperty<bool>& LuckyWheelInfoPanelPresenter::WheelActive() const {
     return _model.IsActive();
 }

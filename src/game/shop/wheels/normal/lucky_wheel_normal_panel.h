@@ -49,20 +49,14 @@ private:
     ILuckyWheelNormalModel& _model = Inject();
 };
 
-class LuckyWheelInfoPanelView final : public PanelView {
+class LuckyWheelInfoPanelView final : public LuckyWheelInfoPanelViewBase {
 public:
-    ReactiveButton& ContinueButton() const { return *_continueButton; }
-    ReactiveButton& ProbabilitiesButton() const { return *_probabilitiesButton; }
     void SetEventBreakable(const SpriteRef& sprite);
-    void SetExplainerText(const std::string& text);
 
 private:
     Image* _eventBreakable = nullptr;
-    ReactiveButton* _continueButton = nullptr;
-    ReactiveButton* _probabilitiesButton = nullptr;
-    Label* _explainerText = nullptr;
 
-    COMPONENT(LuckyWheelInfoPanelView, _eventBreakable, _continueButton, _probabilitiesButton, _explainerText);
+    COMPONENT(LuckyWheelInfoPanelView, _eventBreakable);
 };
 
 /// Where the tokens come from: the crystal that holds them in runs.

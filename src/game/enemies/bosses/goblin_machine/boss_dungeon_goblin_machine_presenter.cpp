@@ -2,7 +2,6 @@
 
 #include "base/tasks/waits.h"
 #include "engine/physics/body.h"
-#include "engine/scene/scene_bindings.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/enemies/bosses/boss_steps.h"
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_view.h"
@@ -31,10 +30,7 @@ BossDungeonGoblinMachinePresenter::BossDungeonGoblinMachinePresenter(const Enemy
     : BossDungeonPresenter(boss, settings.BossStats),
       _settings(settings),
       _machine(dynamic_cast<EnemyBossGoblinMachineView&>(boss.View)),
-      _bullets(InstantiateViewPool<GoblinMachineGatlingProjectileView>(_container, _machine.BulletProjectileView, 0,
-                                                                       true, &boss.Model)),
-      _rockets(InstantiateViewPool<GoblinMachineRocketProjectileView>(_container, _machine.RocketProjectileView, 0,
-                                                                      true, &boss.Model)) {
+      _guns(_container, _machine, boss.Model, _audio) {
     SetBloodColor(Sparks);
     _machine.SetIdle();
 }
@@ -135,21 +131,16 @@ Task<> BossDungeonGoblinMachinePresenter::FireRocketLauncher() {
 }
 
 Task<> BossDungeonGoblinMachinePresenter::FireBullet(int shot) {
-    const auto [position, rotation] = _machine.GatlingPosition(shot);
-    GoblinMachineGatlingProjectileView& bullet = _bullets.Spawn(Model(), position, rotation);
-    _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingShot);
-    _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingClip);
+    GoblinMachineGatlingProjectileView& bullet = _guns.LoadBullet(shot);
     co_await bullet.Shoot(_settings.GatlingProjectileSpeed, ShotDamage(_settings.GatlingGunDamagePercentage));
-    _bullets.Despawn(bullet);
+    _guns.Collect(bullet);
 }
 
 Task<> BossDungeonGoblinMachinePresenter::FireRocket() {
-    const auto [position, rotation] = _machine.RocketLauncherPosition();
-    GoblinMachineRocketProjectileView& rocket = _rockets.Spawn(Model(), position, rotation);
-    _audio.PlaySfx(SfxClipType::GoblinMachineRocketLauncher);
+    GoblinMachineRocketProjectileView& rocket = _guns.LoadRocket();
     co_await rocket.Shoot(_settings.RocketProjectileSpeed, _settings.RocketProjectileDuration,
                           _settings.BurningAreaDuration, ShotDamage(_settings.RocketProjectileDamagePercentage));
-    _rockets.Despawn(rocket);
+    _guns.Collect(rocket);
 }
 
 Task<> BossDungeonGoblinMachinePresenter::ShieldStep() {

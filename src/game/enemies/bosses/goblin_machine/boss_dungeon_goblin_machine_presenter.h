@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/i_view_pool.h"
 #include "game/enemies/bosses/boss_dungeon_presenter.h"
+#include "game/enemies/bosses/goblin_machine/goblin_machine_guns.h"
 
 namespace brackwold {
 
 class EnemyBossGoblinMachineView;
-class GoblinMachineGatlingProjectileView;
-class GoblinMachineRocketProjectileView;
 class IBossEventChapterScalingModel;
 class IEnemySpawner;
 
@@ -43,9 +41,7 @@ private:
     IBossEventChapterScalingModel& _scaling = Inject();
     const BossDungeonGoblinMachineSettings& _settings;
     EnemyBossGoblinMachineView& _machine;
-    /// What is still on the field goes with the pools, when the model ends.
-    IViewPool<GoblinMachineGatlingProjectileView>& _bullets;
-    IViewPool<GoblinMachineRocketProjectileView>& _rockets;
+    GoblinMachineGuns _guns;
     State _state = State::Idle;
 };
 

@@ -1,7 +1,6 @@
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_presenter.h"
 
 #include "base/tasks/waits.h"
-#include "engine/scene/scene_bindings.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/enemies/bosses/boss_steps.h"
 #include "game/enemies/bosses/goblin_machine/goblin_machine_projectile_views.h"
@@ -24,10 +23,7 @@ EnemyBossGoblinMachinePresenter::EnemyBossGoblinMachinePresenter(const EnemyBoss
     : EnemyBossPresenter(boss, settings),
       _settings(settings),
       _machine(dynamic_cast<EnemyBossGoblinMachineView&>(boss.View)),
-      _bullets(InstantiateViewPool<GoblinMachineGatlingProjectileView>(_container, _machine.BulletProjectileView, 0,
-                                                                       true, &boss.Model)),
-      _rockets(InstantiateViewPool<GoblinMachineRocketProjectileView>(_container, _machine.RocketProjectileView, 0,
-                                                                      true, &boss.Model)) {
+      _guns(_container, _machine, boss.Model, _audio) {
     SetBloodColor(Sparks);
 }
 
@@ -83,21 +79,16 @@ Task<> EnemyBossGoblinMachinePresenter::AttackRocketVolley() {
 }
 
 Task<> EnemyBossGoblinMachinePresenter::FireBullet(int shot) {
-    const auto [position, rotation] = _machine.GatlingPosition(shot);
-    GoblinMachineGatlingProjectileView& bullet = _bullets.Spawn(Model(), position, rotation);
-    _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingShot);
-    _audio.PlaySfxRandom(SfxClipType::GoblinMachineGatlingClip);
+    GoblinMachineGatlingProjectileView& bullet = _guns.LoadBullet(shot);
     co_await bullet.Shoot(_settings.GatlingProjectileSpeed, _settings.GatlingProjectileDamagePercentage);
-    _bullets.Despawn(bullet);
+    _guns.Collect(bullet);
 }
 
 Task<> EnemyBossGoblinMachinePresenter::FireRocket() {
-    const auto [position, rotation] = _machine.RocketLauncherPosition();
-    GoblinMachineRocketProjectileView& rocket = _rockets.Spawn(Model(), position, rotation);
-    _audio.PlaySfx(SfxClipType::GoblinMachineRocketLauncher);
+    GoblinMachineRocketProjectileView& rocket = _guns.LoadRocket();
     co_await rocket.Shoot(_settings.RocketProjectileSpeed, _settings.RocketProjectileDuration,
                           _settings.BurningAreaDuration, _settings.RocketProjectileDamagePercentage);
-    _rockets.Despawn(rocket);
+    _guns.Collect(rocket);
 }
 
 Task<> EnemyBossGoblinMachinePresenter::ShieldAndSpawnReinforcements() {

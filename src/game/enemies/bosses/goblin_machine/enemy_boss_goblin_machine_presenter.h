@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/scene/i_view_pool.h"
 #include "game/enemies/bosses/enemy_boss_presenter.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
 #include "game/enemies/bosses/goblin_machine/enemy_boss_goblin_machine_view.h"
+#include "game/enemies/bosses/goblin_machine/goblin_machine_guns.h"
 
 namespace brackwold {
 
-class GoblinMachineGatlingProjectileView;
-class GoblinMachineRocketProjectileView;
 class IEnemySpawner;
 
 /// One level of the goblin machine. Times are seconds, and percentages are shares of the hero's full health.
@@ -67,9 +65,7 @@ private:
     IEnemySpawner& _spawner = Inject();
     const EnemyBossGoblinMachineSettings& _settings;
     EnemyBossGoblinMachineView& _machine;
-    /// What is still on the field goes with the pools, when the model ends.
-    IViewPool<GoblinMachineGatlingProjectileView>& _bullets;
-    IViewPool<GoblinMachineRocketProjectileView>& _rockets;
+    GoblinMachineGuns _guns;
     /// The one that follows the hero.
     std::optional<Gun> _raisedGun;
 };

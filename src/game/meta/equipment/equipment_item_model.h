@@ -25,8 +25,6 @@ public:
     void Follow(const ReactiveProperty<std::string>& slot, ReactiveProperty<int>& slotLevel);
 
     const std::string& InstanceId() const override { return _instanceId; }
-    int EquipmentId() const override { return _data.Id; }
-    EquipmentType Type() const override { return _data.Type; }
     const EquipmentData& Data() const override { return _data; }
     EquipmentRarity Rarity() const override { return _rarity; }
     const ReactiveProperty<int>& Level() const override { return _level; }

@@ -16,9 +16,9 @@ public:
 
     /// Empty for a preview.
     virtual const std::string& InstanceId() const = 0;
-    virtual int EquipmentId() const = 0;
-    virtual EquipmentType Type() const = 0;
     virtual const EquipmentData& Data() const = 0;
+    int EquipmentId() const { return Data().Id; }
+    EquipmentType Type() const { return Data().Type; }
     virtual EquipmentRarity Rarity() const = 0;
     /// The level of its slot, capped by its rarity.
     virtual const ReactiveProperty<int>& Level() const = 0;

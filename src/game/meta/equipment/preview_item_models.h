@@ -13,8 +13,6 @@ public:
         : _rarity(rarity), _data(std::move(data)), _maxLevel(maxLevel) {}
 
     const std::string& InstanceId() const override { return _noInstance; }
-    int EquipmentId() const override { return _data.Id; }
-    EquipmentType Type() const override { return _data.Type; }
     const EquipmentData& Data() const override { return _data; }
     EquipmentRarity Rarity() const override { return _rarity; }
     const ReactiveProperty<int>& Level() const override { return _level; }

@@ -300,16 +300,22 @@ std::optional<Json> CallersGuild(IStoreTransaction& transaction, std::string_vie
     return guild;
 }
 
+/// What founding a guild and changing its info both set, the banner apart: the description, the language, whom it
+/// admits, how keen it is, and the chapter that a joiner must have reached.
+template <class Request>
+bool AreValidSettings(const Request& request) {
+    return GuildRules::IsValidDescription(request.Description.value_or("")) &&
+           GuildRules::IsValidLanguage(request.Language.value_or("")) && IsDefined(request.GuildStatusType) &&
+           request.GuildStatusType != GuildStatusType::Any && IsDefined(request.GuildActivityType) &&
+           request.RequiredChapter >= 0 && request.RequiredChapter <= GuildRules::MaxRequiredChapter;
+}
+
 } // namespace
 
 std::string GuildService::CreateGuild(const Context& context) {
     const auto request = Content<CreateGuildRequest>(context.Request);
     const std::string& environment = context.Request.Environment;
-    if (!request.Name || !GuildRules::IsValidName(*request.Name) ||
-        !GuildRules::IsValidDescription(request.Description.value_or("")) ||
-        !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
-        request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
-        request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||
+    if (!request.Name || !GuildRules::IsValidName(*request.Name) || !AreValidSettings(request) ||
         !IsValidBanner(request.Banner))
         return Refused(Codes::InvalidRequest);
     const std::int64_t now = Now();
@@ -362,11 +368,7 @@ std::string GuildService::ChangeGuildInfo(const Context& context) {
     const auto request = Content<ChangeGuildInfoRequest>(context.Request);
     const std::string& environment = context.Request.Environment;
     Require(IsId(request.GuildId));
-    if (!GuildRules::IsValidDescription(request.Description.value_or("")) ||
-        !GuildRules::IsValidLanguage(request.Language.value_or("")) || !IsDefined(request.GuildStatusType) ||
-        request.GuildStatusType == GuildStatusType::Any || !IsDefined(request.GuildActivityType) ||
-        request.RequiredChapter < 0 || request.RequiredChapter > GuildRules::MaxRequiredChapter ||
-        !IsValidBanner(request.Banner))
+    if (!AreValidSettings(request) || !IsValidBanner(request.Banner))
         return Refused(Codes::InvalidRequest);
     const std::int64_t now = Now();
     const std::string lineId = NewId();

@@ -1,6 +1,5 @@
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 
-#include "base/reactive/frame_streams.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -45,17 +44,7 @@ void BubblePresenter::Initialize() {
     for (IIapPackageModel* model : _shop.ProgressionOffersById().Values())
         _progressionOffers.push_back(&dynamic_cast<IGenericOfferModel&>(*model));
     // Changes within one frame make one refill, in the next.
-    const auto queueRefill = [this] {
-        if (_refillQueued)
-            return;
-        _refillQueued = true;
-        FrameTimer(1)
-            .Subscribe([this] {
-                _refillQueued = false;
-                OnOfferChanged();
-            })
-            .AddTo(_pendingRefill);
-    };
+    const auto queueRefill = [this] { _queuedRefill.Queue(); };
     for (IGenericOfferModel* offer : _timeLimitedOfferModels)
         offer->AvailableForPurchase().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     for (IGenericOfferModel* offer : _progressionOffers)

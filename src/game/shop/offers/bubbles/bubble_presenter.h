@@ -3,6 +3,7 @@
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
 #include "game/shop/offers/bubbles/bubble_details.h"
+#include "game/shop/offers/bubbles/queued_refill.h"
 
 #include <vector>
 
@@ -67,8 +68,7 @@ private:
     IPanelManagementService& _panels = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
-    TransientDisposer _pendingRefill{_lifetime};
-    bool _refillQueued = false;
+    QueuedRefill _queuedRefill{_lifetime, [this] { OnOfferChanged(); }};
     const OfferBubbleRow& _row = Inject();
     const std::vector<BubbleView*>& _bubbleViews = _row.Views;
     std::vector<IGenericOfferModel*> _timeLimitedOfferModels;

@@ -1,6 +1,5 @@
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 
-#include "base/reactive/frame_streams.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/bubbles/i_event_bubble.h"
 #include "game/ui/widgets/offer_bubble_view.h"
@@ -9,19 +8,7 @@ namespace brackwold {
 
 void EventBubblePresenter::Initialize() {
     for (IEventBubble* bubble : _bubbles)
-        bubble->OnChanged()
-            .Subscribe([this] {
-                if (_refillQueued)
-                    return;
-                _refillQueued = true;
-                FrameTimer(1)
-                    .Subscribe([this] {
-                        _refillQueued = false;
-                        Refill();
-                    })
-                    .AddTo(_pendingRefill);
-            })
-            .AddTo(_lifetime);
+        bubble->OnChanged().Subscribe([this] { _queuedRefill.Queue(); }).AddTo(_lifetime);
     Refill();
 }
 

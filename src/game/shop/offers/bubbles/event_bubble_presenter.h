@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
+#include "game/shop/offers/bubbles/queued_refill.h"
 
 #include <vector>
 
@@ -29,10 +30,9 @@ private:
     IBubbleHelper& _helper = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _shown{_lifetime};
-    TransientDisposer _pendingRefill{_lifetime};
+    QueuedRefill _queuedRefill{_lifetime, [this] { Refill(); }};
     const EventBubbleRow& _row = Inject();
     const std::vector<BubbleView*>& _views = _row.Views;
-    bool _refillQueued = false;
 };
 
 } // namespace brackwold

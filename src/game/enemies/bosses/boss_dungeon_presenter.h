@@ -53,4 +53,34 @@ private:
     bool _isVulnerable = false;
 };
 
+/// A boss of the event whose rows name its states. Each round keeps the next row's state and plays the row; with no
+/// rows the boss keeps still until the fight ends.
+template <typename TState>
+class PhasedBossDungeonPresenter : public BossDungeonPresenter {
+protected:
+    using Row = BossPhaseSettings<TState>;
+
+    PhasedBossDungeonPresenter(const EnemyBossSpawn& boss, const std::vector<Row>& rows, const EnemyStatsData& stats,
+                               const EnemyDropRateSettings* drops = nullptr)
+        : BossDungeonPresenter(boss, stats, drops), _rows(rows) {}
+
+    /// Its state is in force by then.
+    virtual Task<> PlayRow(const Row* row) = 0;
+
+    TState _state = TState::Idle;
+
+private:
+    Task<> Cycle() final {
+        const Row* row = TakeRow(_rows);
+        if (row == nullptr) {
+            co_await Remain();
+            co_return;
+        }
+        _state = row->State;
+        co_await PlayRow(row);
+    }
+
+    const std::vector<Row>& _rows;
+};
+
 } // namespace brackwold

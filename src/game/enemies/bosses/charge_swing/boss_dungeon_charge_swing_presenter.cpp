@@ -14,20 +14,14 @@ namespace brackwold {
 
 BossDungeonChargeSwingEnemyBossPresenter::BossDungeonChargeSwingEnemyBossPresenter(
     const EnemyBossSpawn& boss, const BossDungeonChargeSwingSettings& settings)
-    : BossDungeonPresenter(boss, settings.BossStats, &settings.BossDropSettings),
+    : PhasedBossDungeonPresenter(boss, settings.Phases, settings.BossStats, &settings.BossDropSettings),
       _settings(settings),
       _rider(dynamic_cast<EnemyBossChargeSwingAttackView&>(boss.View)) {
     _rider.SetAnimationIdle();
     _rider.Sheathe();
 }
 
-Task<> BossDungeonChargeSwingEnemyBossPresenter::Cycle() {
-    const auto* row = TakeRow(_settings.Phases);
-    if (row == nullptr) {
-        co_await Remain();
-        co_return;
-    }
-    _state = row->State;
+Task<> BossDungeonChargeSwingEnemyBossPresenter::PlayRow(const Row* row) {
     const bool vulnerable = _state == State::Vulnerable;
     if (vulnerable)
         HandleVulnerable(true);

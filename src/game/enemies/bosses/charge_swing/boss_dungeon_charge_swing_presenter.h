@@ -9,7 +9,8 @@ class EnemyBossChargeSwingAttackView;
 /// The death knight of the boss event does what his rows say: he idles, gallops at the spot where the hero stood,
 /// rides after the hero, swings his sword, calls up skeletons at the room's checkpoints, or stands stunned and open
 /// to every hit. Each step but the gallop and the ride holds him where he is.
-class BossDungeonChargeSwingEnemyBossPresenter final : public BossDungeonPresenter {
+class BossDungeonChargeSwingEnemyBossPresenter final
+    : public PhasedBossDungeonPresenter<BossDungeonChargeSwingBossState> {
 public:
     using State = BossDungeonChargeSwingBossState;
 
@@ -17,7 +18,7 @@ public:
                                              const BossDungeonChargeSwingSettings& settings);
 
 private:
-    Task<> Cycle() override;
+    Task<> PlayRow(const Row* row) override;
     /// Stands for the seconds.
     Task<> Hold(float seconds);
     Task<> SummonStep();
@@ -29,7 +30,6 @@ private:
 
     const BossDungeonChargeSwingSettings& _settings;
     EnemyBossChargeSwingAttackView& _rider;
-    State _state = State::Idle;
 };
 
 } // namespace brackwold

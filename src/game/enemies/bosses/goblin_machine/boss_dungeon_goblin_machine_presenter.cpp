@@ -27,7 +27,7 @@ constexpr Color Sparks = Color::FromRgb(0xffc531);
 
 BossDungeonGoblinMachinePresenter::BossDungeonGoblinMachinePresenter(const EnemyBossSpawn& boss,
                                                                      const BossDungeonGoblinMachineSettings& settings)
-    : BossDungeonPresenter(boss, settings.BossStats),
+    : PhasedBossDungeonPresenter(boss, settings.Phases, settings.BossStats),
       _settings(settings),
       _machine(dynamic_cast<EnemyBossGoblinMachineView&>(boss.View)),
       _guns(_container, _machine, boss.Model, _audio) {
@@ -35,13 +35,7 @@ BossDungeonGoblinMachinePresenter::BossDungeonGoblinMachinePresenter(const Enemy
     _machine.SetIdle();
 }
 
-Task<> BossDungeonGoblinMachinePresenter::Cycle() {
-    const auto* row = TakeRow(_settings.Phases);
-    if (row == nullptr) {
-        co_await Remain();
-        co_return;
-    }
-    _state = row->State;
+Task<> BossDungeonGoblinMachinePresenter::PlayRow(const Row* row) {
     const bool vulnerable = _state == State::Vulnerable;
     if (vulnerable)
         HandleVulnerable(true);

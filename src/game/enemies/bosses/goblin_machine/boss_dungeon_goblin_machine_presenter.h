@@ -14,14 +14,14 @@ class IEnemySpawner;
 /// has killed the goblins that it lets out, and in its vulnerable rows stands stunned. Its shots take a share of the
 /// hero's health that grows with each health bar that he breaks, and with its rage; while it rages it also turns to
 /// the hero after every shot.
-class BossDungeonGoblinMachinePresenter final : public BossDungeonPresenter {
+class BossDungeonGoblinMachinePresenter final : public PhasedBossDungeonPresenter<BossDungeonGoblinMachineState> {
 public:
     using State = BossDungeonGoblinMachineState;
 
     BossDungeonGoblinMachinePresenter(const EnemyBossSpawn& boss, const BossDungeonGoblinMachineSettings& settings);
 
 private:
-    Task<> Cycle() override;
+    Task<> PlayRow(const Row* row) override;
     /// Keeps the raised guns on the hero.
     void OnPhysicsStep(float seconds) override;
     Task<> FollowStep();
@@ -42,7 +42,6 @@ private:
     const BossDungeonGoblinMachineSettings& _settings;
     EnemyBossGoblinMachineView& _machine;
     GoblinMachineGuns _guns;
-    State _state = State::Idle;
 };
 
 } // namespace brackwold

@@ -22,7 +22,7 @@ using Animations = EnemyBossKingOfTheApesView::Animations;
 
 BossDungeonKingOfTheApesPresenter::BossDungeonKingOfTheApesPresenter(const EnemyBossSpawn& boss,
                                                                      const BossDungeonKingOfTheApesSettings& settings)
-    : BossDungeonPresenter(boss, settings.RegularSettings.BossStats),
+    : PhasedBossDungeonPresenter(boss, settings.Phases, settings.RegularSettings.BossStats),
       _settings(settings),
       _ape(dynamic_cast<EnemyBossKingOfTheApesView&>(boss.View)),
       _behaviour(_container.CreateIn<BossKingOfApesBehaviour>(boss.Model, _ape, boss.Model)) {
@@ -33,13 +33,7 @@ const EnemyBossKingOfTheApesSettings& BossDungeonKingOfTheApesPresenter::Setting
     return Model().IsEnraged() ? _settings.EnragedSettings : _settings.RegularSettings;
 }
 
-Task<> BossDungeonKingOfTheApesPresenter::Cycle() {
-    const auto* row = TakeRow(_settings.Phases);
-    if (row == nullptr) {
-        co_await Remain();
-        co_return;
-    }
-    _state = row->State;
+Task<> BossDungeonKingOfTheApesPresenter::PlayRow(const Row* row) {
     _ape.SetEnraged(row->Enraged);
     _ape.SetStunned(false);
     Model().SetInvulnerable(false);

@@ -37,7 +37,7 @@ constexpr Color Vapour = Color::FromRgb(0xa8e8ff);
 
 BossDungeonStormElementalPresenter::BossDungeonStormElementalPresenter(
     const EnemyBossSpawn& boss, const BossDungeonStormElementalSettings& settings)
-    : BossDungeonPresenter(boss, settings.BossStats),
+    : PhasedBossDungeonPresenter(boss, settings.Phases, settings.BossStats),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
       _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
@@ -57,13 +57,7 @@ void BossDungeonStormElementalPresenter::SetUpPortal() {
         .AddTo(Model());
 }
 
-Task<> BossDungeonStormElementalPresenter::Cycle() {
-    const auto* row = TakeRow(_settings.Phases);
-    if (row == nullptr) {
-        co_await Remain();
-        co_return;
-    }
-    _state = row->State;
+Task<> BossDungeonStormElementalPresenter::PlayRow(const Row* row) {
     _elemental.SetEnraged(row->Enraged);
     _elemental.SetShield(false);
     _elemental.SetStunned(false);

@@ -18,14 +18,15 @@ struct ShootDto;
 /// lightning where he stands, or a leap through a portal to another checkpoint far enough away. Until it has leapt
 /// it cannot be hurt; breaking the portal in time keeps it where it was, drops experience round the portal and knocks
 /// it out for a while.
-class BossDungeonStormElementalPresenter final : public BossDungeonPresenter {
+class BossDungeonStormElementalPresenter final
+    : public PhasedBossDungeonPresenter<BossDungeonStormElementalMachineState> {
 public:
     using State = BossDungeonStormElementalMachineState;
 
     BossDungeonStormElementalPresenter(const EnemyBossSpawn& boss, const BossDungeonStormElementalSettings& settings);
 
 private:
-    Task<> Cycle() override;
+    Task<> PlayRow(const Row* row) override;
     void OnDeath() override;
     void SetUpPortal();
     Task<> WhirlwindBehaviour(float seconds);
@@ -54,7 +55,6 @@ private:
     IMovingObstacles& _whirlwinds;
     IViewPool<EnemyBossStormElementalLightningStrikeView>& _strikes;
 
-    State _state = State::Idle;
     /// Of the portal; at 0 it has broken.
     float _teleportHealth = 0;
     int _lastPositionIndex = 0;

@@ -92,6 +92,27 @@ TEST(TutorialBubbleTest, ABubbleInATemplateKeepsOffTheButtonItPointsAtAndTheOneA
     }
 }
 
+// A pooled tile is built away from any canvas and put into a list later; its bubble must still leave the list's
+// scroll view, or the view's edge cuts it off.
+TEST(TutorialBubbleTest, ABubbleBuiltAwayFromTheCanvasLeavesTheScrollViewItIsPutInto) {
+    InterfaceStage stage({{"templates/list.xml", R"(<Canvas>
+          <ScrollView name="scroll" width="600" height="600"><Column name="content"/></ScrollView>
+        </Canvas>)"},
+                          {"templates/tile.xml", R"(<ui.button label.text="Ring" width="200">
+          <Widget ignoreLayout="true" anchor="fill"><ui.tutorial_bubble label.text="Tap to equip"/></Widget>
+        </ui.button>)"}});
+    Node& list = stage.Show("list");
+    Node& tile = stage.Show("tile");
+    tile.SetParent(list.Find("content"));
+    for (int frame = 0; frame < 3; ++frame)
+        stage.Host.RunFrame();
+
+    const TutorialBubble* bubble = list.GetInChildren<TutorialBubble>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->IsShowing());
+    EXPECT_FALSE(bubble->GetNode().IsInside(*list.Find("scroll")));
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -49,8 +49,7 @@ void TutorialBubble::Awake() {
         _target = Handle<Widget>(*target);
         target->OnDestroyed().Subscribe([this] { GetNode().Destroy(); }).AddTo(Lifetime());
     }
-    if (Canvas* canvas = OutermostCanvas(GetNode()); canvas && &canvas->GetNode() != GetNode().Parent())
-        GetNode().SetParent(&canvas->GetNode());
+    MoveToOutermostCanvas();
     _self->SetIgnoresLayout(true);
     _self->SetAnchor(std::nullopt);
     _self->SetAt(Vec2::Uniform(0.5f));
@@ -59,6 +58,11 @@ void TutorialBubble::Awake() {
     _tail->SetAnchor(std::nullopt);
     _tail->SetMargin({});
     _tail->SetAt(Vec2::Uniform(0.5f));
+}
+
+void TutorialBubble::MoveToOutermostCanvas() {
+    if (Canvas* canvas = OutermostCanvas(GetNode()); canvas && &canvas->GetNode() != GetNode().Parent())
+        GetNode().SetParent(&canvas->GetNode());
 }
 
 bool TutorialBubble::IsShowing() const {
@@ -74,6 +78,9 @@ Rect TutorialBubble::BubbleRect() const {
 }
 
 void TutorialBubble::LateUpdate() {
+    // A pooled view is built away from any canvas and placed later: the bubble leaves it once it shows there.
+    if (_target && GetNode().IsInside(_target->GetNode()))
+        MoveToOutermostCanvas();
     const bool targetShown = _target && _target->IsActive();
     _self->SetAlpha(targetShown ? 1 : 0);
     if (!targetShown) {

@@ -15,7 +15,8 @@ class Widget;
 /// where it hides least of what else is shown, and floats with its tail towards it.
 ///
 /// It moves itself to the end of the outermost canvas, so that what is drawn after its target does not cover it and
-/// no scroll view cuts it off. From there it shows only while both it and its target are active, and it goes with
+/// no scroll view cuts it off; one built away from any canvas, as a pooled view is, moves there the first time it
+/// shows. From there it shows only while both it and its target are active, and it goes with
 /// the target.
 class TutorialBubble final : public Component {
 public:
@@ -27,6 +28,7 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    void MoveToOutermostCanvas();
     void Place(const Rect& target);
     std::vector<Rect> ShownBesides() const;
 

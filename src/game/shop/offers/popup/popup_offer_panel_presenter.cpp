@@ -70,7 +70,10 @@ Task<> PopupOfferPanelPresenter::WaitForOtherPanels() {
 
 Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
-    while (_tutorial.AnyTutorialActive().Value())
+    // A lesson leads the player into panels of its own, such as the chest that the shop's lesson opens: once one has
+    // been waited for, the queue also waits until they have closed, and for any lesson that follows.
+    for (bool waited = false; _tutorial.AnyTutorialActive().Value() || (waited && WhenPopupsCanShowCondition());
+         waited = true)
         co_await NextFrame();
     // The early streak and the wheel open at once, over whatever is open; the later entries wait for it to close.
     for (const InterstitialPopupSlot slot : {EarlyLoginStreak, LuckyWheelNormal})

@@ -1,3 +1,5 @@
+#include "engine/canvas/widget.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/equipment/i_equipment_model.h"
@@ -26,6 +28,23 @@ TEST_F(ChestsTest, TheEquipmentChapterPaysTheLessonsKey) {
     EXPECT_EQ(Silver().ClaimType().Value(), GachaClaimType::PrimaryCurrency);
     EXPECT_TRUE(Silver().CanBuy().Value());
     EXPECT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::ClaimChest].Active().Value());
+}
+
+// The equip lesson follows the chest's while the player is still in the shop: its mark there shows the way out, to
+// the Gear button, not back at the chests.
+TEST_F(ChestsTest, TheShopPointsTheEquipLessonAtItsCloseButton) {
+    Play("chapter 1");
+    Resolve<IProgressPersistence>().Normal().SetChapter(2);
+    Restart();
+    Play("wait 4 \n tap feature_unlocked_panel/raycastBlockerCloseButton \n wait 2 \n tap shopButton \n wait 1 \n"
+         "tap silverChest/currencyButton \n tap tapToContinueButton \n wait 3 \n"
+         "tap tapToContinueButton \n wait 1");
+    ASSERT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::EquipEquipment].Active().Value());
+    Node* mark = Find("shop_panel/tutorialHand");
+    ASSERT_TRUE(mark && mark->IsActive());
+    const Rect shown = Widget::Of(*mark).WorldRect();
+    EXPECT_TRUE(shown.Overlaps(Widget::Of(*Find("shop_panel/closeButton")).WorldRect()));
+    EXPECT_FALSE(shown.Overlaps(Widget::Of(*Find("silverChest")).WorldRect()));
 }
 
 // The free ad is due once the lesson's key is spent: extra chests are then bought with gems, not refused.

@@ -10,6 +10,10 @@ bool Label::IsOverflowing() const {
     return Arrange().IsOverflowing();
 }
 
+float Label::ShownFontSize() const {
+    return FontSize() * Arrange().Scale();
+}
+
 Vec2 Label::MeasureContent(float maxWidth) {
     const Vec2 size = MeasureText(maxWidth);
     return {std::min(size.X, maxWidth), size.Y};

@@ -21,6 +21,8 @@ public:
 
     std::string ShownText() const override;
     bool IsOverflowing() const override;
+    /// The size of its letters once it has shrunk to fit its box.
+    float ShownFontSize() const;
 
 protected:
     Vec2 MeasureContent(float maxWidth) override;

@@ -9,6 +9,8 @@
 #include "game/shop/i_shop_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
+
 namespace brackwold {
 namespace {
 
@@ -28,6 +30,19 @@ TEST_F(ChestsTest, TheEquipmentChapterPaysTheLessonsKey) {
     EXPECT_EQ(Silver().ClaimType().Value(), GachaClaimType::PrimaryCurrency);
     EXPECT_TRUE(Silver().CanBuy().Value());
     EXPECT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::ClaimChest].Active().Value());
+}
+
+// The lesson's frame round the silver chest is drawn under the chest's badge, which stands on the frame's corner.
+TEST_F(ChestsTest, TheChestsBadgeStandsOverTheLessonsFrame) {
+    Play("chapter 1");
+    Resolve<IProgressPersistence>().Normal().SetChapter(2);
+    Restart();
+    Play("wait 4 \n tap feature_unlocked_panel/raycastBlockerCloseButton \n wait 2 \n tap shopButton \n wait 1");
+    Node* frame = Find("silverChest/tutorial");
+    Node* badge = Find("silverChest/notification");
+    ASSERT_TRUE(frame && frame->IsActive() && badge && badge->IsActive());
+    const auto children = frame->Parent()->Children();
+    EXPECT_LT(std::ranges::find(children, frame), std::ranges::find(children, badge));
 }
 
 // The equip lesson follows the chest's while the player is still in the shop: its mark there shows the way out, to

@@ -322,6 +322,12 @@ TEST_P(BackendServerTest, ATokenEndedThroughOneServiceEndsOnAnotherOnceItHearsTh
     other.Poll();
     EXPECT_EQ(code(other, oldest), CallableStatusCode::Unauthenticated) << "a token that newer sign-ins ended";
     EXPECT_EQ(code(other, newest), CallableStatusCode::None);
+
+    // A clock set back, as a phone's can be, makes the newest sign-in no older than those before it.
+    clock.Advance(TimeSpan::FromDays(-1));
+    const std::string afterClockBack = SignIn();
+    EXPECT_EQ(code(Server(), afterClockBack), CallableStatusCode::None) << "the newest token is kept";
+    EXPECT_EQ(code(Server(), newest), CallableStatusCode::None);
 }
 
 TEST_P(BackendServerTest, BundlesComeOnlyFromTheStore) {

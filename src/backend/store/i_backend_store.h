@@ -86,7 +86,8 @@ public:
     virtual void AddToken(std::string_view hash, std::string_view userId, std::int64_t createdMs) = 0;
     virtual std::optional<std::string> TokenOwner(std::string_view hash) = 0;
     virtual void RemoveToken(std::string_view hash) = 0;
-    /// Ends the account's oldest tokens, so that it keeps no more than `kept`; gives how many it ended.
+    /// Ends the account's oldest tokens, so that it keeps no more than `kept`; gives how many it ended. Oldest is by
+    /// the order they were added in, not by their times, which a clock set back would put behind the newest.
     virtual int RemoveTokensBeyond(std::string_view userId, int kept) = 0;
 
     /// When a job last ran, for the node that takes it next.

@@ -453,10 +453,9 @@ public:
 
     int RemoveTokensBeyond(std::string_view userId, int kept) override {
         RequireWrites();
-        const Result result =
-            Run("DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN "
-                "(SELECT hash FROM tokens WHERE user_id = $1 ORDER BY created_ms DESC, seq DESC LIMIT $2)",
-                userId, std::int64_t{kept});
+        const Result result = Run("DELETE FROM tokens WHERE user_id = $1 AND hash NOT IN "
+                                  "(SELECT hash FROM tokens WHERE user_id = $1 ORDER BY seq DESC LIMIT $2)",
+                                  userId, std::int64_t{kept});
         return std::atoi(PQcmdTuples(result.get()));
     }
 

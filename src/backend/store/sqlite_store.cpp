@@ -293,7 +293,7 @@ public:
 
     int RemoveTokensBeyond(std::string_view userId, int kept) override {
         Prepare("DELETE FROM tokens WHERE user_id = ? AND hash NOT IN "
-                "(SELECT hash FROM tokens WHERE user_id = ? ORDER BY created_ms DESC, rowid DESC LIMIT ?)")
+                "(SELECT hash FROM tokens WHERE user_id = ? ORDER BY rowid DESC LIMIT ?)")
             .Bind(userId)
             .Bind(userId)
             .Bind(std::int64_t{kept})

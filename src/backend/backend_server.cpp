@@ -3,6 +3,7 @@
 #include "backend/access_rules.h"
 #include "backend/arena/arena_service.h"
 #include "backend/boss_event/boss_event_service.h"
+#include "backend/claim_answers.h"
 #include "backend/developer/developer_records.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
@@ -904,6 +905,7 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
                         transaction.RemoveDocument(std::string(world) + collection, userId);
                         transaction.Changed(fmt::format("{}{}/{}", world, collection, userId));
                     }
+                    transaction.RemoveDocument(ClaimAnswers::Collection(world), userId);
                 }
                 transaction.RemoveAccount(userId);
                 transaction.Changed(std::string(AccountChange) + userId);

@@ -350,6 +350,11 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
                       token);
     }
     Server().Database({DatabaseVerb::Remove, "production/account-deletion/queue/" + stayer, {}}, staying);
+    // What the claims of each paid, kept for a claim sent again.
+    store->Write([&](IStoreTransaction& t) {
+        for (const std::string& user : {leaver, stayer})
+            t.PutDocument("development-claim-answers", user, R"({"answers":[]})", 0, "");
+    });
     clock.Advance(TimeSpan::FromDays(29));
     Server().Poll();
     EXPECT_TRUE(Server().Reload(leaving)) << "not before its days";
@@ -363,6 +368,8 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
         EXPECT_FALSE(t.Node("production/cloudSave/" + leaver + "/Savegame"));
         EXPECT_TRUE(t.Node("production/cloudSave/" + stayer + "/Savegame"));
         EXPECT_FALSE(t.Document("production-users", leaver));
+        EXPECT_FALSE(t.Document("development-claim-answers", leaver));
+        EXPECT_TRUE(t.Document("development-claim-answers", stayer));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "backend/guilds/guild_mission_service.h"
 
+#include "backend/claim_answers.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/social/social_documents.h"
@@ -207,6 +208,7 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
     using Response = CollectGuildMissionRewardsResponse;
     if (guildId.empty())
         return Refused<Response>(Codes::InvalidRequest);
+    Require(!request.RequestId || ClaimAnswers::IsRequestId(*request.RequestId));
     const std::optional<Window> window = MissionWindow(missionId);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     // A mission pays once it is over, by the service's clock.
@@ -215,7 +217,18 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
     Codes refusal = Codes::None;
     Response answer;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
+        answer = {};
         std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+        // A collection sent again is answered as the first one was, even after the caller left the guild. The
+        // caller's document comes before its answers, as in every claim of the caller.
+        if (request.RequestId) {
+            Read(transaction, Social(environment), context.UserId);
+            if (const std::optional<Json> kept =
+                    ClaimAnswers::Find(transaction, environment, context.UserId,
+                                       BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId))
+                return void(answer = FromJson<Response>(*kept, JsonFormat::Wire()));
+        }
         if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
             return void(refusal = Codes::UserNotInGuild);
         Settle(transaction, environment, guildId, missionId);
@@ -242,6 +255,10 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
             return void(refusal = Codes::RewardsAlreadyCollected);
         collected.push_back(context.UserId);
         Write(transaction, Missions(environment, guildId), missionId, *progress);
+        if (request.RequestId)
+            ClaimAnswers::Keep(transaction, environment, context.UserId,
+                               BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId,
+                               ToJson(answer, JsonFormat::Wire()));
     });
     if (refusal != Codes::None)
         return Refused<Response>(refusal);

@@ -190,10 +190,12 @@ struct RegisterGuildMissionRunResponse {
     RECORD(RegisterGuildMissionRunResponse, MissionId, Runs);
 };
 
+/// RequestId as for a message's claim: the client's id of one collection, which a collection sent again repeats.
 struct CollectGuildMissionRewardsRequest {
     std::optional<std::string> GuildId;
     std::optional<std::string> MissionId;
-    RECORD(CollectGuildMissionRewardsRequest, GuildId, MissionId);
+    std::optional<std::string> RequestId;
+    RECORD(CollectGuildMissionRewardsRequest, GuildId, MissionId, RequestId);
 };
 
 struct CollectGuildMissionRewardsResponse {

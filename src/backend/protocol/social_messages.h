@@ -249,12 +249,14 @@ struct PlayerProfileResponse {
     RECORD(PlayerProfileResponse, UserId, SocialData);
 };
 
-/// Marks messages read, claims or deletes them.
+/// Marks messages read, claims or deletes them. A claim's RequestId, made by the client for that one claim and sent
+/// again with it when it is tried again, gets the first answer back; an older client sends none.
 struct InteractMessageContentRequest {
     std::optional<std::vector<std::string>> MessageIds;
     InboxType Type = InboxType::Global;
     InboxMessageActionType ActionType = InboxMessageActionType::Read;
-    RECORD(InteractMessageContentRequest, MessageIds, Type, ActionType);
+    std::optional<std::string> RequestId;
+    RECORD(InteractMessageContentRequest, MessageIds, Type, ActionType, RequestId);
 };
 
 struct InteractMessageContentResponse {

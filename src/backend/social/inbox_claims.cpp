@@ -1,3 +1,4 @@
+#include "backend/claim_answers.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/social/inbox_filters.h"
 #include "backend/social/social_documents.h"
@@ -53,18 +54,35 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
             IsDefined(request.ActionType));
     for (const std::string& id : *request.MessageIds)
         Require(IsId(id));
+    // Only a claim pays, so only a claim's answer is kept; reading or deleting again changes nothing anyway.
+    const bool isClaim = request.ActionType == InboxMessageActionType::Claim;
+    const std::optional<std::string> requestId = isClaim ? request.RequestId : std::nullopt;
+    Require(!requestId || ClaimAnswers::IsRequestId(*requestId));
     const std::string& environment = context.Request.Environment;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const bool isGlobal = request.Type == InboxType::Global;
+    const auto kept = [&](IStoreTransaction& transaction) {
+        return requestId ? ClaimAnswers::Find(transaction, environment, context.UserId,
+                                              BackendFunctions::ClaimMessageContentFunc, *requestId)
+                         : std::nullopt;
+    };
     // Global messages are read before the player's document is taken, so that many players claiming one message do
     // not wait for each other on its row.
     std::map<std::string, Json> globals;
+    std::optional<Json> answered;
     if (isGlobal)
         _store.Read([&](IStoreTransaction& transaction) {
+            globals.clear();
+            // A claim sent again is answered as the first time, even once its message has gone.
+            answered = kept(transaction);
+            if (answered)
+                return;
             for (const std::string& id : *request.MessageIds)
                 if (std::optional<Json> message = Read(transaction, GlobalInbox(environment), id))
                     globals.emplace(id, std::move(*message));
         });
+    if (answered)
+        return Answer(FromJson<InteractMessageContentResponse>(*answered, JsonFormat::Wire()));
 
     InteractMessageContentResponse response;
     response.CollectedItems.emplace();
@@ -75,8 +93,14 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
     _store.Write([&](IStoreTransaction& transaction) {
         response.CollectedItems->clear();
         response.IapIds->clear();
+        answered.reset();
         std::optional<Json> document = Read(transaction, Social(environment), context.UserId);
         if (!document)
+            return;
+        // Held after the player's document, as every claim of the player takes it: the same claim arriving twice
+        // at once finds the first one's answer here.
+        answered = kept(transaction);
+        if (answered)
             return;
         Json& inbox = (*document)["inbox"];
         if (!inbox.is_object())
@@ -139,9 +163,15 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
             }
             changed = true;
         }
-        if (changed)
-            Write(transaction, Social(environment), context.UserId, *document);
+        if (!changed)
+            return;
+        Write(transaction, Social(environment), context.UserId, *document);
+        if (requestId)
+            ClaimAnswers::Keep(transaction, environment, context.UserId, BackendFunctions::ClaimMessageContentFunc,
+                               *requestId, ToJson(response, JsonFormat::Wire()));
     });
+    if (answered)
+        return Answer(FromJson<InteractMessageContentResponse>(*answered, JsonFormat::Wire()));
     return Answer(response);
 }
 

@@ -18,10 +18,11 @@ struct GuildMissionFixture : GuildFixture {
     }
 
     BackendResponseDTO<CollectGuildMissionRewardsResponse> Collect(const Player& player, const std::string& guildId,
-                                                                   const std::string& missionId) {
+                                                                   const std::string& missionId,
+                                                                   std::optional<std::string> requestId = {}) {
         return Answer<CollectGuildMissionRewardsResponse>(
             Call(player, BackendFunctions::CollectGuildMissionRewardsFunc,
-                 Serialize(CollectGuildMissionRewardsRequest{guildId, missionId})));
+                 Serialize(CollectGuildMissionRewardsRequest{guildId, missionId, std::move(requestId)})));
     }
 
     Json Progress(const std::string& guildId, const std::string& missionId) {
@@ -107,6 +108,36 @@ TEST_P(GuildMissionFunctionsTest, AnEndedMissionRaisesAGuildThatReachedItsLastTi
     EXPECT_EQ(Collect(bob, wolves, Running).ErrorCode, static_cast<int>(Codes::RewardsAlreadyCollected));
     EXPECT_FALSE(Collect(cid, wolves, Running).Data.ParticipatedInEvent);
     EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "settled once";
+}
+
+// A collection whose answer was lost after its commit is sent again with its id: it gets the first answer, even once
+// the caller has left the guild, while a collection without the id is refused as collected, as before.
+TEST_P(GuildMissionFunctionsTest, ACollectionSentAgainWithItsIdGetsTheFirstAnswer) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    ASSERT_TRUE(Register(ann, wolves, Running, {{0, 40}}).Success);
+    ASSERT_TRUE(Register(bob, wolves, Running, {{0, 30}}).Success);
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 4 * Day));
+
+    const auto first = Collect(bob, wolves, Running, "collect-1");
+    ASSERT_TRUE(first.Success);
+    ASSERT_TRUE(first.Data.ParticipatedInEvent);
+    const Json progress = Progress(wolves, Running);
+    EXPECT_EQ(Code(bob, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    const auto again = Collect(bob, wolves, Running, "collect-1");
+    ASSERT_TRUE(again.Success);
+    EXPECT_EQ(again.Data.GuildLeague, first.Data.GuildLeague);
+    EXPECT_EQ(again.Data.TotalPoints, 70);
+    EXPECT_EQ(again.Data.WasRankedUp, first.Data.WasRankedUp);
+    EXPECT_TRUE(again.Data.ParticipatedInEvent);
+    EXPECT_EQ(Progress(wolves, Running), progress);
+    EXPECT_EQ(Collect(bob, wolves, Running).ErrorCode, static_cast<int>(Codes::UserNotInGuild));
+    EXPECT_EQ(Collect(ann, wolves, Running, "collect-2").Data.TotalPoints, 70);
+    EXPECT_EQ(Collect(ann, wolves, Running, "collect-3").ErrorCode, static_cast<int>(Codes::RewardsAlreadyCollected))
+        << "a new id is a new collection";
+    EXPECT_THROW(Collect(ann, wolves, Running, "a b"), FunctionsError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, GuildMissionFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

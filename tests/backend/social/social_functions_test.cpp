@@ -75,10 +75,11 @@ struct SocialFixture : testing::TestWithParam<StoreKind> {
     }
 
     InteractMessageContentResponse Interact(const Player& player, InboxType type, InboxMessageActionType action,
-                                            std::vector<std::string> ids) {
+                                            std::vector<std::string> ids,
+                                            std::optional<std::string> requestId = std::nullopt) {
         const auto answer = Answer<InteractMessageContentResponse>(
             Call(player, BackendFunctions::ClaimMessageContentFunc,
-                 Serialize(InteractMessageContentRequest{std::move(ids), type, action})));
+                 Serialize(InteractMessageContentRequest{std::move(ids), type, action, std::move(requestId)})));
         EXPECT_TRUE(answer.Success);
         return answer.Data;
     }
@@ -352,6 +353,70 @@ TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFi
 
     Interact(ann, InboxType::Personal, InboxMessageActionType::Delete, {"note"});
     EXPECT_TRUE(Social(ann)["inbox"]["messages"].empty());
+}
+
+// The answer of a claim can be lost after its commit (a node dies, a connection drops); the client then sends the same
+// claim again with the same id, and must get what the first one paid, while nothing is paid or marked twice.
+TEST_P(SocialFunctionsTest, AClaimSentAgainWithItsIdGetsTheFirstAnswerAndChangesNothing) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const std::int64_t expiry = December10 + Day;
+    Post("gift",
+         fmt::format(R"({{"type":200,"items":[{{"Id":29,"Amount":50}}],"iapId":3,"expirationTimestamp":{}}})", expiry),
+         expiry);
+    Json social = Social(ann);
+    social["inbox"]["messages"]["auto"] = {{"type", 100}, {"items", {{{"Id", 29}, {"Amount", 3}}}}};
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-social", ann.UserId, JsonText(social), 0, "");
+    });
+    const auto items = [](const InteractMessageContentResponse& response) {
+        std::vector<std::pair<int, std::int64_t>> items;
+        for (const auto& item : *response.CollectedItems)
+            items.emplace_back(item->Id, item->Amount);
+        return items;
+    };
+    const auto claim = [&](const Player& player, InboxType type, const char* id, std::optional<std::string> request) {
+        return Interact(player, type, InboxMessageActionType::Claim, {id}, std::move(request));
+    };
+    using Paid = std::vector<std::pair<int, std::int64_t>>;
+
+    // The first answers are lost on the way.
+    claim(ann, InboxType::Global, "gift", "global-claim-1");
+    claim(ann, InboxType::Personal, "auto", "personal-claim-1");
+    const std::int64_t claimed = store->LatestChange();
+    const Json afterClaims = Social(ann);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const auto global = claim(ann, InboxType::Global, "gift", "global-claim-1");
+        EXPECT_EQ(items(global), (Paid{{29, 50}}));
+        EXPECT_EQ(*global.IapIds, std::vector<int>{3});
+        EXPECT_EQ(items(claim(ann, InboxType::Personal, "auto", "personal-claim-1")), (Paid{{29, 3}}))
+            << "the auto-collected message has gone, and its answer stays";
+    }
+    EXPECT_EQ(store->LatestChange(), claimed) << "a repeat writes nothing";
+    EXPECT_EQ(Social(ann), afterClaims);
+
+    // Without the id, or with a new one, a second claim pays nothing, as before.
+    EXPECT_TRUE(claim(ann, InboxType::Global, "gift", std::nullopt).CollectedItems->empty());
+    EXPECT_TRUE(claim(ann, InboxType::Global, "gift", "global-claim-2").CollectedItems->empty());
+    // Another account's claim with the same id is its own, and never reads Ann's answer.
+    EXPECT_EQ(items(claim(bob, InboxType::Global, "gift", "global-claim-1")), (Paid{{29, 50}}));
+    EXPECT_TRUE(claim(bob, InboxType::Personal, "auto", "personal-claim-1").CollectedItems->empty());
+
+    // Once the operators end the message, the lost answer is still there for the claim that made it.
+    store->Write(
+        [&](IStoreTransaction& transaction) { transaction.RemoveDocument("production-global-inbox", "gift"); });
+    EXPECT_EQ(items(claim(ann, InboxType::Global, "gift", "global-claim-1")), (Paid{{29, 50}}));
+
+    // An id that is no id is refused as a bad request.
+    for (const std::string& bad : {std::string(), std::string(65, 'x'), std::string("a/b"), std::string("x y")})
+        EXPECT_THROW(server->Call(BackendFunctions::ClaimMessageContentFunc,
+                                  Serialize(BackendRequest{1, "production", "android",
+                                                           Serialize(InteractMessageContentRequest{
+                                                               std::vector<std::string>{"gift"}, InboxType::Global,
+                                                               InboxMessageActionType::Claim, bad})}),
+                                  ann.Token),
+                     FunctionsError)
+            << bad;
 }
 
 TEST_P(SocialFunctionsTest, TheMonthlyJobAwardsMedalsOnceAndClosesTheSeason) {

@@ -105,6 +105,84 @@ TEST(MultiNodeTest, ARenameAndAGlobalMessageCrossFromNodeToNode) {
     EXPECT_EQ(claim(one), 0u);
 }
 
+/// A node that dies between a claim's commit and its answer: the call runs to its end on the node's service, and the
+/// client hears a fault instead of the answer.
+class AnswerLostEndpoint final : public IBackendEndpoint {
+public:
+    explicit AnswerLostEndpoint(IBackendEndpoint& service) : _service(service) {}
+
+    SignInAnswer SignIn(const SignInRequest& request) override { return _service.SignIn(request); }
+    SignInAnswer Link(std::string_view token, const SignInRequest& request) override {
+        return _service.Link(token, request);
+    }
+    SignInAnswer Unlink(std::string_view token, std::string_view provider) override {
+        return _service.Unlink(token, provider);
+    }
+    std::optional<SignInAnswer> Reload(std::string_view token) override { return _service.Reload(token); }
+    void SignOut(std::string_view token) override { _service.SignOut(token); }
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
+        _service.Call(function, request, token);
+        throw std::runtime_error("the node died before it answered");
+    }
+    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
+        return _service.Database(request, token);
+    }
+    std::optional<std::string> GetDocument(std::string_view path, std::string_view token) override {
+        return _service.GetDocument(path, token);
+    }
+    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override {
+        return _service.Listen(target, token, std::move(sink));
+    }
+    void Unlisten(ListenId id) override { _service.Unlisten(id); }
+    std::optional<std::string> Bundle(std::string_view uri) override { return _service.Bundle(uri); }
+
+private:
+    IBackendEndpoint& _service;
+};
+
+// The answer to a claim is lost after the commit on one node; the game sends the claim again with the same id, here
+// through the other node, and gets the items of the first answer, once.
+TEST(MultiNodeTest, AClaimWhoseAnswerWasLostOnOneNodeIsAnsweredAgainByTheOther) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node one(database.Connection(), {});
+    Node two(database.Connection(), {});
+    AnswerLostEndpoint dying(one.Service->Endpoint());
+    HttpServer dyingFront(dying, one.Settings);
+    dyingFront.Start();
+    HttpClientConnection dyingClient(BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", dyingFront.Port())));
+
+    const SignInAnswer ann = one.SignIn(std::string(64, 'a'));
+    ASSERT_TRUE(Succeeded(Call(one, ann, BackendFunctions::CreateUserFunc,
+                               Serialize(CreateUserRequest{"Ann", "2", StatsData{}, BattlePassData{}}))));
+    PostgresStore tools(database.Connection(), 1);
+    const std::int64_t now = one.Clock.UtcNow().ToUnixTimeMilliseconds();
+    OperatorInbox::Post(
+        tools,
+        {fmt::format(R"({{"type":200,"items":[{{"Id":29,"Amount":5}}],"expirationTimestamp":{}}})", now + 3600000),
+         "production", std::nullopt, [](int) { return true; }, "gift"},
+        now);
+    const auto claim = [&](std::optional<std::string> requestId) {
+        return Serialize(BackendRequest{
+            1, "production", "ios",
+            Serialize(InteractMessageContentRequest{std::vector<std::string>{"gift"}, InboxType::Global,
+                                                    InboxMessageActionType::Claim, std::move(requestId)})});
+    };
+    const auto items = [](const std::string& answer) {
+        return ParseRecord<BackendResponseDTO<InteractMessageContentResponse>>(answer, JsonFormat::Wire())
+            .Data.CollectedItems->size();
+    };
+    const std::string target = std::string(Wire::CallPrefix) + BackendFunctions::ClaimMessageContentFunc;
+
+    const HttpReply lost = dyingClient.Send("POST", target, ann.Token, claim("claim-7f3a"));
+    EXPECT_EQ(lost.Status, 500) << lost.Body;
+    EXPECT_EQ(items(two.Send("POST", target, ann.Token, claim("claim-7f3a")).Body), 1u);
+    EXPECT_EQ(items(one.Send("POST", target, ann.Token, claim("claim-7f3a")).Body), 1u);
+    EXPECT_EQ(items(two.Send("POST", target, ann.Token, claim(std::nullopt)).Body), 0u) << "claimed once";
+}
+
 // A measurement rather than a check, off by default: how long a global message takes to reach 2,000 clients that listen
 // to the global inbox on one node, 125 to a socket.
 TEST(MultiNodeTest, DISABLED_AGlobalMessageReachesTwoThousandListeners) {

@@ -31,21 +31,24 @@ bool IsRequestId(std::string_view id) {
 }
 
 std::optional<Json> Find(IStoreTransaction& transaction, std::string_view environment, std::string_view userId,
-                         std::string_view function, std::string_view requestId) {
+                         std::string_view function, std::string_view requestId, const Json& claim) {
     const std::optional<Json> document = Answers(transaction, environment, userId);
     if (!document)
         return std::nullopt;
     for (const Json& entry : (*document)["answers"])
         if (IsFor(entry, function, requestId) && entry.contains("answer"))
-            return entry["answer"];
+            return entry.value("claim", Json()) == claim ? std::optional(entry["answer"]) : std::nullopt;
     return std::nullopt;
 }
 
 void Keep(IStoreTransaction& transaction, std::string_view environment, std::string_view userId,
-          std::string_view function, std::string_view requestId, const Json& answer) {
+          std::string_view function, std::string_view requestId, const Json& claim, const Json& answer) {
     Json document = Answers(transaction, environment, userId).value_or(Json{{"answers", Json::array()}});
     Json& answers = document["answers"];
-    answers.push_back({{"function", std::string(function)}, {"id", std::string(requestId)}, {"answer", answer}});
+    for (auto entry = answers.begin(); entry != answers.end();)
+        entry = IsFor(*entry, function, requestId) ? answers.erase(entry) : std::next(entry);
+    answers.push_back(
+        {{"function", std::string(function)}, {"id", std::string(requestId)}, {"claim", claim}, {"answer", answer}});
     if (answers.size() > Kept)
         answers.erase(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(answers.size() - Kept));
     // No listener follows these, so the change feed is not told.

@@ -28,13 +28,15 @@ inline std::string Collection(std::string_view environment) {
 /// An id that a client may give a claim: 1 to 64 letters, digits, `-` and `_`.
 bool IsRequestId(std::string_view id);
 
-/// The answer kept for the caller's claim of that function and id, if there is one. In a write, the caller's document
-/// of answers is held to the transaction's end, so that the same claim arriving twice at once is answered once.
+/// The answer kept for the caller's claim of that function and id, if there is one. `claim` is what the claim named
+/// (its messages, its mission): an id that comes again with another claim is no repeat, but a claim of its own. In a
+/// write, the caller's document of answers is held to the transaction's end, so that the same claim arriving twice at
+/// once is answered once.
 std::optional<Json> Find(IStoreTransaction& transaction, std::string_view environment, std::string_view userId,
-                         std::string_view function, std::string_view requestId);
+                         std::string_view function, std::string_view requestId, const Json& claim);
 
 /// Keeps the answer in the same transaction as the claim's own writes, dropping the oldest beyond Kept.
 void Keep(IStoreTransaction& transaction, std::string_view environment, std::string_view userId,
-          std::string_view function, std::string_view requestId, const Json& answer);
+          std::string_view function, std::string_view requestId, const Json& claim, const Json& answer);
 
 } // namespace brackwold::ClaimAnswers

@@ -222,11 +222,12 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
         std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
         // A collection sent again is answered as the first one was, even after the caller left the guild. The
         // caller's document comes before its answers, as in every claim of the caller.
+        const Json claim = {{"guild", guildId}, {"mission", missionId}};
         if (request.RequestId) {
             Read(transaction, Social(environment), context.UserId);
             if (const std::optional<Json> kept =
                     ClaimAnswers::Find(transaction, environment, context.UserId,
-                                       BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId))
+                                       BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId, claim))
                 return void(answer = FromJson<Response>(*kept, JsonFormat::Wire()));
         }
         if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
@@ -257,7 +258,7 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
         Write(transaction, Missions(environment, guildId), missionId, *progress);
         if (request.RequestId)
             ClaimAnswers::Keep(transaction, environment, context.UserId,
-                               BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId,
+                               BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId, claim,
                                ToJson(answer, JsonFormat::Wire()));
     });
     if (refusal != Codes::None)

@@ -61,9 +61,10 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
     const std::string& environment = context.Request.Environment;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const bool isGlobal = request.Type == InboxType::Global;
+    const Json claim = {{"type", static_cast<int>(request.Type)}, {"messages", *request.MessageIds}};
     const auto kept = [&](IStoreTransaction& transaction) {
         return requestId ? ClaimAnswers::Find(transaction, environment, context.UserId,
-                                              BackendFunctions::ClaimMessageContentFunc, *requestId)
+                                              BackendFunctions::ClaimMessageContentFunc, *requestId, claim)
                          : std::nullopt;
     };
     // Global messages are read before the player's document is taken, so that many players claiming one message do
@@ -168,7 +169,7 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
         Write(transaction, Social(environment), context.UserId, *document);
         if (requestId)
             ClaimAnswers::Keep(transaction, environment, context.UserId, BackendFunctions::ClaimMessageContentFunc,
-                               *requestId, ToJson(response, JsonFormat::Wire()));
+                               *requestId, claim, ToJson(response, JsonFormat::Wire()));
     });
     if (answered)
         return Answer(FromJson<InteractMessageContentResponse>(*answered, JsonFormat::Wire()));

@@ -402,6 +402,11 @@ TEST_P(SocialFunctionsTest, AClaimSentAgainWithItsIdGetsTheFirstAnswerAndChanges
     EXPECT_EQ(items(claim(bob, InboxType::Global, "gift", "global-claim-1")), (Paid{{29, 50}}));
     EXPECT_TRUE(claim(bob, InboxType::Personal, "auto", "personal-claim-1").CollectedItems->empty());
 
+    // The same id with other messages is no repeat, but a claim of its own.
+    Post("more", fmt::format(R"({{"type":200,"items":[{{"Id":0,"Amount":7}}],"expirationTimestamp":{}}})", expiry),
+         expiry);
+    EXPECT_EQ(items(claim(bob, InboxType::Global, "more", "global-claim-1")), (Paid{{0, 7}}));
+
     // Once the operators end the message, the lost answer is still there for the claim that made it.
     store->Write(
         [&](IStoreTransaction& transaction) { transaction.RemoveDocument("production-global-inbox", "gift"); });

@@ -6,6 +6,7 @@
 #include "base/crypto/gzip.h"
 #include "tests/backend/server/snapshots.h"
 #include "tests/backend/server/test_node.h"
+#include "tests/backend/support/answer_lost_endpoint.h"
 #include "tests/backend/support/test_stores.h"
 
 #include <gtest/gtest.h>
@@ -105,41 +106,6 @@ TEST(MultiNodeTest, ARenameAndAGlobalMessageCrossFromNodeToNode) {
     EXPECT_EQ(claim(one), 0u);
 }
 
-/// A node that dies between a claim's commit and its answer: the call runs to its end on the node's service, and the
-/// client hears a fault instead of the answer.
-class AnswerLostEndpoint final : public IBackendEndpoint {
-public:
-    explicit AnswerLostEndpoint(IBackendEndpoint& service) : _service(service) {}
-
-    SignInAnswer SignIn(const SignInRequest& request) override { return _service.SignIn(request); }
-    SignInAnswer Link(std::string_view token, const SignInRequest& request) override {
-        return _service.Link(token, request);
-    }
-    SignInAnswer Unlink(std::string_view token, std::string_view provider) override {
-        return _service.Unlink(token, provider);
-    }
-    std::optional<SignInAnswer> Reload(std::string_view token) override { return _service.Reload(token); }
-    void SignOut(std::string_view token) override { _service.SignOut(token); }
-    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
-        _service.Call(function, request, token);
-        throw std::runtime_error("the node died before it answered");
-    }
-    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
-        return _service.Database(request, token);
-    }
-    std::optional<std::string> GetDocument(std::string_view path, std::string_view token) override {
-        return _service.GetDocument(path, token);
-    }
-    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override {
-        return _service.Listen(target, token, std::move(sink));
-    }
-    void Unlisten(ListenId id) override { _service.Unlisten(id); }
-    std::optional<std::string> Bundle(std::string_view uri) override { return _service.Bundle(uri); }
-
-private:
-    IBackendEndpoint& _service;
-};
-
 // The answer to a claim is lost after the commit on one node; the game sends the claim again with the same id, here
 // through the other node, and gets the items of the first answer, once.
 TEST(MultiNodeTest, AClaimWhoseAnswerWasLostOnOneNodeIsAnsweredAgainByTheOther) {
@@ -149,7 +115,7 @@ TEST(MultiNodeTest, AClaimWhoseAnswerWasLostOnOneNodeIsAnsweredAgainByTheOther) 
     const TestDatabase database(*cluster);
     Node one(database.Connection(), {});
     Node two(database.Connection(), {});
-    AnswerLostEndpoint dying(one.Service->Endpoint());
+    AnswerLostEndpoint dying(one.Service->Endpoint(), [](std::string_view, std::string_view) { return true; });
     HttpServer dyingFront(dying, one.Settings);
     dyingFront.Start();
     HttpClientConnection dyingClient(BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", dyingFront.Port())));

@@ -106,6 +106,7 @@ void InstallSavegameContext(Container& container) {
     InstallGuildPersistence(container);
     InstallTimeLimitedEvent(container);
     InstallLocalInboxPersistence(container);
+    InstallInboxClaims(container);
     InstallBossEvent(container);
     InstallAdventure(container);
     InstallArena(container);

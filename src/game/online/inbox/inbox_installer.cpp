@@ -2,6 +2,7 @@
 
 #include "base/inject/container.h"
 #include "engine/scene/scene_bindings.h"
+#include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/inbox/inbox_model.h"
 #include "game/online/inbox/local/local_inbox_model.h"
 #include "game/online/inbox/local/local_inbox_persistence.h"
@@ -14,6 +15,10 @@ namespace brackwold {
 void InstallLocalInboxPersistence(Container& container) {
     BindSavegame<LocalInboxSavegame>(container);
     container.BindInterfacesAsSingleTo<LocalInboxPersistence, ILocalInboxPersistence>();
+}
+
+void InstallInboxClaims(Container& container) {
+    container.BindInterfacesAsSingleTo<InboxClaimLedger>();
 }
 
 void InstallInbox(Container& container) {

@@ -19,6 +19,7 @@
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -175,6 +176,7 @@ void InboxModel::OnSocialDataUpdated() {
     Merge();
     _isGameBlocking.Set(std::ranges::any_of(
         _invisible, [](const InboxEntry& entry) { return entry.Message.Type == MessageType::BlockGame; }));
+    ResendClaimsThatWentThrough();
     TryAutoCollect().Forget();
 }
 
@@ -249,12 +251,68 @@ void InboxModel::Merge() {
 
 Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems,
                                      TransactionSource source) {
-    const auto result = co_await _backend.InteractWithMessageContent(
-        {std::move(ids), type, InboxMessageActionType::Claim}, _disposer.Token());
-    if (!result.Success())
+    co_return co_await SendClaim(_claims.Start(type, std::move(ids), showItems, source), true);
+}
+
+Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
+    InboxClaimLedger::Claim* claim = _claims.Find(requestId);
+    if (!claim)
         co_return false;
+    const InboxType type = claim->Type;
+    const std::vector<std::string> ids = claim->MessageIds;
+    const bool showItems = claim->ShowItems;
+    const TransactionSource source = claim->Source;
+    ++claim->Sending;
+    // The ledger outlives this main screen, whose end cancels the call.
+    InboxClaimLedger& claims = _claims;
+    const Finally sent([&claims, requestId] {
+        if (InboxClaimLedger::Claim* pending = claims.Find(requestId))
+            --pending->Sending;
+    });
+    const auto result = co_await _backend.InteractWithMessageContent(
+        {ids, type, InboxMessageActionType::Claim, requestId}, _disposer.Token());
+    if (!result.Success()) {
+        // The service ran it and refused: the claim is over. With no answer it may have gone through, and waits.
+        if (result.ResultType == BackendResultType::BackendErrorCode)
+            _claims.Finish(requestId);
+        else if (mayResend && ShowsClaimed(ids, type))
+            co_return co_await SendClaim(std::move(requestId), false);
+        co_return false;
+    }
+    // Another answer to the same claim came first and was granted.
+    if (!_claims.Finish(requestId))
+        co_return true;
+    Grant(result.Data, showItems, source);
+    co_return true;
+}
+
+bool InboxModel::ShowsClaimed(const std::vector<std::string>& ids, InboxType type) const {
+    const std::shared_ptr<const SocialData>& data = _social.Data().Value();
+    if (!data->IsInitialized || !data->Inbox)
+        return false;
+    const InboxData& inbox = *data->Inbox;
+    return std::ranges::all_of(ids, [&](const std::string& id) {
+        if (type == InboxType::Global)
+            return Contains(inbox.ClaimedMessages, id);
+        if (!inbox.Messages)
+            return true;
+        const auto* message = inbox.Messages->Find(id);
+        return !message || !*message || (*message)->IsClaimed;
+    });
+}
+
+void InboxModel::ResendClaimsThatWentThrough() {
+    std::vector<std::string> resent;
+    for (const InboxClaimLedger::Claim& claim : _claims.Pending())
+        if (claim.Sending == 0 && ShowsClaimed(claim.MessageIds, claim.Type))
+            resent.push_back(claim.RequestId);
+    for (std::string& requestId : resent)
+        SendClaim(std::move(requestId), false).Forget();
+}
+
+void InboxModel::Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source) {
     ItemList granted;
-    for (const auto& item : result.Data.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
+    for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
         if (item && item->Amount > 0 && _catalog.TryGetItem(item->Id))
             granted.push_back({item->Id, item->Amount, item->Level});
     if (!granted.empty()) {
@@ -262,12 +320,12 @@ Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> id
         if (showItems && !received.empty())
             _rewards.DisplayReceivedItems(received);
     }
-    for (const auto& item : result.Data.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
+    for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
         if (item && item->Amount < 0)
             Revoke(*item);
     // Purchases that the operators deliver again: each pays what its offer pays now.
     ItemList purchased;
-    for (const int iapId : result.Data.IapIds.value_or(std::vector<int>{})) {
+    for (const int iapId : response.IapIds.value_or(std::vector<int>{})) {
         const IIapDefinitionData* const* definition = _iaps.IapsById().Find(iapId);
         if (!definition) {
             _logger.Warning("Could not find iap definition for id: {}", iapId);
@@ -279,7 +337,6 @@ Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> id
     }
     if (!purchased.empty())
         _rewards.DisplayReceivedItems(purchased);
-    co_return true;
 }
 
 void InboxModel::Revoke(const MsgItemDto& item) {

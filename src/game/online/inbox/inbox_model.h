@@ -26,11 +26,14 @@ class IIapPayoutProvider;
 class IIapPersistence;
 class TalentsPersistence;
 class ItemCatalog;
+class InboxClaimLedger;
 
 /// Merges the global inbox (a live query of the messages that expire last) with the personal one of the social
 /// document, keeps out what the player deleted, what the filters do not let through and what the game cannot pay,
 /// claims auto-collected messages by itself, and grants what a claim collects. It marks nothing itself: the marks
-/// come back with the social document.
+/// come back with the social document. A claim that got no answer waits in the ledger: once the social document shows
+/// that it went through, it is sent again with its request id, and the service answers with what it paid, which is
+/// granted once.
 class InboxModel final : public IInboxModel, public IInitializable, public TaskOwner {
 public:
     static constexpr int GlobalMessagesKept = 50;
@@ -55,11 +58,19 @@ private:
     bool CanPay(const InboxMessageData& message) const;
     void Merge();
     Task<bool> ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems, TransactionSource source);
+    /// Sends a claim of the ledger and grants its answer, unless another answer to it came first. Without an answer,
+    /// it is sent once more at once when the social document already shows that it went through.
+    Task<bool> SendClaim(std::string requestId, bool mayResend);
+    /// Whether the social document shows the claim done: its messages claimed, or gone as claimed ones go.
+    bool ShowsClaimed(const std::vector<std::string>& ids, InboxType type) const;
+    void ResendClaimsThatWentThrough();
+    void Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source);
     Task<> TryAutoCollect();
     /// A negative amount takes back what an earlier message or purchase gave.
     void Revoke(const MsgItemDto& item);
 
     IBackendService& _backend = Inject();
+    InboxClaimLedger& _claims = Inject();
     ICloudSdkService& _cloud = Inject();
     ISocialModel& _social = Inject();
     ITransactionProcessor& _transactions = Inject();

@@ -11,6 +11,7 @@
 #include "game/online/guilds/guild_offer_gift_processor.h"
 #include "game/online/guilds/guild_persistence.h"
 #include "game/online/guilds/guild_screens_installer.h"
+#include "game/online/guilds/missions/guild_mission_collection_ids.h"
 #include "game/online/guilds/missions/guild_missions_installer.h"
 #include "game/online/guilds/panel/guild_panel_installer.h"
 #include "game/persistence/bind_savegame.h"
@@ -20,6 +21,7 @@ namespace brackwold {
 void InstallGuildPersistence(Container& container) {
     BindSavegame<GuildSavegame>(container);
     container.BindInterfacesAsSingleTo<GuildPersistence, IGuildPersistence>();
+    container.BindInterfacesAsSingleTo<GuildMissionCollectionIds>();
     container.BindInterfacesAsSingleTo<GuildOfferGiftProcessor, IProcessor>();
     InstallGuildMissionsConfig(container);
 }

@@ -8,6 +8,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
+#include "game/online/guilds/missions/guild_mission_collection_ids.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/social/i_social_model.h"
@@ -58,9 +59,13 @@ void GuildMissionsPanelModel::TryOpen() {
 
 Task<> GuildMissionsPanelModel::CollectRewards() {
     const std::string missionId = LastMissionId(_social);
-    const CollectGuildMissionRewardsRequest request{GuildIdOf(_social), missionId};
+    const std::string guildId = GuildIdOf(_social);
+    const CollectGuildMissionRewardsRequest request{guildId, missionId, _collections.IdFor(guildId, missionId)};
     const BackendResult<CollectGuildMissionRewardsResponse> result =
         co_await _blocker.BlockWhile(_backend.CollectGuildMissionRewards(request, _disposer.Token()));
+    // Without an answer the collection may have gone through: tried again, it keeps its id.
+    if (result.Success() || result.ResultType == BackendResultType::BackendErrorCode)
+        _collections.Finish(guildId, missionId);
     _resultShownFor = missionId;
     if (result.Success() && result.Data.ParticipatedInEvent) {
         const CollectGuildMissionRewardsResponse& response = result.Data;

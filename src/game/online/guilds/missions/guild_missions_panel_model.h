@@ -14,6 +14,7 @@ namespace brackwold {
 class IBackendService;
 class IClock;
 class IGenericMessageService;
+class GuildMissionCollectionIds;
 class IGuildMissionModel;
 class IGuildModel;
 class IGuildPersistence;
@@ -48,6 +49,7 @@ private:
     IGuildModel& _guild = Inject();
     ISocialModel& _social = Inject();
     IBackendService& _backend = Inject();
+    GuildMissionCollectionIds& _collections = Inject();
     IGenericMessageService& _messages = Inject();
     IRaycastBlockerService& _blocker = Inject();
     const ItemCatalog& _items = Inject();

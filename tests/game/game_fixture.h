@@ -27,6 +27,7 @@ protected:
 
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(Errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(Warnings, {}); }
 };
 
 } // namespace brackwold

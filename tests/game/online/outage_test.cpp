@@ -1,9 +1,16 @@
 #include "backend/server/http_server.h"
 #include "backend/server/server_endpoint.h"
+#include "backend/social/operator_inbox.h"
+#include "backend/store/open_store.h"
+#include "base/files/disk_file_system.h"
 #include "base/time/system_clock.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/app/time/i_time_provider.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/inbox/i_inbox_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -38,6 +45,16 @@ public:
     OutageNode& operator=(const OutageNode&) = delete;
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", _settings.Port); }
+    /// Posts a global message for every player, as the operators' tool does into the server's database.
+    void PostGlobalMessage(std::string_view environment, std::string_view headline, std::int64_t expiry) {
+        DiskFileSystem folder(_folder);
+        const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
+        OperatorInbox::Post(
+            *store,
+            {fmt::format(R"({{"type":200,"headline":"{}","expirationTimestamp":{}}})", headline, expiry),
+             std::string(environment), std::nullopt, nullptr},
+            _clock.UtcNow().ToUnixTimeMilliseconds());
+    }
     void Down() { _server.reset(); }
     void Up() {
         _server.emplace(_service->Endpoint(), _settings);
@@ -75,6 +92,66 @@ TEST_F(OutageTest, ThePlayerPlaysThroughAnOutageOfTheServer) {
     Up();
     Play("tap leaderboardButton \n wait 5 \n expect Resets in");
     EXPECT_TRUE(IsSignedIn());
+}
+
+/// The server is down when the game starts, as on a train between stations.
+class DownAtLaunch : protected OutageNode {
+protected:
+    DownAtLaunch() { Down(); }
+};
+
+class ReconnectTest : protected DownAtLaunch, public GameTest {
+protected:
+    ReconnectTest() : GameTest({.BackendUrl = Url()}) {}
+
+    IAuthenticationService& Authentication() const { return Resolve<IAuthenticationService>(); }
+    bool IsSignedIn() const { return Authentication().IsAuthenticated().Value(); }
+};
+
+// Without a restart or a tap: the game keeps trying in the background, and once it is in, the features that wait for
+// the sign-in start as after a launch with the server up. The outage is told once, however often the game tries.
+TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
+    Play("chapter 5 \n wait 200");
+    ASSERT_FALSE(IsSignedIn());
+    Play("tap settingsButton \n expect Cloud save: Disabled \n wait 1 \n key back");
+    const std::int64_t inADay = Resolve<ITimeProvider>().UtcNow().ToUnixTimeMilliseconds() + 24 * 3600 * 1000LL;
+    PostGlobalMessage(
+        Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production", "Welcome back",
+        std::max<std::int64_t>(inADay, SystemClock().UtcNow().ToUnixTimeMilliseconds() + 24 * 3600 * 1000LL));
+    Up();
+    WaitUntil([&] { return IsSignedIn(); }, "the sign-in", 180);
+    EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::Logged);
+    const auto& inbox = Resolve<IInboxModel>().Messages();
+    WaitUntil([&] { return inbox.Value() && inbox.Value()->size() == 1; }, "the message in the inbox", 600);
+    EXPECT_EQ(inbox.Value()->front().Message.Headline, "Welcome back");
+    // The first failure and what it meant, once.
+    const auto told = std::ranges::count_if(
+        TakeWarnings(), [](const std::string& line) { return line.starts_with("[CloudAuthService]"); });
+    EXPECT_EQ(told, 2);
+}
+
+// After minutes of failures the next try is far off, but a player who comes back to the game is signed in at once.
+TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
+    Play("chapter 5 \n wait 240");
+    ASSERT_FALSE(IsSignedIn());
+    Up();
+    Play("background \n wait 1 \n foreground");
+    WaitUntil([&] { return IsSignedIn(); }, "the sign-in", 5);
+}
+
+// A player who signed out in the settings stays out, whatever the server does meanwhile and across a launch.
+TEST_F(OutageTest, ThePlayersOwnSignOutIsKept) {
+    Play("chapter 5 \n restart");
+    WaitUntil([&] { return IsSignedIn(); }, "the sign-in");
+    CloseOfferPopup();
+    Play("tap settingsButton \n tap logoutButton \n expect Cloud save: Disabled \n wait 1 \n key back");
+    Down();
+    Restart();
+    Play("wait 20");
+    Up();
+    Play("wait 180 \n background \n wait 1 \n foreground \n wait 5");
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Resolve<IAuthenticationService>().AuthenticationState().Value(), AuthenticationStateType::NotLogged);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/app/platform/i_network_connection_provider.h"
 #include "game/app/platform/i_platform_provider.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/app/time/i_dispatcher.h"
 #include "game/localisation/script_localization.h"
 #include "game/online/auth/i_authentication_model.h"
 #include "game/online/auth/i_authenticator.h"
@@ -15,6 +16,7 @@
 #include "game/ui/messages/i_generic_message_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +27,17 @@ namespace {
 constexpr int AccountExistsWithDifferentCredential = 6;
 constexpr int EmailAlreadyInUse = 8;
 constexpr int CredentialAlreadyInUse = 10;
+
+// While the backend cannot be reached, the game tries again after 5 s, 10 s, 20 s... up to two minutes, each wait a
+// fifth longer or shorter at random, so that the games that lost the same server do not all come back at once.
+constexpr float FirstRetrySeconds = 5;
+constexpr float LongestRetrySeconds = 120;
+constexpr float RetryJitter = 0.2f;
+
+float RetrySeconds(int outages, IRandom& random) {
+    const float wait = std::min(LongestRetrySeconds, FirstRetrySeconds * std::exp2(static_cast<float>(outages - 1)));
+    return wait * random.Range(1 - RetryJitter, 1 + RetryJitter);
+}
 
 bool HasProvider(const CloudUser& user, const std::string& providerId) {
     return std::ranges::find(user.Providers, providerId) != user.Providers.end();
@@ -56,9 +69,10 @@ void CloudAuthenticationService::Initialize() {
                               CombineLatestValuesAreAllTrue(ready).IfTrue().First(),
                               _network.IsConnected().IfTrue().First())
             .First()
-            .Subscribe([this] { TryLogin().Forget(); })
+            .Subscribe([this] { SignInByItself().Forget(); })
             .AddTo(_disposer);
     }
+    _dispatcher.OnApplicationPauseExit().Subscribe([this] { _retryWait.Cancel(); }).AddTo(_disposer);
     CombineLatest([](AuthenticationType type, bool isConnected,
                      bool isSignedIn) { return StateFor(type, isConnected, isSignedIn); },
                   _model.AuthenticationType(), _network.IsConnected(), _isAuthenticated)
@@ -84,6 +98,29 @@ void CloudAuthenticationService::SetAuthenticationState(AuthenticationType type,
     _state.Set(StateFor(type, isConnected, isSignedIn));
 }
 
+Task<> CloudAuthenticationService::SignInByItself() {
+    if (std::exchange(_isSigningInByItself, true))
+        co_return;
+    const Finally done([this] {
+        _isSigningInByItself = false;
+        _outages = 0;
+    });
+    while (true) {
+        _metOutage = false;
+        co_await TryLogin();
+        // Any other failure is a fault that another attempt would only repeat.
+        if (!_metOutage || _isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+            co_return;
+        ++_outages;
+        _retryWait = CancellationTokenSource();
+        co_await SuppressCancellation(
+            AwaitSeconds(RetrySeconds(_outages, _jitter), _retryWait.Token(), TimeType::Real));
+        // Signed in or out by the player meanwhile.
+        if (_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+            co_return;
+    }
+}
+
 Task<> CloudAuthenticationService::TryLogin() {
     if (_model.GetState() != AuthenticationType::SignedOut)
         co_await ReLogin();
@@ -91,11 +128,12 @@ Task<> CloudAuthenticationService::TryLogin() {
 
 Task<> CloudAuthenticationService::ReLogin() {
     if (!UserIsNotNull()) {
-        co_await Login(AuthTypeForLogin());
+        co_await SignInAs(AuthTypeForLogin(), false);
     } else if (co_await ReloadUser()) {
-        OnSignedIn();
+        if (!IsOvertakenByLogout(false))
+            OnSignedIn();
     } else {
-        co_await Login(_model.GetState());
+        co_await SignInAs(_model.GetState(), false);
     }
 }
 
@@ -109,6 +147,10 @@ AuthenticationType CloudAuthenticationService::AuthTypeForLogin() const {
 }
 
 Task<> CloudAuthenticationService::Login(AuthenticationType type) {
+    co_await SignInAs(type, true);
+}
+
+Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlayer) {
     IAuthenticator* authenticator = Find(type);
     if (!authenticator) {
         _logger.Error("Authenticator for {} is not found", type);
@@ -117,8 +159,10 @@ Task<> CloudAuthenticationService::Login(AuthenticationType type) {
     try {
         if (const CloudUser* user = Client().CurrentUser(); user && HasProvider(*user, authenticator->ProviderId())) {
             if (co_await ReloadUser()) {
-                _model.SetState(type);
-                OnSignedIn();
+                if (!IsOvertakenByLogout(byPlayer)) {
+                    _model.SetState(type);
+                    OnSignedIn();
+                }
                 co_return;
             }
             Client().SignOut();
@@ -130,13 +174,15 @@ Task<> CloudAuthenticationService::Login(AuthenticationType type) {
         }
         if (!UserIsNotNull()) {
             if (co_await SignInWithCredential(*std::move(credential))) {
-                _model.SetState(type);
-                OnSignedIn();
-            } else {
-                // Its cause is logged already, at its own level.
+                if (!IsOvertakenByLogout(byPlayer)) {
+                    _model.SetState(type);
+                    OnSignedIn();
+                }
+            } else if (!_metOutage || _outages == 0) {
+                // Its cause is logged already, at its own level; an outage once, however often it is met.
                 _logger.Warning("Cloud login failed, user is null");
             }
-        } else if (co_await LinkWithCredential(*std::move(credential), type)) {
+        } else if (co_await LinkWithCredential(*std::move(credential), type) && !IsOvertakenByLogout(byPlayer)) {
             _model.SetState(type);
             OnSignedIn();
         }
@@ -154,8 +200,10 @@ Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential cred
     } catch (const CloudError& error) {
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse)
             ShowAlreadyInUse();
-        _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
-                      "SignInWithCredentialAsync encountered an error", error.what());
+        if (IsOutage(error.Status))
+            NoteOutage("SignInWithCredentialAsync encountered an error", error.what());
+        else
+            _logger.Write(LogType::Error, "SignInWithCredentialAsync encountered an error", error.what());
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "SignInWithCredentialAsync cancelled", cancelled.what());
     }
@@ -170,8 +218,10 @@ Task<bool> CloudAuthenticationService::LinkWithCredential(CloudCredential creden
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse ||
             error.AccountCode == CredentialAlreadyInUse)
             ShowAlreadyInUse();
-        _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
-                      "LinkWithCredentialAsync encountered an error", error.what());
+        if (IsOutage(error.Status))
+            NoteOutage("LinkWithCredentialAsync encountered an error", error.what());
+        else
+            _logger.Write(LogType::Error, "LinkWithCredentialAsync encountered an error", error.what());
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "LinkWithCredentialAsync cancelled", cancelled.what());
     }
@@ -187,7 +237,7 @@ Task<bool> CloudAuthenticationService::ReloadUser() {
         co_return user.has_value();
     } catch (const CloudError& error) {
         if (IsOutage(error.Status))
-            _logger.Warning("Reloading the user failed: {}", error.what());
+            NoteOutage("Reloading the user failed", error.what());
         else
             _logger.Exception();
     } catch (const OperationCanceled&) { // NOLINT(bugprone-empty-catch): a canceled reload reloaded nothing
@@ -195,7 +245,23 @@ Task<bool> CloudAuthenticationService::ReloadUser() {
     co_return false;
 }
 
+bool CloudAuthenticationService::IsOvertakenByLogout(bool byPlayer) const {
+    // A sign-in by the game starts only while the player has not signed out, so the type says that one came since.
+    if (byPlayer || _model.GetState() != AuthenticationType::SignedOut)
+        return false;
+    Client().SignOut();
+    _logger.LogRelease("Signed out while signing in; the sign-in is dropped");
+    return true;
+}
+
+void CloudAuthenticationService::NoteOutage(std::string_view what, std::string_view detail) {
+    _metOutage = true;
+    if (_outages == 0)
+        _logger.Write(LogType::Warning, what, detail);
+}
+
 void CloudAuthenticationService::OnSignedIn() {
+    _outages = 0;
     _isAuthenticated.Set(false);
     _model.ClearLinkedAccounts();
     _user = *Client().CurrentUser();
@@ -254,6 +320,7 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
         _logger.Error("Authenticator for {} is not found", type);
     else if (credential = co_await authenticator->GetCredential(); !credential)
         _logger.Error("Credential is null for {}", type);
+    _metOutage = false;
     const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
     // The player's logout wins over a sign-in that it overtook.
     if (std::exchange(_logoutWhileRenewing, false)) {
@@ -262,8 +329,12 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
         co_return false;
     }
     if (!signedIn) {
-        // Told above; the features go to their signed-out state, and the next start tries again.
+        // Told above; the features go to their signed-out state. A backend that could not be reached is tried again.
         _isAuthenticated.Set(false);
+        if (_metOutage) {
+            ++_outages;
+            SignInByItself().Forget();
+        }
         co_return false;
     }
     _model.SetState(type);
@@ -273,6 +344,7 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
 
 void CloudAuthenticationService::Logout() {
     _logoutWhileRenewing = _renewing;
+    _retryWait.Cancel();
     if (ISignInClient* client = _cloud.SignIn())
         client->SignOut();
     _isAuthenticated.Set(false);

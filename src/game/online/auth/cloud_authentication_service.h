@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/lifetime/cancellation.h"
+#include "base/random/random.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/auth/i_sign_in_renewal.h"
@@ -14,6 +16,7 @@ namespace brackwold {
 class IAuthenticationModel;
 class IAuthenticator;
 class ICloudSdkService;
+class IDispatcher;
 class IGenericMessageService;
 class ILogger;
 class INetworkConnectionProvider;
@@ -23,6 +26,8 @@ struct AppConfig;
 
 /// Turns a provider's credential into a signed-in backend account, or adds it to the one signed in. The first time
 /// the main screen shows with every provider ready and the network up, it signs in again as the player last did.
+/// When that sign-in cannot reach the backend, it tries again by itself after a growing wait, and at once when the
+/// game comes back to the foreground, one attempt at a time, until it is in or the player signs out.
 ///
 /// When the backend ends the session by itself (the account signed in too often elsewhere, or signed out there), it
 /// signs in once more as at a start; the online features see a new sign-in.
@@ -53,8 +58,16 @@ public:
     static AuthenticationStateType StateFor(AuthenticationType type, bool isConnected, bool isSignedIn);
 
 private:
+    /// The sign-in that the game makes by itself, and its attempts again while the backend cannot be reached.
+    Task<> SignInByItself();
     Task<> TryLogin();
     Task<> ReLogin();
+    /// Login, by the player or by the game itself.
+    Task<> SignInAs(AuthenticationType type, bool byPlayer);
+    /// True when the game began the sign-in and the player signed out meanwhile: the sign-in is dropped.
+    bool IsOvertakenByLogout(bool byPlayer) const;
+    /// Logs a sign-in that could not reach the backend once for each outage, as the game tries again by itself.
+    void NoteOutage(std::string_view what, std::string_view detail);
     AuthenticationType AuthTypeForLogin() const;
     Task<bool> SignInWithCredential(CloudCredential credential);
     Task<bool> LinkWithCredential(CloudCredential credential, AuthenticationType type);
@@ -76,11 +89,20 @@ private:
     ISceneManagementService& _scenes = Inject();
     const IPlatformProvider& _platform = Inject();
     IGenericMessageService& _messages = Inject();
+    IDispatcher& _dispatcher = Inject();
     ReactiveProperty<bool> _isAuthenticated{false};
     ReactiveProperty<AuthenticationStateType> _state{AuthenticationStateType::Logged};
     std::optional<CloudUser> _user;
     bool _renewing = false;
     bool _logoutWhileRenewing = false;
+    bool _isSigningInByItself = false;
+    /// The backend could not be reached during the last attempt.
+    bool _metOutage = false;
+    /// Attempts in a row that could not reach the backend.
+    int _outages = 0;
+    /// The wait before the next attempt, which coming back to the foreground or a logout cuts short.
+    CancellationTokenSource _retryWait;
+    Random _jitter;
     OrderedDictionary<AuthenticationType, IAuthenticator*> _authenticators;
 };
 

@@ -5,6 +5,7 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/time/i_dispatcher.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 
 namespace brackwold {
@@ -13,6 +14,12 @@ void BackendModel::Initialize() {
     Merge(_network.IsConnected().AsUnit(), _dispatcher.OnApplicationPauseExit(), _time.UtcNowHourly().AsUnit(),
           _scenes.OnSceneInitialized().IfEqual(SceneIndex::Main).AsUnit())
         .Filter([this] { return _network.IsConnected().Value(); })
+        .Subscribe([this] { TryUpdateServerConfig(); })
+        .AddTo(_disposer);
+    _authentication.IsAuthenticated()
+        .IfTrue()
+        .AsUnit()
+        .Filter([this] { return _isStale; })
         .Subscribe([this] { TryUpdateServerConfig(); })
         .AddTo(_disposer);
 }
@@ -36,7 +43,8 @@ void BackendModel::LoadLocalTimeLimitedEvent(Event event) {
 Task<bool> BackendModel::Fetch() {
     const auto result = co_await _backend.GetServerSettings(_disposer.Token());
     // An answer without data would otherwise set the server's clock to 1970.
-    if (!result.Success() || result.Data.ServerTime == 0)
+    _isStale = !result.Success() || result.Data.ServerTime == 0;
+    if (_isStale)
         co_return false;
     Publish(result.Data);
     co_return true;

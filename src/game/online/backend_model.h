@@ -6,13 +6,15 @@
 
 namespace brackwold {
 
+class IAuthenticationService;
 class IBackendService;
 class IDispatcher;
 class INetworkConnectionProvider;
 class ISceneManagementService;
 class ITimeProvider;
 
-/// Fetches the server's settings on coming online, on resuming, on the hour and on reaching the main screen.
+/// Fetches the server's settings on coming online, on resuming, on the hour and on reaching the main screen, and on a
+/// sign-in while it has none from the last fetch: a backend that could not be reached at a launch is back then.
 class BackendModel final : public IBackendModel, public ICheatBackendModel, public IInitializable, public TaskOwner {
 public:
     using Event = brackwold::TimeLimitedEventDto;
@@ -44,11 +46,13 @@ private:
     ITimeProvider& _time = Inject();
     ISceneManagementService& _scenes = Inject();
     IDispatcher& _dispatcher = Inject();
+    const IAuthenticationService& _authentication = Inject();
     ReactiveProperty<std::optional<Event>> _event;
     ReactiveProperty<std::optional<ReleaseDto>> _release;
     ReactiveProperty<std::optional<DateTimeOffset>> _lastAchievementsSyncTime;
     Task<bool> _fetch = CompletedTask(false);
     std::optional<Event> _localEvent;
+    bool _isStale = true;
     bool _useLocalDto = false;
     bool _overrideServerTime = false;
 };

@@ -7,6 +7,8 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud_save/i_cloud_save_service.h"
+#include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -118,12 +120,31 @@ TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
     PostGlobalMessage(
         Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production", "Welcome back",
         std::max<std::int64_t>(inADay, SystemClock().UtcNow().ToUnixTimeMilliseconds() + 24 * 3600 * 1000LL));
+    const auto& serverTime = Resolve<IServerTimeProvider>().LastReceivedTime();
+    const DateTimeOffset before = serverTime.Value();
     Up();
     WaitUntil([&] { return IsSignedIn(); }, "the sign-in", 180);
+    // The server's settings, which hold its clock and the league's dates.
+    WaitUntil([&] { return serverTime.Value() != before; }, "the server's time", 600);
     EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::Logged);
     const auto& inbox = Resolve<IInboxModel>().Messages();
-    WaitUntil([&] { return inbox.Value() && inbox.Value()->size() == 1; }, "the message in the inbox", 600);
-    EXPECT_EQ(inbox.Value()->front().Message.Headline, "Welcome back");
+    WaitUntil(
+        [&] {
+            return inbox.Value() && std::ranges::any_of(*inbox.Value(), [](const InboxEntry& entry) {
+                       return entry.Message.Headline == "Welcome back";
+                   });
+        },
+        "the message in the inbox", 600);
+    // And the savegame goes to the account's cloud save.
+    std::optional<CloudSaveMetadataDto> saved;
+    for (int tries = 0; !saved && tries < 20; ++tries) {
+        Task<std::optional<CloudSaveMetadataDto>> read =
+            Resolve<ICloudSaveService>().RetrieveCloudSaveMetadata(CancellationToken());
+        WaitUntil([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        saved = read.Result();
+        Wait(5);
+    }
+    EXPECT_TRUE(saved) << "no cloud save";
     // The first failure and what it meant, once.
     const auto told = std::ranges::count_if(
         TakeWarnings(), [](const std::string& line) { return line.starts_with("[CloudAuthService]"); });

@@ -8,6 +8,7 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/platform/i_platform_provider.h"
 #include "game/app/time/i_dispatcher.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/remote_config/remote_config_defaults.h"
 
 namespace brackwold {
@@ -54,6 +55,13 @@ RemoteConfigService::RemoteConfigService() {
 void RemoteConfigService::Initialize() {
     _isInitialized = true;
     _dispatcher.OnApplicationPauseExit().StartWith().Subscribe([this] { TryFetchData().Forget(); }).AddTo(_disposer);
+    // Without values yet, as after a launch while the backend could not be reached, a sign-in shows that it is back.
+    _authentication.IsAuthenticated()
+        .IfTrue()
+        .AsUnit()
+        .Filter([this] { return !_fetchedAt; })
+        .Subscribe([this] { TryFetchData().Forget(); })
+        .AddTo(_disposer);
 }
 
 void RemoteConfigService::LogLastFetchStatus() const {

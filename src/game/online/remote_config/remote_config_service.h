@@ -11,6 +11,7 @@
 
 namespace brackwold {
 
+class IAuthenticationService;
 class IClock;
 class IDispatcher;
 class IEnvironmentProvider;
@@ -48,6 +49,7 @@ private:
     ILogger& _logger = Inject();
     ICloudSdkService& _cloud = Inject();
     IDispatcher& _dispatcher = Inject();
+    const IAuthenticationService& _authentication = Inject();
     const IClock& _clock = Inject();
     const IEnvironmentProvider& _environment = Inject();
     const IPlatformProvider& _platform = Inject();

@@ -2,7 +2,6 @@
 
 #include "base/crypto/aes.h"
 #include "base/crypto/encoding.h"
-#include "base/crypto/entropy.h"
 
 #include <stdexcept>
 
@@ -14,7 +13,7 @@ StringTranscoder::StringTranscoder(std::string_view key) : _key(FromBase64(key).
 }
 
 std::string StringTranscoder::Encode(std::string_view text) const {
-    const std::string vector = _entropy.NextBytes(AesBlockSize);
+    const std::string vector = _vectors.NextBytes(AesBlockSize);
     return ToBase64(vector + AesEncrypt(text, _key, vector));
 }
 

@@ -1,6 +1,5 @@
 #include "game/online/guilds/guild_persistence.h"
 
-#include "base/random/i_random.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/online/social/i_social_model.h"
 #include "game/run/statistics/statistics_savegame.h"
@@ -41,7 +40,7 @@ void GuildPersistence::PersistRun(const std::string&, int guildPoints) {
     // draws again rather than write over another run.
     if (_environment.IsDebugBuild())
         do
-            runId = _random.Next(0, std::numeric_limits<int>::max());
+            runId = _debugRunIds.Next(0, std::numeric_limits<int>::max());
         while (_current.Scores.ContainsKey(runId));
     _current.Scores.SetValue(runId, {guildPoints, false});
     _runsCompleted.Set(_current.RunsCompleted + 1);

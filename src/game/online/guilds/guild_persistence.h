@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/random/random.h"
 #include "game/online/guilds/guild_savegame.h"
 #include "game/online/guilds/i_guild_persistence.h"
 
@@ -8,7 +9,6 @@ namespace brackwold {
 
 class IDisposer;
 class IEnvironmentProvider;
-class IRandom;
 class ISocialModel;
 struct StatisticsSavegame;
 
@@ -48,7 +48,9 @@ private:
     GuildSavegame& _savegame = Inject();
     StatisticsSavegame& _statistics = Inject();
     const IEnvironmentProvider& _environment = Inject();
-    IRandom& _random = Inject();
+    /// Not the shared generator: only debug builds draw these, and a draw from it would play the player's later runs
+    /// otherwise than a release build does on the same seed.
+    Random _debugRunIds;
     ISocialModel& _social = Inject();
     IDisposer& _disposer = Inject();
     ReactiveProperty<bool> _isInGuild{false};

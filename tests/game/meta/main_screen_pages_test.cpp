@@ -116,5 +116,30 @@ TEST_F(MainScreenPagesTest, TheLuckyDrawsJewelLeavesTheJewelersPagesAlone) {
     EXPECT_LT(largest, TextureBudget::DefaultBytes);
 }
 
+// The hero panel fills the screen, but the main screen is drawn under it while it opens; its drawer lists the hero's
+// skills. Drawn from one page of every hero's skills, those three icons took that frame to the budget's edge, and
+// past it for a hero of larger pages.
+TEST_F(MainScreenPagesTest, TheHeroPanelOpeningOverTheMainScreenHoldsOnlyItsHerosSkills) {
+    SkipToChapter(*this, 8);
+    Restart();
+    CloseOfferPopup();
+    Play("wait 2 \n tap heroesButton \n tap overview_panel/detailsButton \n until hero_panel \n wait 1");
+    Play("tap right/grip \n wait 1 \n key back \n until-gone hero_panel \n wait 1 \n tap overview_panel/detailsButton");
+    std::size_t largest = 0;
+    std::vector<std::string> skillPages;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+        std::size_t bytes = 0;
+        for (const std::string& page : FramePages(bytes))
+            if (page.starts_with("heroes-skills") && std::ranges::count(skillPages, page) == 0)
+                skillPages.push_back(page);
+        largest = std::max(largest, bytes);
+    }
+    ASSERT_NE(Find("hero_panel"), nullptr);
+    EXPECT_EQ(skillPages, std::vector<std::string>{"heroes-skills-arcane_mage.0"});
+    EXPECT_LT(largest, TextureBudget::DefaultBytes * 7 / 8) << "the main screen's pages and the panel's";
+}
+
 } // namespace
 } // namespace brackwold

@@ -18,31 +18,31 @@ void ShopEnergyPanelPresenter::InitializeView() {
     _refills.NoAdsEnabled()
         .Subscribe([this, &view](bool noAds) {
             view.NoAds = noAds;
-            view.SetAdEnergyAmount(_config.RefillWithAdPayout.Amount);
+            view.AdEnergyAmount(_config.RefillWithAdPayout.Amount);
             view.AdButton().SetText(noAds ? ScriptLocalization::claim() : ScriptLocalization::free());
         })
         .AddTo(Lifetime());
     _refills.AdRefillsDoneToday()
-        .Subscribe([this, &view](int done) { view.SetAdsRemaining(_refills.MaxAdRefillPerDay() - done); })
+        .Subscribe([this, &view](int done) { view.AdsRemaining(_refills.MaxAdRefillPerDay() - done); })
         .AddTo(Lifetime());
     CombineLatestNonAlloc(_refills.CanRefillWithAd(), _energy.IsFull())
         .Subscribe([this, &view] {
             const bool canRefill = _refills.CanRefillWithAd().Value();
-            view.SetNoMoreAdsVisible(!canRefill || _energy.IsFull().Value());
+            view.NoMoreAdsVisible(!canRefill || _energy.IsFull().Value());
             // No refill left today says more than a full tank does.
-            view.SetNoMoreAdsText(canRefill ? ScriptLocalization::full() : ScriptLocalization::comeback_tomorrow());
+            view.NoMoreAdsText(canRefill ? ScriptLocalization::full() : ScriptLocalization::comeback_tomorrow());
         })
         .AddTo(Lifetime());
     _refills.RefillWithGemsPayment().Subscribe([this] { UpdateViewBuyButtonText(); }).AddTo(Lifetime());
-    view.SetAdEnergyAmount(_config.RefillWithAdPayout.Amount);
+    view.AdEnergyAmount(_config.RefillWithAdPayout.Amount);
     UpdateViewBuyButtonText();
     view.BuyButton().OnButtonClicked().Subscribe([this] { OnBuyClicked(); }).AddTo(Lifetime());
 }
 
 void ShopEnergyPanelPresenter::OnBeforeOpen() {
-    View().SetGemEnergyAmount(_energy.MaxEnergy().Value());
-    View().SetTitle(_levelPayment.HasEnergyForNormalLevel() ? ScriptLocalization::energy_boost()
-                                                            : ScriptLocalization::out_of_energy());
+    View().GemEnergyAmount(_energy.MaxEnergy().Value());
+    View().Title(_levelPayment.HasEnergyForNormalLevel() ? ScriptLocalization::energy_boost()
+                                                         : ScriptLocalization::out_of_energy());
 }
 
 void ShopEnergyPanelPresenter::UpdateViewBuyButtonText() {

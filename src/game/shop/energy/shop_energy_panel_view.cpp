@@ -4,21 +4,21 @@
 
 namespace brackwold {
 
-void ShopEnergyPanelView::SetAdEnergyAmount(std::int64_t amount) {
+void ShopEnergyPanelView::AdEnergyAmount(std::int64_t amount) {
     _adEnergyAmount->SetText(std::to_string(amount));
     _adEnergyDescription->SetText(NoAds ? Formatter::ClaimXEnergy(amount) : Formatter::WatchAnAdAndGet(amount));
 }
 
-void ShopEnergyPanelView::SetGemEnergyAmount(int amount) {
+void ShopEnergyPanelView::GemEnergyAmount(int amount) {
     _gemEnergyAmount->SetText(std::to_string(amount));
     _gemEnergyDescription->SetText(Formatter::GetXEnergy(amount));
 }
 
-void ShopEnergyPanelView::SetAdsRemaining(int remaining) {
+void ShopEnergyPanelView::AdsRemaining(int remaining) {
     _adRemainingText->SetText(Formatter::AdRefillRemaining(remaining));
 }
 
-void ShopEnergyPanelView::SetNoMoreAdsVisible(bool visible) {
+void ShopEnergyPanelView::NoMoreAdsVisible(bool visible) {
     _noMoreAdsGroup->SetActive(visible);
     _adReactiveButton->SetActive(!visible);
 }

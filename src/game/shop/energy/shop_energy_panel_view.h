@@ -15,12 +15,12 @@ public:
     /// Whether the player owns no-ads: the ad's line then reads as a plain claim.
     bool NoAds = false;
 
-    void SetTitle(const std::string& title) { _titleText->SetText(title); }
-    void SetAdEnergyAmount(std::int64_t amount);
-    void SetGemEnergyAmount(int amount);
-    void SetAdsRemaining(int remaining);
-    void SetNoMoreAdsVisible(bool visible);
-    void SetNoMoreAdsText(const std::string& text) { _noMoreAdsText->SetText(text); }
+    void Title(const std::string& title) { _titleText->SetText(title); }
+    void AdEnergyAmount(std::int64_t amount);
+    void GemEnergyAmount(int amount);
+    void AdsRemaining(int remaining);
+    void NoMoreAdsVisible(bool visible);
+    void NoMoreAdsText(const std::string& text) { _noMoreAdsText->SetText(text); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
     IAdButton& AdButton() const { return *_adReactiveButton; }
 

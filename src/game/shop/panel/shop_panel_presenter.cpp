@@ -67,7 +67,7 @@ Task<> ShopPanelPresenter::OpenAtCategory(ShopCategoryType category) {
         SnapTo(**section);
     co_await NextFrame();
     // While the chest lesson runs, the shop stays on the section that it was opened at.
-    view.SetScrollingEnabled(!_tutorial[TutorialStepId::ClaimChest].Active().Value());
+    view.ScrollingEnabled(!_tutorial[TutorialStepId::ClaimChest].Active().Value());
 }
 
 void ShopPanelPresenter::SnapTo(ShopCategoryView& section) {
@@ -98,7 +98,7 @@ Task<> ShopPanelPresenter::OpenAsync() {
     if (_shouldScrollTop)
         view.Scroll().ScrollTo(0);
     co_await PanelPresenter::OpenAsync();
-    view.SetScrollingEnabled(true);
+    view.ScrollingEnabled(true);
 }
 
 Task<> ShopPanelPresenter::CloseAsync() {
@@ -113,7 +113,7 @@ void ShopPanelPresenter::InitializeView() {
     _resourceBars.Create(view.Resources(), Lifetime());
     _tutorial[TutorialStepId::EquipEquipment]
         .Active()
-        .Subscribe([&view](bool active) { view.SetTutorialVisible(active); })
+        .Subscribe([&view](bool active) { view.TutorialVisible(active); })
         .AddTo(Lifetime());
     if (ShopCategoryView* const* chests = view.ShopCategoryViews().Find(ShopCategoryType::EquipmentChests)) {
         // The section also needs a tile to show.
@@ -153,7 +153,7 @@ void ShopPanelPresenter::InitializeView() {
 }
 
 void ShopPanelPresenter::ShowCoinBonus() {
-    FollowCoinBonusText(_stats, [this](const std::string& text) { View().SetCoinBonusText(text); }, Lifetime());
+    FollowCoinBonusText(_stats, [this](const std::string& text) { View().CoinBonusText(text); }, Lifetime());
 }
 
 Task<> ShopPanelPresenter::RebuildNextFrame() {

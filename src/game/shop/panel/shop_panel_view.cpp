@@ -9,9 +9,9 @@ namespace brackwold {
 void ShopPanelView::Awake() {
     PanelView::Awake();
     for (ShopCategoryView* section : _shopCategoryViews) {
-        if (_byCategory.ContainsKey(section->CategoryType()))
+        if (_shopCategoryViewsDictionary.ContainsKey(section->CategoryType()))
             throw std::logic_error(fmt::format("The shop has two sections {}", section->CategoryType()));
-        _byCategory.Add(section->CategoryType(), section);
+        _shopCategoryViewsDictionary.Add(section->CategoryType(), section);
     }
 }
 

@@ -32,7 +32,9 @@ public:
     const std::vector<ShopIgpPackageView*>& ScrollsPackages() const { return _scrollsPackages; }
     /// In display order.
     const std::vector<ShopCategoryView*>& ShopCategoryViewList() const { return _shopCategoryViews; }
-    const OrderedDictionary<ShopCategoryType, ShopCategoryView*>& ShopCategoryViews() const { return _byCategory; }
+    const OrderedDictionary<ShopCategoryType, ShopCategoryView*>& ShopCategoryViews() const {
+        return _shopCategoryViewsDictionary;
+    }
     ShopSimpleIapPackageView& NoAdsPackageView() const { return *_noAdsPackageView; }
     ShopDailyRewardsView& DailyRewardsView() const { return *_shopDailyRewardsView; }
     ShopProgressionOfferCarouselView& ProgressionOfferCarouselView() const {
@@ -42,9 +44,9 @@ public:
         return _shopRotatingHeroShardsOfferViews;
     }
     TimerView& ScrollResetTimerView() const { return *_scrollResetTimerView; }
-    void SetCoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
-    void SetTutorialVisible(bool visible) { _tutorialRoot->SetActive(visible); }
-    void SetScrollingEnabled(bool enabled) { _scrollRect->SetScrollable(enabled); }
+    void CoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
+    void TutorialVisible(bool visible) { _tutorialRoot->SetActive(visible); }
+    void ScrollingEnabled(bool enabled) { _scrollRect->SetScrollable(enabled); }
 
     /// Starts empty; the builder adds the pages that it makes.
     std::vector<ProgressionShopPackageView*> ProgressionOfferPackages;
@@ -73,7 +75,7 @@ private:
     TimerView* _scrollResetTimerView = nullptr;
     Label* _coinBonusText = nullptr;
     Node* _tutorialRoot = nullptr;
-    OrderedDictionary<ShopCategoryType, ShopCategoryView*> _byCategory;
+    OrderedDictionary<ShopCategoryType, ShopCategoryView*> _shopCategoryViewsDictionary;
 
     COMPONENT(ShopPanelView, _scrollRect, _content, _hudResourcesView, _equipmentChestsPackages, _jewelChestPackages,
               _gemPackages, _coinPackages, _orbPackages, _scrollsPackages, _shopCategoryViews, _noAdsPackageView,

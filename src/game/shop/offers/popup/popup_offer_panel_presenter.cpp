@@ -169,7 +169,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         view.FullSetPackageView().SetVisible(true);
     } else if (type == IapType::JewelSetOffer) {
         _tiles.CreateJewelSetPackagePresenter(*jewels, view.JewelSetPackageView(), _transientDisposer);
-        view.JewelSetPackageView().SetVisible(true);
+        view.JewelSetPackageView().Visible(true);
     } else if (type == IapType::WeaponSmithOfferSpecific) {
         OpenForWeaponSmithOffer();
     } else if (paysEquipment) {
@@ -177,7 +177,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         view.EquipmentIapPackageView().SetVisible(true);
     } else {
         _tiles.CreateGenericPackagePresenter(*generic, view.GenericIapPackageView(), _transientDisposer);
-        view.GenericIapPackageView().SetVisible(true);
+        view.GenericIapPackageView().Visible(true);
     }
     _transactions.OnTransactionCompleted()
         .Filter([](const TransactionData& transaction) { return transaction.Source == TransactionSource::IapPurchase; })

@@ -29,8 +29,8 @@ public:
         _equipmentIapPackageView->SetVisible(false);
         _noAdsPackageView->SetVisible(false);
         _fullSetPackageView->SetVisible(false);
-        _genericIapPackageView->SetVisible(false);
-        _jewelSetPackageView->SetVisible(false);
+        _genericIapPackageView->Visible(false);
+        _jewelSetPackageView->Visible(false);
         _weaponSmithPackageView->SetVisible(false);
         _darkenBackground->SetActive(false);
     }

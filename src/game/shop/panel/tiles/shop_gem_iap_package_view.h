@@ -8,11 +8,11 @@ namespace brackwold {
 /// A pile of gems for real money, with a line for the bonus of the first purchase.
 class ShopGemIapPackageView final : public Component {
 public:
-    void SetCoinAmount(const std::string& text) { _coinAmount->SetText(text); }
+    void CoinAmount(const std::string& text) { _coinAmount->SetText(text); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
-    void SetVisible(bool visible) { SetActive(visible); }
-    void SetFirstPurchaseBonus(const std::string& text) { _bonusText->SetText(text); }
-    void SetShowFirstPurchaseBonus(bool show) { _bonusTextRoot->SetActive(show); }
+    void Visible(bool visible) { SetActive(visible); }
+    void FirstPurchaseBonus(const std::string& text) { _bonusText->SetText(text); }
+    void ShowFirstPurchaseBonus(bool show) { _bonusTextRoot->SetActive(show); }
 
 private:
     Label* _coinAmount = nullptr;

@@ -26,13 +26,13 @@ ShopIapPackagePayoutItemView& GenericRewardVerticalListView::Add() {
     return *view;
 }
 
-void ShopGenericIapPackageView::SetFeatureSprite(const SpriteRef& sprite) {
+void ShopGenericIapPackageView::FeatureSprite(const SpriteRef& sprite) {
     _featureGraphic->SetSprite(sprite);
     if (_featureGraphicNewLayout)
         _featureGraphicNewLayout->SetSprite(sprite);
 }
 
-void ShopGenericIapPackageView::SetIsNewArtLayout(bool isNew) {
+void ShopGenericIapPackageView::IsNewArtLayout(bool isNew) {
     _featureGraphic->SetActive(!isNew);
     if (_featureGraphicNewLayout)
         _featureGraphicNewLayout->SetActive(isNew);

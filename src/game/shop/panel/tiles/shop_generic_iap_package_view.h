@@ -50,8 +50,8 @@ private:
 /// label or a countdown, and the list of what it grants.
 class ShopGenericIapPackageView final : public ShopOfferCardView {
 public:
-    void SetFeatureSprite(const SpriteRef& sprite);
-    void SetIsNewArtLayout(bool isNew);
+    void FeatureSprite(const SpriteRef& sprite);
+    void IsNewArtLayout(bool isNew);
     GenericRewardVerticalListView& GenericRewardView() const { return *_genericRewardView; }
 
 private:

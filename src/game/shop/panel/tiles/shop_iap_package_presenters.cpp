@@ -35,12 +35,12 @@ ShopGemIapPackagePresenter::ShopGemIapPackagePresenter(IIapPackageModel& model, 
     const ItemList& payouts = model.Payouts().Value();
     const std::int64_t gems = std::accumulate(payouts.begin(), payouts.end(), std::int64_t{0},
                                               [](std::int64_t sum, const ItemDto& item) { return sum + item.Amount; });
-    view.SetCoinAmount(Formatter::Coins(static_cast<double>(gems), true));
+    view.CoinAmount(Formatter::Coins(static_cast<double>(gems), true));
     view.BuyButton().OnButtonClicked().Subscribe([&model] { model.InitiatePurchase(); }).AddTo(disposer);
     model.PriceString()
         .Subscribe([&view](const std::string& price) { view.BuyButton().SetText(price); })
         .AddTo(disposer);
-    model.Visible().Subscribe([&view](bool visible) { view.SetVisible(visible); }).AddTo(disposer);
+    model.Visible().Subscribe([&view](bool visible) { view.Visible(visible); }).AddTo(disposer);
     if (!model.Definition().HasFirstTimeBonus())
         return;
     model.FirstTimeBonusPayouts()
@@ -48,12 +48,12 @@ ShopGemIapPackagePresenter::ShopGemIapPackagePresenter(IIapPackageModel& model, 
             if (bonus.empty())
                 return;
             const CurrencyType currency = _catalog.GetItem(bonus.front().Id).Item.CurrencyType;
-            view.SetFirstPurchaseBonus(Formatter::PlusXFirstTimeBonus(
+            view.FirstPurchaseBonus(Formatter::PlusXFirstTimeBonus(
                 Formatter::Currency(static_cast<double>(bonus.front().Amount), currency, false, true)));
         })
         .AddTo(disposer);
     model.HasFirstTimePurchaseBonus()
-        .Subscribe([&view](bool owed) { view.SetShowFirstPurchaseBonus(owed); })
+        .Subscribe([&view](bool owed) { view.ShowFirstPurchaseBonus(owed); })
         .AddTo(disposer);
 }
 
@@ -73,23 +73,23 @@ ShopGenericIapPackagePresenter::ShopGenericIapPackagePresenter(IGenericOfferMode
 
 void ShopGenericIapPackagePresenter::Setup() {
     const IIapDefinitionData& definition = _model.Definition();
-    _view.SetFrameColor(definition.TintColor());
+    _view.FrameColor(definition.TintColor());
     _model.Payouts().Subscribe([this] { RebuildPayouts(); }).AddTo(_disposer);
-    _view.SetName(_model.LocalizedName());
-    _view.SetOfferValue(definition.OfferValue());
-    _view.SetBannerVisible(definition.BannerType() != OfferBannerType::None || _model.IsTimeLimited());
-    _view.SetIsNewArtLayout(definition.FeatureGraphicIsNewArtLayout());
+    _view.Name(_model.LocalizedName());
+    _view.OfferValue(definition.OfferValue());
+    _view.BannerVisible(definition.BannerType() != OfferBannerType::None || _model.IsTimeLimited());
+    _view.IsNewArtLayout(definition.FeatureGraphicIsNewArtLayout());
     _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
     _model.PriceString()
         .Subscribe([this](const std::string& price) { _view.BuyButton().SetText(price); })
         .AddTo(_disposer);
-    _model.Visible().Subscribe([this](bool visible) { _view.SetVisible(visible); }).AddTo(_disposer);
+    _model.Visible().Subscribe([this](bool visible) { _view.Visible(visible); }).AddTo(_disposer);
     if (_model.IsTimeLimited())
         WholeSecondsLeft(_model.SecondsLeft())
-            .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
+            .Subscribe([this](double seconds) { _view.BannerText(Formatter::LongTime(seconds)); })
             .AddTo(_disposer);
     else
-        _view.SetBannerText(BannerName(definition.BannerType()));
+        _view.BannerText(BannerName(definition.BannerType()));
     _view.GetNode().SetAsFirstSibling();
 }
 
@@ -97,9 +97,9 @@ void ShopGenericIapPackagePresenter::RebuildPayouts() {
     const ItemList& payouts = _model.Payouts().Value();
     const SpriteRef& art = _model.Definition().FeatureGraphic();
     if (!art.Name.empty())
-        _view.SetFeatureSprite(art);
+        _view.FeatureSprite(art);
     else if (!payouts.empty())
-        _view.SetFeatureSprite(_itemCatalog.GetItem(payouts.front().Id).Icon);
+        _view.FeatureSprite(_itemCatalog.GetItem(payouts.front().Id).Icon);
     if (payouts.size() > MaxLinesOfTile)
         _logger.Error("Too many items in payout, for this view! {}", _model.Definition().StoreId());
     _rewards.Build(payouts, _view.GenericRewardView(), Colors::EquipmentFilterColor);

@@ -64,15 +64,15 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
     for (std::size_t rest = index; rest < slots.size(); ++rest)
         slots[rest]->SetVisible(false);
     const IIapDefinitionData& definition = _model.Definition();
-    _view.SetName(FormatText(_model.LocalizedName(), titleName));
-    _view.SetOfferValue(definition.OfferValue());
-    _view.SetFrameColor(definition.TintColor());
-    _view.SetDescriptionText(contents);
-    _view.SetFeatureSprite(definition.FeatureGraphic());
-    _view.SetBannerVisible(_model.IsTimeLimited());
+    _view.Name(FormatText(_model.LocalizedName(), titleName));
+    _view.OfferValue(definition.OfferValue());
+    _view.FrameColor(definition.TintColor());
+    _view.DescriptionText(contents);
+    _view.FeatureSprite(definition.FeatureGraphic());
+    _view.BannerVisible(_model.IsTimeLimited());
     if (_model.IsTimeLimited())
         _model.SecondsLeft()
-            .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
+            .Subscribe([this](double seconds) { _view.BannerText(Formatter::LongTime(seconds)); })
             .AddTo(_disposer);
     _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
     _model.PriceString()
@@ -80,7 +80,7 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
         .AddTo(_disposer);
     _model.Visible()
         .Subscribe([this](bool visible) {
-            _view.SetVisible(visible);
+            _view.Visible(visible);
             if (visible)
                 _view.GetNode().SetAsFirstSibling();
         })

@@ -15,8 +15,8 @@ namespace brackwold {
 /// title, and a banner with the time left while the offer is timed.
 class ShopJewelSetBundleIapPackageView final : public ShopOfferCardView {
 public:
-    void SetFeatureSprite(const SpriteRef& sprite) { _featureGraphicNewLayout->SetSprite(sprite); }
-    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    void FeatureSprite(const SpriteRef& sprite) { _featureGraphicNewLayout->SetSprite(sprite); }
+    void DescriptionText(const std::string& text) { _descriptionText->SetText(text); }
     /// The jewel slots, in the order they are filled.
     const std::vector<EquipmentItemShopView*>& SetItemViews() const { return _setItemViews; }
 

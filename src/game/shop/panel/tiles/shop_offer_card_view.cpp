@@ -4,12 +4,12 @@
 
 namespace brackwold {
 
-void ShopOfferCardView::SetOfferValue(int value) {
+void ShopOfferCardView::OfferValue(int value) {
     _valueGroup->SetActive(value > 1);
     _valueText->SetText(Formatter::OfferValue(value));
 }
 
-void ShopOfferCardView::SetFrameColor(Color color) {
+void ShopOfferCardView::FrameColor(Color color) {
     _frame->SetColor(color);
     if (_frameOverlay)
         _frameOverlay->SetColor(color.WithAlpha(0.72f));

@@ -11,14 +11,14 @@ namespace brackwold {
 /// with a label or a countdown, and the price on the button.
 class ShopOfferCardView : public Component {
 public:
-    void SetOfferValue(int value);
-    void SetName(const std::string& name) { _name->SetText(name); }
+    void OfferValue(int value);
+    void Name(const std::string& name) { _name->SetText(name); }
     /// The overlay, when there is one, takes the colour at a lighter alpha.
-    void SetFrameColor(Color color);
+    void FrameColor(Color color);
     ReactiveButton& BuyButton() const { return *_buyButton; }
-    void SetBannerVisible(bool visible) { _bannerGroup->SetActive(visible); }
-    void SetBannerText(const std::string& text) { _bannerText->SetText(text); }
-    void SetVisible(bool visible) { SetActive(visible); }
+    void BannerVisible(bool visible) { _bannerGroup->SetActive(visible); }
+    void BannerText(const std::string& text) { _bannerText->SetText(text); }
+    void Visible(bool visible) { SetActive(visible); }
 
 protected:
     IfPresent<Image> _frameOverlay;

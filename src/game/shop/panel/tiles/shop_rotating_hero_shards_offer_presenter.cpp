@@ -17,7 +17,7 @@ ShopRotatingHeroShardsOfferPresenter::ShopRotatingHeroShardsOfferPresenter(IRota
     : ShopSimpleIapPackagePresenter(view, model.Offer(), disposer), _view(view), _model(model), _offer(model.Offer()) {
     CombineLatestNonAlloc(_offer.Enabled(), _model.CurrentHeroId()).Subscribe([this] { UpdateView(); }).AddTo(disposer);
     WholeSecondsLeft(_offer.SecondsLeft())
-        .Subscribe([this](double seconds) { _view.SetBannerText(Formatter::LongTime(seconds)); })
+        .Subscribe([this](double seconds) { _view.BannerText(Formatter::LongTime(seconds)); })
         .AddTo(disposer);
     UpdateView();
 }
@@ -28,8 +28,8 @@ void ShopRotatingHeroShardsOfferPresenter::UpdateView() {
     if (!enabled)
         return;
     _view.SetName(_model.TitleText());
-    _view.SetRewardText(_model.GetRewardText(_heroShardsConfig.ShopPanelSettings));
-    _view.SetHeroSpriteReference(_model.HeroModel().Data().HeroPortrait);
+    _view.RewardText(_model.GetRewardText(_heroShardsConfig.ShopPanelSettings));
+    _view.HeroSpriteReference(_model.HeroModel().Data().HeroPortrait);
 }
 
 } // namespace brackwold

@@ -8,9 +8,9 @@ namespace brackwold {
 /// The shards of the hero on offer today: a portrait, the shards and their amount, and the time the offer has left.
 class ShopRotatingHeroShardsOfferView final : public ShopSimpleIapPackageView {
 public:
-    void SetHeroSpriteReference(const SpriteRef& portrait) { _heroImage->SetSprite(portrait); }
-    void SetRewardText(const std::string& text) { _rewardText->SetText(text); }
-    void SetBannerText(const std::string& text) { _bannerText->SetText(text); }
+    void HeroSpriteReference(const SpriteRef& portrait) { _heroImage->SetSprite(portrait); }
+    void RewardText(const std::string& text) { _rewardText->SetText(text); }
+    void BannerText(const std::string& text) { _bannerText->SetText(text); }
 
 private:
     Image* _heroImage = nullptr;

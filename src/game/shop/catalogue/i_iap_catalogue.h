@@ -9,11 +9,17 @@
 namespace brackwold {
 
 /// The kinds of offers that the offer pop-ups may show in one scene.
-struct ValidOffersForSceneDefinition {
-    SceneIndex Scene{};
-    std::vector<IapType> ValidIapTypes;
+class ValidOffersForSceneDefinition {
+public:
+    SceneIndex Scene() const { return _scene; }
+    const std::vector<IapType>& ValidIapTypes() const { return _validIapTypes; }
 
-    RECORD(ValidOffersForSceneDefinition, Scene, ValidIapTypes);
+private:
+    SceneIndex _scene{};
+    std::vector<IapType> _validIapTypes;
+
+public:
+    RECORD(ValidOffersForSceneDefinition, _scene, _validIapTypes);
 };
 
 /// Every real-money offer of the game. The three indexes hold only the entries that are sold on this platform.
@@ -35,6 +41,8 @@ public:
 
     /// The first entry of a kind that the game looks up directly, such as NoAds. Throws when there is none.
     const IIapDefinitionData& FirstOfType(IapType type) const;
+    /// Whether the offer pop-ups may show an offer of the kind in the scene; a scene without a list allows every kind.
+    bool IsValidOfferForScene(SceneIndex scene, IapType type) const;
 };
 
 } // namespace brackwold

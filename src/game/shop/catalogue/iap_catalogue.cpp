@@ -3,13 +3,14 @@
 #include "game/app/platform/i_platform_provider.h"
 #include "game/economy/item_catalog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brackwold {
 
 IapCatalogue::IapCatalogue(const IapCatalogueConfig& config, PlatformType platform,
                            std::optional<int> guildOfferTeamBonusId)
-    : _enableIaps(config.EnableIaps), _iaps(config.Iaps), _validOffers(config.ValidOffersForScenes) {
+    : _enableIaps(config.EnableIaps), _iaps(config.Iaps), _validOffersForScenes(config.ValidOffersForScenes) {
     for (IapDefinitionData& entry : _iaps) {
         entry.ResolveStoreId(platform);
         if (guildOfferTeamBonusId)
@@ -38,6 +39,12 @@ const IIapDefinitionData& IIapCatalogue::FirstOfType(IapType type) const {
     if (!entries || entries->empty())
         throw std::logic_error(fmt::format("The catalogue has no offer of kind {}", type));
     return *entries->front();
+}
+
+bool IIapCatalogue::IsValidOfferForScene(SceneIndex scene, IapType type) const {
+    const std::vector<ValidOffersForSceneDefinition>& scenes = ValidOffersForScenes();
+    const auto entry = std::ranges::find(scenes, scene, &ValidOffersForSceneDefinition::Scene);
+    return entry == scenes.end() || std::ranges::find(entry->ValidIapTypes(), type) != entry->ValidIapTypes().end();
 }
 
 } // namespace brackwold

@@ -33,7 +33,9 @@ public:
     const OrderedDictionary<IapType, Entries>& IapsByIapType() const override { return _byType; }
     const std::vector<IapDefinitionData>& Iaps() const override { return _iaps; }
     bool EnableIaps() const override { return _enableIaps; }
-    const std::vector<ValidOffersForSceneDefinition>& ValidOffersForScenes() const override { return _validOffers; }
+    const std::vector<ValidOffersForSceneDefinition>& ValidOffersForScenes() const override {
+        return _validOffersForScenes;
+    }
 
 private:
     static const IapCatalogueConfig& InjectedConfig() { return Inject(); }
@@ -42,7 +44,7 @@ private:
 
     bool _enableIaps;
     std::vector<IapDefinitionData> _iaps;
-    std::vector<ValidOffersForSceneDefinition> _validOffers;
+    std::vector<ValidOffersForSceneDefinition> _validOffersForScenes;
     OrderedDictionary<int, const IIapDefinitionData*> _byId;
     OrderedDictionary<std::string, const IIapDefinitionData*> _byStoreId;
     OrderedDictionary<IapType, Entries> _byType;

@@ -164,11 +164,7 @@ void OfferDetailsPopupPanelPresenter::ApplyOverrideOrDefault(const IIapPackageMo
 
 bool OfferDetailsPopupPanelPresenter::OpenForOfferStep(IGenericOfferModel& offer, const SpriteRef& picture) {
     const IIapDefinitionData& definition = offer.Definition();
-    const std::vector<ValidOffersForSceneDefinition>& scenes = _iapCatalogue.ValidOffersForScenes();
-    const auto entry =
-        std::ranges::find(scenes, _scenes.CurrentSceneIndex().Value(), &ValidOffersForSceneDefinition::Scene);
-    if (entry != scenes.end() &&
-        std::ranges::find(entry->ValidIapTypes, definition.IapType()) == entry->ValidIapTypes.end())
+    if (!_iapCatalogue.IsValidOfferForScene(_scenes.CurrentSceneIndex().Value(), definition.IapType()))
         return false;
     // Pictures come from the baked atlases and are ready at once; the block still ends on every way out, so that a
     // picture that fails to show never leaves the screen locked.

@@ -112,11 +112,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
     _transientDisposer.Clear();
     _raycastCloseButtonEnableTimer->Cancel();
     const IIapDefinitionData& definition = offer.Definition();
-    const std::vector<ValidOffersForSceneDefinition>& scenes = _catalogue.ValidOffersForScenes();
-    const auto entry =
-        std::ranges::find(scenes, _scenes.CurrentSceneIndex().Value(), &ValidOffersForSceneDefinition::Scene);
-    if (entry != scenes.end() &&
-        std::ranges::find(entry->ValidIapTypes, definition.IapType()) == entry->ValidIapTypes.end())
+    if (!_catalogue.IsValidOfferForScene(_scenes.CurrentSceneIndex().Value(), definition.IapType()))
         return;
     const IapType type = definition.IapType();
     if (type == IapType::BattlePass) {

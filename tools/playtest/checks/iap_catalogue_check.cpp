@@ -66,7 +66,7 @@ void CheckEntry(Harness& game, const IapDefinitionData& entry) {
             }
         }
     }
-    if (entry.AuthoredFirstTimeBonus() && entry.IapType() != IapType::GemPackage)
+    if (entry.AuthoredFirstTimeBonus() && !entry.CanHaveFirstTimeBonus())
         LogError("Offer {} has a first-time bonus, which only gem packages pay", entry.Id());
     if (entry.AuthoredTimeLimited() && !IapTypeExtensions::CanBeTimeLimited(entry.IapType()))
         LogError("Offer {} has a time limit, which only bundles and jewel sets run", entry.Id());

@@ -40,11 +40,14 @@ public:
     Color TintColor() const override { return _tintColor; }
     bool FeatureGraphicIsNewArtLayout() const override { return _featureGraphicIsNewArtLayout; }
     TimeSpan Duration() const override { return TimeSpan::FromSeconds(_durationInSeconds); }
-    bool HasFirstTimeBonus() const override { return _hasFirstTimeBonus && _iapType == IapType::GemPackage; }
+    bool HasFirstTimeBonus() const override { return _hasFirstTimeBonus && CanHaveFirstTimeBonus(); }
     const ItemList& FirstTimeBonus() const override { return _firstTimeBonus; }
 
     /// Whether the bubble carries a "new" mark until the offer is visited.
     bool ShowInitialBubbleNotification() const { return _showInitialBubbleNotification; }
+
+    /// Only gem packages pay a bonus on the first purchase; on other kinds the authored bonus counts for nothing.
+    bool CanHaveFirstTimeBonus() const { return _iapType == IapType::GemPackage; }
 
     /// What was authored, before the kind decides whether it counts: for the content check.
     bool AuthoredTimeLimited() const { return _timeLimited; }

@@ -51,5 +51,7 @@ struct IgpCatalogue {
 };
 
 using IIgpCatalogue = IgpCatalogue;
+/// The day's free rewards that ads pay: one item each of coins, gems and silver chest keys.
+using IDailyFreeRewardsConfig = IgpCatalogue;
 
 } // namespace brackwold

@@ -67,6 +67,10 @@ bool ADFreeDailyRewardsModel::CanCollectReward(int collected, bool equipmentUnlo
     return collected < 2 || (collected < RewardsPerDay && equipmentUnlocked);
 }
 
+bool ADFreeDailyRewardsModel::CoinsFirst() const {
+    return _remoteConfig.DailyFreeAdRewardsCoinsFirst();
+}
+
 void ADFreeDailyRewardsModel::UpdatePayload() {
     const auto first = [this](CurrencyType currency) {
         const int id = _catalog.GetCurrencyId(currency);
@@ -78,7 +82,7 @@ void ADFreeDailyRewardsModel::UpdatePayload() {
     const ItemDto coins = first(CurrencyType::Coins);
     const ItemDto gems = first(CurrencyType::Gems);
     const ItemDto key = first(CurrencyType::ChestKeySilver);
-    const bool coinsFirst = _remoteConfig.DailyFreeAdRewardsCoinsFirst();
+    const bool coinsFirst = CoinsFirst();
     _freeRewardsPayout.Clear();
     _freeRewardsPayout.Add({coinsFirst ? coins : gems});
     _freeRewardsPayout.Add({coinsFirst ? gems : coins});

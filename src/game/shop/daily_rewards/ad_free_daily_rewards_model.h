@@ -20,6 +20,7 @@ class IServerTimeProvider;
 class ITransactionProcessor;
 class ItemCatalog;
 struct IgpCatalogue;
+using IDailyFreeRewardsConfig = IgpCatalogue;
 
 /// Counts the day's claims in the purchase records, and starts a new day with the first time from the server after
 /// the local midnight. Without equipment a day has two claims: the third reward, the key, opens its chests.
@@ -43,9 +44,11 @@ public:
 private:
     bool CanCollectReward(int collected, bool equipmentUnlocked, DateTimeOffset serverTime) const;
     int LocalDay(DateTimeOffset instant) const;
+    /// Whether coins come before gems, as the remote settings say at each rebuild.
+    bool CoinsFirst() const;
 
     IDisposer& _disposer = Inject();
-    const IgpCatalogue& _config = Inject();
+    const IDailyFreeRewardsConfig& _config = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IIapPersistence& _persistence = Inject();
     ITransactionProcessor& _transactions = Inject();

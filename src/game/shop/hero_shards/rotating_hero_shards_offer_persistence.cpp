@@ -26,7 +26,7 @@ RotatingHeroShardsOfferSavegame& RotatingHeroShardsOfferPersistence::Record() co
 }
 
 DateTimeOffset RotatingHeroShardsOfferPersistence::SetupTime() const {
-    return Record().SetupTime;
+    return Record().LastSetupTime;
 }
 
 bool RotatingHeroShardsOfferPersistence::WasHeroUsedOrBoughtOutCompletely(HeroId heroId) {
@@ -57,7 +57,7 @@ void RotatingHeroShardsOfferPersistence::SetActiveOffer(RotatingHeroShardsOfferT
     _currentHeroId.Set(heroId);
     _isEnabled.Set(true);
     Record().LastShownHeroIds.push_back(heroId);
-    Record().SetupTime = date;
+    Record().LastSetupTime = date;
 }
 
 void RotatingHeroShardsOfferPersistence::ResetUsedHeroes() {

@@ -19,13 +19,14 @@ struct RotatingHeroShardsOfferSavegame {
     std::vector<HeroId> LastShownHeroIds;
     OrderedDictionary<RotatingHeroShardsOfferType, std::vector<HeroId>> BoughtHeroIdsByOffer;
     HeroId CurrentHeroId = HeroId::Knight;
-    /// The local day on which the current offer was chosen.
-    DateTimeOffset SetupTime = DateTimeOffset::UnixEpoch();
+    /// The local day on which the current offer was chosen. Stored as "SetupTime", the key that the savegames have
+    /// held since the rotation came.
+    DateTimeOffset LastSetupTime = DateTimeOffset::UnixEpoch();
     bool IsEnabled = false;
     RotatingHeroShardsOfferType CurrentOfferType{};
 
-    RECORD(RotatingHeroShardsOfferSavegame, LastShownHeroIds, BoughtHeroIdsByOffer, CurrentHeroId, SetupTime, IsEnabled,
-           CurrentOfferType);
+    RECORD(RotatingHeroShardsOfferSavegame, LastShownHeroIds, BoughtHeroIdsByOffer, CurrentHeroId,
+           Renamed(LastSetupTime, "SetupTime"), IsEnabled, CurrentOfferType);
 };
 
 } // namespace brackwold

@@ -9,8 +9,8 @@
 namespace brackwold {
 
 template <class TInterface>
-IgpPackageModelBase<TInterface>::IgpPackageModelBase(const IgpDefinitionData& data)
-    : _data(data), _cost(data.Payment.Amount) {}
+IgpPackageModelBase<TInterface>::IgpPackageModelBase(const IgpDefinitionData& data, const char* refusal)
+    : _data(data), _refusal(refusal), _cost(data.Payment.Amount) {}
 
 template <class TInterface>
 CurrencyType IgpPackageModelBase<TInterface>::CostCurrencyType() const {
@@ -20,7 +20,7 @@ CurrencyType IgpPackageModelBase<TInterface>::CostCurrencyType() const {
 template <class TInterface>
 ItemList IgpPackageModelBase<TInterface>::Buy() {
     if (!_canBuy.Value())
-        throw std::logic_error("Trying to buy without cash");
+        throw std::logic_error(_refusal);
     return _transactions.Process(Purchase());
 }
 

@@ -24,8 +24,8 @@ public:
     ItemList Buy() final;
 
 protected:
-    /// The price starts as authored.
-    explicit IgpPackageModelBase(const IgpDefinitionData& data);
+    /// The price starts as authored. A purchase that cannot be paid fails with the refusal.
+    explicit IgpPackageModelBase(const IgpDefinitionData& data, const char* refusal = "Trying to buy without cash");
 
     /// One purchase at the price and the payouts of now.
     virtual TransactionData Purchase() const = 0;
@@ -36,6 +36,7 @@ protected:
     ITransactionProcessor& _transactions = Inject();
 
     const IgpDefinitionData& _data;
+    const char* _refusal;
     ReactiveProperty<std::int64_t> _cost;
     ReactiveProperty<bool> _canBuy;
     ReactiveProperty<ItemList> _payouts;

@@ -22,7 +22,8 @@ std::int64_t JewelIgpPackageModel::CostAt(std::int64_t authored, int factor) {
     return RoundToLong(cost);
 }
 
-JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data) : IgpPackageModelBase(data) {
+JewelIgpPackageModel::JewelIgpPackageModel(const IgpDefinitionData& data)
+    : IgpPackageModelBase(data, "Trying to buy jewel without currency") {
     if (data.Payout.empty())
         throw std::logic_error(fmt::format("The jewel package {} pays out nothing", data.ProductName));
     const int authoredLevel = data.Payout.front().Level;

@@ -13,7 +13,7 @@ namespace {
 brackwold::MerchantOfferType RequireType(int id) {
     const auto type = MerchantOfferModel::TypeOfId(id);
     if (!type)
-        throw std::logic_error(fmt::format(" {} is not a valid MerchantOfferType", id));
+        throw std::logic_error(fmt::format(" {0} is not a valid MerchantOfferType", id));
     return *type;
 }
 

@@ -21,23 +21,22 @@
 namespace brackwold {
 
 void InstallShopModels(Container& container) {
-    container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
     container.BindFactory<ShopFullSetBundleIapPackageModel::Factory, ShopFullSetBundleIapPackageModel>();
     container.BindFactory<RotatingArmorIapPackageModel::Factory, RotatingArmorIapPackageModel>();
     container.BindFactory<SmartEquipmentIapPackageModel::Factory, SmartEquipmentIapPackageModel>();
+    // The league event's, the arena's and the boss event's offers follow their modes.
+    container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
+    container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
+    container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
+    container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
+    container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
     container.BindFactory<RotatingHeroIapPackageModel::Factory, RotatingHeroIapPackageModel>();
     container.BindFactory<GuildEventOfferPackageModel::Factory, GuildEventOfferPackageModel>();
     container.BindFactory<RotatingHeroShardsOfferModel::Factory, RotatingHeroShardsOfferModel>();
     container.BindFactory<GenericOfferModel::Factory, GenericOfferModel>();
-    // The boss event's offers follow its state.
     container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
-    container.BindFactory<OfferListOfferModel::Factory, OfferListOfferModel>();
-    container.BindFactory<JewelOfferModel::Factory, JewelOfferModel>();
-    container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
-    container.BindFactory<WeaponSmithOfferModel::Factory, WeaponSmithOfferModel>();
-    // The arena's and the league event's offers follow their modes.
-    container.BindInterfacesAsSingleTo<ArenaOfferFactory, IFeatureOfferFactory>();
-    container.BindInterfacesAsSingleTo<TimeLimitedEventOfferFactory, IFeatureOfferFactory>();
+    container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
+    container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();
@@ -48,9 +47,9 @@ void InstallShopModels(Container& container) {
     container.BindInterfacesAsSingleTo<ShopFactory, IShopFactory>();
     // Offers follow the game from the start: a timed one opens its window when it unlocks, shown or not.
     container.BindInterfacesAsSingleTo<ShopModel, IShopModel, IIgpShopModel>().NonLazy();
-    InstallGuildShopModels(container);
     container.BindInterfacesAsSingleTo<ADFreeDailyRewardsModel, IADFreeDailyRewardsModel>();
-    container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
+    InstallGuildShopModels(container);
+    container.BindInterfacesAsSingleTo<JewelOfferRotationModel, IJewelOfferRotationModel>();
 }
 
 } // namespace brackwold

@@ -47,49 +47,49 @@ void InstallShopTrigger(Container& container) {
 }
 
 void InstallShopPanel(Container& container) {
-    BindViewPool<ShopGenericIapPackageView>(container, "shop/tiles/generic_package");
-    BindViewPool<ShopEquipmentIapPackageView>(container, "shop/tiles/equipment_package");
-    BindViewPool<ShopIapPackagePayoutItemView>(container, "shop/tiles/payout_line");
-    container.BindFactory<EquipmentIapPackagePresenter::Factory, EquipmentIapPackagePresenter>();
-    BindViewPool<ShopFullSetBundleIapPackageView>(container, "shop/tiles/full_set_package");
-    container.BindFactory<ShopFullSetBundleIapPackagePresenter::Factory, ShopFullSetBundleIapPackagePresenter>();
-    BindViewPool<ShopJewelSetBundleIapPackageView>(container, "shop/tiles/jewel_set_package");
-    container.BindFactory<ShopJewelSetBundleIapPackagePresenter::Factory, ShopJewelSetBundleIapPackagePresenter>();
-    BindViewPool<WeaponSmithTokenOfferBundleIapPackageView>(container, "shop/tiles/weapon_card_offer");
-    container.BindFactory<WeaponSmithTokenOfferBundleIapPackagePresenter::Factory,
-                          WeaponSmithTokenOfferBundleIapPackagePresenter>();
-    BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
-    container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
     BindViewPool<ShopIgpPackageView>(container, "shop/tiles/igp_package");
     container.BindFactory<IIgpPresenterFactory, IgpPresenter>();
     container.BindFactory<IShopCoinIgpPackagePresenterFactory, ShopCoinIgpPackagePresenter>();
     container.BindFactory<IShopOrbIgpPackagePresenterFactory, ShopOrbIgpPackagePresenter>();
     container.BindFactory<IShopScrollsIgpPackagePresenterFactory, ShopScrollsIgpPackagePresenter>();
     container.BindFactory<IShopDustIgpPackagePresenterFactory, ShopDustIgpPackagePresenter>();
+    BindViewPool<WeaponSmithTokenOfferBundleIapPackageView>(container, "shop/tiles/weapon_card_offer");
+    container.BindFactory<WeaponSmithTokenOfferBundleIapPackagePresenter::Factory,
+                          WeaponSmithTokenOfferBundleIapPackagePresenter>();
     container.BindFactory<IShopJewelIgpPackagePresenterFactory, ShopJewelIgpPackagePresenter>();
     container.BindFactory<IShopHeroIgpPackagePresenterFactory, ShopHeroIgpPackagePresenter>();
-    container.BindFactory<IShopPotionsIgpPackagePresenterFactory, ShopPotionsIgpPackagePresenter>();
     container.BindFactory<IShopGemIapPackagePresenterFactory, ShopGemIapPackagePresenter>();
+    BindViewPool<ShopEquipmentIapPackageView>(container, "shop/tiles/equipment_package");
+    container.BindFactory<EquipmentIapPackagePresenter::Factory, EquipmentIapPackagePresenter>();
+    BindViewPool<ShopFullSetBundleIapPackageView>(container, "shop/tiles/full_set_package");
+    container.BindFactory<ShopFullSetBundleIapPackagePresenter::Factory, ShopFullSetBundleIapPackagePresenter>();
+    BindViewPool<ShopJewelSetBundleIapPackageView>(container, "shop/tiles/jewel_set_package");
+    container.BindFactory<ShopJewelSetBundleIapPackagePresenter::Factory, ShopJewelSetBundleIapPackagePresenter>();
     container.BindFactory<SimpleIapPackagePresenterFactory, ShopSimpleIapPackagePresenter>();
+    BindViewPool<ShopGenericIapPackageView>(container, "shop/tiles/generic_package");
+    BindViewPool<ShopIapPackagePayoutItemView>(container, "shop/tiles/payout_line");
+    container.BindInterfacesAsSingleTo<GenericRewardBuilder>();
     container.BindFactory<IShopGenericIapPackagePresenterFactory, ShopGenericIapPackagePresenter>();
+    BindViewPool<ProgressionShopPackageView>(container, "shop/tiles/progression_page");
     container.BindFactory<IProgressionShopPackagePresenterFactory, ProgressionShopPackagePresenter>();
-    container.BindFactory<IShopRotatingHeroShardsOfferFactory, ShopRotatingHeroShardsOfferPresenter>();
+    container.BindFactory<IShopPotionsIgpPackagePresenterFactory, ShopPotionsIgpPackagePresenter>();
     container
         .BindInterfacesAsSingleTo<RotatingHeroIapPackagePresenterFactory, IRotatingHeroIapPackagePresenterFactory>();
+    container.BindFactory<IGuildEventOfferBubblePresenterFactory, GuildEventOfferBubblePresenter>();
+    container.BindFactory<IShopRotatingHeroShardsOfferFactory, ShopRotatingHeroShardsOfferPresenter>();
     container.BindInterfacesAsSingleTo<ShopIapPackagePresenterFactory, IShopIapPackagePresenterFactory>();
+    BindPanel<PopupOfferPanelPresenter>(container, "shop/offers/popup");
+    container.BindInterfacesAsSingleTo<ForgeTokenOfferPopupQueueModel>();
+    BindConfig<OfferDetailsThemesConfig>(container, "shop/offer_details_themes");
+    BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
+                                                                                 "shop/offers/details_popup");
     BindPanel<ShopEnergyPanelPresenter>(container, "shop/energy_panel");
     container.BindInterfacesAsSingleTo<ShopButtonModel, IShopButtonModel>();
     container.BindFactory<IADFreeDailyRewardsPresenterFactory, ADFreeDailyRewardsPresenter>();
     container.BindFactory<IScrollResetTimerPresenterFactory, ScrollResetTimerPresenter>();
     container.BindInterfacesAsSingleTo<ShopBuilder, IShopBuilder>();
     BindPanel<ShopPanelPresenter>(container, "shop/shop_panel");
-    BindConfig<OfferDetailsThemesConfig>(container, "shop/offer_details_themes");
     container.BindInterfacesAsSingleTo<BubbleHelper, IBubbleHelper>();
-    container.BindFactory<IGuildEventOfferBubblePresenterFactory, GuildEventOfferBubblePresenter>();
-    BindPanel<OfferDetailsPopupPanelPresenter, IOfferDetailsPopupPanelPresenter>(container,
-                                                                                 "shop/offers/details_popup");
-    BindPanel<PopupOfferPanelPresenter>(container, "shop/offers/popup");
-    container.BindInterfacesAsSingleTo<ForgeTokenOfferPopupQueueModel>();
 }
 
 void InstallShopGameplay(Container& container) {

@@ -39,6 +39,9 @@ public:
     virtual void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) = 0;
     virtual void InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) = 0;
     virtual void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) = 0;
+    /// The forge's offers share one tile in the special section, which shows the day's.
+    virtual void InitializeWeaponSmithTokenPackages(const Sections& parents, IDisposer& disposer) = 0;
+    /// Their tiles follow those made before in their sections.
     virtual void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) = 0;
     virtual void InitializeFullSetPackage(Node& parent, IDisposer& disposer) = 0;
     virtual void InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) = 0;

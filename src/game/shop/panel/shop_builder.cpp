@@ -116,6 +116,17 @@ bool ShopBuilder::PaysEquipment(const IIapPackageModel& model) const {
     });
 }
 
+void ShopBuilder::InitializeWeaponSmithTokenPackages(const Sections& parents, IDisposer& disposer) {
+    if (OffersOf(IapType::WeaponSmithOfferJoker).empty() && OffersOf(IapType::WeaponSmithOfferSpecific).empty())
+        return;
+    ShopCategoryView* const* special = parents.Find(ShopCategoryType::Special);
+    if (!special)
+        throw std::logic_error("The forge's card offer belongs in the shop's special section, which it lacks");
+    WeaponSmithTokenOfferBundleIapPackageView& tile =
+        _weaponSmithTokenOfferViewPool.Spawn(disposer, &(*special)->Content());
+    _iapPackagePresenterFactory.CreateWeaponSmithTokenOfferBundlePackagePresenter(tile, disposer);
+}
+
 void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disposer) {
     using enum IapType;
     for (IIapPackageModel* model : _model.AllIaps()) {
@@ -138,15 +149,6 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
         ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
         _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);
-    }
-    // The forge's offers share one tile, which shows the day's.
-    if (!OffersOf(WeaponSmithOfferJoker).empty() || !OffersOf(WeaponSmithOfferSpecific).empty()) {
-        ShopCategoryView* const* special = parents.Find(ShopCategoryType::Special);
-        if (!special)
-            throw std::logic_error("The forge's card offer belongs in the shop's special section, which it lacks");
-        WeaponSmithTokenOfferBundleIapPackageView& tile =
-            _weaponSmithTokenOfferViewPool.Spawn(disposer, &(*special)->Content());
-        _iapPackagePresenterFactory.CreateWeaponSmithTokenOfferBundlePackagePresenter(tile, disposer);
     }
 }
 

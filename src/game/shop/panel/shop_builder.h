@@ -37,6 +37,7 @@ public:
     void InitializeEquipmentChestsPackages(const std::vector<Widget*>& views, IDisposer& disposer) override;
     void InitializeJewelChestPackages(const std::vector<Widget*>& views, IDisposer& disposer) override;
     void InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer& disposer) override;
+    void InitializeWeaponSmithTokenPackages(const Sections& parents, IDisposer& disposer) override;
     void InitializeOtherOffers(const Sections& parents, IDisposer& disposer) override;
     void InitializeFullSetPackage(Node& parent, IDisposer& disposer) override;
     void InitializeDailyFreeRewards(ShopDailyRewardsView& view, IDisposer& disposer) override;

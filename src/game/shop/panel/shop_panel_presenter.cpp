@@ -142,6 +142,7 @@ void ShopPanelPresenter::InitializeView() {
     _builder.InitializeProgressionPackages(view.ProgressionOfferPackages, view.ProgressionOfferCarouselView(),
                                            disposer);
     _builder.InitializeNoAdsOffer(view.NoAdsPackageView(), disposer);
+    _builder.InitializeWeaponSmithTokenPackages(sections, disposer);
     _builder.InitializeOtherOffers(sections, disposer);
     if (ShopCategoryView* const* special = sections.Find(ShopCategoryType::Special))
         _builder.InitializeFullSetPackage((*special)->Content(), disposer);

@@ -1,5 +1,8 @@
 #include "game/shop/panel/tiles/progression_shop_package_presenter.h"
 
+#include "game/economy/item_catalog.h"
+#include "game/meta/equipment/preview_item_models.h"
+#include "game/meta/jewels/jewels_config.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/shop/panel/tiles/generic_reward_builder.h"
@@ -39,19 +42,35 @@ void ProgressionShopPackagePresenter::ShowAvailability(bool available) {
 }
 
 void ProgressionShopPackagePresenter::SetContents(const ItemList& items) {
+    _transientDisposer.Clear();
     const auto& lines = _view.ShopIapPackagePayoutItemViews();
     for (std::size_t index = 0; index < lines.size(); ++index) {
         ShopIapPackagePayoutItemView& line = *lines[index];
         line.SetVisible(index < items.size());
         if (index >= items.size())
             continue;
-        const RewardLine reward = _rewards.GetIconAndDescription(items[index], Color::White());
+        const ItemDto& item = items[index];
+        const RewardLine reward = _rewards.GetIconAndDescription(item, Color::White());
         line.SetIcon(reward.Icon);
         line.SetDescription(reward.Text);
-        // The jewel panel that these buttons would open is not built yet.
-        if (ReactiveButton* info = line.InfoButton())
-            info->SetActive(false);
+        ReactiveButton* info = line.InfoButton();
+        if (!info)
+            continue;
+        info->SetActive(false);
+        const ItemData& data = _itemCatalog.GetItem(item.Id);
+        if (data.Item.ItemType != ItemType::Jewels)
+            continue;
+        if (const JewelData* jewel = _jewelsConfig.Find(data.Item.JewelType))
+            SetupButton(*info, *jewel, item.Level);
     }
+}
+
+void ProgressionShopPackagePresenter::SetupButton(ReactiveButton& button, const JewelData& jewelData, int level) {
+    if (!_jewelPanelTrigger)
+        return;
+    auto jewel = std::make_shared<DummyJewelItemModel>(jewelData, level);
+    button.SetActive(true);
+    button.OnButtonClicked().Subscribe([this, jewel] { _jewelPanelTrigger->Open(jewel); }).AddTo(_transientDisposer);
 }
 
 } // namespace brackwold

@@ -65,6 +65,11 @@ int ItemCatalog::GetCustomItemTypeId(CustomItemType type) const {
     return Require({.ItemType = ItemType::Other, .CustomItemType = type}, "GetCustomItemTypeId", EnumName(type)).Id;
 }
 
+const ItemData* ItemCatalog::TryGetCustomItem(CustomItemType type) const {
+    const int* index = _byName.Find(Item{.ItemType = ItemType::Other, .CustomItemType = type}.Name());
+    return index ? &_items[*index] : nullptr;
+}
+
 const ItemData& ItemCatalog::GetPowerUp(WeaponId weapon) const {
     return Require({.ItemType = ItemType::Weapons, .WeaponId = weapon}, "GetWeaponId", EnumName(weapon));
 }

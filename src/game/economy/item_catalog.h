@@ -33,6 +33,8 @@ public:
     std::int64_t GetCurrencyAmount(const ItemList& items, CurrencyType currency) const;
 
     int GetCustomItemTypeId(CustomItemType type) const;
+    /// For a custom item that a catalogue may leave out, such as the trial day without ads.
+    const ItemData* TryGetCustomItem(CustomItemType type) const;
     int RandomScrollID() const { return GetCustomItemTypeId(CustomItemType::RandomScroll); }
     /// The placeholder for coins, in hundredths of what one wave pays.
     ItemDto WaveMultiplier() const { return {GetCustomItemTypeId(CustomItemType::CoinsWaveRewardMultiplier), 1}; }

@@ -1,8 +1,10 @@
 #include "game/shop/offers/bubbles/bubble_presenter.h"
 
+#include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
@@ -18,6 +20,7 @@
 #include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "game/ui/widgets/offer_bubble_view.h"
@@ -53,6 +56,8 @@ void BubblePresenter::Initialize() {
     _offerRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _treasureRoad.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     _offerList.IsActive().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    // Notified at each change of the trial's state, so that a claim turns the label into the countdown.
+    _noAds.ShowNoAdsTrial().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     // The boost's bubble comes with its window and goes with it.
     _newYearsBoost.State().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
@@ -67,10 +72,14 @@ void BubblePresenter::OnOfferChanged() {
         _bubbleViews.size() - (_dailyRewards.ShouldShow().Value() && !_bubbleViews.empty() ? 1 : 0);
     const std::size_t count = std::min(details.size(), room);
     for (std::size_t index = 0; index < count; ++index) {
-        BubbleView& view = _helper.SetupBubble(details[index], *_bubbleViews[index], _transientDisposer);
+        BubbleView& view = ActivateBubble(details[index], index);
         if (details[index].OnBubbleActivated)
             details[index].OnBubbleActivated(view);
     }
+}
+
+BubbleView& BubblePresenter::ActivateBubble(const BubbleDetails& details, std::size_t index) {
+    return _helper.SetupBubble(details, *_bubbleViews[index], _transientDisposer);
 }
 
 std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
@@ -84,6 +93,7 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         return a->SecondsLeft().Value() < b->SecondsLeft().Value();
     });
     auto* self = const_cast<BubblePresenter*>(this);
+    AddNoAdsTrial(details);
     const NewYearsBoostState boost = _newYearsBoost.State().Value();
     if ((boost == NewYearsBoostState::GameModeNormal || boost == NewYearsBoostState::GameModeHard) &&
         (_newYearsBoost.IsPurchased().Value() || _newYearsBoost.IsInChapterRange().Value()))
@@ -158,6 +168,25 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
                            .BubbleClick = [self, areaPack] { self->OnOfferTap(*areaPack); },
                            .ShowNotification = areaPack->ShowNotification()});
     return details;
+}
+
+// First of all while it waits in the inbox, which the bubble opens, and while it runs, when the bubble leads to the
+// purchase that keeps ads off for good.
+void BubblePresenter::AddNoAdsTrial(std::vector<BubbleDetails>& details) const {
+    if (!_noAds.ShowNoAdsTrial().Value())
+        return;
+    const ItemData* trial = _items.TryGetCustomItem(CustomItemType::NoAdsTrial);
+    const SpriteRef icon = trial ? trial->Icon : SpriteRef();
+    auto* self = const_cast<BubblePresenter*>(this);
+    const NoAdsTrialState state = _noAds.TrialState().Value();
+    if (state == NoAdsTrialState::AddedToInbox)
+        details.push_back({.Description = Translate("no_ads_trial"), .BubbleIcon = icon, .BubbleClick = [self] {
+                               self->_panels.Open<InboxPanelView>();
+                           }});
+    else if (state == NoAdsTrialState::Running)
+        details.push_back({.SecondsLeft = &_noAds.NoAdsTrialSecondsLeft(), .BubbleIcon = icon, .BubbleClick = [self] {
+                               self->_offerPopup.ShowNoAdsOfferPopup();
+                           }});
 }
 
 void BubblePresenter::OnOfferTap(IGenericOfferModel& offer) {

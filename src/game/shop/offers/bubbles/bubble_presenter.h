@@ -15,6 +15,10 @@ class IBubbleHelper;
 class IGenericOfferModel;
 class IGrowthFundModel;
 class INewYearsBoostModel;
+class INoAdsModel;
+class InboxPanelView;
+class IOfferPopupPanelModel;
+class ItemCatalog;
 class NewYearsBoostPanelView;
 class IPanelManagementService;
 class IProgressPersistence;
@@ -37,15 +41,18 @@ struct OfferBubbleRow {
 };
 
 /// The row of offer bubbles on the main screen: each timed bundle while it can be bought, soonest to end first among
-/// equals, and the area pack of the furthest area on sale; before them the New Year's boost in its window, the growth
-/// fund and the offer events. The day's free reward, when it shows, takes the last place.
+/// equals, and the area pack of the furthest area on sale; before them the trial day without ads while it waits in the
+/// inbox or runs, the New Year's boost in its window, the growth fund and the offer events. The day's free reward,
+/// when it shows, takes the last place.
 class BubblePresenter final : public IInitializable {
 public:
     void Initialize() override;
     void OnOfferChanged();
     std::vector<BubbleDetails> GatherBubbleDetails() const;
+    BubbleView& ActivateBubble(const BubbleDetails& details, std::size_t index);
 
 private:
+    void AddNoAdsTrial(std::vector<BubbleDetails>& details) const;
     void OnOfferTap(IGenericOfferModel& offer);
 
     IShopModel& _shop = Inject();
@@ -66,6 +73,9 @@ private:
     IProgressPersistence& _progress = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     IPanelManagementService& _panels = Inject();
+    const INoAdsModel& _noAds = Inject();
+    IOfferPopupPanelModel& _offerPopup = Inject();
+    const ItemCatalog& _items = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _transientDisposer{_lifetime};
     QueuedRefill _queuedRefill{_lifetime, [this] { OnOfferChanged(); }};

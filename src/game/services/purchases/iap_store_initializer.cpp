@@ -9,6 +9,12 @@ namespace brackwold {
 void IapStoreInitializer::Initialize() {
     if (!_catalogue.EnableIaps())
         return;
+    InitializeStoreServices();
+}
+
+// The device's store has no service layer to bring up before purchasing, so this runs at once, on the main thread. A
+// failure leaves the store uninitialised for this scope.
+void IapStoreInitializer::InitializeStoreServices() {
     try {
         InitializePurchasing();
     } catch (const std::exception&) {

@@ -39,6 +39,7 @@ public:
     void Initialize() override;
 
 private:
+    void InitializeStoreServices();
     void InitializePurchasing();
 
     IIapConfigurationBuilderProvider& _builders = Inject();

@@ -53,6 +53,12 @@ void ExpectNoAds(Harness& game, CommandLine& words) {
         throw PlaytestFailure(wanted ? "ads are on" : "ads are off");
 }
 
+/// For a script about something else that spans a week: the offer of a day without ads would take the first bubble.
+void FreeDayOver(Harness& game, CommandLine&) {
+    game.Resolve<IIapPersistence>().ClearNoAdsTrial();
+    game.Step();
+}
+
 void Crash(Harness& game, CommandLine&) {
     game.Crash();
 }
@@ -84,6 +90,8 @@ const Step Steps[] = {
     Step({"bought", "STOREID COUNT", "fails unless the savegame records that many purchases of the product",
           ExpectBought}),
     Step({"no-ads", "on|off", "fails unless ads are off, or on", ExpectNoAds}),
+    Step({"free-day-over", "", "sets up a savegame that has had its day without ads, or will never be offered it",
+          FreeDayOver}),
     Step({"crash", "", "ends the game without letting it write anything, and launches again", Crash}),
     Step({"reinstall", "", "deletes the game's files but the store's account, and launches on a new savegame",
           Reinstall}),

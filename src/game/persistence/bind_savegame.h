@@ -8,6 +8,8 @@
 
 namespace brackwold {
 
+struct Savegame;
+
 namespace detail {
 
 template <typename T>
@@ -27,6 +29,8 @@ template <typename T>
 inline const RegisteredSection SectionOf({T::SectionKey, TypeOf<T>, ConstructSection<T>, CreateSection<T>});
 
 std::shared_ptr<void> ResolveSection(Container& container, const SavegameSectionType& type, TypeId record);
+std::shared_ptr<void> SectionIn(Container& scope, Savegame& savegame, const SavegameSectionType& type, TypeId record);
+const void* FindSection(const Savegame& savegame, const SavegameSectionType& type);
 
 } // namespace detail
 
@@ -43,6 +47,20 @@ void BindSavegame(Container& container) {
         return *static_cast<T*>(kept->get());
     };
     container.BindToMethod<T>(find).NonLazy();
+}
+
+/// A feature's section of any savegame, to read. One that no scope has bound, as a savegame just loaded, reads as it
+/// was stored: null while it lacks the section, since reading creates nothing.
+template <typename T>
+const T* FindSection(const Savegame& savegame) {
+    return static_cast<const T*>(detail::FindSection(savegame, detail::SectionOf<T>.Type));
+}
+
+/// A feature's section of a savegame that no scope has bound yet, as one that has just replaced the current one, to
+/// write. An absent section gets its `Create` defaults, whose injected fields this scope answers.
+template <typename T>
+T& SectionOf(Container& scope, Savegame& savegame) {
+    return *static_cast<T*>(detail::SectionIn(scope, savegame, detail::SectionOf<T>.Type, TypeIdOf<T>).get());
 }
 
 } // namespace brackwold

@@ -7,12 +7,26 @@
 
 namespace brackwold {
 
-std::shared_ptr<void> SavegameData::Section(const SavegameSectionType& type) {
+namespace {
+
+void CheckClaim(const SavegameSectionType& type) {
     if (SavegameSectionType::Find(type.Key) != &type)
         throw std::logic_error(fmt::format("Two records claim the savegame section {}", type.Key));
+}
+
+} // namespace
+
+std::shared_ptr<void> SavegameData::Section(const SavegameSectionType& type) {
+    CheckClaim(type);
     if (const Entry* present = _sections.Find(type.Key))
         return present->Record;
     return _sections.Add(type.Key, {&type, type.Create(), {}}).Record;
+}
+
+const void* SavegameData::Find(const SavegameSectionType& type) const {
+    CheckClaim(type);
+    const Entry* present = _sections.Find(type.Key);
+    return present ? present->Record.get() : nullptr;
 }
 
 OrderedDictionary<std::string, RawJson> SavegameData::ToStored() const {

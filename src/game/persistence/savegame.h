@@ -24,8 +24,11 @@ inline constexpr std::size_t MaxSavegameBytes = 8 << 20;
 /// The features' sections, by key. One that no feature uses is written back as it was read.
 class SavegameData {
 public:
-    /// An absent section is created with its defaults.
+    /// An absent section is created with its defaults, whose injected fields the current injection context answers.
     std::shared_ptr<void> Section(const SavegameSectionType& type);
+    /// The section as it stands, null while the savegame lacks it. Nothing is created, so that a savegame which no
+    /// scope has bound (one just loaded) reads as it was stored.
+    const void* Find(const SavegameSectionType& type) const;
 
     OrderedDictionary<std::string, RawJson> ToStored() const;
     /// Throws when a section does not fit its record.

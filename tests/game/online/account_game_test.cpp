@@ -1,10 +1,13 @@
 #include "base/files/i_file_system.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/online/auth/cloud_authentication_service.h"
+#include "game/online/cloud/device_credential.h"
 #include "game/online/cloud_save/i_cloud_save_model.h"
+#include "game/online/cloud_save/i_cloud_save_service.h"
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "tests/game/game_fixture.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +92,56 @@ TEST_F(AccountGameTest, AFreshStartPlayedLongerThanTheCloudSaveStillYieldsToIt) 
     EXPECT_TRUE(ShouldResolveWithCloud(SavegameFacts::Of(local), SavegameFacts::Of(*conflict->CloudSavegame),
                                        Resolve<IPreferencesManager>().BackendUserId()));
     Play("tap cloud/button \n wait 3 \n until playButton \n holds Gems 500");
+}
+
+/// A savegame that reached one account's cloud, on a device that then signs in as a new account whose cloud holds
+/// nothing: the panel offers the device's savegame or a fresh start for that account.
+class OtherAccountGameTest : public AccountGameTest {
+protected:
+    OtherAccountGameTest() {
+        Play("give Gems 500 \n wait 8");
+        _firstAccount = UserId();
+        _played = Resolve<ISavegameService>().Savegame().Id;
+        // Without its sign-in secret the device makes itself a new account, which asks for a name.
+        Quit();
+        Files().Delete(DeviceCredential::FileName);
+        Launch();
+        Play("until inputField 20 \n tap mainButton \n until cloud/button 20");
+        EXPECT_NE(UserId(), _firstAccount);
+    }
+
+    /// Nothing is left over the screen, and the new account's cloud holds the savegame that runs.
+    void ExpectRunningAndUploaded(const std::string& savegameId) {
+        EXPECT_FALSE(Resolve<IRaycastBlockerService>().IsBlocking());
+        EXPECT_FALSE(Resolve<ICloudSaveModel>().PendingConflict().Value());
+        const Savegame& running = Resolve<ISavegameService>().Savegame();
+        EXPECT_EQ(running.Id, savegameId);
+        EXPECT_EQ(LinkedAccountOf(running), UserId());
+        Task<std::optional<CloudSaveMetadataDto>> read =
+            Resolve<ICloudSaveService>().RetrieveCloudSaveMetadata(CancellationToken());
+        WaitUntil([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        ASSERT_TRUE(read.Result());
+        EXPECT_EQ(read.Result()->SavegameId, savegameId);
+    }
+
+    std::string _firstAccount;
+    std::string _played;
+};
+
+TEST_F(OtherAccountGameTest, KeepingThisDevicesSavegameGivesItToTheNewAccount) {
+    Play("tap local/button \n tap mainButton \n wait 3 \n holds Gems 500");
+    ExpectRunningAndUploaded(_played);
+    Play("tap settingsButton \n expect Cloud save: Enabled");
+}
+
+TEST_F(OtherAccountGameTest, AFreshStartForTheNewAccountRunsAndIsUploaded) {
+    const std::shared_ptr<CloudSaveConflictData> conflict = Resolve<ICloudSaveModel>().PendingConflict().Value();
+    ASSERT_TRUE(conflict);
+    const std::string fresh = conflict->CloudSavegame->Id;
+    Play("tap cloud/button \n wait 3");
+    ExpectRunningAndUploaded(fresh);
+    SkipTutorial();
+    Play("tap settingsButton \n expect Cloud save: Enabled");
 }
 
 TEST_F(AccountGameTest, DeletingTakesTheWordThenSignsOutAndAfterTheDaysTheAccountIsGone) {

@@ -137,7 +137,7 @@ TEST_F(CloudSaveTest, AFailedReadLetsTheNextAttemptUpload) {
 }
 
 TEST_F(CloudSaveTest, ASavegameOfAnotherAccountIsOfferedAFreshStartOnlyWithoutACloudSave) {
-    LinkToAccount(Savegames().Savegame(), "user0");
+    LinkToAccount(*_scope, Savegames().Savegame(), "user0");
     *_cloud.Node(std::string(Root) + "/Savegame", true) = Json{{"SavegameJsonString", "{broken"}};
     Model().Save().Forget();
     EXPECT_FALSE(Model().PendingConflict().Value());

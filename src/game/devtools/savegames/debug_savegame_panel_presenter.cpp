@@ -94,12 +94,8 @@ void DebugSavegamePanelPresenter::LoadSavegame(std::string_view savegameJson) {
     if (!_savegames.Overwrite(savegameJson))
         return;
     Close();
-    // The savegame now belongs to the account signed in on this device, whoever played it. A savegame without flags
-    // gets them here, and their defaults read the device's services.
-    {
-        const InjectionContext forFlags(_scope, TypeIdOf<DebugSavegamePanelPresenter>);
-        LinkToAccount(_savegames.Savegame(), _preferences.BackendUserId());
-    }
+    // The savegame now belongs to the account signed in on this device, whoever played it.
+    LinkToAccount(_scope, _savegames.Savegame(), _preferences.BackendUserId());
     _cloudSave.UpdateCloudSave().Forget();
     _scenes.ReloadSavegameScene();
 }

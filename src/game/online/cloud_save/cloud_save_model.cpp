@@ -57,7 +57,7 @@ Task<> CloudSaveModel::Save() {
     }
     if (_pendingConflict.Value() || _isCloudNewer)
         co_return;
-    const std::string& linked = LinkedAccountOf(_savegames.Savegame());
+    const std::string linked = LinkedAccountOf(_savegames.Savegame());
     if (!linked.empty() && linked != _authentication.UserId()) {
         co_await SaveLinkedToOtherAccount();
         co_return;
@@ -169,7 +169,7 @@ Task<> CloudSaveModel::ForceLoadCloudSave() {
         _blocker.Remove(blocker);
         co_return;
     }
-    LinkToAccount(_savegames.Savegame(), _authentication.UserId());
+    LinkToAccount(_scope, _savegames.Savegame(), _authentication.UserId());
     _savegames.Save();
     if (!co_await UpdateCloudSave())
         _logger.Error("Failed to update CloudSave");
@@ -205,7 +205,7 @@ Task<> CloudSaveModel::ResolveConflictWithLocal() {
     if (!conflict->AllowCloudSavegameOverwrite) {
         if (!_environment.IsDebugBuild())
             throw std::logic_error("Cannot overwrite CloudSavegame without permission");
-        LinkToAccount(_savegames.Savegame(), _authentication.UserId());
+        LinkToAccount(_scope, _savegames.Savegame(), _authentication.UserId());
     }
     const int blocker = _blocker.Block(false);
     if (!co_await _cloudSave.BackUpToCloudSave(conflict->CloudSavegameJsonString)) {
@@ -223,7 +223,7 @@ Task<bool> CloudSaveModel::UpdateCloudSave() {
     // over its cloud save.
     Savegame& savegame = _savegames.Savegame();
     if (LinkedAccountOf(savegame).empty() && _authentication.IsAuthenticated().Value())
-        LinkToAccount(savegame, _authentication.UserId());
+        LinkToAccount(_scope, savegame, _authentication.UserId());
     const bool updated = co_await _cloudSave.UpdateCloudSave();
     _saveTimer.StartFromNow(SaveIntervalSeconds);
     co_return updated;

@@ -9,6 +9,7 @@
 
 namespace brackwold {
 
+class Container;
 class IAuthenticationService;
 class ICloudSaveService;
 class ICountdownTimer;
@@ -62,6 +63,8 @@ private:
     Task<bool> UpdateCloudSave();
     Task<> ReloadWhenSceneIsFree(int blocker);
 
+    /// Gives the flags of a savegame that has just replaced the current one their defaults, when it has none yet.
+    Container& _scope = Inject();
     IDispatcher& _dispatcher = Inject();
     ISavegameService& _savegames = Inject();
     ICloudSaveService& _cloudSave = Inject();

@@ -35,23 +35,20 @@ T Read(const OrderedDictionary<std::string, RawJson>& sections, const char* key)
     return section && !section->IsNull() ? FromJson<T>(section->Get()) : T{};
 }
 
-template <typename T>
-T& SectionIn(Savegame& savegame) {
-    return *static_cast<T*>(savegame.Data.Section(detail::SectionOf<T>.Type).get());
-}
-
 } // namespace
 
-const std::string& LinkedAccountOf(Savegame& savegame) {
-    return SectionIn<FlagsSavegame>(savegame).LinkedBackendUserId;
+std::string LinkedAccountOf(const Savegame& savegame) {
+    const FlagsSavegame* flags = FindSection<FlagsSavegame>(savegame);
+    return flags ? flags->LinkedBackendUserId : std::string();
 }
 
-void LinkToAccount(Savegame& savegame, const std::string& backendUserId) {
-    SectionIn<FlagsSavegame>(savegame).LinkedBackendUserId = backendUserId;
+void LinkToAccount(Container& scope, Savegame& savegame, const std::string& backendUserId) {
+    SectionOf<FlagsSavegame>(scope, savegame).LinkedBackendUserId = backendUserId;
 }
 
-int CurrentChapterOf(Savegame& savegame) {
-    return SectionIn<ProgressSavegame>(savegame).Normal.CurrentChapter;
+int CurrentChapterOf(const Savegame& savegame) {
+    const ProgressSavegame* progress = FindSection<ProgressSavegame>(savegame);
+    return progress ? progress->Normal.CurrentChapter : ChapterProgress().CurrentChapter;
 }
 
 SavegameFacts SavegameFacts::Of(const Savegame& savegame) {

@@ -4,6 +4,7 @@
 
 namespace brackwold {
 
+class Container;
 struct Savegame;
 
 /// The few things about a savegame that decide a conflict, read from its sections as stored, so that a savegame that
@@ -18,9 +19,11 @@ struct SavegameFacts {
 };
 
 /// The account that a savegame belongs to, empty until it has been uploaded once.
-const std::string& LinkedAccountOf(Savegame& savegame);
-void LinkToAccount(Savegame& savegame, const std::string& backendUserId);
-int CurrentChapterOf(Savegame& savegame);
+std::string LinkedAccountOf(const Savegame& savegame);
+/// The scope gives the flags their defaults where the savegame has none yet: a fresh start that has just replaced the
+/// current savegame, which no scope has bound.
+void LinkToAccount(Container& scope, Savegame& savegame, const std::string& backendUserId);
+int CurrentChapterOf(const Savegame& savegame);
 
 /// The automatic rule: the cloud wins for a savegame of another account, then for more money spent, then for more
 /// time played; a tie keeps the device's.

@@ -9,6 +9,7 @@
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
+#include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/online/fake_cloud.h"
@@ -176,6 +177,21 @@ TEST_F(CloudSaveTest, ResolvingWithTheCloudWaitsForALoadingSceneAndThenReloads) 
               "the savegame scene to be rebuilt");
     EXPECT_EQ(Savegames().Savegame().Id, "another-savegame");
     EXPECT_FALSE(Model().PendingConflict().Value());
+}
+
+TEST_F(CloudSaveTest, AResolutionThatFaultsLeavesTheScreenOpenToTouch) {
+    UploadOther();
+    Model().Save().Forget();
+    ASSERT_TRUE(Model().PendingConflict().Value());
+    // The device's side faults as it backs the cloud's up, and the cloud's side as it uploads.
+    _cloud.WhileWriting = [] { throw std::runtime_error("The database went away"); };
+    const Task<> withLocal = Model().ResolveConflictWithLocal();
+    const Task<> withCloud = Model().ResolveConflictWithCloud();
+    for (const Task<>* resolution : {&withLocal, &withCloud}) {
+        ASSERT_TRUE(resolution->IsCompleted());
+        EXPECT_THROW(resolution->Result(), std::runtime_error);
+    }
+    EXPECT_FALSE(Resolve<IRaycastBlockerService>().IsBlocking());
 }
 
 TEST(CloudSaveRuleTest, TheCloudWinsForAnotherAccountThenForMoneyThenForTime) {

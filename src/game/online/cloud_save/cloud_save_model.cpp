@@ -163,39 +163,33 @@ Task<> CloudSaveModel::ForceLoadCloudSave() {
             co_await UploadOverUnreadable();
         co_return;
     }
-    const int blocker = _blocker.Block(false);
+    const SerialDisposable blocked(BlockInput());
     if (!co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)) ||
-        !_savegames.Overwrite(*cloud.Text)) {
-        _blocker.Remove(blocker);
+        !_savegames.Overwrite(*cloud.Text))
         co_return;
-    }
     LinkToAccount(_scope, _savegames.Savegame(), _authentication.UserId());
     _savegames.Save();
     if (!co_await UpdateCloudSave())
         _logger.Error("Failed to update CloudSave");
-    co_await ReloadWhenSceneIsFree(blocker);
+    co_await ReloadWhenSceneIsFree();
 }
 
 Task<> CloudSaveModel::ResolveConflictWithCloud() {
     const std::shared_ptr<CloudSaveConflictData> conflict = _pendingConflict.Value();
     if (!conflict)
         co_return;
-    const int blocker = _blocker.Block(false);
+    const SerialDisposable blocked(BlockInput());
     if (CurrentChapterOf(_savegames.Savegame()) >= 2 &&
-        !co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false))) {
-        _blocker.Remove(blocker);
+        !co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)))
         co_return;
-    }
     const bool overwritten = _savegames.Overwrite(conflict->CloudSavegameJsonString);
     _pendingConflict.Set(nullptr);
-    if (!overwritten) {
-        _blocker.Remove(blocker);
+    if (!overwritten)
         co_return;
-    }
     co_await UpdateCloudSave();
     // A reload asked for while a scene is loading would be dropped, and the features would go on writing into the
     // savegame that was just replaced.
-    co_await ReloadWhenSceneIsFree(blocker);
+    co_await ReloadWhenSceneIsFree();
 }
 
 Task<> CloudSaveModel::ResolveConflictWithLocal() {
@@ -207,14 +201,11 @@ Task<> CloudSaveModel::ResolveConflictWithLocal() {
             throw std::logic_error("Cannot overwrite CloudSavegame without permission");
         LinkToAccount(_scope, _savegames.Savegame(), _authentication.UserId());
     }
-    const int blocker = _blocker.Block(false);
-    if (!co_await _cloudSave.BackUpToCloudSave(conflict->CloudSavegameJsonString)) {
-        _blocker.Remove(blocker);
+    const SerialDisposable blocked(BlockInput());
+    if (!co_await _cloudSave.BackUpToCloudSave(conflict->CloudSavegameJsonString))
         co_return;
-    }
     co_await UpdateCloudSave();
     _pendingConflict.Set(nullptr);
-    _blocker.Remove(blocker);
 }
 
 Task<bool> CloudSaveModel::UpdateCloudSave() {
@@ -229,8 +220,11 @@ Task<bool> CloudSaveModel::UpdateCloudSave() {
     co_return updated;
 }
 
-Task<> CloudSaveModel::ReloadWhenSceneIsFree(int blocker) {
-    const Finally unblock([this, blocker] { _blocker.Remove(blocker); });
+Disposable CloudSaveModel::BlockInput() {
+    return Disposable::Create([this, blocker = _blocker.Block(false)] { _blocker.Remove(blocker); });
+}
+
+Task<> CloudSaveModel::ReloadWhenSceneIsFree() {
     while (_scenes.Loading())
         co_await NextFrame(_disposer.Token());
     _scenes.ReloadSavegameScene();

@@ -61,7 +61,10 @@ private:
     Task<CloudText> LoadCloudSave();
     bool StopIfNewer(bool isNewer);
     Task<bool> UpdateCloudSave();
-    Task<> ReloadWhenSceneIsFree(int blocker);
+    /// Keeps touches from the game until disposed. Held by a SerialDisposable, it ends however the task that holds it
+    /// does: a fault and the scope's end included.
+    Disposable BlockInput();
+    Task<> ReloadWhenSceneIsFree();
 
     /// Gives the flags of a savegame that has just replaced the current one their defaults, when it has none yet.
     Container& _scope = Inject();

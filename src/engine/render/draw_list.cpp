@@ -51,7 +51,7 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
 
 void DrawList::Reset(Color background) {
     _background = background;
-    _quads.clear();
+    _quads.Clear();
     _batches.clear();
     _needsBatch = true;
     SetView({});
@@ -227,16 +227,17 @@ void DrawList::AddCopy(const DrawList& source, const Paint& paint) {
 }
 
 void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
-    recording.Quads.assign(_quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), _quads.end());
+    recording.Quads.Clear();
+    recording.Quads.Append(Quads().subspan(firstQuad));
     recording.Runs.clear();
     // A page that did not fit the draw call's slots starts another call, so each quad reads its slot in its own.
     auto batch = std::ranges::find_if(_batches, [&](const DrawBatch& each) {
         return static_cast<std::size_t>(each.FirstQuad) + static_cast<std::size_t>(each.QuadCount) > firstQuad;
     });
-    for (std::size_t quad = firstQuad; quad < _quads.size(); ++quad) {
+    for (std::size_t quad = firstQuad; quad < _quads.Size(); ++quad) {
         while (static_cast<std::size_t>(batch->FirstQuad) + static_cast<std::size_t>(batch->QuadCount) <= quad)
             ++batch;
-        const std::uint8_t slot = _quads[quad][0].Slot;
+        const std::uint8_t slot = Quads()[quad][0].Slot;
         const Texture* page = slot == DrawVertex::NoTexture ? nullptr : batch->Textures[slot];
         if (recording.Runs.empty() || recording.Runs.back().Page != page)
             recording.Runs.push_back({page});
@@ -247,14 +248,16 @@ void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
 void DrawList::Replay(const QuadRecording& recording) {
     // `Add` binds the texture of every quad, but binding the one just bound changes nothing. Only the first quad of a
     // run can start another draw call, so each run keeps one slot.
-    auto from = recording.Quads.begin();
+    std::span<const DrawQuad> from = recording.Quads.View();
     for (const QuadRecording::Run& run : recording.Runs) {
         const std::uint8_t slot = Bind(run.Page);
-        const auto first = _quads.insert(_quads.end(), from, from + static_cast<std::ptrdiff_t>(run.QuadCount));
-        from += static_cast<std::ptrdiff_t>(run.QuadCount);
-        _batches.back().QuadCount += static_cast<int>(run.QuadCount);
-        if ((*first)[0].Slot != slot) {
-            for (DrawQuad& quad : std::span(first, _quads.end()))
+        const std::span<const DrawQuad> quads = from.first(run.QuadCount);
+        from = from.subspan(run.QuadCount);
+        DrawQuad* const first = _quads.Extend(quads.size());
+        QuadArray::Copy(quads, first);
+        _batches.back().QuadCount += static_cast<int>(quads.size());
+        if (quads[0][0].Slot != slot) {
+            for (DrawQuad& quad : std::span(first, quads.size()))
                 for (DrawVertex& vertex : quad)
                     vertex.Slot = slot;
         }
@@ -287,7 +290,7 @@ DrawVertex DrawList::ShapeVertex(Shading shading, const ShapePaint& paint) {
 /// Makes sure that the last batch has the current state and the texture, and gives the texture's slot in it.
 std::uint8_t DrawList::Bind(const Texture* texture) {
     if (std::exchange(_needsBatch, false) && (_batches.empty() || _batches.back().State != _state))
-        _batches.push_back({.State = _state, .FirstQuad = static_cast<int>(_quads.size())});
+        _batches.push_back({.State = _state, .FirstQuad = static_cast<int>(_quads.Size())});
     if (!texture)
         return DrawVertex::NoTexture;
 
@@ -297,7 +300,7 @@ std::uint8_t DrawList::Bind(const Texture* texture) {
             return slot;
     }
     if (batch.TextureCount == DrawBatch::MaxTextures) {
-        _batches.push_back({.State = _state, .FirstQuad = static_cast<int>(_quads.size())});
+        _batches.push_back({.State = _state, .FirstQuad = static_cast<int>(_quads.Size())});
         return Bind(texture);
     }
     batch.Textures[batch.TextureCount] = texture;
@@ -311,7 +314,7 @@ void DrawList::SetState(const DrawState& state) {
 
 DrawQuad& DrawList::Append(const DrawVertex& pattern, const Affine& transform, const Rect& area, const Rect& uv) {
     ++_batches.back().QuadCount;
-    DrawQuad& quad = _quads.emplace_back();
+    DrawQuad& quad = *_quads.Extend(1);
     const Vec2 origin = transform.ApplyToPoint(area.Min);
     const Vec2 across = transform.XAxis * area.Width();
     const Vec2 up = transform.YAxis * area.Height();

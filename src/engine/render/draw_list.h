@@ -4,6 +4,7 @@
 #include "base/math/rect.h"
 #include "engine/render/draw_batch.h"
 #include "engine/render/paint.h"
+#include "engine/render/quad_array.h"
 #include "engine/render/sprite.h"
 
 #include <span>
@@ -94,7 +95,7 @@ public:
     void Replay(const QuadRecording& recording);
 
     Color Background() const { return _background; }
-    std::span<const DrawQuad> Quads() const { return _quads; }
+    std::span<const DrawQuad> Quads() const { return _quads.View(); }
 
     /// One for each draw call.
     std::span<const DrawBatch> Batches() const { return _batches; }
@@ -113,7 +114,7 @@ private:
     DrawState _state;
     bool _needsBatch = true;
     std::vector<DrawState> _outerStates;
-    std::vector<DrawQuad> _quads;
+    QuadArray _quads;
     std::vector<DrawBatch> _batches;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_batch.h"
+#include "engine/render/quad_array.h"
 
 #include <cstddef>
 #include <optional>
@@ -18,7 +18,7 @@ struct QuadRecording {
         std::size_t QuadCount = 0;
     };
 
-    std::vector<DrawQuad> Quads;
+    QuadArray Quads;
     std::vector<Run> Runs;
 };
 

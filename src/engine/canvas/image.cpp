@@ -85,7 +85,7 @@ void Image::DrawContent(DrawList& list, const Affine& transform) {
         list.AddTiled(mirrored, *sprite, shown, paint, sprite->Size * _spriteScale, _tileOffset + area.Min - shown.Min);
     else {
         const float borderScale = IsSliced() ? _spriteScale : 0;
-        _drawn.Add(list, {mirrored, sprite, area, shown, paint, borderScale},
+        _drawn.Add(list, mirrored, {sprite, area, shown, paint, borderScale},
                    [&] { list.AddSliced(mirrored, *sprite, area, paint, borderScale, &shown); });
     }
 }

@@ -69,9 +69,8 @@ protected:
     float SpriteScale() const { return _spriteScale; }
 
 private:
-    /// What the quads of a stretched or sliced sprite follow.
+    /// What the quads of a stretched or sliced sprite follow, but for where it stands.
     struct Drawn {
-        Affine Transform;
         const Sprite* Shape = nullptr;
         Rect Area;
         Rect Shown;

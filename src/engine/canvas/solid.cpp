@@ -16,7 +16,7 @@ void Solid::DrawContent(DrawList& list, const Affine& transform) {
     if (area.IsEmpty())
         return;
     if (_colorTo)
-        _drawnGradient.Add(list, {transform, area, GetColor(), *_colorTo, _gradient},
+        _drawnGradient.Add(list, transform, {area, GetColor(), *_colorTo, _gradient},
                            [&] { DrawGradient(list, transform, area); });
     else if (_radius > 0 || _border > 0)
         list.AddRoundedBox(transform, area, _radius,

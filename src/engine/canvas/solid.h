@@ -24,9 +24,8 @@ protected:
     bool BlocksByDefault() const override { return true; }
 
 private:
-    /// What the quads of a gradient follow. A round one takes hundreds.
+    /// What the quads of a gradient follow, but for where it stands. A round one takes hundreds.
     struct DrawnGradient {
-        Affine Transform;
         Rect Area;
         Color From;
         Color To;

@@ -45,6 +45,26 @@ struct DrawVertex {
 /// Bottom left, bottom right, top right, top left.
 using DrawQuad = std::array<DrawVertex, 4>;
 
+/// Where a quad lies before its transformation, so that it can be placed again under another: an area, laid out from
+/// its first corner along the transformed axes, or four corners, each transformed.
+struct QuadPlace {
+    /// For an area, its first corner and its size.
+    std::array<Vec2, 4> Local;
+    bool IsArea = false;
+
+    /// Where the corners land. A quad placed again lands where one added under `transform` would, to the bit.
+    std::array<Vec2, 4> Corners(const Affine& transform) const {
+        if (!IsArea) {
+            return {transform.ApplyToPoint(Local[0]), transform.ApplyToPoint(Local[1]),
+                    transform.ApplyToPoint(Local[2]), transform.ApplyToPoint(Local[3])};
+        }
+        const Vec2 origin = transform.ApplyToPoint(Local[0]);
+        const Vec2 across = transform.XAxis * Local[1].X;
+        const Vec2 up = transform.YAxis * Local[1].Y;
+        return {origin, origin + across, origin + across + up, origin + up};
+    }
+};
+
 /// A sprite, stretched over an area but for its border, whose alpha decides how much of what follows shows.
 struct DrawMask {
     const Sprite* Shape = nullptr;

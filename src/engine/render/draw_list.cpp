@@ -54,6 +54,7 @@ void DrawList::Reset(Color background) {
     _quads.Clear();
     _batches.clear();
     _needsBatch = true;
+    _tracksPlaces = false;
     SetView({});
 }
 
@@ -161,9 +162,10 @@ void DrawList::AddRadial(const Affine& transform, const Sprite& sprite, const Re
 
 void DrawList::AddQuad(const Affine& transform, const Texture* texture, std::span<const MeshPoint, 4> corners,
                        const Paint& paint) {
-    DrawQuad& quad = Append(SpriteVertex(texture, paint), {}, {}, {});
+    DrawQuad& quad = Append(SpriteVertex(texture, paint), transform, {}, {});
+    Reposition(quad, transform,
+               {.Local = {corners[0].Position, corners[1].Position, corners[2].Position, corners[3].Position}});
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i].Position = transform.ApplyToPoint(corners[i].Position);
         quad[i].Uv = corners[i].Uv;
         quad[i].Tint = Pack(corners[i].Tint * paint.Tint, _opacity);
     }
@@ -226,7 +228,7 @@ void DrawList::AddCopy(const DrawList& source, const Paint& paint) {
     }
 }
 
-void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
+void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) {
     recording.Quads.Clear();
     recording.Quads.Append(Quads().subspan(firstQuad));
     recording.Runs.clear();
@@ -243,6 +245,33 @@ void DrawList::Record(std::size_t firstQuad, QuadRecording& recording) const {
             recording.Runs.push_back({page});
         ++recording.Runs.back().QuadCount;
     }
+
+    recording.Places.clear();
+    recording.Transform.reset();
+    if (std::exchange(_tracksPlaces, false) && _placesFrom == firstQuad && _places.size() == recording.Quads.Size()) {
+        recording.Places = _places;
+        recording.Transform = _placesTransform;
+    }
+}
+
+void DrawList::TrackPlaces() {
+    _tracksPlaces = true;
+    _placesFrom = _quads.Size();
+    _places.clear();
+    _placesTransform.reset();
+}
+
+bool DrawList::Move(QuadRecording& recording, const Affine& transform) {
+    if (!recording.Transform)
+        return false;
+    const std::span<DrawQuad> quads = recording.Quads.View();
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const std::array<Vec2, 4> corners = recording.Places[i].Corners(transform);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner)
+            quads[i][corner].Position = corners[corner];
+    }
+    recording.Transform = transform;
+    return true;
 }
 
 void DrawList::Replay(const QuadRecording& recording) {
@@ -315,31 +344,47 @@ void DrawList::SetState(const DrawState& state) {
 DrawQuad& DrawList::Append(const DrawVertex& pattern, const Affine& transform, const Rect& area, const Rect& uv) {
     ++_batches.back().QuadCount;
     DrawQuad& quad = *_quads.Extend(1);
-    const Vec2 origin = transform.ApplyToPoint(area.Min);
-    const Vec2 across = transform.XAxis * area.Width();
-    const Vec2 up = transform.YAxis * area.Height();
-    const auto place = [&](int index, Vec2 position, Vec2 cornerUv, Vec2 fraction) {
+    const QuadPlace place{.Local = {area.Min, {area.Width(), area.Height()}}, .IsArea = true};
+    const std::array<Vec2, 4> corners = place.Corners(transform);
+    const auto set = [&](int index, Vec2 cornerUv, Vec2 fraction) {
         quad[index] = pattern;
-        quad[index].Position = position;
+        quad[index].Position = corners[index];
         quad[index].Uv = cornerUv;
         quad[index].Along = AlongGleam(fraction);
     };
-    place(0, origin, uv.Min, {0, 0});
-    place(1, origin + across, {uv.Max.X, uv.Min.Y}, {1, 0});
-    place(2, origin + across + up, uv.Max, {1, 1});
-    place(3, origin + up, {uv.Min.X, uv.Max.Y}, {0, 1});
+    set(0, uv.Min, {0, 0});
+    set(1, {uv.Max.X, uv.Min.Y}, {1, 0});
+    set(2, uv.Max, {1, 1});
+    set(3, {uv.Min.X, uv.Max.Y}, {0, 1});
+    if (_tracksPlaces) [[unlikely]]
+        Track(transform, place);
     return quad;
+}
+
+void DrawList::Reposition(DrawQuad& quad, const Affine& transform, const QuadPlace& place) {
+    const std::array<Vec2, 4> corners = place.Corners(transform);
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i].Position = corners[i];
+    if (_tracksPlaces) [[unlikely]]
+        _places.back() = place;
+}
+
+void DrawList::Track(const Affine& transform, const QuadPlace& place) {
+    if (_places.empty())
+        _placesTransform = transform;
+    else if (_placesTransform && *_placesTransform != transform)
+        _placesTransform.reset();
+    _places.push_back(place);
 }
 
 /// Neighbouring parts get bit-equal corners, so that no seam opens between them, and one gleam crosses them all.
 void DrawList::AppendPart(const DrawVertex& pattern, const Affine& transform, const Rect& whole, const Rect& part,
                           const Rect& uv) {
     DrawQuad& quad = Append(pattern, transform, part, uv);
-    const std::array corners{part.Min, Vec2{part.Max.X, part.Min.Y}, part.Max, Vec2{part.Min.X, part.Max.Y}};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i].Position = transform.ApplyToPoint(corners[i]);
-        quad[i].Along = AlongGleam(FractionOf(whole, corners[i]));
-    }
+    const QuadPlace place{.Local = {part.Min, Vec2{part.Max.X, part.Min.Y}, part.Max, Vec2{part.Min.X, part.Max.Y}}};
+    Reposition(quad, transform, place);
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i].Along = AlongGleam(FractionOf(whole, place.Local[i]));
 }
 
 } // namespace brackwold

@@ -7,6 +7,7 @@
 #include "engine/render/quad_array.h"
 #include "engine/render/sprite.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -89,7 +90,15 @@ public:
     void AddCopy(const DrawList& source, const Paint& paint);
 
     /// Keeps the quads added since the list held `firstQuad` of them. They must all have been added in one state.
-    void Record(std::size_t firstQuad, QuadRecording& recording) const;
+    /// Given `TrackPlaces` as the first of them was added, it also keeps where they lie, for `Move`.
+    void Record(std::size_t firstQuad, QuadRecording& recording);
+
+    /// Keeps where each quad added from now on lies, until the next `Record`.
+    void TrackPlaces();
+
+    /// Places recorded quads where adding them under `transform` instead would have, when the recording knows where
+    /// they lie; otherwise it leaves them and returns false.
+    static bool Move(QuadRecording& recording, const Affine& transform);
 
     /// Adds recorded quads as they were, in the current state, with their textures bound as `Add` would bind them.
     void Replay(const QuadRecording& recording);
@@ -106,6 +115,9 @@ private:
     std::uint8_t Bind(const Texture* texture);
     void SetState(const DrawState& state);
     DrawQuad& Append(const DrawVertex& pattern, const Affine& transform, const Rect& area, const Rect& uv);
+    /// Moves the corners of the quad just added to where `place` puts them.
+    void Reposition(DrawQuad& quad, const Affine& transform, const QuadPlace& place);
+    void Track(const Affine& transform, const QuadPlace& place);
     void AppendPart(const DrawVertex& pattern, const Affine& transform, const Rect& whole, const Rect& part,
                     const Rect& uv);
 
@@ -116,6 +128,13 @@ private:
     std::vector<DrawState> _outerStates;
     QuadArray _quads;
     std::vector<DrawBatch> _batches;
+
+    /// Where the quads since `_placesFrom` lie, while `TrackPlaces` holds.
+    bool _tracksPlaces = false;
+    std::size_t _placesFrom = 0;
+    std::vector<QuadPlace> _places;
+    /// That of the first of them; cleared when another has another.
+    std::optional<Affine> _placesTransform;
 };
 
 } // namespace brackwold

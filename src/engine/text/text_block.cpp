@@ -43,7 +43,7 @@ void TextBlock::DrawText(DrawList& list, const Affine& transform, Color color) {
         _drawn.Forget();
     }
     if (_progress == Progress::Prepared && color.A > 0)
-        _drawn.Add(list, {transform, color, _edge}, [&] { _painter.Draw(list, transform, _layout, color, _edge); });
+        _drawn.Add(list, transform, {color, _edge}, [&] { _painter.Draw(list, transform, _layout, color, _edge); });
 }
 
 void TextBlock::EnsureMeasured() const {

@@ -56,9 +56,8 @@ protected:
 private:
     enum class Progress { Stale, Measured, Arranged, Prepared };
 
-    /// What the quads of a prepared text follow.
+    /// What the quads of a prepared text follow, but for where it stands.
     struct Drawn {
-        Affine Transform;
         Color Tint;
         TextEdge Edge;
 

@@ -13,8 +13,11 @@
 #include "tests/game/game_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
 
@@ -108,6 +111,21 @@ protected:
 
     IAuthenticationService& Authentication() const { return Resolve<IAuthenticationService>(); }
     bool IsSignedIn() const { return Authentication().IsAuthenticated().Value(); }
+
+    /// The node answers on threads of its own, in real time, while the game's frames run as fast as they can: on a
+    /// loaded machine an answer can take longer than many seconds of frames. So the game's seconds are spread over at
+    /// least five seconds of the wall clock.
+    void WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds) {
+        constexpr float Slice = 0.1F;
+        const int slices = RoundToInt(seconds / Slice);
+        const auto pause = std::max<std::chrono::microseconds>(std::chrono::milliseconds(1),
+                                                               std::chrono::microseconds(5'000'000) / slices);
+        for (int slice = 0; slice < slices && !condition(); ++slice) {
+            std::this_thread::sleep_for(pause);
+            Wait(Slice);
+        }
+        WaitUntil(condition, what, Slice);
+    }
 };
 
 // Without a restart or a tap: the game keeps trying in the background, and once it is in, the features that wait for
@@ -123,12 +141,12 @@ TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
     const auto& serverTime = Resolve<IServerTimeProvider>().LastReceivedTime();
     const DateTimeOffset before = serverTime.Value();
     Up();
-    WaitUntil([&] { return IsSignedIn(); }, "the sign-in", 180);
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 180);
     // The server's settings, which hold its clock and the league's dates.
-    WaitUntil([&] { return serverTime.Value() != before; }, "the server's time", 600);
+    WaitForTheNode([&] { return serverTime.Value() != before; }, "the server's time", 600);
     EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::Logged);
     const auto& inbox = Resolve<IInboxModel>().Messages();
-    WaitUntil(
+    WaitForTheNode(
         [&] {
             return inbox.Value() && std::ranges::any_of(*inbox.Value(), [](const InboxEntry& entry) {
                        return entry.Message.Headline == "Welcome back";
@@ -157,7 +175,7 @@ TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
     ASSERT_FALSE(IsSignedIn());
     Up();
     Play("background \n wait 1 \n foreground");
-    WaitUntil([&] { return IsSignedIn(); }, "the sign-in", 5);
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 5);
 }
 
 // A player who signed out in the settings stays out, whatever the server does meanwhile and across a launch.

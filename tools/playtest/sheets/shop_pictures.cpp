@@ -29,6 +29,7 @@ void EnergyComeBackTomorrow(Harness& game) {
     auto& refills = game.Resolve<IEnergyRefillModel>();
     while (refills.CanRefillWithAd().Value())
         refills.GiveAdRewardRefill();
+    game.Wait(3); // the refills' energy flies to the counter first, and would cover the panel's corner
     SetEnergy(game, 0);
     OpenPanel<ShopEnergyPanelView>(game);
 }

@@ -1,6 +1,7 @@
 #include "base/json/json.h"
 #include "base/records/serialization.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/node.h"
 #include "game/shop/catalogue/iap_catalogue.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/bench/benchmark.h"
@@ -20,6 +21,8 @@ constexpr int TimedFrames = 1200;
 /// share, a burst of their work then slows one round, not one catalogue.
 constexpr int Rounds = 3;
 constexpr float WarmUpSeconds = 2;
+/// Enough for the main screen to have drawn itself once without its rows of offers.
+constexpr float BareSeconds = 0.5f;
 constexpr JsonFormat Format = JsonFormat::Wire();
 /// Kinds whose feature cannot start without its entry, so that even the empty catalogue holds them.
 constexpr std::array Required{IapType::NewYearsBoost, IapType::GrowthFund, IapType::TalentOffer};
@@ -60,9 +63,25 @@ FrameCost Measure(Harness& game) {
     });
 }
 
-/// The main screen with a catalogue of that many entries, then the same with the shop open.
-std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, IapCatalogueConfig& config,
-                                              std::vector<IapDefinitionData> entries) {
+/// The rows of bubbles that show what the catalogue offers: without them, both catalogues show the same main screen.
+constexpr std::array OfferRows{"offerBubbles", "eventBubbles"};
+
+struct CatalogueCost {
+    FrameCost Closed;
+    /// The main screen without its rows of offers, which leaves what the catalogue costs while it shows nothing more.
+    FrameCost Bare;
+    FrameCost Open;
+};
+
+void ShowOfferRows(Harness& game, bool visible) {
+    for (const char* name : OfferRows)
+        if (Node* row = game.Find(name))
+            row->SetActive(visible);
+}
+
+/// The main screen with a catalogue of that many entries, bare of its offers, then with the shop open.
+CatalogueCost TimeCatalogue(const HarnessOptions& options, IapCatalogueConfig& config,
+                            std::vector<IapDefinitionData> entries) {
     const std::vector<IapDefinitionData> authored = config.Iaps;
     const bool enabled = config.EnableIaps;
     // The least catalogue sells nothing in the shop; the store still starts on what it holds.
@@ -70,13 +89,18 @@ std::pair<FrameCost, FrameCost> TimeCatalogue(const HarnessOptions& options, Iap
     config.Iaps = std::move(entries);
     Harness game(options);
     game.Wait(WarmUpSeconds);
-    const FrameCost closed = Measure(game);
+    CatalogueCost cost;
+    cost.Closed = Measure(game);
+    ShowOfferRows(game, false);
+    game.Wait(BareSeconds);
+    cost.Bare = Measure(game);
+    ShowOfferRows(game, true);
     game.Resolve<IPanelManagementService>().Open<ShopPanelView>();
     game.Wait(WarmUpSeconds);
-    const FrameCost open = Measure(game);
+    cost.Open = Measure(game);
     config.Iaps = authored;
     config.EnableIaps = enabled;
-    return {closed, open};
+    return cost;
 }
 
 void RunShop(CommandLine& arguments, const HarnessOptions& options) {
@@ -95,20 +119,23 @@ void RunShop(CommandLine& arguments, const HarnessOptions& options) {
         if (best.Median == 0 || timed.Median < best.Median)
             best = timed;
     };
-    FrameCost empty, emptyOpen, full, fullOpen;
+    FrameCost empty, emptyBare, emptyOpen, full, fullBare, fullOpen;
     for (int round = 0; round < Rounds; ++round) {
-        const auto [emptyClosed, emptyShop] = TimeCatalogue(options, *config, least);
-        const auto [fullClosed, fullShop] = TimeCatalogue(options, *config, inflated);
-        quickest(empty, emptyClosed);
-        quickest(emptyOpen, emptyShop);
-        quickest(full, fullClosed);
-        quickest(fullOpen, fullShop);
+        const CatalogueCost emptyCost = TimeCatalogue(options, *config, least);
+        const CatalogueCost fullCost = TimeCatalogue(options, *config, inflated);
+        quickest(empty, emptyCost.Closed);
+        quickest(emptyBare, emptyCost.Bare);
+        quickest(emptyOpen, emptyCost.Open);
+        quickest(full, fullCost.Closed);
+        quickest(fullBare, fullCost.Bare);
+        quickest(fullOpen, fullCost.Open);
     }
     fmt::print("{{\"ms_median\": {:.3f}, \"ms_p99\": {:.3f}, \"entries\": {}, \"empty_ms_median\": {:.3f}, "
                "\"open_ms_median\": {:.3f}, \"empty_open_ms_median\": {:.3f}, \"ratio\": {:.3f}, "
-               "\"open_ratio\": {:.3f}, \"open_to_empty_open_ratio\": {:.3f}}}\n",
+               "\"open_ratio\": {:.3f}, \"open_to_empty_open_ratio\": {:.3f}, \"bare_ratio\": {:.3f}}}\n",
                full.Median, full.P99, count, empty.Median, fullOpen.Median, emptyOpen.Median,
-               full.Median / empty.Median, fullOpen.Median / empty.Median, fullOpen.Median / emptyOpen.Median);
+               full.Median / empty.Median, fullOpen.Median / empty.Median, fullOpen.Median / emptyOpen.Median,
+               fullBare.Median / emptyBare.Median);
 }
 
 const Registered<Benchmark> Shop({"shop", RunShop});

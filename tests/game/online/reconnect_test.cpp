@@ -1,0 +1,69 @@
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/cloud_save/i_cloud_save_service.h"
+#include "game/online/i_server_time_provider.h"
+#include "game/online/inbox/i_inbox_model.h"
+#include "tests/game/online/server_node.h"
+
+#include <algorithm>
+
+namespace brackwold {
+namespace {
+
+/// The server is down when the game starts, as on a train between stations.
+class ReconnectTest : public ServerNodeGameTest {
+protected:
+    ReconnectTest() : ServerNodeGameTest({.Name = "reconnect", .IsUp = false}) {}
+
+    IAuthenticationService& Authentication() const { return Resolve<IAuthenticationService>(); }
+};
+
+// Without a restart or a tap: the game keeps trying in the background, and once it is in, the features that wait for
+// the sign-in start as after a launch with the server up. The outage is told once, however often the game tries.
+TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
+    Play("chapter 5 \n wait 200");
+    ASSERT_FALSE(IsSignedIn());
+    Play("tap settingsButton \n expect Cloud save: Disabled \n wait 1 \n key back");
+    Post(fmt::format(R"({{"type":200,"headline":"Welcome back","expirationTimestamp":{}}})", Tomorrow()),
+         Environment());
+    const auto& serverTime = Resolve<IServerTimeProvider>().LastReceivedTime();
+    const DateTimeOffset before = serverTime.Value();
+    Up();
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 180);
+    // The server's settings, which hold its clock and the league's dates.
+    WaitForTheNode([&] { return serverTime.Value() != before; }, "the server's time", 600);
+    EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::Logged);
+    const auto& inbox = Resolve<IInboxModel>().Messages();
+    WaitForTheNode(
+        [&] {
+            return inbox.Value() && std::ranges::any_of(*inbox.Value(), [](const InboxEntry& entry) {
+                       return entry.Message.Headline == "Welcome back";
+                   });
+        },
+        "the message in the inbox", 600);
+    // And the savegame goes to the account's cloud save.
+    std::optional<CloudSaveMetadataDto> saved;
+    for (int tries = 0; !saved && tries < 20; ++tries) {
+        Task<std::optional<CloudSaveMetadataDto>> read =
+            Resolve<ICloudSaveService>().RetrieveCloudSaveMetadata(CancellationToken());
+        WaitForTheNode([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        saved = read.Result();
+        Wait(5);
+    }
+    EXPECT_TRUE(saved) << "no cloud save";
+    // The first failure and what it meant, once.
+    const auto told = std::ranges::count_if(
+        TakeWarnings(), [](const std::string& line) { return line.starts_with("[CloudAuthService]"); });
+    EXPECT_EQ(told, 2);
+}
+
+// After minutes of failures the next try is far off, but a player who comes back to the game is signed in at once.
+TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
+    Play("chapter 5 \n wait 240");
+    ASSERT_FALSE(IsSignedIn());
+    Up();
+    Play("background \n wait 1 \n foreground");
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 5);
+}
+
+} // namespace
+} // namespace brackwold

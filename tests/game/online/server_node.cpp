@@ -1,0 +1,109 @@
+#include "tests/game/online/server_node.h"
+
+#include "backend/social/operator_inbox.h"
+#include "backend/store/open_store.h"
+#include "base/files/disk_file_system.h"
+#include "base/math/scalar.h"
+#include "game/app/platform/i_environment_provider.h"
+#include "game/app/time/i_time_provider.h"
+#include "game/online/auth/i_authentication_service.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+namespace brackwold {
+
+namespace fs = std::filesystem;
+
+ServerNode::ServerNode(Options options)
+    : _workingFolder(fs::current_path()),
+      _folder(fs::temp_directory_path() / fmt::format("brackwold-{}-{}", options.Name, getpid())) {
+    fs::remove_all(_folder);
+    fs::create_directories(_folder);
+    fs::current_path(_folder);
+    _settings.Port = 0;
+    _settings.Threads = 2;
+    _service.emplace(_settings, _clock);
+    if (options.Front)
+        _front = options.Front(_service->Endpoint());
+    Up();
+    _settings.Port = _server->Port();
+    if (!options.IsUp)
+        Down();
+}
+
+ServerNode::~ServerNode() {
+    _server.reset();
+    _front.reset();
+    _service.reset();
+    fs::current_path(_workingFolder);
+    fs::remove_all(_folder);
+}
+
+std::string ServerNode::Url() const {
+    return fmt::format("http://127.0.0.1:{}", _settings.Port);
+}
+
+void ServerNode::Down() {
+    _server.reset();
+}
+
+void ServerNode::Up() {
+    _server.emplace(_front ? *_front : _service->Endpoint(), _settings);
+    _server->Start();
+}
+
+void ServerNode::Post(const std::string& json, const std::string& environment, std::optional<std::string> to) {
+    DiskFileSystem folder(_folder);
+    const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
+    OperatorInbox::Post(*store, {json, environment, std::move(to), [](int) { return true; }},
+                        _clock.UtcNow().ToUnixTimeMilliseconds());
+}
+
+namespace {
+
+/// The game's time goes in slices, and the wall clock's with it.
+constexpr float Slice = 0.1F;
+constexpr auto WallSlice = std::chrono::milliseconds(100);
+/// What the game's time of a wait for the node is spread over at least.
+constexpr std::chrono::microseconds WallPatience = std::chrono::seconds(5);
+
+} // namespace
+
+void ServerNodeGameTest::WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    const int slices = RoundToInt(seconds / Slice);
+    const auto pause = std::max<std::chrono::microseconds>(std::chrono::milliseconds(1), WallPatience / slices);
+    for (int slice = 0; slice < slices; ++slice) {
+        if (condition())
+            return;
+        std::this_thread::sleep_for(pause);
+        Wait(Slice);
+    }
+    if (!condition())
+        throw PlaytestFailure(fmt::format("waited {} s for {}. The screen shows:\n{}", seconds, what, Tree()));
+}
+
+void ServerNodeGameTest::WaitWithTheNode(float seconds) {
+    for (int slice = RoundToInt(seconds / Slice); slice > 0; --slice) {
+        std::this_thread::sleep_for(WallSlice);
+        Wait(Slice);
+    }
+}
+
+bool ServerNodeGameTest::IsSignedIn() const {
+    return Resolve<IAuthenticationService>().IsAuthenticated().Value();
+}
+
+std::string ServerNodeGameTest::Environment() const {
+    return Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production";
+}
+
+std::int64_t ServerNodeGameTest::Tomorrow() const {
+    return std::max(Resolve<ITimeProvider>().UtcNow(), SystemClock().UtcNow()).ToUnixTimeMilliseconds() +
+           24LL * 3600 * 1000;
+}
+
+} // namespace brackwold

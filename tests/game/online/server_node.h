@@ -1,0 +1,84 @@
+#pragma once
+
+#include "backend/server/http_server.h"
+#include "backend/server/server_endpoint.h"
+#include "base/time/system_clock.h"
+#include "tests/game/game_fixture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+/// A node of the shared server on SQLite, in a folder of its own that is the working folder while it lives. It can go
+/// down and come back on its port, as a server's outage would.
+class ServerNode {
+public:
+    /// What stands between the service and the node's HTTP server, as a network that drops answers or a node that
+    /// dies would; it is given the service, and lives as long as the node.
+    using FrontFactory = std::function<std::unique_ptr<IBackendEndpoint>(IBackendEndpoint& service)>;
+
+    struct Options {
+        /// Names the node's folder.
+        std::string Name;
+        /// None for the service itself.
+        FrontFactory Front;
+        /// A node that is down at the start keeps a port of its own all the same.
+        bool IsUp = true;
+    };
+
+    explicit ServerNode(Options options);
+    ~ServerNode();
+    ServerNode(const ServerNode&) = delete;
+    ServerNode& operator=(const ServerNode&) = delete;
+
+    std::string Url() const;
+    void Down();
+    void Up();
+
+    /// Posts a message as the operators' tool does, into the node's database: a global one for every player, or a
+    /// personal one to a player's id.
+    void Post(const std::string& json, const std::string& environment, std::optional<std::string> to = std::nullopt);
+
+    /// What stands in front of the service, of the type that Options::Front made.
+    template <typename T>
+    T& FrontAs() const {
+        return static_cast<T&>(*_front);
+    }
+
+private:
+    std::filesystem::path _workingFolder;
+    std::filesystem::path _folder;
+    SystemClock _clock;
+    ServerSettings _settings;
+    std::optional<ServerService> _service;
+    std::unique_ptr<IBackendEndpoint> _front;
+    std::optional<HttpServer> _server;
+};
+
+/// The real game against a ServerNode, as by `--backend`. The node answers on threads of its own, in real time, while
+/// the game's frames run as fast as they can: on a loaded machine an answer can take longer than many seconds of
+/// frames. So whatever waits for the node spreads the game's seconds over the wall clock too.
+class ServerNodeGameTest : protected ServerNode, public GameTest {
+protected:
+    explicit ServerNodeGameTest(Options options) : ServerNode(std::move(options)), GameTest({.BackendUrl = Url()}) {}
+
+    /// Waits for what an answer of the node brings: the game's seconds, spread over five of the wall clock at least.
+    void WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds = PatienceSeconds);
+    /// Lets the game's seconds pass, and at least as many of the wall clock: time for an answer that must change
+    /// nothing to arrive.
+    void WaitWithTheNode(float seconds);
+
+    bool IsSignedIn() const;
+    /// The environment that the game's calls name, and so the operators' messages for it.
+    std::string Environment() const;
+    /// In milliseconds since 1970, a day after both the game's clock and the node's.
+    std::int64_t Tomorrow() const;
+};
+
+} // namespace brackwold

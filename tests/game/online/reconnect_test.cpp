@@ -3,6 +3,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "tests/game/online/server_node.h"
+#include "tests/game/online/sign_in_gate.h"
 
 #include <algorithm>
 
@@ -12,8 +13,12 @@ namespace {
 /// The server is down when the game starts, as on a train between stations.
 class ReconnectTest : public ServerNodeGameTest {
 protected:
-    ReconnectTest() : ServerNodeGameTest({.Name = "reconnect", .IsUp = false}) {}
+    ReconnectTest()
+        : ServerNodeGameTest({.Name = "reconnect",
+                              .Front = [](IBackendEndpoint& service) { return std::make_unique<SignInGate>(service); },
+                              .IsUp = false}) {}
 
+    SignInGate& Gate() const { return FrontAs<SignInGate>(); }
     IAuthenticationService& Authentication() const { return Resolve<IAuthenticationService>(); }
 };
 
@@ -57,12 +62,20 @@ TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
 }
 
 // After minutes of failures the next try is far off, but a player who comes back to the game is signed in at once.
+// The node refuses one more try, after which the game waits a minute and a half at least; the player comes back well
+// within that, so the try that signs them in can only be the one that coming back makes.
 TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
     Play("chapter 5 \n wait 240");
     ASSERT_FALSE(IsSignedIn());
+    Gate().Set(SignInGate::Mode::Refusing);
     Up();
+    WaitForTheNode([&] { return Gate().SignIns() == 1; }, "a try of the game's own", 200);
+    // Time for the refusal to reach the game, which then begins its wait.
+    WaitWithTheNode(2);
+    Gate().Set(SignInGate::Mode::Open);
     Play("background \n wait 1 \n foreground");
-    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 5);
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 30);
+    EXPECT_EQ(Gate().SignIns(), 2);
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 namespace brackwold {
 namespace {
 
-/// The server is down when the game starts, as on a train between stations.
+/// The server is down when the game starts, as on a train between stations, and a gate stands in front of its sign-in.
 class ReconnectTest : public ServerNodeGameTest {
 protected:
     ReconnectTest()
         : ServerNodeGameTest({.Name = "reconnect",
                               .Front = [](IBackendEndpoint& service) { return std::make_unique<SignInGate>(service); },
                               .IsUp = false}) {}
+
+    /// A sign-in that the gate still held would keep the node from stopping until the gate gave up.
+    ~ReconnectTest() override { Gate().Release(); }
 
     SignInGate& Gate() const { return FrontAs<SignInGate>(); }
     IAuthenticationService& Authentication() const { return Resolve<IAuthenticationService>(); }
@@ -76,6 +79,26 @@ TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
     Play("background \n wait 1 \n foreground");
     WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 30);
     EXPECT_EQ(Gate().SignIns(), 2);
+}
+
+// The game tries by itself while the player signs in and out by hand; its try, answered late, does not sign them
+// back in, and its sign-in ends on the server too.
+TEST_F(ReconnectTest, ASignOutOvertakesTheGamesOwnTry) {
+    Play("chapter 5 \n wait 20");
+    Gate().Set(SignInGate::Mode::HoldingNext);
+    Up();
+    WaitForTheNode([&] { return Gate().IsHolding(); }, "a try of the game's own", 60);
+    Play("tap settingsButton \n tap signInButton");
+    WaitForTheNode([&] { return Shows("Cloud save: Enabled"); }, "the player's sign-in");
+    Play("tap logoutButton \n expect Cloud save: Disabled");
+    Gate().Release();
+    WaitForTheNode([&] { return Gate().HeldSignInAnswered(); }, "the answer to the game's own try");
+    ASSERT_FALSE(Gate().HeldTooLong()) << "the player's steps took longer than the gate holds a sign-in";
+    WaitWithTheNode(2);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::NotLogged);
+    EXPECT_TRUE(Shows("Cloud save: Disabled"));
+    WaitForTheNode([&] { return Gate().HeldSignInEnded(); }, "the end of the game's own sign-in on the node");
 }
 
 } // namespace

@@ -191,6 +191,8 @@ TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
     for (int second = 0; second < 300 && !skipShown(); ++second)
         Play("autoplay 1");
     ASSERT_TRUE(skipShown());
+    // Its strip once held it at 64 units, below a finger's target.
+    Play("expect-height skipButton 96");
     Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText "
          "\n "
          "expect Your progress is saved");

@@ -4,6 +4,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
+#include "game/shop/panel/tiles/no_ads_package_description_view.h"
 #include "game/shop/panel/tiles/shop_simple_iap_package_view.h"
 #include "game/ui/format/formatter.h"
 
@@ -16,11 +17,11 @@ void NoAdsPackageDescriptionSetter::Setup(ShopSimpleIapPackageView& view, const 
         throw std::logic_error("The no-ads tile has no description");
     noAds.TrialState()
         .Subscribe([description](NoAdsTrialState state) {
-            description->SetIsFreeNoAdsRunning(state == NoAdsTrialState::Running);
+            description->IsFreeNoAdsRunning(state == NoAdsTrialState::Running);
         })
         .AddTo(disposer);
     WholeSecondsLeft(noAds.NoAdsTrialSecondsLeft())
-        .Subscribe([description](double seconds) { description->SetFreeNoAdsCountdown(Formatter::ShortTime(seconds)); })
+        .Subscribe([description](double seconds) { description->FreeNoAdsCountdown(Formatter::ShortTime(seconds)); })
         .AddTo(disposer);
     dailyRewards.Payouts()
         .ObserveCountChanged(true)
@@ -31,7 +32,7 @@ void NoAdsPackageDescriptionSetter::Setup(ShopSimpleIapPackageView& view, const 
                     text += Formatter::Currency(static_cast<double>(item.Amount),
                                                 catalog.GetItem(item.Id).Item.CurrencyType, true, true) +
                             "   ";
-            description->SetRewards(text + Formatter::Currency(AdRefillEnergyOfADay, CurrencyType::Energy, true, true));
+            description->Rewards(text + Formatter::Currency(AdRefillEnergyOfADay, CurrencyType::Energy, true, true));
         })
         .AddTo(disposer);
 }

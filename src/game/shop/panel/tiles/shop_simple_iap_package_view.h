@@ -19,19 +19,4 @@ private:
     COMPONENT(ShopSimpleIapPackageView, _name, _buyButton);
 };
 
-/// What the no-ads tile adds: what the ads of a day are worth, and the trial while it runs.
-class NoAdsPackageDescriptionView final : public Component {
-public:
-    void SetRewards(const std::string& text) { _descriptionText->SetText(text); }
-    void SetIsFreeNoAdsRunning(bool running) { _freeNoAdsRunning->SetActive(running); }
-    void SetFreeNoAdsCountdown(const std::string& text) { _freeNoAdsCountdown->SetText(text); }
-
-private:
-    Label* _descriptionText = nullptr;
-    Node* _freeNoAdsRunning = nullptr;
-    Label* _freeNoAdsCountdown = nullptr;
-
-    COMPONENT(NoAdsPackageDescriptionView, _descriptionText, _freeNoAdsRunning, _freeNoAdsCountdown);
-};
-
 } // namespace brackwold

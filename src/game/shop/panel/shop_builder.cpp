@@ -139,13 +139,15 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         if (!section)
             throw std::logic_error(fmt::format("Offer {} belongs in the shop's section {}, which it lacks",
                                                definition.Id(), definition.ShopLocation()));
-        if (definition.HideInShop())
-            continue;
+        // An offer of equipment has its tile even when hidden from the shop: the tile follows the offer's
+        // visibility, which HideInShop keeps off.
         if (PaysEquipment(*model)) {
             ShopEquipmentIapPackageView& tile = _equipmentPackageViewPool.Spawn(disposer, &(*section)->Content());
             _iapPackagePresenterFactory.CreateEquipmentPackagePresenter(*model, tile, disposer);
             continue;
         }
+        if (definition.HideInShop())
+            continue;
         auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
         ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
         _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);
@@ -153,9 +155,8 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
 }
 
 void ShopBuilder::InitializeFullSetPackage(Node& parent, IDisposer& disposer) {
+    // Every set has its tile; one hidden from the shop keeps it out of sight.
     for (IIapPackageModel* model : OffersOf(IapType::FullSetOffer)) {
-        if (model->Definition().HideInShop())
-            continue;
         ShopFullSetBundleIapPackageView& tile = _fullSetPackageViewPool.Spawn(disposer, &parent);
         _iapPackagePresenterFactory.CreateFullSetPackagePresenter(*model, tile, disposer);
     }

@@ -4,6 +4,7 @@
 #include "game/app/update/version_panel_views.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/i_cloud_clients.h"
+#include "game/online/cloud_save/cloud_save_conflict_panel.h"
 #include "game/online/cloud_save/cloud_save_model.h"
 #include "game/online/cloud_save/cloud_save_service.h"
 #include "game/online/cloud_save/savegame_facts.h"
@@ -192,6 +193,43 @@ TEST_F(CloudSaveTest, AResolutionThatFaultsLeavesTheScreenOpenToTouch) {
         EXPECT_THROW(resolution->Result(), std::runtime_error);
     }
     EXPECT_FALSE(Resolve<IRaycastBlockerService>().IsBlocking());
+}
+
+// The panel of a debug build has no way out but a choice: a conflict that it let go of would stop every upload until
+// the next scene brought it back. Played on the game's own service, signed in as the device is.
+using CloudSaveConflictPanelTest = GameTest;
+
+TEST_F(CloudSaveConflictPanelTest, ClosesOnlyWithAChoice) {
+    const auto& authentication = Resolve<IAuthenticationService>();
+    WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    auto& model = Resolve<ICloudSaveModel>();
+    Wait(3);
+    const Task<> upload = model.Save();
+    WaitUntil([&] { return upload.IsCompleted(); }, "an upload");
+    // The cloud holds this savegame now; as far as it can tell, the device has started another.
+    Resolve<ISavegameService>().Savegame().Id = "another-savegame";
+    model.Save().Forget();
+    WaitUntil([&] { return model.PendingConflict().Value() != nullptr; }, "a conflict");
+    const auto isOpen = [this] {
+        return Resolve<IPanelManagementService>().IsOpen<CloudSaveConflictSelectionPanelView>();
+    };
+    WaitUntil(isOpen, "the conflict panel");
+
+    Reach("local/button");
+    EXPECT_FALSE(Find("closeButton"));
+    Press(Key::Escape);
+    Wait(1);
+    EXPECT_TRUE(isOpen()) << "after the back button";
+    TapAt({20, 20});
+    Wait(1);
+    EXPECT_TRUE(isOpen()) << "after a tap beside it";
+    ASSERT_TRUE(model.PendingConflict().Value());
+
+    Tap("local/button");
+    Tap("Confirm");
+    WaitUntil([&] { return !model.PendingConflict().Value(); }, "the conflict to be settled");
+    Wait(1);
+    EXPECT_FALSE(isOpen());
 }
 
 TEST(CloudSaveRuleTest, TheCloudWinsForAnotherAccountThenForMoneyThenForTime) {

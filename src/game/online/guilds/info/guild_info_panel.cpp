@@ -267,11 +267,19 @@ Task<> GuildInfoPanelPresenter::TryToJoin(std::string guildId, std::string messa
     }
     if (result.ResultType != BackendResultType::BackendErrorCode)
         co_return;
-    const auto code = static_cast<BackendResponseCodes>(result.ErrorCode);
-    if (code == BackendResponseCodes::UserAlreadyInGuild || code == BackendResponseCodes::GuildDoesNotExist)
-        Close();
-    else if (code == BackendResponseCodes::UserOnGuildJoiningCooldown)
+    switch (static_cast<BackendResponseCodes>(result.ErrorCode)) {
+    case BackendResponseCodes::UserAlreadyInGuild:
+    case BackendResponseCodes::GuildDoesNotExist: Close(); break;
+    case BackendResponseCodes::UserOnGuildJoiningCooldown:
         _messages.ShowToaster(ScriptLocalization::feature_on_cooldown(), ToastSeconds);
+        break;
+    // The join button stays on a full guild, whose list of members may be older than the guild; a tap that did
+    // nothing would leave the player guessing.
+    case BackendResponseCodes::GuildIsFull:
+        _messages.ShowToaster(ScriptLocalization::guild_is_full(), ToastSeconds);
+        break;
+    default: break;
+    }
 }
 
 Task<> GuildInfoPanelPresenter::OnLeaveClicked() {

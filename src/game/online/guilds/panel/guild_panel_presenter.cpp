@@ -81,8 +81,15 @@ Task<> GuildPanelPresenter::OpenAsync() {
              {RewardTargetType::Coins, RewardTargetType::Scrolls, RewardTargetType::Heroes, RewardTargetType::Dust})
             _rewardTargets.OverrideTarget(type, close->GetNode());
     co_await PanelPresenter::OpenAsync();
-    if (!_authentication.IsAuthenticated().Value())
-        Panels().Open<LogForSocialPanelView>();
+    if (_authentication.IsAuthenticated().Value())
+        co_return;
+    Panels().Open<LogForSocialPanelView>();
+    // Signed out, the panel holds nothing but its loading circle: turning the sign-in down leaves the guild too.
+    ForPanel<LogForSocialPanelView>(Panels().OnClosed())
+        .First()
+        .Filter([this](PanelView*) { return !_authentication.IsAuthenticated().Value(); })
+        .Subscribe([this](PanelView*) { Close(); })
+        .AddTo(OpenDisposer());
 }
 
 Task<> GuildPanelPresenter::CloseAsync() {

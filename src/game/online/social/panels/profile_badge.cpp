@@ -12,7 +12,11 @@
 namespace brackwold {
 
 void ProfileBadgePresenter::Initialize() {
+    // Until the first document the badge greets the player; a sign-out leaves it showing whom it showed.
+    _view.NameText->SetText(ScriptLocalization::you());
+    ShowPicture(*_view.Portrait, "", _heroes);
     _social.Data()
+        .Filter([](const std::shared_ptr<const SocialData>& data) { return data->IsInitialized; })
         .Subscribe([this](const std::shared_ptr<const SocialData>& data) {
             const std::string name = data->Name.value_or("");
             _view.NameText->SetText(name.empty() ? ScriptLocalization::you() : EscapeRichText(name));

@@ -258,8 +258,10 @@ void PlayerProfilePanelPresenter::SetupFavorites(const StatsData& stats) {
         const WeaponData* weapon = _powerUps.FindWeaponConfig(id);
         setup(tile, _items.GetPowerUp(id).Icon, weapon ? weapon->Name() : std::string());
     });
+    // Every tome's item has the one book for its icon; the tome's own picture tells them apart, as in a chest.
     ShowFavorites<TomeId>(stats.FavoriteUtil, view.FavoriteTomes, [&](ProfileFavoriteView& tile, TomeId id) {
-        setup(tile, _items.GetPowerUp(id).Icon, _powerUps.GetTomeConfig(id).Name());
+        const TomeData& tome = _powerUps.GetTomeConfig(id);
+        setup(tile, tome.Icon, tome.Name());
     });
 }
 

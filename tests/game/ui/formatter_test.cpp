@@ -108,7 +108,8 @@ TEST(FormatterTest, Times) {
         {TimeAgo(TimeSpan::FromDays(31)), "1 mo ago"},
         {TimeAgo(TimeSpan::FromDays(400)), "1y ago"},
         {PlayingFor(TimeSpan::FromHours(2)), "1 day"},
-        {PlayingFor(TimeSpan::FromHours(36)), "1 days"},
+        {PlayingFor(TimeSpan::FromHours(36)), "1 day"},
+        {PlayingFor(TimeSpan::FromHours(48)), "2 days"},
         {PlayingFor(TimeSpan::FromHours(72)), "3 days"},
     });
 }

@@ -97,7 +97,8 @@ std::string TimeAgo(TimeSpan timeAgo) {
 }
 
 std::string PlayingFor(TimeSpan timeAgo) {
-    return timeAgo.TotalDays() <= 1 ? "1 " + Text::day() : FormatText("{0} {1}", timeAgo.Days(), Text::days());
+    // A day and a half is still one day: "1 days" would be wrong.
+    return timeAgo.TotalDays() < 2 ? "1 " + Text::day() : FormatText("{0} {1}", timeAgo.Days(), Text::days());
 }
 
 std::string EventCountDown(double seconds, bool active) {

@@ -37,7 +37,7 @@ void AddPictures(Gallery& gallery) {
         "tap fuseButton \n wait 1.1");
     add("fuse_animation_end", ordinary,
         "tap blacksmithButton \n wait 1 \n tap tile0 \n wait 0.2 \n tap tile1 \n wait 0.2 \n tap tile2 \n wait 0.2 \n "
-        "tap fuseButton \n wait 3");
+        "tap fuseButton \n wait 4");
     // With the jewels open, the worn slots show their sockets.
     const std::string sockets = ordinary +
                                 " \n give Jewels/Health 1 4 \n give Jewels/Damage 1 8 \n tap equipmentButton \n "

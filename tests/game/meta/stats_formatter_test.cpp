@@ -22,7 +22,12 @@ TEST_F(GameTest, StatsAreWrittenByTheirTypeAndModifier) {
         {ParseValue(StatValueType::Percentage, 0.1, 0.10001, true), "+10%"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::Flat, -0.5, true), "-0.5s"},
         {ParseValue(effects, StatType::WeaponCooldown, StatModType::PercentAdd, -0.5, true), "-50%"},
-        {ToStatEffectDescription(effects, StatType::ExtraDamageMissingHealthPercent, 0.5, 0, true), "+0.5% Last Stand"},
+        {ToStatEffectDescription(effects, StatType::ExtraDamageMissingHealthPercent, StatModType::Flat, 0.5, 0, true),
+         "+0.5% Last Stand"},
+        // A share that adds to a stat written as a number is still a share of it.
+        {ToStatEffectDescription(effects, StatType::WeaponDamage, StatModType::PercentAdd, 0.03, 0.033, false),
+         "+3% (" + Colorize("+0.3%", Color::FromRgb(0x00ff00)) + ") weapon damage"},
+        {ToStatEffectDescription(effects, StatType::WeaponDamage, StatModType::Flat, 3, 0, false), "+3 weapon damage"},
         {unique(UniqueEffectType::RecurringShield), "Every 20s, gain a shield for 3s."},
         {unique(UniqueEffectType::FireWizardIgnite),
          "Fireballs set enemies alight for 3s, at {0} of their damage a tick."}};

@@ -79,10 +79,11 @@ std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects
     return Describe(stat, style.ValueColor ? Colorize(value, *style.ValueColor) : value, style.IsShort);
 }
 
-std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, StatType stat, double value,
-                                                    double nextValue, bool useShortDescription) {
+std::string StatsFormatter::ToStatEffectDescription(const EffectsConfig& effects, StatType stat, StatModType type,
+                                                    double value, double nextValue, bool useShortDescription) {
     const StatLocalizationData& loca = effects.StatLoca(stat);
-    return Describe(loca, ParseValue(loca.ValueType, ShownValue(stat, value), ShownValue(stat, nextValue), true),
+    const StatValueType valueType = type == StatModType::Flat ? loca.ValueType : StatValueType::Percentage;
+    return Describe(loca, ParseValue(valueType, ShownValue(stat, value), ShownValue(stat, nextValue), true),
                     useShortDescription);
 }
 

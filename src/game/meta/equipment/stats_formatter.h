@@ -39,9 +39,10 @@ std::string ToLocalizedName(const EffectsConfig& effects, StatType stat);
 std::string ToStatEffectDescription(const EffectsConfig& effects, const StatEffectData& change,
                                     const StatLineStyle& style = {});
 
-/// The stat's description with a signed value and the way to the next one.
-std::string ToStatEffectDescription(const EffectsConfig& effects, StatType stat, double value, double nextValue,
-                                    bool useShortDescription);
+/// The stat's description with a signed value and the way to the next one. As with a modifier's value, all but a flat
+/// change are percentages: an item's "+3% weapon damage" is no flat 0.03.
+std::string ToStatEffectDescription(const EffectsConfig& effects, StatType stat, StatModType type, double value,
+                                    double nextValue, bool useShortDescription);
 
 /// Empty for an effect that has none. The second form also finds the texts that a weapon's effects file names.
 std::string ToUniqueEffectName(UniqueEffectType type);

@@ -44,7 +44,7 @@ std::string MainEffectText(const EffectsConfig& effects, const IEquipmentItemMod
                            int level) {
     const EquipmentMainEffectData& main = item.Data().MainEffect;
     const EquipmentMainEffectValue& value = main.ValueOf(rarity);
-    return StatsFormatter::ParseValue(effects, main.StatType,
+    return StatsFormatter::ParseValue(effects, main.StatType, main.OperationType,
                                       value.BaseValue + value.IncreasePerLevel * static_cast<float>(level - 1), true);
 }
 

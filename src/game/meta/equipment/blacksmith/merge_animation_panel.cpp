@@ -53,7 +53,7 @@ std::string MergeAnimationPanelPresenter::MainEffectValue(EquipmentType slot, Eq
     if (found == main.ValuesPerRarity.end())
         throw std::out_of_range(fmt::format("Slot {} has no main effect at rarity {}", slot, rarity));
     const float value = found->BaseValue + found->IncreasePerLevel * static_cast<float>(level - 1);
-    return StatsFormatter::ParseValue(_effects, main.StatType, value, true);
+    return StatsFormatter::ParseValue(_effects, main.StatType, main.OperationType, value, true);
 }
 
 std::string MergeAnimationPanelPresenter::JewelEffectValue(const JewelData& jewel, int level) const {

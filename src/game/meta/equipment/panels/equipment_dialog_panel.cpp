@@ -198,9 +198,9 @@ void EquipmentDialogPanelPresenter::SetupStats(bool animated) {
     const IEquipmentItemModel& item = *_item;
     const EquipmentMainEffectData& main = item.Data().MainEffect;
     EquipmentStatView& mainLine = *view.EffectsViews.front();
-    view.SetMainEffect(animated,
-                       StatsFormatter::ToStatEffectDescription(_effects, main.StatType, item.GetMainEffectValue(),
-                                                               item.GetMainNextLevelValue(), false));
+    view.SetMainEffect(animated, StatsFormatter::ToStatEffectDescription(_effects, main.StatType, main.OperationType,
+                                                                         item.GetMainEffectValue(),
+                                                                         item.GetMainNextLevelValue(), false));
     mainLine.SetState(false, _effects.GetEffectIcon(main.StatType));
     const auto& effects = item.Data().RarityEffects;
     for (std::size_t line = 1; line < view.EffectsViews.size(); ++line) {

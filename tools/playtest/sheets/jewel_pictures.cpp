@@ -51,7 +51,8 @@ void AddPictures(Gallery& gallery) {
     add("loadouts_full", fmt::format("{} \n every-jewel", WearAll),
         "tap jewelButton \n tap quickAssignToggle \n tap socket_armor_epic \n tap jewel_health_10 \n "
         "tap socket_ring_mythic \n tap jewel_damage_9 \n tap loadOutButton \n tap buy \n tap buy \n tap buy \n "
-        "wait 1");
+        "tap loadOut1/btnRename \n tap inputField \n type , for the bosses of the far northern wastes \n "
+        "tap mainButton \n wait 1");
 }
 
 const Registered<GallerySection> Jewels({"jewels", AddPictures});

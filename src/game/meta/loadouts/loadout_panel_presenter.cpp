@@ -45,21 +45,20 @@ void LoadOutCardRenderer::Render(FullLoadOutView& view, const ILoadOutContents& 
             if (record.SlotId.EquipmentType != piece->EquipmentType)
                 continue;
             JewelSlotView& socket = piece->GetSlotView(record.SlotId.Rarity);
+            const std::shared_ptr<IJewelItemModel> jewel = model.IsValidJewel(record);
+            // Whether it holds a jewel first: an empty socket's colour follows that, and a card that is drawn anew
+            // would otherwise keep the colour of what it showed before.
+            socket.SetInUse(jewel != nullptr);
+            socket.SetPlusVisible(jewel == nullptr);
             socket.SetRarity(record.SlotId.Rarity);
             socket.SetIsUnlocked(rarity >= record.SlotId.Rarity);
-            if (const auto jewel = model.IsValidJewel(record)) {
-                socket.SetInUse(true);
-                socket.SetPlusVisible(false);
+            if (jewel)
                 jewel->Level()
                     .Subscribe([&socket, data = &jewel->Data()](int level) {
                         socket.SetupJewel(*data, level);
                         socket.SetLevelVisible(false);
                     })
                     .AddTo(levels);
-            } else {
-                socket.SetInUse(false);
-                socket.SetPlusVisible(true);
-            }
             socket.SetLevelVisible(false);
         }
     }

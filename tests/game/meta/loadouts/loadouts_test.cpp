@@ -1,5 +1,6 @@
 #include "base/random/random.h"
 #include "base/time/manual_clock.h"
+#include "engine/canvas/image.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/equipment/blacksmith/equipment_fuse_model.h"
@@ -127,6 +128,20 @@ TEST_F(LoadOutsTest, OverwriteRenameAndDeleteLastAcrossARestart) {
     EXPECT_THAT(Names(), ElementsAre("Load-out 2", "Bosses"));
     EXPECT_EQ(Stored().LoadOutSlots[0].Equipment.GetValue(static_cast<int>(Armor)), armor);
     EXPECT_EQ(LoadOuts().PriceType().Value(), SlotPriceType::Free) << "three slots are owned";
+}
+
+// A card is drawn anew on every change of its load-out, and its empty sockets must not take the look of what it
+// showed before: a rename once turned them from the rarity's colour to grey.
+TEST_F(LoadOutsTest, ACardDrawnAnewKeepsTheLookOfItsSockets) {
+    Play("chapter 24");
+    Wear(Armor, Mythic);
+    LoadOuts().Save();
+    Play("tap equipmentButton \n tap jewelButton \n until orderByButton \n tap loadOutButton \n until loadOut0");
+    const auto socket = [this] { return Find("loadOut0/jewelSlotView1/background")->Get<Image>()->GetSprite(); };
+    const Sprite* first = socket();
+    LoadOuts().LoadOutModels()[0]->Rename("Bosses");
+    Play("expect Bosses");
+    EXPECT_EQ(socket(), first);
 }
 
 TEST_F(LoadOutsTest, ASavegameFromTheFirstReleaseKeepsItsJewelsAndLoadOuts) {

@@ -168,10 +168,12 @@ void JewelerPanelPresenter::UpdateInventoryView() {
     _slotViewesDisposer.Clear();
     view.PaginationText->SetText(FormatText("{0}/{1}", _currentPage.Value() + 1, last + 1));
     if (!_selectionModel.Value()) {
+        view.EmptyInventoryHint->SetActive(false);
         view.ScrollRect->Clear();
         return;
     }
     const auto ordered = _selectionModel.Value()->OrderedInventory();
+    view.EmptyInventoryHint->SetActive(ordered.empty());
     const std::size_t first = static_cast<std::size_t>(_currentPage.Value()) * MaxItemPerPage;
     const std::size_t end = std::min(ordered.size(), first + MaxItemPerPage);
     const TileRowLayout layout{{TileWidth, TileWidth}, TileGap, TilesPerRow};

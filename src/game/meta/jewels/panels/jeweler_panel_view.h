@@ -51,11 +51,13 @@ public:
     Node* PaginationContainer = nullptr;
     OptimizedVerticalScrollView* ScrollRect = nullptr;
     Node* Content = nullptr;
+    /// Says where the jewels are while none is left to merge.
+    Node* EmptyInventoryHint = nullptr;
 
     void ScrollInventoryToTop() { ScrollRect->ScrollTo(0); }
 
     COMPONENT(JewelerPanelView, MenuBar, HudResources, MergeView, NextPageButton, PreviousPageButton, PaginationText,
-              PaginationContainer, ScrollRect, Content);
+              PaginationContainer, ScrollRect, Content, EmptyInventoryHint);
 };
 
 /// One entry of the bulk merge's carousel: every kind, or one.

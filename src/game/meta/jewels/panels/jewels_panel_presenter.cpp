@@ -125,6 +125,7 @@ void JewelsPanelPresenter::ReOrganizeInventory() {
             endRow();
     }
     endRow();
+    View().EmptyInventoryHint->SetActive(rows.empty());
     View().ScrollRect->SetItems(rows);
 }
 

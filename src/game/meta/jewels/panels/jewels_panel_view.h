@@ -23,6 +23,8 @@ public:
     /// The inventory's rows of tiles and headings.
     Node* Content = nullptr;
     OptimizedVerticalScrollView* ScrollRect = nullptr;
+    /// Says where the jewels are while none is left to show.
+    Node* EmptyInventoryHint = nullptr;
 
     void SetInventoryActive(bool active) {
         GrpInventory->SetActive(active);
@@ -30,7 +32,7 @@ public:
     }
 
     COMPONENT(JewelsPanelView, HudResources, MenuBar, EquipmentJewelsViews, OrderByButton, QuickAssignToggle,
-              StatsButton, GrpEquippedSlots, GrpInventory, Content, ScrollRect);
+              StatsButton, GrpEquippedSlots, GrpInventory, Content, ScrollRect, EmptyInventoryHint);
 };
 
 } // namespace brackwold

@@ -69,6 +69,7 @@ int MergeAnimationPanelPresenter::SetupEquipment(const ItemData& payout, int lev
     if (!item)
         throw std::out_of_range(fmt::format("Equipment {} is not configured", payout.Item.EquipmentId));
     const EquipmentRarity rarity = payout.Item.EquipmentRarity;
+    view.Title->SetText(ScriptLocalization::fuse());
     const auto before = static_cast<EquipmentRarity>(std::max(0, static_cast<int>(rarity) - 1));
     view.ResultingItem->GetNode().SetLocalScale(1);
     view.ResultingItem->SetInUse(true);
@@ -112,6 +113,7 @@ int MergeAnimationPanelPresenter::SetupJewel(const ItemData& payout, int level, 
     const JewelData* jewel = _jewels.Find(payout.Item.JewelType);
     if (!jewel)
         throw std::out_of_range(fmt::format("Jewel {} is not configured", payout.Item.JewelType));
+    view.Title->SetText(ScriptLocalization::merge());
     view.ResultingItem->GetNode().SetLocalScale(1);
     view.ResultingItem->SetInUse(true);
     view.ResultingItem->SetIcon(jewel->GetIcon(level));

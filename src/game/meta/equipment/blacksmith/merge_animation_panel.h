@@ -37,6 +37,8 @@ public:
 
 class MergeAnimationPanelView final : public PanelView {
 public:
+    /// A fuse of items, or a merge of jewels.
+    Label* Title = nullptr;
     /// What was used, one for each item, starting at its anchor.
     std::vector<EquipmentFuseSlotView*> EquipmentSlots;
     std::vector<Widget*> EquipmentPositions;
@@ -46,8 +48,8 @@ public:
     ParticleEmitter* Burst = nullptr;
     std::vector<MergeEffectView*> MergeEffectViews;
 
-    COMPONENT(MergeAnimationPanelView, EquipmentSlots, EquipmentPositions, JewelPositions, MergeCenter, ResultingItem,
-              Burst, MergeEffectViews);
+    COMPONENT(MergeAnimationPanelView, Title, EquipmentSlots, EquipmentPositions, JewelPositions, MergeCenter,
+              ResultingItem, Burst, MergeEffectViews);
 };
 
 /// The first close while the merge plays only skips to its end; the next one closes, and then lists the payout when

@@ -4,6 +4,8 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <limits>
 #include <map>
 
@@ -31,6 +33,9 @@ CREATE TABLE IF NOT EXISTS changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, what T
 
 /// How many entries of the change feed are kept for processes that read it late.
 constexpr std::int64_t ChangesKept = 10000;
+
+/// The pages of the write-ahead log's index are of this size; the first begins with its header.
+constexpr int WalIndexPageBytes = 32768;
 
 /// Beyond every UTF-8 text that starts with the same bytes, for ranges over a prefix.
 std::string PastPrefix(std::string_view prefix) {
@@ -335,6 +340,26 @@ public:
         return last.Number(0);
     }
 
+    /// Whether the database writes ahead to a log, as every connection to it then does.
+    bool WritesAhead() {
+        Statement statement = Prepare("PRAGMA journal_mode");
+        return OneText(statement) == "wal";
+    }
+
+    /// The first page of the write-ahead log's index, which begins with the two copies of its header, in the memory
+    /// that every connection to the file shares; none when the log is not open. It stays mapped where it is until the
+    /// connection closes, as SQLite's own log keeps it.
+    const volatile std::uint32_t* WalIndex() {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(_db, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)) != SQLITE_OK ||
+            !file || !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+            return nullptr;
+        volatile void* region = nullptr;
+        if (file->pMethods->xShmMap(file, 0, WalIndexPageBytes, 0, &region) != SQLITE_OK)
+            return nullptr;
+        return static_cast<const volatile std::uint32_t*>(region);
+    }
+
     std::vector<std::string> Changes(std::int64_t& cursor) {
         Statement statement = Prepare("SELECT seq, what FROM changes WHERE seq > ? ORDER BY seq");
         statement.Bind(cursor);
@@ -366,6 +391,7 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::Open() {
+    _walIndex = nullptr;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (_native)
@@ -397,6 +423,10 @@ void SqliteStore::Open() {
     // Reading the schema is where a file that is no database, or a damaged one, first fails.
     _connection->Execute("PRAGMA quick_check");
     _connection->Execute(Schema);
+    // Only on a file that writes ahead does every commit rewrite the log's header; the log is open once the schema
+    // was read.
+    if (_native && _connection->WritesAhead())
+        _walIndex = _connection->WalIndex();
 }
 
 void SqliteStore::MoveAside() {
@@ -442,9 +472,12 @@ void SqliteStore::Write(const Work& work) {
     _connection->Execute("BEGIN IMMEDIATE");
     try {
         work(*_connection);
-        if (_connection->TakeChanged())
+        const bool changed = _connection->TakeChanged();
+        if (changed)
             _connection->TrimChanges();
         _connection->Execute("COMMIT");
+        if (changed)
+            ++_commits;
     } catch (...) {
         _connection->TakeChanged();
         sqlite3_exec(_connection->Db(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -459,14 +492,42 @@ void SqliteStore::Write(const Work& work) {
     }
 }
 
+SqliteStore::Standing SqliteStore::StandingNow() {
+    Standing standing{.Commits = _commits};
+    if (_walIndex) {
+        // Read as SQLite's own readers first read it, without a lock. A copy that is being written reads as a change,
+        // which costs a query and loses nothing.
+        WalHeader header{};
+        for (std::size_t i = 0; i < header.size(); ++i)
+            header[i] = _walIndex[i];
+        // The feed's query, after this, reads every commit that the header told of.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        standing.Wal = header;
+    }
+    return standing;
+}
+
 std::int64_t SqliteStore::LatestChange() {
     const std::lock_guard lock(_mutex);
-    return _connection->LatestChange();
+    // Taken first: a commit after it is one that the query may have missed, and it moves the standing.
+    const Standing before = StandingNow();
+    const std::int64_t latest = _connection->LatestChange();
+    _feedStanding = before;
+    _feedEnd = latest;
+    return latest;
 }
 
 std::vector<std::string> SqliteStore::Changes(std::int64_t& cursor) {
     const std::lock_guard lock(_mutex);
-    return _connection->Changes(cursor);
+    const Standing before = StandingNow();
+    // On the disk another process may commit, and only the log's header would tell; without it, the feed is queried.
+    const bool toldApart = !_native || before.Wal.has_value();
+    if (toldApart && cursor == _feedEnd && _feedStanding == before)
+        return {};
+    std::vector<std::string> changes = _connection->Changes(cursor);
+    _feedStanding = before;
+    _feedEnd = cursor;
+    return changes;
 }
 
 } // namespace brackwold

@@ -2,9 +2,12 @@
 
 #include "backend/store/i_backend_store.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -16,6 +19,11 @@ class IFileSystem;
 
 /// The store in one SQLite file. On the disk it writes ahead and syncs each commit; for a data folder in memory (tests,
 /// the playtest device) it keeps the database in memory and writes its whole image to the folder after each commit.
+///
+/// The game reads the change feed every frame, and nearly always finds nothing. So a read of the feed first asks,
+/// without a query, whether any transaction has committed since the last: this store counts its own commits, and on the
+/// disk the header of the write-ahead log's index, which every connection's commit rewrites (another process's too),
+/// is compared with the one seen then. Only when either moved is the feed queried.
 class SqliteStore final : public IBackendStore {
 public:
     /// Opens or makes the file. One that is there but does not open as this store's database is moved to the folder
@@ -33,9 +41,20 @@ public:
     class Connection;
 
 private:
+    /// The two copies of the header of the write-ahead log's index, which every commit of any connection rewrites.
+    using WalHeader = std::array<std::uint32_t, 24>;
+    /// Where the database stands, as far as it can be told without a query.
+    struct Standing {
+        std::uint64_t Commits = 0;
+        /// None in memory, where no other connection can write.
+        std::optional<WalHeader> Wal;
+        bool operator==(const Standing&) const = default;
+    };
+
     void Open();
     void MoveAside();
     void SaveImage();
+    Standing StandingNow();
 
     IFileSystem& _folder;
     std::string _fileName;
@@ -43,6 +62,16 @@ private:
     std::optional<std::filesystem::path> _native;
     std::mutex _mutex;
     std::unique_ptr<Connection> _connection;
+
+    /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
+    /// mode. Without it, every read of the feed queries it.
+    const volatile std::uint32_t* _walIndex = nullptr;
+    /// This store's commits of transactions that named changes.
+    std::uint64_t _commits = 0;
+    /// How the database stood just before the feed was last read, and the newest change it then held: while it still
+    /// stands so, a reader at that change has nothing to read.
+    std::optional<Standing> _feedStanding;
+    std::int64_t _feedEnd = 0;
 };
 
 } // namespace brackwold

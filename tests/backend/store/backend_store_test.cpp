@@ -1,20 +1,27 @@
+#include "backend/backend_server.h"
+#include "backend/social/operator_inbox.h"
 #include "backend/store/sqlite_store.h"
+#include "base/crypto/entropy.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/memory_file_system.h"
 #include "base/files/temporary_folder.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -270,6 +277,201 @@ TEST(SqliteStoreTest, EveryAnsweredWriteSurvivesAKillAtAnyMoment) {
         });
         EXPECT_TRUE(disk.List("unreadable").empty());
     }
+}
+
+/// Work done in a process of its own, as the operators' tool or a second server does on the same file. The child is
+/// forked before the test opens the store, as no SQLite connection may cross a fork, and waits for Start. It may tell
+/// the test numbers as it goes (how far it has come), which Told gives.
+class OtherProcess {
+public:
+    using Tell = std::function<void(int)>;
+
+    explicit OtherProcess(const std::function<void(const Tell& tell)>& work) {
+        int start[2];
+        int told[2];
+        EXPECT_EQ(pipe(start), 0);
+        EXPECT_EQ(pipe(told), 0);
+        _child = fork();
+        if (_child == 0) {
+            close(start[1]);
+            close(told[0]);
+            char go = 0;
+            if (read(start[0], &go, 1) != 1)
+                _exit(2);
+            try {
+                work([&](int value) {
+                    if (write(told[1], &value, sizeof value) != sizeof value)
+                        _exit(3);
+                });
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        close(start[0]);
+        close(told[1]);
+        _start = start[1];
+        _told = told[0];
+        fcntl(_told, F_SETFL, O_NONBLOCK);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    ~OtherProcess() {
+        close(_told);
+        if (!_ended) {
+            kill(_child, SIGKILL);
+            waitpid(_child, nullptr, 0);
+        }
+    }
+
+    void Start() {
+        EXPECT_EQ(write(_start, "g", 1), 1);
+        close(_start);
+    }
+    /// The last number that it told, or -1.
+    int Told() {
+        for (int value = 0; read(_told, &value, sizeof value) == sizeof value;)
+            _last = value;
+        return _last;
+    }
+    bool Running() {
+        if (!_ended && waitpid(_child, &_status, WNOHANG) == _child)
+            _ended = true;
+        return !_ended;
+    }
+    /// Waits for its end; whether it did all its work.
+    bool Finished() {
+        if (!_ended && waitpid(_child, &_status, 0) == _child)
+            _ended = true;
+        return _ended && WIFEXITED(_status) && WEXITSTATUS(_status) == 0;
+    }
+
+private:
+    pid_t _child = -1;
+    int _start = -1;
+    int _told = -1;
+    int _last = -1;
+    int _status = 0;
+    bool _ended = false;
+};
+
+std::function<void(IStoreTransaction&)> Change(const std::string& what) {
+    return [what](IStoreTransaction& t) {
+        t.SetNode(what, "1");
+        t.Changed(what);
+    };
+}
+
+TEST(SqliteStoreTest, AFeedReadAgainAndAgainHearsEveryWriterOfTheFileOnce) {
+    ManualClock clock;
+    TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path());
+    SqliteStore store(disk, "backend.sqlite", clock);
+    SqliteStore other(disk, "backend.sqlite", clock);
+    using Changes = std::vector<std::string>;
+    std::int64_t cursor = store.LatestChange();
+    EXPECT_TRUE(store.Changes(cursor).empty());
+    other.Write(Change("theirs"));
+    EXPECT_EQ(store.Changes(cursor), Changes{"theirs"}) << "another connection's commit";
+    EXPECT_TRUE(store.Changes(cursor).empty());
+    store.Write(Change("mine"));
+    EXPECT_EQ(store.Changes(cursor), Changes{"mine"});
+    other.Write([](IStoreTransaction& t) { t.SetNode("quiet", "1"); });
+    EXPECT_TRUE(store.Changes(cursor).empty()) << "a write that names nothing";
+
+    // Two services on one store read the feed each from a cursor of its own.
+    std::int64_t second = store.LatestChange();
+    other.Write(Change("both"));
+    EXPECT_EQ(store.Changes(cursor), Changes{"both"});
+    EXPECT_EQ(store.Changes(second), Changes{"both"}) << "the second reader, after the first has read";
+    EXPECT_TRUE(store.Changes(second).empty());
+    EXPECT_TRUE(store.Changes(cursor).empty());
+}
+
+TEST(SqliteStoreTest, EveryChangeThatOtherProcessesCommittedIsHeardByTheNextRead) {
+    // Two writers, as two nodes of a server on one file, so that commits also land while a read is under way.
+    constexpr int Writes = 200;
+    constexpr std::array Writers{"a", "b"};
+    TemporaryFolder folder;
+    std::vector<std::unique_ptr<OtherProcess>> writers;
+    writers.reserve(Writers.size());
+    for (const char* name : Writers)
+        writers.push_back(std::make_unique<OtherProcess>([&folder, name](const OtherProcess::Tell& committed) {
+            ManualClock clock;
+            DiskFileSystem disk(folder.Path());
+            SqliteStore store(disk, "backend.sqlite", clock);
+            for (int i = 0; i < Writes; ++i) {
+                store.Write(Change(fmt::format("{}/{:03}", name, i)));
+                committed(i);
+            }
+        }));
+    ManualClock clock;
+    DiskFileSystem disk(folder.Path());
+    SqliteStore store(disk, "backend.sqlite", clock);
+    std::int64_t cursor = store.LatestChange();
+    std::map<std::string, std::vector<std::string>> heard;
+    const auto read = [&] {
+        std::vector<int> committed;
+        committed.reserve(writers.size());
+        for (const auto& writer : writers)
+            committed.push_back(writer->Told());
+        for (const std::string& change : store.Changes(cursor))
+            heard[change.substr(0, 1)].push_back(change);
+        for (std::size_t w = 0; w < writers.size(); ++w)
+            ASSERT_GE(static_cast<int>(heard[Writers[w]].size()), committed[w] + 1)
+                << "a change of " << Writers[w] << " committed before the read began";
+    };
+    read();
+    for (const auto& writer : writers)
+        writer->Start();
+    // As the game reads it each frame, only more often, so that reads fall between and beside the commits.
+    while (std::ranges::any_of(writers, [](const auto& writer) { return writer->Running(); }) &&
+           !testing::Test::HasFatalFailure())
+        read();
+    for (const auto& writer : writers)
+        ASSERT_TRUE(writer->Finished());
+    read();
+    for (const char* name : Writers) {
+        ASSERT_EQ(heard[name].size(), std::size_t{Writes}) << name;
+        for (int i = 0; i < Writes; ++i)
+            EXPECT_EQ(heard[name][static_cast<std::size_t>(i)], fmt::format("{}/{:03}", name, i)) << "once, in order";
+    }
+}
+
+TEST(SqliteStoreTest, AMessageThatTheOperatorsToolPostsReachesTheGamesListenerAtTheNextPoll) {
+    constexpr std::int64_t Now = 1796904000000;
+    TemporaryFolder folder;
+    OtherProcess tool([&](const OtherProcess::Tell&) {
+        ManualClock clock;
+        DiskFileSystem disk(folder.Path());
+        SqliteStore store(disk, "backend.sqlite", clock);
+        OperatorInbox::Post(store,
+                            {fmt::format(R"({{"type":200,"expirationTimestamp":{}}})", Now + 60000), "production",
+                             std::nullopt, nullptr, "from-the-tool"},
+                            Now);
+    });
+    ManualClock clock;
+    SeededEntropy entropy{7};
+    DiskFileSystem disk(folder.Path());
+    SqliteStore store(disk, "backend.sqlite", clock);
+    BackendServer server(clock, entropy, store, ServerConfig{});
+    const std::string token = server.SignIn({"device", std::string(64, 'a')}).Token;
+    std::vector<ListenSnapshot> heard;
+    server.Listen({ListenKind::DocumentQuery, "production-global-inbox", "expirationTimestamp", Now, 50}, token,
+                  [&](const ListenSnapshot& snapshot) { heard.push_back(snapshot); });
+    server.Poll();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Json, "[]");
+    server.Poll();
+    EXPECT_EQ(heard.size(), 1u) << "nothing changed";
+    tool.Start();
+    ASSERT_TRUE(tool.Finished());
+    server.Poll();
+    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_TRUE(heard[1].Json);
+    EXPECT_NE(heard[1].Json->find("from-the-tool"), std::string::npos);
+    server.Poll();
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 } // namespace

@@ -178,9 +178,11 @@ Task<> TalentsPanelPresenter::AskForReset() {
     const std::string price = _persistence.FreeReset().Value()
                                   ? ScriptLocalization::free()
                                   : Formatter::Gems(_config.ResetTalentsPrice, false, true);
+    // Red, as a hero's reset is: the coins come back, but every level is gone.
     const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
         ScriptLocalization::talent_reset_header(), RefundText(_talents.RefundAmount()),
-        ScriptLocalization::talent_keep_button(), Translate("talent_reset_button") + " " + price);
+        ScriptLocalization::loadOut_transfer_level_no(), ScriptLocalization::reset() + "\n" + price, {}, {},
+        ButtonColor::Red);
     if (answer == ButtonClickResult::RightButtonClick)
         _talents.ResetTalents();
 }

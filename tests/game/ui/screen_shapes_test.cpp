@@ -93,6 +93,15 @@ TEST_F(TabletTest, AFullScreenPanelsCloseButtonStandsBesideItsContentAsOnAPhone)
     EXPECT_NEAR(onTablet, beyondContent(), 1);
 }
 
+// The realm's carousel kept to the page's phone width, so the cards beside the middle one, and their glows, were cut
+// off in a hard line well inside the screen.
+TEST_F(TabletTest, TheRealmsCardsRunOnToTheScreensEdges) {
+    Play("tap areaButton \n until selectButton \n wait 1");
+    const Rect screen = Resolve<Screen>().CanvasBounds();
+    EXPECT_LE(Place("cards").Min.X, screen.Min.X);
+    EXPECT_GE(Place("cards").Max.X, screen.Max.X);
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -103,7 +103,7 @@ void ShopBuilder::InitializeNoAdsOffer(ShopSimpleIapPackageView& view, IDisposer
     const auto found = std::ranges::find_if(
         models, [](const IIapPackageModel* model) { return model->Definition().IapType() == IapType::NoAds; });
     if (found == models.end()) {
-        view.SetVisible(false);
+        view.Visible(false);
         return;
     }
     _iapPackagePresenterFactory.CreateSimplePackagePresenter(**found, view, disposer);

@@ -159,7 +159,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         ShopSimpleIapPackageView& tile = view.NoAdsPackageView();
         _tiles.CreateSimplePackagePresenter(offer, tile, _transientDisposer);
         NoAdsPackageDescriptionSetter::Setup(tile, _dailyRewards, _noAds, _items, _transientDisposer);
-        tile.SetVisible(true);
+        tile.Visible(true);
     } else if (type == IapType::FullSetOffer) {
         _tiles.CreateFullSetPackagePresenter(offer, view.FullSetPackageView(), _transientDisposer);
         view.FullSetPackageView().SetVisible(true);
@@ -189,7 +189,7 @@ void PopupOfferPanelPresenter::OpenForWeaponSmithOffer() {
     if (!offer)
         return;
     _tiles.CreateSimplePackagePresenter(*offer, view.WeaponSmithPackageView(), _transientDisposer);
-    view.WeaponSmithPackageView().SetVisible(true);
+    view.WeaponSmithPackageView().Visible(true);
     WeaponSmithCardOfferDetailsView& details = view.WeaponSmithCardOfferDetailsView();
     details.SetVisible(true);
     const WeaponId weapon = _weaponCards.CurrentWeaponId().Value();

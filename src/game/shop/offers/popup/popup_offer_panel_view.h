@@ -27,11 +27,11 @@ public:
     /// Hides every tile; the card offer's block is shown or hidden by its opening alone.
     void Reset() {
         _equipmentIapPackageView->SetVisible(false);
-        _noAdsPackageView->SetVisible(false);
+        _noAdsPackageView->Visible(false);
         _fullSetPackageView->SetVisible(false);
         _genericIapPackageView->Visible(false);
         _jewelSetPackageView->Visible(false);
-        _weaponSmithPackageView->SetVisible(false);
+        _weaponSmithPackageView->Visible(false);
         _darkenBackground->SetActive(false);
     }
     void DarkenBackground(bool darken) { _darkenBackground->SetActive(darken); }

@@ -59,12 +59,12 @@ ShopGemIapPackagePresenter::ShopGemIapPackagePresenter(IIapPackageModel& model, 
 
 ShopSimpleIapPackagePresenter::ShopSimpleIapPackagePresenter(ShopSimpleIapPackageView& view, IIapPackageModel& model,
                                                              IDisposer& disposer) {
-    view.SetName(model.LocalizedName());
+    view.Name(model.LocalizedName());
     view.BuyButton().OnButtonClicked().Subscribe([&model] { model.InitiatePurchase(); }).AddTo(disposer);
     model.PriceString()
         .Subscribe([&view](const std::string& price) { view.BuyButton().SetText(price); })
         .AddTo(disposer);
-    model.Visible().Subscribe([&view](bool visible) { view.SetVisible(visible); }).AddTo(disposer);
+    model.Visible().Subscribe([&view](bool visible) { view.Visible(visible); }).AddTo(disposer);
 }
 
 ShopGenericIapPackagePresenter::ShopGenericIapPackagePresenter(IGenericOfferModel& model,

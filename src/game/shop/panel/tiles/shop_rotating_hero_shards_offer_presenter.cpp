@@ -24,10 +24,10 @@ ShopRotatingHeroShardsOfferPresenter::ShopRotatingHeroShardsOfferPresenter(IRota
 
 void ShopRotatingHeroShardsOfferPresenter::UpdateView() {
     const bool enabled = _offer.Enabled().Value();
-    _view.SetVisible(enabled);
+    _view.Visible(enabled);
     if (!enabled)
         return;
-    _view.SetName(_model.TitleText());
+    _view.Name(_model.TitleText());
     _view.RewardText(_model.GetRewardText(_heroShardsConfig.ShopPanelSettings));
     _view.HeroSpriteReference(_model.HeroModel().Data().HeroPortrait);
 }

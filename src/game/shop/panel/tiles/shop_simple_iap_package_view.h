@@ -8,9 +8,9 @@ namespace brackwold {
 /// A real-money offer with a name and the store's price on its button.
 class ShopSimpleIapPackageView : public Component {
 public:
-    void SetName(const std::string& name) { _name->SetText(name); }
+    void Name(const std::string& name) { _name->SetText(name); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
-    void SetVisible(bool visible) { SetActive(visible); }
+    void Visible(bool visible) { SetActive(visible); }
 
 private:
     Label* _name = nullptr;

@@ -33,7 +33,11 @@ public:
     const std::vector<ShopIgpPackageView*>& PotionPackages() const { return _potionPackages; }
     const std::vector<JewelIgpPackageView*>& JewelPackages() const { return _jewelPackages; }
     TimerView& ScrollResetTimerView() const { return *_scrollResetTimerView; }
-    void SetCoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
+    /// An empty line is hidden, so that it leaves no gap between the coin and orb rows.
+    void SetCoinBonusText(const std::string& text) {
+        _coinBonusText->SetText(text);
+        _coinBonusText->SetActive(!text.empty());
+    }
     ReactiveButton& ButtonIncreaseJewelsLevel() const { return *_buttonIncreaseJewelsLevel; }
     ReactiveButton& ButtonDecreaseJewelsLevel() const { return *_buttonDecreaseJewelsLevel; }
 

@@ -44,7 +44,11 @@ public:
         return _shopRotatingHeroShardsOfferViews;
     }
     TimerView& ScrollResetTimerView() const { return *_scrollResetTimerView; }
-    void CoinBonusText(const std::string& text) { _coinBonusText->SetText(text); }
+    /// An empty line is hidden, so that it leaves no gap between the coin and orb rows.
+    void CoinBonusText(const std::string& text) {
+        _coinBonusText->SetText(text);
+        _coinBonusText->SetActive(!text.empty());
+    }
     void TutorialVisible(bool visible) { _tutorialRoot->SetActive(visible); }
     void ScrollingEnabled(bool enabled) { _scrollRect->SetScrollable(enabled); }
 

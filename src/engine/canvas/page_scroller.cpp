@@ -49,15 +49,22 @@ float PageScroller::PageDistance(int page) const {
     return static_cast<float>(page) - PositionAmong(Stops(), Scrolled());
 }
 
+void PageScroller::OnDragBegin(const PointerEvent& pointer) {
+    ScrollView::OnDragBegin(pointer);
+    _dragFrom = _selected;
+}
+
 void PageScroller::OnDragEnd(const PointerEvent& pointer) {
     ScrollView::OnDragEnd(pointer);
     const std::vector<float>& stops = Stops();
     if (!_snaps || stops.empty())
         return;
-    // However hard the flick, it carries no further than the next stop.
+    // However hard the flick, it carries no further than the next stop, and however long the drag, no further than
+    // the page beside the one it set out from: a swipe across the screen turns one page.
     const float position = PositionAmong(stops, Scrolled());
-    GoToPage(
-        std::clamp(NearestStop(stops, Motion().RestingPoint(Scrolled())), FloorToInt(position), CeilToInt(position)));
+    const int flung =
+        std::clamp(NearestStop(stops, Motion().RestingPoint(Scrolled())), FloorToInt(position), CeilToInt(position));
+    GoToPage(std::clamp(flung, _dragFrom - 1, _dragFrom + 1));
 }
 
 bool PageScroller::OnWheel(Vec2 notches) {

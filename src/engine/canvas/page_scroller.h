@@ -31,6 +31,7 @@ public:
     Observable<int> OnPageSelecting() const { return _pageSelecting; }
 
     bool CatchesPress() const override { return false; }
+    void OnDragBegin(const PointerEvent& pointer) override;
     void OnDragEnd(const PointerEvent& pointer) override;
     bool OnWheel(Vec2 notches) override;
 
@@ -54,6 +55,8 @@ private:
     bool _hasPlaced = false;
     int _centered = 0;
     int _selected = 0;
+    /// The page chosen when the drag began.
+    int _dragFrom = 0;
     Subject<PageChange> _pageCentered;
     Subject<int> _pageSelecting;
 

@@ -4,6 +4,8 @@
 #include "engine/render/draw_list.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
+#include <tuple>
+
 namespace brackwold {
 namespace {
 
@@ -107,6 +109,24 @@ TEST(PageScroller, RestsOnAPageInsideAVerticalList) {
     stage.Host.Advance(1);
     EXPECT_EQ(stage.TakeHeard(), "select 2, centre 20, centre 12");
     EXPECT_EQ(stage.Middle("b").X, ScreenMiddle.X);
+}
+
+TEST(PageScroller, TurnsOnePageFromWhereALongSwipeBegan) {
+    CanvasStage stage(R"(<PageScroller name="pages" anchor="fill">
+                           <Row gap="100">
+                             <Widget size="400"/><Widget size="400"/><Widget size="400"/><Widget size="400"/>
+                           </Row>
+                         </PageScroller>)");
+    PageScroller& pages = stage.Get<PageScroller>("pages");
+    stage.Listen(pages.OnPageSelecting(), "select");
+    // Pages lie 500 apart: each swipe lets go more than a page and a half from where it began.
+    for (const auto& [by, frames, restSeconds, selected] : {std::tuple{Vec2{-800, 0}, 10, 0.5f, "select 1"},
+                                                            {Vec2{-900, 0}, 3, 0.0f, "select 2"},
+                                                            {Vec2{800, 0}, 3, 0.0f, "select 1"}}) {
+        stage.Drag(ScreenMiddle - by / 2, by, frames, restSeconds);
+        stage.Host.Advance(1);
+        EXPECT_EQ(stage.TakeHeard(), selected) << by.X;
+    }
 }
 
 TEST(ScrollView, DrawsOnlyWhatItsWindowShows) {

@@ -1,7 +1,11 @@
 #include "engine/canvas/image.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/social/panels/profile_badge.h"
 #include "game/online/social/panels/profile_panel_view.h"
+#include "game/online/social/panels/sign_in_prompt.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/powerups/tome_data.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -20,6 +24,33 @@ TEST_F(PlayerProfileTest, FavouriteTomesShowTheirOwnPictures) {
     EXPECT_EQ(tiles[0]->Icon->SpriteName().Name, config.GetTomeConfig(static_cast<TomeId>(1)).Icon.Name);
     EXPECT_EQ(tiles[1]->Icon->SpriteName().Name, config.GetTomeConfig(static_cast<TomeId>(2)).Icon.Name);
     EXPECT_NE(tiles[0]->Icon->SpriteName().Name, tiles[1]->Icon->SpriteName().Name);
+}
+
+// Just after a launch the game's own sign-in has not answered yet. A tap on the badge then waits for it and opens the
+// profile, where the sign-in prompt would have shown and closed itself again as the sign-in came.
+TEST_F(PlayerProfileTest, TheBadgeTappedBeforeTheSignInHasAnsweredOpensTheProfile) {
+    Play("chapter 5 \n wait 3");
+    const Vec2 badge = Reach("profileBadge");
+    Restart();
+    const IAuthenticationService& authentication = Resolve<IAuthenticationService>();
+    ASSERT_FALSE(authentication.IsAuthenticated().Value());
+    int prompts = 0;
+    bool tappedEarly = false;
+    const Disposable watch =
+        ForPanel<LogForSocialPanelView>(Resolve<IPanelManagementService>().OnBeforeOpen()).Subscribe([&](PanelView*) {
+            ++prompts;
+        });
+    const Disposable tap = Resolve<ProfileBadgeView>().Button->OnButtonClicked().Subscribe(
+        [&] { tappedEarly = authentication.IsSigningInByItself().Value(); });
+    // The service answers a frame after the sign-in sets out, sooner than a finger can tap: the badge is clicked in
+    // the frame in between.
+    WaitUntil([&] { return authentication.IsSigningInByItself().Value(); }, "the game's own sign-in");
+    Resolve<ProfileBadgeView>().Button->OnPointerClick({.Position = badge});
+    ASSERT_TRUE(tappedEarly);
+    Play("until renameButton \n expect Profile");
+    EXPECT_EQ(prompts, 0);
+    watch.Dispose();
+    tap.Dispose();
 }
 
 } // namespace

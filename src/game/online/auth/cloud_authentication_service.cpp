@@ -103,11 +103,14 @@ Task<> CloudAuthenticationService::SignInByItself() {
         co_return;
     const Finally done([this] {
         _isSigningInByItself = false;
+        _attemptUnderWay.Set(false);
         _outages = 0;
     });
     while (true) {
         _metOutage = false;
+        _attemptUnderWay.Set(true);
         co_await TryLogin();
+        _attemptUnderWay.Set(false);
         // Any other failure is a fault that another attempt would only repeat.
         if (!_metOutage || _isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
             co_return;

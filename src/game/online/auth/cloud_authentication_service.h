@@ -47,6 +47,7 @@ public:
     }
     const ReactiveProperty<bool>& IsAuthenticated() const override { return _isAuthenticated; }
     const ReactiveProperty<AuthenticationStateType>& AuthenticationState() const override { return _state; }
+    const ReactiveProperty<bool>& IsSigningInByItself() const override { return _attemptUnderWay; }
     Task<> Login(AuthenticationType type) override;
     std::string UserId() const override { return _user ? _user->UserId : std::string(); }
     const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
@@ -96,6 +97,7 @@ private:
     bool _renewing = false;
     bool _logoutWhileRenewing = false;
     bool _isSigningInByItself = false;
+    ReactiveProperty<bool> _attemptUnderWay{false};
     /// The backend could not be reached during the last attempt.
     bool _metOutage = false;
     /// Attempts in a row that could not reach the backend.

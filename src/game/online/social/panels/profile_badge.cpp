@@ -25,12 +25,24 @@ void ProfileBadgePresenter::Initialize() {
         .AddTo(_disposer);
     _view.Button->OnButtonClicked()
         .Subscribe([this] {
-            if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
-                _profiles.OpenPlayer(_social.UserId());
-            else
-                _panels.Open<LogForSocialPanelView>();
+            if (!_authentication.IsSigningInByItself().Value()) {
+                OpenProfileOrSignIn();
+                return;
+            }
+            // Just after a launch the game's own sign-in has not answered yet: the tap waits for it, since the
+            // sign-in prompt would only close itself again as it comes.
+            _waitForSignIn.Set(
+                _authentication.IsSigningInByItself().IfFalse().First().Subscribe([this] { OpenProfileOrSignIn(); }));
         })
         .AddTo(_disposer);
+}
+
+void ProfileBadgePresenter::OpenProfileOrSignIn() {
+    // The profile is read from the backend by the account's id, so it needs no social document yet.
+    if (_authentication.IsAuthenticated().Value())
+        _profiles.OpenPlayer(_social.UserId());
+    else
+        _panels.Open<LogForSocialPanelView>();
 }
 
 } // namespace brackwold

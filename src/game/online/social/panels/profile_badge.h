@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/lifetime/disposable.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
@@ -29,6 +30,8 @@ public:
     void Initialize() override;
 
 private:
+    void OpenProfileOrSignIn();
+
     ProfileBadgeView& _view = Inject();
     ISocialModel& _social = Inject();
     IAuthenticationService& _authentication = Inject();
@@ -36,6 +39,8 @@ private:
     IPanelManagementService& _panels = Inject();
     const HeroConfig& _heroes = Inject();
     IDisposer& _disposer = Inject();
+    /// A tap made while the game signs in by itself, until the sign-in answers.
+    SerialDisposable _waitForSignIn;
 };
 
 } // namespace brackwold

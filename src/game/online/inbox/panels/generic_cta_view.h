@@ -13,7 +13,7 @@ namespace brackwold {
 class IPanelManagementService;
 class IPlatformProvider;
 
-/// The call to action of an inbox message: a small button with an icon, the store button, a big picture button, or
+/// The call to action of an inbox message: a button under a picture, the store button, a big picture button, or
 /// the island of a timed mode as the main screen's carousel shows it, over a button that does what a tap on the island
 /// does.
 class GenericCtaView final : public Component {
@@ -40,7 +40,7 @@ public:
     /// Shows the look of a kind of call to action: its island, the store button or nothing but the frame. Throws
     /// std::out_of_range for a value that is no call to action.
     void SetIconForCta(CtaType cta);
-    /// A picture of the message's own: on the big button, or beside the small one.
+    /// A picture of the message's own: on the big button, or over the plain one.
     void SetIconForCta(const SpriteRef& sprite, bool big);
 
     COMPONENT(GenericCtaView, Button, SmallImage, StoreButton, StoreImage, BigIconGroup, BigButton, BigImage,

@@ -1,3 +1,5 @@
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/enemies/enemy_hit_dto.h"
@@ -8,8 +10,10 @@
 #include "game/meta/collection/enemy_appearance_config.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/collection/panels/armory_item_info_panel.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/power_ups_config.h"
+#include "game/powerups/tome_data.h"
 #include "game/run/level/enemy_drop_rate_settings.h"
 #include "game/run/pickups/breakable_item_type.h"
 #include "playtest/core/scenes.h"
@@ -93,6 +97,24 @@ TEST_F(CollectionTest, APickUpNotifiesFromItsDiscoveryUntilItIsCollected) {
     EXPECT_TRUE(Records().ShowArmoryNotification());
     Model().Collect(BreakableItemType::Shield);
     EXPECT_FALSE(Records().ShowArmoryNotification());
+}
+
+// Every tome's item has the same book for its icon, so an armory that showed the items' icons drew the one book for
+// every tome: on its tiles, in a tome's info and for each tome that a crystal goes well with.
+TEST_F(CollectionTest, TomeInfoShowsEachTomesOwnPicture) {
+    const auto& config = Resolve<const PowerUpsConfig>();
+    const auto icon = [](const CollectionItemView& tile) {
+        return tile.GetNode().Find("icon")->Get<Image>()->SpriteName().Name;
+    };
+    Play("chapter 60 \n collection-full \n tap collectionButton \n until armoryButton \n tap collection_Evasion \n "
+         "wait 1");
+    const auto& view = Resolve<ArmoryItemInfoPanelView>();
+    EXPECT_EQ(icon(view.ItemView()), config.GetTomeConfig(TomeId::Evasion).Icon.Name);
+    EXPECT_EQ(icon(*Find("collection_Evasion")->Get<CollectionItemView>()), icon(view.ItemView()));
+    Play("key back \n wait 1 \n tap collection_GoldRush \n wait 1");
+    EXPECT_EQ(icon(*view.ArmoryItemViews()[0]), config.GetTomeConfig(TomeId::WeaponDuration).Icon.Name);
+    EXPECT_EQ(icon(*view.ArmoryItemViews()[1]), config.GetTomeConfig(TomeId::GoldBonus).Icon.Name);
+    EXPECT_NE(icon(*view.ArmoryItemViews()[0]), icon(*view.ArmoryItemViews()[1]));
 }
 
 TEST_F(CollectionTest, FindsWhereEnemiesAppearInTheCampaign) {

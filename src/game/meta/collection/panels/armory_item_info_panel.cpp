@@ -2,7 +2,6 @@
 
 #include "base/text/decoration.h"
 #include "engine/text/label.h"
-#include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/collection/i_armory_item_info_panel_trigger.h"
@@ -73,7 +72,8 @@ void ArmoryItemInfoPanelPresenter::OnItemOpenTrigger(TomeId tome) {
     view.TypeText(ScriptLocalization::tome());
     const bool isGlobal = !data.Stats.empty() && IsGlobalStat(data.Stats.front().StatType);
     view.SubTittleText(isGlobal ? ScriptLocalization::affects_player() : ScriptLocalization::affects_weapons());
-    SetupItem(_catalog.GetPowerUp(tome).Icon);
+    // Every tome's item has the one book for its icon; the tome's own picture tells them apart, as in a chest.
+    SetupItem(data.Icon);
     std::string unlock;
     if (!isDiscovered) {
         for (const auto& [chapter, unlocks] : _powerUps.PowerUpsUnlockPerChapter) {
@@ -106,8 +106,9 @@ void ArmoryItemInfoPanelPresenter::OnItemOpenTrigger(BreakableItemType item) {
         CollectionItemView& tile = *tiles[i];
         tile.SetActive(true);
         tile.Button().SetInteractable(true);
-        tile.SetState(_catalog.GetPowerUp(tome).Icon);
-        tile.SpeechBubble().SetText(_powerUps.GetTomeConfig(tome).Name());
+        const TomeData& data = _powerUps.GetTomeConfig(tome);
+        tile.SetState(data.Icon);
+        tile.SpeechBubble().SetText(data.Name());
         tile.SpeechBubble().SetFlipped(i % 4 >= 2);
         view.GrpTomesVisible(true);
     }

@@ -8,7 +8,6 @@ namespace brackwold {
 
 class IArmoryItemInfoPanelTrigger;
 class ICollectionModel;
-class ItemCatalog;
 enum class BreakableItemType;
 enum class TomeId;
 struct AreaConfig;
@@ -56,7 +55,6 @@ private:
     void SetupItem(const SpriteRef& icon);
 
     const PowerUpsConfig& _powerUps = Inject();
-    const ItemCatalog& _catalog = Inject();
     IArmoryItemInfoPanelTrigger& _trigger = Inject();
     const AreaConfig& _areas = Inject();
     ICollectionModel& _model = Inject();

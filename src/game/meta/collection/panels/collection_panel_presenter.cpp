@@ -251,7 +251,8 @@ void CollectionPanelPresenter::SpawnTomes() {
     SpawnHeader(ScriptLocalization::tomes(), content);
     for (const auto& [tome, chapter] : _powerUps.TomeToUnlockChapter) {
         ITomePersistence& record = _persistence.GetTome(tome);
-        const SpriteRef& icon = _catalog.GetPowerUp(tome).Icon;
+        // Every tome's item has the one book for its icon; the tome's own picture tells them apart, as in a chest.
+        const SpriteRef& icon = _powerUps.GetTomeConfig(tome).Icon;
         CollectionItemView& tile =
             SetupItemBehaviour(_model.IsDiscoveredByTomeId().GetValue(tome)->Value(), icon,
                                {.IsCollected = [&record] { return record.CollectedReward().Value(); },

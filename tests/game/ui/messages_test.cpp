@@ -1,5 +1,8 @@
 #include "base/frame/frame_loop.h"
+#include "engine/canvas/widget.h"
+#include "engine/input/screen.h"
 #include "game/ui/messages/i_generic_message_service.h"
+#include "game/ui/messages/toaster.h"
 #include "game/ui/pages/i_probabilities_panel_trigger.h"
 #include "game/ui/panels/i_back_button_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -90,6 +93,36 @@ TEST_F(MessagesTest, ANewToastTakesOverAndKeepsItsOwnTimeWhilePaused) {
     EXPECT_TRUE(Shows("Late"));
     Wait(0.6f);
     EXPECT_FALSE(Shows("Late"));
+}
+
+// A toast stood low on the screen whatever was open, and so on the last row of buttons of a dialog that reaches down
+// there: the offer road's and the guild's.
+TEST_F(MessagesTest, AToastCoversNoButtonOfTheDialogThatItAnswers) {
+    struct Case {
+        std::string_view Steps;
+        std::string_view Toast;
+        std::vector<std::string_view> Buttons;
+    };
+    const std::vector<Case> cases{
+        {"chapter 4 \n wait 2 \n tap 4d 11h 59m \n until tier0/giftButton \n tap tier1/adButton",
+         "Claim the tiers before this one first",
+         {"tier4/adButton", "tier5/purchaseButton"}},
+        {"chapter 9 \n restart \n wait 2 \n key back \n wait 1 \n other-guilds 1 20 open \n tap guildButton \n "
+         "tap Guild 1#1001 \n until joinButton \n tap joinButton",
+         "This guild is full.",
+         {"reportButton", "joinButton"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Toast);
+        Play(each.Steps);
+        Play(fmt::format("wait 1 \n expect {}", each.Toast));
+        const Rect toast = Resolve<ToasterMessageView>().PanelRect().WorldRect();
+        EXPECT_EQ(toast.Intersection(Resolve<Screen>().CanvasBounds()), toast);
+        for (const std::string_view button : each.Buttons) {
+            SCOPED_TRACE(button);
+            EXPECT_TRUE(toast.Intersection(Widget::Of(*Find(button)).WorldRect()).IsEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,42 @@
 #include "game/ui/messages/toaster.h"
 
 #include "base/tasks/waits.h"
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/widget.h"
+#include "engine/input/screen.h"
 #include "engine/text/label.h"
+#include "game/ui/messages/toast_placement.h"
+#include "game/ui/panels/i_panel_management_service.h"
+
+#include <vector>
 
 namespace brackwold {
+
+namespace {
+
+/// In canvas units, between a toast and a button.
+constexpr float ButtonGap = 24;
+/// A control larger than this share of the screen is a ground that closes the panel on a tap, not a button.
+constexpr float LargestShare = 0.25f;
+
+/// The buttons of the panel as they are seen, cut to the screen and to the scroll views that hold them.
+std::vector<Rect> ButtonsOf(const CanvasSystem& canvases, const Node& panel) {
+    const Screen& screen = canvases.GetScreen();
+    const Rect bounds = screen.CanvasBounds();
+    const float largest = bounds.Width() * bounds.Height() * LargestShare;
+    std::vector<Rect> buttons;
+    for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
+        if (!widget.IsControl || !widget.Source->GetNode().IsInside(panel))
+            continue;
+        const Rect area{screen.ToCanvas(widget.Bounds.Min), screen.ToCanvas(widget.Bounds.Max)};
+        if (area.Width() * area.Height() <= largest)
+            buttons.push_back(area);
+    }
+    return buttons;
+}
+
+} // namespace
 
 void ToasterMessagePresenter::Initialize() {
     _model.OnShow()
@@ -13,13 +46,37 @@ void ToasterMessagePresenter::Initialize() {
             Show(toast).Forget();
         })
         .AddTo(_disposer);
+    _panels.OnOpened()
+        .Subscribe([this](PanelView*) {
+            if (_hasShown && _view->Visible())
+                Place();
+        })
+        .AddTo(_disposer);
 }
 
 Task<> ToasterMessagePresenter::Show(ToasterMessageData toast) {
+    _hasShown = true;
     _view->Text->SetText(toast.Message);
+    Place();
     co_await _view->Show();
     co_await AwaitUnscaledSeconds(toast.SecondsDuration);
     _view->Hide();
+}
+
+void ToasterMessagePresenter::Place() {
+    Widget& toast = _view->PanelRect();
+    const float slid = toast.Offset().X;
+    toast.SetOffset({slid, 0});
+    const std::vector<PanelView*> open = _panels.OpenPanels().Entries().Values();
+    const Widget* room = toast.ParentWidget();
+    if (open.empty() || !room)
+        return;
+    // Where it stands at rest, whatever its slide has reached.
+    const Rect own = toast.WorldRect();
+    const float scale = own.Height() / std::max(toast.Height(), 1.0f);
+    const Rect rest = Rect::FromCenter({room->WorldRect().Center().X, own.Center().Y}, own.Size());
+    const float shift = ToastShift(rest, room->WorldRect(), ButtonsOf(_canvases, open.back()->GetNode()), ButtonGap);
+    toast.SetOffset({slid, shift / scale});
 }
 
 } // namespace brackwold

@@ -5,6 +5,8 @@
 
 namespace brackwold {
 
+class CanvasSystem;
+class IPanelManagementService;
 class Label;
 
 class ToasterMessageModel final : public IToasterMessageModel {
@@ -26,17 +28,24 @@ public:
     COMPONENT(ToasterMessageView, Text);
 };
 
-/// Shows the last toast of each frame, in place of the one before it.
+/// Shows the last toast of each frame, in place of the one before it. A toast stands where it covers no button of the
+/// foremost panel: low on the screen where that is free, else just above or below the buttons that are there. It
+/// moves so when a panel opens under it, too.
 class ToasterMessagePresenter final : public IInitializable, public TaskOwner {
 public:
     void Initialize() override;
 
 private:
     Task<> Show(ToasterMessageData toast);
+    void Place();
 
     IDisposer& _disposer = Inject();
     IToasterMessageModel& _model = Inject();
+    IPanelManagementService& _panels = Inject();
+    const CanvasSystem& _canvases = Inject();
     Lazy<ToasterMessageView> _view;
+    /// The view is made for the first toast, and not before.
+    bool _hasShown = false;
 };
 
 } // namespace brackwold

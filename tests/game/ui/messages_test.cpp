@@ -95,8 +95,8 @@ TEST_F(MessagesTest, ANewToastTakesOverAndKeepsItsOwnTimeWhilePaused) {
     EXPECT_FALSE(Shows("Late"));
 }
 
-// A toast stood low on the screen whatever was open, and so on the last row of buttons of a dialog that reaches down
-// there: the offer road's and the guild's.
+// A toast stood low on the screen whatever was open, and so on the last row of buttons of a panel that reaches down
+// there: the shop's, the offer road's and the guild's.
 TEST_F(MessagesTest, AToastCoversNoButtonOfTheDialogThatItAnswers) {
     struct Case {
         std::string_view Steps;
@@ -107,6 +107,9 @@ TEST_F(MessagesTest, AToastCoversNoButtonOfTheDialogThatItAnswers) {
         {"chapter 4 \n wait 2 \n tap 4d 11h 59m \n until tier0/giftButton \n tap tier1/adButton",
          "Claim the tiers before this one first",
          {"tier4/adButton", "tier5/purchaseButton"}},
+        {"key back \n wait 1 \n currency Gems 59 \n tap shopButton \n wait 1 \n tap smallCoins/buyButton",
+         "Not enough gems",
+         {"smallCoins/buyButton", "mediumCoins/buyButton", "largeCoins/buyButton"}},
         {"chapter 9 \n restart \n wait 2 \n key back \n wait 1 \n other-guilds 1 20 open \n tap guildButton \n "
          "tap Guild 1#1001 \n until joinButton \n tap joinButton",
          "This guild is full.",

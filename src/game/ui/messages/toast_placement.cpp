@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace brackwold {
@@ -12,29 +13,41 @@ Rect Shifted(const Rect& rect, float shift) {
     return {{rect.Min.X, rect.Min.Y + shift}, {rect.Max.X, rect.Max.Y + shift}};
 }
 
-bool IsClear(const Rect& toast, const Rect& room, std::span<const Rect> buttons, float gap) {
-    if (toast.Min.Y < room.Min.Y || toast.Max.Y > room.Max.Y)
+bool IsClear(const Rect& toast, const ToastRoom& room) {
+    if (toast.Min.Y < room.Screen.Min.Y || toast.Max.Y > room.Screen.Max.Y)
         return false;
-    const Rect apart = toast.Expanded(gap);
-    return std::ranges::none_of(buttons,
+    const Rect apart = toast.Expanded(room.Gap / 2);
+    return std::ranges::none_of(room.Buttons,
                                 [&apart](const Rect& button) { return !apart.Intersection(button).IsEmpty(); });
+}
+
+float Hidden(const Rect& toast, std::span<const Rect> texts) {
+    float area = 0;
+    for (const Rect& text : texts)
+        if (const Rect common = toast.Intersection(text); !common.IsEmpty())
+            area += common.Width() * common.Height();
+    return area;
 }
 
 } // namespace
 
-float ToastShift(const Rect& toast, const Rect& room, std::span<const Rect> buttons, float gap) {
-    // Its own place first; then just above or just below each button, as those are the edges of the clear strips.
-    std::vector<float> shifts{0};
-    for (const Rect& button : buttons) {
-        shifts.push_back(button.Max.Y + gap - toast.Min.Y);
-        shifts.push_back(button.Min.Y - gap - toast.Max.Y);
+float ToastShift(const Rect& toast, const ToastRoom& room) {
+    if (IsClear(toast, room))
+        return 0;
+    // Just above or just below each button, as those are the edges of the clear strips.
+    std::vector<float> shifts;
+    for (const Rect& button : room.Buttons) {
+        shifts.push_back(button.Max.Y + room.Gap - toast.Min.Y);
+        shifts.push_back(button.Min.Y - room.Gap - toast.Max.Y);
     }
-    // The nearest first, and of two as near the lower, as a toast belongs low on the screen.
-    std::ranges::stable_sort(
-        shifts, [](float a, float b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a < b; });
-    const auto clear = std::ranges::find_if(
-        shifts, [&](float shift) { return IsClear(Shifted(toast, shift), room, buttons, gap / 2); });
-    return clear == shifts.end() ? 0 : *clear;
+    std::erase_if(shifts, [&](float shift) { return !IsClear(Shifted(toast, shift), room); });
+    if (shifts.empty())
+        return 0;
+    // Of two that hide as much, the nearer, and of two as near the lower, as a toast belongs low on the screen.
+    const auto cost = [&](float shift) {
+        return std::tuple{Hidden(Shifted(toast, shift), room.Texts), std::abs(shift), shift};
+    };
+    return *std::ranges::min_element(shifts, {}, cost);
 }
 
 } // namespace brackwold

@@ -6,9 +6,19 @@
 
 namespace brackwold {
 
-/// How far a toast moves up (or, negative, down) from its own place so that it covers none of the buttons: to the
-/// nearest height at which it stays inside the room and a gap away from each of them. Where none is clear it stays.
-/// All in canvas units, Y up.
-float ToastShift(const Rect& toast, const Rect& room, std::span<const Rect> buttons, float gap);
+/// What a toast must keep clear of, and what it had better not hide. In canvas units, Y up.
+struct ToastRoom {
+    /// What it stays inside.
+    Rect Screen;
+    std::span<const Rect> Buttons;
+    std::span<const Rect> Texts;
+    /// Between the toast and a button.
+    float Gap = 0;
+};
+
+/// How far a toast moves up (or, negative, down) from its own place so that it covers none of the buttons. It stays
+/// where it is clear of them; else it goes to a height at which it is on the screen and a gap away from each, hiding
+/// the least of the texts, and of those the nearest. Where none is clear it stays.
+float ToastShift(const Rect& toast, const ToastRoom& room);
 
 } // namespace brackwold

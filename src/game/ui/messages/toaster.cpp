@@ -17,23 +17,30 @@ namespace {
 
 /// In canvas units, between a toast and a button.
 constexpr float ButtonGap = 24;
-/// A control larger than this share of the screen is a ground that closes the panel on a tap, not a button.
+/// A control larger than this share of the screen is a ground that closes the panel on a tap, not a button; a text so
+/// large is a sheet of them.
 constexpr float LargestShare = 0.25f;
 
-/// The buttons of the panel as they are seen, cut to the screen and to the scroll views that hold them.
-std::vector<Rect> ButtonsOf(const CanvasSystem& canvases, const Node& panel) {
+/// The buttons and texts of the panel as they are seen, cut to the screen and to the scroll views that hold them.
+struct Shown {
+    std::vector<Rect> Buttons;
+    std::vector<Rect> Texts;
+};
+
+Shown ShownOn(const CanvasSystem& canvases, const Node& panel) {
     const Screen& screen = canvases.GetScreen();
     const Rect bounds = screen.CanvasBounds();
     const float largest = bounds.Width() * bounds.Height() * LargestShare;
-    std::vector<Rect> buttons;
+    Shown shown;
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
-        if (!widget.IsControl || !widget.Source->GetNode().IsInside(panel))
+        if ((!widget.IsControl && widget.Text.empty()) || !widget.Source->GetNode().IsInside(panel))
             continue;
         const Rect area{screen.ToCanvas(widget.Bounds.Min), screen.ToCanvas(widget.Bounds.Max)};
-        if (area.Width() * area.Height() <= largest)
-            buttons.push_back(area);
+        if (area.Width() * area.Height() > largest)
+            continue;
+        (widget.IsControl ? shown.Buttons : shown.Texts).push_back(area);
     }
-    return buttons;
+    return shown;
 }
 
 } // namespace
@@ -75,7 +82,9 @@ void ToasterMessagePresenter::Place() {
     const Rect own = toast.WorldRect();
     const float scale = own.Height() / std::max(toast.Height(), 1.0f);
     const Rect rest = Rect::FromCenter({room->WorldRect().Center().X, own.Center().Y}, own.Size());
-    const float shift = ToastShift(rest, room->WorldRect(), ButtonsOf(_canvases, open.back()->GetNode()), ButtonGap);
+    const Shown shown = ShownOn(_canvases, open.back()->GetNode());
+    const float shift = ToastShift(
+        rest, {.Screen = room->WorldRect(), .Buttons = shown.Buttons, .Texts = shown.Texts, .Gap = ButtonGap});
     toast.SetOffset({slid, shift / scale});
 }
 

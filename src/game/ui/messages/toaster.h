@@ -29,8 +29,8 @@ public:
 };
 
 /// Shows the last toast of each frame, in place of the one before it. A toast stands where it covers no button of the
-/// foremost panel: low on the screen where that is free, else just above or below the buttons that are there. It
-/// moves so when a panel opens under it, too.
+/// foremost panel: low on the screen where that is free, else just above or below the buttons that are there, where
+/// it hides least of the panel's texts. It moves so when a panel opens under it, too.
 class ToasterMessagePresenter final : public IInitializable, public TaskOwner {
 public:
     void Initialize() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/i_backend_endpoint.h"
+#include "tests/backend/support/forwarding_endpoint.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -16,11 +16,11 @@ namespace brackwold {
 /// Stands in front of the node's sign-in, as a balancer in front of a server does. It can answer that the service is
 /// unavailable, as while a node restarts, or hold the next sign-in until the test lets it go on, as a slow network
 /// does. It notes the tokens that are signed out. Everything else passes through.
-class SignInGate final : public IBackendEndpoint {
+class SignInGate final : public ForwardingEndpoint {
 public:
     enum class Mode { Open, Refusing, HoldingNext };
 
-    explicit SignInGate(IBackendEndpoint& service) : _service(service) {}
+    explicit SignInGate(IBackendEndpoint& service) : ForwardingEndpoint(service) {}
 
     void Set(Mode mode) {
         const std::scoped_lock lock(_mutex);
@@ -63,7 +63,7 @@ public:
             throw AccountError(CallableStatusCode::Unavailable, 0);
         if (_mode == Mode::Open) {
             lock.unlock();
-            return _service.SignIn(request);
+            return Service().SignIn(request);
         }
         _mode = Mode::Open;
         _isHolding = true;
@@ -71,7 +71,7 @@ public:
         _heldTooLong = !_released.wait_for(lock, std::chrono::seconds(15), [this] { return !_isHolding; });
         _isHolding = false;
         lock.unlock();
-        SignInAnswer answer = _service.SignIn(request);
+        SignInAnswer answer = Service().SignIn(request);
         lock.lock();
         _heldToken = answer.Token;
         return answer;
@@ -81,32 +81,10 @@ public:
             const std::scoped_lock lock(_mutex);
             _signedOut.emplace(token);
         }
-        _service.SignOut(token);
+        Service().SignOut(token);
     }
-    SignInAnswer Link(std::string_view token, const SignInRequest& request) override {
-        return _service.Link(token, request);
-    }
-    SignInAnswer Unlink(std::string_view token, std::string_view provider) override {
-        return _service.Unlink(token, provider);
-    }
-    std::optional<SignInAnswer> Reload(std::string_view token) override { return _service.Reload(token); }
-    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
-        return _service.Call(function, request, token);
-    }
-    DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
-        return _service.Database(request, token);
-    }
-    std::optional<std::string> GetDocument(std::string_view path, std::string_view token) override {
-        return _service.GetDocument(path, token);
-    }
-    ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override {
-        return _service.Listen(target, token, std::move(sink));
-    }
-    void Unlisten(ListenId id) override { _service.Unlisten(id); }
-    std::optional<std::string> Bundle(std::string_view uri) override { return _service.Bundle(uri); }
 
 private:
-    IBackendEndpoint& _service;
     mutable std::mutex _mutex;
     std::condition_variable _released;
     Mode _mode = Mode::Open;

@@ -162,7 +162,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         tile.Visible(true);
     } else if (type == IapType::FullSetOffer) {
         _tiles.CreateFullSetPackagePresenter(offer, view.FullSetPackageView(), _transientDisposer);
-        view.FullSetPackageView().SetVisible(true);
+        view.FullSetPackageView().Visible(true);
     } else if (type == IapType::JewelSetOffer) {
         _tiles.CreateJewelSetPackagePresenter(*jewels, view.JewelSetPackageView(), _transientDisposer);
         view.JewelSetPackageView().Visible(true);
@@ -170,7 +170,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         OpenForWeaponSmithOffer();
     } else if (paysEquipment) {
         _tiles.CreateEquipmentPackagePresenter(offer, view.EquipmentIapPackageView(), _transientDisposer);
-        view.EquipmentIapPackageView().SetVisible(true);
+        view.EquipmentIapPackageView().Visible(true);
     } else {
         _tiles.CreateGenericPackagePresenter(*generic, view.GenericIapPackageView(), _transientDisposer);
         view.GenericIapPackageView().Visible(true);

@@ -26,9 +26,9 @@ public:
 
     /// Hides every tile; the card offer's block is shown or hidden by its opening alone.
     void Reset() {
-        _equipmentIapPackageView->SetVisible(false);
+        _equipmentIapPackageView->Visible(false);
         _noAdsPackageView->Visible(false);
-        _fullSetPackageView->SetVisible(false);
+        _fullSetPackageView->Visible(false);
         _genericIapPackageView->Visible(false);
         _jewelSetPackageView->Visible(false);
         _weaponSmithPackageView->Visible(false);

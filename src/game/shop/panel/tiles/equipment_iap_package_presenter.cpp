@@ -19,12 +19,12 @@
 
 namespace brackwold {
 
-void ShopEquipmentIapPackageView::SetParticleColor(Color color) {
+void ShopEquipmentIapPackageView::ParticleColor(Color color) {
     for (ParticleEmitter* particles : _particleSystems)
         particles->SetStartColor(color, false);
 }
 
-void ShopEquipmentIapPackageView::SetOfferValue(int value) {
+void ShopEquipmentIapPackageView::OfferValue(int value) {
     _offerGrp->SetActive(value > 1);
     _offerValue->SetText(Formatter::OfferValue(value));
 }
@@ -34,14 +34,14 @@ EquipmentIapPackagePresenter::EquipmentIapPackagePresenter(IIapPackageModel& mod
     : _model(model), _view(view), _disposer(disposer) {}
 
 void EquipmentIapPackagePresenter::Setup() {
-    _view.SetName(_model.LocalizedName());
-    _view.SetOfferValue(_model.Definition().OfferValue());
-    _view.SetBannerVisible(_model.Definition().BannerType() != OfferBannerType::None);
+    _view.Name(_model.LocalizedName());
+    _view.OfferValue(_model.Definition().OfferValue());
+    _view.BannerVisible(_model.Definition().BannerType() != OfferBannerType::None);
     _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
     _model.PriceString()
         .Subscribe([this](const std::string& price) { _view.BuyButton().SetText(price); })
         .AddTo(_disposer);
-    _model.Visible().Subscribe([this](bool visible) { _view.SetVisible(visible); }).AddTo(_disposer);
+    _model.Visible().Subscribe([this](bool visible) { _view.Visible(visible); }).AddTo(_disposer);
     _view.GetNode().SetAsFirstSibling();
     _model.Payouts().Subscribe([this] { Rebuild(); }).AddTo(_disposer);
 }
@@ -54,9 +54,9 @@ void EquipmentIapPackagePresenter::Rebuild() {
         switch (item.Item.ItemType) {
         case ItemType::Currencies: {
             ShopIapPackagePayoutItemView& line = _viewPool.Spawn(_transientDisposer, &_view.OfferContent());
-            line.SetIcon(item.Icon);
-            line.SetDescription(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType, true) +
-                                "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
+            line.Icon(item.Icon);
+            line.Description(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType, true) +
+                             "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
             break;
         }
         case ItemType::Equipment: {
@@ -84,9 +84,9 @@ void EquipmentIapPackagePresenter::Rebuild() {
     }
     _view.InfoButton().SetVisible(rarity.has_value());
     if (rarity) {
-        _view.SetFrameSprite(_equipmentConfig.GetOfferFrame(*rarity));
-        _view.SetFrameColor(Color{1, 1, 1, 1});
-        _view.SetParticleColor(_equipmentConfig.GetOfferParticleColor(*rarity));
+        _view.FrameSprite(_equipmentConfig.GetOfferFrame(*rarity));
+        _view.FrameColor(Color{1, 1, 1, 1});
+        _view.ParticleColor(_equipmentConfig.GetOfferParticleColor(*rarity));
     }
 }
 

@@ -91,9 +91,9 @@ void GenericRewardBuilder::Build(const ItemList& items, GenericRewardVerticalLis
     for (const ItemDto& item : items) {
         const RewardLine line = GetIconAndDescription(item, highlight);
         ShopIapPackagePayoutItemView& row = list.Add();
-        row.SetIcon(line.Icon);
-        row.SetDescription(line.Text);
-        row.SetVisible(true);
+        row.Icon(line.Icon);
+        row.Description(line.Text);
+        row.Visible(true);
     }
 }
 

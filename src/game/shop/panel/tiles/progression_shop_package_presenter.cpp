@@ -17,18 +17,18 @@ ProgressionShopPackagePresenter::ProgressionShopPackagePresenter(IIapPackageMode
     : _model(model), _view(view), _carouselView(carouselView) {}
 
 void ProgressionShopPackagePresenter::Setup() {
-    _model.PriceString().Subscribe([this](const std::string& price) { _view.SetPrice(price); }).AddTo(_disposer);
+    _model.PriceString().Subscribe([this](const std::string& price) { _view.Price(price); }).AddTo(_disposer);
     _view.PurchaseButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_disposer);
-    _view.SetName(_model.LocalizedName());
-    _view.SetIllustration(_model.Definition().FeatureGraphic());
-    _view.SetOfferValue(_model.Definition().OfferValue());
+    _view.Name(_model.LocalizedName());
+    _view.Illustration(_model.Definition().FeatureGraphic());
+    _view.OfferValue(_model.Definition().OfferValue());
     _model.AvailableForPurchase().Subscribe([this](bool available) { ShowAvailability(available); }).AddTo(_disposer);
     _model.Payouts().Subscribe([this](const ItemList& items) { SetContents(items); }).AddTo(_disposer);
     _view.GetNode().SetAsFirstSibling();
 }
 
 void ProgressionShopPackagePresenter::ShowAvailability(bool available) {
-    _view.SetShow(available);
+    _view.Show(available);
     if (available) {
         _view.GetNode().SetParent(&_carouselView.Content(), true);
         _view.GetNode().SetAsLastSibling();
@@ -46,13 +46,13 @@ void ProgressionShopPackagePresenter::SetContents(const ItemList& items) {
     const auto& lines = _view.ShopIapPackagePayoutItemViews();
     for (std::size_t index = 0; index < lines.size(); ++index) {
         ShopIapPackagePayoutItemView& line = *lines[index];
-        line.SetVisible(index < items.size());
+        line.Visible(index < items.size());
         if (index >= items.size())
             continue;
         const ItemDto& item = items[index];
         const RewardLine reward = _rewards.GetIconAndDescription(item, Color::White());
-        line.SetIcon(reward.Icon);
-        line.SetDescription(reward.Text);
+        line.Icon(reward.Icon);
+        line.Description(reward.Text);
         ReactiveButton* info = line.InfoButton();
         if (!info)
             continue;

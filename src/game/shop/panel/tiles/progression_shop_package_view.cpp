@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-void ProgressionShopPackageView::SetOfferValue(int value) {
+void ProgressionShopPackageView::OfferValue(int value) {
     _valueGroup->SetActive(value > 1);
     _valueText->SetText(Formatter::OfferValue(value));
 }

@@ -12,11 +12,11 @@ namespace brackwold {
 /// One page of the progression offers' carousel.
 class ProgressionShopPackageView final : public Component {
 public:
-    void SetPrice(const std::string& price) { _price->SetText(price); }
-    void SetName(const std::string& name) { _name->SetText(name); }
-    void SetIllustration(const SpriteRef& sprite) { _illustration->SetSprite(sprite); }
-    void SetShow(bool show) { SetActive(show); }
-    void SetOfferValue(int value);
+    void Price(const std::string& price) { _price->SetText(price); }
+    void Name(const std::string& name) { _name->SetText(name); }
+    void Illustration(const SpriteRef& sprite) { _illustration->SetSprite(sprite); }
+    void Show(bool show) { SetActive(show); }
+    void OfferValue(int value);
     ReactiveButton& PurchaseButton() const { return *_purchaseButton; }
     const std::vector<ShopIapPackagePayoutItemView*>& ShopIapPackagePayoutItemViews() const { return _contents; }
 

@@ -18,19 +18,19 @@ public:
         _highlightItemImg->SetSprite(icon);
         _highlightItemDescription->SetText(text);
     }
-    void SetOfferValue(int value);
-    void SetName(const std::string& name) { _name->SetText(name); }
-    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
-    void SetRemoveAdsVisible(bool visible) { _noAdsGrp->SetActive(visible); }
+    void OfferValue(int value);
+    void Name(const std::string& name) { _name->SetText(name); }
+    void DescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    void RemoveAdsVisible(bool visible) { _noAdsGrp->SetActive(visible); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
     ReactiveButton& InfoButton() const { return *_infoButton; }
-    void SetBannerVisible(bool visible) { _banner->SetActive(visible); }
+    void BannerVisible(bool visible) { _banner->SetActive(visible); }
     Node& OfferContent() const { return *_offerContent; }
-    void SetFrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
-    void SetFrameColor(Color color) { _frame->SetColor(color); }
+    void FrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
+    void FrameColor(Color color) { _frame->SetColor(color); }
     /// The colour that every sparkle of the tile starts with.
-    void SetParticleColor(Color color);
-    void SetVisible(bool visible) { SetActive(visible); }
+    void ParticleColor(Color color);
+    void Visible(bool visible) { SetActive(visible); }
 
 private:
     Image* _highlightItemImg = nullptr;

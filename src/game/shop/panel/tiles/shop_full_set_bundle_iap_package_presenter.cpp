@@ -28,12 +28,12 @@ ShopFullSetBundleIapPackageView::EquipmentItemShopViews() {
     return _equipmentItemShopViews;
 }
 
-void ShopFullSetBundleIapPackageView::SetParticleColor(Color color) {
+void ShopFullSetBundleIapPackageView::ParticleColor(Color color) {
     for (ParticleEmitter* particles : _particleSystems)
         particles->SetStartColor(color, false);
 }
 
-void ShopFullSetBundleIapPackageView::SetOfferValue(int value) {
+void ShopFullSetBundleIapPackageView::OfferValue(int value) {
     _offerGrp->SetActive(value > 1);
     _offerValue->SetText(Formatter::OfferValue(value));
 }
@@ -108,19 +108,19 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
         default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", item.Item.ItemType));
         }
     }
-    _view.SetName(FormatText(_model.LocalizedName(), setName));
-    _view.SetOfferValue(_model.Definition().OfferValue());
-    _view.SetFrameSprite(_equipmentConfig.GetOfferFrame(rarity));
-    _view.SetFrameColor(Color{1, 1, 1, 1});
-    _view.SetParticleColor(_equipmentConfig.GetOfferParticleColor(rarity));
-    _view.SetDescriptionText(contents);
+    _view.Name(FormatText(_model.LocalizedName(), setName));
+    _view.OfferValue(_model.Definition().OfferValue());
+    _view.FrameSprite(_equipmentConfig.GetOfferFrame(rarity));
+    _view.FrameColor(Color{1, 1, 1, 1});
+    _view.ParticleColor(_equipmentConfig.GetOfferParticleColor(rarity));
+    _view.DescriptionText(contents);
     _view.BuyButton().OnButtonClicked().Subscribe([this] { _model.InitiatePurchase(); }).AddTo(_transientDisposer);
     _model.PriceString()
         .Subscribe([this](const std::string& price) { _view.BuyButton().SetText(price); })
         .AddTo(_transientDisposer);
     _model.Visible()
         .Subscribe([this](bool visible) {
-            _view.SetVisible(visible);
+            _view.Visible(visible);
             if (visible)
                 _view.GetNode().SetAsFirstSibling();
         })

@@ -18,7 +18,7 @@ public:
     void SetIcon(const SpriteRef& icon) { _icon->SetSprite(icon); }
     ReactiveButton& Button() const { return *_button; }
     EquipmentType Type() const { return _type; }
-    void SetVisible(bool visible) { SetActive(visible); }
+    void Visible(bool visible) { SetActive(visible); }
 
 private:
     Image* _icon = nullptr;
@@ -32,15 +32,15 @@ private:
 class ShopFullSetBundleIapPackageView final : public Component {
 public:
     const OrderedDictionary<EquipmentType, EquipmentItemShopView*>& EquipmentItemShopViews();
-    void SetOfferValue(int value);
-    void SetName(const std::string& name) { _name->SetText(name); }
-    void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
+    void OfferValue(int value);
+    void Name(const std::string& name) { _name->SetText(name); }
+    void DescriptionText(const std::string& text) { _descriptionText->SetText(text); }
     ReactiveButton& BuyButton() const { return *_buyButton; }
-    void SetFrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
-    void SetFrameColor(Color color) { _frame->SetColor(color); }
+    void FrameSprite(const SpriteRef& sprite) { _frame->SetSprite(sprite); }
+    void FrameColor(Color color) { _frame->SetColor(color); }
     /// The colour that every sparkle of the tile starts with.
-    void SetParticleColor(Color color);
-    void SetVisible(bool visible) { SetActive(visible); }
+    void ParticleColor(Color color);
+    void Visible(bool visible) { SetActive(visible); }
 
 private:
     std::vector<EquipmentItemShopView*> _setItemViews;

@@ -13,11 +13,11 @@ namespace brackwold {
 /// One line of what a package grants: an icon and a text.
 class ShopIapPackagePayoutItemView final : public Component {
 public:
-    void SetIcon(const SpriteRef& icon) { _icon->SetSprite(icon); }
-    void SetDescription(const std::string& text) { _description->SetText(text); }
+    void Icon(const SpriteRef& icon) { _icon->SetSprite(icon); }
+    void Description(const std::string& text) { _description->SetText(text); }
     /// Null for a line without one.
     ReactiveButton* InfoButton() const { return _infoButton; }
-    void SetVisible(bool visible) { SetActive(visible); }
+    void Visible(bool visible) { SetActive(visible); }
 
 private:
     Image* _icon = nullptr;

@@ -45,7 +45,7 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
             // The configured bundles fit their tiles; a jewel past the last slot is listed but not shown.
             if (index < slots.size()) {
                 EquipmentItemShopView& slot = *slots[index];
-                slot.SetVisible(true);
+                slot.Visible(true);
                 slot.SetIcon(item.Icon);
                 if (_panelTrigger)
                     slot.Button()
@@ -62,7 +62,7 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
         }
     }
     for (std::size_t rest = index; rest < slots.size(); ++rest)
-        slots[rest]->SetVisible(false);
+        slots[rest]->Visible(false);
     const IIapDefinitionData& definition = _model.Definition();
     _view.Name(FormatText(_model.LocalizedName(), titleName));
     _view.OfferValue(definition.OfferValue());

@@ -1,33 +1,46 @@
 #include "game/online/inbox/inbox_claim_ledger.h"
 
 #include "base/crypto/entropy.h"
+#include "game/persistence/i_savegame_service.h"
 
 #include <algorithm>
 
 namespace brackwold {
 
-std::string InboxClaimLedger::Start(InboxType type, std::vector<std::string> messageIds, bool showItems,
-                                    TransactionSource source) {
-    for (const Claim& claim : _pending)
-        if (claim.Type == type && claim.MessageIds == messageIds)
+std::string InboxClaimLedger::Start(std::string userId, InboxType type, std::vector<std::string> messageIds,
+                                    bool showItems, TransactionSource source) {
+    std::vector<Claim>& claims = _savegame.Claims;
+    for (const Claim& claim : claims)
+        if (claim.UserId == userId && claim.Type == type && claim.MessageIds == messageIds)
             return claim.RequestId;
-    if (_pending.size() >= MaxPending)
-        _pending.erase(_pending.begin());
-    _pending.push_back({.RequestId = _entropy.NextGuid(),
-                        .Type = type,
-                        .MessageIds = std::move(messageIds),
-                        .ShowItems = showItems,
-                        .Source = source});
-    return _pending.back().RequestId;
+    if (claims.size() >= MaxPending)
+        claims.erase(claims.begin());
+    claims.push_back({.RequestId = _entropy.NextGuid(),
+                      .UserId = std::move(userId),
+                      .Type = type,
+                      .MessageIds = std::move(messageIds),
+                      .ShowItems = showItems,
+                      .Source = source});
+    // The service may pay it and the game die before the answer: the claim must be on the disk before it goes out.
+    // A save that fails is told to the player, and the claim goes out all the same, kept for this run.
+    std::string requestId = claims.back().RequestId;
+    _savegames.Save();
+    return requestId;
 }
 
 bool InboxClaimLedger::Finish(const std::string& requestId) {
-    return std::erase_if(_pending, [&](const Claim& claim) { return claim.RequestId == requestId; }) > 0;
+    return std::erase_if(_savegame.Claims, [&](const Claim& claim) { return claim.RequestId == requestId; }) > 0;
 }
 
-InboxClaimLedger::Claim* InboxClaimLedger::Find(const std::string& requestId) {
-    const auto found = std::ranges::find(_pending, requestId, &Claim::RequestId);
-    return found == _pending.end() ? nullptr : &*found;
+const InboxClaimLedger::Claim* InboxClaimLedger::Find(const std::string& requestId) const {
+    const auto found = std::ranges::find(_savegame.Claims, requestId, &Claim::RequestId);
+    return found == _savegame.Claims.end() ? nullptr : &*found;
+}
+
+void InboxClaimLedger::EndSending(const std::string& requestId) {
+    const auto found = _sending.find(requestId);
+    if (found != _sending.end() && --found->second == 0)
+        _sending.erase(found);
 }
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/inject/container.h"
 #include "engine/scene/scene_bindings.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
+#include "game/online/inbox/inbox_claims_savegame.h"
 #include "game/online/inbox/inbox_model.h"
 #include "game/online/inbox/local/local_inbox_model.h"
 #include "game/online/inbox/local/local_inbox_persistence.h"
@@ -18,6 +19,7 @@ void InstallLocalInboxPersistence(Container& container) {
 }
 
 void InstallInboxClaims(Container& container) {
+    BindSavegame<InboxClaimsSavegame>(container);
     container.BindInterfacesAsSingleTo<InboxClaimLedger>();
 }
 

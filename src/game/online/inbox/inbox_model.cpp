@@ -251,24 +251,21 @@ void InboxModel::Merge() {
 
 Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems,
                                      TransactionSource source) {
-    co_return co_await SendClaim(_claims.Start(type, std::move(ids), showItems, source), true);
+    co_return co_await SendClaim(_claims.Start(_social.UserId(), type, std::move(ids), showItems, source), true);
 }
 
 Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
-    InboxClaimLedger::Claim* claim = _claims.Find(requestId);
+    const InboxClaimLedger::Claim* claim = _claims.Find(requestId);
     if (!claim)
         co_return false;
     const InboxType type = claim->Type;
     const std::vector<std::string> ids = claim->MessageIds;
     const bool showItems = claim->ShowItems;
     const TransactionSource source = claim->Source;
-    ++claim->Sending;
+    _claims.BeginSending(requestId);
     // The ledger outlives this main screen, whose end cancels the call.
     InboxClaimLedger& claims = _claims;
-    const Finally sent([&claims, requestId] {
-        if (InboxClaimLedger::Claim* pending = claims.Find(requestId))
-            --pending->Sending;
-    });
+    const Finally sent([&claims, requestId] { claims.EndSending(requestId); });
     const auto result = co_await _backend.InteractWithMessageContent(
         {ids, type, InboxMessageActionType::Claim, requestId}, _disposer.Token());
     if (!result.Success()) {
@@ -302,9 +299,12 @@ bool InboxModel::ShowsClaimed(const std::vector<std::string>& ids, InboxType typ
 }
 
 void InboxModel::ResendClaimsThatWentThrough() {
+    // A claim of another account, made in this savegame before it signed in here, waits for that account: this
+    // document does not show its messages, and this account's service does not know its answer.
+    const std::string userId = _social.UserId();
     std::vector<std::string> resent;
     for (const InboxClaimLedger::Claim& claim : _claims.Pending())
-        if (claim.Sending == 0 && ShowsClaimed(claim.MessageIds, claim.Type))
+        if (claim.UserId == userId && !_claims.IsSending(claim.RequestId) && ShowsClaimed(claim.MessageIds, claim.Type))
             resent.push_back(claim.RequestId);
     for (std::string& requestId : resent)
         SendClaim(std::move(requestId), false).Forget();

@@ -31,9 +31,9 @@ class InboxClaimLedger;
 /// Merges the global inbox (a live query of the messages that expire last) with the personal one of the social
 /// document, keeps out what the player deleted, what the filters do not let through and what the game cannot pay,
 /// claims auto-collected messages by itself, and grants what a claim collects. It marks nothing itself: the marks
-/// come back with the social document. A claim that got no answer waits in the ledger: once the social document shows
-/// that it went through, it is sent again with its request id, and the service answers with what it paid, which is
-/// granted once.
+/// come back with the social document. A claim that got no answer waits in the ledger, which the savegame keeps: once
+/// the social document of the account that made it shows that it went through, in this start or a later one, it is
+/// sent again with its request id, and the service answers with what it paid, which is granted once.
 class InboxModel final : public IInboxModel, public IInitializable, public TaskOwner {
 public:
     static constexpr int GlobalMessagesKept = 50;

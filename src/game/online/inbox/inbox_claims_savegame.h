@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/protocol/social_messages.h"
+#include "base/records/record.h"
+#include "game/economy/transaction_source.h"
+
+#include <string>
+#include <vector>
+
+namespace brackwold {
+
+/// A claim of backend messages that went out and has had no answer yet.
+struct PendingInboxClaim {
+    /// The client's id of the claim, under which the service keeps what it paid.
+    std::string RequestId;
+    /// The account that made it: only that account's service knows its answer, and only its social document shows
+    /// whether it went through.
+    std::string UserId;
+    InboxType Type = InboxType::Global;
+    std::vector<std::string> MessageIds;
+    bool ShowItems = false;
+    TransactionSource Source{};
+    RECORD(PendingInboxClaim, RequestId, UserId, Type, MessageIds, ShowItems, Source);
+};
+
+/// The "InboxClaims" section. A claim is written here before it is sent, so that a game that dies before its answer
+/// sends it again at the next start; it belongs to the savegame that it was made in, and goes with it when a cloud save
+/// or a fresh start replaces it.
+struct InboxClaimsSavegame {
+    static constexpr const char* SectionKey = "InboxClaims";
+    /// Oldest first.
+    std::vector<PendingInboxClaim> Claims;
+    RECORD(InboxClaimsSavegame, Claims);
+
+    static InboxClaimsSavegame Create() { return {}; }
+};
+
+} // namespace brackwold

@@ -1,13 +1,5 @@
 #include "backend/protocol/social_messages.h"
-#include "backend/server/http_server.h"
-#include "backend/server/server_endpoint.h"
-#include "backend/social/operator_inbox.h"
-#include "backend/store/open_store.h"
-#include "base/files/disk_file_system.h"
 #include "base/records/serialization.h"
-#include "base/time/system_clock.h"
-#include "game/app/platform/i_environment_provider.h"
-#include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/device_credential.h"
@@ -15,60 +7,21 @@
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/social/i_social_model.h"
 #include "tests/backend/support/answer_lost_endpoint.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/online/server_node.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
-
-#include <unistd.h>
 
 namespace brackwold {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// A node of the shared server on SQLite, in a folder of its own that is the working folder while it lives. While it
-/// is told to, it loses the answer to every claim of inbox messages: the claim is made and saved, and the game hears
-/// a fault of the service. It notes the request id of every claim that reaches it.
-class ClaimsNode {
+/// Stands between the node's service and its HTTP server, and, while it is told to, loses the answer to every claim of
+/// inbox messages: the claim is made and saved, and the game hears a fault of the service. It notes the request id of
+/// every claim that reaches it.
+class LostClaimAnswers {
 public:
-    ClaimsNode() {
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        fs::current_path(_folder);
-        _settings.Port = 0;
-        _settings.Threads = 2;
-        _service.emplace(_settings, _clock);
-        _front.emplace(_service->Endpoint(), [this](std::string_view function, std::string_view request) {
-            return Loses(function, request);
-        });
-        _server.emplace(*_front, _settings);
-        _server->Start();
-    }
-    ~ClaimsNode() {
-        _server.reset();
-        _service.reset();
-        fs::current_path(_workingFolder);
-        fs::remove_all(_folder);
-    }
-    ClaimsNode(const ClaimsNode&) = delete;
-    ClaimsNode& operator=(const ClaimsNode&) = delete;
-
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", _server->Port()); }
-
-    /// Posts a message as the operators' tool does, into the node's database.
-    void Post(const std::string& json, const std::string& environment, std::optional<std::string> to) {
-        DiskFileSystem folder(_folder);
-        const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
-        OperatorInbox::Post(*store, {json, environment, std::move(to), [](int) { return true; }},
-                            _clock.UtcNow().ToUnixTimeMilliseconds());
-    }
-
     void LoseAnswers(bool losing) {
         const std::scoped_lock lock(_mutex);
         _losing = losing;
@@ -77,6 +30,15 @@ public:
     std::vector<std::string> Claims() const {
         const std::scoped_lock lock(_mutex);
         return _claims;
+    }
+
+protected:
+    ServerNode::FrontFactory Front() {
+        return [this](IBackendEndpoint& service) {
+            return std::make_unique<AnswerLostEndpoint>(
+                service,
+                [this](std::string_view function, std::string_view request) { return Loses(function, request); });
+        };
     }
 
 private:
@@ -92,39 +54,20 @@ private:
         return _losing;
     }
 
-    fs::path _workingFolder = fs::current_path();
-    fs::path _folder = fs::temp_directory_path() / fmt::format("brackwold-claims-{}", getpid());
-    SystemClock _clock;
-    ServerSettings _settings;
-    std::optional<ServerService> _service;
-    std::optional<AnswerLostEndpoint> _front;
-    std::optional<HttpServer> _server;
     mutable std::mutex _mutex;
     bool _losing = false;
     std::vector<std::string> _claims;
 };
 
-class InboxClaimRestartTest : protected ClaimsNode, public GameTest {
+// First among the bases, so that the node's front finds it made.
+class InboxClaimRestartTest : protected LostClaimAnswers, public ServerNodeGameTest {
 protected:
-    InboxClaimRestartTest() : GameTest({.BackendUrl = Url()}) {}
+    InboxClaimRestartTest() : ServerNodeGameTest({.Name = "claims", .Front = Front()}) {}
 
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
     std::string UserId() const { return Resolve<IAuthenticationService>().UserId(); }
-    std::string Environment() const {
-        return Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production";
-    }
     const std::vector<PendingInboxClaim>& Pending() const { return Resolve<InboxClaimLedger>().Pending(); }
 
-    /// Waits in game time spread over some wall clock, as the node answers on the network's time: frames alone can
-    /// run through a long wait before it has answered once.
-    void WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds = 60) {
-        constexpr float Slice = 0.1F;
-        for (int slice = 0; slice < static_cast<int>(seconds / Slice) && !condition(); ++slice) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            Wait(Slice);
-        }
-        WaitUntil(condition, what, Slice);
-    }
     /// Signed in, with the account's social document at hand.
     void WaitForTheSignIn() {
         WaitForTheNode(
@@ -164,9 +107,7 @@ TEST_F(InboxClaimRestartTest, AClaimWhoseAnswerAKilledGameNeverHeardPaysOnceAtTh
     Play("chapter 5");
     WaitForTheSignIn();
     const std::int64_t before = Gems();
-    const std::int64_t tomorrow =
-        std::max(Resolve<ITimeProvider>().UtcNow(), SystemClock().UtcNow()).ToUnixTimeMilliseconds() +
-        24LL * 3600 * 1000;
+    const std::int64_t tomorrow = Tomorrow();
     LoseAnswers(true);
     Post(fmt::format(R"({{"type":200,"headline":"A gift from us","items":[{{"Id":29,"Amount":50}}],)"
                      R"("expirationTimestamp":{}}})",

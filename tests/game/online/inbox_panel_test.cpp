@@ -57,10 +57,10 @@ protected:
         throw std::runtime_error("no such preview");
     }
 
-    /// Taps through the chest that shows what a claim paid, and closes the message.
+    /// Closes the list of what a claim paid, and the message.
     void CloseClaimedMessage() {
-        for (int taps = 0; IsShown("tapToContinueButton") && taps < 5; ++taps)
-            Play("tap tapToContinueButton \n wait 1");
+        if (IsShown("received_panel"))
+            Play("tap received_panel/closeButton \n wait 1");
         Play("key back \n wait 1");
     }
 

@@ -12,7 +12,6 @@
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/meta/talents/talents_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/backend/i_backend_service.h"
@@ -317,8 +316,9 @@ void InboxModel::Grant(const InteractMessageContentResponse& response, bool show
             granted.push_back({item->Id, item->Amount, item->Level});
     if (!granted.empty()) {
         const ItemList received = _transactions.Process(TransactionData::Receive(granted, source));
+        // Listed, not shown in a chest: the transaction flies the currencies to the counters at once.
         if (showItems && !received.empty())
-            _rewards.DisplayReceivedItems(received);
+            _rewards.Show(received);
     }
     for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
         if (item && item->Amount < 0)
@@ -336,7 +336,7 @@ void InboxModel::Grant(const InteractMessageContentResponse& response, bool show
         purchased.insert(purchased.end(), received.begin(), received.end());
     }
     if (!purchased.empty())
-        _rewards.DisplayReceivedItems(purchased);
+        _rewards.Show(purchased);
 }
 
 void InboxModel::Revoke(const MsgItemDto& item) {

@@ -3,13 +3,13 @@
 #include "base/inject/inject.h"
 #include "base/lifetime/disposable.h"
 #include "base/tasks/task_owner.h"
+#include "game/meta/rewards/reward_panel_triggers.h"
 #include "game/online/inbox/i_inbox_model.h"
 
 namespace brackwold {
 
 class IBackendService;
 class IBattlePassPersistence;
-class IChestRewardTrigger;
 class ICloudSdkService;
 class IEnvironmentProvider;
 class IProgressPersistence;
@@ -74,7 +74,7 @@ private:
     ICloudSdkService& _cloud = Inject();
     ISocialModel& _social = Inject();
     ITransactionProcessor& _transactions = Inject();
-    IChestRewardTrigger& _rewards = Inject();
+    IRewardsReceivedTrigger& _rewards = Inject();
     const ItemCatalog& _catalog = Inject();
     IProgressPersistence& _progress = Inject();
     IBattlePassPersistence& _battlePass = Inject();

@@ -25,7 +25,11 @@ public:
     void PityEnabled(bool enabled) { _pity->SetActive(enabled); }
     void TimeLeft(const std::string& text) { _timeLeft->SetText(text); }
     void TittleText(const std::string& text) { _title->SetText(text); }
-    void SubTittleText(const std::string& text) { _subtitle->SetText(text); }
+    // A chest that lists no contents closes the subtitle's space rather than leaving a blank band over its picture.
+    void SubTittleText(const std::string& text) {
+        _subtitle->SetText(text);
+        _subtitle->SetActive(!text.empty());
+    }
     void KeysText(const std::string& text) { _keys->SetText(text); }
     void PityText(const std::string& text) { _pityText->SetText(text); }
     void SetMode(ShopAdAndCurrencyPackageMode mode);

@@ -1,4 +1,5 @@
 #include "base/files/i_file_system.h"
+#include "engine/canvas/widget.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/online/auth/cloud_authentication_service.h"
 #include "game/online/cloud/device_credential.h"
@@ -61,7 +62,11 @@ TEST_F(AccountGameTest, ANewPlayerIsSignedInAndStaysSoUntilLoggingOut) {
     Play("until playButton \n wait 2 \n tap settingsButton \n expect Cloud save: Enabled");
     EXPECT_EQ(UserId(), account);
 
-    Play("tap logoutButton \n expect Cloud save: Disabled \n expect-no Log out");
+    // The settings' rows below the sign-in block stay where they were, so a tap aimed at one still meets it.
+    Play("wait 1");
+    const Rect languageButton = Widget::Of(*Find("languageButton")).WorldRect();
+    Play("tap logoutButton \n expect Cloud save: Disabled \n expect-no Log out \n wait 1");
+    EXPECT_EQ(Widget::Of(*Find("languageButton")).WorldRect(), languageButton);
     Restart();
     Play("until playButton \n wait 2 \n tap settingsButton \n expect Cloud save: Disabled");
     Play("tap Sign in with this device \n wait 1 \n expect Cloud save: Enabled");

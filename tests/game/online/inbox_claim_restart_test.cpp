@@ -1,5 +1,4 @@
 #include "backend/protocol/social_messages.h"
-#include "base/records/serialization.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/device_credential.h"
@@ -8,6 +7,7 @@
 #include "game/online/social/i_social_model.h"
 #include "tests/backend/support/answer_lost_endpoint.h"
 #include "tests/game/online/server_node.h"
+#include "tests/game/online/wire_claims.h"
 
 #include <algorithm>
 #include <mutex>
@@ -43,14 +43,11 @@ protected:
 
 private:
     bool Loses(std::string_view function, std::string_view request) {
-        if (function != BackendFunctions::ClaimMessageContentFunc)
-            return false;
-        const auto claim = ParseRecord<InteractMessageContentRequest>(
-            *ParseRecord<BackendRequest>(request, JsonFormat::Wire()).Content, JsonFormat::Wire());
-        if (claim.ActionType != InboxMessageActionType::Claim)
+        const auto claim = ClaimIn(function, request);
+        if (!claim)
             return false;
         const std::scoped_lock lock(_mutex);
-        _claims.push_back(claim.RequestId.value_or(""));
+        _claims.push_back(claim->RequestId.value_or(""));
         return _losing;
     }
 

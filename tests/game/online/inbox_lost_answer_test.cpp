@@ -1,9 +1,9 @@
 #include "backend/protocol/social_messages.h"
-#include "base/records/serialization.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "tests/backend/support/answer_lost_endpoint.h"
 #include "tests/game/online/server_node.h"
+#include "tests/game/online/wire_claims.h"
 
 #include <mutex>
 #include <set>
@@ -15,14 +15,11 @@ namespace {
 class FirstTriesOfClaims {
 public:
     bool IsFirstTry(std::string_view function, std::string_view request) {
-        if (function != BackendFunctions::ClaimMessageContentFunc)
-            return false;
-        const auto claim = ParseRecord<InteractMessageContentRequest>(
-            *ParseRecord<BackendRequest>(request, JsonFormat::Wire()).Content, JsonFormat::Wire());
-        if (claim.ActionType != InboxMessageActionType::Claim)
+        const auto claim = ClaimIn(function, request);
+        if (!claim)
             return false;
         const std::scoped_lock lock(_mutex);
-        return _tried.insert(claim.RequestId.value_or("")).second;
+        return _tried.insert(claim->RequestId.value_or("")).second;
     }
 
     int LostAnswers() const {

@@ -3,7 +3,9 @@
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
 #include "base/files/i_file_system.h"
+#include "base/files/unreadable_files.h"
 #include "base/log/log.h"
+#include "base/time/i_clock.h"
 
 #include <algorithm>
 
@@ -12,6 +14,8 @@ namespace brackwold {
 namespace {
 
 constexpr std::size_t SecretBytes = 32;
+/// Far above a credential, which is a line of hex; a larger file is refused unread.
+constexpr std::uint64_t MaxFileBytes = 4096;
 
 bool IsSecret(std::string_view text) {
     return text.size() == SecretBytes * 2 &&
@@ -22,10 +26,18 @@ bool IsSecret(std::string_view text) {
 
 CloudCredential DeviceCredential::Get() {
     if (!_secret) {
-        std::optional<std::string> stored = _files.Read(FileName);
-        if (stored && !IsSecret(*stored)) {
+        std::optional<std::string> stored;
+        bool isDamaged = false;
+        try {
+            stored = _files.Read(FileName, MaxFileBytes);
+            isDamaged = stored && !IsSecret(*stored);
+        } catch (const FileTooLarge&) {
+            isDamaged = true;
+        }
+        if (isDamaged) {
             LogWarning("The device's sign-in file does not hold a credential; a new account will be made");
-            _files.Move(FileName, std::string("unreadable/") + FileName);
+            // Under a name of its own, so that no file kept before is written over.
+            MoveToUnreadable(_files, FileName, _clock.UtcNow().ToUnixTimeSeconds());
             stored.reset();
         }
         if (!stored) {

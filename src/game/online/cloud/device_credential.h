@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class IClock;
 class IEntropy;
 class IFileSystem;
 
@@ -24,6 +25,7 @@ public:
 private:
     IFileSystem& _files = Inject();
     IEntropy& _entropy = Inject();
+    IClock& _clock = Inject();
     std::optional<std::string> _secret;
 };
 

@@ -22,6 +22,16 @@ bool IsNewer(const LoadSavegameEvent& event) {
     return event.ErrorType == VersionNotSupported;
 }
 
+/// Of two copies of one savegame played on this device, the one played longer was saved later: play time only grows,
+/// whatever the device's clock does. Other savegames, as one just taken from the cloud, go by the clock.
+bool IsAhead(const Savegame& one, const Savegame& other) {
+    const SavegameMetadata& a = one.Metadata;
+    const SavegameMetadata& b = other.Metadata;
+    if (one.Id == other.Id && a.DeviceId == b.DeviceId && a.TotalPlayTime != b.TotalPlayTime)
+        return a.TotalPlayTime > b.TotalPlayTime;
+    return a.UpdatedUtc > b.UpdatedUtc;
+}
+
 } // namespace
 
 SavegameService::SavegameService() {
@@ -108,8 +118,7 @@ std::shared_ptr<Savegame> SavegameService::LoadOrCreate() {
 
     // When one file could not be replaced, the other is ahead of it.
     if (main.IsSuccess() && backup.IsSuccess())
-        return backup.Savegame->Metadata.UpdatedUtc > main.Savegame->Metadata.UpdatedUtc ? backup.Savegame
-                                                                                         : main.Savegame;
+        return IsAhead(*backup.Savegame, *main.Savegame) ? backup.Savegame : main.Savegame;
     if (main.IsSuccess())
         return main.Savegame;
     if (backup.IsSuccess())

@@ -73,6 +73,24 @@ TEST_F(SavingTest, KeepsFlagsAndMetadataAcrossARestart) {
     EXPECT_GT(after.TotalPlayTime, before.TotalPlayTime);
 }
 
+// While the main file cannot be replaced, the backup holds the progress, and the next start must find it there also
+// when the device's clock was set back since the main file was last written, or moved on and back again.
+TEST_F(SavingTest, ProgressThatOnlyTheBackupHoldsOutlastsAClockSetBack) {
+    Phone().Files.MakeUnwritable(SavegameConstants::SavegameFilePath);
+    for (const TimeSpan move : {TimeSpan::FromDays(-1), TimeSpan::FromDays(30), TimeSpan::FromDays(-30)}) {
+        SCOPED_TRACE(move.TotalSeconds());
+        const int watched = Flags().AdsWatchedCount().Value() + 1;
+        Phone().Clock.Advance(move);
+        Step(60);
+        Flags().IncrementAdsWatched();
+        Step(60);
+        Restart();
+        Settle();
+        EXPECT_EQ(Flags().AdsWatchedCount().Value(), watched);
+        TakeWarnings();
+    }
+}
+
 TEST_F(SavingTest, PlaysOnASavegameOfTheFirstRelease) {
     ASSERT_TRUE(Service().Overwrite(VersionOneSavegame));
     Resolve<ISceneManagementService>().ReloadSavegameScene();

@@ -12,6 +12,7 @@
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -122,6 +123,9 @@ void GuildMissionsPanelModel::AddRewardToInbox(const GuildMissionLeagueTierSetti
     message->Content = "local_inbox_guild_mission_collect_content";
     message->Message = "local_inbox_guild_mission_collect_body";
     _inbox.AddMessage(std::move(message));
+    // The service has settled the collection and no longer names the mission: a game that died before its next save
+    // would never be asked to collect it again.
+    _savegames.Save();
 }
 
 Task<> GuildMissionsPanelModel::TryPromoteGuild() {

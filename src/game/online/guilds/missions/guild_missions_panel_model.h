@@ -21,6 +21,7 @@ class IGuildPersistence;
 class ILocalInboxPersistence;
 class ILogger;
 class IRaycastBlockerService;
+class ISavegameService;
 class ISocialModel;
 class ItemCatalog;
 
@@ -44,6 +45,7 @@ private:
     const GuildMissionScheduleConfig& Schedule() const;
 
     ILocalInboxPersistence& _inbox = Inject();
+    ISavegameService& _savegames = Inject();
     IGuildPersistence& _persistence = Inject();
     IGuildMissionModel& _mission = Inject();
     IGuildModel& _guild = Inject();

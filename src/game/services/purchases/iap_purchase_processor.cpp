@@ -19,6 +19,7 @@ namespace brackwold {
 
 void IapPurchaseProcessor::Initialize() {
     _logger.SetTag("IapPurchaseProcessor");
+    _bound = &_savegame.Savegame();
     _store.OnPurchasePending()
         .Subscribe([this](const PendingPurchaseEvent& pending) { Grant(pending.Product, true).Forget(); })
         .AddTo(_disposer);
@@ -80,6 +81,10 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
             }
         }
     }
+    // A savegame adopted meanwhile, as from the cloud, holds nothing of what this scope's records were given: the store
+    // keeps the purchase, and delivers it again to the scope that the reload binds to the adopted savegame.
+    if (&_savegame.Savegame() != _bound)
+        co_return;
     if (confirm)
         _iapService.ConfirmPendingPurchase(product);
 }

@@ -21,6 +21,7 @@ class IPurchaseDeliveryGate;
 class ILogger;
 class ISavegameService;
 class IStoreProvider;
+struct Savegame;
 class IToasterMessageModel;
 class ITransactionProcessor;
 struct PurchaseFailedDto;
@@ -54,6 +55,8 @@ private:
     IIapPayoutProvider& _payouts = Inject();
     IIapPersistence& _purchases = Inject();
     ISavegameService& _savegame = Inject();
+    /// The savegame that this scope's records belong to.
+    const Savegame* _bound = nullptr;
     IBackendService& _backend = Inject();
     IAuthenticationService& _authentication = Inject();
     const IAuthenticationModel& _authenticationModel = Inject();

@@ -215,19 +215,36 @@ TEST_F(SavegameServiceTest, ASavegameOfANewerVersionIsLeftAsItIs) {
 TEST_F(SavegameServiceTest, OfTwoFilesThatLoadTheLaterSavedWins) {
     const DateTimeOffset early = DateTimeOffset::FromUnixTimeSeconds(1'700'000'000);
     const DateTimeOffset late = early + TimeSpan::FromMinutes(1);
+    struct Stamp {
+        DateTimeOffset Updated;
+        int PlayedMinutes = 0;
+        const char* Device = "";
+    };
     struct Case {
-        DateTimeOffset Main;
-        DateTimeOffset Backup;
+        Stamp Main;
+        Stamp Backup;
         int Coins;
     };
-    for (const Case& each : {Case{early, late, 2}, Case{late, early, 1}, Case{early, early, 1}}) {
-        const auto document = [](int coins, DateTimeOffset updated) {
+    const Case cases[] = {
+        {{early}, {late}, 2},
+        {{late}, {early}, 1},
+        {{early}, {early}, 1},
+        // The clock was set back: the copy played longer was saved later.
+        {{late, 10, "d"}, {early, 11, "d"}, 2},
+        {{early, 11, "d"}, {late, 10, "d"}, 1},
+        {{early, 10, "d"}, {late, 10, "d"}, 2},
+        // One of them comes from another device, as a savegame just taken from the cloud.
+        {{early, 11, "d"}, {late, 10, "e"}, 2},
+    };
+    for (const Case& each : cases) {
+        const auto document = [](int coins, const Stamp& stamp) {
             return fmt::format(R"({{"Id": "x", "Version": 84, "Data": {{"Purse": {{"Coins": {}}}}}, "Metadata": )"
-                               R"({{"UpdatedUtc": "{}"}}}})",
-                               coins, updated.ToString());
+                               R"({{"UpdatedUtc": "{}", "TotalPlayTime": "{}", "DeviceId": "{}"}}}})",
+                               coins, stamp.Updated.ToString(), TimeSpan::FromMinutes(stamp.PlayedMinutes).ToString(),
+                               stamp.Device);
         };
         LaunchOn(document(1, each.Main), document(2, each.Backup));
-        EXPECT_EQ(Coins(), each.Coins);
+        EXPECT_EQ(Coins(), each.Coins) << each.Main.PlayedMinutes << " against " << each.Backup.PlayedMinutes;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "base/log/log.h"
-#include "game/economy/item_catalog.h"
-#include "game/shop/catalogue/i_iap_catalogue.h"
-#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/economy/custom_item_type.h"
+#include "game/shop/catalogue/iap_type.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
+#include "playtest/checks/sold_once.h"
 #include "playtest/core/check.h"
 
 #include <set>
@@ -25,15 +25,7 @@ void CheckGrowthFund(Harness& game) {
     if (sum != config.TotalGemRewardCount)
         LogError("The growth fund promises {} in all, but its track pays {}", config.TotalGemRewardCount, sum);
 
-    const ItemCatalog& items = game.Resolve<const ItemCatalog>();
-    const auto* entries = game.Resolve<const IIapCatalogue>().IapsByIapType().Find(IapType::GrowthFund);
-    if (!entries || entries->size() != 1) {
-        LogError("The catalogue must sell the growth fund in exactly one entry");
-        return;
-    }
-    const ItemList& payouts = entries->front()->Payouts();
-    if (payouts.empty() || !items.GetItem(payouts.front().Id).Item.Is(CustomItemType::GrowthFund))
-        LogError("The growth fund's entry {} must pay the GrowthFund item", entries->front()->Id());
+    CheckSoldInOneEntry(game, IapType::GrowthFund, CustomItemType::GrowthFund, "growth fund");
 }
 
 const Registered<ContentCheck> Check({"growth fund", CheckGrowthFund});

@@ -1,8 +1,8 @@
 #include "base/log/log.h"
-#include "game/economy/item_catalog.h"
-#include "game/shop/catalogue/i_iap_catalogue.h"
-#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/economy/custom_item_type.h"
+#include "game/shop/catalogue/iap_type.h"
 #include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "playtest/checks/sold_once.h"
 #include "playtest/core/check.h"
 
 #include <set>
@@ -22,15 +22,7 @@ void CheckNewYearsBoost(Harness& game) {
     if (config.EndTimeTicks <= config.StartTimeTicks)
         LogError("The New Year's boost's window ends before it begins");
 
-    const ItemCatalog& items = game.Resolve<const ItemCatalog>();
-    const auto* entries = game.Resolve<const IIapCatalogue>().IapsByIapType().Find(IapType::NewYearsBoost);
-    if (!entries || entries->size() != 1) {
-        LogError("The catalogue must sell the New Year's boost in exactly one entry");
-        return;
-    }
-    const ItemList& payouts = entries->front()->Payouts();
-    if (payouts.empty() || !items.GetItem(payouts.front().Id).Item.Is(CustomItemType::NewYearsBoost))
-        LogError("The New Year's boost's entry {} must pay the NewYearsBoost item", entries->front()->Id());
+    CheckSoldInOneEntry(game, IapType::NewYearsBoost, CustomItemType::NewYearsBoost, "New Year's boost");
 }
 
 const Registered<ContentCheck> Check({"new year's boost", CheckNewYearsBoost});

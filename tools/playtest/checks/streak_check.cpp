@@ -2,9 +2,9 @@
 #include "game/economy/item_catalog.h"
 #include "game/shop/battle_pass/battle_pass_config.h"
 #include "game/shop/battle_pass/battle_pass_theme_config.h"
-#include "game/shop/catalogue/i_iap_catalogue.h"
-#include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/catalogue/iap_type.h"
 #include "game/shop/login_streak/login_streak_config.h"
+#include "playtest/checks/sold_once.h"
 #include "playtest/core/check.h"
 
 #include <algorithm>
@@ -62,24 +62,11 @@ void CheckBattlePassSeason(const BattlePassSeasonConfig& season, std::string_vie
         LogError("The battle pass's {} asks nothing for its recurring tiers", name);
 }
 
-/// One catalogue entry sells the premium pass, and it must pay the pass's own item, which is what makes it premium.
-void CheckBattlePassEntry(Harness& game) {
-    const auto* entries = game.Resolve<const IIapCatalogue>().IapsByIapType().Find(IapType::BattlePass);
-    if (!entries || entries->size() != 1) {
-        LogError("The catalogue must sell the premium battle pass in exactly one entry");
-        return;
-    }
-    const ItemList& payouts = entries->front()->Payouts();
-    if (payouts.empty() ||
-        !game.Resolve<const ItemCatalog>().GetItem(payouts.front().Id).Item.Is(CustomItemType::BattlePass))
-        LogError("The premium battle pass's entry {} must pay the BattlePass item", entries->front()->Id());
-}
-
 void CheckStreaks(Harness& game) {
     CheckLoginStreak(game);
     const BattlePassConfig& pass = game.Resolve<const BattlePassConfig>();
     CheckBattlePassBonuses(pass);
-    CheckBattlePassEntry(game);
+    CheckSoldInOneEntry(game, IapType::BattlePass, CustomItemType::BattlePass, "premium battle pass");
     const auto& themes = game.Resolve<const BattlePassThemesConfig>();
     CheckBattlePassSeason(pass.DefaultSeasonConfig, "default season", themes);
     for (const auto& [month, season] : pass.BattlePassSeasons) {

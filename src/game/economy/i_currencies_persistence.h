@@ -10,7 +10,7 @@
 namespace brackwold {
 
 /// The amounts that the player holds. Prices and rewards go through ITransactionProcessor instead of changing them
-/// here. A negative amount throws, and so does a currency that is not held.
+/// here. A currency that is not held throws, and so does adding or subtracting a negative amount.
 class ICurrenciesPersistence {
 public:
     static constexpr std::int64_t MaxCurrencyAmount = 100'000'000'000;
@@ -27,6 +27,7 @@ public:
     virtual void AddCurrency(std::int64_t amount, CurrencyType currency, bool updateDelayedValue) = 0;
     /// Stops at zero, and logs that as an error.
     virtual void SubtractCurrency(std::int64_t amount, CurrencyType currency) = 0;
+    /// Capped above only: an operator's revocation of more than is held leaves the holding below zero.
     virtual void SetAmount(std::int64_t amount, CurrencyType currency) = 0;
 
     /// The earliest date there is for a currency that has never been refilled.

@@ -4,7 +4,6 @@
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "playtest/bench/benchmark.h"
 #include "playtest/core/script.h"
@@ -37,10 +36,7 @@ struct BoardCost {
 /// end and back while the frames are timed.
 BoardCost TimeBoard(const HarnessOptions& options, int entries) {
     Harness game(options);
-    RunScript(game, "chapter 21");
-    const auto& authentication = game.Resolve<IAuthenticationService>();
-    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-    game.Wait(3);
+    RunScript(game, "chapter 21 \n signed-in");
     auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
     cheats.SetEnableDummyLeaderboardEntries(true);
     cheats.SetMaxLeaderboardEntries(entries);

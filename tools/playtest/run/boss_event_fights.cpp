@@ -1,7 +1,6 @@
 #include "playtest/run/boss_event_fights.h"
 
 #include "game/modes/boss_event/i_boss_event_model.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "playtest/core/scenes.h"
@@ -19,10 +18,7 @@ constexpr int EventsToSearch = 4;
 } // namespace
 
 BossEventSettings FindBossEvent(Harness& game, EnemyBossType boss) {
-    RunScript(game, "chapter 21");
-    const auto& authentication = game.Resolve<IAuthenticationService>();
-    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-    game.Wait(3);
+    RunScript(game, "chapter 21 \n signed-in");
     // A restart makes the game anew, so its models are asked again each time.
     const auto current = [&game] { return game.Resolve<IBossEventFeatureModel>().CurrentEvent(); };
     for (int turn = 0; turn < EventsToSearch && (current() == nullptr || current()->Boss != boss); ++turn)

@@ -9,6 +9,7 @@
 #include "game/services/settings/settings_panel_view.h"
 #include "game/ui/format/colors.h"
 #include "playtest/core/harness.h"
+#include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
 namespace brackwold {
@@ -33,22 +34,15 @@ void OpenConflict(Harness& game) {
     view.Local->SetReleaseNoticeVisible(true);
 }
 
-void AwaitSignIn(Harness& game) {
-    const auto& authentication = game.Resolve<IAuthenticationService>();
-    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-    // Until the calls that a sign-in makes have been answered.
-    game.Wait(3);
-}
-
 void OpenSignedOut(Harness& game) {
-    AwaitSignIn(game);
+    RunScript(game, "signed-in");
     game.Resolve<IAuthenticationService>().Logout();
     OpenPanel<SettingsPanelView>(game);
 }
 
 /// This device is never offline; the block shows what a phone would.
 void OpenOffline(Harness& game) {
-    AwaitSignIn(game);
+    RunScript(game, "signed-in");
     OpenPanel<SettingsPanelView>(game);
     game.Resolve<SettingsPanelView>().Authentication->SetViewState(AuthenticationStateType::NoInternet);
 }

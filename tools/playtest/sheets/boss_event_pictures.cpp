@@ -5,7 +5,6 @@
 #include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/boss_event_result_panels.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/online/i_server_time_provider.h"
 #include "playtest/core/harness.h"
 #include "playtest/core/script.h"
@@ -18,10 +17,7 @@ namespace brackwold {
 namespace {
 
 void SignIn(Harness& game) {
-    RunScript(game, "chapter 21");
-    const auto& authentication = game.Resolve<IAuthenticationService>();
-    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-    game.Wait(3);
+    RunScript(game, "chapter 21 \n signed-in");
 }
 
 /// A player of chapter 21, signed in, with the event of the day open.
@@ -114,10 +110,7 @@ void OpenFinished(Harness& game) {
 
 /// Without a schedule in force there is no event.
 void OpenNoEvent(Harness& game) {
-    RunScript(game, "chapter 21");
-    const auto& authentication = game.Resolve<IAuthenticationService>();
-    game.WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-    game.Wait(3);
+    SignIn(game);
     RunScript(game, "schedule bossDungeon off \n wait 1");
     OpenPanel<BossEventPanelView>(game);
     game.Wait(2);

@@ -50,7 +50,7 @@ void NotEnoughCurrencyPanelPresenter::OnBeforeOpen() {
     NotEnoughCurrencyPanelView& view = View();
     view.Header->SetText(_gemPrice ? ScriptLocalization::buy_missing_currency()
                                    : ScriptLocalization::you_are_missing());
-    // Buttons to features that this game does not have yet stay hidden.
+    // A button to a panel that this screen does not bind stays hidden.
     const bool toPortal = !_gemPrice && IsForThePortal() && Panels().HasPanel<RunicPortalView>();
     view.PlayBtn->SetVisible(!_gemPrice && !toPortal);
     view.ShopBtn->SetVisible(!_gemPrice && !toPortal && Panels().HasPanel<ShopPanelView>());

@@ -14,6 +14,11 @@ inline int RoundUpToMultiple(int value, int step) {
     return SaturatingCast<int>(std::ceil(static_cast<double>(value) / step) * step);
 }
 
+/// Rounds up, for amounts of currency, which go past the range of an int.
+inline std::int64_t CeilToLong(double value) {
+    return SaturatingCast<std::int64_t>(std::ceil(value));
+}
+
 /// Rounds up.
 inline int RoundTo5(int value) {
     return RoundUpToMultiple(value, 5);

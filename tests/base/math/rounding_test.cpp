@@ -14,5 +14,12 @@ TEST(Rounding, RewardsRoundToTidyAmounts) {
         EXPECT_EQ(RoundTo100(value), rounded) << value;
 }
 
+TEST(Rounding, AmountsRoundUpPastTheRangeOfAnInt) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {3e9 + 0.25, 3'000'000'001}, {-0.5, 0}, {1e30, INT64_MAX}, {-1e30, INT64_MIN}, {NAN, 0}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(CeilToLong(value), rounded) << value;
+}
+
 } // namespace
 } // namespace brackwold

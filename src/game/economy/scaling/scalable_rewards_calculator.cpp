@@ -1,7 +1,7 @@
 #include "game/economy/scaling/scalable_rewards_calculator.h"
 
 #include "base/collections/sequences.h"
-#include "base/math/scalar.h"
+#include "base/math/rounding.h"
 #include "base/reactive/combine.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/igp_catalogue.h"
@@ -34,7 +34,7 @@ ItemDto ScalableRewardsCalculator::ReplaceDTOs(const ItemDto& item, ScalableMeth
     if (what.Is(CustomItemType::CoinsWaveRewardMultiplier)) {
         const float coins =
             amount / SharesPerWave * static_cast<float>(CoinRewardPerWave()) * CoinBonusFactor() * MethodFactor(method);
-        return _catalog.Currency(CurrencyType::Coins, SaturatingCast<std::int64_t>(std::ceil(coins)));
+        return _catalog.Currency(CurrencyType::Coins, CeilToLong(coins));
     }
     if (what.Is(CustomItemType::ScalableRandomScroll))
         return {_catalog.RandomScrollID(), ScrollsMultiplier() * item.Amount};

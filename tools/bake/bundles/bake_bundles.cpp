@@ -13,6 +13,31 @@ namespace brackwold {
 
 namespace {
 
+/// The numbers of the events that a bundle lists: its own, the one before them (but for the first bundle's) and the
+/// one after.
+struct BundleEvents {
+    int First = 0;
+    int Last = 0;
+};
+
+BundleEvents BundleEventsOf(const EventSchedule& schedule, int index) {
+    const int before = index * schedule.EventsPerBundle - 1;
+    return {std::max(before, 0), before + schedule.EventsPerBundle + 1};
+}
+
+/// An event's id and times. Back to back: an event's end is inclusive, so it ends one tick before the next begins.
+Json ScheduledEvent(const EventSchedule& schedule, int number) {
+    const std::int64_t start = schedule.EpochTicks + number * schedule.EventTicks;
+    return {
+        {"Id", schedule.EventId(number)}, {"StartTimeTicks", start}, {"EndTimeTicks", start + schedule.EventTicks - 1}};
+}
+
+/// The kits are taken in turn: the event adds the keys of its own.
+void TakeKit(Json& event, const Json& kits, int number) {
+    for (const auto& [key, value] : kits[static_cast<std::size_t>(number) % kits.size()].items())
+        event[key] = value;
+}
+
 /// The boss events' bundles, made by the rule of BossEventSchedule from the kits: its shared part, and the events of
 /// each bundle's days with the kits in turn.
 std::vector<SourceFile> MakeBossEventBundles(const SourceFile& kits) {
@@ -25,16 +50,10 @@ std::vector<SourceFile> MakeBossEventBundles(const SourceFile& kits) {
     for (int index = 0; index < BossEventSchedule.BundleCount; ++index) {
         Json bundle = source["Schedule"];
         Json events = Json::array();
-        const int first = index * BossEventSchedule.EventsPerBundle - 1;
-        for (int number = std::max(first, 0); number <= first + BossEventSchedule.EventsPerBundle + 1; ++number) {
-            Json event = Json::object();
-            const std::int64_t start = BossEventSchedule.EpochTicks + number * BossEventSchedule.EventTicks;
-            event["Id"] = BossEventSchedule.EventId(number);
-            event["StartTimeTicks"] = start;
-            // Back to back: an event's end is inclusive, so it ends one tick before the next begins.
-            event["EndTimeTicks"] = start + BossEventSchedule.EventTicks - 1;
-            for (const auto& [key, value] : list[static_cast<std::size_t>(number) % list.size()].items())
-                event[key] = value;
+        const BundleEvents numbers = BundleEventsOf(BossEventSchedule, index);
+        for (int number = numbers.First; number <= numbers.Last; ++number) {
+            Json event = ScheduledEvent(BossEventSchedule, number);
+            TakeKit(event, list, number);
             events.push_back(std::move(event));
         }
         bundle["Events"] = std::move(events);
@@ -80,25 +99,19 @@ std::vector<SourceFile> MakeArenaBundles(const SourceFile& kits) {
     for (int index = 0; index < ArenaEventSchedule.BundleCount; ++index) {
         Json bundle = source["Schedule"];
         Json events = Json::array();
-        const int first = index * ArenaEventSchedule.EventsPerBundle - 1;
-        const int last = first + ArenaEventSchedule.EventsPerBundle + 1;
-        for (int number = std::max(first, 0); number <= last; ++number) {
-            const std::int64_t start = ArenaEventSchedule.EpochTicks + number * ArenaEventSchedule.EventTicks;
-            Json event = {{"Id", ArenaEventSchedule.EventId(number)},
-                          {"StartTimeTicks", start},
-                          // Back to back: an arena's end is inclusive, so it ends one tick before the next begins.
-                          {"EndTimeTicks", start + ArenaEventSchedule.EventTicks - 1},
-                          {"BalanceConfig", {{"ArenaRows", rows}}}};
-            for (const auto& [key, value] : list[static_cast<std::size_t>(number) % list.size()].items())
-                event[key] = value;
+        const BundleEvents numbers = BundleEventsOf(ArenaEventSchedule, index);
+        for (int number = numbers.First; number <= numbers.Last; ++number) {
+            Json event = ScheduledEvent(ArenaEventSchedule, number);
+            event["BalanceConfig"] = {{"ArenaRows", rows}};
+            TakeKit(event, list, number);
             events.push_back(std::move(event));
         }
         Json offers = Json::array();
-        const std::int64_t firstDay =
-            (ArenaEventSchedule.EpochTicks + std::max(first, 0) * ArenaEventSchedule.EventTicks) /
+        const std::int64_t firstDay = (ArenaEventSchedule.EpochTicks + numbers.First * ArenaEventSchedule.EventTicks) /
+                                      ArenaEventSchedule.TicksPerDay;
+        const std::int64_t lastDay =
+            (ArenaEventSchedule.EpochTicks + (numbers.Last + 1) * ArenaEventSchedule.EventTicks) /
             ArenaEventSchedule.TicksPerDay;
-        const std::int64_t lastDay = (ArenaEventSchedule.EpochTicks + (last + 1) * ArenaEventSchedule.EventTicks) /
-                                     ArenaEventSchedule.TicksPerDay;
         for (std::int64_t day = firstDay; day < lastDay; ++day) {
             const std::int64_t count = day - ArenaEventSchedule.EpochTicks / ArenaEventSchedule.TicksPerDay;
             offers.push_back({{"OfferDate", day * ArenaEventSchedule.TicksPerDay},

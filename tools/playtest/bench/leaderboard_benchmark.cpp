@@ -3,11 +3,10 @@
 #include "engine/render/render_system.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_leaderboard_panel.h"
-#include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/ui/lists/optimized_vertical_scroll_view.h"
 #include "playtest/bench/benchmark.h"
 #include "playtest/core/script.h"
-#include "playtest/sheets/panel_picture.h"
+#include "playtest/run/boss_event_board.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +36,7 @@ struct BoardCost {
 BoardCost TimeBoard(const HarnessOptions& options, int entries) {
     Harness game(options);
     RunScript(game, "chapter 21 \n signed-in");
-    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
-    cheats.SetEnableDummyLeaderboardEntries(true);
-    cheats.SetMaxLeaderboardEntries(entries);
-    OpenPanel<BossEventPanelView>(game);
-    game.Wait(2);
-    RunScript(game, "tap leaderboardButton \n wait 2");
+    OpenBossEventBoard(game, entries);
 
     BoardCost cost;
     IBossEventFeatureModel& feature = game.Resolve<IBossEventFeatureModel>();

@@ -8,6 +8,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "playtest/core/harness.h"
 #include "playtest/core/script.h"
+#include "playtest/run/boss_event_board.h"
 #include "playtest/sheets/panel_picture.h"
 
 #include <functional>
@@ -40,12 +41,7 @@ void ChangeSchedule(Harness& game, const std::function<void(BossEventScheduleCon
 void OpenBoard(Harness& game, int league, int entries) {
     SignIn(game);
     game.Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(league);
-    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
-    cheats.SetEnableDummyLeaderboardEntries(true);
-    cheats.SetMaxLeaderboardEntries(entries);
-    OpenPanel<BossEventPanelView>(game);
-    game.Wait(2);
-    RunScript(game, "tap leaderboardButton \n wait 2");
+    OpenBossEventBoard(game, entries);
 }
 
 /// In a group of 30 the last six places are demoted: the list's line stands above place 25.
@@ -64,9 +60,7 @@ void OpenBoardLoading(Harness& game) {
 void OpenBoardTooSmall(Harness& game) {
     SignIn(game);
     ChangeSchedule(game, [](BossEventScheduleConfig& schedule) { schedule.MinParticipantsForPromotion = 20; });
-    OpenPanel<BossEventPanelView>(game);
-    game.Wait(2);
-    RunScript(game, "tap leaderboardButton \n wait 2");
+    OpenBossEventBoard(game);
 }
 
 /// The highest league of a schedule of two, whose groups only demote.
@@ -74,12 +68,7 @@ void OpenBoardTopLeague(Harness& game) {
     SignIn(game);
     ChangeSchedule(game, [](BossEventScheduleConfig& schedule) { schedule.MaxLeagueValue = 2; });
     game.Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(2);
-    auto& cheats = game.Resolve<ICheatBossEventFeatureModel>();
-    cheats.SetEnableDummyLeaderboardEntries(true);
-    cheats.SetMaxLeaderboardEntries(30);
-    OpenPanel<BossEventPanelView>(game);
-    game.Wait(2);
-    RunScript(game, "tap leaderboardButton \n wait 2");
+    OpenBossEventBoard(game, 30);
     ScrollToDemotion(game);
 }
 

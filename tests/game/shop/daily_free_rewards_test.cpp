@@ -1,5 +1,8 @@
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/main_screen/main_screen_view.h"
+#include "game/meta/talents/i_talents_model.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/i_ad_free_daily_rewards_model.h"
 #include "game/shop/iap/i_iap_persistence.h"
@@ -59,6 +62,19 @@ TEST_F(DailyFreeRewardsTest, WithoutAdsTheRewardsNeedNoBubble) {
     EXPECT_FALSE(Rewards().ShouldShow().Value());
     Rewards().GiveFreeReward();
     EXPECT_EQ(Rewards().DailyRewardsCollected().Value(), 1);
+}
+
+// The day's free reward waits for the talents' first level; until then it leaves its place in the row to the events.
+TEST_F(DailyFreeRewardsTest, ABubbleThatWaitsForTheTalentsKeepsNoRoomFromTheEvents) {
+    Play("chapter 22 \n wait 2");
+    ASSERT_EQ(Resolve<ITalentsModel>().Level().Value(), 0);
+    ASSERT_TRUE(Rewards().ShouldShow().Value());
+    const Node& row = *Resolve<MainScreenView>().GetNode().Find("offerBubbles");
+    EXPECT_FALSE(row.Find("shopAdRewardsBubble")->IsActive());
+    int shown = 0;
+    for (const Node* bubble : row.Children())
+        shown += bubble->IsActive() ? 1 : 0;
+    EXPECT_EQ(shown, 3) << "the growth fund, the treasure road and the offer road";
 }
 
 } // namespace

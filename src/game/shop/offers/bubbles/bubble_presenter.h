@@ -31,6 +31,7 @@ class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
 class IShopModel;
 class IShopPanelTrigger;
+class ITalentsModel;
 struct FeatureUnlockConfig;
 struct GrowthFundConfig;
 struct NewYearsBoostConfig;
@@ -57,6 +58,7 @@ private:
 
     IShopModel& _shop = Inject();
     IADFreeDailyRewardsModel& _dailyRewards = Inject();
+    const ITalentsModel& _talents = Inject();
     IBubbleHelper& _helper = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     IShopPanelTrigger& _shopPanel = Inject();

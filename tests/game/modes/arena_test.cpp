@@ -199,6 +199,24 @@ TEST_F(ArenaTest, TheArrowBackShowsOnlyFarFromTheCurrentFloorAndPointsAtIt) {
     EXPECT_FALSE(arrow.GetNode().IsActive());
 }
 
+// At its first floors the tower is shorter than a tall phone's screen: the sky above it takes the rest, and its ground
+// meets the bottom edge; once the tower outgrows the screen the sky is gone.
+TEST_F(ArenaTest, OnATallScreenTheTowersGroundMeetsItsBottomEdge) {
+    Play("screen 1080x2400 100,60");
+    AtTheArena();
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage1 \n wait 1");
+    const ScrollView& window = Resolve<ArenaTowerPanelView>().TowerScrollRect();
+    const Node& content = window.Content().GetNode();
+    const Rect ground = Widget::Of(*content.Find("ground")).WorldRect();
+    EXPECT_NEAR(ground.Min.Y, window.WorldRect().Min.Y, 1) << "the bottom edges, y rising upwards";
+    EXPECT_GT(Widget::Of(*content.Find("sky")).Size().Y, 0);
+
+    Play("key back \n wait 1");
+    ClearStages(12);
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage13 \n wait 1");
+    EXPECT_EQ(Widget::Of(*content.Find("sky")).Size().Y, 0);
+}
+
 TEST_F(ArenaTest, ThePiggyBankFillsByItsMultiplierAndKeepsWhatOverfilledIt) {
     AtTheArena();
     IArenaPiggyBankModel& bank = Resolve<IArenaPiggyBankModel>();

@@ -99,6 +99,7 @@ void ArenaTowerPanelPresenter::InitializeView() {
     view.TowerScrollRect()
         .OnScrolled()
         .Subscribe([this](float) {
+            View().FitSkyToWindow();
             if (TowerRowView* const* row = _rows.Find(CurrentTileId())) {
                 const Widget& floor = Widget::Of((*row)->GetNode());
                 const Widget& window = View().TowerScrollRect();

@@ -7,6 +7,7 @@
 #include "game/ui/resources/hud_resources_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brackwold {
 
@@ -37,6 +38,16 @@ void TowerRowView::SetIsDarkened(bool darkened) {
 void TowerRowView::ShowHint(const std::string& text) {
     _speechBubbleView->SetText(text);
     _speechBubbleView->Trigger(3);
+}
+
+void ArenaTowerPanelView::FitSkyToWindow() {
+    const float window = _mapScrollRect->ContentRect().Size().Y;
+    const Widget& content = _mapScrollRect->Content();
+    const float sky = _sky->Size().Y;
+    const float wanted = std::max(window - (content.Size().Y + content.Margin().Size().Y - sky), 0.0f);
+    // Half a unit is below what shows, and keeps a layout that rounds from changing it back and forth.
+    if (std::abs(wanted - sky) > 0.5f)
+        _sky->SetHeight(wanted);
 }
 
 void ArenaModeProgressView::SetFeatureIcon(const SpriteRef& icon) {

@@ -99,6 +99,9 @@ public:
     void ShowUi(bool shown) { _uiRoot->SetActive(shown); }
     /// The arrow back to the current floor shows once the tower is scrolled far from it.
     void SetScrollDistance(float distance) { _scrollDownButton->SetDistance(distance); }
+    /// On a screen taller than the floors shown and the ground, the sky above them grows, so that the ground still
+    /// meets the bottom edge; it shrinks away again as the tower grows.
+    void FitSkyToWindow();
 
     Node& TowerParent() const { return *_towerParent; }
     ArenaModeProgressView& ProgressView() const { return *_progressView; }
@@ -119,6 +122,7 @@ private:
     Node* _uiRoot = nullptr;
     ScrollBackButton* _scrollDownButton = nullptr;
     Node* _towerParent = nullptr;
+    Widget* _sky = nullptr;
     ArenaModeProgressView* _progressView = nullptr;
     ReactiveButton* _armoryBubble = nullptr;
     ReactiveButton* _rulesBubble = nullptr;
@@ -126,7 +130,7 @@ private:
 
 public:
     COMPONENT(ArenaTowerPanelView, _splash, _noEventsBackButton, _mapScrollRect, _hudResourcesView, _uiRoot,
-              _scrollDownButton, _towerParent, _progressView, _armoryBubble, _rulesBubble, _iconTransform);
+              _scrollDownButton, _towerParent, _sky, _progressView, _armoryBubble, _rulesBubble, _iconTransform);
 };
 
 } // namespace brackwold

@@ -135,6 +135,15 @@ TEST_F(LoginStreakTest, TheCoinBonusReachesARunOnlyWhileTheStreakHolds) {
     EXPECT_NEAR(active - runBonus(), 0.05, 1e-9);
 }
 
+// The panel's bonus is what a run gets: nothing while the streak is broken, and the streak's again once restored,
+// which counts today too.
+TEST_F(LoginStreakTest, ABrokenStreaksPanelShowsTheBonusThatRunsGet) {
+    Play("chapter 12 \n streak-days 5 \n wait 1 \n restart +7d \n wait 3 \n key back \n wait 1");
+    ASSERT_FALSE(Streak().IsActive().Value());
+    Play("tap loginStreakButton \n until restoreButton \n expect Current bonus: 0% \n expect-no +5%");
+    Play("tap restoreButton \n wait 1 \n expect Current bonus: +6%");
+}
+
 class EarlyLoginStreakTest : public LoginStreakTest {
 protected:
     IEarlyLoginStreakModel& Early() const { return Resolve<IEarlyLoginStreakModel>(); }

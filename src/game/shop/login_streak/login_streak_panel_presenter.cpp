@@ -105,7 +105,10 @@ const std::vector<LoginStreakDTO>& LoginStreakPanelPresenter::Rows() const {
 
 void LoginStreakPanelPresenter::OnNewData(const std::vector<LoginStreakDTO>& list) {
     Populate(list);
-    View().SetProgress(_panelModel.CurrentBonus(), static_cast<float>(_model.CurrentCoinBonus().Value()));
+    // The bonus that a run gets: a broken streak gives none until it is restored.
+    const bool granted = _model.IsActive().Value() && _model.CurrentStreakDays().Value() > 0;
+    View().SetProgress(_panelModel.CurrentBonus(),
+                       granted ? static_cast<float>(_model.CurrentCoinBonus().Value()) : 0.0f);
     RefreshPriceTexts();
 }
 

@@ -54,9 +54,13 @@ void CheckKinds(const IapCatalogueConfig& catalogue) {
 
 void CheckEntry(Harness& game, const IapDefinitionData& entry) {
     const auto& conditions = entry.UnlockConditions();
-    const auto hero = std::ranges::find(conditions, IapUnlockType::HeroUnlocked, &IapUnlockConditionData::Type);
-    if (hero != conditions.end() && hero != conditions.begin())
-        LogError("Offer {} lists conditions before its hero's, which then do not count", entry.Id());
+    // A hero's condition drops every condition before it, a second hero's condition too.
+    for (std::size_t index = 1; index < conditions.size(); ++index) {
+        if (conditions[index].Type() == IapUnlockType::HeroUnlocked) {
+            LogError("Offer {} lists conditions before its hero's, which then do not count", entry.Id());
+            break;
+        }
+    }
     for (const IapUnlockConditionData& condition : conditions) {
         if (condition.ShouldShowDate()) {
             try {

@@ -36,6 +36,8 @@ void CheckTiles(Harness& game, const ShopPanelView& view) {
         const IShopModel::Models* models = shop.OffersByType().Find(type);
         return models ? models->size() : 0;
     };
+    atLeast(view.EquipmentChestsPackages().size(), shop.EquipmentGachaModelsById().size(), "equipment chests");
+    atLeast(view.JewelChestPackages().size(), shop.JewelGachaPackagesById().size(), "jewel chests");
     atLeast(view.GemPackages().size(), offers(IapType::GemPackage), "gem packages");
     atLeast(view.CoinPackages().size(), packages.CoinPackages().size(), "coin packages");
     atLeast(view.OrbPackages().size(), packages.OrbPackages().size(), "orb packages");

@@ -17,7 +17,7 @@
 namespace brackwold {
 
 RotatingHeroShardsOfferModel::RotatingHeroShardsOfferModel(const IapDefinitionData& definition)
-    : GenericOfferModel(definition), _currentOfferType(GetOfferType(_heroShardsConfig, definition)) {}
+    : GenericOfferModel(definition) {}
 
 RotatingHeroShardsOfferType RotatingHeroShardsOfferModel::GetOfferType(const HeroShardsConfig& config,
                                                                        const IIapDefinitionData& definition) {
@@ -49,6 +49,8 @@ void RotatingHeroShardsOfferModel::Setup() {
 }
 
 ReactiveProperty<ItemList> RotatingHeroShardsOfferModel::CreateReactivePayout(const ItemList& payout) {
+    // The set-up's first need of the pack, which the catalogue may lack settings for.
+    _currentOfferType = GetOfferType(_heroShardsConfig, Definition());
     // The first-time bonus, which this kind has none of.
     if (payout.empty())
         return ReactiveProperty<ItemList>{};

@@ -44,7 +44,8 @@ private:
     const HeroShardsConfig& _heroShardsConfig = Inject();
     IDailyServerLocalTimeResetStrategy& _dailyReset = Inject();
     const ItemCatalog& _itemCatalog = Inject();
-    const RotatingHeroShardsOfferType _currentOfferType;
+    /// Read at set-up, not in the constructor: one that throws past its base leaves the base's subscriptions behind.
+    RotatingHeroShardsOfferType _currentOfferType = RotatingHeroShardsOfferType::Small;
     ReactiveProperty<bool> _enabled;
 };
 

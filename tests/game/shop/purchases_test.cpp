@@ -6,6 +6,11 @@
 #include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/localisation/script_localization.h"
+#include "game/meta/quests/i_quest_model.h"
+#include "game/meta/quests/i_quest_type_model.h"
+#include "game/meta/quests/i_quests_pool_model.h"
+#include "game/meta/quests/quest_config.h"
+#include "game/meta/quests/quest_savegame.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/services/purchases/i_iap_service.h"
@@ -195,6 +200,38 @@ TEST_F(PurchasesTest, APurchaseWaitsUnconfirmedWhileTheBackendCannotCheckItsRece
     Play("restart \n wait 2");
     EXPECT_EQ(Gems(), before + 160);
     EXPECT_EQ(Bought(PouchId), 1);
+}
+
+// Gems have a source now, so the week's quests may ask for a purchase and for gems spent. Only what was paid counts,
+// and only gems that went.
+TEST_F(PurchasesTest, APaidPurchaseAndTheGemsSpentInTheShopCountForTheirQuests) {
+    // Quests that the chapter does not reach yet would be drawn again.
+    Play("chapter 5 \n currency Gems 60 \n wait 2");
+    const std::vector<QuestData>& weekly = Resolve<QuestConfig>().Set(QuestType::Weekly).Quests;
+    std::vector<QuestSavegame> batch;
+    for (const QuestGoalType goal : {QuestGoalType::MakePurchaseXTimes, QuestGoalType::SpendXGems}) {
+        const auto quest = std::ranges::find(weekly, goal, &QuestData::GoalType);
+        ASSERT_NE(quest, weekly.end()) << "the week has no quest " << fmt::format("{}", goal);
+        batch.push_back({quest->Id, 5, 0});
+    }
+    std::swap(Resolve<QuestFeatureSavegame>().Weekly.Quests, batch);
+    Play("restart \n wait 2");
+    const auto progress = [this](std::size_t quest) {
+        return Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Weekly).Quests().at(quest)->Progress().Value();
+    };
+
+    Play("tap shopButton \n tap smallCoins/buyButton \n tap mainButton \n wait 1");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(progress(1), 60);
+
+    Buy(Pouch, "tap cancelButton");
+    Play("store declined");
+    Buy(Pouch, "wait 0");
+    EXPECT_EQ(progress(0), 0);
+    Buy(Pouch);
+    EXPECT_EQ(progress(0), 1);
+    EXPECT_EQ(Gems(), 160);
+    EXPECT_EQ(progress(1), 60) << "gems bought are no gems spent";
 }
 
 } // namespace

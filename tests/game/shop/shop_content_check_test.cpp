@@ -35,6 +35,8 @@ const BrokenShop Cases[] = {
      R"("androidStoreId": "brackwold.gems.pouch")", "two offers of store id brackwold.gems.pouch"},
     {"iap catalogue", Catalogue, R"("iapType": "BattlePass")", R"("iapType": "FactionEventPass")",
      "Offer 30 of kind 30 cannot have a store id"},
+    {"iap catalogue", Catalogue, R"("iapType": "BattlePass")", R"("iapType": 2)",
+     R"(iapType: IapType has no member "2")"},
     {"iap catalogue", Catalogue, R"("iosStoreId": "brackwold.no_ads", "androidStoreId": "brackwold.no_ads", )", "",
      "sells no offer of kind NoAds"},
     {"iap catalogue", Catalogue, R"({"type": "OfferNotBoughtToday"})",

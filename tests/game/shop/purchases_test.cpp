@@ -203,10 +203,11 @@ TEST_F(PurchasesTest, APurchaseWaitsUnconfirmedWhileTheBackendCannotCheckItsRece
 }
 
 // Gems have a source now, so the week's quests may ask for a purchase and for gems spent. Only what was paid counts,
-// and only gems that went.
+// and only gems that went: not a product that the store says is owned already, which the game takes back.
 TEST_F(PurchasesTest, APaidPurchaseAndTheGemsSpentInTheShopCountForTheirQuests) {
+    Buy("brackwold.no_ads");
     // Quests that the chapter does not reach yet would be drawn again.
-    Play("chapter 5 \n currency Gems 60 \n wait 2");
+    Play("reinstall \n chapter 5 \n currency Gems 60 \n wait 2");
     const std::vector<QuestData>& weekly = Resolve<QuestConfig>().Set(QuestType::Weekly).Quests;
     std::vector<QuestSavegame> batch;
     for (const QuestGoalType goal : {QuestGoalType::MakePurchaseXTimes, QuestGoalType::SpendXGems}) {
@@ -223,6 +224,11 @@ TEST_F(PurchasesTest, APaidPurchaseAndTheGemsSpentInTheShopCountForTheirQuests) 
     Play("tap shopButton \n tap smallCoins/buyButton \n tap mainButton \n wait 1");
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(progress(1), 60);
+
+    Buy("brackwold.no_ads");
+    EXPECT_TRUE(Resolve<INoAdsModel>().NoAdsActive().Value());
+    EXPECT_EQ(Bought(NoAdsId), 1);
+    EXPECT_EQ(progress(0), 0) << "no-ads was owned already";
 
     Buy(Pouch, "tap cancelButton");
     Play("store declined");

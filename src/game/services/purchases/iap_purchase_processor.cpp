@@ -43,7 +43,10 @@ void IapPurchaseProcessor::Regrant(const PurchaseFailedDto& failure) {
                       failure.Product.Definition.StoreId);
         return;
     }
-    Grant(failure.Product, false).Forget();
+    // Taken back, not bought now: nothing was paid this time, so no quest, revenue or spending counts it.
+    StoreProduct owned = failure.Product;
+    owned.IsRestored = true;
+    Grant(std::move(owned), false).Forget();
 }
 
 bool IapPurchaseProcessor::IsOwnedAlready(const StoreProduct& product) {

@@ -49,7 +49,7 @@ void RotatingHeroShardsOfferModel::Setup() {
 }
 
 ReactiveProperty<ItemList> RotatingHeroShardsOfferModel::CreateReactivePayout(const ItemList& payout) {
-    // The set-up's first need of the pack, which the catalogue may lack settings for.
+    // The set-up needs the pack here first. Looked up once the model is whole, a pack without settings fails it safely.
     _currentOfferType = GetOfferType(_heroShardsConfig, Definition());
     // The first-time bonus, which this kind has none of.
     if (payout.empty())

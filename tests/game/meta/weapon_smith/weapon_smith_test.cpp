@@ -1,3 +1,5 @@
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/collection/i_collection_persistence.h"
@@ -169,6 +171,33 @@ TEST_F(WeaponSmithTest, ALockedWeaponSaysWhatUnlocksItAndNeverKeepsTheNameShownB
     Play("until weaponName \n tap closeButton \n until-gone weaponName");
     Resolve<IArmoryItemInfoPanelTrigger>().Show(WeaponId::Hammer);
     Play("until weaponName \n expect Hammer \n expect-no Blademaster \n expect-no Win chapter");
+}
+
+// The info tab's tomes each show their own picture: all of them once showed the catalogue's one book.
+TEST_F(WeaponSmithTest, TheInfoTabShowsTheEvolutionsTomeAndTheTomesItIsBestUsedWith) {
+    Play("chapter 20 \n tap collectionButton \n tap collection_Katana \n until evolutionName");
+    std::vector<std::string> shown;
+    const auto walk = [&shown](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.Children()) {
+            if (child->Name() == "tomesView" && child->IsActive()) {
+                for (const Node* part : child->Children()) {
+                    const Image* icon = part->Name() == "icon" ? part->Get<Image>() : nullptr;
+                    if (icon && icon->GetSprite())
+                        shown.push_back(icon->GetSprite()->Name);
+                }
+            }
+            self(self, *child);
+        }
+    };
+    const Node* info = Find("grpInfo");
+    ASSERT_NE(info, nullptr);
+    walk(walk, *info);
+    const PowerUpsConfig& powerUps = Resolve<const PowerUpsConfig>();
+    const WeaponData& katana = powerUps.GetWeaponConfig(Katana);
+    std::vector<std::string> expected{powerUps.GetTomeConfig(katana.EvolutionRequirement).Icon.Name};
+    for (const TomeId tome : katana.BestUsedWith)
+        expected.push_back(powerUps.GetTomeConfig(tome).Icon.Name);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(WeaponSmithTest, PurchasesOfTheDayAreKeptByDay) {

@@ -125,8 +125,10 @@ void WeaponSmithPanelPresenter::ShowEvolution(IWeaponSmithItemModel& model) {
 void WeaponSmithPanelPresenter::SetupUtility(int index, TomeId tome, CollectionItemView& tile) {
     tile.SetActive(true);
     tile.Button().SetInteractable(true);
-    tile.SetState(_catalog.GetPowerUp(tome).Icon);
-    tile.SpeechBubble().SetText(_powerUps.GetTomeConfig(tome).Name());
+    // The tome's own picture, as the armory shows it: the catalogue gives every tome one book.
+    const TomeData& data = _powerUps.GetTomeConfig(tome);
+    tile.SetState(data.Icon);
+    tile.SpeechBubble().SetText(data.Name());
     tile.SpeechBubble().SetFlipped(index % 4 > 1);
 }
 

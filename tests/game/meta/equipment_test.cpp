@@ -40,13 +40,14 @@ protected:
         return id;
     }
 
-    double HealthInARun() {
+    double StatInARun(StatType stat) {
         StartRun(*this, {});
-        const double health = Resolve<IPlayerStatsModel>().Get(StatType::CharacterHealth).Value();
+        const double value = Resolve<IPlayerStatsModel>().Get(stat).Value();
         Resolve<IProgressPersistence>().ClearRun();
         Restart();
-        return health;
+        return value;
     }
+    double HealthInARun() { return StatInARun(StatType::CharacterHealth); }
 };
 
 TEST_F(EquipmentTest, ANewSavegameHasEverySlotAtLevelOneAndNothingWorn) {
@@ -143,6 +144,16 @@ TEST_F(EquipmentTest, WornArmourAndItsJewelsStrengthenTheNextRun) {
     Jewels().EquipJewel({Armor, Epic}, **Jewels().Inventory().Find(jewel));
     EXPECT_EQ(Jewels().JewelsSlots().GetValue({Armor, Legendary})->EquippedJewelInstanceId().Value(), "");
     EXPECT_GT(HealthInARun(), armored + 1e-3);
+}
+
+// The knight's pieces at their top rarity soften every hit, as the set of armour should: the share once added to the
+// multiplier of the damage taken, so that each piece made the hero take 3% more.
+TEST_F(EquipmentTest, TheKnightsMythicHauberkSoftensEveryHitOfTheNextRun) {
+    // The hauberk's main effect is health, and its other effects come below the top rarity too.
+    Wear(Armor, Ascended);
+    const double ascended = StatInARun(StatType::ReceivedDamageReduction);
+    Wear(Armor, Mythic);
+    EXPECT_NEAR(StatInARun(StatType::ReceivedDamageReduction), ascended * 0.97, 1e-6);
 }
 
 TEST_F(EquipmentTest, GrantedItemsAndJewelsEachBecomeOneOfTheirOwn) {

@@ -1,5 +1,6 @@
 #include "base/random/random.h"
 #include "base/time/manual_clock.h"
+#include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
@@ -10,6 +11,9 @@
 #include "game/meta/equipment/equipment_savegame.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/equipment/preview_item_models.h"
+#include "game/meta/rewards/tiles/reward_group_view.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
+#include "game/meta/rewards/tiles/reward_list_panels.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/migrations/old_savegame.h"
 #include "game/persistence/savegame.h"
@@ -162,6 +166,21 @@ TEST_F(GearTest, AutoMergeFusesEveryWholeTripleOnceInOneTransaction) {
     EXPECT_EQ(Count(0, Great), 2) << "new copies are not fused again in the same pass";
     EXPECT_EQ(Count(1, Great), 2);
     EXPECT_EQ(Count(2, Mythic), 1);
+}
+
+// The items that an auto-merge made are shown at the level they are worn at: their slot's, up to their rarity's cap.
+TEST_F(GearTest, TheItemsMadeAreShownAtTheLevelTheyWouldBeWornAt) {
+    Add(0, Common, 3);
+    Add(1, Common, 3);
+    Equipment().SetSlotLevel(Armor, 45);
+    Equipment().SetSlotLevel(Helmet, 4);
+    Play("chapter 2 \n tap equipmentButton \n tap blacksmithButton \n tap autoMergeButton \n until Continue \n wait 1");
+    std::vector<std::string> shown;
+    for (const RewardItemView* tile : Resolve<RewardsReceivedPanelView>().Rewards->SpawnedRewardItems())
+        shown.push_back(tile->GetNode().Find("title")->Require<Label>().ShownText());
+    const int greatCap = Resolve<const EquipmentConfig>().GetLevelCap(Great);
+    ASSERT_LT(greatCap, 45);
+    EXPECT_THAT(shown, testing::ElementsAre(std::to_string(greatCap), "4"));
 }
 
 TEST_F(GearTest, AnExchangeThatCannotBePaidChangesNothing) {

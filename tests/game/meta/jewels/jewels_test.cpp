@@ -6,6 +6,9 @@
 #include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/jewels/merge/i_jewel_merge_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/rewards/tiles/reward_group_view.h"
+#include "game/meta/rewards/tiles/reward_item_view.h"
+#include "game/meta/rewards/tiles/reward_list_panels.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "tests/game/game_fixture.h"
 
@@ -90,6 +93,18 @@ TEST_F(JewelsTest, BulkMergeReceivesEveryJewelItMadeThatWasNotMergedAgain) {
     EXPECT_THAT(levels, ElementsAre(2, 3));
     EXPECT_THAT(Levels(), ElementsAre(2, 3));
     EXPECT_THAT(_merges, ElementsAre(3, 1));
+}
+
+// What a bulk merge made is shown with its level where other rewards show their amount: every tile said 1.
+TEST_F(JewelsTest, TheMergedJewelsAreShownWithTheirLevels) {
+    Add(JewelType::Damage, 3, 2);
+    Add(JewelType::Health, 1, 4);
+    Play("chapter 14 \n tap equipmentButton \n tap jewelerButton \n until bulkMergeButton \n tap bulkMergeButton \n"
+         "tap level1/levelToggle \n tap level3/levelToggle \n tap dialog/mergeButton \n until Continue \n wait 1");
+    std::vector<std::string> shown;
+    for (const RewardItemView* tile : Resolve<RewardsReceivedPanelView>().Rewards->SpawnedRewardItems())
+        shown.push_back(tile->GetNode().Find("title")->Require<Label>().ShownText());
+    EXPECT_THAT(shown, ElementsAre("4", "2", "2"));
 }
 
 TEST_F(JewelsTest, BulkMergePublishesATransactionForEveryFiveMergesAndLeavesWornJewelsAlone) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/node_tweens.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/equipment/equipment_config.h"
+#include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/heroes/hero_shard_view.h"
 #include "game/meta/jewels/jewels_config.h"
 #include "game/meta/rewards/tiles/reward_group_view.h"
@@ -9,6 +11,7 @@
 #include "game/ui/format/inline_sprites.h"
 
 #include <algorithm>
+#include <string>
 
 namespace brackwold {
 
@@ -36,6 +39,16 @@ void RewardsGroupPresenter::ShowJewelLevel(RewardItemView& tile, const ItemData&
     if (const JewelData* jewel = _jewels.Find(data.Item.JewelType); jewel && level > 0) {
         tile.SetIcon(jewel->GetIcon(level));
         tile.SetRarity(jewel->GetRarity(level));
+        tile.SetTitle(std::to_string(level));
+    }
+}
+
+void RewardsGroupPresenter::ShowEquipmentLevel(RewardItemView& tile, const ItemData& data) const {
+    // An item takes its slot's level, up to what its rarity allows, as it would once worn.
+    if (const EquipmentData* item = _equipmentConfig.FindItem(data.Item.EquipmentId)) {
+        const int level =
+            std::min(_equipmentConfig.GetLevelCap(data.Item.EquipmentRarity), _equipment.SlotLevel(item->Type).Value());
+        tile.SetTitle(std::to_string(level));
     }
 }
 
@@ -50,6 +63,8 @@ void RewardsGroupPresenter::SetupClaimableRewards(const ItemList& rewards, ItemC
         tile.ShowItem(data, reward.Amount);
         if (data.Item.ItemType == ItemType::Jewels)
             ShowJewelLevel(tile, data, reward.Level);
+        else if (data.Item.ItemType == ItemType::Equipment)
+            ShowEquipmentLevel(tile, data);
         MarkClaimed(tile, data.Item, claimed);
         if (animate && rewards.size() > 1) {
             const Tween pop = TweenScale(tile.GetNode(), 1, PopSeconds).From(0).SetEase(Ease::OutBack);

@@ -6,6 +6,8 @@
 
 namespace brackwold {
 
+struct EquipmentConfig;
+class IEquipmentModel;
 class ItemCatalog;
 class RewardItemView;
 struct ItemData;
@@ -29,11 +31,15 @@ public:
     }
 
 private:
+    /// Gear shows its level where other rewards show their amount.
     void ShowJewelLevel(RewardItemView& tile, const ItemData& data, int level) const;
+    void ShowEquipmentLevel(RewardItemView& tile, const ItemData& data) const;
     ItemList InDisplayOrder(const ItemList& rewards) const;
 
     const ItemCatalog& _catalog = Inject();
     const JewelsConfig& _jewels = Inject();
+    const EquipmentConfig& _equipmentConfig = Inject();
+    const IEquipmentModel& _equipment = Inject();
     ITransientDisposer& _filling = Inject();
     RewardGroupView& _view;
 };

@@ -115,9 +115,14 @@ Task<> FullLoadOutPresenter::Rename() {
 
 BattlePassLoadOutAdPresenter::BattlePassLoadOutAdPresenter(FullLoadOutView& view, IDisposer& disposer)
     : _levels(disposer) {
+    // The card is the pass's offer of a slot, and its button the way to that offer.
+    view.PurchaseText->SetText(ScriptLocalization::loadOut_battle_pass_slot_offer());
     CombineLatest([](bool isVisible, bool hasOffer) { return isVisible && hasOffer; }, _model.IsVisible(),
                   _battlePassPopup.HasOffer())
-        .Subscribe([&view](bool isShown) { view.SetActive(isShown); })
+        .Subscribe([&view](bool isShown) {
+            view.SetActive(isShown);
+            view.BtnPurchaseBattlePass->SetActive(isShown);
+        })
         .AddTo(disposer);
     _model.LoadOutSlot()
         .Subscribe([this, &view](const LoadOutSlot& slot) {

@@ -34,6 +34,8 @@ public:
     std::vector<LoadOutEquipmentPieceView*> LoadOutMappings;
     Node* GrpButtons = nullptr;
     Node* GrpPurchaseBattlePass = nullptr;
+    /// Says why a card beyond the owned slots waits for the battle pass.
+    Label* PurchaseText = nullptr;
     ReactiveButton* BtnPurchaseBattlePass = nullptr;
     ReactiveButton* BtnDelete = nullptr;
     ReactiveButton* BtnRename = nullptr;
@@ -46,7 +48,7 @@ public:
     }
 
     COMPONENT(FullLoadOutView, LoadOutName, HeroPreview, LoadOutMappings, GrpButtons, GrpPurchaseBattlePass,
-              BtnPurchaseBattlePass, BtnDelete, BtnRename, BtnOverwrite, BtnLoad);
+              PurchaseText, BtnPurchaseBattlePass, BtnDelete, BtnRename, BtnOverwrite, BtnLoad);
 };
 
 /// The stored load-outs, and the button that saves the set-up as a new one.

@@ -144,6 +144,18 @@ TEST_F(LoadOutsTest, ACardDrawnAnewKeepsTheLookOfItsSockets) {
     EXPECT_EQ(socket(), first);
 }
 
+// Once the owned slots are full, the pass's card offers its slot and leads to the pass's offer: its button stayed
+// hidden, and its text spoke of a slot that had come with a pass the player never had.
+TEST_F(LoadOutsTest, TheBattlePassCardOffersItsSlotAndLeadsToThePass) {
+    Play("chapter 24");
+    LoadOuts().Save();
+    LoadOuts().Save();
+    Play("tap equipmentButton \n tap loadOutButton \n until purchaseView \n expect The battle pass brings one more "
+         "slot \n"
+         "expect-no came with the battle pass \n tap purchaseView/btnPurchaseBattlePass \n expect Get the HERO PASS "
+         "now!");
+}
+
 TEST_F(LoadOutsTest, ASavegameFromTheFirstReleaseKeepsItsJewelsAndLoadOuts) {
     // The first release's savegame, taken up to the version that brought load-outs, and played on until then.
     Json document = ParseJson(VersionOneSavegame);

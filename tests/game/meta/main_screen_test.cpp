@@ -111,8 +111,28 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
-    Play("wait 3");
+    // The chapter also asks for a rating, which comes next.
+    Play("until rateUsButton \n wait 3");
     EXPECT_FALSE(Shows("New feature!"));
+    EXPECT_FALSE(landed());
+    Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
+    EXPECT_TRUE(landed());
+}
+
+// The question about rating the game, which the rewards of chapter 3 bring, opens as the news closes, while the gains
+// would begin to fly: they wait for it to close, rather than cover its text and buttons.
+TEST_F(MainScreenTest, GainsDoNotFlyOverAPanelThatOpensAsTheNewsCloses) {
+    Progress().Normal().SetChapter(4);
+    Restart();
+    Play("expect New features!");
+    // As a run's coins are: counted, and shown once they have flown in.
+    Resolve<ICurrenciesPersistence>().AddCurrency(500, CurrencyType::Coins, false);
+    const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
+    const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
+
+    Play("until continueHint \n tap-at 540 200 \n until rateUsButton 10 \n wait 3");
+    EXPECT_FALSE(landed());
+    Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
 }
 

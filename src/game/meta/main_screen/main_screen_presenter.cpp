@@ -27,9 +27,15 @@ void MainScreenPresenter::Initialize() {
     SetupRewardTargets();
     _resourceBars.Create(*_view.Resources, _disposer);
     // One celebration at a time: gains fly in once no news is shown or waiting to be, which may be a panel or two
-    // after the scene starts, and again whenever the news closes.
-    const auto isQuiet = [this] { return !_announcements.AnnouncementPending(); };
-    CombineLatestNonAlloc(_announcements.ShowPanelRequested(), _scenes.OnSceneInitialized())
+    // after the scene starts, and no popup stands over the main screen. A popup that opens as the news closes, such as
+    // the question about rating the game or an offer, would be hidden by them, so they wait until it has closed. A
+    // full-screen panel, such as an event's, does not hold them back: they fly to its own counters.
+    const auto isQuiet = [this] {
+        return !_announcements.AnnouncementPending() &&
+               (!_panels.AnyPanelsOpen().Value() || _panels.AnyFullScreenPanelsOpen().Value());
+    };
+    CombineLatestNonAlloc(_announcements.ShowPanelRequested(), _scenes.OnSceneInitialized(), _panels.AnyPanelsOpen(),
+                          _panels.AnyFullScreenPanelsOpen())
         .Filter(isQuiet)
         .Delay(RewardsDelaySeconds)
         .Filter(isQuiet)

@@ -20,12 +20,13 @@ void PrintHoldings(Harness& game, int purchases) {
 void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
     const int runs = arguments.TakeOption("--runs", 30);
     const bool isVerbose = arguments.TakeFlag("--verbose");
+    const std::optional<std::string> shots = arguments.TakeOption("--shots");
     arguments.RequireEnd();
 
     HarnessOptions firstLaunch = options;
     firstLaunch.QuickStart = false;
     Harness game(firstLaunch);
-    Career career(game, {.Shots = std::nullopt, .IsVerbose = isVerbose});
+    Career career(game, {.Shots = std::nullopt, .IsVerbose = isVerbose}, shots);
     for (int run = 0; run < runs; ++run) {
         career.PlayRun();
         if (isVerbose)
@@ -34,7 +35,7 @@ void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
     }
 }
 
-const Registered<Command> CareerCommand({"career", "--runs N [--verbose]",
+const Registered<Command> CareerCommand({"career", "--runs N [--verbose] [--shots DIR]",
                                          "plays from a new savegame, spending between runs", PlayCareer});
 
 } // namespace

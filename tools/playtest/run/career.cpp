@@ -42,6 +42,8 @@ void CloseTopmostPanel(Harness& game) {
 } // namespace
 
 bool Career::PlayRun() {
+    ++_run;
+    _pictures = 0;
     if (std::exchange(_hasStarted, true))
         StartChapter();
     else
@@ -49,7 +51,9 @@ bool Career::PlayRun() {
     const bool hasWon = PlayAndReportRun(_game, _report);
     _game.Wait(ShowSeconds);
     ReturnToMainScreen();
+    Picture("back");
     Spend();
+    Picture("spent");
     return hasWon;
 }
 
@@ -170,6 +174,7 @@ void Career::ReturnToMainScreen() {
         _game.Wait(PanelSeconds);
         if (!_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
             return;
+        Picture("panel");
         // The player keeps the name that the first sign-in's prompt suggests.
         if (_game.Find("inputField") && _game.Find("mainButton")) {
             _game.Tap("mainButton");
@@ -178,6 +183,11 @@ void Career::ReturnToMainScreen() {
         CloseTopmostPanel(_game);
     }
     throw PlaytestFailure("There is no way back to the main screen:\n" + _game.Tree());
+}
+
+void Career::Picture(std::string_view moment) {
+    if (_shots)
+        _game.SavePicture(fmt::format("{}/run{:02}_{:02}_{}.png", *_shots, _run, ++_pictures, moment));
 }
 
 } // namespace brackwold

@@ -9,7 +9,8 @@ namespace brackwold {
 class Career {
 public:
     /// The game must be a new player's, launched without the quick start.
-    explicit Career(Harness& game, BotRunOptions report = {}) : _game(game), _report(std::move(report)) {}
+    explicit Career(Harness& game, BotRunOptions report = {}, std::optional<std::string> shots = std::nullopt)
+        : _game(game), _report(std::move(report)), _shots(std::move(shots)) {}
 
     /// The first run is the tutorial. It ends on the main screen, with everything spent. True when it was won.
     bool PlayRun();
@@ -29,9 +30,14 @@ private:
     bool FollowShopLessons();
     void ClaimQuests();
     void ReturnToMainScreen();
+    /// A picture of what the player meets between runs, when a folder for them was given.
+    void Picture(std::string_view moment);
 
     Harness& _game;
     BotRunOptions _report;
+    std::optional<std::string> _shots;
+    int _run = 0;
+    int _pictures = 0;
     bool _hasStarted = false;
     int _purchases = 0;
 };

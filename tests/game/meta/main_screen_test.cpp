@@ -107,13 +107,13 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
     ASSERT_FALSE(landed());
 
-    Play("key back \n expect New feature! \n wait 3");
+    Play("key back \n expect New features! \n wait 3");
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
     // The chapter also asks for a rating, which comes next.
     Play("until rateUsButton \n wait 3");
-    EXPECT_FALSE(Shows("New feature!"));
+    EXPECT_FALSE(Shows("New features!"));
     EXPECT_FALSE(landed());
     Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());

@@ -18,8 +18,9 @@ const Registered<PanelPicture>
                 RunScript(game, "run \n strength 20 \n autoplay 75 \n restart \n until abortButton");
             }});
 
+// Far enough for a full batch of news, which takes two rows.
 const Registered<PanelPicture> NewFeatures({"feature_unlocked", [](Harness& game) {
-                                                game.Resolve<IProgressPersistence>().Normal().SetChapter(4);
+                                                game.Resolve<IProgressPersistence>().Normal().SetChapter(12);
                                                 RunScript(game, "restart \n until continueHint");
                                             }});
 

@@ -41,16 +41,20 @@ start)
         key=$(openssl genpkey -algorithm ed25519)
         (umask 077 && openssl pkey -outform DER <<<"$key" | tail -c 32 | base64 >"$dir/store_key")
         public=$(openssl pkey -pubout -outform DER <<<"$key" | tail -c 32 | base64)
-        # The game's own league events, and the bundles baked beside the server, which the boss event's and the
-        # arena's schedule entries name.
+        # The game's own league events and schedule entries (the guild missions, the offers' roads and lists, the
+        # wheels and the draw), and the bundles baked beside the server, which those entries and the boss event's
+        # and the arena's name.
         events=$(sed -n 's/^ *"LeagueEvents": \(.*\),$/\1/p' "$root/assets/config/online/server.json")
+        schedules=$(sed -n '/"Bundles": {/,/}/p' "$root/assets/config/online/default_schedules.json" |
+            sed 's/^ *"Bundles": //' | tr -d '\n' | tr -s ' ')
         bundles=$(dirname "$(readlink -f "$server")")/baked/bundles
         cat >"$dir/server.json" <<END
 {
     "Address": "127.0.0.1",
     "Port": 0,
     "Config": {"Database": "$database", "StoreReceiptKey": "$public",
-               "LeagueEvents": $events, "BundleFolder": "$bundles"}
+               "LeagueEvents": $events, "BundleFolder": "$bundles",
+               "DefaultSchedules": $schedules}
 }
 END
     fi

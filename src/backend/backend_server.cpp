@@ -4,6 +4,7 @@
 #include "backend/arena/arena_service.h"
 #include "backend/boss_event/boss_event_service.h"
 #include "backend/claim_answers.h"
+#include "backend/dated_schedule_entries.h"
 #include "backend/developer/developer_records.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
@@ -166,6 +167,12 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _bundles(bundles),
       _operators(_config.Operators.begin(), _config.Operators.end()),
       _changeCursor(_store.LatestChange()) {
+    // Before any client hears of anything.
+    if (!_config.DefaultSchedules.empty()) {
+        if (!_bundles)
+            throw DataError("DefaultSchedules", "", "the service has no bundles to name");
+        SeedScheduleEntries(_store, *_bundles, _config.DefaultSchedules, _clock.UtcNow().ToUnixTimeMilliseconds());
+    }
     AddFunction(BackendFunctions::RetrieveServerSettings,
                 [this](const CallContext&) { return RetrieveServerSettings(); });
     AddFunction(BackendFunctions::UpdateUserMetaData,

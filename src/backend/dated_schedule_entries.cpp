@@ -9,6 +9,8 @@
 #include "base/records/serialization.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace brackwold {
 
@@ -53,6 +55,34 @@ void PointEntriesAtBundle(IBackendStore& store, IFileSystem& bundles, std::strin
                 }
                 transaction.SetNode(entryPath, text);
                 transaction.Changed(entryPath);
+            }
+        }
+    });
+}
+
+void SeedScheduleEntries(IBackendStore& store, IFileSystem& bundles,
+                         const OrderedDictionary<std::string, std::string>& bundleOfKey, std::int64_t nowMs) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, bundle] : bundleOfKey) {
+        const std::optional<std::string> bytes = bundles.Read(bundle);
+        if (!bytes)
+            throw DataError("DefaultSchedules", key, "no bundle " + bundle + " is in the store");
+        const AssetBundleDto entry{
+            .Uri = std::string(AssetBundleDto::StorePrefix) + bundle, .Hash = ToHex(Md5(*bytes)), .Crc = Crc32(*bytes)};
+        entries.emplace_back(key, Serialize(entry));
+    }
+    store.Write([&](IStoreTransaction& transaction) {
+        for (const auto& [key, text] : entries) {
+            const std::string once = "default-schedule/" + key;
+            if (transaction.JobRun(once))
+                continue;
+            transaction.SetJobRun(once, nowMs);
+            for (const bool isDevelopment : {false, true}) {
+                for (const char* platform : Platforms) {
+                    const std::string path = RealtimeDbKeys::LivePath{key}(isDevelopment, platform);
+                    transaction.SetNode(path, text);
+                    transaction.Changed(path);
+                }
             }
         }
     });

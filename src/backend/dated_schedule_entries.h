@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/backend_paths.h"
+#include "base/collections/ordered_dictionary.h"
 
 #include <cstdint>
 #include <string>
@@ -21,5 +22,13 @@ std::int64_t TicksOfUnixMs(std::int64_t unixMs);
 void PointEntriesAtBundle(IBackendStore& store, IFileSystem& bundles, std::string_view job, std::int64_t nowMs,
                           const std::string& bundle, std::string_view bundlePrefix,
                           const RealtimeDbKeys::LivePath& path);
+
+/// The entries that a service holds from its first start, by feature key ("guildMission"): each key's live entries,
+/// in both environments and for every platform, point at the bundle that it names, the first time the store meets the
+/// key (the job "default-schedule/{key}" keeps that). So an entry that an operator later removed or replaced stays as
+/// the operator left it, at every start of every node. A bundle that the store does not hold is an error that names
+/// the key, and nothing is written.
+void SeedScheduleEntries(IBackendStore& store, IFileSystem& bundles,
+                         const OrderedDictionary<std::string, std::string>& bundleOfKey, std::int64_t nowMs);
 
 } // namespace brackwold

@@ -104,6 +104,10 @@ struct ServerConfig {
     ServiceLimits Limits;
     /// The shared server's folder of baked bundles; the game serves its own.
     std::string BundleFolder;
+    /// The schedule entries that the service holds from its first start, by feature key: the bundle that each names
+    /// ("guildMission": "guild_missions.json"), so that those timed events run without an operator. An operator may
+    /// remove or replace one later, and it stays so.
+    OrderedDictionary<std::string, std::string> DefaultSchedules;
     /// Where the rows are kept: empty for backend.sqlite in the data folder, else a PostgreSQL connection string
     /// ("host=... port=... dbname=..."), whose password, if any, belongs in the server's own settings file.
     std::string Database;
@@ -111,7 +115,7 @@ struct ServerConfig {
     std::string StoreReceiptKey;
     GuildSettings Guilds;
     RECORD(ServerConfig, Release, TimeLimitedEvent, LeagueEvents, RemoteValues, Operators, BackupsKept,
-           DaysUntilAccountTermination, Limits, BundleFolder, Database, StoreReceiptKey, Guilds);
+           DaysUntilAccountTermination, Limits, BundleFolder, DefaultSchedules, Database, StoreReceiptKey, Guilds);
 
     /// The league event that the settings announce at that time.
     std::optional<TimeLimitedEventDto> LeagueEventAt(DateTimeOffset now) const {

@@ -1,10 +1,12 @@
 #include "backend/backend_server.h"
 #include "backend/protocol/purchase_messages.h"
 #include "backend/store/sqlite_store.h"
+#include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
 #include "base/crypto/signature.h"
 #include "base/files/memory_file_system.h"
+#include "base/json/data_error.h"
 #include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
@@ -335,6 +337,33 @@ TEST_P(BackendServerTest, BundlesComeOnlyFromTheStore) {
     for (const char* uri : {"bundles/../backend.sqlite", "run.bundle", "bundles/missing", "https://host/run.bundle",
                             "bundles/.hidden", "bundles/a/b"})
         EXPECT_FALSE(Server().Bundle(uri)) << uri;
+}
+
+TEST_P(BackendServerTest, TheDefaultScheduleEntriesAreWrittenAtTheFirstStartAndStayAsAnOperatorLeftThem) {
+    config.DefaultSchedules.Add("guildMission", "run.bundle");
+    const std::string token = SignIn();
+    const auto entry = [&](const std::string& path) {
+        return Server().Database({DatabaseVerb::Get, path}, token).Value;
+    };
+    const std::string wanted =
+        fmt::format(R"({{"uri":"bundles/run.bundle","hash":"{}","crc":{}}})", ToHex(Md5("baked")), Crc32("baked"));
+    for (const char* path : {"production/guildMission/schedule/Desktop", "development/guildMission/schedule/Android"})
+        EXPECT_EQ(entry(path), wanted) << path;
+
+    // An operator takes the missions' entry away: no later start brings it back.
+    config.Operators = {Server().Reload(token)->UserId};
+    server.reset();
+    Server().Database({DatabaseVerb::Remove, "production/guildMission/schedule/Desktop"}, token);
+    server.reset();
+    EXPECT_FALSE(entry("production/guildMission/schedule/Desktop"));
+
+    // A key whose bundle the store does not hold stops the start, and writes no other key.
+    config.DefaultSchedules.Add("offer-road", "run.bundle");
+    config.DefaultSchedules.Add("lucky-draw", "missing.json");
+    server.reset();
+    EXPECT_THROW(Server(), DataError);
+    config.DefaultSchedules = {};
+    EXPECT_FALSE(entry("production/offer-road/schedule/Desktop"));
 }
 
 TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessItTookTheEntryBack) {

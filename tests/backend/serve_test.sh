@@ -15,20 +15,23 @@ addresses=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 for address in $addresses; do
     [[ $(curl -sf "$address/v1/health") == ok ]] || { echo "$address does not answer" >&2; exit 1; }
 done
-# The timed events run as in the game's own service: a league event is announced, and the boss event's entry names a
-# bundle that the nodes serve.
+# The timed events run as in the game's own service: a league event is announced, and the boss event's entry, and
+# those that the game's own service holds from its start (the guild missions' among them), name bundles that the
+# nodes serve.
 first=$(head -1 <<<"$addresses")
 settings=$(curl -sf -X POST "$first/v1/call/settings-retrieveServerSettings" \
     -d '{"version":1,"environment":"production","platform":"android"}')
 grep -q '"EventStartDate"' <<<"$settings" || { echo "no league event is announced: $settings" >&2; exit 1; }
-for attempt in $(seq 50); do
-    entry=$(curl -sf -X POST "$first/v1/database?verb=Get&path=production/bossDungeon/schedule/Android")
-    uri=$(sed -n 's/.*\\"uri\\":\\"\([^\\]*\)\\".*/\1/p' <<<"$entry")
-    [[ -n $uri ]] && break
-    ((attempt < 50)) || { echo "no boss event entry: $entry" >&2; exit 1; }
-    sleep 0.1
+for key in bossDungeon guildMission offer-list; do
+    for attempt in $(seq 50); do
+        entry=$(curl -sf -X POST "$first/v1/database?verb=Get&path=production/$key/schedule/Desktop")
+        uri=$(sed -n 's/.*\\"uri\\":\\"\([^\\]*\)\\".*/\1/p' <<<"$entry")
+        [[ -n $uri ]] && break
+        ((attempt < 50)) || { echo "no $key entry: $entry" >&2; exit 1; }
+        sleep 0.1
+    done
+    curl -sf -o /dev/null "$first/v1/bundle?uri=$uri" || { echo "the nodes do not serve $uri" >&2; exit 1; }
 done
-curl -sf -o /dev/null "$first/v1/bundle?uri=$uri" || { echo "the nodes do not serve $uri" >&2; exit 1; }
 # Two devices, one on each node, buy gems: both receipts pass the server's check, each transaction counted for its
 # own account. The game's clock outruns the network, so the grant is looked for again in new starts for a while.
 node=0

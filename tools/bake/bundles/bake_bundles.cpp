@@ -133,6 +133,10 @@ void BakeBundles(const BakeContext& context) {
     std::vector<SourceFile> watched = sources;
     watched.insert(watched.end(), kits.begin(), kits.end());
     context.RunIfChanged("bundles", watched, [&] {
+        // The authored bundles go beside the made ones too, so that the shared server's one folder of bundles holds
+        // every bundle that a schedule entry may name; the game reads the authored ones from its assets.
+        for (const SourceFile& bundle : sources)
+            context.Write(std::filesystem::path("bundles") / bundle.Path.filename(), bundle.Text);
         std::vector<SourceFile> bundles = sources;
         for (const SourceFile& kit : kits) {
             std::vector<SourceFile> made;

@@ -7,8 +7,11 @@
 
 namespace brackwold {
 
-ServerConfig CloudSdkService::WithStoreKey(const ServerConfig& settings, IStorePlatform* store) {
+ServerConfig CloudSdkService::OfThisDevice(const ServerConfig& settings, IStorePlatform* store,
+                                           const DefaultSchedulesConfig& schedules) {
     ServerConfig config = settings;
+    if (config.DefaultSchedules.empty())
+        config.DefaultSchedules = schedules.Bundles;
     try {
         if (store && config.StoreReceiptKey.empty())
             config.StoreReceiptKey = store->ReceiptPublicKey();

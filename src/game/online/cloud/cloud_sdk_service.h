@@ -53,23 +53,23 @@ public:
     BackendServer& Server() { return _server; }
 
 private:
-    static ServerConfig WithStoreKey(const ServerConfig& settings, IStorePlatform* store);
+    static ServerConfig OfThisDevice(const ServerConfig& settings, IStorePlatform* store,
+                                     const DefaultSchedulesConfig& schedules);
 
     const IClock& _clock = Inject();
     IEntropy& _entropy = Inject();
     IFileSystem& _files = Inject();
     const ServerConfig& _settings = Inject();
     IStorePlatform* _storePlatform = InjectOptional();
-    /// With the public key of the device's store, which the embedded service checks receipts against.
-    ServerConfig _config = WithStoreKey(_settings, _storePlatform);
+    const DefaultSchedulesConfig& _defaultSchedules = Inject();
+    /// With the public key of the device's store, which the embedded service checks receipts against, and the game's
+    /// own schedule entries, which the service holds from its first start.
+    ServerConfig _config = OfThisDevice(_settings, _storePlatform, _defaultSchedules);
     ICrashReportClient& _crashReports = Inject();
     const Assets& _assets = Inject();
-    const DefaultSchedulesConfig& _defaultSchedules = Inject();
     BakedBundles _bundles{_assets};
     SqliteStore _store{_files, DatabaseFile, _clock};
     BackendServer _server{_clock, _entropy, _store, _config, &_bundles};
-    /// Before the first client hears of anything.
-    [[maybe_unused]] bool _schedulesSeeded = (SeedDefaultSchedules(_defaultSchedules, _assets, _store, _clock), true);
     EmbeddedSession _session{_server};
     EmbeddedSignInClient _signIn{_session};
     EmbeddedFunctionsClient _functions{_session};

@@ -13,6 +13,10 @@ namespace brackwold {
 
 namespace {
 
+/// Against a shared server the game's clock runs at ten times the wall clock's at most: a call's time-out of 15 s is
+/// one and a half of the network's, and a script's minute six seconds.
+constexpr float BackendGameSecondsPerWallSecond = 10;
+
 template <typename Entry>
 void PrintAll(std::string_view heading) {
     fmt::print("\n{}\n", heading);
@@ -35,6 +39,8 @@ void Dispatch(CommandLine& arguments) {
     options.QuickStart = !arguments.TakeFlag("--real-start");
     options.MixFile = arguments.TakeOption("--mix");
     options.BackendUrl = arguments.TakeOption("--backend").value_or("");
+    if (!options.BackendUrl.empty())
+        options.GameSecondsPerWallSecond = BackendGameSecondsPerWallSecond;
     if (const std::optional<std::string> keyFile = arguments.TakeOption("--store-key")) {
         try {
             options.StoreSigningKey = LocalStore::ReadSigningKey(*keyFile);

@@ -13,6 +13,7 @@
 #include "playtest/core/mix_recorder.h"
 
 #include <map>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -124,8 +125,24 @@ void* Harness::TryResolve(TypeId type) const {
     return nullptr;
 }
 
+void Harness::Pace() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto due = _paceStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(_pacedSeconds / _options.GameSecondsPerWallSecond));
+    if (due < now) {
+        // A slow frame, or a first one: the game is not held back to catch up, nor let run ahead to.
+        _paceStart = now;
+        _pacedSeconds = 0;
+    } else {
+        std::this_thread::sleep_until(due);
+    }
+    _pacedSeconds += FrameLoop::FixedDeltaTime;
+}
+
 void Harness::Step(int frames) {
     for (; frames > 0; --frames) {
+        if (_options.GameSecondsPerWallSecond > 0)
+            Pace();
         _frames.OnNext({});
         _phone.Clock.Advance(TimeSpan::FromSeconds(FrameLoop::FixedDeltaTime));
         GetEngine().RunFrame();

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "playtest/core/screen_shape.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +47,11 @@ struct HarnessOptions {
     /// A shared server to play against, as by the game's `--backend`; empty for the game's own service. Its answers
     /// come on the network's time, not the game's.
     std::string BackendUrl;
+
+    /// At most this many of the game's seconds a second of the wall clock; 0 lets the game's clock run as fast as it
+    /// can. Against a shared server the game's own time-outs (15 s for a call) must leave the network its time: run
+    /// unpaced, a headless frame takes microseconds, and a call answered in a few milliseconds timed out.
+    float GameSecondsPerWallSecond = 0;
 
     /// The key that the sample store signs with, as by the game's `--store-key`; empty for its own.
     std::string StoreSigningKey;
@@ -149,7 +155,13 @@ private:
     std::vector<Container*> Scopes() const;
     void* TryResolve(TypeId type) const;
 
+    /// Holds a frame back while the game's clock is ahead of GameSecondsPerWallSecond.
+    void Pace();
+
     HarnessOptions _options;
+    /// Where the pace counts from, and the game's seconds since then; a frame that falls behind starts a new count.
+    std::chrono::steady_clock::time_point _paceStart;
+    double _pacedSeconds = 0;
     HeadlessDevice _phone;
     std::unique_ptr<Disk> _disk;
     std::unique_ptr<MixRecorder> _mix;

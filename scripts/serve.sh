@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the shared server for many games: a private PostgreSQL cluster in a folder and N nodes on it.
 #
-#   scripts/serve.sh start DIR [NODES]   starts the cluster and the nodes (2 by default), prints each node's address
+#   scripts/serve.sh start DIR [NODES]   starts the cluster and the nodes (2 by default), prints each node's address;
+#                                        started again, each node listens where it did before
 #   scripts/serve.sh stop DIR            stops the nodes, then the cluster
 #
 # The nodes read DIR/server.json, made on first use for loopback; edit it for the address, certificates, operators
@@ -61,14 +62,20 @@ END
     for ((node = 1; node <= nodes; node++)); do
         log=$dir/node$node.log
         : >"$log"
-        "$server" --settings "$dir/server.json" >"$log" 2>&1 &
+        # A node starts again on the port it had, so that the games that joined it find it there once it is back.
+        port=()
+        [[ -f $dir/node$node.port ]] && port=(--port "$(cat "$dir/node$node.port")")
+        "$server" --settings "$dir/server.json" "${port[@]}" >"$log" 2>&1 &
         echo $! >>"$dir/nodes.pid"
         for _ in $(seq 100); do
             grep -q '^listening on ' "$log" && break
             kill -0 $! 2>/dev/null || { cat "$log" >&2; stop_nodes; exit 1; }
             sleep 0.1
         done
-        sed -n 's/^listening on //p' "$log"
+        address=$(sed -n 's/^listening on //p' "$log")
+        [[ -n $address ]] || { cat "$log" >&2; stop_nodes; exit 1; }
+        echo "${address##*:}" >"$dir/node$node.port"
+        echo "$address"
     done
     ;;
 stop)

@@ -46,6 +46,10 @@ for address in $addresses; do
         sleep 0.2
     done
 done
+# Stopped and started again, the nodes listen where they did, so that the games that joined them find them there.
+BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
+again=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
+[[ $again == "$addresses" ]] || { echo "the nodes came back at $again, not at $addresses" >&2; exit 1; }
 pids=$(cat "$dir/nodes.pid")
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 for pid in $pids; do

@@ -39,8 +39,10 @@ void Dispatch(CommandLine& arguments) {
     options.QuickStart = !arguments.TakeFlag("--real-start");
     options.MixFile = arguments.TakeOption("--mix");
     options.BackendUrl = arguments.TakeOption("--backend").value_or("");
-    if (!options.BackendUrl.empty())
+    if (!options.BackendUrl.empty()) {
         options.GameSecondsPerWallSecond = BackendGameSecondsPerWallSecond;
+        options.StartsAtTheWallClock = true;
+    }
     if (const std::optional<std::string> keyFile = arguments.TakeOption("--store-key")) {
         try {
             options.StoreSigningKey = LocalStore::ReadSigningKey(*keyFile);

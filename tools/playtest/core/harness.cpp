@@ -2,6 +2,7 @@
 
 #include "base/files/disk_file_system.h"
 #include "base/log/log.h"
+#include "base/time/system_clock.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/data_folder.h"
@@ -49,6 +50,8 @@ Harness::Harness(HarnessOptions options)
       _disk(_options.DataPath ? std::make_unique<Disk>(*_options.DataPath) : nullptr),
       _mix(_options.MixFile ? std::make_unique<MixRecorder>(*_options.MixFile) : nullptr),
       _device(_phone.Services(_disk ? &_disk->Files : nullptr)) {
+    if (_options.StartsAtTheWallClock)
+        _phone.Clock.Set(SystemClock().UtcNow());
     Launch();
 }
 

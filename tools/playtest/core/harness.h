@@ -52,6 +52,9 @@ struct HarnessOptions {
     /// can. Against a shared server the game's own time-outs (15 s for a call) must leave the network its time: run
     /// unpaced, a headless frame takes microseconds, and a call answered in a few milliseconds timed out.
     float GameSecondsPerWallSecond = 0;
+    /// The device's clock starts at the wall clock's time, as a phone's does, rather than at a fixed date: against a
+    /// shared server, whose clock is the real one, cooldowns, expiries and a mission's days read as a player sees them.
+    bool StartsAtTheWallClock = false;
 
     /// The key that the sample store signs with, as by the game's `--store-key`; empty for its own.
     std::string StoreSigningKey;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace brackwold {
 
@@ -829,8 +830,12 @@ void BackendServer::Poll() {
                     due.push_back(id);
         }
         Deliver(due);
+        if (std::exchange(_pollFailing, false))
+            LogWarning("The backend's listeners are served again");
     } catch (const std::exception&) {
-        LogException("The backend's listeners");
+        // While the database is away every poll fails, four a second: the log tells the first failure, and the end.
+        if (!std::exchange(_pollFailing, true))
+            LogException("The backend's listeners");
     }
 }
 

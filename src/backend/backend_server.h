@@ -74,7 +74,7 @@ public:
     std::optional<std::string> Bundle(std::string_view uri) override;
 
     /// Runs the jobs that are due, then gives the listeners their first snapshots and those whose data changed, in
-    /// this process or another on the same store. The host calls it often: the game once a frame.
+    /// this process or another on the same store. The host calls it often, from one thread: the game once a frame.
     void Poll();
     /// Gives every listener its snapshot again at the next Poll, as after a lost change channel.
     void ResendAll();
@@ -156,6 +156,9 @@ private:
     ListenId _lastListener = 0;
     std::int64_t _changeCursor = 0;
     std::int64_t _nextJobCheck = 0;
+    /// Whether the last poll failed, as every poll does while the store's database is away: Poll's one caller alone
+    /// reads and writes it.
+    bool _pollFailing = false;
 };
 
 } // namespace brackwold

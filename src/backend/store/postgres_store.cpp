@@ -81,12 +81,26 @@ public:
         if (PQstatus(_db) != CONNECTION_OK)
             throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
         PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
-        // A cloud save goes to the database in one send rather than in a dozen that each wait for the database to
-        // make room. The system may grant less; the socket works either way.
-        const int sendBuffer = SendBufferBytes;
-        (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        WidenSendBuffer();
     }
     ~Connection() override { PQfinish(_db); }
+
+    bool IsLost() const { return PQstatus(_db) != CONNECTION_OK; }
+
+    /// Connects again, as after the database's restart: its statements prepared and its pipeline went with the old
+    /// session. Throws while the database cannot be reached, and the next use tries again.
+    void Reconnect() {
+        PQreset(_db);
+        _prepared.clear();
+        _owed.clear();
+        if (IsLost())
+            throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+        WidenSendBuffer();
+    }
+
+    /// The store's count of lost connections when this one was last made: an older one may have lost its session
+    /// with the others, unnoticed until its next statement fails.
+    int Generation = 0;
 
     /// A command of no arguments. Inside a write transaction it joins the pipeline: BEGIN is sent with what follows
     /// it, and COMMIT or ROLLBACK waits for every result that is owed.
@@ -537,6 +551,13 @@ private:
     /// Past every text that starts with the prefix, in the "C" order: the greatest code point.
     static std::string PastPrefix(std::string_view prefix) { return std::string(prefix) + "\xF4\x8F\xBF\xBF"; }
 
+    /// A cloud save goes to the database in one send rather than in a dozen that each wait for the database to make
+    /// room. The system may grant less; the socket works either way.
+    void WidenSendBuffer() {
+        const int sendBuffer = SendBufferBytes;
+        (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    }
+
     PGconn* _db;
     std::map<const char*, std::string> _prepared;
     /// The answers that the pipeline owes, in order: for a preparation its statement, else null.
@@ -651,6 +672,9 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
             std::this_thread::sleep_for(timeout);
             return Wake::TimedOut;
         }
+        // The database's notices (its goodbye at a restart) are no news for the node's log: the failures that follow
+        // are told where they are met.
+        PQsetNoticeProcessor(_listening->Db, [](void*, const char*) {}, nullptr);
         Result result(PQexec(_listening->Db, fmt::format("LISTEN {}", ChangeChannel).c_str()));
         if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
             _listening.reset();
@@ -703,10 +727,22 @@ void PostgresStore::Run(const Work& work, bool writes) {
         Connection& Taken;
         ~Returned() { Store.Give(Taken); }
     } returned{*this, connection};
+    // A database that went away and came back (a restart, a failover) ended every session: a connection that lost its
+    // own, or is older than one that did, connects again before it is used.
+    if (connection.IsLost() || connection.Generation != _lostConnections.load()) {
+        connection.Generation = _lostConnections.load();
+        connection.Reconnect();
+    }
+    const auto noteIfLost = [&] {
+        if (connection.IsLost())
+            connection.Generation = ++_lostConnections;
+        return connection.IsLost();
+    };
     connection.Writes = writes;
     if (!writes) {
         // Each statement of a transaction at the default isolation sees what was committed when it began, just as a
-        // statement of its own does; a read therefore needs no transaction, and saves the round trips of one.
+        // statement of its own does; a read therefore needs no transaction, and saves the round trips of one. A
+        // read that lost its connection goes again on a new one.
         for (int attempt = 1;; ++attempt) {
             try {
                 work(connection);
@@ -714,6 +750,10 @@ void PostgresStore::Run(const Work& work, bool writes) {
             } catch (const RetryableError&) {
                 if (attempt == 3)
                     throw;
+            } catch (const StoreError&) {
+                if (!noteIfLost() || attempt == 3)
+                    throw;
+                connection.Reconnect();
             }
         }
     }
@@ -736,6 +776,10 @@ void PostgresStore::Run(const Work& work, bool writes) {
                 throw;
         } catch (...) {
             connection.ForgetChanges();
+            // A write whose connection was lost is not sent again: its commit may have reached the database. The
+            // caller hears of the failure, and the next write goes on a new connection.
+            if (noteIfLost())
+                throw;
             try {
                 connection.Abandon();
             } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure that led here is the one told

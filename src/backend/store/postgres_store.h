@@ -2,6 +2,7 @@
 
 #include "backend/store/i_backend_store.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<ListenConnection> _listening;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::vector<Connection*> _free;
+    /// How many times a connection was found lost; each one that was made before the last loss connects again.
+    std::atomic<int> _lostConnections = 0;
     std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

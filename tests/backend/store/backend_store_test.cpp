@@ -181,6 +181,46 @@ TEST_P(BackendStoreTest, PostgresWakesTheOtherNodesAndSaysWhenItsChannelWasLost)
     EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
 }
 
+TEST_P(BackendStoreTest, PostgresGoesOnOnNewConnectionsOnceTheDatabaseEndedEverySession) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "a file has no sessions to lose";
+    PostgresStore store(Stores.Connection(), 3);
+    store.Write([](IStoreTransaction& t) { t.SetNode("before", "1"); });
+    const auto endEverySession = [&] {
+        TestDatabase::Execute(Stores.Connection(), "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                                                   "datname = current_database() AND pid <> pg_backend_pid()");
+    };
+    const auto read = [&](const std::string& path) {
+        std::optional<std::string> value;
+        store.Read([&](IStoreTransaction& t) { value = t.Node(path); });
+        return value;
+    };
+
+    // As when the database restarts: a read goes again on a new connection, and so every read succeeds.
+    endEverySession();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(read("before"), "1") << "read " << i;
+
+    // A write that finds its connection lost fails, as its commit may have reached the database, and is not sent
+    // again; every later one goes on a new connection, and so do the reads of what it wrote.
+    endEverySession();
+    int failed = 0;
+    for (int i = 0; i < 5; ++i) {
+        try {
+            store.Write([&](IStoreTransaction& t) {
+                t.SetNode("after" + std::to_string(i), "2");
+                t.Changed("after");
+            });
+        } catch (const StoreError&) {
+            ++failed;
+        }
+    }
+    EXPECT_LE(failed, 1) << "only the write that met the lost session fails";
+    EXPECT_EQ(read("after4"), "2");
+    std::int64_t cursor = 0;
+    EXPECT_FALSE(store.Changes(cursor).empty()) << "the feed reads again too";
+}
+
 TEST_P(BackendStoreTest, AChangeThatCommitsAfterALaterNumberedOneIsStillHeardOnce) {
     if (GetParam() != StoreKind::Postgres)
         GTEST_SKIP() << "SQLite writes one transaction at a time";

@@ -60,19 +60,21 @@ start)
 END
     fi
     for ((node = 1; node <= nodes; node++)); do
+        # The log goes on from the last start, so that what a node said before it stopped stays for its operators.
         log=$dir/node$node.log
-        : >"$log"
+        touch "$log"
+        from=$(($(wc -l <"$log") + 1))
         # A node starts again on the port it had, so that the games that joined it find it there once it is back.
         port=()
         [[ -f $dir/node$node.port ]] && port=(--port "$(cat "$dir/node$node.port")")
-        "$server" --settings "$dir/server.json" "${port[@]}" >"$log" 2>&1 &
+        "$server" --settings "$dir/server.json" "${port[@]}" >>"$log" 2>&1 &
         echo $! >>"$dir/nodes.pid"
         for _ in $(seq 100); do
-            grep -q '^listening on ' "$log" && break
+            tail -n "+$from" "$log" | grep -q '^listening on ' && break
             kill -0 $! 2>/dev/null || { cat "$log" >&2; stop_nodes; exit 1; }
             sleep 0.1
         done
-        address=$(sed -n 's/^listening on //p' "$log")
+        address=$(tail -n "+$from" "$log" | sed -n 's/^listening on //p')
         [[ -n $address ]] || { cat "$log" >&2; stop_nodes; exit 1; }
         echo "${address##*:}" >"$dir/node$node.port"
         echo "$address"

@@ -64,6 +64,7 @@ int Serve(int count, char** arguments) {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     const sigset_t signals = StopSignals();
+    const ServerLogRedirect log;
     const SystemClock clock;
     ServerService service(settings, clock);
     HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/log/log.h"
+
 #include <string_view>
 
 #include <fmt/format.h>
 
-// The shared server's log: lines to standard error from any thread, one whole line at a time. Secrets and tokens are
-// never written; faults are, with what the service threw.
+// The shared server's log: lines to standard error from any thread, one whole line at a time, each after its time in
+// UTC. Secrets and tokens are never written; faults are, with what the service threw.
 namespace brackwold {
 
 void WriteServerLog(std::string_view line);
@@ -17,5 +19,14 @@ void ServerLog(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Inside a catch block: "where: what was thrown".
 void LogServerFault(std::string_view where);
+
+/// Sends the service's own log (base/log) into the server's while it lives, each line with its level.
+class ServerLogRedirect {
+public:
+    ServerLogRedirect();
+
+private:
+    LogRedirect _redirect;
+};
 
 } // namespace brackwold

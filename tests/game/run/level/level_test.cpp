@@ -1,3 +1,4 @@
+#include "engine/audio/audio_mixer.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/stats/stat_modifier.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -65,6 +66,21 @@ TEST_F(LevelTest, AWaveEndsWithItsLastEnemyPaysAndWaitsForThePlayer) {
     EXPECT_EQ(Level().CurrentWaveIndex().Value(), 1);
     EXPECT_EQ(Level().WavePhase(), WavePhaseType::Default);
     EXPECT_TRUE(Rewards().RewardsReceivedLastWave().empty());
+}
+
+// The wave's time running out calls for the last enemies with a sting of its own; the fanfare waits for the wave's end.
+TEST_F(LevelTest, FinishThemHasItsOwnCallAndTheClearedWaveItsFanfare) {
+    StartRun(*this);
+    const auto& mixer = Resolve<AudioMixer>();
+    Level().FastForwardSurvivalTime();
+    Step();
+    ASSERT_EQ(Level().WavePhase(), WavePhaseType::FinishThem);
+    EXPECT_EQ(mixer.CountPlaying("complete_wave_1"), 1);
+    EXPECT_EQ(mixer.CountPlaying("complete_wave"), 0);
+    RemoveEnemies(*this);
+    Step();
+    ASSERT_TRUE(Level().IsWaveCleared().Value());
+    EXPECT_EQ(mixer.CountPlaying("complete_wave"), 1);
 }
 
 TEST_F(LevelTest, TheBossRoomGivesWayToACoinRushThatPaysAtItsEnd) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/local_store.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -112,6 +113,17 @@ TEST_F(LuckyWheelTest, AWheelOfferDeliveredAtTheNextLaunchKeepsItsTokensAndItsEv
     Restart(TimeSpan::FromDays(7));
     Play("wait 2");
     ExpectPaidNowAndCountedIn(bought);
+}
+
+// The spin's ticks are timed for one whole turn. A batch of ten turns quicker, and a fast-forward stops the wheel at
+// once: the ticks stop with the wheel, and do not run on under the rewards.
+TEST_F(LuckyWheelTest, TheSpinSoundStopsWithTheWheel) {
+    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
+    const auto& mixer = Resolve<AudioMixer>();
+    Play("tap spinMultipleButton \n wait 0.5");
+    ASSERT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 1);
+    Play("tap fastForwardAnimationButton \n wait 0.2");
+    EXPECT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 0);
 }
 
 // While the event runs, some slices of a normal run's ground hold a token crystal; a token picked up is paid with the

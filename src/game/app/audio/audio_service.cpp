@@ -78,7 +78,7 @@ void AudioService::PlaySfxOneShot(const SoundRef& clip, float volume) {
 void AudioService::StopSfx(SfxClipType type, int index) {
     const std::vector<SoundRef>& variants = VariantsOf(type);
     if (index >= 0 && index < std::ssize(variants))
-        _mixer.Stop(_sfxVoices[variants[index].Name]);
+        _mixer.Stop(_sfxVoices[variants[index].Name], RestartFadeSeconds);
 }
 
 void AudioService::UnloadAudio() {

@@ -28,6 +28,7 @@ public:
     virtual void PlaySfx(const SoundRef& clip, float volume = 1, float pitch = 1) = 0;
     /// Mixes with earlier playings of the same clip.
     virtual void PlaySfxOneShot(const SoundRef& clip, float volume = 1) = 0;
+    /// Fades the clip out at once, without a click.
     virtual void StopSfx(SfxClipType type, int index = 0) = 0;
 
     /// The track that is already on goes on without a restart.

@@ -110,6 +110,8 @@ Task<> LuckyWheelSpinRun::PerformSpin(std::vector<int> spinTargets) {
         const Disposable skip = token.Register([turn] { turn.Complete(false); });
         co_await turn.Wait();
     }
+    // The ticks are timed for one whole turn: a batch or a fast-forward stops the wheel sooner.
+    _audio.StopSfx(SfxClipType::LuckyWheelSpin);
     _view.ResetVisuals();
 }
 

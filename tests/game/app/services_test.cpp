@@ -46,6 +46,47 @@ TEST_F(ServicesTest, EveryEffectHasASoundThatNeverStacks) {
     }
 }
 
+// How a run goes is told by one jingle at a time: the wave that ends a chapter also finishes a quest, and a fall in an
+// event ends its wave, yet only the weightiest of what comes together sounds.
+TEST_F(ServicesTest, OneAnnouncementSoundsAtATime) {
+    auto& audio = Resolve<IAudioService>();
+    const auto& mixer = Resolve<AudioMixer>();
+    const auto sounding = [&] {
+        std::string names;
+        for (const char* name : {"quest_complete", "complete_wave", "complete_chapter", "game_over"})
+            names += mixer.CountPlaying(name) > 0 ? std::string(names.empty() ? "" : " ") + name : "";
+        return names;
+    };
+    struct Case {
+        std::vector<SfxClipType> Played;
+        std::string Heard;
+    };
+    const Case cases[] = {
+        {{SfxClipType::QuestComplete, SfxClipType::CompleteWave}, "complete_wave"},
+        {{SfxClipType::CompleteWave, SfxClipType::QuestComplete}, "complete_wave"},
+        {{SfxClipType::GameOver, SfxClipType::CompleteWave, SfxClipType::QuestComplete}, "game_over"},
+        {{SfxClipType::CompleteWave, SfxClipType::CompleteChapter}, "complete_chapter"},
+        {{SfxClipType::GameOver, SfxClipType::CompleteChapter}, "complete_chapter"},
+    };
+    for (const Case& each : cases) {
+        for (const SfxClipType type : each.Played) {
+            audio.PlaySfx(type);
+            Step(12);
+        }
+        EXPECT_EQ(sounding(), each.Heard);
+        audio.UnloadAudio();
+        Step();
+    }
+    // Once it has ended, a lighter one sounds again; the finish-them call is no announcement.
+    audio.PlaySfx(SfxClipType::CompleteWave);
+    Step(240);
+    audio.PlaySfx(SfxClipType::QuestComplete);
+    audio.PlaySfx(SfxClipType::CompleteWave, 1);
+    Step();
+    EXPECT_EQ(sounding(), "quest_complete");
+    EXPECT_EQ(mixer.CountPlaying("complete_wave_1"), 1);
+}
+
 TEST_F(ServicesTest, MusicWaitsForItsVolumeWhichIsRemembered) {
     Resolve<IAudioService>().SetMusicVolume(0);
     Restart();

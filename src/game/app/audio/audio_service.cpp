@@ -5,6 +5,8 @@
 #include "game/app/platform/preferences_manager.h"
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace brackwold {
 
@@ -13,6 +15,20 @@ namespace {
 constexpr float MinRepeatSeconds = 0.1f;
 constexpr float RestartFadeSeconds = 0.02f;
 constexpr float MusicFadeSeconds = 0.6f;
+constexpr float AnnouncementFadeSeconds = 0.15f;
+
+/// The jingles that tell how a run goes, each with its weight. They come in clusters (the wave that ends a chapter
+/// also finishes a quest, and a fall in an event ends its wave), and two of them at once are a jumble. So only one
+/// sounds: a later one of at least the same weight fades out the one that sounds, and a lighter one keeps quiet.
+int AnnouncementWeight(std::string_view clip) {
+    constexpr std::pair<std::string_view, int> Weights[] = {
+        {"quest_complete", 1}, {"complete_wave", 2}, {"complete_chapter", 3}, {"game_over", 3}};
+    for (const auto& [name, weight] : Weights) {
+        if (clip == name)
+            return weight;
+    }
+    return 0;
+}
 
 /// An out-exponential curve from silence to full volume.
 float ToDecibels(float volume) {
@@ -64,10 +80,23 @@ void AudioService::PlaySfx(const SoundRef& clip, float volume, float pitch) {
     if (_sfxVolume <= 0)
         return;
     VoiceId& voice = _sfxVoices[clip.Name];
-    if (_mixer.IsPlaying(voice) && _mixer.Time(voice) < MinRepeatSeconds)
+    if ((_mixer.IsPlaying(voice) && _mixer.Time(voice) < MinRepeatSeconds) || !MakeWayFor(clip))
         return;
     _mixer.Stop(voice, RestartFadeSeconds);
     voice = _mixer.Play(clip, {.Volume = volume, .Pitch = pitch});
+    if (AnnouncementWeight(clip.Name) > 0)
+        _announcement = voice;
+}
+
+bool AudioService::MakeWayFor(const SoundRef& clip) {
+    const int weight = AnnouncementWeight(clip.Name);
+    if (weight == 0)
+        return true;
+    if (_mixer.IsPlaying(_announcement) && weight < _announcementWeight)
+        return false;
+    _mixer.Stop(std::exchange(_announcement, VoiceId::None), AnnouncementFadeSeconds);
+    _announcementWeight = weight;
+    return true;
 }
 
 void AudioService::PlaySfxOneShot(const SoundRef& clip, float volume) {

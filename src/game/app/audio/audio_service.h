@@ -37,6 +37,8 @@ public:
 
 private:
     const std::vector<SoundRef>& VariantsOf(SfxClipType type);
+    /// False for an announcement that gives way to a weightier one already sounding.
+    bool MakeWayFor(const SoundRef& clip);
 
     AudioMixer& _mixer = Inject();
     PreferencesManager& _preferences = Inject();
@@ -49,6 +51,8 @@ private:
     std::unordered_map<SfxClipType, std::vector<SoundRef>> _variants;
     /// The latest playing of each clip, by its name.
     std::unordered_map<std::string, VoiceId> _sfxVoices;
+    VoiceId _announcement = VoiceId::None;
+    int _announcementWeight = 0;
 };
 
 } // namespace brackwold

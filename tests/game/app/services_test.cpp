@@ -87,6 +87,12 @@ TEST_F(ServicesTest, OneAnnouncementSoundsAtATime) {
     EXPECT_EQ(mixer.CountPlaying("complete_wave_1"), 1);
 }
 
+// The counters at the top of the panels are buttons to the shop, and click like every other button.
+TEST_F(ServicesTest, ACurrencyCounterClicksAsItOpensTheShop) {
+    Play("chapter 2 \n wait 2 \n tap Coins/shopButton");
+    EXPECT_EQ(Resolve<AudioMixer>().CountPlaying("button_default"), 1);
+}
+
 TEST_F(ServicesTest, MusicWaitsForItsVolumeWhichIsRemembered) {
     Resolve<IAudioService>().SetMusicVolume(0);
     Restart();

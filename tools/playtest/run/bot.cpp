@@ -144,6 +144,8 @@ Worth WorthOf(const Node& card, const IPowerUpsPool& pool) {
 const Registered<ScriptStep>
     Autoplay({"autoplay", "SECONDS", "lets the bot play the run",
               [](Harness& game, CommandLine& words) { Bot(game).Play(words.TakeNumber<float>("SECONDS")); }});
+const Registered<ScriptStep> LevelUps({"level-ups", "", "takes the level-ups that are open or come within a second",
+                                       [](Harness& game, CommandLine&) { Bot(game).TakeLevelUps(); }});
 const Registered<ScriptStep> Results({"results", "", "after a win, takes the last level-ups until the results show",
                                       [](Harness& game, CommandLine&) { Bot(game).TakeLastLevelUps(); }});
 
@@ -177,6 +179,21 @@ void Bot::TakeLastLevelUps() {
             return;
         if (isPanelOpen)
             AnswerPanel();
+        _game.Step(FramesPerDecision);
+    }
+}
+
+void Bot::TakeLevelUps() {
+    const auto& panels = _game.Resolve<IPanelManagementService>();
+    int quietFrames = 0;
+    for (int frame = 0; frame < ResultsPatienceSeconds * FramesPerSecond && quietFrames < FramesPerSecond;
+         frame += FramesPerDecision) {
+        if (panels.AnyPanelsOpen().Value()) {
+            AnswerPanel();
+            quietFrames = 0;
+        } else {
+            quietFrames += FramesPerDecision;
+        }
         _game.Step(FramesPerDecision);
     }
 }

@@ -19,6 +19,9 @@ public:
     void Play(float seconds);
     /// The sweep after a win may bring further levels. This plays on until the results show; before a win, not at all.
     void TakeLastLevelUps();
+    /// Answers the level-ups that are open or come within a second, as a player does who goes on between waves: a
+    /// wave that ends as `Play` runs out leaves its level-up in the way of what follows.
+    void TakeLevelUps();
 
     /// Taps through the results of a run that is won or lost, and waits for the next scene.
     void LeaveRun();

@@ -2,8 +2,10 @@
 #include "engine/text/label.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/item_catalog.h"
+#include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/panels/inbox_panels.h"
+#include "game/shop/iap/i_user_iap_group_info_provider.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -148,6 +150,48 @@ TEST_F(InboxPanelTest, SignedOutTheDevicesOwnMessagesStayAndTheBackendsGo) {
     Play("key back \n tap settingsButton \n tap Sign in with this device \n wait 1 \n key back \n tap inboxButton \n "
          "until content \n wait 1");
     EXPECT_THAT(Headlines(), testing::ElementsAre("Personal gift", "Boss event rewards"));
+}
+
+// Each filter reads the player's value from its owner: a pass holder who paid, playing in English on the desktop.
+TEST_F(InboxPanelTest, AGlobalMessageReachesThePlayersThatEachOfItsFiltersNames) {
+    // The pass comes in a chest: open it, and tap on past what it held.
+    Play(
+        "chapter 16 \n wait 1 \n buy brackwold.adventure.gold \n tap payButton \n tap tapToContinueButton \n wait 3 \n "
+        "tap tapToContinueButton \n wait 3");
+    ASSERT_TRUE(Resolve<IAdventurePersistence>().IsAnyAdventurePassActive());
+    ASSERT_EQ(Resolve<IUserIapGroupInfoProvider>().UserGroup().Value(), IapUserGroupType::LowLtv);
+
+    struct Case {
+        const char* Headline;
+        const char* Filters;
+        bool Shown;
+    };
+    // Type: 1 chapter, 2 spend group, 3 platform, 6 battle pass, 7 adventure pass, 8 language.
+    // Comparison: 0 equal, 1 not equal, 5 greater or equal.
+    const Case cases[] = {
+        {"Everyone", "[]", true},
+        {"Chapter 16 on", R"([{"Type":1,"Value":"16","ComparisonType":5}])", true},
+        {"Chapter 17 on", R"([{"Type":1,"Value":"17","ComparisonType":5}])", false},
+        {"Low spenders", R"([{"Type":2,"Value":"1","ComparisonType":0}])", true},
+        {"Non-spenders", R"([{"Type":2,"Value":"0","ComparisonType":0}])", false},
+        {"Not on Android", R"([{"Type":3,"Value":"11","ComparisonType":1}])", true},
+        {"On iOS", R"([{"Type":3,"Value":"8","ComparisonType":0}])", false},
+        {"No battle pass", R"([{"Type":6,"Value":"False","ComparisonType":0}])", true},
+        {"Pass holders", R"([{"Type":7,"Value":"True","ComparisonType":0}])", true},
+        {"No adventure pass", R"([{"Type":7,"Value":"false","ComparisonType":0}])", false},
+        {"English", R"([{"Type":8,"Value":"0","ComparisonType":0}])", true},
+        {"German", R"([{"Type":8,"Value":"4","ComparisonType":0}])", false},
+        {"German pass holders",
+         R"([{"Type":8,"Value":"4","ComparisonType":0},{"Type":7,"Value":"true","ComparisonType":0}])", false},
+    };
+    std::string posts;
+    for (const Case& each : cases)
+        posts += FormatText("inbox global 6 {{\"type\":200,\"headline\":\"{0}\",\"timestamp\":{1},\"filters\":{2}}}\n",
+                            each.Headline, _now, each.Filters);
+    Play(posts + "tap inboxButton \n until content \n wait 1");
+    const std::vector<std::string> shown = Headlines();
+    for (const Case& each : cases)
+        EXPECT_EQ(std::ranges::count(shown, each.Headline) == 1, each.Shown) << each.Headline;
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "base/time/version.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
+#include "game/app/platform/i_platform_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
+#include "game/localisation/i_localization_service.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/talents_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
@@ -27,6 +29,7 @@
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/iap/i_iap_persistence.h"
+#include "game/shop/iap/i_user_iap_group_info_provider.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,6 +48,16 @@ ItemList ItemsOf(const InboxMessageData& message) {
         if (item)
             items.push_back({item->Id, item->Amount, item->Level});
     return items;
+}
+
+/// The codes that the operators' tools give the platforms: Android 11, iOS 8. The desktop matches neither.
+int PlatformCode(PlatformType platform) {
+    switch (platform) {
+    case PlatformType::Android: return 11;
+    case PlatformType::Ios: return 8;
+    case PlatformType::Desktop: break;
+    }
+    return -1;
 }
 
 bool Compares(int comparison, int order) {
@@ -218,10 +231,8 @@ bool InboxModel::SatisfiesConditions(const InboxMessageData& message) const {
                 order = Order(_environment.ClientVersion(), *theirs);
             break;
         case InboxMessageFilterType::HighestChapter: numbers(_progress.Normal().CurrentChapter().Value()); break;
-        // This build has no spending groups: every player is a non-spender.
-        case InboxMessageFilterType::UserGroup: numbers(0); break;
-        // Neither a phone's platform code: the desktop is neither Android (11) nor iOS (8).
-        case InboxMessageFilterType::Platform: numbers(-1); break;
+        case InboxMessageFilterType::UserGroup: numbers(static_cast<int>(_spendGroup.UserGroup().Value())); break;
+        case InboxMessageFilterType::Platform: numbers(PlatformCode(_platform.RuntimePlatform())); break;
         case InboxMessageFilterType::SavegameCreationDate: numbers(metadata.CreatedUtc.ToUnixTimeMilliseconds()); break;
         case InboxMessageFilterType::TotalPlaytime: numbers(metadata.TotalPlayTime.Ticks()); break;
         case InboxMessageFilterType::BattlePassOwner:
@@ -230,10 +241,11 @@ bool InboxModel::SatisfiesConditions(const InboxMessageData& message) const {
             break;
         case InboxMessageFilterType::AdventurePassOwner:
             if (const auto theirs = Boolean(value))
-                order = Order<std::int64_t>(0, *theirs);
+                order = Order<std::int64_t>(_adventure.IsAnyAdventurePassActive() ? 1 : 0, *theirs);
             break;
-        // English is the only language.
-        case InboxMessageFilterType::GameLanguage: numbers(0); break;
+        case InboxMessageFilterType::GameLanguage:
+            numbers(static_cast<int>(_localization.CurrentLanguageType()));
+            break;
         }
         holds = order && Compares(comparison, *order) && holds;
     }

@@ -7,6 +7,7 @@
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -138,6 +139,21 @@ TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInThe
     Play("tap offerBubble \n until buyOfferButton \n tap buyOfferButton \n tap payButton \n"
          "until-gone buyOfferButton \n wait 2 \n bought brackwold.boss.champion_chest 1");
     EXPECT_EQ(Find("offerBubble"), nullptr);
+}
+
+// The panel shows the event hub's badge of the boss event: lit while tickets are left, dark once none are and the
+// player has been told today.
+TEST_F(BossEventGameTest, ThePanelsBadgeFollowsTheEventHubs) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const Node* badge = Find("notificationGroup");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_GT(Holding(CurrencyType::BossEventTicket), 0);
+    EXPECT_TRUE(badge->IsActive());
+
+    Resolve<IEventHubNotificationModel>().FeaturesNotification().GetValue(GameMode::BossEvent)->DismissNotification();
+    Play("currency BossEventTicket 0 \n wait 1");
+    EXPECT_FALSE(badge->IsActive());
 }
 
 TEST_F(BossEventGameTest, AProgressRecordIsArchivedOnlyWhenThePlayerTookPart) {

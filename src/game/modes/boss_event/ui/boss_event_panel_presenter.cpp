@@ -12,6 +12,7 @@
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/online/social/social_picture.h"
@@ -118,7 +119,6 @@ void BossEventPanelPresenter::InitializeView() {
         })
         .AddTo(Lifetime());
     view.OfferBubble->SetShowBubble(false);
-    // The event hub's badge is not built yet.
     view.NotificationGroup->SetActive(false);
 }
 
@@ -230,6 +230,15 @@ Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string
                       static_cast<const Observable<double>&>(_payment.TicketCurrency().SecondsLeftToRefill()))
             .Subscribe([this] { ShowPlayButton(); })
             .AddTo(_stateDisposer);
+    }
+    if (IFeatureNotificationModel* const* badge =
+            _eventHubNotificationModel.FeaturesNotification().Find(GameMode::BossEvent)) {
+        (*badge)
+            ->ShowNotification()
+            .Subscribe([this](bool shown) { View().NotificationGroup->SetActive(shown); })
+            .AddTo(_stateDisposer);
+    } else {
+        view.NotificationGroup->SetActive(false);
     }
 }
 

@@ -16,6 +16,7 @@ class IBossEventFeaturePersistence;
 class IBossEventPanelModel;
 class IBossEventPlayPaymentModel;
 class ICurrenciesPersistence;
+class IEventHubNotificationModel;
 class IGenericMessageService;
 class IGenericOfferModel;
 class IHeroFeatureModel;
@@ -75,6 +76,7 @@ private:
     const EffectsConfig& _effects = Inject();
     IShopModel& _shopModel = Inject();
     IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
+    IEventHubNotificationModel& _eventHubNotificationModel = Inject();
     IBubbleHelper& _bubbleHelper = Inject();
     const IClock& _clock = Inject();
     ILogger& _logger = Inject();

@@ -5,8 +5,7 @@
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/collection/i_collection_persistence.h"
-#include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_weaponsmith_unlocked_provider.h"
 #include "game/powerups/power_ups_config.h"
 
@@ -157,7 +156,7 @@ bool WeaponSmithItemModel::IsInUnlockedWeapons() const {
 }
 
 bool WeaponSmithItemModel::IsWeaponForgeUnlocked() const {
-    const bool arenaUnlocked = _progress.Normal().CurrentChapter().Value() >= _unlocks.ArenaUnlockChapter;
+    const bool arenaUnlocked = _arena.IsUnlocked().Value();
     return (IsInUnlockedWeapons() && (arenaUnlocked || _weapon.CardsAmount().Value() > 0 || _jokers.Value() > 0)) ||
            _weapon.WeaponsmithLevels().Count() > 0;
 }

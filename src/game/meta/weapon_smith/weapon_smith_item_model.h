@@ -6,13 +6,12 @@
 
 namespace brackwold {
 
+class IArenaFeatureModel;
 class ICollectionPersistence;
 class ICurrenciesPersistence;
-class IProgressPersistence;
 class ITransactionProcessor;
 class IWeaponsmithUnlockedProvider;
 class ItemCatalog;
-struct FeatureUnlockConfig;
 struct PowerUpsConfig;
 
 /// The forge of one Normal or Hero weapon. The action state follows the shared selection, the holdings and the
@@ -56,10 +55,9 @@ private:
     ICollectionPersistence& _collection = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     ITransactionProcessor& _transactions = Inject();
-    IProgressPersistence& _progress = Inject();
+    const IArenaFeatureModel& _arena = Inject();
     IWeaponSmithPanelModel& _panel = Inject();
     IWeaponsmithUnlockedProvider& _unlocked = Inject();
-    const FeatureUnlockConfig& _unlocks = Inject();
     const ItemCatalog& _catalog = Inject();
     const PowerUpsConfig& _powerUps = Inject();
     IWeaponPersistence& _weapon;

@@ -18,6 +18,8 @@ public:
     virtual ~IArenaFeatureModel() = default;
 
     virtual const ReactiveProperty<ArenaStateType>& State() const = 0;
+    /// From the chapter that opens the arena, as its event state says.
+    virtual const ReactiveProperty<bool>& IsUnlocked() const = 0;
     /// The arena the stored progress belongs to; empty when none.
     virtual std::string ArenaId() const = 0;
     /// None until the first selection, and while nothing is scheduled.

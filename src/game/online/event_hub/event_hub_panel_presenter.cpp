@@ -18,6 +18,7 @@
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/event_hub/i_event_hub_order_model.h"
+#include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/ui/format/formatter.h"
@@ -249,11 +250,10 @@ void EventHubPanelPresenter::SetupGuild(const IGamemodeEventState& state) {
     item.SetEventTitleText(ScriptLocalization::event_hub_guild_title());
     item.SetEventDescriptionText(ScriptLocalization::event_hub_guild_description());
     item.SetEventLockChapter(state.UnlockChapter());
-    CombineLatestNonAlloc(_guild.IsInGuild(), _progress.Normal().CurrentChapter(), state.IsActive(),
-                          state.SecondsLeft())
+    CombineLatestNonAlloc(_guild.IsInGuild(), _guildModel.IsUnlocked(), state.IsActive(), state.SecondsLeft())
         .Subscribe([this, &item, &state] {
             const bool joined = _guild.IsInGuild().Value();
-            const bool unlocked = _progress.Normal().CurrentChapter().Value() >= _unlocks.GuildUnlockChapter;
+            const bool unlocked = _guildModel.IsUnlocked().Value();
             const bool active = state.IsActive().Value();
             item.SetIsUnlocked(unlocked);
             ReactiveButton& go = item.GoButton();

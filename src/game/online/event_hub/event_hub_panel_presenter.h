@@ -16,6 +16,7 @@ class IBossEventFeaturePersistence;
 class IBossEventFeatureModel;
 class IEventHubNotificationModel;
 class IEventHubOrderModel;
+class IGuildModel;
 class IGuildPersistence;
 class IMainScreenButtons;
 class IProgressPersistence;
@@ -63,6 +64,7 @@ private:
     IAdventureModel& _adventureModel = Inject();
     IAdventurePersistence& _adventurePersistence = Inject();
     IGuildPersistence& _guild = Inject();
+    IGuildModel& _guildModel = Inject();
     IBossEventFeatureModel& _bossEventModel = Inject();
     IBossEventFeaturePersistence& _bossEventFeaturePersistence = Inject();
     ICurrenciesPersistence& _currencies = Inject();

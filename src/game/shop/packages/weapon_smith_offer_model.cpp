@@ -3,10 +3,9 @@
 #include "base/reactive/combine.h"
 #include "base/time/i_clock.h"
 #include "game/meta/collection/i_collection_persistence.h"
-#include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/weapon_smith/i_weapon_smith_persistence.h"
 #include "game/modes/arena/i_arena_mode_config.h"
+#include "game/modes/arena/i_arena_model.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/services/purchases/i_iap_service.h"
@@ -18,8 +17,8 @@ namespace brackwold {
 void WeaponSmithOfferModel::Setup() {
     GenericOfferModel::Setup();
     std::vector<Observable<Unit>> changes{ServerTimeProvider.LastReceivedTime().AsUnit(),
-                                          ProgressPersistence.Normal().CurrentChapter().AsUnit(),
-                                          UnlockConditionReached().AsUnit(), _arena.OnConfigOverride()};
+                                          _arenaFeature.IsUnlocked().AsUnit(), UnlockConditionReached().AsUnit(),
+                                          _arena.OnConfigOverride()};
     for (const auto& [weapon, record] : _collection.Weapons())
         changes.push_back(record->WeaponsmithLevels().ObserveCountChanged().AsUnit());
     IapService.OnPurchaseCompleted()
@@ -45,7 +44,7 @@ bool WeaponSmithOfferModel::IsOnSaleToday() const {
     const bool sellsJokers = Definition().IapType() == IapType::WeaponSmithOfferJoker;
     if (offer->IsJoker != sellsJokers)
         return false;
-    if (ProgressPersistence.Normal().CurrentChapter().Value() < _unlocks.ArenaUnlockChapter)
+    if (!_arenaFeature.IsUnlocked().Value())
         return false;
     const int levels = static_cast<int>(_powerUps.GetWeaponConfig(offer->WeaponId).WeaponsmithUpgradeLevels.size());
     if (_collection.GetWeapon(offer->WeaponId).WeaponsmithLevels().Count() >= levels)

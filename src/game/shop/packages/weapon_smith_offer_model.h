@@ -4,10 +4,10 @@
 
 namespace brackwold {
 
+class IArenaFeatureModel;
 class IArenaModeConfig;
 class ICollectionPersistence;
 class IWeaponSmithPersistence;
-struct FeatureUnlockConfig;
 struct PowerUpsConfig;
 
 /// A forge offer: jokers, or the cards of the day's weapon. It is on sale while the day's card offer is of its kind,
@@ -32,7 +32,7 @@ private:
     ICollectionPersistence& _collection = Inject();
     const IArenaModeConfig& _arena = Inject();
     const PowerUpsConfig& _powerUps = Inject();
-    const FeatureUnlockConfig& _unlocks = Inject();
+    const IArenaFeatureModel& _arenaFeature = Inject();
     ReactiveProperty<bool> _enabled;
 };
 

@@ -7,8 +7,7 @@
 #include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/gacha/i_gacha_models.h"
 #include "game/meta/gacha/tiles/shop_ad_and_currency_package_view.h"
-#include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/format/colors.h"
@@ -149,10 +148,7 @@ ShopJewelGachaPackagePresenter::ShopJewelGachaPackagePresenter(ShopAdAndCurrency
     const JewelGachaData& data = model.GetData();
     if (data.CanBeClaimedByAd)
         throw std::logic_error("JewelGachaModel is not supported with Ads");
-    _progress.Normal()
-        .CurrentChapter()
-        .Subscribe([this, &view](int chapter) { view.SetActive(chapter >= _unlocks.JewelsUnlockChapter); })
-        .AddTo(disposer);
+    _jewels.IsUnlocked().Subscribe([&view](bool unlocked) { view.SetActive(unlocked); }).AddTo(disposer);
     BuyOnClick(model, view, _messages, disposer);
     ToastWhileDisabled(view, _toaster, disposer);
     ShowFreeIn(model, view, disposer);

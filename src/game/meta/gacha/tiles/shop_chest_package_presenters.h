@@ -9,11 +9,10 @@ namespace brackwold {
 class IFlagsPersistence;
 class IGachaRewardModel;
 class IGenericMessageService;
-class IProgressPersistence;
+class IJewelsModel;
 class IToasterMessageModel;
 class ITutorialModel;
 class ShopAdAndCurrencyPackageView;
-struct FeatureUnlockConfig;
 
 /// An equipment chest's tile. It keeps nothing of its own: its subscriptions hold what they need, and end with the
 /// shop's disposer.
@@ -45,8 +44,7 @@ private:
     IFlagsPersistence& _flags = Inject();
     IToasterMessageModel& _toaster = Inject();
     IGenericMessageService& _messages = Inject();
-    IProgressPersistence& _progress = Inject();
-    const FeatureUnlockConfig& _unlocks = Inject();
+    IJewelsModel& _jewels = Inject();
 };
 
 /// The shop's way to its chest tiles.

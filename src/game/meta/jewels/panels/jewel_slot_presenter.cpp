@@ -9,7 +9,6 @@
 #include "game/meta/jewels/panels/jewel_views.h"
 #include "game/meta/jewels/panels/jewels_panel_view.h"
 #include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/label_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -33,7 +32,7 @@ JewelSlotPresenter::JewelSlotPresenter(JewelSlotView& view, IJewelSlotModel& slo
 }
 
 bool JewelSlotPresenter::FeatureUnlocked() const {
-    return _progress.Normal().CurrentChapter().Value() >= _unlocks.JewelsUnlockChapter;
+    return _jewels.IsUnlocked().Value();
 }
 
 void JewelSlotPresenter::OnEquippedItemChange(IJewelSlotModel& slot) {

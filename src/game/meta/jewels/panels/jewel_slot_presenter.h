@@ -11,7 +11,6 @@ class IGenericMessageService;
 class IJewelAssignmentModel;
 class IJewelsPanelModel;
 class IPanelManagementService;
-class IProgressPersistence;
 class JewelSlotView;
 struct EffectsConfig;
 struct FeatureUnlockConfig;
@@ -38,7 +37,6 @@ private:
     IGenericMessageService& _messages = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     const EffectsConfig& _effects = Inject();
-    IProgressPersistence& _progress = Inject();
     JewelSlotView& _view;
     TransientDisposer _lifetime;
     TransientDisposer _jewelLevel;

@@ -6,8 +6,8 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
+#include "game/modes/arena/i_arena_model.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/powerups/weapon_damage_type.h"
 #include "game/powerups/weapon_id_extensions.h"
@@ -77,7 +77,7 @@ void WeaponSmithPanelPresenter::OnItemOpenTrigger(IWeaponSmithItemModel& model) 
                 _panelModel.SetTabActive(WeaponSmithTab::Forge);
                 return;
             }
-            const bool arenaUnlocked = _progress.Normal().CurrentChapter().Value() >= _unlocks.ArenaUnlockChapter;
+            const bool arenaUnlocked = _arena.IsUnlocked().Value();
             _messages.ShowToaster(arenaUnlocked ? ScriptLocalization::coming_soon()
                                                 : Formatter::ReachChapter(_unlocks.ArenaUnlockChapter),
                                   ToastSeconds);

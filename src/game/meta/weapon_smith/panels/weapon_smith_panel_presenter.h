@@ -4,8 +4,8 @@
 
 namespace brackwold {
 
+class IArenaFeatureModel;
 class IIapPackageModel;
-class IProgressPersistence;
 class IWeaponSmithCardOfferModel;
 enum class TomeId;
 struct FeatureUnlockConfig;
@@ -28,7 +28,7 @@ private:
 
     const FeatureUnlockConfig& _unlocks = Inject();
     IWeaponSmithCardOfferModel& _cardOffer = Inject();
-    IProgressPersistence& _progress = Inject();
+    const IArenaFeatureModel& _arena = Inject();
     TransientDisposer _offerLifetime{Lifetime()};
 };
 

@@ -7,6 +7,7 @@
 #include "game/meta/equipment/preview_item_models.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/heroes/views/hero_stat_views.h"
+#include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/jewels/jewels_config.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -91,10 +92,7 @@ ShopJewelIgpPackagePresenter::ShopJewelIgpPackagePresenter(IJewelIgpPackageModel
                 _jewelPanel->Open(_shown);
         })
         .AddTo(disposer);
-    _progress.Normal()
-        .CurrentChapter()
-        .Subscribe([this, &view](int chapter) { view.SetVisible(chapter >= _unlocks.JewelsUnlockChapter); })
-        .AddTo(disposer);
+    _jewelsFeature.IsUnlocked().Subscribe([&view](bool unlocked) { view.SetVisible(unlocked); }).AddTo(disposer);
 }
 
 void ShopJewelIgpPackagePresenter::Bought(const ItemList& granted) {

@@ -18,6 +18,7 @@ class IHeroPanelTrigger;
 class IIgpModel;
 class IJewelIgpPackageModel;
 class IJewelItemModel;
+class IJewelsModel;
 class IProgressPersistence;
 class IToasterMessageModel;
 class ItemCatalog;
@@ -64,8 +65,7 @@ private:
 
     const ItemCatalog& _catalog = Inject();
     const JewelsConfig& _jewels = Inject();
-    const FeatureUnlockConfig& _unlocks = Inject();
-    IProgressPersistence& _progress = Inject();
+    IJewelsModel& _jewelsFeature = Inject();
     IChestRewardTrigger& _rewards = Inject();
     PanelTrigger<std::shared_ptr<IJewelItemModel>>* _jewelPanel = InjectOptional();
     const JewelData* _data = nullptr;

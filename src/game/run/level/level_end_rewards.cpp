@@ -1,3 +1,4 @@
+#include "base/math/rounding.h"
 #include "base/random/random.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/economy/currency_type_extensions.h"
@@ -64,7 +65,7 @@ void LevelRewardModel::MultiplyRewards() {
 
 void LevelRewardModel::RewardCompletedRun() {
     if (_level.GameMode() == GameMode::GuildMission)
-        AddRewards(CurrencyType::GuildEventPoints, static_cast<std::int64_t>(std::ceil(_guildPointsStat.Value())));
+        AddRewards(CurrencyType::GuildEventPoints, CeilToLong(_guildPointsStat.Value()));
     else if (_level.GameMode() == GameMode::Adventure)
         ClaimAdventureRewards();
     else if (_level.GameMode() == GameMode::Arena)
@@ -93,7 +94,7 @@ void LevelRewardModel::RewardChanceKeys() {
 }
 
 void LevelRewardModel::AddShareOfTotal(CurrencyType currency, float share) {
-    AddRewards(currency, Ceiling(share * static_cast<float>(_total.GetValueOrDefault(currency))), false);
+    AddRewards(currency, CeilToLong(share * static_cast<float>(_total.GetValueOrDefault(currency))), false);
 }
 
 ItemList LevelRewardModel::ScaledOneTimeRewards() const {

@@ -74,7 +74,7 @@ void LevelRewardModel::AddRewards(CurrencyType currency, std::int64_t amount, bo
         return;
     if (const auto bonus = static_cast<float>(StatOf(StatType::ScrollsBonus));
         applyBonus && bonus > 0 && IsScroll(currency))
-        amount = Ceiling((bonus + 1) * static_cast<float>(amount));
+        amount = CeilToLong((bonus + 1) * static_cast<float>(amount));
     _currencies.AddCurrency(amount, currency, false);
     _total[currency] += amount;
     _lastWave[currency] += amount;
@@ -90,10 +90,6 @@ ItemList LevelRewardModel::AddRewards(const ItemDto& item) {
     const ItemList granted = _transactions.Process(TransactionData::Receive(item, TransactionSource::LevelReward));
     _items.insert(_items.end(), granted.begin(), granted.end());
     return granted;
-}
-
-std::int64_t LevelRewardModel::Ceiling(float amount) {
-    return SaturatingCast<int>(std::ceil(amount));
 }
 
 double LevelRewardModel::StatOf(StatType type) const {

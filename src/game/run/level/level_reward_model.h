@@ -62,7 +62,6 @@ public:
     void MultiplyRewards() override;
 
 private:
-    static std::int64_t Ceiling(float amount);
     double StatOf(StatType type) const;
     std::int64_t ApplyCoinBonus(double coins) const;
     std::int64_t NormalWaveCoins() const;

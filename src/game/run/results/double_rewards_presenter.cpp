@@ -1,5 +1,6 @@
 #include "game/run/results/double_rewards_presenter.h"
 
+#include "base/math/rounding.h"
 #include "game/app/platform/i_network_connection_provider.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/localisation/script_localization.h"
@@ -57,7 +58,7 @@ std::string DoubleRewardsPresenter::OfferText() const {
     std::int64_t scrolls = 0;
     std::string others;
     for (const auto& [currency, amount] : _rewards.RewardsReceivedTotal()) {
-        const auto bonus = static_cast<std::int64_t>(std::ceil(_rewards.GetMultiplyRewardsFactor() * amount));
+        const std::int64_t bonus = CeilToLong(_rewards.GetMultiplyRewardsFactor() * amount);
         if (IsScroll(currency))
             scrolls += bonus;
         else

@@ -40,6 +40,17 @@ TEST_F(RunResultsTest, AFirstWinIsRecordedBeforeAnyTapAndShowsTwoChests) {
     EXPECT_EQ(Lifetime().TotalCoinsLooted, 2 * coins);
 }
 
+TEST_F(RunResultsTest, DoublingPaysInFullPastTheRangeOfAnInt) {
+    Resolve<ILevelRewardModel>().AddRewards(CurrencyType::Coins, 3'000'000'000, false);
+    Play("win \n until ChapterCompletePanel 20 \n tap openChestButton \n tap openChestButton \n"
+         "tap openChestButton \n tap openChestButton \n expect Your loot");
+    const std::int64_t coins = RunCoins();
+    ASSERT_GT(coins, 3'000'000'000);
+    Play("tap doubleRewards \n until collectButton");
+    // A share of the run's total is taken in single precision, which at this size is exact to 256 coins.
+    EXPECT_NEAR(static_cast<double>(RunCoins() - coins), static_cast<double>(coins), 256);
+}
+
 TEST_F(RunResultsTest, AReplayHasOneChestAndMovesNoProgress) {
     Resolve<IProgressPersistence>().Normal().SetChapter(3);
     Play("win \n until ChapterCompletePanel 20 \n tap openChestButton \n tap openChestButton \n expect Your loot");

@@ -1,5 +1,6 @@
 #include "game/modes/adventure/gate/adventure_gate_models.h"
 
+#include "base/math/scalar.h"
 #include "base/reactive/combine.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -150,7 +151,7 @@ void AdventureGateModel::SetGateForTile(AdventureTileId tile, bool canSelect) {
     CombineLatest(
         [perHour](double secondsLeft, std::int64_t gems) {
             const auto hoursLeft = static_cast<float>(std::ceil(static_cast<float>(secondsLeft) / 3600.0f));
-            const int price = static_cast<int>(std::ceil(perHour * hoursLeft));
+            const int price = CeilToInt(perHour * hoursLeft);
             return std::pair(price, gems >= price);
         },
         _unlock.SecondsLeftGate(), _currencies.GetCurrency(CurrencyType::Gems))

@@ -1,5 +1,6 @@
 #include "game/modes/adventure/pass/adventure_pass_skip_level_rewards_model.h"
 
+#include "base/math/rounding.h"
 #include "game/app/stats/i_stat.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -94,13 +95,13 @@ void AdventurePassSkipLevelRewardsModel::ClaimLevel(const ChapterData& chapter, 
 
 void AdventurePassSkipLevelRewardsModel::AddCurrency(CurrencyType currency, double amount, const ChapterData& chapter,
                                                      Granted& granted) {
-    auto count = static_cast<std::int64_t>(std::ceil(amount));
+    std::int64_t count = CeilToLong(amount);
     if (count < 1)
         return;
     const IStat* const* bonus = _playerStats.Stats().Find(StatType::ScrollsBonus);
     const double bonusValue = bonus ? (*bonus)->Value() : 0;
     if (bonusValue > 0 && IsScroll(currency))
-        count = static_cast<std::int64_t>(std::ceil((static_cast<float>(bonusValue) + 1) * static_cast<float>(count)));
+        count = CeilToLong((static_cast<float>(bonusValue) + 1) * static_cast<float>(count));
     _currencies.AddCurrency(count, currency, false);
     granted.Currencies[currency] += count;
     if (IsOneTimeRewardCurrency(chapter, currency))

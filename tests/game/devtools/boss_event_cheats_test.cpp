@@ -5,7 +5,6 @@
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/social/i_social_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -22,10 +21,7 @@ class BossEventCheatsTest : public OverlayTest {
 protected:
     /// Signed in at a chapter that opens the boss event, and placed in a group as its panel does.
     std::string JoinedBossEvent() {
-        Play("chapter 21 \n give Heroes/Knight 1");
-        const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-        Play("wait 3");
+        Play("chapter 21 \n give Heroes/Knight 1 \n signed-in");
         Resolve<IPanelManagementService>().Open<BossEventPanelView>();
         Play("wait 2");
         return Resolve<IBossEventFeatureModel>().CurrentId().Value();

@@ -21,12 +21,7 @@ namespace {
 
 class BossEventGameTest : public GameTest {
 protected:
-    void SignedInAtChapter21() {
-        Play("chapter 21 \n give Heroes/Knight 1");
-        const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
-        Wait(3);
-    }
+    void SignedInAtChapter21() { Play("chapter 21 \n give Heroes/Knight 1 \n signed-in"); }
     /// As the event hub's tile does.
     void OpenPanel() {
         Resolve<IPanelManagementService>().Open<BossEventPanelView>();
@@ -126,10 +121,8 @@ TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInThe
 
     // The event remembers it: after a restart it is neither sold nor paid again.
     Restart();
-    const auto& authentication = Resolve<IAuthenticationService>();
-    WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
     // The lucky wheel greets the launch.
-    Play("wait 3 \n tap normal_panel/closeButton \n until-gone normal_panel");
+    Play("signed-in \n tap normal_panel/closeButton \n until-gone normal_panel");
     OpenPanel();
     Play("bought brackwold.boss.brawl_supplies 1");
     EXPECT_EQ(Holding(CurrencyType::BossEventTicket), tickets + 5);

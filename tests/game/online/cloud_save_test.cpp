@@ -202,10 +202,8 @@ TEST_F(CloudSaveTest, AResolutionThatFaultsLeavesTheScreenOpenToTouch) {
 using CloudSaveConflictPanelTest = GameTest;
 
 TEST_F(CloudSaveConflictPanelTest, ClosesOnlyWithAChoice) {
-    const auto& authentication = Resolve<IAuthenticationService>();
-    WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the device to sign in");
+    Play("signed-in");
     auto& model = Resolve<ICloudSaveModel>();
-    Wait(3);
     const Task<> upload = model.Save();
     WaitUntil([&] { return upload.IsCompleted(); }, "an upload");
     // The cloud holds this savegame now; as far as it can tell, the device has started another.

@@ -54,9 +54,7 @@ TEST_F(DummySocialPlayersTest, ADebugBuildOpensADummysProfileWithoutTheBackend) 
 }
 
 TEST_F(DummySocialPlayersTest, TheDeveloperOptionFillsASparseBossEventBoard) {
-    Play("chapter 21 \n give Heroes/Knight 1");
-    WaitUntil([this] { return Resolve<IAuthenticationService>().IsAuthenticated().Value(); }, "the sign-in");
-    Wait(3);
+    Play("chapter 21 \n give Heroes/Knight 1 \n signed-in");
     Resolve<ICheatBossEventFeatureModel>().SetEnableDummyLeaderboardEntries(true);
     Resolve<ICheatBossEventFeatureModel>().SetMaxLeaderboardEntries(40);
     // Opening the panel puts the player into a group of one.

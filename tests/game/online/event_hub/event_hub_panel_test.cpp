@@ -4,7 +4,6 @@
 #include "game/meta/main_screen/main_screen_view.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/event_hub_panel_view.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
@@ -32,8 +31,7 @@ protected:
         Resolve<ISceneManagementService>().SwitchToMainScene();
         const auto& scenes = Resolve<ISceneManagementService>();
         WaitUntil([&] { return !scenes.Loading(); }, "the main screen");
-        const auto& authentication = Resolve<IAuthenticationService>();
-        WaitUntil([&] { return authentication.IsAuthenticated().Value(); }, "the sign-in");
+        Play("signed-in");
         // The boss event binds its own state: without a schedule it has no event to show, and the main screen is
         // built again without it.
         Play("schedule bossDungeon off");

@@ -76,12 +76,9 @@ IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definit
         return Ready(_offerListOfferModelFactory.Create(definition));
     if (type == IapType::GuildEventOffer)
         return Ready(_guildEventOfferPackageModelFactory.Create(definition));
-    if (HasModelFor(type))
-        return Ready(_genericOfferModelFactory.Create(definition));
-    if (type == IapType::FactionEventPass || !DescribeEnum(type).IsDefined(static_cast<int>(type)))
+    if (!HasModelFor(type))
         throw std::out_of_range(fmt::format("No offer is of kind {}", static_cast<int>(type)));
-    // The feature offers follow the state of their features, which are not built yet.
-    throw std::logic_error(fmt::format("Offers of kind {} wait for their feature", type));
+    return Ready(_genericOfferModelFactory.Create(definition));
 }
 
 IIgpModel& ShopFactory::CreateCoinIgpPackage(const IgpDefinitionData& definition, ShopType shop) {

@@ -22,8 +22,8 @@ class IgpModel;
 class JewelIgpPackageModel;
 class ScrollIgpPackageModel;
 
-/// Chooses each entry's model by its kind. Offers of features that are not built yet have no model: their kinds must
-/// not be sold, and the content check says so.
+/// Chooses each entry's model by its kind. Every kind has one but the faction pass, which nothing sells: an entry of
+/// that kind must not be sold, and the content check says so.
 class ShopFactory final : public IShopFactory {
 public:
     IIapPackageModel& CreateIapPackage(const IapDefinitionData& definition) override;

@@ -25,11 +25,8 @@ void CheckIds(const IapCatalogueConfig& catalogue) {
         if (!entry.AndroidStoreId().empty() && !androidIds.insert(entry.AndroidStoreId()).second)
             LogError("The catalogue has two offers of store id {}", entry.AndroidStoreId());
         const bool isSold = !entry.IosStoreId().empty() || !entry.AndroidStoreId().empty();
-        if (isSold && (entry.IapType() == IapType::FactionEventPass || static_cast<int>(entry.IapType()) == 2))
+        if (isSold && !ShopFactory::HasModelFor(entry.IapType()))
             LogError("Offer {} of kind {} cannot have a store id", entry.Id(), static_cast<int>(entry.IapType()));
-        else if (isSold && !ShopFactory::HasModelFor(entry.IapType()))
-            LogError("Offer {} is of kind {}, whose feature is not built, and must not be sold", entry.Id(),
-                     entry.IapType());
     }
 }
 

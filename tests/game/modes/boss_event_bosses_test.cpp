@@ -117,8 +117,11 @@ TEST_F(BossEventBossTest, TheElementalsAttacksTakeMoreWhileItRages) {
 TEST_F(BossEventBossTest, ARowReadsTheKingsTuningOfItsRageButHisStatsStayRegular) {
     BossEventSettings event = EventOf(EnemyBossType::KingOfTheApes);
     BossDungeonKingOfTheApesSettings& king = event.KingOfTheApesSettings;
-    for (EnemyBossKingOfTheApesSettings* tuning : {&king.RegularSettings, &king.EnragedSettings})
+    // The troop comes one ape at a time over the summon; apes that the hero cannot fell in the meantime all count.
+    for (EnemyBossKingOfTheApesSettings* tuning : {&king.RegularSettings, &king.EnragedSettings}) {
         tuning->SummonDuration = 1;
+        tuning->MinionSettings.Stats.HitPoints = 1'000'000;
+    }
     king.RegularSettings.MinionAmount = 2;
     king.EnragedSettings.MinionAmount = 5;
     king.EnragedSettings.BossStats.HitPoints = king.RegularSettings.BossStats.HitPoints * 2;

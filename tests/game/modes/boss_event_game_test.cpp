@@ -279,8 +279,10 @@ TEST_F(BossEventGameTest, EachOfTheFourBossesFightsAWholeRunWithItsRageAndWeakne
             Play("until rankingButton \n tap continueButton \n until playButton");
         ASSERT_EQ(EnumName(Resolve<IBossEventFeatureModel>().CurrentEvent()->Boss), boss);
         const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
+        // The bot plays until the run ends. The level-ups that it takes stop the event's clock, so the run lasts
+        // longer than the fight's two minutes.
         Play(std::string("tap playButton \n wait 1 \n tap ") + hero + " \n wait 1 \n tap playButton \n wait 2 \n" +
-             "strength 200 \n autoplay 125 \n results \n wait 3");
+             "strength 200 \n autoplay 180 \n results \n wait 3");
         // The storm's whirlwinds take a share of the hero's health, which no strength outlasts for long: a run that
         // ends in a death is given up and counts what it reached.
         if (Shows("You have fallen"))

@@ -10,6 +10,7 @@
 #include "game/meta/quests/quest_chooser_model.h"
 #include "game/meta/quests/quest_description_builder.h"
 #include "game/meta/quests/quest_savegame.h"
+#include "game/meta/quests/quest_validation_model.h"
 #include "game/online/i_backend_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_model.h"
@@ -174,6 +175,25 @@ TEST_F(QuestsTest, AnAdFinishesItsQuest) {
     Deal({WatchAd});
     Play("tap questsButton \n tap adButton");
     WaitUntil([this] { return First().IsClaimable().Value(); }, "the ad's reward");
+}
+
+// The day's three free rewards finish their quest, once equipment has brought the third; two are not enough.
+TEST_F(QuestsTest, TheDaysThreeFreeRewardsFinishTheirQuest) {
+    Play("chapter 5");
+    // Both are drawn once equipment is open: the third reward is its key, and its pieces fuse.
+    for (const auto& [type, goal] :
+         {std::pair{QuestType::Daily, ClaimAllDailyRewardsAds}, std::pair{QuestType::Weekly, FuseEquipment}}) {
+        const std::vector<QuestData>& quests = Resolve<QuestConfig>().Set(type).Quests;
+        EXPECT_TRUE(Resolve<QuestValidationModel>().IsValid(*std::ranges::find(quests, goal, &QuestData::GoalType)))
+            << EnumName(goal);
+    }
+    Deal({ClaimAllDailyRewardsAds});
+    Play("tap shopButton \n wait 1");
+    for (const char* reward : {"gemsReward", "coinsReward", "keyReward"}) {
+        EXPECT_FALSE(First().IsClaimable().Value()) << "before " << reward;
+        Play(fmt::format("tap {}/adButton \n until AdCard \n until-gone AdCard \n wait 11", reward));
+    }
+    EXPECT_TRUE(First().IsClaimable().Value());
 }
 
 // A short text with a number takes the form of its count: a quest for one ad reads "0/1 ad".

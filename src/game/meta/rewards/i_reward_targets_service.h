@@ -2,6 +2,9 @@
 
 #include "game/meta/rewards/reward_target_type.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace brackwold {
 
 class Node;
@@ -18,6 +21,14 @@ public:
     /// Null when there is none, or it has been destroyed.
     virtual Node* GetTarget(RewardTargetType type) const = 0;
     virtual void OverrideTarget(RewardTargetType type, Node& target) = 0;
+    /// Sends all these kinds to one widget, mostly the close button of a panel that shows none of them itself.
+    void OverrideTargets(std::span<const RewardTargetType> types, Node& target) {
+        for (const RewardTargetType type : types)
+            OverrideTarget(type, target);
+    }
+    void OverrideTargets(std::initializer_list<RewardTargetType> types, Node& target) {
+        OverrideTargets(std::span(types), target);
+    }
     /// Also those of other panels.
     virtual void CancelOverrides() = 0;
 };

@@ -55,11 +55,10 @@ void GuildShopPanelPresenter::ShowCoinBonus() {
 
 Task<> GuildShopPanelPresenter::OpenAsync() {
     co_await PanelPresenter::OpenAsync();
-    Node& close = View().CloseButton()->GetNode();
-    for (const RewardTargetType type : {RewardTargetType::Coins, RewardTargetType::Dust, RewardTargetType::Scrolls,
-                                        RewardTargetType::Heroes, RewardTargetType::PotionDoubleProjectile,
-                                        RewardTargetType::PotionExplodingEnemies, RewardTargetType::PotionDefence})
-        _rewardTargets.OverrideTarget(type, close);
+    _rewardTargets.OverrideTargets({RewardTargetType::Coins, RewardTargetType::Dust, RewardTargetType::Scrolls,
+                                    RewardTargetType::Heroes, RewardTargetType::PotionDoubleProjectile,
+                                    RewardTargetType::PotionExplodingEnemies, RewardTargetType::PotionDefence},
+                                   View().CloseButton()->GetNode());
 }
 
 Task<> GuildShopPanelPresenter::CloseAsync() {

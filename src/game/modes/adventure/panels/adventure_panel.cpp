@@ -166,9 +166,8 @@ void AdventurePanelPresenter::SetParticlePositions() {
         return;
     _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType type :
-             {RewardTargetType::Heroes, RewardTargetType::Dust, RewardTargetType::Scrolls})
-            _rewardTargets.OverrideTarget(type, close->GetNode());
+        _rewardTargets.OverrideTargets({RewardTargetType::Heroes, RewardTargetType::Dust, RewardTargetType::Scrolls},
+                                       close->GetNode());
 }
 
 void AdventurePanelPresenter::InitializeClouds() {

@@ -211,10 +211,10 @@ Task<> DungeonEventPanelPresenter::OpenAsync() {
         if (item->Currency == CurrencyType::DungeonEventTicket)
             _rewardTargets.OverrideTarget(RewardTargetType::EventTicket, item->Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType type :
-             {RewardTargetType::Equipment, RewardTargetType::Coins, RewardTargetType::Heroes, RewardTargetType::Dust,
-              RewardTargetType::ChestKeySilver, RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls})
-            _rewardTargets.OverrideTarget(type, close->GetNode());
+        _rewardTargets.OverrideTargets({RewardTargetType::Equipment, RewardTargetType::Coins, RewardTargetType::Heroes,
+                                        RewardTargetType::Dust, RewardTargetType::ChestKeySilver,
+                                        RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls},
+                                       close->GetNode());
 }
 
 void DungeonEventPanelPresenter::ScrollToCurrentMedal() {

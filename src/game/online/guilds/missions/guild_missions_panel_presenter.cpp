@@ -112,10 +112,9 @@ void GuildMissionsPanelPresenter::ShowGuildEventOffer() {
 }
 
 void GuildMissionsPanelPresenter::OverrideTargets() {
-    Node& close = View().CloseButton()->GetNode();
-    for (const RewardTargetType type : {RewardTargetType::Coins, RewardTargetType::ChestKeySilver,
-                                        RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls})
-        _rewardTargets.OverrideTarget(type, close);
+    _rewardTargets.OverrideTargets({RewardTargetType::Coins, RewardTargetType::ChestKeySilver,
+                                    RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls},
+                                   View().CloseButton()->GetNode());
 }
 
 Task<> GuildMissionsPanelPresenter::OpenAsync() {

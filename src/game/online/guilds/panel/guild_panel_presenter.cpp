@@ -77,9 +77,9 @@ Task<> GuildPanelPresenter::OpenAsync() {
         co_return;
     }
     if (ReactiveButton* close = View().CloseButton())
-        for (const RewardTargetType type :
-             {RewardTargetType::Coins, RewardTargetType::Scrolls, RewardTargetType::Heroes, RewardTargetType::Dust})
-            _rewardTargets.OverrideTarget(type, close->GetNode());
+        _rewardTargets.OverrideTargets(
+            {RewardTargetType::Coins, RewardTargetType::Scrolls, RewardTargetType::Heroes, RewardTargetType::Dust},
+            close->GetNode());
     co_await PanelPresenter::OpenAsync();
     if (_authentication.IsAuthenticated().Value())
         co_return;

@@ -278,9 +278,8 @@ void LuckyDrawPanelPresenter::PresentPrize(const ItemList& granted) {
 void LuckyDrawPanelPresenter::OnBeforeOpen() {
     UpdateDrawButton();
     UpdateCollectedRewards();
-    for (const RewardTargetType type : EnumValues<RewardTargetType>())
-        if (ReactiveButton* close = View().CloseButton())
-            _rewardTargets.OverrideTarget(type, close->GetNode());
+    if (ReactiveButton* close = View().CloseButton())
+        _rewardTargets.OverrideTargets(EnumValues<RewardTargetType>(), close->GetNode());
     const HudResourcesView& bar = View().HudResources();
     _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::Coins, bar.Item(CurrencyType::Coins).Icon->GetNode());

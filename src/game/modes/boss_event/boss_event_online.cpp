@@ -1,5 +1,6 @@
 // The online side of the boss event: the group, the score upload and the group's board.
 #include "base/lifetime/cancellation.h"
+#include "base/lifetime/disposable.h"
 #include "game/modes/boss_event/boss_event_feature_model.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
@@ -59,10 +60,7 @@ Task<> BossEventFeatureModel::UploadScoreAsync(std::string eventId) {
     if (_uploadScoreInProgress)
         co_return;
     _uploadScoreInProgress = true;
-    struct Guard {
-        bool& Flag;
-        ~Guard() { Flag = false; }
-    } guard{_uploadScoreInProgress};
+    const Finally done([this] { _uploadScoreInProgress = false; });
 
     // A better score that comes while one is on its way is sent after it.
     for (;;) {

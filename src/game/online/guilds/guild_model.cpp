@@ -3,6 +3,7 @@
 #include "backend/protocol/backend_paths.h"
 #include "base/json/data_error.h"
 #include "base/json/json.h"
+#include "base/lifetime/disposable.h"
 #include "base/time/i_clock.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
@@ -25,15 +26,12 @@ namespace brackwold {
 
 namespace {
 
-/// Clears a guard's flag on every way out of its call: an answer, an exception, or the coroutine's end when its
-/// caller's lifetime ends first.
-struct GuardFlag {
-    explicit GuardFlag(bool& flag) : Flag(flag) { Flag = true; }
-    GuardFlag(const GuardFlag&) = delete;
-    GuardFlag& operator=(const GuardFlag&) = delete;
-    ~GuardFlag() { Flag = false; }
-    bool& Flag;
-};
+/// Raises a guard's flag, and lowers it on every way out of its call: an answer, an exception, or the coroutine's
+/// end when its caller's lifetime ends first.
+auto GuardFlag(bool& flag) {
+    flag = true;
+    return Finally([&flag] { flag = false; });
+}
 
 template <typename T>
 BackendResult<T> AlreadyInProgress(const char* message) {
@@ -112,14 +110,14 @@ void GuildModel::StopListening() {
 Task<BackendResult<>> GuildModel::CreateGuild(CreateGuildRequest request) {
     if (_isCreating)
         co_return AlreadyInProgress<EmptyResponse>("Create guild already in progress");
-    const GuardFlag guard(_isCreating);
+    const auto guard = GuardFlag(_isCreating);
     co_return co_await _backend.CreateGuild(std::move(request), _disposer.Token());
 }
 
 Task<BackendResult<>> GuildModel::ChangeGuildInfo(ChangeGuildInfoRequest request) {
     if (_isChangingInfo)
         co_return AlreadyInProgress<EmptyResponse>("Update guild info already in progress");
-    const GuardFlag guard(_isChangingInfo);
+    const auto guard = GuardFlag(_isChangingInfo);
     co_return co_await _backend.ChangeGuildInfo(std::move(request), _disposer.Token());
 }
 
@@ -127,7 +125,7 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
                                                              CancellationToken token) {
     if (_isJoining)
         co_return AlreadyInProgress<JoinGuildResponse>("Join guild already in progress");
-    const GuardFlag guard(_isJoining);
+    const auto guard = GuardFlag(_isJoining);
     // The backend takes the name and picture from the caller's own document; these are only what the player sees.
     const auto data = _social.Data().Value();
     co_return co_await _backend.JoinGuild({std::move(guildId), std::move(message), data->Name, data->Picture}, token);
@@ -136,7 +134,7 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {
     if (_isLeaving)
         co_return AlreadyInProgress<LeaveGuildResponse>("Leave guild already in progress");
-    const GuardFlag guard(_isLeaving);
+    const auto guard = GuardFlag(_isLeaving);
     co_return co_await _backend.LeaveGuild(_guildId.value_or(""), isConfirmation, _disposer.Token());
 }
 

@@ -1,5 +1,6 @@
 #include "game/modes/boss_event/ui/boss_event_panel_model.h"
 
+#include "base/lifetime/disposable.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
@@ -37,10 +38,7 @@ Task<> BossEventPanelModel::CollectRewards() {
     if (_collectRewardsInProgress || !_config.HasSchedule())
         co_return;
     _collectRewardsInProgress = true;
-    struct Guard {
-        bool& Flag;
-        ~Guard() { Flag = false; }
-    } guard{_collectRewardsInProgress};
+    const Finally done([this] { _collectRewardsInProgress = false; });
 
     const std::string eventId = _persistence.PreviousId();
     if (!_config.GetConfigForEvent(eventId)) {

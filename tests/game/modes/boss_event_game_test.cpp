@@ -6,6 +6,7 @@
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
+#include "game/modes/events/i_event_state.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/i_server_time_provider.h"
@@ -76,6 +77,20 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     const std::int64_t gems = Holding(CurrencyType::Gems);
     Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
+}
+
+/// A fight begun in the event's last minute ends after it, when its score no longer reaches the board.
+TEST_F(BossEventGameTest, AFightThatTheEventsEndOvertakesSaysTheEventFinishedRatherThanNewBest) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const double left = dynamic_cast<const IEventState&>(Resolve<IBossEventFeatureModel>()).SecondsLeft().Value();
+    ASSERT_GT(left, 120);
+    Phone().Clock.Set(Phone().Clock.UtcNow().AddSeconds(left - 60));
+    Wait(2);
+    ASSERT_EQ(Resolve<IBossEventFeatureModel>().State().Value(), BossEventStateType::Active);
+    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n autoplay 125 \n"
+         "until collectButton \n expect Boss Level \n expect Event finished");
+    EXPECT_FALSE(Shows("New best"));
 }
 
 /// Until a downloaded schedule is in force no event can be looked up: a finished one waits to be settled, rather than

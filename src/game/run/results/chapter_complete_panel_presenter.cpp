@@ -16,6 +16,8 @@
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/events/i_event_state.h"
 #include "game/run/game_mode_rules.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_panel_model.h"
 #include "game/run/hud/statistics/i_social_match_statistics_model.h"
@@ -100,8 +102,21 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
                               Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
                  : ScriptLocalization::damage_dealt());
     group.BossLevelText->SetText(Formatter::BossLevel(_bossDamage.CurrentHealthBarIndex().Value() + 1));
-    const BossEventSavegame* record = _bossScores.TryGetSavegame(_levelState.BossEvent().Settings.Id);
-    group.HighScoreGroup->SetActive(record && damage > static_cast<double>(record->BestScore));
+    const std::string& eventId = _levelState.BossEvent().Settings.Id;
+    const BossEventSavegame* record = _bossScores.TryGetSavegame(eventId);
+    // Only the running event's score goes to the board: a fight that its event's end overtook says so instead of
+    // promising a best that no rank will show.
+    const bool ended = HasBossEventEnded(eventId);
+    group.EventFinishedGroup->SetActive(ended);
+    group.HighScoreGroup->SetActive(!ended && record && damage > static_cast<double>(record->BestScore));
+}
+
+bool ChapterCompletePanelPresenter::HasBossEventEnded(const std::string& eventId) const {
+    if (_bossModel.CurrentId().Value() != eventId || _bossModel.State().Value() != BossEventStateType::Active)
+        return true;
+    const auto state =
+        std::ranges::find_if(_eventStates, [](const IEventState* each) { return each->EventId() == EventId::Boss; });
+    return state != _eventStates.end() && (*state)->SecondsLeft().Value() <= 0;
 }
 
 void ChapterCompletePanelPresenter::OnChestTapped() {

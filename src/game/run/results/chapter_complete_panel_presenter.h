@@ -9,9 +9,11 @@ namespace brackwold {
 class IAdventurePassPopupModel;
 class IBackButtonService;
 class IBossEventDamageTrackingModel;
+class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 class IGameplayStatisticsPanelModel;
 class IParticlesService;
+class IEventState;
 class ISceneManagementService;
 class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
@@ -30,6 +32,9 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
 
     void SetupChest(bool hasOneTimeRewards);
     void ShowBossEventResult();
+    /// Whether the event of the run has ended by now, as far as the device can tell: a new server time may have
+    /// moved the event on, or the countdown to its end ran out during the fight.
+    bool HasBossEventEnded(const std::string& eventId) const;
     void OnChestTapped();
     void OpenChest();
     void OnChestOpened();
@@ -59,6 +64,8 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     IAdventurePassPopupModel* _adventurePass = InjectOptional();
     IBossEventDamageTrackingModel& _bossDamage = Inject();
     IBossEventFeaturePersistence& _bossScores = Inject();
+    const IBossEventFeatureModel& _bossModel = Inject();
+    std::vector<IEventState*> _eventStates = InjectAll();
     const IBossEventConfig& _bossEvent = Inject();
     const AreaConfig& _areas = Inject();
     IDoubleRewardsPresenterFactory& _offersFactory = Inject();

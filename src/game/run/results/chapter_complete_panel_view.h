@@ -22,8 +22,11 @@ public:
     Label* DamageText = nullptr;
     Label* BossLevelText = nullptr;
     Node* HighScoreGroup = nullptr;
+    /// Takes the place of the new best when the event ended during the fight, whose score then counts nowhere.
+    Node* EventFinishedGroup = nullptr;
 
-    COMPONENT(ChapterCompleteBossEventView, TimeText, DamageTitleText, DamageText, BossLevelText, HighScoreGroup);
+    COMPONENT(ChapterCompleteBossEventView, TimeText, DamageTitleText, DamageText, BossLevelText, HighScoreGroup,
+              EventFinishedGroup);
 };
 
 /// Where tiles come to rest: centred rows that shrink together until they fit.

@@ -375,6 +375,14 @@ TEST_F(AdventureGameTest, TheHeroPanelFollowsTheAdventureOfEachOpening) {
     Play("expect Warlock \n expect-no Barbarian");
 }
 
+// An adventure that ends while the first tour waits on its introduction: the panel names the next adventure's hero.
+TEST_F(AdventureGameTest, TheIntroductionFollowsTheAdventureThatEndsBeneathIt) {
+    OpenMap();
+    Play("wait 5 \n expect Let's go \n expect Barbarian \n clock +21d \n wait 3");
+    ASSERT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->Hero(), HeroId::Warlock);
+    Play("expect Let's go \n expect Warlock \n expect-no Barbarian");
+}
+
 // An adventure that ends with none after it leaves the open panel on the splash that says so, and the stage panel
 // that stayed open answers its play button with a toast rather than a run.
 TEST_F(AdventureGameTest, AnEndedAdventureShowsTheSplashAndRefusesPlay) {

@@ -179,6 +179,8 @@ class AdventureInfoPanelPresenter final : public PanelPresenter<AdventureInfoPan
 private:
     void InitializeView() override;
     void OnBeforeOpen() override;
+    /// The hero of the adventure selected now; none leaves the portrait and the description empty.
+    void ShowHero();
 
     IAdventureModel& _model = Inject();
     IAdventurePersistence& _persistence = Inject();

@@ -81,7 +81,7 @@ protected:
     }
     IArenaFeatureModel& Model() const { return Resolve<IArenaFeatureModel>(); }
     IArenaPersistence& Progress() const { return Resolve<IArenaPersistence>(); }
-    const IEventState& State() const { return dynamic_cast<const IEventState&>(Model()); }
+    const IEventState& State() const { return Model().EventState(); }
     IIapPackageModel& Offer(int id) const {
         for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
             if (model->Definition().Id() == id)

@@ -33,6 +33,7 @@ public:
     std::vector<StatModifierSettings> GetAllActiveShrineModifiers() const override;
     EnemyStatMultiplierData GetChapterDifficulty(const std::string& adventureId, int chapter) const override;
     std::optional<AdventureShowcase> CurrentShowcase() const override;
+    const IEventState& EventState() const override { return *this; }
 
     brackwold::EventId EventId() const override { return EventId::Adventure; }
     const ReactiveProperty<bool>& IsUnlocked() const override;

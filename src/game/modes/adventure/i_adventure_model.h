@@ -13,6 +13,8 @@
 
 namespace brackwold {
 
+class IEventState;
+
 NAMED_ENUM(AdventureStateType, NotAvailable, StartsIn, Active, Ended);
 NAMED_ENUM(AdventurePassType, None, Gold, Diamond);
 
@@ -56,6 +58,8 @@ public:
     // Read by the event hub, the carousel, the inbox notices and the push notifications.
     /// None without a current adventure.
     virtual std::optional<AdventureShowcase> CurrentShowcase() const = 0;
+    /// The mode's state as the event hub sees it: the countdown, the lock and the activity.
+    virtual const IEventState& EventState() const = 0;
 };
 
 /// The mode's lock: the campaign reached its chapter, and the remote switch is on.

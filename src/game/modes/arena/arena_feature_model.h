@@ -52,6 +52,7 @@ public:
     bool QuickProgressEnabled() const override { return _quickProgressEnabled; }
     const ReactiveProperty<bool>& IsComplete() const override { return _isComplete; }
     const ReactiveProperty<bool>& IsScheduleKnown() const override { return ScheduleOverrideBase::IsScheduleKnown(); }
+    const IEventState& EventState() const override { return *this; }
     const ReactiveProperty<bool>& IsFinishedOrCantPlay() const override { return _isFinishedOrCantPlay; }
     brackwold::GameMode GameMode() const override { return GameMode::Arena; }
     brackwold::EventId EventId() const override { return EventId::Arena; }

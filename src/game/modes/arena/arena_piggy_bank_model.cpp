@@ -14,7 +14,7 @@
 namespace brackwold {
 
 const ReactiveProperty<double>& ArenaPiggyBankModel::SecondsLeft() const {
-    return dynamic_cast<const IEventState&>(_arenaFeatureModel).SecondsLeft();
+    return _arenaFeatureModel.EventState().SecondsLeft();
 }
 
 const ArenaPiggyBankSettings& ArenaPiggyBankModel::TierOf(const ItemDto& item) const {

@@ -9,6 +9,7 @@
 namespace brackwold {
 
 enum class WeaponId;
+class IEventState;
 struct ArenaEventSettings;
 
 /// The arena event in force: chosen by server time from the events configuration, with its state and countdown (as
@@ -33,6 +34,8 @@ public:
     /// True once the backend's first word on the arenas' bundle was handled, whatever it said; until then an arena
     /// that is not there yet may still come.
     virtual const ReactiveProperty<bool>& IsScheduleKnown() const = 0;
+    /// The arena's state as the event hub sees it: the countdown, the lock and the activity.
+    virtual const IEventState& EventState() const = 0;
 };
 
 /// The developer switches of the arena.

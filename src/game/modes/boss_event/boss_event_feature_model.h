@@ -54,6 +54,7 @@ public:
     void Promote() override;
     void Demote() override;
     const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const override { return _visibleEvent; }
+    const IEventState& EventState() const override { return *this; }
 
     brackwold::EventId EventId() const override { return EventId::Boss; }
     const ReactiveProperty<bool>& IsUnlocked() const override { return _isUnlocked; }

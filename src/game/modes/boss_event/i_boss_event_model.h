@@ -12,6 +12,8 @@
 
 namespace brackwold {
 
+class IEventState;
+
 NAMED_ENUM(BossEventStateType, NotAvailable = 0, Active = 1, StartsIn = 2);
 
 /// A group's board, best first.
@@ -64,6 +66,8 @@ public:
     virtual void Demote() = 0;
     /// The event the panels show: the running one, or the finished one whose results are still to be seen.
     virtual const ReactiveProperty<const BossEventSettings*>& VisibleEvent() const = 0;
+    /// The event's state as the event hub sees it: the countdown, the lock and the activity.
+    virtual const IEventState& EventState() const = 0;
 };
 
 /// The developer menu's hold on the boss event: a sparse board of the group is filled with made-up players up to a

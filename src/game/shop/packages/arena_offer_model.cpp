@@ -10,7 +10,7 @@
 namespace brackwold {
 
 ArenaOfferModel::ArenaOfferModel(const IapDefinitionData& definition, IArenaFeatureModel& arena)
-    : EventOfferModel(definition, dynamic_cast<const IEventState&>(arena)), _arena(arena) {}
+    : EventOfferModel(definition, arena.EventState()), _arena(arena) {}
 
 const ReactiveProperty<double>& ArenaOfferModel::SecondsLeft() const {
     return Event().SecondsLeft();

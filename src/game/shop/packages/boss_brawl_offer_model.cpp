@@ -8,7 +8,7 @@
 namespace brackwold {
 
 BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent)
-    : EventOfferModel(definition, dynamic_cast<const IEventState&>(bossEvent)), _bossEvent(bossEvent) {}
+    : EventOfferModel(definition, bossEvent.EventState()), _bossEvent(bossEvent) {}
 
 void BossBrawlOfferModel::RecordPurchase() {
     _persistence.GetIsPurchasedProperty(Definition().Id()).Set(true);

@@ -37,7 +37,7 @@ private:
     ReactiveProperty<bool> _enabled;
 };
 
-/// Makes one feature's offers for the shop, each with the feature's model (which is also its IEventState).
+/// Makes one feature's offers for the shop, each with the feature's model (which exposes its IEventState).
 template <class Model, class Feature, IapType Type>
 class EventOfferFactory final : public IFeatureOfferFactory {
 public:

@@ -20,7 +20,7 @@ void MainScreenPushNotificationScheduler::ScheduleNotifications() {
     if (_adventure.State().Value() != AdventureStateType::Active ||
         _gate.UnlockState().Value() != AdventureGateUnlockState::Unlocking)
         return;
-    const double adventure = dynamic_cast<const IEventState&>(_adventure).SecondsLeft().Value();
+    const double adventure = _adventure.EventState().SecondsLeft().Value();
     const double gate = _gate.SecondsLeftGate().Value();
     const double ad = _gate.SecondsLeftAdCooldown().Value();
     if (adventure > gate)

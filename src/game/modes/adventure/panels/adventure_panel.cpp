@@ -211,7 +211,7 @@ void AdventurePanelPresenter::RebuildMap() {
         .ObserveCountChanged(true)
         .Subscribe([this](int) { UpdateProgress(); })
         .AddTo(_adventureDisposer);
-    const auto& event = dynamic_cast<const IEventState&>(_model);
+    const auto& event = _model.EventState();
     CombineLatest([](double seconds, AdventureStateType state) { return std::pair(seconds, state); },
                   event.SecondsLeft(), _model.State())
         .Subscribe([this](const std::pair<double, AdventureStateType>& timer) { ShowTimer(timer.first, timer.second); })

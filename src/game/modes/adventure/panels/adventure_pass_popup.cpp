@@ -72,7 +72,7 @@ void AdventurePassPopupPresenter::InitializeView() {
 void AdventurePassPopupPresenter::Show(OfferPopupOpenBehaviour behaviour) {
     _showDisposer.Clear();
     AdventurePassPopupPanelView& view = View();
-    const auto& event = dynamic_cast<const IEventState&>(_model);
+    const auto& event = _model.EventState();
     event.SecondsLeft()
         .Subscribe([this](double seconds) {
             View().TimeLeft->SetText(Formatter::EndsIn(seconds, Colors::HighLightBattlePass2));

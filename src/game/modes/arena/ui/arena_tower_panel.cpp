@@ -48,7 +48,7 @@ void ArenaTowerPanelPresenter::Initialize() {
         Open();
     const auto openFromLink = [this] {
         _deepLinkService.ClearDeepLinks();
-        const auto& event = dynamic_cast<const IEventState&>(_arenaFeatureModel);
+        const auto& event = _arenaFeatureModel.EventState();
         if (event.IsUnlocked().Value() && event.IsActive().Value())
             Open();
     };
@@ -196,7 +196,7 @@ void ArenaTowerPanelPresenter::SetupTower() {
     banner.Graphic().SetSprite(_towerConfig->ProgressBanner());
     banner.SetFeatureIcon(_itemCatalog.GetWeaponTokenId(weapon).Icon);
     banner.SetFeaturedToken(ScriptLocalization::featured_token() + ":\n" + AddSize(ToLocalizedName(weapon), 10));
-    dynamic_cast<const IEventState&>(_arenaFeatureModel)
+    _arenaFeatureModel.EventState()
         .SecondsLeft()
         .Subscribe([this](double seconds) {
             View().ProgressView().SetTime(Formatter::EndsIn(seconds, Colors::CountdownCounterGreen));

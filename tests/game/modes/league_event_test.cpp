@@ -118,6 +118,37 @@ TEST_F(LeagueEventTest, AStepDownIsForAnActiveEventAndKeepsTheLeagueLeft) {
     EXPECT_EQ(Event().CurrentLeague().Value(), 1);
 }
 
+// A player may step down early in an event: below Bronze's experience, and once an event. The balance starts again.
+TEST_F(LeagueEventTest, AVoluntaryStepDownIsBelowBronzeAndOnceAnEvent) {
+    auto& rewards = Resolve<ITimeLimitedEventRewardsModel>();
+    Event().SetLeague(3);
+    const OrderedDictionary<int, TierReward> tiers = rewards.Rewards();
+    const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
+    Currencies().SetAmount(bronze, CurrencyType::EventXp);
+    EXPECT_FALSE(rewards.Demote());
+    EXPECT_EQ(Event().CurrentLeague().Value(), 3);
+    EXPECT_EQ(Experience(), bronze);
+
+    Currencies().SetAmount(bronze - 1, CurrencyType::EventXp);
+    EXPECT_TRUE(rewards.Demote());
+    EXPECT_EQ(Event().CurrentLeague().Value(), 2);
+    EXPECT_EQ(Experience(), 0);
+
+    EXPECT_FALSE(rewards.Demote());
+    EXPECT_EQ(Event().CurrentLeague().Value(), 2);
+}
+
+// The step-down dialog asks the rewards model, and the event panel greets the player in the lower league.
+TEST_F(LeagueEventTest, TheStepDownDialogMovesThePlayerDownAndShowsTheWelcome) {
+    Event().SetLeague(2);
+    Currencies().SetAmount(10, CurrencyType::EventXp);
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n tap demoteButton \n tap dialog/demoteButton \n until welcomeView \n wait 3 \n "
+         "expect Demoted");
+    EXPECT_EQ(Event().CurrentLeague().Value(), 1);
+    EXPECT_EQ(Experience(), 0);
+}
+
 // With the panel open, a step down shows the lower league's medals at once: none of them is claimed there yet.
 TEST_F(LeagueEventTest, AStepDownRebuildsTheOpenPanelsMedalsFromTheLowerLeague) {
     Event().SetLeague(2);

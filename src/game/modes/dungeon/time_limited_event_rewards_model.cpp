@@ -95,6 +95,16 @@ void TimeLimitedEventRewardsModel::TryAutoCollectReward() {
     PrepareNextReward();
 }
 
+bool TimeLimitedEventRewardsModel::Demote() {
+    const OrderedDictionary<int, TierReward> tiers = Rewards();
+    const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
+    if (_eventXp.Value() >= bronze || _persistence.CurrentLeague().Value() < _persistence.PreviousLeague())
+        return false;
+    _currencies.SetAmount(0, CurrencyType::EventXp);
+    _persistence.Demote();
+    return true;
+}
+
 OrderedDictionary<int, TierReward> TimeLimitedEventRewardsModel::Rewards() const {
     OrderedDictionary<int, TierReward> rewards;
     const auto& tiers = _config.GetLeagueSettings(_event.CurrentLeague().Value()).TierRewards;

@@ -11,7 +11,6 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/platform/i_network_connection_provider.h"
 #include "game/app/scenes/i_scene_management_service.h"
-#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -108,13 +107,8 @@ void TimeLimitedEventDemotePanelPresenter::OnBeforeOpen() {
 
 void TimeLimitedEventDemotePanelPresenter::Demote() {
     Close();
-    const OrderedDictionary<int, TierReward> tiers = _rewards.Rewards();
-    const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
-    if (_rewards.EventXp().Value() >= bronze || _persistence.CurrentLeague().Value() < _persistence.PreviousLeague())
-        return;
-    _currencies.SetAmount(0, CurrencyType::EventXp);
-    _persistence.Demote();
-    _eventPanel.ShowWelcomeScreen();
+    if (_rewards.Demote())
+        _eventPanel.ShowWelcomeScreen();
 }
 
 // --- Summary of the last event ------------------------------------------------------------------------------------

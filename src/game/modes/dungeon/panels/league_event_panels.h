@@ -27,7 +27,6 @@ class IProgressPersistence;
 class ISceneManagementService;
 class ISocialModel;
 class IScalableRewardsCalculator;
-class ICurrenciesPersistence;
 class ITimeLimitedEventModel;
 class ITimeLimitedEventPanelPresenter;
 class ITimeLimitedEventPersistence;
@@ -117,7 +116,6 @@ private:
     ITimeLimitedEventRewardsModel& _rewards = Inject();
     ITimeLimitedEventPersistence& _persistence = Inject();
     ITimeLimitedEventPanelPresenter& _eventPanel = Inject();
-    ICurrenciesPersistence& _currencies = Inject();
 };
 
 // --- Summary of the last event ------------------------------------------------------------------------------------

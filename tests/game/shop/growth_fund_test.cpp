@@ -1,9 +1,11 @@
+#include "base/lifetime/disposable.h"
 #include "game/economy/i_transaction_processor.h"
-#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
 #include "game/shop/growth_fund/i_growth_fund_model.h"
 #include "tests/game/game_fixture.h"
+
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -17,14 +19,10 @@ protected:
     const GrowthFundRewardData& Step(std::size_t index) const {
         return Resolve<const GrowthFundConfig>().RewardData.at(index);
     }
-    void Claim(int chapter) const {
-        Fund().SetCurrentRewardClaimChapter(chapter);
-        const int gems = Resolve<const ItemCatalog>().GetCurrencyId(CurrencyType::Gems);
-        Resolve<ITransactionProcessor>().Process(TransactionData::GrowthFundChapterReward(ItemDto{gems, 10}));
-    }
+    void Buy() { Play(fmt::format("buy {} \n tap payButton \n wait 2", Fund().StoreId())); }
 };
 
-// Reaching a listed chapter is enough; a claim is recorded once, by the chapter set before its transaction, and lasts.
+// Reaching a listed chapter is enough; a bought claim pays once, is recorded within its own transaction, and lasts.
 TEST_F(GrowthFundTest, ReachedChaptersAreClaimedOnceAndTheClaimsLast) {
     const int first = Step(0).Chapter;
     Play(fmt::format("chapter {}\nwait 1", first - 1));
@@ -38,11 +36,25 @@ TEST_F(GrowthFundTest, ReachedChaptersAreClaimedOnceAndTheClaimsLast) {
     EXPECT_FALSE(Fund().CanClaim(Step(2)));
     EXPECT_FALSE(Fund().HasNotification().Value()) << "not bought";
 
-    Claim(Step(1).Chapter);
+    // Every listener of a claim's transaction sees its step claimed.
+    std::vector<bool> claimedWhenPaid;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source == TransactionSource::GrowthFund)
+                claimedWhenPaid.push_back(Fund().HasRewardBeenClaimed(Step(1)));
+        }));
+    Fund().Claim(Step(1));
+    EXPECT_TRUE(claimedWhenPaid.empty()) << "not bought";
+    Buy();
+    ASSERT_TRUE(Fund().IsPurchased().Value());
+    EXPECT_TRUE(Fund().HasNotification().Value());
+
+    Fund().Claim(Step(1));
+    Fund().Claim(Step(1));
+    Fund().Claim(Step(2));
+    EXPECT_EQ(claimedWhenPaid, std::vector<bool>{true}) << "one payout, for the reached step, claimed as it is paid";
     EXPECT_TRUE(Fund().HasRewardBeenClaimed(Step(1)));
     EXPECT_TRUE(Fund().HasUnclaimedRewards().Value());
-    Claim(0);
-    EXPECT_EQ(Fund().GrowthFundChapterRewardsClaimed().Count(), 1) << "a transaction of no chapter records nothing";
 
     Play("restart\nwait 1");
     EXPECT_TRUE(Fund().HasRewardBeenClaimed(Step(1)));

@@ -1,5 +1,5 @@
+#include "base/lifetime/disposable.h"
 #include "game/economy/i_transaction_processor.h"
-#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
@@ -41,11 +41,7 @@ protected:
         return headers;
     }
 
-    void Claim(int offset) const {
-        Boost().SetCurrentRewardClaimChapter(offset);
-        const int gems = Resolve<const ItemCatalog>().GetCurrencyId(CurrencyType::Gems);
-        Resolve<ITransactionProcessor>().Process(TransactionData::NewYearsBoostChapterReward(ItemDto{gems, 10}));
-    }
+    void Buy() { Play("buy " + Boost().StoreId() + " \n tap payButton \n wait 2"); }
 };
 
 // The mode is chosen when the window opens: normal while enough of its chapters lie ahead, else hard, else none; the
@@ -93,11 +89,23 @@ TEST_F(NewYearsBoostTest, RewardsFollowTheChosenModesChaptersAndAreClaimedOnce) 
     Boost().VisitBubbleNotification();
     EXPECT_FALSE(Boost().HasNotification().Value()) << "not bought";
 
-    Claim(first.ChapterOffset);
+    // Every listener of a claim's transaction sees its reward claimed.
+    std::vector<bool> claimedWhenPaid;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source == TransactionSource::NewYearsBoost)
+                claimedWhenPaid.push_back(Boost().HasRewardBeenClaimed(first));
+        }));
+    Boost().Claim(first);
+    EXPECT_TRUE(claimedWhenPaid.empty()) << "not bought";
+    Buy();
+    ASSERT_TRUE(Boost().IsPurchased().Value());
+    Boost().Claim(first);
+    Boost().Claim(first);
+    Boost().Claim(Config().RewardData.at(1));
+    EXPECT_EQ(claimedWhenPaid, std::vector<bool>{true}) << "one payout, for the beaten chapter, claimed as it is paid";
     EXPECT_TRUE(Boost().HasRewardBeenClaimed(first));
     EXPECT_FALSE(Boost().HasUnclaimedRewards().Value());
-    Claim(0);
-    EXPECT_EQ(Boost().NewYearsChapterRewardsClaimed().Count(), 1) << "a transaction of no reward records nothing";
 
     // After the window the claims stay, and the next window starts from them.
     LaunchAt(near, 6, AfterWindow);

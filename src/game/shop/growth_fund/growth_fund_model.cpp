@@ -4,6 +4,7 @@
 #include "base/reactive/combine.h"
 #include "game/app/logging/i_logger.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -21,10 +22,6 @@ GrowthFundModel::GrowthFundModel() {
         _growthFundIap = offers->front();
     if (!_growthFundIap)
         throw std::runtime_error("no growth fund IAP found in iap catalogue!");
-    _transactions.OnTransactionCompleted()
-        .Filter([](const TransactionData& done) { return done.Source == TransactionSource::GrowthFund; })
-        .Subscribe([this] { RecordClaim(); })
-        .AddTo(_disposer);
     _progress.Normal().CurrentChapter().Subscribe([this] { UpdateHasUnclaimedRewards(); }).AddTo(_disposer);
     CombineLatest([](bool bought, bool unclaimed, bool visited) { return (bought && unclaimed) || !visited; },
                   _persistence.IsGrowthFundPurchased(), _hasUnclaimedRewards,
@@ -61,6 +58,14 @@ bool GrowthFundModel::HasRewardBeenClaimed(const GrowthFundRewardData& reward) c
 bool GrowthFundModel::CanClaim(const GrowthFundRewardData& reward) const {
     // Reaching the chapter is enough: it need not be beaten.
     return HighestUnlockedChapter() >= reward.Chapter && !HasRewardBeenClaimed(reward);
+}
+
+void GrowthFundModel::Claim(const GrowthFundRewardData& reward) {
+    if (!IsPurchased().Value() || !CanClaim(reward))
+        return;
+    SetCurrentRewardClaimChapter(reward.Chapter);
+    const ItemDto gems{.Id = _catalog.GetCurrencyId(_config.RewardCurrencyType), .Amount = reward.RewardAmount};
+    _transactions.Process(TransactionData::GrowthFundChapterReward(gems).With([this] { RecordClaim(); }));
 }
 
 void GrowthFundModel::VisitBubbleNotification() {

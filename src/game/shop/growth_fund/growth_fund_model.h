@@ -7,6 +7,7 @@
 namespace brackwold {
 
 class IDisposer;
+class ItemCatalog;
 class IGrowthFundPersistence;
 class IIapPackageModel;
 class ILogger;
@@ -14,8 +15,8 @@ class IProgressPersistence;
 class IShopModel;
 class ITransactionProcessor;
 
-/// The fund follows normal mode alone and names absolute chapters; it has no window and no state. A claim is the
-/// panel's transaction of the growth fund's source, which records the chapter set just before it.
+/// The fund follows normal mode alone and names absolute chapters; it has no window and no state. A claim is one
+/// transaction of the growth fund's source whose consequence records the chapter.
 class GrowthFundModel final : public IGrowthFundModel {
 public:
     GrowthFundModel();
@@ -30,6 +31,7 @@ public:
     bool HasRewardBeenClaimed(const GrowthFundRewardData& reward) const override;
     bool CanClaim(const GrowthFundRewardData& reward) const override;
     void SetCurrentRewardClaimChapter(int chapter) override { _currentRewardClaimChapter = chapter; }
+    void Claim(const GrowthFundRewardData& reward) override;
     void VisitBubbleNotification() override;
     int HighestUnlockedChapter() const override;
 
@@ -41,6 +43,7 @@ private:
     IProgressPersistence& _progress = Inject();
     const GrowthFundConfig& _config = Inject();
     IShopModel& _shop = Inject();
+    const ItemCatalog& _catalog = Inject();
     ITransactionProcessor& _transactions = Inject();
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();

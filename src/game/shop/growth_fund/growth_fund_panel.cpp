@@ -1,8 +1,5 @@
 #include "game/shop/growth_fund/growth_fund_panel.h"
 
-#include "game/economy/i_transaction_processor.h"
-#include "game/economy/item_catalog.h"
-#include "game/economy/transaction_data.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
 #include "game/shop/growth_fund/i_growth_fund_model.h"
@@ -63,12 +60,7 @@ void GrowthFundPanelPresenter::InitializeView() {
 void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& view,
                                                          const GrowthFundRewardData& reward) {
     if (_model.IsPurchased().Value()) {
-        if (!_model.CanClaim(reward))
-            return;
-        _model.SetCurrentRewardClaimChapter(reward.Chapter);
-        const int item = _catalog.GetCurrencyId(_config.RewardCurrencyType);
-        _transactions.Process(
-            TransactionData::GrowthFundChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
+        _model.Claim(reward);
         return;
     }
     ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);

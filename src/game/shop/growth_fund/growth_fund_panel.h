@@ -12,8 +12,6 @@ namespace brackwold {
 class IAudioService;
 class IGrowthFundModel;
 class IIapService;
-class ITransactionProcessor;
-class ItemCatalog;
 struct GrowthFundConfig;
 struct GrowthFundRewardData;
 
@@ -57,8 +55,6 @@ private:
 
     IGrowthFundModel& _model = Inject();
     const GrowthFundConfig& _config = Inject();
-    const ItemCatalog& _catalog = Inject();
-    ITransactionProcessor& _transactions = Inject();
     IIapService& _iap = Inject();
     std::vector<GrowthFundRewardView*> _views;
     /// Points at the purchase when a step is tapped before it.

@@ -26,8 +26,11 @@ public:
     virtual bool HasRewardBeenClaimed(const GrowthFundRewardData& reward) const = 0;
     /// Whether the chapter of the reward is reached and its reward not claimed.
     virtual bool CanClaim(const GrowthFundRewardData& reward) const = 0;
-    /// The claim that the next completed growth-fund transaction records.
+    /// The claim that the next claim's transaction records.
     virtual void SetCurrentRewardClaimChapter(int chapter) = 0;
+    /// Bought and claimable: pays the reward, with the claim recorded as the transaction's consequence, so that its
+    /// listeners see the step claimed. Anything else does nothing.
+    virtual void Claim(const GrowthFundRewardData& reward) = 0;
     virtual void VisitBubbleNotification() = 0;
     /// The highest unlocked normal chapter, which the track is measured by.
     virtual int HighestUnlockedChapter() const = 0;

@@ -34,8 +34,11 @@ public:
     virtual bool HasRewardBeenClaimed(const NewYearsBoostRewardData& reward) const = 0;
     /// The chapter of the reward was beaten in the chosen mode, and its reward not claimed.
     virtual bool IsRewardUnclaimedAndWithinChapterOffset(const NewYearsBoostRewardData& reward) const = 0;
-    /// The claim that the next completed New Year's boost transaction records.
+    /// The claim that the next claim's transaction records.
     virtual void SetCurrentRewardClaimChapter(int chapter) = 0;
+    /// Bought and claimable: pays the reward, with the claim recorded as the transaction's consequence, so that its
+    /// listeners see the step claimed. Anything else does nothing.
+    virtual void Claim(const NewYearsBoostRewardData& reward) = 0;
     virtual void VisitBubbleNotification() = 0;
     /// Normal while the boost follows normal mode, else hard.
     virtual GameMode DetermineGameMode() const = 0;

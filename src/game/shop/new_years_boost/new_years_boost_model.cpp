@@ -5,6 +5,7 @@
 #include "game/app/logging/i_logger.h"
 #include "game/app/time/i_countdown_timer.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/progress/feature_unlock_config.h"
@@ -40,10 +41,6 @@ NewYearsBoostModel::NewYearsBoostModel() {
 void NewYearsBoostModel::Initialize() {
     if (_progress.Normal().CurrentChapter().Value() < _unlocks.NewYearsBoostUnlockChapter)
         return;
-    _transactions.OnTransactionCompleted()
-        .Filter([](const TransactionData& done) { return done.Source == TransactionSource::NewYearsBoost; })
-        .Subscribe([this] { ProcessTransaction(); })
-        .AddTo(_disposer);
     // Whichever mode the boost follows, and from where: its chapters, the state and the start all move the claims.
     CombineLatestNonAlloc(_progress.Normal().CurrentChapter(), _progress.Hard().CurrentChapter(), _persistence.State(),
                           _persistence.ChapterOffsetStart())
@@ -115,7 +112,15 @@ void NewYearsBoostModel::UpdateHasUnclaimedRewards() {
     }));
 }
 
-void NewYearsBoostModel::ProcessTransaction() {
+void NewYearsBoostModel::Claim(const NewYearsBoostRewardData& reward) {
+    if (!IsPurchased().Value() || !IsRewardUnclaimedAndWithinChapterOffset(reward))
+        return;
+    SetCurrentRewardClaimChapter(reward.ChapterOffset);
+    const ItemDto gems{.Id = _catalog.GetCurrencyId(_config.RewardCurrencyType), .Amount = reward.RewardAmount};
+    _transactions.Process(TransactionData::NewYearsBoostChapterReward(gems).With([this] { RecordClaim(); }));
+}
+
+void NewYearsBoostModel::RecordClaim() {
     if (_currentRewardClaimChapter <= 0) {
         _logger.LogRelease("NewYearsBoostModel: received NewYearsBoost transaction without a chapter!");
         return;

@@ -11,6 +11,7 @@ namespace brackwold {
 
 class ICountdownTimer;
 class IDisposer;
+class ItemCatalog;
 class IIapPackageModel;
 class ILogger;
 class INewYearsBoostPersistence;
@@ -23,8 +24,7 @@ struct FeatureUnlockConfig;
 
 /// Opens with the window of server time: it then picks normal mode while enough of its chapters lie ahead, else hard
 /// mode, else none, and keeps that choice to the window's end. Below the boost's unlock chapter a main-screen scope
-/// leaves it alone. A claim is the panel's transaction of the boost's source, which records the offset set just
-/// before it.
+/// leaves it alone. A claim is one transaction of the boost's source whose consequence records the offset.
 class NewYearsBoostModel final : public INewYearsBoostModel, public IEventState, public IInitializable {
 public:
     NewYearsBoostModel();
@@ -43,6 +43,7 @@ public:
     bool HasRewardBeenClaimed(const NewYearsBoostRewardData& reward) const override;
     bool IsRewardUnclaimedAndWithinChapterOffset(const NewYearsBoostRewardData& reward) const override;
     void SetCurrentRewardClaimChapter(int chapter) override { _currentRewardClaimChapter = chapter; }
+    void Claim(const NewYearsBoostRewardData& reward) override;
     void VisitBubbleNotification() override;
     GameMode DetermineGameMode() const override;
     int HighestUnlockedChapter() const override;
@@ -56,11 +57,12 @@ private:
     bool IsInWindow(DateTimeOffset time) const;
     void AdjustState(bool inWindow, NewYearsBoostState state);
     void DetermineState(NewYearsBoostState state);
-    void ProcessTransaction();
+    void RecordClaim();
     void UpdateHasUnclaimedRewards();
 
     INewYearsBoostPersistence& _persistence = Inject();
     ITransactionProcessor& _transactions = Inject();
+    const ItemCatalog& _catalog = Inject();
     IProgressPersistence& _progress = Inject();
     const NewYearsBoostConfig& _config = Inject();
     IServerTimeProvider& _serverTime = Inject();

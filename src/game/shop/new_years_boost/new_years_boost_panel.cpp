@@ -1,8 +1,5 @@
 #include "game/shop/new_years_boost/new_years_boost_panel.h"
 
-#include "game/economy/i_transaction_processor.h"
-#include "game/economy/item_catalog.h"
-#include "game/economy/transaction_data.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/services/purchases/i_iap_service.h"
@@ -80,12 +77,7 @@ void NewYearsBoostPanelPresenter::AddReward(const NewYearsBoostRewardData& rewar
 void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardView& view,
                                                             const NewYearsBoostRewardData& reward) {
     if (_model.IsPurchased().Value()) {
-        if (!_model.IsRewardUnclaimedAndWithinChapterOffset(reward))
-            return;
-        _model.SetCurrentRewardClaimChapter(reward.ChapterOffset);
-        const int item = _catalog.GetCurrencyId(_config.RewardCurrencyType);
-        _transactions.Process(
-            TransactionData::NewYearsBoostChapterReward(ItemDto{.Id = item, .Amount = reward.RewardAmount}));
+        _model.Claim(reward);
         return;
     }
     ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);

@@ -10,8 +10,6 @@ namespace brackwold {
 
 class IIapService;
 class INewYearsBoostModel;
-class ITransactionProcessor;
-class ItemCatalog;
 struct AreaConfig;
 struct NewYearsBoostConfig;
 struct NewYearsBoostRewardData;
@@ -56,8 +54,6 @@ private:
     INewYearsBoostModel& _model = Inject();
     const NewYearsBoostConfig& _config = Inject();
     const AreaConfig& _areas = Inject();
-    const ItemCatalog& _catalog = Inject();
-    ITransactionProcessor& _transactions = Inject();
     IIapService& _iap = Inject();
     std::vector<NewYearsBoostRewardView*> _views;
     Tween _punch;

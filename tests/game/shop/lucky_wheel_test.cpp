@@ -1,7 +1,10 @@
+#include "base/lifetime/disposable.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/local_store.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
@@ -16,6 +19,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace brackwold {
 namespace {
@@ -144,6 +148,27 @@ TEST_F(LuckyWheelTest, TokensPickedUpInARunArePaidWithItsRewards) {
          "tap ChapterCompletePanel/closeButton \n until playButton");
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyNormal).Value(),
               static_cast<std::int64_t>(tokens.size()));
+}
+
+// A milestone reached is collected within its bonus's payout: the payout's listeners see it collected.
+TEST_F(LuckyWheelTest, AMilestoneIsCollectedWithinItsBonusPayout) {
+    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
+    const std::string dismissRewards =
+        "until chest_panel \n tap tapToContinueButton \n wait 3 \n tap tapToContinueButton \n wait 3 \n"
+        "tap tapToContinueButton \n until-gone chest_panel \n";
+    Play("tap spinMultipleButton \n wait 0.5 \n tap fastForwardAnimationButton \n" + dismissRewards);
+    const auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.CanClaimSpinBonus(0));
+    std::vector<int> collectedWhenPaid;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source == TransactionSource::EventLuckyWheelSpinBonus)
+                collectedWhenPaid.push_back(wheel.CollectedSpinBonus());
+        }));
+    // The first milestone, where the screen's tree places it: by name a tap reaches another of the four.
+    Play("tap-at 297 1687 \n wait 2");
+    EXPECT_EQ(collectedWhenPaid, std::vector<int>{1});
+    EXPECT_EQ(wheel.CollectedSpinBonus(), 1);
 }
 
 } // namespace

@@ -166,8 +166,10 @@ void LuckyWheelSpinRun::PayoutSpinBonus(const std::function<TransactionData(Item
     const int next = _model.CollectedSpinBonus();
     if (next >= static_cast<int>(bonuses.size()) || !_model.CanClaimSpinBonus(next))
         return;
-    DisplayReward(false, _transactions.Process(transaction({bonuses[next].first})));
-    _model.IncreaseReceivedSpinBonuses();
+    // The counter is the bonus's consequence: the transaction's listeners see the milestone collected.
+    DisplayReward(false, _transactions.Process(transaction({bonuses[next].first}).With([this] {
+        _model.IncreaseReceivedSpinBonuses();
+    })));
     UpdateSpinBonuses();
     UpdateButtonInteractable();
 }

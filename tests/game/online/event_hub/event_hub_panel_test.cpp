@@ -94,11 +94,13 @@ TEST_F(EventHubPanelTest, TheCarouselTurnsToThePlayableEvent) {
     EXPECT_TRUE(guild.SpeechBubble()->IsActive()) << "outside a guild, the bubble";
     EXPECT_FALSE(MissionsOpen()) << "and no panel";
 
-    // The locked arena: a first tap brings it to the middle, a second names its chapter. The adventure's island lies
-    // between it and the mission's, so the carousel first turns to the arena's neighbour.
+    // The locked arena: a first tap on its lock brings it to the middle, where its chapter shows, and a second names
+    // what it asks. The adventure's island lies between it and the mission's, so the carousel first turns to the
+    // arena's neighbour. At the side the island shows its lock alone, clear of the carousel's edge.
     carousel.GoToPage(carousel.GetPageNumberForGameMode(GameMode::Arena) + 1);
     Wait(1);
-    Tap("Chapter 18");
+    Play("expect-no Chapter 18");
+    Tap("lockedObject");
     Wait(1);
     EXPECT_EQ(carousel.CenteredPage(), arena);
     Play("expect-no Reach chapter 18");

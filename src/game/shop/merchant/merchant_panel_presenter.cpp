@@ -130,10 +130,10 @@ void MerchantPanelPresenter::OnMerchantTypeChanged(MerchantOfferType type) {
 Task<> MerchantPanelPresenter::OpenAsync() {
     MerchantPanelView& view = View();
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType target :
-             {RewardTargetType::Equipment, RewardTargetType::Heroes, RewardTargetType::Dust,
-              RewardTargetType::ChestKeySilver, RewardTargetType::ChestKeyGolden, RewardTargetType::Scrolls})
-            _rewardTargets.OverrideTarget(target, close->GetNode());
+        _rewardTargets.OverrideTargets({RewardTargetType::Equipment, RewardTargetType::Heroes, RewardTargetType::Dust,
+                                        RewardTargetType::ChestKeySilver, RewardTargetType::ChestKeyGolden,
+                                        RewardTargetType::Scrolls},
+                                       close->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::Coins,
                                   view.ResourcesView().Item(CurrencyType::Coins).Icon->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::Gems,

@@ -92,9 +92,8 @@ Task<> ShopPanelPresenter::OpenAsync() {
         _rewardTargets.OverrideTarget(RewardTargetType::ChestKeyGolden, chests[1]->GetNode());
     }
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType target :
-             {RewardTargetType::Heroes, RewardTargetType::Scrolls, RewardTargetType::Dust})
-            _rewardTargets.OverrideTarget(target, close->GetNode());
+        _rewardTargets.OverrideTargets({RewardTargetType::Heroes, RewardTargetType::Scrolls, RewardTargetType::Dust},
+                                       close->GetNode());
     if (_shouldScrollTop)
         view.Scroll().ScrollTo(0);
     co_await PanelPresenter::OpenAsync();

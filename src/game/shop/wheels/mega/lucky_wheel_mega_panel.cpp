@@ -97,9 +97,8 @@ void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
     const HudResourcesView& bar = view.HudResources();
     _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
-        for (const RewardTargetType points :
-             {RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly})
-            _rewardTargets.OverrideTarget(points, close->GetNode());
+        _rewardTargets.OverrideTargets({RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly},
+                                       close->GetNode());
     _rewardTargets.OverrideTarget(RewardTargetType::EventMegaLuckyWheelCurrency, bar.Item(Ticket).Icon->GetNode());
     _questPage->Open();
 }

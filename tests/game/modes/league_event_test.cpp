@@ -138,6 +138,37 @@ TEST_F(LeagueEventTest, AVoluntaryStepDownIsBelowBronzeAndOnceAnEvent) {
     EXPECT_EQ(Event().CurrentLeague().Value(), 2);
 }
 
+// The step-down rule has one owner, which the panel's button and the dialog both ask. In the first league there is
+// nowhere to go: a step down there would wipe the balance and leave the league as it was.
+TEST_F(LeagueEventTest, TheStepDownRuleWantsALowerLeagueAnEarlyEventAndNoStepYet) {
+    struct Case {
+        int league;
+        std::int64_t belowBronze;
+        bool steppedDown;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {3, 1, false, true}, {2, 1, false, true}, {1, 1, false, false}, {3, 0, false, false}, {3, 1, true, false}};
+    auto& rewards = Resolve<ITimeLimitedEventRewardsModel>();
+    for (const auto& [league, belowBronze, steppedDown, allowed] : cases) {
+        // A league set twice is one the player has not left in this event.
+        Event().SetLeague(steppedDown ? league + 1 : league);
+        Event().SetLeague(steppedDown ? league + 1 : league);
+        if (steppedDown)
+            Event().Demote();
+        ASSERT_EQ(Event().CurrentLeague().Value(), league);
+        const OrderedDictionary<int, TierReward> tiers = rewards.Rewards();
+        const std::int64_t xp =
+            tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount - belowBronze;
+        Currencies().SetAmount(xp, CurrencyType::EventXp);
+        const std::string row = "league " + std::to_string(league) + (steppedDown ? ", stepped down" : "");
+        EXPECT_EQ(rewards.CanDemote(), allowed) << row;
+        EXPECT_EQ(rewards.Demote(), allowed) << row;
+        EXPECT_EQ(Event().CurrentLeague().Value(), allowed ? league - 1 : league) << row;
+        EXPECT_EQ(Experience(), allowed ? 0 : xp) << row;
+    }
+}
+
 // The step-down dialog asks the rewards model, and the event panel greets the player in the lower league.
 TEST_F(LeagueEventTest, TheStepDownDialogMovesThePlayerDownAndShowsTheWelcome) {
     Event().SetLeague(2);

@@ -41,8 +41,11 @@ public:
     virtual const ReactiveProperty<std::int64_t>& TicketsAmount() const = 0;
     virtual const ReactiveProperty<brackwold::PlayPayment>& PlayPayment() const = 0;
     virtual const ReactiveProperty<double>& TimeRemainingToEventEnd() const = 0;
-    /// Steps down one league, once an event and only before the event's experience reaches Bronze (the first two
-    /// medals' costs); the balance starts again from 0. Returns whether the player moved down.
+    /// Whether the player may step down one league now: above the first league, once an event, and only before the
+    /// event's experience reaches Bronze (the first two medals' costs).
+    virtual bool CanDemote() const = 0;
+    /// Steps down one league when CanDemote allows it; the balance starts again from 0. Returns whether the player
+    /// moved down.
     virtual bool Demote() = 0;
 };
 

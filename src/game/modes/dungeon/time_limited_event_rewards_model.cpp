@@ -95,10 +95,16 @@ void TimeLimitedEventRewardsModel::TryAutoCollectReward() {
     PrepareNextReward();
 }
 
-bool TimeLimitedEventRewardsModel::Demote() {
+bool TimeLimitedEventRewardsModel::CanDemote() const {
     const OrderedDictionary<int, TierReward> tiers = Rewards();
     const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
-    if (_eventXp.Value() >= bronze || _persistence.CurrentLeague().Value() < _persistence.PreviousLeague())
+    const int league = _persistence.CurrentLeague().Value();
+    return league > 1 && _eventXp.Value() < bronze && _persistence.PreviousLeague() <= league;
+}
+
+bool TimeLimitedEventRewardsModel::Demote() {
+    // In the first league there is nowhere to go: the balance and the event's purchases must stay.
+    if (!CanDemote())
         return false;
     _currencies.SetAmount(0, CurrencyType::EventXp);
     _persistence.Demote();

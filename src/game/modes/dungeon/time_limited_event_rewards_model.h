@@ -33,6 +33,7 @@ public:
     const ReactiveProperty<std::int64_t>& TicketsAmount() const override;
     const ReactiveProperty<brackwold::PlayPayment>& PlayPayment() const override { return _playPayment; }
     const ReactiveProperty<double>& TimeRemainingToEventEnd() const override;
+    bool CanDemote() const override;
     bool Demote() override;
 
 private:

@@ -137,11 +137,7 @@ float DungeonEventPanelPresenter::CalculateFill(std::int64_t amount, const std::
 }
 
 void DungeonEventPanelPresenter::UpdateDemoteButton() {
-    const OrderedDictionary<int, TierReward> tiers = _rewards.Rewards();
-    const std::int64_t bronze = tiers.GetValueOrDefault(0).Cost.Amount + tiers.GetValueOrDefault(1).Cost.Amount;
-    const int league = _event.CurrentLeague().Value();
-    View().DemoteButton->SetVisible(league > 1 && _rewards.EventXp().Value() < bronze &&
-                                    _persistence.PreviousLeague() <= league);
+    View().DemoteButton->SetVisible(_rewards.CanDemote());
 }
 
 void DungeonEventPanelPresenter::UpdateClaimButtons() {

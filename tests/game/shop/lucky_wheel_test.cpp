@@ -165,8 +165,8 @@ TEST_F(LuckyWheelTest, AMilestoneIsCollectedWithinItsBonusPayout) {
             if (done.Source == TransactionSource::EventLuckyWheelSpinBonus)
                 collectedWhenPaid.push_back(wheel.CollectedSpinBonus());
         }));
-    // The first milestone, where the screen's tree places it: by name a tap reaches another of the four.
-    Play("tap-at 297 1687 \n wait 2");
+    // The four milestones share their template: a bare button name would reach the foremost, the fourth.
+    Play("tap milestone1/toolTipButton \n wait 2");
     EXPECT_EQ(collectedWhenPaid, std::vector<int>{1});
     EXPECT_EQ(wheel.CollectedSpinBonus(), 1);
 }

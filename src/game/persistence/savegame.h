@@ -5,6 +5,7 @@
 #include "base/records/record.h"
 #include "base/time/date_time_offset.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,7 +53,10 @@ struct SavegameMetadata {
     /// In game time, so pauses do not count.
     TimeSpan TotalPlayTime;
     int AppStartCount = 0;
-    RECORD(SavegameMetadata, CreatedUtc, UpdatedUtc, DeviceId, TotalPlayTime, AppStartCount);
+    /// Grows by one at every save, and past both savegames' counts when one replaces another, so that of two copies
+    /// on this device the one saved later has the higher count. A savegame of an older build has none, and reads 0.
+    std::int64_t SaveCount = 0;
+    RECORD(SavegameMetadata, CreatedUtc, UpdatedUtc, DeviceId, TotalPlayTime, AppStartCount, SaveCount);
 };
 
 /// The player's whole state. It is shared, because a scope goes on using it after it has been replaced.

@@ -9,6 +9,9 @@
 #include "game/persistence/savegame_loader.h"
 #include "game/persistence/string_transcoder.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brackwold {
 namespace {
 
@@ -22,13 +25,19 @@ bool IsNewer(const LoadSavegameEvent& event) {
     return event.ErrorType == VersionNotSupported;
 }
 
-/// Of two copies of one savegame played on this device, the one played longer was saved later: play time only grows,
-/// whatever the device's clock does. Other savegames, as one just taken from the cloud, go by the clock.
+/// Of two copies of one savegame on this device, the one with the higher save count was saved later, whatever the
+/// device's clock does: also when it is a copy from the cloud that was played less. Copies of older builds, which
+/// count nothing, go by play time, which only grows too. Other savegames, as one just taken from the cloud, go by the
+/// clock.
 bool IsAhead(const Savegame& one, const Savegame& other) {
     const SavegameMetadata& a = one.Metadata;
     const SavegameMetadata& b = other.Metadata;
-    if (one.Id == other.Id && a.DeviceId == b.DeviceId && a.TotalPlayTime != b.TotalPlayTime)
-        return a.TotalPlayTime > b.TotalPlayTime;
+    if (one.Id == other.Id && a.DeviceId == b.DeviceId) {
+        if (a.SaveCount != b.SaveCount)
+            return a.SaveCount > b.SaveCount;
+        if (a.TotalPlayTime != b.TotalPlayTime)
+            return a.TotalPlayTime > b.TotalPlayTime;
+    }
     return a.UpdatedUtc > b.UpdatedUtc;
 }
 
@@ -48,6 +57,9 @@ bool SavegameService::Save() {
         return false;
     _beforeSave.OnNext();
     _preferences.Save();
+    // A count of a damaged or edited file may stand at the top already; there it stays.
+    std::int64_t& count = _savegame->Metadata.SaveCount;
+    count = count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count;
     const std::string text = CreateSavegameJsonString(!_environment.IsDebugBuild());
     bool isSaved = true;
     bool isHeld = false;
@@ -86,6 +98,10 @@ bool SavegameService::Overwrite(std::string_view savegameString) {
         _isSaving = true;
         _startNotice.reset();
     }
+    // The adopted savegame may have been saved less often than the one that it replaces, as a cloud copy of it that
+    // was played less: were a file to keep the replaced one, that must not win at the next start.
+    std::int64_t& count = event.Savegame->Metadata.SaveCount;
+    count = std::max(count, _savegame->Metadata.SaveCount);
     Adopt(event.Savegame);
     Save();
     return true;

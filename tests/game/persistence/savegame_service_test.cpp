@@ -219,6 +219,8 @@ TEST_F(SavegameServiceTest, OfTwoFilesThatLoadTheLaterSavedWins) {
         DateTimeOffset Updated;
         int PlayedMinutes = 0;
         const char* Device = "";
+        /// 0 writes none, as an older build did.
+        int Saves = 0;
     };
     struct Case {
         Stamp Main;
@@ -235,16 +237,25 @@ TEST_F(SavegameServiceTest, OfTwoFilesThatLoadTheLaterSavedWins) {
         {{early, 10, "d"}, {late, 10, "d"}, 2},
         // One of them comes from another device, as a savegame just taken from the cloud.
         {{early, 11, "d"}, {late, 10, "e"}, 2},
+        {{early, 11, "d", 9}, {late, 10, "e", 1}, 2},
+        // A cloud copy of this savegame, played less, was adopted while the main file could not be replaced.
+        {{late, 11, "d", 7}, {early, 10, "d", 8}, 2},
+        {{early, 10, "d", 8}, {late, 11, "d", 7}, 1},
+        // The main file was last written by a build that counted no saves.
+        {{late, 11, "d"}, {early, 10, "d", 1}, 2},
+        {{early, 10, "d", 3}, {late, 10, "d", 3}, 2},
     };
     for (const Case& each : cases) {
         const auto document = [](int coins, const Stamp& stamp) {
+            const std::string saves = stamp.Saves ? fmt::format(R"(, "SaveCount": {})", stamp.Saves) : "";
             return fmt::format(R"({{"Id": "x", "Version": 84, "Data": {{"Purse": {{"Coins": {}}}}}, "Metadata": )"
-                               R"({{"UpdatedUtc": "{}", "TotalPlayTime": "{}", "DeviceId": "{}"}}}})",
+                               R"({{"UpdatedUtc": "{}", "TotalPlayTime": "{}", "DeviceId": "{}"{}}}}})",
                                coins, stamp.Updated.ToString(), TimeSpan::FromMinutes(stamp.PlayedMinutes).ToString(),
-                               stamp.Device);
+                               stamp.Device, saves);
         };
         LaunchOn(document(1, each.Main), document(2, each.Backup));
-        EXPECT_EQ(Coins(), each.Coins) << each.Main.PlayedMinutes << " against " << each.Backup.PlayedMinutes;
+        EXPECT_EQ(Coins(), each.Coins) << each.Main.PlayedMinutes << " against " << each.Backup.PlayedMinutes
+                                       << ", saved " << each.Main.Saves << " against " << each.Backup.Saves;
     }
 }
 
@@ -260,6 +271,30 @@ TEST_F(SavegameServiceTest, AMainFileThatCannotBeReplacedGivesWayToTheNewerBacku
     LaunchOn(_phone.Files);
     EXPECT_EQ(Coins(), 2);
     EXPECT_EQ(*_phone.Files.Read(SavegameFilePath), old);
+}
+
+// A cloud copy of the savegame that runs, played for less time, is adopted while a file operation fails: the next
+// start plays on the adopted copy, whichever file kept the one it replaced.
+TEST_F(SavegameServiceTest, ASavegameAdoptedWhileAFileFailsOutlastsTheOneItReplaced) {
+    const auto copy = [](int coins, int playedMinutes) {
+        return fmt::format(R"({{"Id": "x", "Version": 84, "Data": {{"Purse": {{"Coins": {}}}}}, "Metadata": )"
+                           R"({{"TotalPlayTime": "{}", "DeviceId": "d"}}}})",
+                           coins, TimeSpan::FromMinutes(playedMinutes).ToString());
+    };
+    const std::string played = copy(1, 20);
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        LaunchOn(played, played);
+        Service().Save();
+        _phone.Files.FailOperation(operation);
+        ASSERT_TRUE(Service().Overwrite(copy(2, 10)));
+        const bool hasFailed = _phone.Files.HasFailed();
+        Warnings.clear();
+        LaunchOn(_phone.Files);
+        EXPECT_EQ(Coins(), 2);
+        if (!hasFailed)
+            break;
+    }
 }
 
 TEST_F(SavegameServiceTest, UnreadableFilesSurviveEveryFailureAndEachOther) {

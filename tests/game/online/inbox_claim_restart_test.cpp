@@ -1,10 +1,12 @@
 #include "backend/protocol/social_messages.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/device_credential.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/i_savegame_service.h"
 #include "tests/backend/support/answer_lost_endpoint.h"
 #include "tests/game/online/server_node.h"
 #include "tests/game/online/wire_claims.h"
@@ -180,6 +182,32 @@ TEST_F(InboxClaimRestartTest, AClaimWaitsForTheAccountThatMadeIt) {
     Wait(5);
     EXPECT_EQ(Gems(), before + 7);
     EXPECT_TRUE(Pending().empty());
+    ExpectOnlyTheLostAnswersLogged();
+}
+
+// A claim that went through and whose answer was lost waits in the savegame, which a cloud save then replaces: the
+// claim goes over to the adopted savegame, which is paid once the scene has reloaded on it.
+TEST_F(InboxClaimRestartTest, AClaimThatWaitsGoesOverToASavegameAdoptedInPlaceOfItsOwn) {
+    Play("chapter 5");
+    WaitForTheSignIn();
+    const std::string cloud = Resolve<ISavegameService>().CreateSavegameJsonString(false);
+    const std::int64_t before = Gems();
+    LoseAnswers(true);
+    Post(R"({"type":100,"items":[{"Id":29,"Amount":7}]})", Environment(), UserId());
+    WaitForTheClaimAndItsResend();
+    ASSERT_EQ(Pending().size(), 1u);
+
+    ASSERT_TRUE(Resolve<ISavegameService>().Overwrite(cloud));
+    LoseAnswers(false);
+    Resolve<ISceneManagementService>().ReloadSavegameScene();
+    WaitForTheNode([&] { return Gems() != before; }, "the gems of the claim");
+    WaitWithTheNode(3);
+    EXPECT_EQ(Gems(), before + 7);
+    EXPECT_TRUE(Pending().empty());
+    Restart();
+    WaitForTheSignIn();
+    WaitWithTheNode(3);
+    EXPECT_EQ(Gems(), before + 7);
     ExpectOnlyTheLostAnswersLogged();
 }
 

@@ -1,5 +1,10 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/online/guilds/i_guild_persistence.h"
+#include "game/online/guilds/missions/i_guild_mission_model.h"
+#include "game/online/guilds/missions/i_guild_missions_panel_model.h"
+#include "game/online/inbox/inbox_claim_ledger.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/iap/i_iap_persistence.h"
@@ -12,10 +17,20 @@ constexpr const char* Pouch = "brackwold.gems.pouch";
 constexpr int PouchId = 1;
 
 // A savegame taken from the cloud replaces the one in play at once, while the scene that is bound to the old one
-// goes on until it reloads. Whatever the store delivers in between belongs in the savegame that is kept.
+// goes on until it reloads. Whatever the store delivers or the service pays in between belongs in the savegame that is
+// kept.
 class CloudAdoptionTest : public GameTest {
 protected:
     std::int64_t Gems() { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+    int InboxSize() { return Resolve<ILocalInboxPersistence>().Messages().Count(); }
+
+    /// Adopts the text as the cloud save model does: at once, and the scene reloads once the frames have passed.
+    void Adopt(const std::string& cloud, float secondsBeforeTheReload) {
+        ASSERT_TRUE(Resolve<ISavegameService>().Overwrite(cloud));
+        Wait(secondsBeforeTheReload);
+        Resolve<ISceneManagementService>().ReloadSavegameScene();
+        Wait(3);
+    }
 };
 
 TEST_F(CloudAdoptionTest, APurchaseDeliveredBeforeTheSceneReloadsGoesIntoTheAdoptedSavegame) {
@@ -34,6 +49,58 @@ TEST_F(CloudAdoptionTest, APurchaseDeliveredBeforeTheSceneReloadsGoesIntoTheAdop
     EXPECT_EQ(Gems(), before + 160);
     Play("restart \n wait 2");
     EXPECT_EQ(Gems(), before + 160);
+}
+
+// The player claims a message, and the savegame is replaced before the service's answer arrives: the service counts
+// the claim paid, and the gems come to the savegame that the player keeps, once.
+TEST_F(CloudAdoptionTest, AMessageClaimedAsTheSavegameIsReplacedPaysIntoTheAdoptedOne) {
+    Play("chapter 5 \n signed-in");
+    const std::string cloud = Resolve<ISavegameService>().CreateSavegameJsonString(false);
+    const std::int64_t before = Gems();
+    Play(R"(inbox personal 24 {"type":200,"headline":"A gift from us","items":[{"Id":29,"Amount":50}]}
+            until inboxButton/notification
+            tap inboxButton
+            tap A gift from us
+            until claimButton
+            tap claimButton)");
+    ASSERT_EQ(Resolve<InboxClaimLedger>().Pending().size(), 1u) << "the claim has had no answer yet";
+    Adopt(cloud, 1);
+    WaitUntil([&] { return Gems() != before; }, "the gems of the claim");
+    Wait(3);
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_TRUE(Resolve<InboxClaimLedger>().Pending().empty());
+    Crash();
+    Play("signed-in \n wait 3");
+    EXPECT_EQ(Gems(), before + 50);
+}
+
+// A guild mission's reward collected as the savegame is replaced: the service names the mission no more, so the
+// tokens wait in the adopted savegame's inbox, once.
+TEST_F(CloudAdoptionTest, AGuildMissionsRewardCollectedAsTheSavegameIsReplacedGoesIntoTheAdoptedOne) {
+    Play("chapter 9 \n restart \n wait 2 \n found-guild Wolves");
+    IGuildMissionModel* mission = &Resolve<IGuildMissionModel>();
+    WaitUntil([&] { return mission->Initialized().Value() && mission->IsActive().Value(); }, "the mission");
+    const std::string first = mission->Id().Value();
+    Resolve<IGuildPersistence>().PersistRun(first, 3200);
+    Restart();
+    mission = &Resolve<IGuildMissionModel>();
+    WaitUntil([&] { return mission->EventXp().Value() == 3200; }, "the registered run");
+    Restart(TimeSpan::FromDays(7));
+    mission = &Resolve<IGuildMissionModel>();
+    WaitUntil([&] { return mission->Initialized().Value() && mission->Id().Value() != first; }, "the next mission");
+    WaitUntil([&] { return mission->CanCollectReward().Value(); }, "the reward");
+
+    const std::string cloud = Resolve<ISavegameService>().CreateSavegameJsonString(false);
+    const int before = InboxSize();
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    Adopt(cloud, 2);
+    EXPECT_EQ(InboxSize(), before + 1) << "the tier's tokens wait in the inbox";
+    EXPECT_FALSE(Resolve<IGuildPersistence>().CanCollectRewards(first));
+    Crash();
+    Wait(3);
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    Wait(3);
+    EXPECT_EQ(InboxSize(), before + 1);
 }
 
 } // namespace

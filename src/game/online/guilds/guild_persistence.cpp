@@ -4,7 +4,6 @@
 #include "game/online/social/i_social_model.h"
 #include "game/run/statistics/statistics_savegame.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace brackwold {
@@ -66,8 +65,7 @@ void GuildPersistence::ScheduleGuildIAPGift(const std::string& offerId) {
 }
 
 bool GuildPersistence::CanCollectRewards(const std::string& guildEventId) const {
-    return HasParticipatedInGuildEvent(guildEventId) &&
-           std::ranges::find(_savegame.CollectedRewards, guildEventId) == _savegame.CollectedRewards.end();
+    return _savegame.CanCollectRewards(guildEventId);
 }
 
 void GuildPersistence::AddEventIdToCollectedRewards(const std::string& guildEventId) {
@@ -75,30 +73,18 @@ void GuildPersistence::AddEventIdToCollectedRewards(const std::string& guildEven
 }
 
 void GuildPersistence::BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) {
-    if (GuildEventSavegame* event = FindEvent(guildEventId))
+    if (GuildEventSavegame* event = _savegame.FindEvent(guildEventId))
         event->LastLeagueAndPoints = {league, points};
 }
 
 std::pair<int, int> GuildPersistence::GetMissionLeagueAndPoints(const std::string& guildEventId) const {
-    const GuildEventSavegame* event = FindEvent(guildEventId);
+    const GuildEventSavegame* event = _savegame.FindEvent(guildEventId);
     return event ? std::pair{event->LastLeagueAndPoints.Item1, event->LastLeagueAndPoints.Item2} : std::pair{1, 0};
 }
 
 bool GuildPersistence::HasParticipatedInGuildEvent(const std::string& guildEventId) const {
-    const GuildEventSavegame* event = FindEvent(guildEventId);
+    const GuildEventSavegame* event = _savegame.FindEvent(guildEventId);
     return event && event->RunsCompleted > 0;
-}
-
-GuildEventSavegame* GuildPersistence::FindEvent(const std::string& guildEventId) {
-    return const_cast<GuildEventSavegame*>(std::as_const(*this).FindEvent(guildEventId));
-}
-
-const GuildEventSavegame* GuildPersistence::FindEvent(const std::string& guildEventId) const {
-    if (_current.GuildEventId == guildEventId)
-        return &_current;
-    if (_savegame.PreviousParticipatedEvent.GuildEventId == guildEventId)
-        return &_savegame.PreviousParticipatedEvent;
-    return nullptr;
 }
 
 } // namespace brackwold

@@ -42,9 +42,6 @@ public:
     const ReactiveProperty<bool>& IsInGuild() const override { return _isInGuild; }
 
 private:
-    GuildEventSavegame* FindEvent(const std::string& guildEventId);
-    const GuildEventSavegame* FindEvent(const std::string& guildEventId) const;
-
     GuildSavegame& _savegame = Inject();
     StatisticsSavegame& _statistics = Inject();
     const IEnvironmentProvider& _environment = Inject();

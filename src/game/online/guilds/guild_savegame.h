@@ -52,6 +52,12 @@ struct GuildSavegame {
            QueueGuildIapGift, CollectedRewards);
 
     static GuildSavegame Create() { return {}; }
+
+    /// The mission as this player saw it, the current one or the last one played; null for any other.
+    GuildEventSavegame* FindEvent(const std::string& guildEventId);
+    const GuildEventSavegame* FindEvent(const std::string& guildEventId) const;
+    /// The player took part in the mission, and its rewards have not been collected into this savegame.
+    bool CanCollectRewards(const std::string& guildEventId) const;
 };
 
 } // namespace brackwold

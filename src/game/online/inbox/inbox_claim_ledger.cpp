@@ -1,11 +1,14 @@
 #include "game/online/inbox/inbox_claim_ledger.h"
 
 #include "base/crypto/entropy.h"
+#include "game/persistence/bind_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 
 #include <algorithm>
 
 namespace brackwold {
+
+InboxClaimLedger::InboxClaimLedger() : _bound(&_savegames.Savegame()) {}
 
 std::string InboxClaimLedger::Start(std::string userId, InboxType type, std::vector<std::string> messageIds,
                                     bool showItems, TransactionSource source) {
@@ -41,6 +44,27 @@ void InboxClaimLedger::EndSending(const std::string& requestId) {
     const auto found = _sending.find(requestId);
     if (found != _sending.end() && --found->second == 0)
         _sending.erase(found);
+}
+
+bool InboxClaimLedger::IsReplaced() const {
+    return &_savegames.Savegame() != _bound;
+}
+
+void InboxClaimLedger::HandOver() {
+    if (!IsReplaced() || _savegame.Claims.empty())
+        return;
+    std::vector<Claim>& adopted = SectionOf<InboxClaimsSavegame>(_scope, _savegames.Savegame()).Claims;
+    for (Claim& claim : _savegame.Claims) {
+        // The adopted savegame may be a copy of this one that holds the same claim.
+        if (std::ranges::find(adopted, claim.RequestId, &Claim::RequestId) != adopted.end())
+            continue;
+        if (adopted.size() >= MaxPending)
+            adopted.erase(adopted.begin());
+        adopted.push_back(std::move(claim));
+    }
+    _savegame.Claims.clear();
+    // As when a claim begins: an answer may be paid already, and the game die before the next save.
+    _savegames.Save();
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/inject/lifecycle.h"
 #include "game/online/inbox/inbox_claims_savegame.h"
 
 #include <map>
@@ -9,8 +10,10 @@
 
 namespace brackwold {
 
+class Container;
 class IEntropy;
 class ISavegameService;
+struct Savegame;
 
 /// The claims of backend messages that went out and have had no answer. Each has a request id of its own, which the
 /// service keeps with what the claim paid: a claim of the same messages tried again (a second tap, the next
@@ -20,12 +23,17 @@ class ISavegameService;
 ///
 /// The claims live in the savegame, which is written as a claim begins: one that the game never heard the answer to,
 /// because it was killed or quit first, is sent again at a later start, by the account that made it.
-class InboxClaimLedger {
+///
+/// A savegame that replaces this one, as a cloud save adopted, takes over the claims that wait: the service pays them
+/// to the account, whose savegame it now is, and the scope that the reload binds to it sends them again.
+class InboxClaimLedger final : public IDisposable {
 public:
     /// More would be claims that no one tries again.
     static constexpr std::size_t MaxPending = 16;
 
     using Claim = PendingInboxClaim;
+
+    InboxClaimLedger();
 
     /// The request id of the account's pending claim of these messages, or of a new one, saved before it is returned.
     std::string Start(std::string userId, InboxType type, std::vector<std::string> messageIds, bool showItems,
@@ -41,10 +49,20 @@ public:
     void EndSending(const std::string& requestId);
     bool IsSending(const std::string& requestId) const { return _sending.contains(requestId); }
 
+    /// The savegame has been replaced since this scope bound it: until the scene reloads, this scope's records, the
+    /// claims' and those that an answer would pay into, belong to the one that the player gave up.
+    bool IsReplaced() const;
+    /// Once the savegame has been replaced, moves the claims that wait into the one that replaced it, and saves that.
+    void HandOver();
+    void Dispose() override { HandOver(); }
+
 private:
+    Container& _scope = Inject();
     IEntropy& _entropy = Inject();
     ISavegameService& _savegames = Inject();
     InboxClaimsSavegame& _savegame = Inject();
+    /// The savegame that _savegame belongs to.
+    const Savegame* _bound = nullptr;
     std::map<std::string, int> _sending;
 };
 

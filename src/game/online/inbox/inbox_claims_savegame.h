@@ -24,8 +24,8 @@ struct PendingInboxClaim {
 };
 
 /// The "InboxClaims" section. A claim is written here before it is sent, so that a game that dies before its answer
-/// sends it again at the next start; it belongs to the savegame that it was made in, and goes with it when a cloud save
-/// or a fresh start replaces it.
+/// sends it again at the next start. When a cloud save or a fresh start replaces the savegame, the claims that wait go
+/// over to the new one: their answers are paid into the savegame that the player keeps.
 struct InboxClaimsSavegame {
     static constexpr const char* SectionKey = "InboxClaims";
     /// Oldest first.

@@ -262,12 +262,15 @@ void InboxModel::Merge() {
 
 Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems,
                                      TransactionSource source) {
+    // The scene reloads on the savegame that replaced this one, whose main screen claims what is left.
+    if (_claims.IsReplaced())
+        co_return false;
     co_return co_await SendClaim(_claims.Start(_social.UserId(), type, std::move(ids), showItems, source), true);
 }
 
 Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     const InboxClaimLedger::Claim* claim = _claims.Find(requestId);
-    if (!claim)
+    if (!claim || _claims.IsReplaced())
         co_return false;
     const InboxType type = claim->Type;
     const std::vector<std::string> ids = claim->MessageIds;
@@ -279,6 +282,13 @@ Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     const Finally sent([&claims, requestId] { claims.EndSending(requestId); });
     const auto result = co_await _backend.InteractWithMessageContent(
         {ids, type, InboxMessageActionType::Claim, requestId}, _disposer.Token());
+    // The savegame was replaced meanwhile, as by a cloud save adopted: what this scope would grant is lost with the
+    // reload, while the service counts the claim paid. It waits in the adopted savegame, whose main screen sends it
+    // again once the social document shows it done, and is answered with what this one paid.
+    if (_claims.IsReplaced()) {
+        _claims.HandOver();
+        co_return false;
+    }
     if (!result.Success()) {
         // The service ran it and refused: the claim is over. With no answer it may have gone through, and waits.
         if (result.ResultType == BackendResultType::BackendErrorCode)

@@ -6,13 +6,17 @@
 #include "game/app/logging/i_logger.h"
 #include "game/economy/item_catalog.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/guilds/guild_savegame.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/guild_mission_collection_ids.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/online/inbox/local/local_inbox_savegame.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/bind_savegame.h"
 #include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -32,9 +36,20 @@ std::string GuildIdOf(const ISocialModel& social) {
     return data ? data->GuildId.value_or("") : "";
 }
 
+LocalMessage RewardMessage(const ItemCatalog& items, const IClock& clock, const GuildMissionLeagueTierSettings& tier) {
+    auto message = std::make_shared<LocalMessageData>();
+    message->MessageType = LocalMessageType::Default;
+    message->Items = std::vector<MsgItemDto>{{items.GetCurrencyId(CurrencyType::GuildToken), tier.TokenReward, 0}};
+    message->Timestamp = clock.UtcNow().ToUnixTimeMilliseconds();
+    message->Header = "local_inbox_guild_mission_collect_header";
+    message->Content = "local_inbox_guild_mission_collect_content";
+    message->Message = "local_inbox_guild_mission_collect_body";
+    return message;
+}
+
 } // namespace
 
-GuildMissionsPanelModel::GuildMissionsPanelModel() {
+GuildMissionsPanelModel::GuildMissionsPanelModel() : _bound(&_savegames.Savegame()) {
     _logger.SetTag("GuildMissionsPanelModel");
 }
 
@@ -68,15 +83,26 @@ Task<> GuildMissionsPanelModel::CollectRewards() {
     if (result.Success() || result.ResultType == BackendResultType::BackendErrorCode)
         _collections.Finish(guildId, missionId);
     _resultShownFor = missionId;
+    const bool isReplaced = &_savegames.Savegame() != _bound;
     if (result.Success() && result.Data.ParticipatedInEvent) {
         const CollectGuildMissionRewardsResponse& response = result.Data;
         const GuildMissionLeagueTierSettings tier =
             Schedule().GetLeagueSettings(response.GuildLeague).GetTierSettingsForPoints(response.TotalPoints);
+        // The savegame was replaced meanwhile, as by a cloud save adopted: this scope's records go with the reload,
+        // while the service counts the collection paid and names the mission no more. The reward waits in the adopted
+        // savegame's inbox, and the scene that the reload brings shows it there.
+        if (isReplaced) {
+            AddRewardToAdopted(response, tier, missionId);
+            co_return;
+        }
         _persistence.BackupMissionLeagueAndPoints(missionId, response.GuildLeague, response.TotalPoints);
         AddRewardToInbox(tier, missionId);
         _onShowRewards.OnNext({response, tier});
         co_return;
     }
+    // Whatever else is left to decide, the reloaded main screen decides at its own opening.
+    if (isReplaced)
+        co_return;
     if (result.ResultType == BackendResultType::BackendErrorCode &&
         result.ErrorCode == static_cast<int>(BackendResponseCodes::InvalidMissionID)) {
         _messages.ShowError();
@@ -115,16 +141,23 @@ void GuildMissionsPanelModel::AddRewardToInbox(const GuildMissionLeagueTierSetti
     if (!_persistence.CanCollectRewards(missionId))
         return;
     _persistence.AddEventIdToCollectedRewards(missionId);
-    auto message = std::make_shared<LocalMessageData>();
-    message->MessageType = LocalMessageType::Default;
-    message->Items = std::vector<MsgItemDto>{{_items.GetCurrencyId(CurrencyType::GuildToken), tier.TokenReward, 0}};
-    message->Timestamp = _clock.UtcNow().ToUnixTimeMilliseconds();
-    message->Header = "local_inbox_guild_mission_collect_header";
-    message->Content = "local_inbox_guild_mission_collect_content";
-    message->Message = "local_inbox_guild_mission_collect_body";
-    _inbox.AddMessage(std::move(message));
+    _inbox.AddMessage(RewardMessage(_items, _clock, tier));
     // The service has settled the collection and no longer names the mission: a game that died before its next save
     // would never be asked to collect it again.
+    _savegames.Save();
+}
+
+void GuildMissionsPanelModel::AddRewardToAdopted(const CollectGuildMissionRewardsResponse& response,
+                                                 const GuildMissionLeagueTierSettings& tier,
+                                                 const std::string& missionId) {
+    Savegame& adopted = _savegames.Savegame();
+    GuildSavegame& guild = SectionOf<GuildSavegame>(_scope, adopted);
+    if (GuildEventSavegame* event = guild.FindEvent(missionId))
+        event->LastLeagueAndPoints = {response.GuildLeague, response.TotalPoints};
+    if (!guild.CanCollectRewards(missionId))
+        return;
+    guild.CollectedRewards.push_back(missionId);
+    SectionOf<LocalInboxSavegame>(_scope, adopted).Messages.push_back(RewardMessage(_items, _clock, tier));
     _savegames.Save();
 }
 

@@ -11,6 +11,7 @@
 
 namespace brackwold {
 
+class Container;
 class IBackendService;
 class IClock;
 class IGenericMessageService;
@@ -24,10 +25,13 @@ class IRaycastBlockerService;
 class ISavegameService;
 class ISocialModel;
 class ItemCatalog;
+struct Savegame;
 
 /// Decides afresh, at each opening, from the mission model, the guild document and the guild savegame. A mission's
 /// reward goes into the local inbox once per savegame: the savegame's list of collected missions guards it, however
 /// often a collection is asked for before the backend's change of the last mission reaches the social document.
+/// A collection answered after the savegame was replaced, as by a cloud save adopted, pays into the savegame that
+/// replaced it, as the main screen that the reload brings would have.
 class GuildMissionsPanelModel final : public IGuildMissionsPanelModel, public TaskOwner {
 public:
     GuildMissionsPanelModel();
@@ -41,11 +45,16 @@ private:
     Task<> CollectRewards();
     void LocalCollection();
     void AddRewardToInbox(const GuildMissionLeagueTierSettings& tier, const std::string& missionId);
+    void AddRewardToAdopted(const CollectGuildMissionRewardsResponse& response,
+                            const GuildMissionLeagueTierSettings& tier, const std::string& missionId);
     Task<> TryPromoteGuild();
     const GuildMissionScheduleConfig& Schedule() const;
 
+    Container& _scope = Inject();
     ILocalInboxPersistence& _inbox = Inject();
     ISavegameService& _savegames = Inject();
+    /// The savegame that the persistence here writes into.
+    const Savegame* _bound = nullptr;
     IGuildPersistence& _persistence = Inject();
     IGuildMissionModel& _mission = Inject();
     IGuildModel& _guild = Inject();

@@ -47,6 +47,9 @@ struct GuildMissionLeagueSettings {
     const GuildMissionLeagueTierSettings& GetTierSettingsForPoints(int points) const;
     /// The index of the tier that GetTierSettingsForPoints gives.
     int TierIndexForPoints(int points) const;
+    /// The points reach the last tier: the mission is complete, and the guild may rise. A league without tiers has
+    /// none to reach.
+    bool IsLastTierReached(int points) const;
 };
 
 /// What a league does to the enemies of its runs, before the run's own ramp.

@@ -49,6 +49,27 @@ TEST_F(GuildMissionGameTest, PlayTheMembersAndTheTimeAreThereOnlyWhileAMissionRu
     EXPECT_TRUE(IsShown("baseView/infoButton"));
 }
 
+// With tickets left, the guild's missions button is lit until the guild's score reaches its league's last tier.
+TEST_F(GuildMissionGameTest, TheMissionsBadgeIsLitWithTicketsUntilTheLastTier) {
+    const std::string first = Mission().Id().Value();
+    Guild().WelcomeMessageShown().Set(true);
+    // A new guild's score is 0 from before its summary arrives, and stays so: it is short of every tier.
+    EXPECT_FALSE(Mission().IsComplete().Value());
+    CloseOfferPopup();
+    Play("tap guildButton \n until missionsButton \n wait 1");
+    EXPECT_TRUE(IsShown("missionsNotification"));
+
+    // League 1's last tier, in runs of the most points that the service counts for one.
+    for (int run = 0; run < 9; ++run)
+        Guild().PersistRun(first, 5000);
+    Restart();
+    WaitUntil([this] { return Mission().EventXp().Value() == 45000; }, "the registered runs");
+    EXPECT_TRUE(Mission().IsComplete().Value());
+    Play("until normal_panel \n tap normal_panel/closeButton \n wait 1 \n tap guildButton \n until missionsButton \n "
+         "wait 1");
+    EXPECT_FALSE(IsShown("missionsNotification"));
+}
+
 TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheInboxOnce) {
     const std::string first = Mission().Id().Value();
     EXPECT_EQ(Mission().CurrentEvent()->Id, first);

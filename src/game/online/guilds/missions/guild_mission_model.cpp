@@ -78,7 +78,10 @@ void GuildMissionModel::InitializeFeature() {
     _playPayment
         .Subscribe([this](PlayPaymentType payment) { _isFinishedOrCantPlay.Set(payment == PlayPaymentType::Cooldown); })
         .AddTo(Disposer());
-    _eventXp.Subscribe([this] { _isComplete.Set(!HasNotReachedRequiredPoints()); }).AddTo(Disposer());
+    // The league comes with the social document, which may arrive after the score or change under it.
+    CombineLatestNonAlloc(_eventXp, _social.Data())
+        .Subscribe([this] { _isComplete.Set(!HasNotReachedRequiredPoints()); })
+        .AddTo(Disposer());
 
     _countdownTimer.OnExpire().Subscribe([this] { _backendModel.TryUpdateServerConfig(); }).AddTo(Disposer());
     // With no entry and no cached bundle, no override comes to set the mission up: once the schedule is known to hold
@@ -270,9 +273,9 @@ bool GuildMissionModel::HasNotReachedRequiredPoints() const {
     if (Config().LeagueSettings.empty())
         return false;
     // A guild id without its summary has no league yet: the first one's track counts.
-    const GuildMissionLeagueSettings& league =
-        Config().GetLeagueSettings(data->GuildData ? data->GuildData->GuildLeague : 1);
-    return !league.RewardsTier.empty() && _eventXp.Value() < league.RewardsTier.back().RequiredPoints;
+    return !Config()
+                .GetLeagueSettings(data->GuildData ? data->GuildData->GuildLeague : 1)
+                .IsLastTierReached(_eventXp.Value());
 }
 
 void GuildMissionModel::SchedulePushNotifications(DateTimeOffset start, DateTimeOffset end) {

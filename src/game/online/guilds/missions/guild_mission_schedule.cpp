@@ -30,6 +30,10 @@ const GuildMissionLeagueTierSettings& GuildMissionLeagueSettings::GetTierSetting
     return RewardsTier[static_cast<std::size_t>(TierIndexForPoints(points))];
 }
 
+bool GuildMissionLeagueSettings::IsLastTierReached(int points) const {
+    return !RewardsTier.empty() && points >= RewardsTier.back().RequiredPoints;
+}
+
 std::optional<GuildMissionSettings> GuildMissionScheduleConfig::TryGetEventSettings(const std::string& id) const {
     const auto found = std::ranges::find(Events, id, &GuildMissionSettings::Id);
     if (found != Events.end())

@@ -130,8 +130,8 @@ void GuildMissionsPanelModel::LocalCollection() {
     const CollectGuildMissionRewardsResponse response{
         .GuildLeague = league,
         .TotalPoints = points,
-        .WasRankedUp = !settings.RewardsTier.empty() && points >= settings.RewardsTier.back().RequiredPoints &&
-                       league < static_cast<int>(Schedule().LeagueSettings.size()),
+        .WasRankedUp =
+            settings.IsLastTierReached(points) && league < static_cast<int>(Schedule().LeagueSettings.size()),
         .ParticipatedInEvent = _persistence.HasParticipatedInGuildEvent(missionId)};
     _onShowRewards.OnNext({response, tier});
 }

@@ -40,7 +40,8 @@ public:
     virtual std::int64_t PlayTicketCost() const = 0;
     /// No mission of this build needs a newer one: always false.
     virtual const ReactiveProperty<bool>& RequiresAppUpdate() const = 0;
-    /// The guild has reached its league's last tier.
+    /// The guild has reached its league's last tier; a player without a guild lacks nothing. Decided again when the
+    /// score changes and when the social document (the guild and its league) does.
     virtual const ReactiveProperty<bool>& IsComplete() const = 0;
     /// UTC start and end of the current or coming mission.
     virtual const ReactiveProperty<StartEnd>& EventStartEndDates() const = 0;

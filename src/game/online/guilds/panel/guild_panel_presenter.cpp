@@ -19,7 +19,6 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/guilds/guild_config.h"
-#include "game/online/guilds/guild_mission_settings.h"
 #include "game/online/guilds/i_create_guild_panel_presenter.h"
 #include "game/online/guilds/i_guild_gift_request_model.h"
 #include "game/online/guilds/i_guild_model.h"
@@ -30,7 +29,6 @@
 #include "game/online/guilds/panel/chat/guild_chat_texts.h"
 #include "game/online/guilds/panel/i_guild_notification_model.h"
 #include "game/online/inbox/i_inbox_model.h"
-#include "game/online/schedule/schedule_override.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/services/settings/language_config.h"
@@ -164,19 +162,12 @@ void GuildPanelPresenter::InitializeView() {
 }
 
 void GuildPanelPresenter::WireMissionsBadge() {
-    const auto reachedLastTier = [this](int points, const CurrentGuildValue& current) {
-        const int league = current.GuildInfo ? current.GuildInfo->GuildLeague : 1;
-        const auto& tiers = _schedule.Config().GetLeagueSettings(league).RewardsTier;
-        return !tiers.empty() && points >= tiers.back().RequiredPoints;
-    };
     CombineLatest(
-        [reachedLastTier](std::int64_t tickets, bool active, bool welcomeShown, bool canCollectReward, int points,
-                          const CurrentGuildValue& current) {
-            return canCollectReward || (active && !welcomeShown) ||
-                   (active && tickets >= 1 && !reachedLastTier(points, current));
+        [](std::int64_t tickets, bool active, bool welcomeShown, bool canCollectReward, bool complete) {
+            return canCollectReward || (active && !welcomeShown) || (active && tickets >= 1 && !complete);
         },
         _currencies.GetCurrency(CurrencyType::GuildEventTicket), _mission.IsActive(),
-        _persistence.WelcomeMessageShown(), _mission.CanCollectReward(), _mission.EventXp(), _guild.CurrentGuild())
+        _persistence.WelcomeMessageShown(), _mission.CanCollectReward(), _mission.IsComplete())
         .Subscribe([this](bool shown) { View().ChatView().SetMissionsNotificationVisible(shown); })
         .AddTo(Lifetime());
 }

@@ -35,10 +35,7 @@ class ITimeProvider;
 class RequestGiftChatMessageView;
 class ShareRunChatMessageView;
 struct FeatureUnlockConfig;
-struct GuildMissionScheduleConfig;
 struct LanguageConfig;
-template <class T>
-class IOverrideableConfigBase;
 template <class T>
 class IViewPool;
 
@@ -93,7 +90,6 @@ private:
     IJewelsModel& _jewels = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IGuildPersistence& _persistence = Inject();
-    const IOverrideableConfigBase<GuildMissionScheduleConfig>& _schedule = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     IMainScreenButtons& _buttons = Inject();
     const ItemCatalog& _items = Inject();

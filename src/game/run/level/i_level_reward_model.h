@@ -41,6 +41,9 @@ public:
     virtual void ClaimOneTimeRewards() = 0;
     /// The share of the run's currencies that MultiplyRewards adds.
     virtual float GetMultiplyRewardsFactor() const = 0;
+    /// What MultiplyRewards would add now, by currency: that share of each currency received, rounded up, but never
+    /// event experience or guild points. The offer shows these amounts and the grant pays them.
+    virtual CurrencyTally MultipliedRewards() const = 0;
     virtual void MultiplyRewards() = 0;
 };
 

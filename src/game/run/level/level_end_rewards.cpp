@@ -55,11 +55,19 @@ float LevelRewardModel::GetMultiplyRewardsFactor() const {
     return _level.GameMode() == GameMode::Adventure ? AdventureAdShare : 1;
 }
 
-void LevelRewardModel::MultiplyRewards() {
-    for (const CurrencyType currency : _total.Keys()) {
+CurrencyTally LevelRewardModel::MultipliedRewards() const {
+    CurrencyTally bonus;
+    for (const auto& [currency, amount] : _total) {
         if (currency != CurrencyType::EventXp && currency != CurrencyType::GuildEventPoints)
-            AddShareOfTotal(currency, GetMultiplyRewardsFactor());
+            bonus.Add(currency, ShareOfTotal(currency, GetMultiplyRewardsFactor()));
     }
+    return bonus;
+}
+
+void LevelRewardModel::MultiplyRewards() {
+    // Taken before the first credit, so that each share is of the run's own rewards.
+    for (const auto& [currency, amount] : MultipliedRewards())
+        AddRewards(currency, amount, false);
     _events.OnRewardsMultiplied().OnNext();
 }
 
@@ -93,8 +101,12 @@ void LevelRewardModel::RewardChanceKeys() {
     }
 }
 
+std::int64_t LevelRewardModel::ShareOfTotal(CurrencyType currency, float share) const {
+    return CeilToLong(share * static_cast<float>(_total.GetValueOrDefault(currency)));
+}
+
 void LevelRewardModel::AddShareOfTotal(CurrencyType currency, float share) {
-    AddRewards(currency, CeilToLong(share * static_cast<float>(_total.GetValueOrDefault(currency))), false);
+    AddRewards(currency, ShareOfTotal(currency, share), false);
 }
 
 ItemList LevelRewardModel::ScaledOneTimeRewards() const {

@@ -59,6 +59,7 @@ public:
     void ProcessGameOverRewards(int waveIndex) override;
     void ClaimOneTimeRewards() override;
     float GetMultiplyRewardsFactor() const override;
+    CurrencyTally MultipliedRewards() const override;
     void MultiplyRewards() override;
 
 private:
@@ -75,6 +76,8 @@ private:
 
     void RewardCompletedRun();
     void RewardChanceKeys();
+    /// The share of the run's total of that currency, rounded up.
+    std::int64_t ShareOfTotal(CurrencyType currency, float share) const;
     void AddShareOfTotal(CurrencyType currency, float share);
     ItemList ScaledOneTimeRewards() const;
     void ClaimAdventureRewards();

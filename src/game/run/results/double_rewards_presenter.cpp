@@ -1,6 +1,5 @@
 #include "game/run/results/double_rewards_presenter.h"
 
-#include "base/math/rounding.h"
 #include "game/app/platform/i_network_connection_provider.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/localisation/script_localization.h"
@@ -11,8 +10,6 @@
 #include "game/ui/controls/ad_reactive_button.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/format/inline_sprites.h"
-
-#include <cmath>
 
 namespace brackwold {
 
@@ -57,8 +54,7 @@ std::string DoubleRewardsPresenter::OfferText() const {
 
     std::int64_t scrolls = 0;
     std::string others;
-    for (const auto& [currency, amount] : _rewards.RewardsReceivedTotal()) {
-        const std::int64_t bonus = CeilToLong(_rewards.GetMultiplyRewardsFactor() * amount);
+    for (const auto& [currency, bonus] : _rewards.MultipliedRewards()) {
         if (IsScroll(currency))
             scrolls += bonus;
         else

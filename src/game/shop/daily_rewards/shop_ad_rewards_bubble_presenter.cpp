@@ -17,7 +17,7 @@ void ShopAdRewardsBubblePresenter::Initialize() {
         .Subscribe([this] {
             const bool shouldShow = _model.ShouldShow().Value();
             const int collected = _model.DailyRewardsCollected().Value();
-            _view.SetVisible(shouldShow && _talents.Level().Value() > 0);
+            _view.SetVisible(IsShown());
             if (!shouldShow || collected > 2 || collected >= _model.Payouts().Count())
                 return;
             const ItemList& next = _model.Payouts()[collected];
@@ -25,6 +25,10 @@ void ShopAdRewardsBubblePresenter::Initialize() {
                 _view.SetIcon(_catalog.GetItem(next.front().Id).Item.CurrencyType);
         })
         .AddTo(_disposer);
+}
+
+bool ShopAdRewardsBubblePresenter::IsShown() const {
+    return _model.ShouldShow().Value() && _talents.Level().Value() > 0;
 }
 
 } // namespace brackwold

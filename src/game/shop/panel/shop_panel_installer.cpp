@@ -100,7 +100,7 @@ void InstallShopMainScreen(Container& container) {
     container.BindToMethod<ShopAdRewardsBubble>([](Container& scope) -> auto& {
         return *scope.Resolve<MainScreenView>().GetNode().Find("shopAdRewardsBubble")->Get<ShopAdRewardsBubble>();
     });
-    container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter>();
+    container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter, IShopAdRewardsBubblePresenter>();
     container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
     container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
         Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");

@@ -4,10 +4,10 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/meta/talents/i_talents_model.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/catalogue/iap_unlock_condition_data.h"
+#include "game/shop/daily_rewards/i_shop_ad_rewards_bubble_presenter.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
@@ -69,10 +69,9 @@ void BubblePresenter::OnOfferChanged() {
     const std::vector<BubbleDetails> details = GatherBubbleDetails();
     for (BubbleView* view : _bubbleViews)
         view->SetShowBubble(false);
-    // The day's free reward takes a place only when its bubble shows, which also waits for the talents' first level:
-    // a place kept for a hidden bubble would hide a running event's.
-    const bool dailyRewardShown = _dailyRewards.ShouldShow().Value() && _talents.Level().Value() > 0;
-    const std::size_t room = _bubbleViews.size() - (dailyRewardShown && !_bubbleViews.empty() ? 1 : 0);
+    // The day's free reward takes a place only when its bubble shows: a place kept for a hidden bubble would hide a
+    // running event's.
+    const std::size_t room = _bubbleViews.size() - (_dailyRewardBubble.IsShown() && !_bubbleViews.empty() ? 1 : 0);
     const std::size_t count = std::min(details.size(), room);
     for (std::size_t index = 0; index < count; ++index) {
         BubbleView& view = ActivateBubble(details[index], index);

@@ -29,9 +29,9 @@ class IOfferListModel;
 class IOfferListPanelTrigger;
 class IOfferRoadModel;
 class IOfferRoadPanelTrigger;
+class IShopAdRewardsBubblePresenter;
 class IShopModel;
 class IShopPanelTrigger;
-class ITalentsModel;
 struct FeatureUnlockConfig;
 struct GrowthFundConfig;
 struct NewYearsBoostConfig;
@@ -58,7 +58,7 @@ private:
 
     IShopModel& _shop = Inject();
     IADFreeDailyRewardsModel& _dailyRewards = Inject();
-    const ITalentsModel& _talents = Inject();
+    const IShopAdRewardsBubblePresenter& _dailyRewardBubble = Inject();
     IBubbleHelper& _helper = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     IShopPanelTrigger& _shopPanel = Inject();

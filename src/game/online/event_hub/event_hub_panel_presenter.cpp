@@ -8,7 +8,6 @@
 #include "game/enemies/enemy_collection_config.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
-#include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/arena/i_arena_model.h"
@@ -25,6 +24,7 @@
 #include "game/ui/format/item_formatter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brackwold {
 
@@ -54,13 +54,15 @@ std::vector<TypeId> PanelsOf(GameMode mode) {
 constexpr std::array HubModes = {GameMode::Dungeon, GameMode::Arena, GameMode::Adventure, GameMode::GuildMission,
                                  GameMode::BossEvent};
 
+/// The modes whose first unlock brings the hub's button. The boss event is not one: it opens after them all.
+constexpr std::array ButtonModes = {GameMode::Dungeon, GameMode::Arena, GameMode::Adventure, GameMode::GuildMission};
+
 } // namespace
 
 void EventHubPanelPresenter::Initialize() {
     if (!HasAnyItem())
         return;
-    const int firstChapter = std::min({_unlocks.GuildUnlockChapter, _unlocks.TimeLimitedEventsUnlockChapter,
-                                       _unlocks.AdventureUnlockChapter, _unlocks.ArenaUnlockChapter});
+    const int firstChapter = FirstUnlockChapter();
     // Signed out, the online events cannot be reached: the button asks the player to sign in.
     MainScreenButton& button =
         _buttons.Add(MainScreenButtonId::EventHub,
@@ -127,6 +129,14 @@ const IGamemodeEventState* EventHubPanelPresenter::Available(GameMode mode) cons
     const std::vector<TypeId> panels = PanelsOf(mode);
     const bool leadsSomewhere = std::ranges::all_of(panels, [this](TypeId panel) { return Panels().HasPanel(panel); });
     return leadsSomewhere ? *state : nullptr;
+}
+
+int EventHubPanelPresenter::FirstUnlockChapter() const {
+    int first = std::numeric_limits<int>::max();
+    for (const GameMode mode : ButtonModes)
+        if (const IGamemodeEventState* state = Available(mode))
+            first = std::min(first, state->UnlockChapter());
+    return first;
 }
 
 bool EventHubPanelPresenter::HasAnyItem() const {

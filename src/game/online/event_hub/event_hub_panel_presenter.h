@@ -22,7 +22,6 @@ class IMainScreenButtons;
 class IProgressPersistence;
 class ITimeLimitedEventModel;
 struct EnemyCollectionConfig;
-struct FeatureUnlockConfig;
 struct HeroConfig;
 class TimeLimitedEventConfig;
 
@@ -43,6 +42,9 @@ private:
     /// Null when the mode's item is not shown at all.
     const IGamemodeEventState* Available(GameMode mode) const;
     bool HasAnyItem() const;
+    /// The lowest chapter that unlocks one of the button's modes, as each mode's state says; the greatest int while
+    /// none of them has an item.
+    int FirstUnlockChapter() const;
     void BindGo(GameMode mode, bool requiresActive, std::function<TypeId()> panel);
     void SetupDungeon(const IGamemodeEventState& state);
     void SetupArena(const IGamemodeEventState& state);
@@ -69,7 +71,6 @@ private:
     IBossEventFeaturePersistence& _bossEventFeaturePersistence = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IProgressPersistence& _progress = Inject();
-    const FeatureUnlockConfig& _unlocks = Inject();
     const ItemCatalog& _itemCatalog = Inject();
     const EnemyCollectionConfig& _enemyCollectionConfig = Inject();
     const HeroConfig& _heroes = Inject();

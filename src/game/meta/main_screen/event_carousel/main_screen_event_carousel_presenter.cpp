@@ -52,11 +52,6 @@ constexpr std::array CarouselModes = {GameMode::Dungeon, GameMode::Arena, GameMo
 
 } // namespace
 
-MainScreenEventCarouselPresenter::MainScreenEventCarouselPresenter()
-    : _unlockChapters{_unlocks.GuildUnlockChapter,     _unlocks.TimeLimitedEventsUnlockChapter,
-                      _unlocks.AdventureUnlockChapter, _unlocks.ArenaUnlockChapter,
-                      _unlocks.BossEventUnlockChapter, _unlocks.HeroesStarRankUnlockChapter} {}
-
 void MainScreenEventCarouselPresenter::Initialize() {
     for (const GameMode mode : CarouselModes) {
         if (EventCarouselItemView* item = _view.GetItemForGameMode(mode))
@@ -218,7 +213,12 @@ void MainScreenEventCarouselPresenter::ScrollToTopPriority() {
 }
 
 bool MainScreenEventCarouselPresenter::IsUnlocked() const {
-    return _progress.Normal().CurrentChapter().Value() >= *std::ranges::min_element(_unlockChapters);
+    // Each island's mode says when it unlocks; the runestone teaser comes with the heroes' star ranks.
+    int first = _unlocks.HeroesStarRankUnlockChapter;
+    for (const GameMode mode : CarouselModes)
+        if (const IGamemodeEventState* state = Shown(mode))
+            first = std::min(first, state->UnlockChapter());
+    return _progress.Normal().CurrentChapter().Value() >= first;
 }
 
 Task<> MainScreenEventCarouselPresenter::EnterCarousel() {

@@ -26,8 +26,6 @@ struct GameModeConfig;
 /// opens. A mode whose feature binds no state, or has no panel yet, has no island; with none, there is no carousel.
 class MainScreenEventCarouselPresenter final : public IInitializable, public TaskOwner {
 public:
-    MainScreenEventCarouselPresenter();
-
     void Initialize() override;
 
 private:
@@ -39,6 +37,7 @@ private:
     void ScrollTo(GameMode mode);
     void ScrollToTopPriority();
     Task<> EnterCarousel();
+    /// The normal mode has reached the first chapter that unlocks an island.
     bool IsUnlocked() const;
 
     MainScreenEventCarouselView& _view = Inject();
@@ -56,7 +55,6 @@ private:
     IEventHubNotificationModel& _notifications = Inject();
     const GameModeConfig& _gameModeConfig = Inject();
     IDisposer& _disposer = Inject();
-    std::array<int, 6> _unlockChapters{};
 };
 
 } // namespace brackwold

@@ -9,12 +9,11 @@
 #include "game/meta/heroes/views/hero_stat_views.h"
 #include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/jewels/jewels_config.h"
-#include "game/meta/progress/feature_unlock_config.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/run/pickups/potions/potions_config.h"
 #include "game/run/player/heroes/character_data.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/packages/i_igp_model.h"
 #include "game/shop/panel/tiles/shop_igp_package_view.h"
@@ -104,8 +103,8 @@ ShopHeroIgpPackagePresenter::ShopHeroIgpPackagePresenter(IHeroIgpPackageModel& m
     : GuildShopPackageTile(model, view, disposer) {
     const IHeroModel& hero = model.Hero();
     // Gone for good once the hero is the player's, bought here or won elsewhere.
-    CombineLatest([this](int chapter, bool unlocked) { return chapter >= _unlocks.HeroesUnlockChapter && !unlocked; },
-                  static_cast<const Observable<int>&>(_progress.Normal().CurrentChapter()),
+    CombineLatest([](bool heroesOpen, bool unlocked) { return heroesOpen && !unlocked; },
+                  static_cast<const Observable<bool>&>(_heroes.IsUnlocked()),
                   static_cast<const Observable<bool>&>(hero.IsUnlocked()))
         .Subscribe([&view](bool shown) { view.SetVisible(shown); })
         .AddTo(disposer);

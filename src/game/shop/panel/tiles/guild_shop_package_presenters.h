@@ -13,18 +13,17 @@ class HeroIgpPackageView;
 class IAdventureModel;
 class IChestRewardTrigger;
 class IGenericMessageService;
+class IHeroFeatureModel;
 class IHeroIgpPackageModel;
 class IHeroPanelTrigger;
 class IIgpModel;
 class IJewelIgpPackageModel;
 class IJewelItemModel;
 class IJewelsModel;
-class IProgressPersistence;
 class IToasterMessageModel;
 class ItemCatalog;
 class JewelIgpPackageView;
 class ShopIgpPackageView;
-struct FeatureUnlockConfig;
 struct JewelData;
 struct JewelsConfig;
 struct PotionsConfig;
@@ -72,7 +71,7 @@ private:
     std::shared_ptr<IJewelItemModel> _shown;
 };
 
-/// A hero, shown until the player has the hero, from the chapter that opens the heroes on.
+/// A hero, shown from the opening of the heroes until the player has the hero.
 class ShopHeroIgpPackagePresenter final : public GuildShopPackageTile {
 public:
     ShopHeroIgpPackagePresenter(IHeroIgpPackageModel& model, HeroIgpPackageView& view, IDisposer& disposer);
@@ -80,8 +79,7 @@ public:
 private:
     void SetupUpgradableStats(HeroIgpPackageView& view, const IHeroIgpPackageModel& model);
 
-    const FeatureUnlockConfig& _unlocks = Inject();
-    IProgressPersistence& _progress = Inject();
+    IHeroFeatureModel& _heroes = Inject();
     IHeroPanelTrigger& _heroPanel = Inject();
 };
 

@@ -80,6 +80,15 @@ TEST_F(EquipmentOffersGameTest, TheTileIsDressedInThePiecesRarity) {
         EXPECT_EQ(particles->Get<ParticleEmitter>()->StartColor, config.GetOfferParticleColor(rarity));
 }
 
+// A piece on offer opens the item's dialog as a preview: the player does not own it, so there is nothing to level up
+// or to wear.
+TEST_F(EquipmentOffersGameTest, AnOfferedPieceOpensItsDialogAsAPreview) {
+    Play("chapter 20 \n wait 1 \n offer-popup brackwold.armour.of_the_day \n tap equipment/infoButton \n"
+         "until slotView \n wait 1");
+    EXPECT_FALSE(Find("levelUpBtn"));
+    EXPECT_FALSE(Find("equipBtn"));
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -25,6 +25,7 @@ public:
     void Follow(const ReactiveProperty<std::string>& slot, ReactiveProperty<int>& slotLevel);
 
     const std::string& InstanceId() const override { return _instanceId; }
+    bool IsPreview() const override { return false; }
     const EquipmentData& Data() const override { return _data; }
     EquipmentRarity Rarity() const override { return _rarity; }
     const ReactiveProperty<int>& Level() const override { return _level; }

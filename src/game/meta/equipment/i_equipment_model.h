@@ -16,6 +16,8 @@ public:
 
     /// Empty for a preview.
     virtual const std::string& InstanceId() const = 0;
+    /// Shown by an offer before the player owns it, so that nothing can upgrade or equip it.
+    virtual bool IsPreview() const = 0;
     virtual const EquipmentData& Data() const = 0;
     int EquipmentId() const { return Data().Id; }
     EquipmentType Type() const { return Data().Type; }

@@ -13,6 +13,7 @@ public:
         : _rarity(rarity), _data(std::move(data)), _maxLevel(maxLevel) {}
 
     const std::string& InstanceId() const override { return _noInstance; }
+    bool IsPreview() const override { return true; }
     const EquipmentData& Data() const override { return _data; }
     EquipmentRarity Rarity() const override { return _rarity; }
     const ReactiveProperty<int>& Level() const override { return _level; }
@@ -49,6 +50,7 @@ public:
     DummyJewelItemModel(const JewelData& data, int level);
 
     const std::string& InstanceId() const override { return _noInstance; }
+    bool IsPreview() const override { return true; }
     const JewelData& Data() const override { return _data; }
     const ReactiveProperty<int>& Level() const override { return _level; }
     const ReactiveProperty<bool>& IsEquipped() const override { return _never; }

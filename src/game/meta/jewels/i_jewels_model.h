@@ -42,6 +42,8 @@ public:
     virtual ~IJewelItemModel() = default;
 
     virtual const std::string& InstanceId() const = 0;
+    /// Shown by an offer before the player owns it, so that nothing can equip it.
+    virtual bool IsPreview() const = 0;
     virtual const JewelData& Data() const = 0;
     brackwold::JewelType JewelType() const { return Data().Type; }
     /// From 1.

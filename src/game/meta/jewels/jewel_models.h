@@ -16,6 +16,7 @@ public:
     JewelItemModel(const JewelItemSavegame& stored, const JewelData& data, std::function<void(bool)> storeNotification);
 
     const std::string& InstanceId() const override { return _instanceId; }
+    bool IsPreview() const override { return false; }
     const JewelData& Data() const override { return _data; }
     const ReactiveProperty<int>& Level() const override { return _level; }
     const ReactiveProperty<bool>& IsEquipped() const override { return _isEquipped; }

@@ -15,7 +15,6 @@
 #include "game/meta/equipment/equipment_config.h"
 #include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/equipment/equipment_type_extensions.h"
-#include "game/meta/equipment/preview_item_models.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/meta/jewels/jewel_models.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
@@ -100,7 +99,7 @@ void EquipmentDialogPanelPresenter::SetupView() {
     SetJewelSlots();
     EquipmentDialogPanelView& view = View();
     const IEquipmentItemModel& item = *_item;
-    view.SetPreview(dynamic_cast<const DummyEquipmentItemModel*>(&item) != nullptr);
+    view.SetPreview(item.IsPreview());
     view.LevelUpBtn->SetInteractable(true);
     Merge(view.LevelUpBtn->OnButtonClicked(), view.LevelUpBtn->OnButtonHeld())
         .Subscribe([this] { OnLevelClicked(); })

@@ -2,7 +2,6 @@
 
 #include "base/text/decoration.h"
 #include "game/localisation/script_localization.h"
-#include "game/meta/equipment/preview_item_models.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/number_formatter.h"
@@ -31,7 +30,7 @@ void JewelInfoPanelPresenter::SetupView(const std::shared_ptr<IJewelItemModel>& 
     JewelInfoPanelView& view = View();
     _transientDisposer.Clear();
     _tiles.Create(jewel, *view.SlotView, _transientDisposer);
-    const bool isPreview = dynamic_cast<const DummyJewelItemModel*>(jewel.get()) != nullptr;
+    const bool isPreview = jewel->IsPreview();
     view.EquipBtn->SetActive(!isPreview);
     view.LevelText->SetText(ScriptLocalization::level() + ": " +
                             Formatter::XoutY(jewel->Level().Value(), IJewelItemModel::MaxLevel));

@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class IIapPackageModel;
+class IGenericOfferModel;
 class IapDefinitionData;
 
 /// Makes the models of one feature's offers, which follow that feature's state. Bind one in the savegame scope
@@ -14,8 +14,8 @@ public:
     virtual ~IFeatureOfferFactory() = default;
 
     virtual bool Makes(IapType type) const = 0;
-    /// Set up and ready, for the shop's lifetime.
-    virtual IIapPackageModel& Create(const IapDefinitionData& definition) = 0;
+    /// Set up and ready, for the shop's lifetime. A feature's offer counts down its window like any other.
+    virtual IGenericOfferModel& Create(const IapDefinitionData& definition) = 0;
 };
 
 } // namespace brackwold

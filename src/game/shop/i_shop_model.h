@@ -9,6 +9,7 @@
 namespace brackwold {
 
 class IEquipmentGachaModel;
+class IGenericOfferModel;
 class IHeroShardsGachaModel;
 class IIapPackageModel;
 class IIgpModel;
@@ -20,6 +21,7 @@ class IJewelGachaModel;
 class IShopModel {
 public:
     using Models = std::vector<IIapPackageModel*>;
+    using Offers = std::vector<IGenericOfferModel*>;
 
     virtual ~IShopModel() = default;
 
@@ -29,6 +31,12 @@ public:
     /// In catalogue order.
     virtual const Models& AllIaps() const = 0;
     virtual const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const = 0;
+
+    /// The same models as offers with a countdown and a bubble's mark, which every model is but the battle pass's:
+    /// all of them in catalogue order, those of one kind (none for a kind without models), and by store id.
+    virtual const Offers& AllGenericOffers() const = 0;
+    virtual const Offers& GenericOffersOfType(IapType type) const = 0;
+    virtual const OrderedDictionary<std::string, IGenericOfferModel*>& GenericOffersByStoreId() const = 0;
 
     virtual const OrderedDictionary<int, IEquipmentGachaModel*>& EquipmentGachaModelsById() const = 0;
     virtual const OrderedDictionary<int, IJewelGachaModel*>& JewelGachaPackagesById() const = 0;

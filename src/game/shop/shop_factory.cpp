@@ -51,11 +51,14 @@ bool ShopFactory::HasModelFor(IapType type) {
     }
 }
 
-IIapPackageModel& ShopFactory::CreateIapPackage(const IapDefinitionData& definition) {
+CreatedIapPackage ShopFactory::CreateIapPackage(const IapDefinitionData& definition) {
     const IapType type = definition.IapType();
-    for (IFeatureOfferFactory* feature : _featureOffers)
-        if (feature->Makes(type))
-            return feature->Create(definition);
+    for (IFeatureOfferFactory* feature : _featureOffers) {
+        if (feature->Makes(type)) {
+            IGenericOfferModel& offer = feature->Create(definition);
+            return {offer, &offer};
+        }
+    }
     if (type == IapType::BattlePass)
         return Ready(_battlePassOfferModelFactory.Create(definition));
     if (type == IapType::RotatingHeroShardsOffer)

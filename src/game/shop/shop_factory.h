@@ -14,6 +14,8 @@
 #include "game/shop/packages/weapon_smith_offer_model.h"
 #include "game/shop/shop_type.h"
 
+#include <type_traits>
+
 namespace brackwold {
 
 class HeroIgpPackageModel;
@@ -26,7 +28,7 @@ class ScrollIgpPackageModel;
 /// that kind must not be sold, and the content check says so.
 class ShopFactory final : public IShopFactory {
 public:
-    IIapPackageModel& CreateIapPackage(const IapDefinitionData& definition) override;
+    CreatedIapPackage CreateIapPackage(const IapDefinitionData& definition) override;
     IIgpModel& CreateCoinIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
     IIgpModel& CreateOrbIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
     IIgpModel& CreateScrollsIgpPackage(const IgpDefinitionData& definition, ShopType shop) override;
@@ -39,10 +41,14 @@ public:
     static bool HasModelFor(IapType type);
 
 private:
+    /// Sets the model up, and says from its class whether it is an offer with a countdown.
     template <typename Model>
-    static IIapPackageModel& Ready(Model& model) {
+    static CreatedIapPackage Ready(Model& model) {
         model.SetupInternal();
-        return model;
+        if constexpr (std::is_base_of_v<IGenericOfferModel, Model>)
+            return {model, &model};
+        else
+            return {model};
     }
 
     std::vector<IFeatureOfferFactory*> _featureOffers = InjectAll();

@@ -3,7 +3,7 @@
 #include "game/economy/igp_catalogue.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/i_shop_factory.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/shop_type.h"
 
 namespace brackwold {
@@ -28,15 +28,28 @@ ShopModel::ShopModel() {
     for (const IapDefinitionData& entry : _iapCatalogue.Iaps()) {
         if (entry.StoreId().empty())
             continue;
-        IIapPackageModel& model = _factory.CreateIapPackage(entry);
+        const CreatedIapPackage created = _factory.CreateIapPackage(entry);
+        IIapPackageModel& model = created.Package;
         _allIaps.push_back(&model);
         if (entry.IapType() == IapType::ProgressionOffer)
             _progressionOffersById.TryAdd(entry.Id(), &model);
+        if (created.Offer)
+            _allGenericOffers.push_back(created.Offer);
     }
     for (IIapPackageModel* model : _allIaps) {
         _iapsByStoreId.TryAdd(model->Definition().StoreId(), model);
         _offersByType[model->Definition().IapType()].push_back(model);
     }
+    for (IGenericOfferModel* offer : _allGenericOffers) {
+        _genericOffersByStoreId.TryAdd(offer->Definition().StoreId(), offer);
+        _genericOffersByType[offer->Definition().IapType()].push_back(offer);
+    }
+}
+
+const IShopModel::Offers& ShopModel::GenericOffersOfType(IapType type) const {
+    static const Offers none;
+    const Offers* offers = _genericOffersByType.Find(type);
+    return offers ? *offers : none;
 }
 
 } // namespace brackwold

@@ -21,6 +21,11 @@ public:
     }
     const Models& AllIaps() const override { return _allIaps; }
     const OrderedDictionary<std::string, IIapPackageModel*>& IapsByStoreId() const override { return _iapsByStoreId; }
+    const Offers& AllGenericOffers() const override { return _allGenericOffers; }
+    const Offers& GenericOffersOfType(IapType type) const override;
+    const OrderedDictionary<std::string, IGenericOfferModel*>& GenericOffersByStoreId() const override {
+        return _genericOffersByStoreId;
+    }
     const OrderedDictionary<int, IEquipmentGachaModel*>& EquipmentGachaModelsById() const override {
         return _equipmentGachaModels;
     }
@@ -51,6 +56,9 @@ private:
     Models _allIaps;
     OrderedDictionary<IapType, Models> _offersByType;
     OrderedDictionary<std::string, IIapPackageModel*> _iapsByStoreId;
+    Offers _allGenericOffers;
+    OrderedDictionary<IapType, Offers> _genericOffersByType;
+    OrderedDictionary<std::string, IGenericOfferModel*> _genericOffersByStoreId;
     OrderedDictionary<int, IEquipmentGachaModel*> _equipmentGachaModels;
     OrderedDictionary<int, IJewelGachaModel*> _jewelGachaModels;
     OrderedDictionary<int, IHeroShardsGachaModel*> _heroCardsGachaModels;

@@ -13,9 +13,9 @@ namespace {
 class OfferDetailsPopupTest : public GameTest {
 protected:
     IGenericOfferModel& Offer(int id) const {
-        for (IIapPackageModel* model : Resolve<IShopModel>().AllIaps())
-            if (model->Definition().Id() == id)
-                return dynamic_cast<IGenericOfferModel&>(*model);
+        for (IGenericOfferModel* offer : Resolve<IShopModel>().AllGenericOffers())
+            if (offer->Definition().Id() == id)
+                return *offer;
         throw std::out_of_range("no such offer");
     }
     void Open(int id, OfferPopupOpenBehaviour behaviour) {

@@ -2,6 +2,7 @@
 #include "base/time/manual_clock.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/shop/i_shop_model.h"
 #include "game/shop/iap/i_iap_persistence.h"
 #include "game/shop/iap/i_time_limited_offer_persistence.h"
 #include "game/shop/iap/iap_savegame.h"
@@ -124,6 +125,34 @@ TEST_F(OfferModelsTest, AWebStoreDocumentCountsOnceAndNoAdsCanBeTakenBack) {
     purchases.ClearNoAds();
     EXPECT_FALSE(purchases.NoAdsEnabled().Value());
     EXPECT_EQ(purchases.GetPurchasedAmount(26).Value(), 0);
+}
+
+// Panels, bubbles and wheels take their offers from the shop's lists of offers: any model missing from them would
+// never show its countdown, bubble or details. Only the battle pass's model is no such offer.
+TEST_F(OfferModelsTest, TheShopListsEveryModelButTheBattlePassAsAnOffer) {
+    const IShopModel& shop = Resolve<IShopModel>();
+    std::vector<const IIapPackageModel*> expected;
+    for (const IIapPackageModel* model : shop.AllIaps())
+        if (model->Definition().IapType() != IapType::BattlePass)
+            expected.push_back(model);
+    ASSERT_LT(expected.size(), shop.AllIaps().size()) << "the catalogue sells a battle pass";
+    const auto asModels = [](const IShopModel::Offers& offers) {
+        return std::vector<const IIapPackageModel*>(offers.begin(), offers.end());
+    };
+    EXPECT_EQ(asModels(shop.AllGenericOffers()), expected);
+    for (const auto& [type, models] : shop.OffersByType()) {
+        if (type != IapType::BattlePass)
+            EXPECT_EQ(asModels(shop.GenericOffersOfType(type)),
+                      std::vector<const IIapPackageModel*>(models.begin(), models.end()))
+                << static_cast<int>(type);
+    }
+    EXPECT_TRUE(shop.GenericOffersOfType(IapType::BattlePass).empty());
+    EXPECT_TRUE(shop.GenericOffersOfType(IapType::FactionEventPass).empty()) << "a kind without models";
+    for (const IIapPackageModel* model : expected) {
+        IGenericOfferModel* const* byStoreId = shop.GenericOffersByStoreId().Find(model->Definition().StoreId());
+        ASSERT_TRUE(byStoreId) << model->Definition().StoreId();
+        EXPECT_EQ(static_cast<const IIapPackageModel*>(*byStoreId), model);
+    }
 }
 
 } // namespace

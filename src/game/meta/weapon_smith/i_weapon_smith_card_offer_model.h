@@ -4,7 +4,7 @@
 
 namespace brackwold {
 
-class IIapPackageModel;
+class IGenericOfferModel;
 enum class WeaponId;
 
 /// The day's card offer of the forge: the cards of one weapon, or jokers, and the shop offer that sells them now.
@@ -17,7 +17,7 @@ public:
     /// An offer runs today, and its weapon has forge levels left to buy.
     virtual const ReactiveProperty<bool>& IsOfferOn() const = 0;
     /// The first of the forge's shop offers that can be bought now; published even when it stays the same.
-    virtual const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const = 0;
+    virtual const ReactiveProperty<IGenericOfferModel*>& CurrentOffer() const = 0;
 };
 
 } // namespace brackwold

@@ -9,7 +9,7 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 
 namespace brackwold {
 
@@ -30,7 +30,7 @@ void WeaponSmithCardOfferModel::Initialize() {
     Merge(changes).Subscribe([this] { DetermineOffer(); }).AddTo(_disposer);
 
     std::vector<Observable<Unit>> purchasable;
-    for (IIapPackageModel* offer : _shop->AllIaps()) {
+    for (IGenericOfferModel* offer : _shop->AllGenericOffers()) {
         if (IsForgeOffer(*offer))
             purchasable.push_back(offer->AvailableForPurchase().AsUnit());
     }
@@ -56,8 +56,8 @@ void WeaponSmithCardOfferModel::DetermineOffer() {
 }
 
 void WeaponSmithCardOfferModel::ChooseShopOffer() {
-    IIapPackageModel* chosen = nullptr;
-    for (IIapPackageModel* offer : _shop->AllIaps()) {
+    IGenericOfferModel* chosen = nullptr;
+    for (IGenericOfferModel* offer : _shop->AllGenericOffers()) {
         if (IsForgeOffer(*offer) && offer->AvailableForPurchase().Value()) {
             chosen = offer;
             break;

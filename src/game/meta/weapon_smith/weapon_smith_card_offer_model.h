@@ -23,7 +23,7 @@ public:
     const ReactiveProperty<WeaponId>& CurrentWeaponId() const override { return _currentWeaponId; }
     const ReactiveProperty<bool>& CurrentCardIsJoker() const override { return _currentCardIsJoker; }
     const ReactiveProperty<bool>& IsOfferOn() const override { return _isOfferOn; }
-    const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const override { return _currentOffer; }
+    const ReactiveProperty<IGenericOfferModel*>& CurrentOffer() const override { return _currentOffer; }
 
 private:
     void DetermineOffer();
@@ -40,7 +40,7 @@ private:
     ReactiveProperty<WeaponId> _currentWeaponId{WeaponId::PoisonDarts};
     ReactiveProperty<bool> _currentCardIsJoker;
     ReactiveProperty<bool> _isOfferOn;
-    ReactiveProperty<IIapPackageModel*> _currentOffer{nullptr};
+    ReactiveProperty<IGenericOfferModel*> _currentOffer{nullptr};
 };
 
 } // namespace brackwold

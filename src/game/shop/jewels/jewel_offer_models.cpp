@@ -23,15 +23,13 @@ Observable<Unit> Purchases(const ITransactionProcessor& transactions) {
 } // namespace
 
 void JewelOfferRotationModel::Initialize() {
-    const IShopModel::Models* sets = _shop->OffersByType().Find(IapType::JewelSetOffer);
     std::vector<Observable<bool>> availability;
-    for (IIapPackageModel* model : sets ? *sets : IShopModel::Models{}) {
-        auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
-        if (model->Definition().Id() == StarterPackageId)
-            _starterPackage = &offer;
+    for (IGenericOfferModel* offer : _shop->GenericOffersOfType(IapType::JewelSetOffer)) {
+        if (offer->Definition().Id() == StarterPackageId)
+            _starterPackage = offer;
         else
-            _offers.push_back(&offer);
-        availability.push_back(model->AvailableForPurchase());
+            _offers.push_back(offer);
+        availability.push_back(offer->AvailableForPurchase());
     }
     const auto select = [this] { _currentOffer.Set(Select()); };
     CombineLatestNonAlloc(availability).Subscribe(select).AddTo(_disposer);

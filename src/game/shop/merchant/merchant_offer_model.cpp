@@ -45,7 +45,7 @@ void MerchantOfferModel::Setup() {
         .AddTo(Disposer);
 }
 
-IIapPackageModel& MerchantOfferFactory::Create(const IapDefinitionData& definition) {
+IGenericOfferModel& MerchantOfferFactory::Create(const IapDefinitionData& definition) {
     MerchantOfferModel& model = _container.Create<MerchantOfferModel>(definition, _persistence);
     model.SetupInternal();
     return model;

@@ -34,7 +34,7 @@ private:
 class MerchantOfferFactory final : public IFeatureOfferFactory {
 public:
     bool Makes(IapType type) const override { return type == IapType::MerchantOffer; }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override;
+    IGenericOfferModel& Create(const IapDefinitionData& definition) override;
 
 private:
     Container& _container = Inject();

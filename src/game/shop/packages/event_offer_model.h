@@ -42,7 +42,7 @@ template <class Model, class Feature, IapType Type>
 class EventOfferFactory final : public IFeatureOfferFactory {
 public:
     bool Makes(IapType type) const override { return type == Type; }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override {
+    IGenericOfferModel& Create(const IapDefinitionData& definition) override {
         Model& model = _container.Create<Model>(definition, _feature);
         model.SetupInternal();
         return model;

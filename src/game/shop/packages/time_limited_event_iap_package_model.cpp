@@ -17,7 +17,7 @@ void TimeLimitedEventIapPackageModel::Setup() {
     OnOwnPurchaseCompleted().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
 }
 
-IIapPackageModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {
+IGenericOfferModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {
     TimeLimitedEventIapPackageModel& model = _container.Create<TimeLimitedEventIapPackageModel>(definition);
     model.SetupInternal();
     return model;

@@ -28,7 +28,7 @@ private:
 class TimeLimitedEventOfferFactory final : public IFeatureOfferFactory {
 public:
     bool Makes(IapType type) const override { return type == IapType::TimeLimitedEventOffer; }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override;
+    IGenericOfferModel& Create(const IapDefinitionData& definition) override;
 
 private:
     Container& _container = Inject();

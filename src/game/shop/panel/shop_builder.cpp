@@ -129,7 +129,7 @@ void ShopBuilder::InitializeWeaponSmithTokenPackages(const Sections& parents, ID
 
 void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disposer) {
     using enum IapType;
-    for (IIapPackageModel* model : _model.AllIaps()) {
+    for (IGenericOfferModel* model : _model.AllGenericOffers()) {
         const IIapDefinitionData& definition = model->Definition();
         const IapType type = definition.IapType();
         if (type != BundleOffer && type != SmartEquipmentOffer && type != TimeLimitedEventOffer &&
@@ -148,9 +148,8 @@ void ShopBuilder::InitializeOtherOffers(const Sections& parents, IDisposer& disp
         }
         if (definition.HideInShop())
             continue;
-        auto& offer = dynamic_cast<IGenericOfferModel&>(*model);
         ShopGenericIapPackageView& tile = _genericPackageViewPool.Spawn(disposer, &(*section)->Content());
-        _iapPackagePresenterFactory.CreateGenericPackagePresenter(offer, tile, disposer);
+        _iapPackagePresenterFactory.CreateGenericPackagePresenter(*model, tile, disposer);
     }
 }
 

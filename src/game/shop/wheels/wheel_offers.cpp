@@ -41,7 +41,7 @@ void LuckyWheelOfferModel::UpdateIsEnabled() {
     _isEnabled.Set(_wheelActive.Value() && _wheel.BaseSettings() && !_wheel.OfferBought(Definition().Id()));
 }
 
-IIapPackageModel& LuckyWheelOfferFactory::Create(const IapDefinitionData& definition) {
+IGenericOfferModel& LuckyWheelOfferFactory::Create(const IapDefinitionData& definition) {
     const bool normal = definition.IapType() == IapType::LuckyWheelOffer;
     ILuckyWheelModel& wheel = normal ? static_cast<ILuckyWheelModel&>(_normal) : _mega;
     const ReactiveProperty<bool>& active = normal ? _normal.IsActive() : _mega.IsActive();

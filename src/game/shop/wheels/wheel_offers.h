@@ -38,7 +38,7 @@ public:
     bool Makes(IapType type) const override {
         return type == IapType::LuckyWheelOffer || type == IapType::MegaLuckyWheelOffer;
     }
-    IIapPackageModel& Create(const IapDefinitionData& definition) override;
+    IGenericOfferModel& Create(const IapDefinitionData& definition) override;
 
 private:
     Container& _container = Inject();

@@ -2,7 +2,7 @@
 #include "game/meta/talents/talent_config.h"
 #include "game/meta/talents/talents_persistence.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -19,7 +19,7 @@ protected:
     TalentsPersistence& Saved() { return Resolve<TalentsPersistence>(); }
     /// 0 for none.
     int CurrentId(const ITalentOfferModel& model) {
-        const IIapPackageModel* offer = model.CurrentOffer().Value();
+        const IGenericOfferModel* offer = model.CurrentOffer().Value();
         return offer ? offer->Definition().Id() : 0;
     }
     void Max(int talent) {

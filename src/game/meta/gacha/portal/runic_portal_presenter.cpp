@@ -30,15 +30,8 @@ RunicPortalPresenter::RunicPortalPresenter() {
     if (portals.empty())
         throw std::logic_error("The runic portal needs a hero-card gacha");
     _heroShardsGachaModel = portals.Values().front();
-    for (IIapPackageModel* offer : _shop.AllIaps()) {
-        auto* generic = dynamic_cast<IGenericOfferModel*>(offer);
-        if (!generic)
-            continue;
-        if (offer->Definition().IapType() == IapType::RunicPortalOffer)
-            _runicPortalOffers.push_back(generic);
-        else if (offer->Definition().IapType() == IapType::RotatingHeroShardsOffer)
-            _rotatingHeroShardsOffer.push_back(generic);
-    }
+    _runicPortalOffers = _shop.GenericOffersOfType(IapType::RunicPortalOffer);
+    _rotatingHeroShardsOffer = _shop.GenericOffersOfType(IapType::RotatingHeroShardsOffer);
 }
 
 void RunicPortalPresenter::InitializeView() {

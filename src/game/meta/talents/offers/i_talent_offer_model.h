@@ -14,7 +14,7 @@ class ITalentOfferModel {
 public:
     virtual ~ITalentOfferModel() = default;
     virtual const ReactiveProperty<bool>& IsOfferOn() const = 0;
-    virtual const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const = 0;
+    virtual const ReactiveProperty<IGenericOfferModel*>& CurrentOffer() const = 0;
 };
 
 /// The talent offer of the day, which grants levels of a few talents.
@@ -32,7 +32,7 @@ class ITalentOfferPopupModel {
 public:
     virtual ~ITalentOfferPopupModel() = default;
     /// Null when there is nothing to pop today.
-    virtual IIapPackageModel* TryPopOffer() = 0;
+    virtual IGenericOfferModel* TryPopOffer() = 0;
 };
 
 } // namespace brackwold

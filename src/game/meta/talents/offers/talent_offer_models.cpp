@@ -9,7 +9,7 @@
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 
 #include <algorithm>
 
@@ -17,19 +17,10 @@ namespace brackwold {
 
 namespace {
 
-std::vector<IIapPackageModel*> OffersOf(const IShopModel& shop, IapType type) {
-    std::vector<IIapPackageModel*> offers;
-    for (IIapPackageModel* offer : shop.AllIaps()) {
-        if (offer->Definition().IapType() == type)
-            offers.push_back(offer);
-    }
-    return offers;
-}
-
-Observable<Unit> AnyAvailabilityChange(const std::vector<IIapPackageModel*>& offers) {
+Observable<Unit> AnyAvailabilityChange(const std::vector<IGenericOfferModel*>& offers) {
     std::vector<Observable<Unit>> changes;
     changes.reserve(offers.size());
-    for (IIapPackageModel* offer : offers)
+    for (IGenericOfferModel* offer : offers)
         changes.push_back(offer->AvailableForPurchase().Changes().AsUnit());
     return Merge(changes);
 }
@@ -37,8 +28,8 @@ Observable<Unit> AnyAvailabilityChange(const std::vector<IIapPackageModel*>& off
 } // namespace
 
 void TalentSelectionOfferModel::Initialize() {
-    _offers = OffersOf(*_shop, IapType::TalentOffer);
-    for (IIapPackageModel* offer : _shop->AllIaps()) {
+    _offers = _shop->GenericOffersOfType(IapType::TalentOffer);
+    for (IGenericOfferModel* offer : _shop->AllGenericOffers()) {
         if (offer->Definition().Id() == StarterPackageId) {
             _starterPackage = offer;
             break;
@@ -70,14 +61,14 @@ bool TalentSelectionOfferModel::AreTalentsValid(const IIapPackageModel& offer) c
 }
 
 void TalentSelectionOfferModel::Select() {
-    IIapPackageModel* current = nullptr;
+    IGenericOfferModel* current = nullptr;
     if (_starterPackage->AvailableForPurchase().Value() &&
         _talents.Level().Value() < _config.LevelToIncludeAllTalentsOffersInRotation &&
         AreTalentsValid(*_starterPackage)) {
         current = _starterPackage;
     } else {
-        std::vector<IIapPackageModel*> available;
-        for (IIapPackageModel* offer : _offers) {
+        std::vector<IGenericOfferModel*> available;
+        for (IGenericOfferModel* offer : _offers) {
             if (offer->AvailableForPurchase().Value() && AreTalentsValid(*offer))
                 available.push_back(offer);
         }
@@ -99,10 +90,10 @@ void TalentSelectionOfferModel::Award(int offerId) {
 }
 
 void TalentsRerollOfferModel::Initialize() {
-    _reRollOffers = OffersOf(*_shop, IapType::TalentReRollOffer);
+    _reRollOffers = _shop->GenericOffersOfType(IapType::TalentReRollOffer);
     _purchases.OnPurchaseCompleted()
         .Subscribe([this](const ProductWrapper& product) {
-            IIapPackageModel* current = _currentOffer.Value();
+            IGenericOfferModel* current = _currentOffer.Value();
             if (!current || product.Product().Definition.StoreId != current->Definition().StoreId())
                 return;
             _persistence.SetOfferLastBought(current->Definition().Id(), Today());
@@ -133,8 +124,8 @@ void TalentsRerollOfferModel::Select() {
     if (_talents.IsMaxLevel()) {
         _currentOffer.Set(nullptr);
     } else {
-        IIapPackageModel* best = nullptr;
-        for (IIapPackageModel* offer : _reRollOffers) {
+        IGenericOfferModel* best = nullptr;
+        for (IGenericOfferModel* offer : _reRollOffers) {
             if (offer->AvailableForPurchase().Value() && IsOffCooldown(*offer) &&
                 (!best || offer->Priority() < best->Priority()))
                 best = offer;
@@ -150,10 +141,10 @@ DateOnly TalentOfferPopupModel::ServerDay() const {
     return DateOnly::FromDateTimeOffset(_serverTime.LastReceivedTime().Value());
 }
 
-IIapPackageModel* TalentOfferPopupModel::TryPopOffer() {
+IGenericOfferModel* TalentOfferPopupModel::TryPopOffer() {
     if (!(ServerDay() > _persistence.LastOfferPopUpDate().Value()))
         return nullptr;
-    IIapPackageModel* offer = _talentOffer.CurrentOffer().Value();
+    IGenericOfferModel* offer = _talentOffer.CurrentOffer().Value();
     if (!offer)
         offer = _rerollOffer.CurrentOffer().Value();
     if (offer)

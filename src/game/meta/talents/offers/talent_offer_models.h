@@ -25,7 +25,7 @@ public:
     void Initialize() override;
 
     const ReactiveProperty<bool>& IsOfferOn() const override { return _isOfferOn; }
-    const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const override { return _currentOffer; }
+    const ReactiveProperty<IGenericOfferModel*>& CurrentOffer() const override { return _currentOffer; }
     OrderedDictionary<const TalentData*, int> GetOfferTalents(const IIapPackageModel& offer) const override;
 
 private:
@@ -39,9 +39,9 @@ private:
     TalentsPersistence& _persistence = Inject();
     IServerTimeProvider& _serverTime = Inject();
     const TalentConfig& _config = Inject();
-    std::vector<IIapPackageModel*> _offers;
-    IIapPackageModel* _starterPackage = nullptr;
-    ReactiveProperty<IIapPackageModel*> _currentOffer{nullptr};
+    std::vector<IGenericOfferModel*> _offers;
+    IGenericOfferModel* _starterPackage = nullptr;
+    ReactiveProperty<IGenericOfferModel*> _currentOffer{nullptr};
     ReactiveProperty<bool> _isOfferOn;
 };
 
@@ -51,7 +51,7 @@ public:
     void Initialize() override;
 
     const ReactiveProperty<bool>& IsOfferOn() const override { return _isOfferOn; }
-    const ReactiveProperty<IIapPackageModel*>& CurrentOffer() const override { return _currentOffer; }
+    const ReactiveProperty<IGenericOfferModel*>& CurrentOffer() const override { return _currentOffer; }
 
 private:
     DateOnly Today() const;
@@ -66,15 +66,15 @@ private:
     IIapService& _purchases = Inject();
     const IClock& _clock = Inject();
     const TalentConfig& _config = Inject();
-    std::vector<IIapPackageModel*> _reRollOffers;
-    ReactiveProperty<IIapPackageModel*> _currentOffer{nullptr};
+    std::vector<IGenericOfferModel*> _reRollOffers;
+    ReactiveProperty<IGenericOfferModel*> _currentOffer{nullptr};
     ReactiveProperty<bool> _isOfferOn;
 };
 
 /// The talents panel pops the talent offer, or else the re-roll offer, the first time it opens on a server day.
 class TalentOfferPopupModel final : public ITalentOfferPopupModel {
 public:
-    IIapPackageModel* TryPopOffer() override;
+    IGenericOfferModel* TryPopOffer() override;
 
 private:
     DateOnly ServerDay() const;

@@ -88,8 +88,8 @@ void TalentsPanelPresenter::SetupOfferBubble(ReactiveButton& bubble, const ITale
     offers.IsOfferOn().Subscribe([&bubble](bool isOn) { bubble.SetVisible(isOn); }).AddTo(Lifetime());
     bubble.OnButtonClicked()
         .Subscribe([this, &offers] {
-            if (IIapPackageModel* offer = offers.CurrentOffer().Value())
-                _offerDetails.OpenForOffer(dynamic_cast<IGenericOfferModel&>(*offer), OfferPopupOpenBehaviour::Default);
+            if (IGenericOfferModel* offer = offers.CurrentOffer().Value())
+                _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Default);
         })
         .AddTo(Lifetime());
 }
@@ -101,8 +101,8 @@ Task<> TalentsPanelPresenter::OpenAsync() {
                             _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
     if (isTeaching)
         co_return;
-    if (IIapPackageModel* offer = _offerPopup.TryPopOffer())
-        _offerDetails.OpenForOffer(dynamic_cast<IGenericOfferModel&>(*offer), OfferPopupOpenBehaviour::Interstitial);
+    if (IGenericOfferModel* offer = _offerPopup.TryPopOffer())
+        _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Interstitial);
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

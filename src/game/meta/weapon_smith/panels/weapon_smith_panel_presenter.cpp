@@ -59,7 +59,7 @@ void WeaponSmithPanelPresenter::OnItemOpenTrigger(IWeaponSmithItemModel& model) 
     const WeaponData& data = model.Data();
     const WeaponId weapon = data.WeaponId;
     _cardOffer.CurrentOffer()
-        .Subscribe([this, weapon](IIapPackageModel* offer) { ShowOffer(weapon, offer); })
+        .Subscribe([this, weapon](IGenericOfferModel* offer) { ShowOffer(weapon, offer); })
         .AddTo(lifetime);
     _panelModel.SetTabActive(WeaponSmithTab::Info);
     _panelModel.CurrentTab().Subscribe([this] { ScrollToCurrentRow(); }).AddTo(lifetime);
@@ -132,7 +132,7 @@ void WeaponSmithPanelPresenter::SetupUtility(int index, TomeId tome, CollectionI
     tile.SpeechBubble().SetFlipped(index % 4 > 1);
 }
 
-void WeaponSmithPanelPresenter::ShowOffer(WeaponId weapon, IIapPackageModel* offer) {
+void WeaponSmithPanelPresenter::ShowOffer(WeaponId weapon, IGenericOfferModel* offer) {
     WeaponSmithPanelView& view = View();
     _offerLifetime.Clear();
     const bool shows = offer && _cardOffer.IsOfferOn().Value() && !_cardOffer.CurrentCardIsJoker().Value() &&
@@ -149,12 +149,11 @@ void WeaponSmithPanelPresenter::ShowOffer(WeaponId weapon, IIapPackageModel* off
     view.OfferBackgroundColor(offer->Definition().TintColor());
     view.OfferButton().OnButtonClicked().Subscribe([offer] { offer->InitiatePurchase(); }).AddTo(_offerLifetime);
     // The forge's offers last their day and carry no countdown; a timed one would count down here as on its tile.
-    auto* timed = dynamic_cast<IGenericOfferModel*>(offer);
-    if (!timed || !offer->IsTimeLimited()) {
+    if (!offer->IsTimeLimited()) {
         view.OfferTimer({});
         return;
     }
-    timed->SecondsLeft()
+    offer->SecondsLeft()
         .Subscribe([&view](double seconds) { view.OfferTimer(Formatter::ShortTime(seconds)); })
         .AddTo(_offerLifetime);
 }

@@ -5,7 +5,7 @@
 namespace brackwold {
 
 class IArenaFeatureModel;
-class IIapPackageModel;
+class IGenericOfferModel;
 class IWeaponSmithCardOfferModel;
 enum class TomeId;
 struct FeatureUnlockConfig;
@@ -23,7 +23,7 @@ private:
                                         IWeaponSmithItemModel& model) override;
     void OnItemOpenTrigger(IWeaponSmithItemModel& model) override;
     void ShowEvolution(IWeaponSmithItemModel& model);
-    void ShowOffer(WeaponId weapon, IIapPackageModel* offer);
+    void ShowOffer(WeaponId weapon, IGenericOfferModel* offer);
     void SetupUtility(int index, TomeId tome, CollectionItemView& tile);
 
     const FeatureUnlockConfig& _unlocks = Inject();

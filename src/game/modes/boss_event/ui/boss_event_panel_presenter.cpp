@@ -130,17 +130,16 @@ void BossEventPanelPresenter::OnBeforeOpen() {
 }
 
 void BossEventPanelPresenter::SetupOffers() {
-    static const IShopModel::Models none;
-    const IShopModel::Models* found = _shopModel.OffersByType().Find(IapType::BossBrawlOffer);
-    const IShopModel::Models& offers = found ? *found : none;
+    const IShopModel::Offers& offers = _shopModel.GenericOffersOfType(IapType::BossBrawlOffer);
     CombineEachNonAlloc(
-        offers, [](const IIapPackageModel* offer) -> const Observable<bool>& { return offer->AvailableForPurchase(); })
+        offers,
+        [](const IGenericOfferModel* offer) -> const Observable<bool>& { return offer->AvailableForPurchase(); })
         .Subscribe([this, &offers] {
             _offerDisposer.Clear();
             _bossOfferModel = nullptr;
-            for (IIapPackageModel* offer : offers) {
+            for (IGenericOfferModel* offer : offers) {
                 if (offer->AvailableForPurchase().Value()) {
-                    _bossOfferModel = dynamic_cast<IGenericOfferModel*>(offer);
+                    _bossOfferModel = offer;
                     break;
                 }
             }

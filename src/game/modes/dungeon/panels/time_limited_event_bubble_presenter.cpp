@@ -14,9 +14,7 @@ namespace brackwold {
 
 TimeLimitedEventBubblePresenter::TimeLimitedEventBubblePresenter(DungeonEventPanelView& view, IDisposer& disposer)
     : _view(view), _disposer(disposer) {
-    for (IIapPackageModel* offer : _shop.AllIaps()) {
-        if (offer->Definition().IapType() != IapType::TimeLimitedEventOffer)
-            continue;
+    for (IGenericOfferModel* offer : _shop.GenericOffersOfType(IapType::TimeLimitedEventOffer)) {
         const auto& conditions = offer->Definition().UnlockConditions();
         const bool byTier = std::ranges::any_of(conditions, [](const IapUnlockConditionData& condition) {
             return condition.Type() == IapUnlockType::TimeLimitedRewardTierReached;
@@ -29,23 +27,23 @@ TimeLimitedEventBubblePresenter::TimeLimitedEventBubblePresenter(DungeonEventPan
     Follow(_tierOffers, *_view.DungeonBubbleLeft, _left);
 }
 
-void TimeLimitedEventBubblePresenter::Follow(const std::vector<IIapPackageModel*>& offers, ReactiveButton& bubble,
+void TimeLimitedEventBubblePresenter::Follow(const std::vector<IGenericOfferModel*>& offers, ReactiveButton& bubble,
                                              ITransientDisposer& shown) {
     std::vector<Observable<bool>> purchasable;
     purchasable.reserve(offers.size());
-    for (IIapPackageModel* offer : offers)
+    for (IGenericOfferModel* offer : offers)
         purchasable.push_back(offer->AvailableForPurchase());
     CombineLatestNonAlloc(purchasable)
         .Subscribe([this, &offers, &bubble, &shown] { SetupOffer(offers, bubble, shown); })
         .AddTo(_disposer);
 }
 
-void TimeLimitedEventBubblePresenter::SetupOffer(const std::vector<IIapPackageModel*>& offers, ReactiveButton& bubble,
+void TimeLimitedEventBubblePresenter::SetupOffer(const std::vector<IGenericOfferModel*>& offers, ReactiveButton& bubble,
                                                  ITransientDisposer& shown) {
     shown.Clear();
     const auto first = std::ranges::find_if(
-        offers, [](const IIapPackageModel* offer) { return offer->AvailableForPurchase().Value(); });
-    auto* offer = first == offers.end() ? nullptr : dynamic_cast<IGenericOfferModel*>(*first);
+        offers, [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
+    IGenericOfferModel* offer = first == offers.end() ? nullptr : *first;
     bubble.SetVisible(offer != nullptr);
     if (!offer)
         return;

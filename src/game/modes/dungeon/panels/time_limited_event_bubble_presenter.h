@@ -8,7 +8,7 @@
 namespace brackwold {
 
 class DungeonEventPanelView;
-class IIapPackageModel;
+class IGenericOfferModel;
 class IOfferDetailsPopupPanelPresenter;
 class IShopModel;
 class ReactiveButton;
@@ -20,8 +20,8 @@ public:
     TimeLimitedEventBubblePresenter(DungeonEventPanelView& view, IDisposer& disposer);
 
 private:
-    void Follow(const std::vector<IIapPackageModel*>& offers, ReactiveButton& bubble, ITransientDisposer& shown);
-    void SetupOffer(const std::vector<IIapPackageModel*>& offers, ReactiveButton& bubble, ITransientDisposer& shown);
+    void Follow(const std::vector<IGenericOfferModel*>& offers, ReactiveButton& bubble, ITransientDisposer& shown);
+    void SetupOffer(const std::vector<IGenericOfferModel*>& offers, ReactiveButton& bubble, ITransientDisposer& shown);
 
     IShopModel& _shop = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
@@ -29,8 +29,8 @@ private:
     IDisposer& _disposer;
     TransientDisposer _left{_disposer};
     TransientDisposer _right{_disposer};
-    std::vector<IIapPackageModel*> _tierOffers;
-    std::vector<IIapPackageModel*> _otherOffers;
+    std::vector<IGenericOfferModel*> _tierOffers;
+    std::vector<IGenericOfferModel*> _otherOffers;
 };
 
 } // namespace brackwold

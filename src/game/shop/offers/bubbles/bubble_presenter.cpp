@@ -42,11 +42,10 @@ int UnlockChapter(const IIapPackageModel& offer) {
 } // namespace
 
 void BubblePresenter::Initialize() {
-    for (IIapPackageModel* model : _shop.AllIaps())
-        if (model->HasBubble() && model->IsTimeLimited())
-            _timeLimitedOfferModels.push_back(&dynamic_cast<IGenericOfferModel&>(*model));
-    for (IIapPackageModel* model : _shop.ProgressionOffersById().Values())
-        _progressionOffers.push_back(&dynamic_cast<IGenericOfferModel&>(*model));
+    for (IGenericOfferModel* offer : _shop.AllGenericOffers())
+        if (offer->HasBubble() && offer->IsTimeLimited())
+            _timeLimitedOfferModels.push_back(offer);
+    _progressionOffers = _shop.GenericOffersOfType(IapType::ProgressionOffer);
     // Changes within one frame make one refill, in the next.
     const auto queueRefill = [this] { _queuedRefill.Queue(); };
     for (IGenericOfferModel* offer : _timeLimitedOfferModels)

@@ -267,7 +267,7 @@ int OfferDetailsPopupPanelPresenter::ShowTalents() {
     for (OfferTalentTileView* tile : tiles)
         tile->SetVisible(false);
     // The talent feature's own offer of the day, whichever talent offer was handed in.
-    IIapPackageModel* current = _talentOffers.CurrentOffer().Value();
+    IGenericOfferModel* current = _talentOffers.CurrentOffer().Value();
     int total = 0;
     std::size_t index = 0;
     if (current)

@@ -6,7 +6,7 @@
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
-#include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
@@ -30,9 +30,9 @@ void ForgeTokenOfferPopupQueueModel::Initialize() {
             })
             .First()
             .AsUnit();
-    CombineLatest([](Unit, IIapPackageModel* offer) { return offer; }, cardsBought,
+    CombineLatest([](Unit, IGenericOfferModel* offer) { return offer; }, cardsBought,
                   _cardOffer.CurrentOffer().Changes().DistinctUntilChanged())
-        .Subscribe([this](IIapPackageModel* offer) {
+        .Subscribe([this](IGenericOfferModel* offer) {
             if (!IsForSale(offer))
                 Clear();
             else if (!_nextOfferPrepared)
@@ -47,9 +47,9 @@ void ForgeTokenOfferPopupQueueModel::PrepareNextOfferPopup() {
                                                      .Filter([this] { return !_panels.AnyPanelsOpen().Value(); })
                                                      .AsUnit();
     // With the offer as it stands now: the one that brought this about does not change again before the panel closes.
-    const Observable<IIapPackageModel*> offers = _cardOffer.CurrentOffer().DistinctUntilChanged();
-    CombineLatest([](Unit, IIapPackageModel* offer) { return offer; }, closedOntoTheScreen, offers)
-        .Subscribe([this](IIapPackageModel* offer) {
+    const Observable<IGenericOfferModel*> offers = _cardOffer.CurrentOffer().DistinctUntilChanged();
+    CombineLatest([](Unit, IGenericOfferModel* offer) { return offer; }, closedOntoTheScreen, offers)
+        .Subscribe([this](IGenericOfferModel* offer) {
             Clear();
             if (IsForSale(offer))
                 _popups.ShowPopupForIapStoreId(offer->Definition().StoreId());

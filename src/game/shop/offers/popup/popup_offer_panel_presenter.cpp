@@ -13,6 +13,7 @@
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/i_shop_model.h"
 #include "game/shop/jewels/i_jewel_offer_model.h"
 #include "game/shop/offers/i_interstitial_popup.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
@@ -127,7 +128,9 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
     const bool paysEquipment = std::ranges::any_of(offer.Payouts().Value(), [this](const ItemDto& item) {
         return _items.GetItem(item.Id).Item.ItemType == ItemType::Equipment;
     });
-    auto* generic = dynamic_cast<IGenericOfferModel*>(&offer);
+    // The shop hands out the same model as an offer with a countdown; only the battle pass's is none.
+    IGenericOfferModel* const* asOffer = _shop.GenericOffersByStoreId().Find(definition.StoreId());
+    IGenericOfferModel* generic = asOffer ? *asOffer : nullptr;
     auto* jewels = dynamic_cast<IJewelOfferModel*>(&offer);
     const bool ownTile = type == IapType::NoAds || type == IapType::FullSetOffer ||
                          (type == IapType::JewelSetOffer && jewels) || type == IapType::WeaponSmithOfferSpecific ||
@@ -185,7 +188,7 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
 
 void PopupOfferPanelPresenter::OpenForWeaponSmithOffer() {
     PopupOfferPanelView& view = View();
-    IIapPackageModel* offer = _weaponCards.CurrentOffer().Value();
+    IGenericOfferModel* offer = _weaponCards.CurrentOffer().Value();
     if (!offer)
         return;
     _tiles.CreateSimplePackagePresenter(*offer, view.WeaponSmithPackageView(), _transientDisposer);
@@ -203,9 +206,8 @@ void PopupOfferPanelPresenter::OpenForWeaponSmithOffer() {
             .AddTo(_transientDisposer);
     // A forge offer runs for its day, not on a clock of its own; only a timed one counts down and closes.
     details.Content().SetTimerVisible(offer->IsTimeLimited());
-    auto* timed = dynamic_cast<IGenericOfferModel*>(offer);
-    if (timed && offer->IsTimeLimited())
-        timed->SecondsLeft()
+    if (offer->IsTimeLimited())
+        offer->SecondsLeft()
             .Subscribe([this](double seconds) {
                 View().WeaponSmithCardOfferDetailsView().Content().SetTimer(
                     Formatter::OfferExpiresIn(static_cast<int>(seconds)));

@@ -23,6 +23,7 @@ class IOfferDetailsPopupPanelPresenter;
 class IOfferPopupPanelModel;
 class IProgressPersistence;
 class ISceneManagementService;
+class IShopModel;
 class IShopIapPackagePresenterFactory;
 class ITransactionProcessor;
 class ITutorialModel;
@@ -61,6 +62,7 @@ private:
     const IIapCatalogue& _catalogue = Inject();
     IShopIapPackagePresenterFactory& _tiles = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
+    const IShopModel& _shop = Inject();
     /// Only the main screen sells the pass.
     IBattlePassPopupModel* _battlePassPopup = InjectOptional();
     IAdventurePassPopupModel& _adventurePassPopup = Inject();

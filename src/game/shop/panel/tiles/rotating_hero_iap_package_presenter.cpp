@@ -11,25 +11,21 @@
 
 namespace brackwold {
 
-RotatingHeroIapPackagePresenter::RotatingHeroIapPackagePresenter(IIapPackageModel& model,
+RotatingHeroIapPackagePresenter::RotatingHeroIapPackagePresenter(IGenericOfferModel& offer,
                                                                  HeroRotatingOfferTileView& view, IDisposer& disposer)
-    : _model(model),
-      _hero(dynamic_cast<IRotatingHeroIapPackageModel&>(model)),
-      _offer(dynamic_cast<IGenericOfferModel&>(model)),
-      _view(view),
-      _disposer(disposer) {}
+    : _offer(offer), _hero(dynamic_cast<IRotatingHeroIapPackageModel&>(offer)), _view(view), _disposer(disposer) {}
 
 void RotatingHeroIapPackagePresenter::Setup() {
     _view.OfferButton->OnButtonClicked()
         .Subscribe([this] { _details.OpenForOffer(_offer, OfferPopupOpenBehaviour::Default); })
         .AddTo(_disposer);
-    _model.AvailableForPurchase().Subscribe([this] { Show(); }).AddTo(_disposer);
-    _model.Payouts().Subscribe([this] { Show(); }).AddTo(_disposer);
+    _offer.AvailableForPurchase().Subscribe([this] { Show(); }).AddTo(_disposer);
+    _offer.Payouts().Subscribe([this] { Show(); }).AddTo(_disposer);
 }
 
 void RotatingHeroIapPackagePresenter::Show() {
     _shown.Clear();
-    const bool available = _model.AvailableForPurchase().Value() && !_model.Payouts().Value().empty();
+    const bool available = _offer.AvailableForPurchase().Value() && !_offer.Payouts().Value().empty();
     _view.SetVisible(available);
     if (!available)
         return;
@@ -43,12 +39,12 @@ void RotatingHeroIapPackagePresenter::Show() {
 
 void RotatingHeroIapPackagePresenterFactory::Create(Node& tile, IDisposer& disposer) {
     auto& view = tile.Require<HeroRotatingOfferTileView>();
-    const auto* offers = _shop.OffersByType().Find(IapType::RotatingHeroOffer);
-    if (!offers || offers->empty()) {
+    const IShopModel::Offers& offers = _shop.GenericOffersOfType(IapType::RotatingHeroOffer);
+    if (offers.empty()) {
         view.SetVisible(false);
         return;
     }
-    _container.CreateIn<RotatingHeroIapPackagePresenter>(disposer, *offers->front(), view, disposer).Setup();
+    _container.CreateIn<RotatingHeroIapPackagePresenter>(disposer, *offers.front(), view, disposer).Setup();
 }
 
 } // namespace brackwold

@@ -9,7 +9,6 @@ namespace brackwold {
 class Container;
 class HeroRotatingOfferTileView;
 class IGenericOfferModel;
-class IIapPackageModel;
 class IOfferDetailsPopupPanelPresenter;
 class IRotatingHeroIapPackageModel;
 class IShopModel;
@@ -18,7 +17,7 @@ class IShopModel;
 /// one, and opens the offer's details.
 class RotatingHeroIapPackagePresenter final {
 public:
-    RotatingHeroIapPackagePresenter(IIapPackageModel& model, HeroRotatingOfferTileView& view, IDisposer& disposer);
+    RotatingHeroIapPackagePresenter(IGenericOfferModel& offer, HeroRotatingOfferTileView& view, IDisposer& disposer);
 
     void Setup();
 
@@ -26,9 +25,8 @@ private:
     void Show();
 
     IOfferDetailsPopupPanelPresenter& _details = Inject();
-    IIapPackageModel& _model;
-    IRotatingHeroIapPackageModel& _hero;
     IGenericOfferModel& _offer;
+    IRotatingHeroIapPackageModel& _hero;
     HeroRotatingOfferTileView& _view;
     IDisposer& _disposer;
     TransientDisposer _shown{_disposer};

@@ -20,7 +20,7 @@ void WeaponSmithTokenOfferBundleIapPackagePresenter::Setup() {
 
 void WeaponSmithTokenOfferBundleIapPackagePresenter::Show() {
     _transientDisposer.Clear();
-    IIapPackageModel* offer = _cardOffer.CurrentOffer().Value();
+    IGenericOfferModel* offer = _cardOffer.CurrentOffer().Value();
     const bool on = offer && _cardOffer.IsOfferOn().Value();
     _view.SetVisible(on);
     if (!on)
@@ -30,9 +30,8 @@ void WeaponSmithTokenOfferBundleIapPackagePresenter::Show() {
                         _cardOffer.CurrentCardIsJoker().Value(), _items, _heroes);
     // A forge offer runs for its day, not on a clock of its own; only a timed one counts down.
     _view.Content().SetTimerVisible(offer->IsTimeLimited());
-    auto* timed = dynamic_cast<IGenericOfferModel*>(offer);
-    if (timed && offer->IsTimeLimited())
-        timed->SecondsLeft()
+    if (offer->IsTimeLimited())
+        offer->SecondsLeft()
             .Subscribe([this](double seconds) {
                 _view.Content().SetTimer(Formatter::OfferExpiresIn(static_cast<int>(seconds)));
                 _view.SetVisible(seconds > 0);

@@ -177,17 +177,17 @@ void LuckyWheelSpinRun::PayoutSpinBonus(const std::function<TransactionData(Item
 void LuckyWheelSpinRun::SetupOfferBubble(IapType type, const SpriteRef& icon, IDisposer& disposer) {
     ReactiveButton& bubble = _view.OfferBubble();
     bubble.GetNode().SetActive(false);
-    const IShopModel::Models* offers = _shop.OffersByType().Find(type);
-    if (!offers || offers->empty())
+    const IShopModel::Offers& offers = _shop.GenericOffersOfType(type);
+    if (offers.empty())
         return;
     _view.OfferBubbleIcon().SetSprite(icon);
-    const auto firstAvailable = [offers]() -> IGenericOfferModel* {
-        for (IIapPackageModel* offer : *offers)
+    const auto firstAvailable = [&offers]() -> IGenericOfferModel* {
+        for (IGenericOfferModel* offer : offers)
             if (offer->AvailableForPurchase().Value())
-                return dynamic_cast<IGenericOfferModel*>(offer);
+                return offer;
         return nullptr;
     };
-    for (IIapPackageModel* offer : *offers)
+    for (IGenericOfferModel* offer : offers)
         offer->AvailableForPurchase()
             .Subscribe([&bubble, firstAvailable] { bubble.GetNode().SetActive(firstAvailable() != nullptr); })
             .AddTo(disposer);

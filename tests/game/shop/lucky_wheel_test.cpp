@@ -1,6 +1,7 @@
 #include "base/lifetime/disposable.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/local_store.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
@@ -14,9 +15,11 @@
 #include "game/shop/i_shop_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "playtest/run/crystals.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,6 +151,29 @@ TEST_F(LuckyWheelTest, TokensPickedUpInARunArePaidWithItsRewards) {
          "tap ChapterCompletePanel/closeButton \n until playButton");
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyNormal).Value(),
               static_cast<std::int64_t>(tokens.size()));
+}
+
+// A token crystal stands on the field at the size of the other crystals: its chip, an interface icon, is brought down
+// to a crystal's token, broken open or whole.
+TEST_F(LuckyWheelTest, ATokenCrystalIsDrawnAtTheSizeOfTheOtherCrystals) {
+    Play("chapter 5 \n restart \n wait 2");
+    ASSERT_TRUE(Resolve<ILuckyWheelNormalModel>().IsActive().Value());
+    StartRun(*this, {.Chapter = 5});
+    const auto widest = [](const BreakableItemView& crystal) {
+        float widest = 0;
+        for (const SpriteRenderer* sprite : crystal.GetNode().GetAllInChildren<SpriteRenderer>())
+            widest = std::max(widest, sprite->WorldBounds().Width());
+        return widest;
+    };
+    const float shield = widest(PlaceCrystal(*this, BreakableItemType::Shield, {0, -3}, 6));
+    int tokens = 0;
+    for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
+        for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
+            if (crystal->ItemType() == BreakableItemType::EventLuckyWheelNormal) {
+                ++tokens;
+                EXPECT_NEAR(widest(*crystal), shield, shield * 0.1F);
+            }
+    EXPECT_GT(tokens, 0) << "the first slices hold no token";
 }
 
 // A milestone reached is collected within its bonus's payout: the payout's listeners see it collected.

@@ -2,6 +2,7 @@
 
 #include "base/inject/container.h"
 #include "game/app/platform/device_identity.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/migrations/savegame_migrator.h"
 #include "game/persistence/savegame_factory.h"
 #include "game/persistence/savegame_loader.h"
@@ -30,6 +31,7 @@ void InstallStorageNotices(Container& container) {
 void InstallSaving(Container& container) {
     const auto kept = container.Resolve<ISavegameService>().Savegame().shared_from_this();
     container.BindToMethod<SavegameMetadata>([kept](Container&) -> SavegameMetadata& { return kept->Metadata; });
+    container.BindInterfacesAsSingleTo<BoundSavegame>(std::shared_ptr<const Savegame>(kept));
     container.BindInterfacesAsSingleTo<SavegameMetadataUpdater>();
     container.BindInterfacesAsSingleTo<SavegameSaveScheduler>();
 }

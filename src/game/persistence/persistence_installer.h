@@ -10,7 +10,7 @@ void InstallSavegameService(Container& container);
 /// For the root scope, after the generic messages: what the player is told about the files.
 void InstallStorageNotices(Container& container);
 
-/// For the savegame scope: the metadata, and the moments at which the game saves.
+/// For the savegame scope: the savegame that it is bound to, its metadata, and the moments at which the game saves.
 void InstallSaving(Container& container);
 
 } // namespace brackwold

@@ -2,13 +2,12 @@
 
 #include "base/crypto/entropy.h"
 #include "game/persistence/bind_savegame.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 
 #include <algorithm>
 
 namespace brackwold {
-
-InboxClaimLedger::InboxClaimLedger() : _bound(&_savegames.Savegame()) {}
 
 std::string InboxClaimLedger::Start(std::string userId, InboxType type, std::vector<std::string> messageIds,
                                     bool showItems, TransactionSource source) {
@@ -46,12 +45,8 @@ void InboxClaimLedger::EndSending(const std::string& requestId) {
         _sending.erase(found);
 }
 
-bool InboxClaimLedger::IsReplaced() const {
-    return &_savegames.Savegame() != _bound;
-}
-
 void InboxClaimLedger::HandOver() {
-    if (!IsReplaced() || _savegame.Claims.empty())
+    if (!_bound.IsReplaced() || _savegame.Claims.empty())
         return;
     std::vector<Claim>& adopted = SectionOf<InboxClaimsSavegame>(_scope, _savegames.Savegame()).Claims;
     for (Claim& claim : _savegame.Claims) {

@@ -10,10 +10,10 @@
 
 namespace brackwold {
 
+class BoundSavegame;
 class Container;
 class IEntropy;
 class ISavegameService;
-struct Savegame;
 
 /// The claims of backend messages that went out and have had no answer. Each has a request id of its own, which the
 /// service keeps with what the claim paid: a claim of the same messages tried again (a second tap, the next
@@ -33,8 +33,6 @@ public:
 
     using Claim = PendingInboxClaim;
 
-    InboxClaimLedger();
-
     /// The request id of the account's pending claim of these messages, or of a new one, saved before it is returned.
     std::string Start(std::string userId, InboxType type, std::vector<std::string> messageIds, bool showItems,
                       TransactionSource source);
@@ -49,9 +47,6 @@ public:
     void EndSending(const std::string& requestId);
     bool IsSending(const std::string& requestId) const { return _sending.contains(requestId); }
 
-    /// The savegame has been replaced since this scope bound it: until the scene reloads, this scope's records, the
-    /// claims' and those that an answer would pay into, belong to the one that the player gave up.
-    bool IsReplaced() const;
     /// Once the savegame has been replaced, moves the claims that wait into the one that replaced it, and saves that.
     void HandOver();
     void Dispose() override { HandOver(); }
@@ -60,9 +55,8 @@ private:
     Container& _scope = Inject();
     IEntropy& _entropy = Inject();
     ISavegameService& _savegames = Inject();
+    const BoundSavegame& _bound = Inject();
     InboxClaimsSavegame& _savegame = Inject();
-    /// The savegame that _savegame belongs to.
-    const Savegame* _bound = nullptr;
     std::map<std::string, int> _sending;
 };
 

@@ -22,6 +22,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/services/purchases/iap_payout_provider.h"
@@ -263,14 +264,14 @@ void InboxModel::Merge() {
 Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems,
                                      TransactionSource source) {
     // The scene reloads on the savegame that replaced this one, whose main screen claims what is left.
-    if (_claims.IsReplaced())
+    if (_bound.IsReplaced())
         co_return false;
     co_return co_await SendClaim(_claims.Start(_social.UserId(), type, std::move(ids), showItems, source), true);
 }
 
 Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     const InboxClaimLedger::Claim* claim = _claims.Find(requestId);
-    if (!claim || _claims.IsReplaced())
+    if (!claim || _bound.IsReplaced())
         co_return false;
     const InboxType type = claim->Type;
     const std::vector<std::string> ids = claim->MessageIds;
@@ -285,7 +286,7 @@ Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     // The savegame was replaced meanwhile, as by a cloud save adopted: what this scope would grant is lost with the
     // reload, while the service counts the claim paid. It waits in the adopted savegame, whose main screen sends it
     // again once the social document shows it done, and is answered with what this one paid.
-    if (_claims.IsReplaced()) {
+    if (_bound.IsReplaced()) {
         _claims.HandOver();
         co_return false;
     }

@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class BoundSavegame;
 class IBackendService;
 class IBattlePassPersistence;
 class ICloudSdkService;
@@ -74,6 +75,7 @@ private:
 
     IBackendService& _backend = Inject();
     InboxClaimLedger& _claims = Inject();
+    const BoundSavegame& _bound = Inject();
     ICloudSdkService& _cloud = Inject();
     ISocialModel& _social = Inject();
     ITransactionProcessor& _transactions = Inject();

@@ -7,6 +7,7 @@
 #include "game/online/auth/i_authentication_model.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
 #include "game/services/purchases/iap_payout_provider.h"
@@ -19,7 +20,6 @@ namespace brackwold {
 
 void IapPurchaseProcessor::Initialize() {
     _logger.SetTag("IapPurchaseProcessor");
-    _bound = &_savegame.Savegame();
     _store.OnPurchasePending()
         .Subscribe([this](const PendingPurchaseEvent& pending) { Grant(pending.Product, true).Forget(); })
         .AddTo(_disposer);
@@ -86,7 +86,7 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
     }
     // A savegame adopted meanwhile, as from the cloud, holds nothing of what this scope's records were given: the store
     // keeps the purchase, and delivers it again to the scope that the reload binds to the adopted savegame.
-    if (&_savegame.Savegame() != _bound)
+    if (_bound.IsReplaced())
         co_return;
     if (confirm)
         _iapService.ConfirmPendingPurchase(product);

@@ -10,6 +10,7 @@
 
 namespace brackwold {
 
+class BoundSavegame;
 class IAuthenticationModel;
 class IAuthenticationService;
 class IBackendService;
@@ -21,7 +22,6 @@ class IPurchaseDeliveryGate;
 class ILogger;
 class ISavegameService;
 class IStoreProvider;
-struct Savegame;
 class IToasterMessageModel;
 class ITransactionProcessor;
 struct PurchaseFailedDto;
@@ -55,8 +55,7 @@ private:
     IIapPayoutProvider& _payouts = Inject();
     IIapPersistence& _purchases = Inject();
     ISavegameService& _savegame = Inject();
-    /// The savegame that this scope's records belong to.
-    const Savegame* _bound = nullptr;
+    const BoundSavegame& _bound = Inject();
     IBackendService& _backend = Inject();
     IAuthenticationService& _authentication = Inject();
     const IAuthenticationModel& _authenticationModel = Inject();

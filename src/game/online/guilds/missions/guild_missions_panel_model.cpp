@@ -15,6 +15,7 @@
 #include "game/online/inbox/local/local_inbox_savegame.h"
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/bind_savegame.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
@@ -49,7 +50,7 @@ LocalMessage RewardMessage(const ItemCatalog& items, const IClock& clock, const 
 
 } // namespace
 
-GuildMissionsPanelModel::GuildMissionsPanelModel() : _bound(&_savegames.Savegame()) {
+GuildMissionsPanelModel::GuildMissionsPanelModel() {
     _logger.SetTag("GuildMissionsPanelModel");
 }
 
@@ -83,7 +84,7 @@ Task<> GuildMissionsPanelModel::CollectRewards() {
     if (result.Success() || result.ResultType == BackendResultType::BackendErrorCode)
         _collections.Finish(guildId, missionId);
     _resultShownFor = missionId;
-    const bool isReplaced = &_savegames.Savegame() != _bound;
+    const bool isReplaced = _bound.IsReplaced();
     if (result.Success() && result.Data.ParticipatedInEvent) {
         const CollectGuildMissionRewardsResponse& response = result.Data;
         const GuildMissionLeagueTierSettings tier =

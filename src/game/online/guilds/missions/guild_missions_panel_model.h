@@ -11,6 +11,7 @@
 
 namespace brackwold {
 
+class BoundSavegame;
 class Container;
 class IBackendService;
 class IClock;
@@ -25,7 +26,6 @@ class IRaycastBlockerService;
 class ISavegameService;
 class ISocialModel;
 class ItemCatalog;
-struct Savegame;
 
 /// Decides afresh, at each opening, from the mission model, the guild document and the guild savegame. A mission's
 /// reward goes into the local inbox once per savegame: the savegame's list of collected missions guards it, however
@@ -54,7 +54,7 @@ private:
     ILocalInboxPersistence& _inbox = Inject();
     ISavegameService& _savegames = Inject();
     /// The savegame that the persistence here writes into.
-    const Savegame* _bound = nullptr;
+    const BoundSavegame& _bound = Inject();
     IGuildPersistence& _persistence = Inject();
     IGuildMissionModel& _mission = Inject();
     IGuildModel& _guild = Inject();

@@ -1,11 +1,15 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/online/cloud_save/i_cloud_save_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
+#include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
 #include "game/services/purchases/i_iap_service.h"
 #include "game/shop/iap/i_iap_persistence.h"
 #include "tests/game/game_fixture.h"
@@ -30,6 +34,43 @@ protected:
         Wait(secondsBeforeTheReload);
         Resolve<ISceneManagementService>().ReloadSavegameScene();
         Wait(3);
+    }
+
+    /// The cloud holds this savegame as it is now, and the device, as far as the cloud can tell, has begun another one
+    /// since: the conflict panel waits for a choice. Played on the game's own service, signed in.
+    void PendConflictWithTheCloud() {
+        ICloudSaveModel& model = Resolve<ICloudSaveModel>();
+        const Task<> upload = model.Save();
+        WaitUntil([&] { return upload.IsCompleted(); }, "an upload");
+        Resolve<ISavegameService>().Savegame().Id = "another-savegame";
+        model.Save().Forget();
+        WaitUntil([&] { return model.PendingConflict().Value() != nullptr; }, "a conflict");
+    }
+
+    /// The player keeps the cloud's savegame: the one in play is backed up to the cloud first, which takes a round trip
+    /// to the service, and then replaced, and the scene reloads.
+    void KeepTheCloudSave() {
+        Resolve<ICloudSaveModel>().ResolveConflictWithCloud().Forget();
+        WaitUntil([&] { return Resolve<ISavegameService>().Savegame().Id != "another-savegame"; }, "the adoption");
+        Wait(3);
+    }
+
+    /// A guild mission ended in which the player took part, and its reward waits to be collected. Returns its id.
+    std::string EndAGuildMissionPlayed() {
+        Play("chapter 9 \n restart \n wait 2 \n found-guild Wolves");
+        IGuildMissionModel* mission = &Resolve<IGuildMissionModel>();
+        WaitUntil([&] { return mission->Initialized().Value() && mission->IsActive().Value(); }, "the mission");
+        const std::string played = mission->Id().Value();
+        Resolve<IGuildPersistence>().PersistRun(played, 3200);
+        Restart();
+        mission = &Resolve<IGuildMissionModel>();
+        WaitUntil([&] { return mission->EventXp().Value() == 3200; }, "the registered run");
+        Restart(TimeSpan::FromDays(7));
+        mission = &Resolve<IGuildMissionModel>();
+        WaitUntil([&] { return mission->Initialized().Value() && mission->Id().Value() != played; },
+                  "the next mission");
+        WaitUntil([&] { return mission->CanCollectReward().Value(); }, "the reward");
+        return played;
     }
 };
 
@@ -77,19 +118,7 @@ TEST_F(CloudAdoptionTest, AMessageClaimedAsTheSavegameIsReplacedPaysIntoTheAdopt
 // A guild mission's reward collected as the savegame is replaced: the service names the mission no more, so the
 // tokens wait in the adopted savegame's inbox, once.
 TEST_F(CloudAdoptionTest, AGuildMissionsRewardCollectedAsTheSavegameIsReplacedGoesIntoTheAdoptedOne) {
-    Play("chapter 9 \n restart \n wait 2 \n found-guild Wolves");
-    IGuildMissionModel* mission = &Resolve<IGuildMissionModel>();
-    WaitUntil([&] { return mission->Initialized().Value() && mission->IsActive().Value(); }, "the mission");
-    const std::string first = mission->Id().Value();
-    Resolve<IGuildPersistence>().PersistRun(first, 3200);
-    Restart();
-    mission = &Resolve<IGuildMissionModel>();
-    WaitUntil([&] { return mission->EventXp().Value() == 3200; }, "the registered run");
-    Restart(TimeSpan::FromDays(7));
-    mission = &Resolve<IGuildMissionModel>();
-    WaitUntil([&] { return mission->Initialized().Value() && mission->Id().Value() != first; }, "the next mission");
-    WaitUntil([&] { return mission->CanCollectReward().Value(); }, "the reward");
-
+    const std::string first = EndAGuildMissionPlayed();
     const std::string cloud = Resolve<ISavegameService>().CreateSavegameJsonString(false);
     const int before = InboxSize();
     Resolve<IGuildMissionsPanelModel>().TryOpen();
@@ -101,6 +130,81 @@ TEST_F(CloudAdoptionTest, AGuildMissionsRewardCollectedAsTheSavegameIsReplacedGo
     Resolve<IGuildMissionsPanelModel>().TryOpen();
     Wait(3);
     EXPECT_EQ(InboxSize(), before + 1);
+}
+
+// Before the swap the savegame in play is backed up, which takes a round trip to the service. What the store or the
+// service pays in that wait belongs to the savegame that the player keeps, which is not known until the backup is
+// done: it waits, and then goes to the cloud's savegame.
+TEST_F(CloudAdoptionTest, APurchaseDeliveredAsTheSavegameIsBackedUpGoesIntoTheCloudsOne) {
+    Play("chapter 5 \n signed-in \n store deferred");
+    const std::int64_t before = Gems();
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Play("wait 1");
+    PendConflictWithTheCloud();
+    // The store delivers a frame later, and the receipt goes to the service to be checked.
+    Play("store settle");
+    Step();
+    KeepTheCloudSave();
+    EXPECT_EQ(Resolve<IIapPersistence>().GetPurchasedAmount(PouchId).Value(), 1);
+    EXPECT_EQ(Gems(), before + 160);
+    Play("restart \n wait 2");
+    EXPECT_EQ(Gems(), before + 160);
+}
+
+TEST_F(CloudAdoptionTest, AMessageClaimedAsTheSavegameIsBackedUpPaysIntoTheCloudsOne) {
+    Play(R"(chapter 5
+            signed-in
+            inbox personal 24 {"type":200,"headline":"A gift from us","items":[{"Id":29,"Amount":50}]})");
+    const IInboxModel& inbox = Resolve<IInboxModel>();
+    WaitUntil([&] { return !inbox.Messages().Value()->empty(); }, "the message");
+    const InboxEntry gift = inbox.Messages().Value()->front();
+    const std::int64_t before = Gems();
+    PendConflictWithTheCloud();
+    Resolve<IInboxModel>().ClaimMessage(gift, TransactionSource::ItemSentToInbox, true).Forget();
+    KeepTheCloudSave();
+    WaitUntil([&] { return Gems() != before; }, "the gems of the claim");
+    Wait(3);
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_TRUE(Resolve<InboxClaimLedger>().Pending().empty());
+}
+
+TEST_F(CloudAdoptionTest, AGuildMissionsRewardCollectedAsTheSavegameIsBackedUpGoesIntoTheCloudsOne) {
+    const std::string played = EndAGuildMissionPlayed();
+    Play("signed-in");
+    const int before = InboxSize();
+    PendConflictWithTheCloud();
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    KeepTheCloudSave();
+    EXPECT_EQ(InboxSize(), before + 1) << "the tier's tokens wait in the inbox";
+    EXPECT_FALSE(Resolve<IGuildPersistence>().CanCollectRewards(played));
+}
+
+// An adoption given up, as when the backup of the savegame in play fails, keeps that savegame: what waited is paid
+// into it then, once.
+TEST_F(CloudAdoptionTest, WhatWaitedForAnAdoptionGivenUpIsPaidIntoTheSavegameInPlay) {
+    Play(R"(chapter 5
+            signed-in
+            store deferred
+            inbox personal 24 {"type":200,"headline":"A gift from us","items":[{"Id":29,"Amount":50}]})");
+    const IInboxModel& inbox = Resolve<IInboxModel>();
+    WaitUntil([&] { return !inbox.Messages().Value()->empty(); }, "the message");
+    const InboxEntry gift = inbox.Messages().Value()->front();
+    const std::int64_t before = Gems();
+    Resolve<IIapService>().InitiatePurchase(Pouch);
+    Play("wait 1");
+
+    const Disposable adopting = Resolve<BoundSavegame>().BeginAdoption();
+    Play("store settle");
+    Resolve<IInboxModel>().ClaimMessage(gift, TransactionSource::ItemSentToInbox, true).Forget();
+    Wait(3);
+    EXPECT_EQ(Gems(), before) << "both wait for the adoption";
+    adopting.Dispose();
+    Wait(1);
+    EXPECT_EQ(Gems(), before + 50 + 160);
+    EXPECT_EQ(Resolve<IIapPersistence>().GetPurchasedAmount(PouchId).Value(), 1);
+    Crash();
+    Play("signed-in \n wait 3");
+    EXPECT_EQ(Gems(), before + 50 + 160);
 }
 
 } // namespace

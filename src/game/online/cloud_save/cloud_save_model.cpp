@@ -14,6 +14,7 @@
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud_save/i_cloud_save_service.h"
 #include "game/online/cloud_save/savegame_facts.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/persistence/savegame_factory.h"
@@ -164,11 +165,13 @@ Task<> CloudSaveModel::ForceLoadCloudSave() {
         co_return;
     }
     const SerialDisposable blocked(BlockInput());
+    SerialDisposable adopting(_bound.BeginAdoption());
     if (!co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)) ||
         !_savegames.Overwrite(*cloud.Text))
         co_return;
     LinkToAccount(_scope, _savegames.Savegame(), _authentication.UserId());
     _savegames.Save();
+    adopting.Clear();
     if (!co_await UpdateCloudSave())
         _logger.Error("Failed to update CloudSave");
     co_await ReloadWhenSceneIsFree();
@@ -179,10 +182,12 @@ Task<> CloudSaveModel::ResolveConflictWithCloud() {
     if (!conflict)
         co_return;
     const SerialDisposable blocked(BlockInput());
+    SerialDisposable adopting(_bound.BeginAdoption());
     if (CurrentChapterOf(_savegames.Savegame()) >= 2 &&
         !co_await _cloudSave.BackUpToCloudSave(_savegames.CreateSavegameJsonString(false)))
         co_return;
     const bool overwritten = _savegames.Overwrite(conflict->CloudSavegameJsonString);
+    adopting.Clear();
     _pendingConflict.Set(nullptr);
     if (!overwritten)
         co_return;

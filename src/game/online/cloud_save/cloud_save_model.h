@@ -9,6 +9,7 @@
 
 namespace brackwold {
 
+class BoundSavegame;
 class Container;
 class IAuthenticationService;
 class ICloudSaveService;
@@ -70,6 +71,8 @@ private:
     Container& _scope = Inject();
     IDispatcher& _dispatcher = Inject();
     ISavegameService& _savegames = Inject();
+    /// Told of an adoption from its first wait to the swap, so that grants that come meanwhile wait for the outcome.
+    BoundSavegame& _bound = Inject();
     ICloudSaveService& _cloudSave = Inject();
     IAuthenticationService& _authentication = Inject();
     ISceneManagementService& _scenes = Inject();

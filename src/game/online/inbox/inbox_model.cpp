@@ -283,6 +283,8 @@ Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     const Finally sent([&claims, requestId] { claims.EndSending(requestId); });
     const auto result = co_await _backend.InteractWithMessageContent(
         {ids, type, InboxMessageActionType::Claim, requestId}, _disposer.Token());
+    // The answer is held while a savegame is being adopted, until it is known which one the player keeps.
+    co_await _bound.Settled();
     // The savegame was replaced meanwhile, as by a cloud save adopted: what this scope would grant is lost with the
     // reload, while the service counts the claim paid. It waits in the adopted savegame, whose main screen sends it
     // again once the social document shows it done, and is answered with what this one paid.

@@ -69,6 +69,8 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
             co_return;
         }
         co_await AwaitGates(product.Definition.StoreId);
+        // Granted now, it would go into a savegame that may be about to be replaced.
+        co_await _bound.Settled();
         // The waits may have let the same transaction through another road.
         if (!IsOwnedAlready(product)) {
             for (IPurchaseDeliveryGate* gate : _gates)
@@ -86,6 +88,7 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
     }
     // A savegame adopted meanwhile, as from the cloud, holds nothing of what this scope's records were given: the store
     // keeps the purchase, and delivers it again to the scope that the reload binds to the adopted savegame.
+    co_await _bound.Settled();
     if (_bound.IsReplaced())
         co_return;
     if (confirm)

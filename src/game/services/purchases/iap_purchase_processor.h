@@ -28,9 +28,10 @@ struct PurchaseFailedDto;
 
 /// Grants what the store delivers, once for each transaction. A delivery is granted only when the backend accepts
 /// its receipt, and confirmed to the store only once the grant is saved in the savegame that the scope's records belong
-/// to: until then the store keeps it, and delivers it again at the next start or to the next scope. One whose receipt
-/// the backend refuses is confirmed with nothing granted; one that the backend cannot check yet waits. A transaction
-/// that was granted before, or a restored purchase that the savegame already holds, is only confirmed.
+/// to: until then the store keeps it, and delivers it again at the next start or to the next scope. While a savegame
+/// is being adopted in place of that one, the grant and the confirmation wait to see which of the two is kept. One
+/// whose receipt the backend refuses is confirmed with nothing granted; one that the backend cannot check yet waits. A
+/// transaction that was granted before, or a restored purchase that the savegame already holds, is only confirmed.
 class IapPurchaseProcessor final : public IInitializable, public TaskOwner {
 public:
     /// How long a receipt waits before it is shown to a backend that could not be reached.

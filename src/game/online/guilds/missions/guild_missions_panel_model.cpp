@@ -84,6 +84,8 @@ Task<> GuildMissionsPanelModel::CollectRewards() {
     if (result.Success() || result.ResultType == BackendResultType::BackendErrorCode)
         _collections.Finish(guildId, missionId);
     _resultShownFor = missionId;
+    // The answer is held while a savegame is being adopted, until it is known which one the player keeps.
+    co_await _bound.Settled();
     const bool isReplaced = _bound.IsReplaced();
     if (result.Success() && result.Data.ParticipatedInEvent) {
         const CollectGuildMissionRewardsResponse& response = result.Data;

@@ -31,7 +31,8 @@ class ItemCatalog;
 /// reward goes into the local inbox once per savegame: the savegame's list of collected missions guards it, however
 /// often a collection is asked for before the backend's change of the last mission reaches the social document.
 /// A collection answered after the savegame was replaced, as by a cloud save adopted, pays into the savegame that
-/// replaced it, as the main screen that the reload brings would have.
+/// replaced it, as the main screen that the reload brings would have; one answered while a savegame is being adopted
+/// waits to see which of the two is kept.
 class GuildMissionsPanelModel final : public IGuildMissionsPanelModel, public TaskOwner {
 public:
     GuildMissionsPanelModel();

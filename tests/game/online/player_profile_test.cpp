@@ -5,6 +5,7 @@
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/powerups/tome_data.h"
+#include "game/shop/login_streak/i_login_streak_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -51,6 +52,22 @@ TEST_F(PlayerProfileTest, TheBadgeTappedBeforeTheSignInHasAnsweredOpensTheProfil
     EXPECT_EQ(prompts, 0);
     watch.Dispose();
     tap.Dispose();
+}
+
+// The player's own profile shows the login streak that the last sync sent: the days counted so far, and the longest
+// streak, which a restarted streak does not lower.
+TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLoginStreakAndKeepsTheLongest) {
+    Play("chapter 5 \n streak-days 4 \n wait 1 \n signed-in \n tap profileBadge \n until renameButton");
+    const PlayerProfilePanelView& view = Resolve<PlayerProfilePanelView>();
+    EXPECT_EQ(view.CurrentLoginStreak->Value->Text(), "4");
+    EXPECT_EQ(view.HighestLoginStreak->Value->Text(), "4");
+
+    Play("wait 1 \n key back \n until-gone profile_panel \n streak-miss \n wait 1");
+    Resolve<ILoginStreakModel>().RestartStreak();
+    Resolve<ILoginStreakModel>().Claim();
+    Play("wait 1 \n tap profileBadge \n until renameButton");
+    EXPECT_EQ(view.CurrentLoginStreak->Value->Text(), "1");
+    EXPECT_EQ(view.HighestLoginStreak->Value->Text(), "4");
 }
 
 } // namespace

@@ -193,6 +193,7 @@ Task<> SocialModel::UpdateStats() {
     // After a sign-out the account's id stays, but the backend no longer takes its statistics.
     if (!_authentication.IsAuthenticated().Value() || !_stats.BelongsTo(UserId()))
         co_return;
+    _stats.UpdateLoginStreak();
     co_await _backend.UpdateStats({_stats.CreateStatData(), _stats.CreateBattlePassData()}, _signedIn.Token());
 }
 

@@ -13,10 +13,15 @@
 #include "game/run/player/heroes/i_hero_pool_persistence.h"
 #include "game/run/statistics/i_statistics_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/login_streak/i_login_streak_model.h"
 
 #include <algorithm>
 
 namespace brackwold {
+
+void SocialStatsSource::UpdateLoginStreak() {
+    _statistics.SetLoginStreak(_loginStreak.CurrentStreakDays().Value());
+}
 
 StatsData SocialStatsSource::CreateStatData() {
     const StatisticsSavegame& figures = _statistics.Figures();
@@ -76,6 +81,7 @@ Observable<Unit> SocialStatsSource::Changes() {
         _progress.Hard().CurrentChapter().Skip(1).AsUnit(),
         _scenes.CurrentSceneIndex().Skip(1).Filter([](SceneIndex scene) { return scene == SceneIndex::Main; }).AsUnit(),
         PremiumPassActivated(),
+        _loginStreak.CurrentStreakDays().Skip(1).AsUnit(),
     };
     for (IHeroPersistence* hero : _heroes.Heroes().Values())
         sources.push_back(hero->Level().Skip(1).AsUnit());

@@ -13,6 +13,7 @@ class IBattlePassPersistence;
 class IBossEventFeaturePersistence;
 class IEquipmentModel;
 class IHeroPoolPersistence;
+class ILoginStreakModel;
 class IProgressPersistence;
 class ISavegameService;
 class ISceneManagementService;
@@ -26,6 +27,9 @@ class ISocialStatsSource {
 public:
     virtual ~ISocialStatsSource() = default;
 
+    /// Hands the login streak's days to the lifetime statistics, which keep them as the current streak and raise the
+    /// longest one to them. Done before each sync, so that the record carries today's streak.
+    virtual void UpdateLoginStreak() = 0;
     virtual StatsData CreateStatData() = 0;
     virtual BattlePassData CreateBattlePassData() = 0;
     /// Each change of a figure that the record shows, from the moment of the subscription on.
@@ -40,6 +44,7 @@ public:
 
 class SocialStatsSource final : public ISocialStatsSource {
 public:
+    void UpdateLoginStreak() override;
     StatsData CreateStatData() override;
     BattlePassData CreateBattlePassData() override;
     Observable<Unit> Changes() override;
@@ -49,6 +54,7 @@ public:
 
 private:
     IStatisticsPersistence& _statistics = Inject();
+    const ILoginStreakModel& _loginStreak = Inject();
     IHeroPoolPersistence& _heroes = Inject();
     IProgressPersistence& _progress = Inject();
     IEquipmentModel& _equipment = Inject();

@@ -121,7 +121,7 @@ void AdventureEventPushNotification::OnScheduleNotification() {
     const AdventureStateType adventure = _adventure.State().Value();
     if (adventure == AdventureStateType::StartsIn)
         ScheduleStartNotification(FromNow(state->SecondsLeft().Value()));
-    else if (adventure == AdventureStateType::Active && !_progress.IsAdventureCompleted().Value())
+    else if (adventure == AdventureStateType::Active && !_adventure.IsAdventureComplete())
         ScheduleEndNotification(state->SecondsLeft().Value());
 }
 

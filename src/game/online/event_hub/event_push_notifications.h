@@ -11,7 +11,6 @@
 namespace brackwold {
 
 class IAdventureModel;
-class IAdventurePersistence;
 class IArenaFeatureModel;
 class IBossEventFeatureModel;
 class IClock;
@@ -92,7 +91,6 @@ private:
     void OnScheduleNotification() override;
 
     IAdventureModel& _adventure = Inject();
-    IAdventurePersistence& _progress = Inject();
 };
 
 class ArenaEventPushNotification final : public AbstractGameModeEventPushNotification {

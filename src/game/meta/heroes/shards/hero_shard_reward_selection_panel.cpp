@@ -24,7 +24,7 @@ void HeroShardRewardSelectionPanelPresenter::InitializeView() {
 
 void HeroShardRewardSelectionPanelPresenter::OnBeforeOpen() {
     for (const auto& [hero, card] : _cards)
-        card->SetupView(_amount, hero);
+        card->SetupView(HeroShardAmount(), hero);
     View().Scroll->ScrollTo(0);
 }
 

@@ -14,6 +14,7 @@
 #include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
+#include "game/modes/adventure/shrine/i_adventure_shrine_model.h"
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/powerups/effects_config.h"
 #include "game/run/level/i_level_starter_model.h"
@@ -54,7 +55,7 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
     AdventureStageEnterPanelView& view = View();
     const std::string adventureId = _model.AdventureId();
     const SerializedModifierSettings& modifiers = _presets.GetModifier(tile->ModifiersPresetId);
-    const std::vector<StatModifierSettings> blessings = _model.GetAllActiveShrineModifiers();
+    const std::vector<StatModifierSettings> blessings = _shrines.GetAllActiveModifiers();
 
     SerializedModifierSettings shown = modifiers;
     shown.StatModifiers.insert(shown.StatModifiers.end(), blessings.begin(), blessings.end());

@@ -13,6 +13,7 @@ namespace brackwold {
 
 class IAdventureModel;
 class IAdventurePersistence;
+class IAdventureShrineOverviewModel;
 class IChestRewardTrigger;
 class ICurrenciesPersistence;
 class IHeroFeatureModel;
@@ -77,6 +78,7 @@ private:
     IAdventureMapOpenTileTriggerModel& _trigger = Inject();
     IAdventureModel& _model = Inject();
     IAdventurePersistence& _persistence = Inject();
+    const IAdventureShrineOverviewModel& _shrines = Inject();
     const AdventureModeConfig& _config = Inject();
     const ModifiersPresetConfig& _presets = Inject();
     const EffectsConfig& _effects = Inject();

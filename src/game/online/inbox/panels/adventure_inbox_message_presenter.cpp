@@ -18,8 +18,9 @@
 
 namespace brackwold {
 
-AdventureEndContent AdventureInboxMessagePresenter::AdventureMessageContent(const LocalMessageData& message) {
-    return message.Content ? FromJson<AdventureEndContent>(ParseJson(*message.Content)) : AdventureEndContent{};
+AdventureEndContent AdventureInboxMessagePresenter::AdventureMessageContent(const IInboxMessageData& message) {
+    const std::optional<std::string>& content = message.ContentText();
+    return content ? FromJson<AdventureEndContent>(ParseJson(*content)) : AdventureEndContent{};
 }
 
 std::int64_t AdventureInboxMessagePresenter::GetSecondsLeftForOffer(std::int64_t messageTimeMilliseconds) const {

@@ -21,7 +21,7 @@ class AdventureInboxMessagePresenter {
 public:
     AdventureInboxMessagePresenter(LocalMessage message, InboxMessagePanelView& view);
 
-    static AdventureEndContent AdventureMessageContent(const LocalMessageData& message);
+    static AdventureEndContent AdventureMessageContent(const IInboxMessageData& message);
     /// Whole seconds until the late pass may no longer be bought; negative once it has expired.
     std::int64_t GetSecondsLeftForOffer(std::int64_t messageTimeMilliseconds) const;
 

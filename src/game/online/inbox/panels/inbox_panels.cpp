@@ -47,9 +47,9 @@ double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
 
 } // namespace
 
-ItemList ItemsOf(const LocalMessageData& message) {
+ItemList ItemsOf(const IInboxMessageData& message) {
     ItemList items;
-    for (const MsgItemDto& item : message.Items.value_or(std::vector<MsgItemDto>{}))
+    for (const MsgItemDto& item : message.MessageItems().value_or(std::vector<MsgItemDto>{}))
         if (item.Amount > 0)
             items.push_back({item.Id, item.Amount, item.Level});
     return items;

@@ -120,7 +120,7 @@ InboxTexts PreviewTexts(const InboxMessageData& message);
 /// A guild's take-over notice counts the days from the time in its content to `now`.
 InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int guildMaxInactiveDays);
 /// The items of a local message that pay something.
-ItemList ItemsOf(const LocalMessageData& message);
+ItemList ItemsOf(const IInboxMessageData& message);
 InboxTexts LocalPreviewTexts(const LocalMessageData& message);
 InboxTexts LocalMessageTexts(const LocalMessageData& message);
 

@@ -54,6 +54,12 @@ TEST_F(PlayerProfileTest, TheBadgeTappedBeforeTheSignInHasAnsweredOpensTheProfil
     tap.Dispose();
 }
 
+// The places on the leaderboards are the backend's count, which the profile's bubble dates from its settings.
+TEST_F(PlayerProfileTest, TheLeaderboardPlacesSayWhenTheyWereCounted) {
+    Play("chapter 5 \n signed-in \n tap profileBadge \n until renameButton \n wait 1 \n expect-no Last counted");
+    Play("tap medalsInfoButton \n wait 0.5 \n expect Last counted: 3s ago");
+}
+
 // The player's own profile shows the login streak that the last sync sent: the days counted so far, and the longest
 // streak, which a restarted streak does not lower.
 TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLoginStreakAndKeepsTheLongest) {

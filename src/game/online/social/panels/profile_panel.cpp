@@ -1,5 +1,6 @@
 #include "game/online/social/panels/profile_panel.h"
 
+#include "base/format/format_text.h"
 #include "engine/text/rich_text.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
@@ -10,6 +11,7 @@
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/i_backend_model.h"
 #include "game/online/social/i_dummy_social_player_model.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/rename_panel.h"
@@ -94,6 +96,15 @@ void PlayerProfilePanelPresenter::InitializeView() {
     View()
         .ReportButton->OnButtonClicked()
         .Subscribe([this] { _trigger.ReportPlayer(_backendUserId, _profile); })
+        .AddTo(Lifetime());
+    View().MedalsInfo->SetFlipped(true);
+    View().MedalsInfoButton->OnButtonClicked().Subscribe([this] { View().MedalsInfo->Trigger(); }).AddTo(Lifetime());
+    _backendModel.LastAchievementsSyncTime()
+        .Subscribe([this](const std::optional<DateTimeOffset>& counted) {
+            const bool known = counted && counted->ToUnixTimeMilliseconds() != 0;
+            View().MedalsInfo->SetText(FormatText(ScriptLocalization::medals_info(),
+                                                  known ? Formatter::TimeAgo(_time.UtcNow() - *counted) : "-"));
+        })
         .AddTo(Lifetime());
 }
 

@@ -9,6 +9,7 @@
 namespace brackwold {
 
 class IAuthenticationService;
+class IBackendModel;
 class IBackendService;
 class IGenericMessageService;
 class IGuildModel;
@@ -71,6 +72,7 @@ private:
     const TimeLimitedEventConfig& _leagues = Inject();
     const IAdventureModel& _adventure = Inject();
     const ITimeProvider& _time = Inject();
+    const IBackendModel& _backendModel = Inject();
     IGuildModel& _guild = Inject();
     IGenericMessageService& _messages = Inject();
     TransientDisposer _loading{Lifetime()};

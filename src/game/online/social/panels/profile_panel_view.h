@@ -55,6 +55,9 @@ public:
     ProfileStatLineView* HeroesUnlocked = nullptr;
     ProfileStatLineView* TalentLevel = nullptr;
     ProfileStatLineView* EquipmentLevel = nullptr;
+    ReactiveButton* MedalsInfoButton = nullptr;
+    /// When the backend last counted the places.
+    SpeechBubbleView* MedalsInfo = nullptr;
     ProfileStatLineView* Number1Count = nullptr;
     ProfileStatLineView* Number2Count = nullptr;
     ProfileStatLineView* Number3Count = nullptr;
@@ -113,16 +116,16 @@ public:
     COMPONENT(PlayerProfilePanelView, LoadingGroup, ErrorGroup, Content, OwnerGroup, OtherPlayerGroup,
               LastActivityGroup, Portrait, CharacterFrame, NameText, LastActivity, PlayingFor, RenameButton,
               ReportButton, BossEventBlock, Chapter, ChapterHard, HighestLevelAchieved, HeroLevel, HeroesUnlocked,
-              TalentLevel, EquipmentLevel, Number1Count, Number2Count, Number3Count, HighestRankAchieved, TotalRuns,
-              TotalWins, EnemiesKilled, MostKillsInRun, CoinLooted, BiggestCoinRush, CurrentLoginStreak,
-              HighestLoginStreak, CurrentLeagueName, CurrentLeague, GoldCount, SilverCount, BronzeCount, IronCount,
-              DungeonHighestLevel, DungeonMostKillsInCurrentLeague, CurrentArenaStage, HighestArenaStage,
-              AdventuresParticipated, AdventuresCurrentAdventureStage, AdventuresFastestTimeToComplete,
-              AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses, Rank1ReachedCount, Rank2ReachedCount,
-              Rank3ReachedCount, HighestDamage, HighestLeague, GuildGroup, GuildStatusGroup, GuildRank, GuildLeague,
-              GuildPointsCurrentEvent, GuildRunsInCurrentEvent, GuildPointsTotal, GuildRunsInTotal, GuildPreviewItem,
-              GuildManagementGroup, KickButton, DemoteButton, PromoteButton, BecomeLeaderButton, FavoriteWeapons,
-              FavoriteTomes);
+              TalentLevel, EquipmentLevel, MedalsInfoButton, MedalsInfo, Number1Count, Number2Count, Number3Count,
+              HighestRankAchieved, TotalRuns, TotalWins, EnemiesKilled, MostKillsInRun, CoinLooted, BiggestCoinRush,
+              CurrentLoginStreak, HighestLoginStreak, CurrentLeagueName, CurrentLeague, GoldCount, SilverCount,
+              BronzeCount, IronCount, DungeonHighestLevel, DungeonMostKillsInCurrentLeague, CurrentArenaStage,
+              HighestArenaStage, AdventuresParticipated, AdventuresCurrentAdventureStage,
+              AdventuresFastestTimeToComplete, AdventuresHeroesSaved, BountyProgressMinions, BountyProgressBosses,
+              Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount, HighestDamage, HighestLeague, GuildGroup,
+              GuildStatusGroup, GuildRank, GuildLeague, GuildPointsCurrentEvent, GuildRunsInCurrentEvent,
+              GuildPointsTotal, GuildRunsInTotal, GuildPreviewItem, GuildManagementGroup, KickButton, DemoteButton,
+              PromoteButton, BecomeLeaderButton, FavoriteWeapons, FavoriteTomes);
 };
 
 } // namespace brackwold

@@ -9,7 +9,7 @@
 #include "base/json/data_error.h"
 #include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/service_on_store.h"
 
 #include <barrier>
 #include <thread>
@@ -452,11 +452,9 @@ TEST_P(BackendServerTest, BackupsPushedAtOnceOnTwoNodesAreAllKept) {
         GTEST_SKIP() << "nodes share a PostgreSQL database";
     constexpr int Rounds = 12;
     config.BackupsKept = 2 * Rounds;
-    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
-    SeededEntropy secondEntropy{8};
-    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
-    BackendServer* nodes[] = {&Server(), &secondNode};
-    const std::string tokens[] = {SignIn(), secondNode.SignIn({"device", Secret}).Token};
+    SecondNode second(stores, clock, config, 8);
+    BackendServer* nodes[] = {&Server(), &second.Server};
+    const std::string tokens[] = {SignIn(), second.Server.SignIn({"device", Secret}).Token};
     const std::string backups = "development/cloudSave/" + Server().Reload(tokens[0])->UserId + "/Backups";
     std::barrier start(2);
     const auto pushAll = [&](int node) {
@@ -479,11 +477,9 @@ TEST_P(BackendServerTest, AReceiptShownByTwoAccountsAtOnceCountsForOne) {
         GTEST_SKIP() << "nodes share a PostgreSQL database";
     const std::string key = std::string(SigningKeyBytes, 'k');
     config.StoreReceiptKey = ToBase64(PublicKeyOf(key));
-    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
-    SeededEntropy secondEntropy{8};
-    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
-    BackendServer* nodes[] = {&Server(), &secondNode};
-    const std::string tokens[] = {SignIn(), secondNode.SignIn({"device", OtherSecret}).Token};
+    SecondNode second(stores, clock, config, 8);
+    BackendServer* nodes[] = {&Server(), &second.Server};
+    const std::string tokens[] = {SignIn(), second.Server.SignIn({"device", OtherSecret}).Token};
     constexpr int Rounds = 12;
     bool accepted[2][Rounds] = {};
     std::barrier start(2);

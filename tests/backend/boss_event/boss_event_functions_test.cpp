@@ -3,12 +3,9 @@
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/store/i_backend_store.h"
-#include "base/crypto/entropy.h"
-#include "base/files/memory_file_system.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
-#include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/service_on_store.h"
 
 #include <barrier>
 #include <thread>
@@ -19,16 +16,11 @@
 namespace brackwold {
 namespace {
 
-/// 2026-12-10 12:00 UTC.
-constexpr std::int64_t December10 = 1796904000000;
-
-struct BossEventFunctionsTest : testing::TestWithParam<StoreKind> {
+struct BossEventFunctionsTest : ServiceOnStore {
     void SetUp() override {
-        if (!stores.Prepare(GetParam()))
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
-        store = stores.Open(files, clock);
-        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
+        ServiceOnStore::SetUp();
+        if (IsSkipped())
+            return;
         const SignInAnswer answer = server->SignIn({"device", std::string(64, 'b')});
         token = answer.Token;
         CreateUserRequest request{"Brakka", "3", StatsData{}, BattlePassData{}};
@@ -55,13 +47,6 @@ struct BossEventFunctionsTest : testing::TestWithParam<StoreKind> {
         return std::stoi(group.substr(at + 2, group.find("-G") - at - 2));
     }
 
-    ManualClock clock;
-    SeededEntropy entropy{11};
-    MemoryFileSystem files;
-    TestStores stores;
-    std::unique_ptr<IBackendStore> store;
-    ServerConfig config;
-    std::unique_ptr<BackendServer> server;
     std::string token;
 };
 
@@ -79,10 +64,8 @@ TEST_P(BossEventFunctionsTest, ALeagueAskedForMovesOneStepAnEventFromTheFirst) {
 TEST_P(BossEventFunctionsTest, PlayersRegisteringAtOnceOnTwoNodesAreEachInTheGroupTheyAreGiven) {
     if (GetParam() != StoreKind::Postgres)
         GTEST_SKIP() << "nodes share a PostgreSQL database";
-    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
-    SeededEntropy secondEntropy{12};
-    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
-    BackendServer* nodes[] = {server.get(), &secondNode};
+    SecondNode second(stores, clock, config, 12);
+    BackendServer* nodes[] = {server.get(), &second.Server};
     constexpr int Rounds = 12;
     std::string tokens[2][Rounds];
     for (int node = 0; node < 2; ++node) {

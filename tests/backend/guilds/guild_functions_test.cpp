@@ -352,10 +352,8 @@ TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners
 TEST_P(GuildFunctionsTest, FoundingsOfOneNameAtOnceOnTwoNodesTakeDistinctTags) {
     if (GetParam() != StoreKind::Postgres)
         GTEST_SKIP() << "nodes share a PostgreSQL database";
-    const auto secondStore = std::make_unique<PostgresStore>(stores.Connection(), 2);
-    SeededEntropy secondEntropy{12};
-    BackendServer secondNode(clock, secondEntropy, *secondStore, config);
-    BackendServer* nodes[] = {server.get(), &secondNode};
+    SecondNode second(stores, clock, config, 12);
+    BackendServer* nodes[] = {server.get(), &second.Server};
     constexpr int Rounds = 12;
     // Each node's founders, made before the race, as each node's entropy is for one thread at a time.
     std::vector<Player> founders[2];

@@ -4,13 +4,10 @@
 #include "backend/protocol/server_settings.h"
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/encoding.h"
-#include "base/crypto/entropy.h"
 #include "base/crypto/gzip.h"
-#include "base/files/memory_file_system.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
-#include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/service_on_store.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,20 +15,8 @@
 namespace brackwold {
 namespace {
 
-/// 2026-12-10 12:00 UTC.
-constexpr std::int64_t December10 = 1796904000000;
-constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
-
-/// The service on a store of the test's kind, with players who call it as the game does.
-struct SocialFixture : testing::TestWithParam<StoreKind> {
-    void SetUp() override {
-        if (!stores.Prepare(GetParam()))
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
-        store = stores.Open(files, clock);
-        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
-    }
-
+/// The service with players who call it as the game does.
+struct SocialFixture : ServiceOnStore {
     struct Player {
         std::string Token;
         std::string UserId;
@@ -102,14 +87,6 @@ struct SocialFixture : testing::TestWithParam<StoreKind> {
             rows.push_back(*row);
         return rows;
     }
-
-    ManualClock clock;
-    SeededEntropy entropy{11};
-    MemoryFileSystem files;
-    TestStores stores;
-    std::unique_ptr<IBackendStore> store;
-    ServerConfig config;
-    std::unique_ptr<BackendServer> server;
 };
 
 using SocialFunctionsTest = SocialFixture;

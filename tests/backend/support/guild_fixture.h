@@ -4,15 +4,10 @@
 #include "backend/protocol/guild_documents.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/store/i_backend_store.h"
-#include "base/crypto/entropy.h"
-#include "base/files/memory_file_system.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
-#include "base/time/manual_clock.h"
-#include "tests/backend/support/test_stores.h"
+#include "tests/backend/support/service_on_store.h"
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,20 +16,9 @@
 
 namespace brackwold {
 
-/// The service on a store of the test's kind, with players who call it as the game does.
-struct GuildFixture : testing::TestWithParam<StoreKind> {
-    /// 2026-12-10 12:00 UTC.
-    static constexpr std::int64_t December10 = 1796904000000;
-    static constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
+/// The service with players who call it as the game does.
+struct GuildFixture : ServiceOnStore {
     using Codes = BackendResponseCodes;
-
-    void SetUp() override {
-        if (!stores.Prepare(GetParam()))
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
-        store = stores.Open(files, clock);
-        server = std::make_unique<BackendServer>(clock, entropy, *store, config);
-    }
 
     /// Of every call, and of the documents read back.
     std::string Environment = "production";
@@ -100,14 +84,6 @@ struct GuildFixture : testing::TestWithParam<StoreKind> {
         }
         return chat;
     }
-
-    ManualClock clock;
-    SeededEntropy entropy{11};
-    MemoryFileSystem files;
-    TestStores stores;
-    std::unique_ptr<IBackendStore> store;
-    ServerConfig config;
-    std::unique_ptr<BackendServer> server;
 };
 
 } // namespace brackwold

@@ -30,6 +30,24 @@ protected:
         const Node* found = Find(node);
         return found && found->IsActive();
     }
+    /// A week later the next mission runs, and the one that ended waits to be collected.
+    void NextWeek(const std::string& ended) {
+        Restart(TimeSpan::FromDays(7));
+        WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != ended; },
+                  "the next mission");
+        WaitUntil([this] { return Mission().CanCollectReward().Value(); }, "the reward");
+    }
+    /// Each result that the missions panel shows from now on.
+    const std::vector<GuildMissionResult>& WatchResults() {
+        Resolve<IGuildMissionsPanelModel>()
+            .OnShowRewards()
+            .Subscribe([this](const GuildMissionResult& result) { _results.push_back(result); })
+            .AddTo(Resolve<IDisposer>());
+        return _results;
+    }
+
+private:
+    std::vector<GuildMissionResult> _results;
 };
 
 TEST_F(GuildMissionGameTest, PlayTheMembersAndTheTimeAreThereOnlyWhileAMissionRuns) {
@@ -82,17 +100,10 @@ TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheIn
     EXPECT_TRUE(Guild().RunsToBePersisted().empty());
     EXPECT_FALSE(Mission().CanCollectReward().Value());
 
-    // A week later the next mission runs, and the finished one waits to be collected.
-    Restart(TimeSpan::FromDays(7));
-    WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != first; }, "the next mission");
-    WaitUntil([this] { return Mission().CanCollectReward().Value(); }, "the reward");
+    NextWeek(first);
     EXPECT_EQ(Mission().EventXp().Value(), 0);
 
-    std::vector<GuildMissionResult> results;
-    Resolve<IGuildMissionsPanelModel>()
-        .OnShowRewards()
-        .Subscribe([&](const GuildMissionResult& result) { results.push_back(result); })
-        .AddTo(Resolve<IDisposer>());
+    const std::vector<GuildMissionResult>& results = WatchResults();
     const int before = InboxSize();
     Resolve<IGuildMissionsPanelModel>().TryOpen();
     WaitUntil([&] { return !results.empty(); }, "the result");
@@ -118,20 +129,14 @@ TEST_F(GuildMissionGameTest,
     Guild().PersistRun(first, 5000);
     Restart();
     WaitUntil([this] { return Mission().EventXp().Value() == 10000; }, "the registered runs");
-    Restart(TimeSpan::FromDays(7));
-    WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != first; }, "the next mission");
-    WaitUntil([this] { return Mission().CanCollectReward().Value(); }, "the reward");
+    NextWeek(first);
     // The service has lost the ended mission's record, so the device settles it from what it kept.
     const std::string guildId = Resolve<IGuildModel>().CurrentGuild().Value().GuildId;
     Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
         transaction.RemoveDocument("development-guilds/" + guildId + "/guildMissions", first);
     });
 
-    std::vector<GuildMissionResult> results;
-    Resolve<IGuildMissionsPanelModel>()
-        .OnShowRewards()
-        .Subscribe([&](const GuildMissionResult& result) { results.push_back(result); })
-        .AddTo(Resolve<IDisposer>());
+    const std::vector<GuildMissionResult>& results = WatchResults();
     const int before = InboxSize();
     Resolve<IGuildMissionsPanelModel>().TryOpen();
     WaitUntil([&] { return !results.empty(); }, "the result");

@@ -1,7 +1,9 @@
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
+#include "game/app/platform/preferences_manager.h"
 #include "game/online/schedule/i_bundle_store_client.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/online/schedule/schedule_override.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/online/fake_cloud.h"
@@ -22,13 +24,11 @@ public:
 
     using OverrideableModelBase::Config;
     int Rebuilds = 0;
-    std::optional<AssetBundleDto>* Cache = nullptr;
 
 private:
     std::string RemoteScheduleKey() const override { return "development/test/schedule/Desktop"; }
     void InitializeEvents() override { ++Rebuilds; }
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override { return *Cache; }
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override { *Cache = std::move(entry); }
+    const char* EntryCacheKey() const override { return "Test.Schedule"; }
 };
 
 /// Bundles by uri, each handed over when the test says so.
@@ -59,18 +59,20 @@ protected:
 
     TestEvent& StartEvent() {
         TestEvent& event = _scope->Create<TestEvent>(_config);
-        event.Cache = &_cache;
         event.Initialize();
         return event;
     }
 
     /// As an operator writes it.
     void Publish(TestEvent& event, const AssetBundleDto& entry) { event.HandleSnapshot(Serialize(entry)).Forget(); }
+    /// The entry kept on the device for the next start.
+    std::optional<AssetBundleDto> Cached() {
+        return ReadCachedScheduleEntry(Resolve<PreferencesManager>(), "Test.Schedule");
+    }
 
     FakeCloud _cloud;
     SlowStore _store;
     OverrideableConfigBase<TestSchedule> _config{TestSchedule{}};
-    std::optional<AssetBundleDto> _cache;
     std::unique_ptr<Container> _scope = std::make_unique<Container>(&InnermostScope());
 };
 
@@ -94,7 +96,7 @@ TEST_F(ScheduleTest, ABadBundleKeepsTheScheduleInForceAndALateOneDoesNotComeBack
     Publish(event, elsewhere);
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Failed to load TestSchedule")));
     EXPECT_EQ(event.Config().Round, 1);
-    EXPECT_EQ(_cache->Hash, first.Hash);
+    EXPECT_EQ(Cached()->Hash, first.Hash);
     EXPECT_EQ(event.Rebuilds, 1);
 
     const AssetBundleDto older = EntryFor("older", Bundle(5));
@@ -104,7 +106,7 @@ TEST_F(ScheduleTest, ABadBundleKeepsTheScheduleInForceAndALateOneDoesNotComeBack
     _store.Downloads["bundles/newer"].TrySetResult(Bundle(6));
     _store.Downloads["bundles/older"].TrySetResult(Bundle(5));
     EXPECT_EQ(event.Config().Round, 6);
-    EXPECT_EQ(_cache->Hash, newer.Hash);
+    EXPECT_EQ(Cached()->Hash, newer.Hash);
 }
 
 TEST_F(ScheduleTest, TheCachedEntryLoadsFromTheDeviceAtTheNextStart) {
@@ -121,7 +123,7 @@ TEST_F(ScheduleTest, TheCachedEntryLoadsFromTheDeviceAtTheNextStart) {
 
     second.HandleSnapshot(std::nullopt).Forget();
     EXPECT_EQ(second.Config().Round, 0);
-    EXPECT_FALSE(_cache);
+    EXPECT_FALSE(Cached());
 }
 
 } // namespace

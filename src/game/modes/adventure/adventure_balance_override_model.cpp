@@ -2,10 +2,8 @@
 
 #include "backend/protocol/backend_paths.h"
 #include "base/records/serialization.h"
-#include "game/app/platform/i_preferences_manager.h"
 #include "game/modes/adventure/adventure_schedule.h"
 #include "game/modes/adventure/i_adventure_model.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 
 namespace brackwold {
 
@@ -33,14 +31,6 @@ void AdventureBalanceOverrideModel::InitializeFeature() {
 void AdventureBalanceOverrideModel::InitializeEvents() {
     // The map and the panels draw themselves anew from the replaced map.
     _persistence.AdventureState().SetAndForceNotify(_persistence.AdventureState().Value());
-}
-
-std::optional<AssetBundleDto> AdventureBalanceOverrideModel::PreferencesAssetBundleCache() const {
-    return ReadCachedScheduleEntry(_preferences, CacheKey);
-}
-
-void AdventureBalanceOverrideModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void AdventureBalanceOverrideModel::Apply(const std::string& text) {

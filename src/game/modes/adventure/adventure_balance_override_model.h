@@ -9,7 +9,6 @@ class AdventureSchedule;
 class ChapterConfig;
 class IAdventureModel;
 class IAdventurePersistence;
-class PreferencesManager;
 struct AdventureModeConfig;
 
 /// Replaces the current adventure's map with one that the operators publish as a bundle under the adventure's node,
@@ -24,8 +23,7 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    const char* EntryCacheKey() const override { return CacheKey; }
     void Apply(const std::string& text) override;
     void ClearConfig() override;
     std::string ScheduleName() const override { return "AdventureOverride"; }
@@ -35,7 +33,6 @@ private:
     AdventureSchedule& _schedule = Inject();
     const AdventureModeConfig& _config = Inject();
     const ChapterConfig& _chapters = Inject();
-    PreferencesManager& _preferences = Inject();
     /// The adventure whose map was replaced, so that the replacement ends with the scope.
     std::string _overridden;
     /// The adventure whose node is followed.

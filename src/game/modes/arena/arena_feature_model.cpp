@@ -8,7 +8,6 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/powerups/power_ups_config.h"
 
 namespace brackwold {
@@ -27,14 +26,6 @@ int ArenaFeatureModel::UnlockChapter() const {
 
 std::string ArenaFeatureModel::RemoteScheduleKey() const {
     return RealtimeDbKeys::GetArenaEventsPath(IsDebugBuild(), fmt::format("{}", _platform.RuntimePlatform()));
-}
-
-std::optional<AssetBundleDto> ArenaFeatureModel::PreferencesAssetBundleCache() const {
-    return ReadCachedScheduleEntry(_preferences, CacheKey);
-}
-
-void ArenaFeatureModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void ArenaFeatureModel::EnableAllEvolutions(bool enabled) {

@@ -20,7 +20,6 @@ class ICurrenciesPersistence;
 class IPlatformProvider;
 class IProgressPersistence;
 class IServerTimeProvider;
-class PreferencesManager;
 struct FeatureUnlockConfig;
 struct PowerUpsConfig;
 
@@ -67,8 +66,7 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    const char* EntryCacheKey() const override { return CacheKey; }
 
     void GatherUnlockedWeapons();
     void TryStartNextArena();
@@ -83,7 +81,6 @@ private:
     IServerTimeProvider& _serverTime = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     const IPlatformProvider& _platform = Inject();
-    PreferencesManager& _preferences = Inject();
     const PowerUpsConfig& _powerUps = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IProgressPersistence& _progress = Inject();

@@ -5,13 +5,11 @@
 #include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_platform_provider.h"
-#include "game/app/platform/preferences_manager.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
@@ -29,14 +27,6 @@ void BossEventFeatureModel::Dispose() {
 
 std::string BossEventFeatureModel::RemoteScheduleKey() const {
     return RealtimeDbKeys::GetBossDungeonEventPath(IsDebugBuild(), fmt::format("{}", _platform.RuntimePlatform()));
-}
-
-std::optional<AssetBundleDto> BossEventFeatureModel::PreferencesAssetBundleCache() const {
-    return ReadCachedScheduleEntry(_preferences, CacheKey);
-}
-
-void BossEventFeatureModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 const ReactiveProperty<double>& BossEventFeatureModel::SecondsLeft() const {

@@ -23,7 +23,6 @@ class IProgressPersistence;
 class IServerTimeProvider;
 class IDummySocialPlayerModel;
 class ISocialModel;
-class PreferencesManager;
 struct SocialData;
 
 /// The boss event for the savegame scope. The schedule in force is the downloaded one; the server time picks the
@@ -73,8 +72,7 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    const char* EntryCacheKey() const override { return CacheKey; }
 
     void TryStartNextEvent();
     void SetupEvent(const BossEventSettings* settings);
@@ -94,7 +92,6 @@ private:
     IDummySocialPlayerModel& _dummies = Inject();
     const IAuthenticationService& _authentication = Inject();
     const IPlatformProvider& _platform = Inject();
-    PreferencesManager& _preferences = Inject();
     const IFeatureUnlockConfig& _unlocks = Inject();
     IProgressPersistence& _progress = Inject();
     IBossEventPlayPaymentModel& _payment = Inject();

@@ -9,6 +9,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
+#include "game/online/schedule/schedule_entry_cache.h"
 
 namespace brackwold {
 
@@ -40,7 +41,7 @@ void ScheduleOverrideBase::StopFollowingEntry() {
 }
 
 Task<> ScheduleOverrideBase::LoadOverrides() {
-    if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
+    if (const std::optional<AssetBundleDto> cached = CachedEntry(); cached && !cached->Uri.empty())
         co_await LoadBundle(*cached);
     IRealtimeDatabaseClient* database = _cloudSdkService.Database();
     if (!database)
@@ -84,7 +85,7 @@ Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
         ClearOverride();
         co_return;
     }
-    const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache();
+    const std::optional<AssetBundleDto> cached = CachedEntry();
     if (cached && cached->Hash == entry.Hash && _wantedHash == entry.Hash)
         co_return;
     // A bundle that failed is not fetched again for the same entry until the next launch.
@@ -101,7 +102,7 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
         if (_wantedHash != entry.Hash)
             co_return;
         Apply(bytes);
-        SetPreferencesAssetBundleCache(entry);
+        SetCachedEntry(entry);
         InitializeEvents();
     } catch (const OperationCanceled&) {
         throw;
@@ -113,10 +114,22 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
 
 void ScheduleOverrideBase::ClearOverride() {
     _wantedHash.clear();
-    if (!PreferencesAssetBundleCache())
+    if (!CachedEntry())
         return;
-    SetPreferencesAssetBundleCache(std::nullopt);
+    SetCachedEntry(std::nullopt);
     ClearConfig();
+}
+
+std::optional<AssetBundleDto> ScheduleOverrideBase::CachedEntry() const {
+    const char* key = EntryCacheKey();
+    return key ? ReadCachedScheduleEntry(_preferences, key) : _launchEntry;
+}
+
+void ScheduleOverrideBase::SetCachedEntry(const std::optional<AssetBundleDto>& entry) {
+    if (const char* key = EntryCacheKey())
+        WriteCachedScheduleEntry(_preferences, key, entry);
+    else
+        _launchEntry = entry;
 }
 
 } // namespace brackwold

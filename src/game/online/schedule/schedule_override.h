@@ -19,6 +19,7 @@ class ICloudSdkService;
 class IEnvironmentProvider;
 class IBackendService;
 class ILogger;
+class PreferencesManager;
 class ScheduleBundleLoader;
 
 /// A timed event's configuration as its model sees it: the schedule in force, and the swap to a loaded one.
@@ -78,8 +79,9 @@ protected:
     virtual void InitializeFeature() {}
     /// Rebuilds the event from its configuration, after each override.
     virtual void InitializeEvents() = 0;
-    virtual std::optional<AssetBundleDto> PreferencesAssetBundleCache() const = 0;
-    virtual void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) = 0;
+    /// The preferences key under which the entry in force is kept, to load its bundle at the next start before the
+    /// live entry arrives. None keeps it for this launch only.
+    virtual const char* EntryCacheKey() const { return nullptr; }
     /// Loads the bundle's text strictly and makes it the configuration. Throws DataError.
     virtual void Apply(const std::string& text) = 0;
     virtual void ClearConfig() = 0;
@@ -99,11 +101,14 @@ private:
     Task<> LoadOverrides();
     Task<> LoadBundle(AssetBundleDto entry);
     void ClearOverride();
+    std::optional<AssetBundleDto> CachedEntry() const;
+    void SetCachedEntry(const std::optional<AssetBundleDto>& entry);
 
     ICloudSdkService& _cloudSdkService = Inject();
     const IEnvironmentProvider& _environment = Inject();
     IBackendService& _backend = Inject();
     ScheduleBundleLoader& _loader = Inject();
+    PreferencesManager& _preferences = Inject();
     IDisposer& _disposer = Inject();
     /// The listener and the downloads of the entry followed.
     TransientDisposer _entryLifetime{_disposer};
@@ -112,6 +117,8 @@ private:
     std::string _wantedHash;
     /// The hash of the last bundle that did not load, which this launch does not try again.
     std::string _failedHash;
+    /// The entry in force, for an event with no key to keep it under.
+    std::optional<AssetBundleDto> _launchEntry;
     ReactiveProperty<bool> _isScheduleKnown{false};
 
 protected:

@@ -84,8 +84,6 @@ protected:
 private:
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override { return _bundleCache; }
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override { _bundleCache = entry; }
 
     void Evaluate();
     bool TryStartNextOfferRoadEvent();
@@ -113,8 +111,6 @@ private:
     std::optional<TEvent> _currentEvent;
     Subject<Unit> _onInitialized;
     TransientDisposer _transientDisposer{this->Disposer()};
-    /// Held in memory only: each launch waits for the live entry.
-    std::optional<AssetBundleDto> _bundleCache;
     std::string _delivering;
 };
 

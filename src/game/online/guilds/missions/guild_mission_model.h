@@ -65,8 +65,6 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override { return _bundleCache; }
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override { _bundleCache = entry; }
 
     void TryStartNextEvent();
     void SetupEvent(std::optional<GuildMissionSettings> event);
@@ -118,7 +116,6 @@ private:
     Disposable _listener;
     bool _syncInProgress = false;
     Disposable _ticketExpirationSubscription;
-    std::optional<AssetBundleDto> _bundleCache;
 };
 
 } // namespace brackwold

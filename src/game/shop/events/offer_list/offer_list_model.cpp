@@ -6,7 +6,6 @@
 #include "game/economy/i_transaction_processor.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 
@@ -24,14 +23,6 @@ const std::vector<OfferListPurchaseBonusEntry> NoBonuses;
 
 std::string OfferListModel::RemoteScheduleKey() const {
     return RealtimeDbKeys::GetOfferListPath(IsDebugBuild(), EnumName(_platform.RuntimePlatform()));
-}
-
-std::optional<AssetBundleDto> OfferListModel::PreferencesAssetBundleCache() const {
-    return ReadCachedScheduleEntry(_preferences, CacheKey);
-}
-
-void OfferListModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    WriteCachedScheduleEntry(_preferences, CacheKey, entry);
 }
 
 void OfferListModel::InitializeFeature() {

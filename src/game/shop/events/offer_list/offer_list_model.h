@@ -3,7 +3,6 @@
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
 #include "base/reactive/subject.h"
-#include "game/app/platform/i_preferences_manager.h"
 #include "game/app/time/i_countdown_timer.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/online/schedule/schedule_override.h"
@@ -75,8 +74,7 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    const char* EntryCacheKey() const override { return CacheKey; }
 
     void Evaluate();
     void UpdateNotification();
@@ -84,7 +82,6 @@ private:
     const IServerTimeProvider& _serverTime = Inject();
     IDispatcher& _dispatcher = Inject();
     IProgressPersistence& _progress = Inject();
-    IPreferencesManager& _preferences = Inject();
     const IPlatformProvider& _platform = Inject();
     ITransactionProcessor& _transactions = Inject();
     const IIapCatalogue& _catalogue = Inject();

@@ -11,7 +11,6 @@
 #include "game/modes/events/i_event_state.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_persistence.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
@@ -118,8 +117,7 @@ protected:
 
     /// The kind of the wheel's offers in the catalogue.
     virtual IapType OfferKind() const = 0;
-    /// The wheel's preference keys, for the cached bundle and the last theme.
-    virtual const char* CacheKey() const = 0;
+    /// The wheel's preference key for the last theme; EntryCacheKey names the one for its schedule entry.
     virtual const char* LastThemeKey() const = 0;
     /// A new event has become current: its currencies start from 0.
     virtual void ResetCurrencies() = 0;
@@ -140,13 +138,6 @@ protected:
         triggers.push_back(_persistence.VisitedBubbleNotifications().ObserveAdd().AsUnit());
         triggers.push_back(_isActive.AsUnit());
         Merge(triggers).Subscribe([this] { _showNotification.Set(ComputeNotification()); }).AddTo(_transient);
-    }
-
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override {
-        return ReadCachedScheduleEntry(_preferences, CacheKey());
-    }
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override {
-        WriteCachedScheduleEntry(_preferences, CacheKey(), entry);
     }
 
     IServerTimeProvider& _serverTime = Inject();

@@ -4,7 +4,6 @@
 #include "base/random/i_random.h"
 #include "base/reactive/combine.h"
 #include "game/app/notifications/i_push_notification_service.h"
-#include "game/app/platform/preferences_manager.h"
 #include "game/app/time/i_countdown_timer.h"
 #include "game/app/time/i_dispatcher.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
@@ -13,7 +12,6 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/local/local_message_data.h"
-#include "game/online/schedule/schedule_entry_cache.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/wheels/draw/lucky_draw_persistence.h"
@@ -275,14 +273,6 @@ void LuckyDrawModel::SetHasSeenLuckyDrawPanel() {
 
 void LuckyDrawModel::VisitBubbleNotification() {
     _persistence.AddVisitedBubbleNotification(Id());
-}
-
-std::optional<AssetBundleDto> LuckyDrawModel::PreferencesAssetBundleCache() const {
-    return ReadCachedScheduleEntry(_preferences, "Monetization.LuckyDraw");
-}
-
-void LuckyDrawModel::SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) {
-    WriteCachedScheduleEntry(_preferences, "Monetization.LuckyDraw", entry);
 }
 
 } // namespace brackwold

@@ -20,7 +20,6 @@ class IPushNotificationScheduler;
 class IScalableRewardsCalculator;
 class IServerTimeProvider;
 class ItemCatalog;
-class PreferencesManager;
 
 /// The draw's rules: the current event, whether it runs for this player, the weighted draw without replacement from
 /// the saved generator, the prices, and the shown rewards with an owned hero's alternative. The chapter that chooses
@@ -61,8 +60,7 @@ private:
     std::string RemoteScheduleKey() const override;
     void InitializeFeature() override;
     void InitializeEvents() override;
-    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const override;
-    void SetPreferencesAssetBundleCache(std::optional<AssetBundleDto> entry) override;
+    const char* EntryCacheKey() const override { return "Monetization.LuckyDraw"; }
 
     void UpdateLuckyDrawEvent(int id);
     bool TryStartNextLuckyDrawEvent();
@@ -80,7 +78,6 @@ private:
     const IHeroFeatureModel& _heroes = Inject();
     const ItemCatalog& _catalog = Inject();
     const LuckyDrawConfig& _config = Inject();
-    PreferencesManager& _preferences = Inject();
     ILocalInboxPersistence* _inbox = InjectOptional();
     IDispatcher& _dispatcher = Inject();
     IPushNotificationScheduler& _pushNotifications = Inject();

@@ -28,7 +28,7 @@ public:
 private:
     std::string RemoteScheduleKey() const override;
     IapType OfferKind() const override { return IapType::MegaLuckyWheelOffer; }
-    const char* CacheKey() const override { return "EventLuckyWheelMega.Schedule"; }
+    const char* EntryCacheKey() const override { return "EventLuckyWheelMega.Schedule"; }
     const char* LastThemeKey() const override { return "LuckyWheelMega.LastTheme"; }
     void ResetCurrencies() override { _currencies.SetAmount(0, CurrencyType::EventMegaLuckyWheelTicket); }
     bool ComputeNotification() const override;

@@ -37,7 +37,7 @@ public:
 private:
     std::string RemoteScheduleKey() const override;
     IapType OfferKind() const override { return IapType::LuckyWheelOffer; }
-    const char* CacheKey() const override { return "EventLuckyWheel.Schedule"; }
+    const char* EntryCacheKey() const override { return "EventLuckyWheel.Schedule"; }
     const char* LastThemeKey() const override { return "LuckyWheel.LastTheme"; }
     void ResetCurrencies() override;
     bool ComputeNotification() const override;

@@ -1,7 +1,6 @@
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
 
 #include "base/text/decoration.h"
-#include "engine/particles/particle_emitter.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -18,16 +17,6 @@
 #include <fmt/format.h>
 
 namespace brackwold {
-
-void ShopEquipmentIapPackageView::ParticleColor(Color color) {
-    for (ParticleEmitter* particles : _particleSystems)
-        particles->SetStartColor(color, false);
-}
-
-void ShopEquipmentIapPackageView::OfferValue(int value) {
-    _offerGrp->SetActive(value > 1);
-    _offerValue->SetText(Formatter::OfferValue(value));
-}
 
 EquipmentIapPackagePresenter::EquipmentIapPackagePresenter(IIapPackageModel& model, ShopEquipmentIapPackageView& view,
                                                            IDisposer& disposer)

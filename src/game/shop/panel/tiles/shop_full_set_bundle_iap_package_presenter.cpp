@@ -2,7 +2,6 @@
 
 #include "base/format/format_text.h"
 #include "base/text/decoration.h"
-#include "engine/particles/particle_emitter.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/equipment_config.h"
@@ -26,16 +25,6 @@ ShopFullSetBundleIapPackageView::EquipmentItemShopViews() {
         for (EquipmentItemShopView* slot : _setItemViews)
             _equipmentItemShopViews.SetValue(slot->Type(), slot);
     return _equipmentItemShopViews;
-}
-
-void ShopFullSetBundleIapPackageView::ParticleColor(Color color) {
-    for (ParticleEmitter* particles : _particleSystems)
-        particles->SetStartColor(color, false);
-}
-
-void ShopFullSetBundleIapPackageView::OfferValue(int value) {
-    _offerGrp->SetActive(value > 1);
-    _offerValue->SetText(Formatter::OfferValue(value));
 }
 
 ShopFullSetBundleIapPackagePresenter::ShopFullSetBundleIapPackagePresenter(ShopFullSetBundleIapPackageView& view,

@@ -41,7 +41,7 @@ void ScheduleOverrideBase::StopFollowingEntry() {
 }
 
 Task<> ScheduleOverrideBase::LoadOverrides() {
-    if (const std::optional<AssetBundleDto> cached = CachedEntry(); cached && !cached->Uri.empty())
+    if (const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache(); cached && !cached->Uri.empty())
         co_await LoadBundle(*cached);
     IRealtimeDatabaseClient* database = _cloudSdkService.Database();
     if (!database)
@@ -85,7 +85,7 @@ Task<> ScheduleOverrideBase::HandleSnapshot(std::optional<std::string> json) {
         ClearOverride();
         co_return;
     }
-    const std::optional<AssetBundleDto> cached = CachedEntry();
+    const std::optional<AssetBundleDto> cached = PreferencesAssetBundleCache();
     if (cached && cached->Hash == entry.Hash && _wantedHash == entry.Hash)
         co_return;
     // A bundle that failed is not fetched again for the same entry until the next launch.
@@ -102,7 +102,7 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
         if (_wantedHash != entry.Hash)
             co_return;
         Apply(bytes);
-        SetCachedEntry(entry);
+        SetPreferencesAssetBundleCache(entry);
         InitializeEvents();
     } catch (const OperationCanceled&) {
         throw;
@@ -114,18 +114,18 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
 
 void ScheduleOverrideBase::ClearOverride() {
     _wantedHash.clear();
-    if (!CachedEntry())
+    if (!PreferencesAssetBundleCache())
         return;
-    SetCachedEntry(std::nullopt);
+    SetPreferencesAssetBundleCache(std::nullopt);
     ClearConfig();
 }
 
-std::optional<AssetBundleDto> ScheduleOverrideBase::CachedEntry() const {
+std::optional<AssetBundleDto> ScheduleOverrideBase::PreferencesAssetBundleCache() const {
     const char* key = EntryCacheKey();
     return key ? ReadCachedScheduleEntry(_preferences, key) : _launchEntry;
 }
 
-void ScheduleOverrideBase::SetCachedEntry(const std::optional<AssetBundleDto>& entry) {
+void ScheduleOverrideBase::SetPreferencesAssetBundleCache(const std::optional<AssetBundleDto>& entry) {
     if (const char* key = EntryCacheKey())
         WriteCachedScheduleEntry(_preferences, key, entry);
     else

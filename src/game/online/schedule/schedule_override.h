@@ -101,8 +101,9 @@ private:
     Task<> LoadOverrides();
     Task<> LoadBundle(AssetBundleDto entry);
     void ClearOverride();
-    std::optional<AssetBundleDto> CachedEntry() const;
-    void SetCachedEntry(const std::optional<AssetBundleDto>& entry);
+    /// The entry in force, kept under `EntryCacheKey`, or for this launch when the event names no key.
+    std::optional<AssetBundleDto> PreferencesAssetBundleCache() const;
+    void SetPreferencesAssetBundleCache(const std::optional<AssetBundleDto>& entry);
 
     ICloudSdkService& _cloudSdkService = Inject();
     const IEnvironmentProvider& _environment = Inject();

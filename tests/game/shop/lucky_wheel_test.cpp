@@ -1,6 +1,7 @@
 #include "base/lifetime/disposable.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/local_store.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -15,11 +16,14 @@
 #include "game/shop/i_shop_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
 #include "playtest/run/crystals.h"
 #include "playtest/run/runs.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/game_fixture.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -174,6 +178,35 @@ TEST_F(LuckyWheelTest, ATokenCrystalIsDrawnAtTheSizeOfTheOtherCrystals) {
                 EXPECT_NEAR(widest(*crystal), shield, shield * 0.1F);
             }
     EXPECT_GT(tokens, 0) << "the first slices hold no token";
+}
+
+// One pool serves both kinds of token, and each crystal shows the chip of the kind it pays, whole or broken open.
+TEST_F(LuckyWheelTest, ATokenCrystalShowsTheChipOfTheKindItPays) {
+    Play("chapter 5 \n restart \n wait 2");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.IsActive().Value());
+    const std::string normal = wheel.CurrentTheme().NormalEventCurrencyIcon.Name;
+    const std::string rare = wheel.CurrentTheme().RareEventCurrencyIcon.Name;
+    ChangedTuning<LuckyWheelNormalSettings> settings{wheel.CurrentSettings()};
+    settings->NormalSpawnChance = 1;
+    settings->RareSpawnChance = 0.5;
+    StartRun(*this, {.Chapter = 5});
+    std::map<BreakableItemType, int> tokens;
+    for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
+        for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>()) {
+            const BreakableItemType kind = crystal->ItemType();
+            if (kind != BreakableItemType::EventLuckyWheelNormal && kind != BreakableItemType::EventLuckyWheelRare)
+                continue;
+            ++tokens[kind];
+            const std::string& chip = kind == BreakableItemType::EventLuckyWheelRare ? rare : normal;
+            for (const char* icon : {"preview", "pickupIcon"}) {
+                const auto* sprite = crystal->GetNode().Find(icon)->Get<SpriteRenderer>()->GetSprite();
+                ASSERT_NE(sprite, nullptr) << icon;
+                EXPECT_EQ(sprite->Name, chip) << icon << " of a " << EnumName(kind) << " token";
+            }
+        }
+    EXPECT_GT(tokens[BreakableItemType::EventLuckyWheelNormal], 0) << "the first slices hold no normal token";
+    EXPECT_GT(tokens[BreakableItemType::EventLuckyWheelRare], 0) << "the first slices hold no rare token";
 }
 
 // A milestone reached is collected within its bonus's payout: the payout's listeners see it collected.

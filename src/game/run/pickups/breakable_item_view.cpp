@@ -21,6 +21,13 @@ template const ComponentType& ComponentTypeOf<BreakableItemView>();
 
 void BreakableItemView::Awake() {
     _damageableView->SetOwner(*this);
+    _templateStates = _breakableStates;
+}
+
+void BreakableItemView::SetupVisuals(const std::vector<SpriteRef>& states, const SpriteRef& icon) {
+    _breakableStates = states.empty() ? _templateStates : states;
+    _preview->SetSprite(icon);
+    _pickupIcon->SetSprite(icon);
 }
 
 void BreakableItemView::SetPickedUpState(bool isPickedUp) {

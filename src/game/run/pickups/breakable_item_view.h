@@ -26,6 +26,9 @@ public:
     void SetItemType(BreakableItemType type) { _itemType = type; }
     bool IsBroken() const { return _hitPoints < 1; }
 
+    /// Gives a crystal of a pool that serves several kinds (the lucky wheel's tokens) the look of the kind it holds:
+    /// its damage states, or the template's when there are none, and the icon of what it holds.
+    void SetupVisuals(const std::vector<SpriteRef>& states, const SpriteRef& icon);
     /// Shows it whole.
     void Setup(int hitPoints);
     void Hit() override;
@@ -43,11 +46,14 @@ private:
     Collider* _pickUpCollider = nullptr;
     /// From whole to nearly broken.
     std::vector<SpriteRef> _breakableStates;
+    /// The template's own states, which an event crystal falls back to.
+    std::vector<SpriteRef> _templateStates;
     SpriteRenderer* _crystal = nullptr;
     /// What it holds, as seen through the crystal.
-    Node* _preview = nullptr;
+    SpriteRenderer* _preview = nullptr;
     /// What it held, once it is free.
     Node* _pickup = nullptr;
+    SpriteRenderer* _pickupIcon = nullptr;
     ParticleEmitter* _hitParticles = nullptr;
     ParticleEmitter* _breakParticles = nullptr;
 
@@ -57,7 +63,7 @@ private:
     std::size_t _currentStep = 0;
 
     COMPONENT(BreakableItemView, _damageableView, _hitCollider, _pickUpCollider, _breakableStates, _crystal, _preview,
-              _pickup, _hitParticles, _breakParticles);
+              _pickup, _pickupIcon, _hitParticles, _breakParticles);
 };
 
 extern template const ComponentType& ComponentTypeOf<BreakableItemView>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_ref.h"
 #include "game/run/pickups/breakable_item_type.h"
 
 #include <vector>
@@ -19,6 +20,10 @@ public:
     virtual const std::vector<BreakableItemType>& AllowedBreakableItems() const = 0;
     /// The view has yet to be set up. It takes the location until the ground despawns its items.
     virtual BreakableItemView& Spawn(BreakableItemType type, LevelBackgroundView& ground, Node& location) = 0;
+    /// Gives a crystal of a pool that serves several kinds (the lucky wheel's tokens) the look of the kind it holds:
+    /// its damage states, or its template's when there are none, and the icon of what it holds.
+    virtual void SetupVisuals(BreakableItemView& view, const std::vector<SpriteRef>& states,
+                              const SpriteRef& icon) const = 0;
 };
 
 } // namespace brackwold

@@ -47,6 +47,11 @@ BreakableItemView& BreakableItemsPoolProvider::Spawn(BreakableItemType type, Lev
     return view;
 }
 
+void BreakableItemsPoolProvider::SetupVisuals(BreakableItemView& view, const std::vector<SpriteRef>& states,
+                                              const SpriteRef& icon) const {
+    view.SetupVisuals(states, icon);
+}
+
 IViewPool<BreakableItemView>* BreakableItemsPoolProvider::CreatePool(const TemplateRef& source) const {
     return &InstantiateViewPool<BreakableItemView>(_container, source, PoolSize, false);
 }

@@ -19,6 +19,8 @@ public:
 
     const std::vector<BreakableItemType>& AllowedBreakableItems() const override { return _allowed; }
     BreakableItemView& Spawn(BreakableItemType type, LevelBackgroundView& ground, Node& location) override;
+    void SetupVisuals(BreakableItemView& view, const std::vector<SpriteRef>& states,
+                      const SpriteRef& icon) const override;
 
 private:
     IViewPool<BreakableItemView>* CreatePool(const TemplateRef& source) const;

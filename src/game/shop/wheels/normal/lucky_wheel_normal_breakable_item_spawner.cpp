@@ -4,6 +4,7 @@
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/pickups/i_breakable_items_pool_provider.h"
+#include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
 
 #include <algorithm>
 
@@ -25,8 +26,14 @@ BreakableItemView* LuckyWheelNormalBreakableItemSpawner::Spawn(LevelBackgroundSl
         type = BreakableItemType::EventLuckyWheelNormal;
     else
         return nullptr;
-    // The pool gives the view its kind; the caller sets it up.
-    return &_breakableItemsPoolProvider.Spawn(type, slice, *_random.Pick(free));
+    // One pool serves both kinds, so each token takes the look of its own; the caller sets it up.
+    BreakableItemView& view = _breakableItemsPoolProvider.Spawn(type, slice, *_random.Pick(free));
+    const LuckyWheelNormalThemeConfig& theme = _luckyWheelModel.CurrentTheme();
+    if (type == BreakableItemType::EventLuckyWheelRare)
+        _breakableItemsPoolProvider.SetupVisuals(view, theme.RareInGameBreakable, theme.RareEventCurrencyIcon);
+    else
+        _breakableItemsPoolProvider.SetupVisuals(view, theme.NormalInGameBreakable, theme.NormalEventCurrencyIcon);
+    return &view;
 }
 
 } // namespace brackwold

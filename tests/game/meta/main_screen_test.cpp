@@ -172,11 +172,11 @@ TEST_F(MainScreenTest, ATutorialStepMasksAllButItsButtonUntilCompletedForGood) {
 
 TEST_F(MainScreenTest, ALessonHoldsTheBackButtonOnlyWhileItMasksTheMainScreen) {
     // Gems enough for a hero keep the lesson on unlocking active wherever the player goes.
-    Play("chapter 16 \n currency Gems 100 \n expect Unlock");
+    Play("chapter 4 \n currency Gems 100 \n expect Unlock");
     Press(Key::Escape);
     EXPECT_EQ(Phone().MovesToBackground, 0);
 
-    Play("link brk://brackwold?adventureMode \n tap info_panel/closeButton \n until-gone info_panel \n wait 3");
+    Play("link brk://brackwold?loginStreak \n until currentBonusText \n wait 1");
     Press(Key::Escape);
     Play("until-gone panel \n expect Unlock");
     Play("run \n until pauseButton \n wait 1");

@@ -28,10 +28,13 @@ private:
     ITutorialPersistence& _tutorial = Inject();
 };
 
-/// The lessons of the chapters skipped to are taken as learnt; a player meets one by playing up to its chapter.
+/// The lessons of the chapters skipped to are taken as learnt; a player meets one by playing up to its chapter. The
+/// lesson on unlocking a hero waits for gems enough, which a player has always found before passing its chapter.
 class TutorialChapterSkip final : public IChapterSkipListener {
 public:
     void OnChaptersSkipped(GameMode /*mode*/, int chapter) override {
+        if (chapter > _unlocks.HeroesUnlockChapter)
+            _tutorial[TutorialStepId::UnlockHero].Complete();
         if (chapter >= _unlocks.TalentsUnlockChapter)
             _tutorial[TutorialStepId::UpgradeTalent].Complete();
         if (chapter >= _unlocks.EquipmentUnlockChapter) {

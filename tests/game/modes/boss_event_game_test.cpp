@@ -242,6 +242,20 @@ TEST_F(BossEventGameTest, ABundleThatDoesNotLoadIsOneErrorAndLeavesTheScheduleIn
     EXPECT_EQ(feature.State().Value(), BossEventStateType::StartsIn);
 }
 
+/// The panel lists an event's blessings and curses side by side: none of the shipped events blesses and curses one
+/// stat at once, which would show the same bonus given and taken away.
+TEST_F(BossEventGameTest, NoEventBlessesAndCursesTheSameStat) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const BossEventScheduleConfig& schedule = Resolve<IBossEventConfig>().Config();
+    ASSERT_FALSE(schedule.Events.empty());
+    for (const BossEventSettings& event : schedule.Events)
+        for (const StatModifierSettings& blessing : event.Modifiers.StatModifiers)
+            for (const StatModifierSettings& curse : event.Modifiers.StatModifiers)
+                EXPECT_FALSE(blessing.IsPositive && !curse.IsPositive && blessing.StatType == curse.StatType)
+                    << event.Id << ": " << EnumName(blessing.StatType);
+}
+
 /// The boss's bars take the five fills in turn; each round through them brings the next border and icon, and the
 /// third round's stay on.
 TEST_F(BossEventGameTest, TheHealthBarsCycleTheirFillsAndMoveOnARoundAtATime) {

@@ -20,7 +20,7 @@ constexpr std::string_view Veteran = "hero Knight 44 9 \n hero DarkRanger 12 \n 
                                      "close-offer-popup \n currency Coins 90000 "
                                      "\n currency HeroOrb 400 \n currency SkillBookCore 12 \n"
                                      "give HeroShards/HeroShardConcrete/Knight 60 \n tap heroesButton \n";
-constexpr std::string_view Master = "hero ArcaneMage 120 30 \n chapter 9 \n close-offer-popup \n"
+constexpr std::string_view Master = "hero ArcaneMage 120 30 5 10 \n chapter 9 \n close-offer-popup \n"
                                     "tap heroesButton \n tap detailsButton \n";
 
 constexpr Screen Screens[] = {

@@ -15,7 +15,7 @@
 #include "tests/game/game_fixture.h"
 #include "tests/game/persistence/version_one.h"
 
-#include <chrono>
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +46,32 @@ struct Build final : IEnvironmentProvider {
     Version ClientVersion() const override { return {}; }
 };
 
+/// The phone's files, noting the most that one call read.
+class ReadWatch final : public IFileSystem {
+public:
+    explicit ReadWatch(IFileSystem& files) : _files(files) {}
+
+    bool Exists(std::string_view path) override { return _files.Exists(path); }
+    using IFileSystem::Read;
+    std::optional<std::string> Read(std::string_view path) override {
+        std::optional<std::string> content = _files.Read(path);
+        Largest = std::max(Largest, content ? content->size() : 0);
+        return content;
+    }
+    std::optional<std::uint64_t> Size(std::string_view path) override { return _files.Size(path); }
+    std::string Where(std::string_view path) override { return _files.Where(path); }
+    void Delete(std::string_view path) override { _files.Delete(path); }
+    void Move(std::string_view from, std::string_view to) override { _files.Move(from, to); }
+    std::vector<std::string> List(std::string_view folder) override { return _files.List(folder); }
+
+    std::size_t Largest = 0;
+
+private:
+    void WriteInPlace(std::string_view path, std::string_view content) override { _files.Write(path, content); }
+
+    IFileSystem& _files;
+};
+
 /// The savegame service and one section, on files that fail on request.
 class SavegameServiceTest : public testing::Test, protected LogCapture {
 protected:
@@ -55,7 +81,7 @@ protected:
         Quit();
         _scope = std::make_unique<Container>();
         _scope->BindInterfacesAsSingleTo<Application>();
-        _phone.Services().Install(*_scope);
+        _phone.Services(_files).Install(*_scope);
         InstallLogging(*_scope);
         _scope->BindInterfacesToInstance<IEnvironmentProvider>(_build);
         _scope->BindInterfacesAsSingleTo<PreferencesManager>();
@@ -107,6 +133,8 @@ protected:
     std::vector<StorageNoticeType> Notices;
     FrameLoop _loop;
     HeadlessDevice _phone;
+    /// What the game reads and writes through, if not the phone's files themselves.
+    IFileSystem* _files = nullptr;
     Build _build;
     std::unique_ptr<Container> _scope;
 };
@@ -160,15 +188,17 @@ TEST_F(SavegameServiceTest, AFileThatDoesNotLoadGivesWayToTheBackupAndIsKept) {
 
 TEST_F(SavegameServiceTest, NeitherFileLoadsTellsThePlayerWhereTheyAreKept) {
     const std::string huge = DocumentWith(R"("Purse": {"Coins": 7})") + std::string(100 << 20, ' ');
+    ReadWatch watch(_phone.Files);
+    _files = &watch;
     for (const std::string& text : {std::string("\x89PNG\r\n\x1a\n\x00\x01", 10), huge}) {
         Quit();
         _phone.Files = {};
         for (const char* path : {SavegameFilePath, SavegameBackupPath})
             _phone.Files.Write(path, text);
         Errors.clear();
-        const auto started = std::chrono::steady_clock::now();
+        watch.Largest = 0;
         Launch();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        EXPECT_LE(watch.Largest, SavegameConstants::MaxSavegameBytes) << "a file above the limit is refused unread";
         ASSERT_EQ(Errors.size(), 1u);
         EXPECT_LT(Errors.front().size(), 300u) << Errors.front().substr(0, 300);
         EXPECT_THAT(Errors.front(), testing::Not(testing::HasSubstr("\x1a")));
@@ -183,6 +213,8 @@ TEST_F(SavegameServiceTest, NeitherFileLoadsTellsThePlayerWhereTheyAreKept) {
         EXPECT_EQ(_phone.Files.List("unreadable").size(), 2u);
         EXPECT_EQ(std::ranges::count(AllContents(), text), 2);
     }
+    Quit();
+    _files = nullptr;
 }
 
 TEST_F(SavegameServiceTest, ASavegameOfANewerVersionIsLeftAsItIs) {

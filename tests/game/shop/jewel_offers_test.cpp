@@ -1,5 +1,3 @@
-#include "base/time/i_clock.h"
-#include "game/online/i_server_time_provider.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/jewels/i_jewel_offer_rotation_model.h"
@@ -35,11 +33,17 @@ TEST_F(JewelOffersTest, TheStarterComesFirstAndThenOneSetADay) {
     EXPECT_FALSE(Offer(172).Enabled().Value());
 
     Play("buy brackwold.jewels.starter \n tap payButton \n wait 2");
-    const int day = Resolve<IClock>().ToLocal(Resolve<IServerTimeProvider>().LastReceivedTime().Value()).Day();
-    const int expected = day % 2 == 0 ? 171 : 172;
-    EXPECT_EQ(Current(), expected);
-    EXPECT_TRUE(Offer(expected).Enabled().Value());
-    EXPECT_FALSE(Offer(expected == 171 ? 172 : 171).Enabled().Value());
+    const int today = Current();
+    ASSERT_TRUE(today == 171 || today == 172) << today;
+    const int tomorrow = today == 171 ? 172 : 171;
+    EXPECT_TRUE(Offer(today).Enabled().Value());
+    EXPECT_FALSE(Offer(tomorrow).Enabled().Value());
+
+    // The two sets take turns, one each day.
+    Play("restart +1d \n wait 1");
+    EXPECT_EQ(Current(), tomorrow);
+    EXPECT_TRUE(Offer(tomorrow).Enabled().Value());
+    EXPECT_FALSE(Offer(today).Enabled().Value());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "game/shop/merchant/merchant_offer_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <fmt/format.h>
+
 namespace brackwold {
 
 namespace {
@@ -32,21 +34,39 @@ TEST_F(MerchantTest, EachSetRestocksAtTheStartOfItsOwnPeriodAndLoyaltyStays) {
 
     BuyOneOfEach();
     EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), 3);
-    Restart(TimeSpan::FromDays(1));
-    Play("wait 1");
-    EXPECT_EQ(Stored().LastResetDate(MerchantOfferType::Daily).DayNumber(), first.DayNumber() + 1);
-    EXPECT_FALSE(Stored().AdWatched(MerchantOfferType::Daily).Value());
-    // The week turns only when a Monday was passed.
-    const bool newWeek = first.Midnight().AddDays(1).Weekday() == DayOfWeek::Monday;
-    EXPECT_EQ(Stored().AdWatched(MerchantOfferType::Weekly).Value(), !newWeek);
-    EXPECT_EQ(Stored().MerchantOffersBought().Contains(94), false);
-    EXPECT_EQ(Stored().MerchantOffersBought().Contains(99), !newWeek);
+    // Day after day the daily set restocks; the weekly one waits for a Monday, and then for the next.
+    DateOnly day = first;
+    bool monthlyWatched = true;
+    int bought = 3;
+    for (int mondays = 0; mondays < 2; day = DateOnly::FromDayNumber(day.DayNumber() + 1)) {
+        Stored().AddMerchantOfferBought(MerchantOfferType::Daily, 94);
+        Stored().SetAdWatched(MerchantOfferType::Daily);
+        ++bought;
+        if (day.Weekday() == DayOfWeek::Monday) {
+            Stored().AddMerchantOfferBought(MerchantOfferType::Weekly, 99);
+            Stored().SetAdWatched(MerchantOfferType::Weekly);
+            ++bought;
+        }
+        Restart(TimeSpan::FromDays(1));
+        Play("wait 1");
+        const DateOnly next = DateOnly::FromDayNumber(day.DayNumber() + 1);
+        const bool newWeek = next.Weekday() == DayOfWeek::Monday;
+        monthlyWatched = monthlyWatched && next.Day() != 1;
+        mondays += newWeek ? 1 : 0;
+        SCOPED_TRACE(fmt::format("day {}", next.DayNumber() - first.DayNumber()));
+        EXPECT_EQ(Stored().LastResetDate(MerchantOfferType::Daily), next);
+        EXPECT_FALSE(Stored().AdWatched(MerchantOfferType::Daily).Value());
+        EXPECT_FALSE(Stored().MerchantOffersBought().Contains(94));
+        EXPECT_EQ(Stored().AdWatched(MerchantOfferType::Weekly).Value(), !newWeek);
+        EXPECT_EQ(Stored().MerchantOffersBought().Contains(99), !newWeek);
+        EXPECT_EQ(Stored().AdWatched(MerchantOfferType::Monthly).Value(), monthlyWatched);
+    }
 
     Restart(TimeSpan::FromDays(32));
     Play("wait 1");
     EXPECT_EQ(Stored().MerchantOffersBought().Count(), 0);
     EXPECT_FALSE(Stored().AdWatched(MerchantOfferType::Monthly).Value());
-    EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), 3);
+    EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), bought);
 }
 
 TEST_F(MerchantTest, TheCurrentSetIsChosenBeforeItsSubscribersHear) {

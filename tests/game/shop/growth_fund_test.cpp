@@ -1,4 +1,5 @@
 #include "base/lifetime/disposable.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/transaction_data.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
@@ -59,6 +60,13 @@ TEST_F(GrowthFundTest, ReachedChaptersAreClaimedOnceAndTheClaimsLast) {
     Play("restart\nwait 1");
     EXPECT_TRUE(Fund().HasRewardBeenClaimed(Step(1)));
     EXPECT_FALSE(Fund().HasRewardBeenClaimed(Step(0)));
+
+    // The last reached step pays its gems, and with nothing left to claim the badge goes.
+    const std::int64_t gems = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value();
+    Fund().Claim(Step(0));
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(), gems + Step(0).RewardAmount);
+    EXPECT_FALSE(Fund().HasUnclaimedRewards().Value());
+    EXPECT_FALSE(Fund().HasNotification().Value());
 }
 
 } // namespace

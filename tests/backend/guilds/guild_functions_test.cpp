@@ -144,6 +144,64 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
     EXPECT_EQ(inbox.begin()->at("subType"), 10);
 }
 
+// An actor must outrank the one acted on, and never acts on itself. A request is let in only while the guild has room
+// and the applicant has no other guild.
+TEST_P(GuildFunctionsTest, ManagingNeedsAHigherRankAndLettingInNeedsRoomAndAFreeApplicant) {
+    using enum GuildUserManageRequestType;
+    const Player ann = Create('a', "Ann");
+    const std::string wolves = Found(ann, "Wolves", GuildStatusType::ApprovalRequired);
+    const auto ask = [&](const Player& player) {
+        EXPECT_EQ(Code(player, BackendFunctions::JoinGuildFunc, JoinGuildRequest{wolves, "", {}, {}}), 0);
+        std::vector<std::string> ids;
+        Chat(wolves, &ids);
+        return ids.back();
+    };
+    const auto accept = [&](const std::string& request) {
+        return Code(ann, BackendFunctions::ManageUserFunc,
+                    GuildUserManagementRequest{wolves, std::nullopt, request, Accept});
+    };
+    const auto manage = [&](const Player& actor, const Player& target, GuildUserManageRequestType type) {
+        return Code(actor, BackendFunctions::ManageUserFunc,
+                    GuildUserManagementRequest{wolves, target.UserId, std::nullopt, type});
+    };
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    for (const Player* player : {&bob, &cid}) {
+        ASSERT_EQ(accept(ask(*player)), 0);
+        ASSERT_EQ(manage(ann, *player, Promote), 0);
+        ASSERT_EQ(manage(ann, *player, Promote), 0);
+    }
+    const int refused = static_cast<int>(Codes::UserHasInsufficientGuildPermissions);
+    EXPECT_EQ(manage(bob, cid, Kick), refused) << "a peer";
+    EXPECT_EQ(manage(bob, cid, Demote), refused) << "a peer";
+    EXPECT_EQ(manage(bob, bob, Kick), refused) << "oneself";
+    EXPECT_EQ(manage(ann, ann, Demote), refused) << "oneself";
+    EXPECT_EQ(Guild(wolves)["members"].size(), 3u);
+    EXPECT_EQ(Guild(wolves)["members"][cid.UserId]["role"], static_cast<int>(GuildRoleType::CoLeader));
+
+    // An applicant who joined another guild meanwhile stays there.
+    const Player dan = Create('d', "Dan");
+    const std::string danAsked = ask(dan);
+    const std::string owls = Found(Create('e', "Eve"), "Owls");
+    Join(dan, owls);
+    EXPECT_EQ(accept(danAsked), static_cast<int>(Codes::UserNoLongerInGuild));
+    EXPECT_EQ(GuildIdOf(dan), owls);
+    EXPECT_EQ(Chat(wolves).back().SubType, static_cast<int>(GuildSystemMessages::RequestNoLongerValid));
+
+    // Requests of more players than the guild has room for: the one past its twentieth member waits outside.
+    std::vector<std::pair<Player, std::string>> asked;
+    for (char secret = 'f'; secret < 'f' + 18; ++secret) {
+        const Player player = Create(secret, std::string("Player ") + secret);
+        asked.emplace_back(player, ask(player));
+    }
+    for (std::size_t i = 0; i + 1 < asked.size(); ++i)
+        EXPECT_EQ(accept(asked[i].second), 0) << i;
+    ASSERT_EQ(Guild(wolves)["members"].size(), 20u);
+    EXPECT_EQ(accept(asked.back().second), static_cast<int>(Codes::GuildIsFull));
+    EXPECT_EQ(GuildIdOf(asked.back().first), "");
+    EXPECT_EQ(Guild(wolves)["members"].size(), 20u);
+}
+
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {
     const Player ann = Create('a', "Ann", 3);
     const std::string wolves = Found(ann, "Wolves");

@@ -301,15 +301,19 @@ TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFi
     EXPECT_EQ(claim(ann, "nothing-here"), 0u);
     EXPECT_EQ(Social(ann)["inbox"]["claimedMessages"], Json::array({"gift"}));
 
-    // Personal messages: an auto-collected one goes when claimed, others are marked; a foreign id does nothing.
+    // Personal messages: an auto-collected one goes when claimed, others are marked, one past its time pays nothing;
+    // a foreign id does nothing.
     Json social = Social(ann);
     store->Write([&](IStoreTransaction& transaction) {
         social["inbox"]["messages"]["auto"] = {{"type", 100}, {"items", {{{"Id", 29}, {"Amount", 3}}}}};
         social["inbox"]["messages"]["note"] = {{"type", 300}, {"items", {{{"Id", 29}, {"Amount", 4}}}}};
+        social["inbox"]["messages"]["lapsed"] = {
+            {"type", 300}, {"items", {{{"Id", 29}, {"Amount", 6}}}}, {"expirationTimestamp", December10 - 1}};
         transaction.PutDocument("production-social", ann.UserId, JsonText(social), 0, "");
     });
-    const auto personal = Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"auto", "note"});
+    const auto personal = Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"auto", "note", "lapsed"});
     EXPECT_EQ(personal.CollectedItems->size(), 2u);
+    EXPECT_FALSE(Social(ann)["inbox"]["messages"]["lapsed"].value("isClaimed", false));
     EXPECT_EQ(Interact(bob, InboxType::Personal, InboxMessageActionType::Claim, {"note"}).CollectedItems->size(), 0u);
     EXPECT_EQ(Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"note"}).CollectedItems->size(), 0u);
     const Json messages = Social(ann)["inbox"]["messages"];
@@ -328,7 +332,7 @@ TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFi
     EXPECT_EQ(store->LatestChange(), read);
     EXPECT_EQ(Social(ann)["inbox"]["readMessages"], Json::array({"gift"}));
 
-    Interact(ann, InboxType::Personal, InboxMessageActionType::Delete, {"note"});
+    Interact(ann, InboxType::Personal, InboxMessageActionType::Delete, {"note", "lapsed"});
     EXPECT_TRUE(Social(ann)["inbox"]["messages"].empty());
 }
 

@@ -3,10 +3,13 @@
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/store/i_backend_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/gzip.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
 #include "tests/backend/support/service_on_store.h"
 
+#include <algorithm>
 #include <barrier>
 #include <thread>
 
@@ -58,6 +61,68 @@ TEST_P(BossEventFunctionsTest, ALeagueAskedForMovesOneStepAnEventFromTheFirst) {
     EXPECT_EQ(Register("e3", 1), 2);
     EXPECT_EQ(Register("e4", 2), 2);
     EXPECT_EQ(Register("e5", -4), 1);
+}
+
+// A group's board is its members' best scores, the earlier of two equal ones first, and only its members post to it
+// or read it.
+TEST_P(BossEventFunctionsTest, AGroupsBoardKeepsEachMembersBestAndIsItsMembersAlone) {
+    const auto player = [&](char secret, const char* name) {
+        const std::string other = server->SignIn({"device", std::string(64, secret)}).Token;
+        server->Call(BackendFunctions::CreateUserFunc,
+                     Serialize(BackendRequest{1, "production", "android",
+                                              Serialize(CreateUserRequest{name, "2", StatsData{}, BattlePassData{}})}),
+                     other);
+        return other;
+    };
+    const auto call = [&](const std::string& as, const char* function, const std::string& content) {
+        return server->Call(function, Serialize(BackendRequest{1, "production", "android", content}), as);
+    };
+    const auto join = [&](const std::string& as) {
+        return *Answer<RegisterBossEventParticipationResponse>(
+                    call(as, BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                         Serialize(RegisterParticipationRequest{"e1", 1, "", "2", BattlePassData{}})))
+                    .Data.GroupID;
+    };
+    const auto post = [&](const std::string& as, const std::string& group, std::int64_t points,
+                          const char* eventId = "e1") {
+        return Answer<EmptyResponse>(call(as, BackendFunctions::RegisterPointsForBossDungeonFunc,
+                                          Serialize(RegisterPointsRequest{eventId, group, 1, 1, points, "", "2", {}})))
+            .ErrorCode;
+    };
+    const auto board = [&](const std::string& as, const std::string& group) {
+        const std::string packed = call(as, BackendFunctions::GetLeaderboardForBossDungeonFunc,
+                                        Serialize(GetLeaderboardRequest{"e1", group, 1}));
+        return Answer<GetBossEventLeaderboardResponse>(*Gunzip(*FromBase64(packed)));
+    };
+    const std::string rival = player('r', "Rival");
+    const std::string stranger = player('s', "Stranger");
+    const std::string group = join(token);
+    ASSERT_EQ(join(rival), group) << "the event's first two players share its first group";
+
+    EXPECT_EQ(post(token, group, 100), 0);
+    EXPECT_EQ(post(token, group, 50), 0);
+    clock.Advance(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(post(rival, group, 100), 0);
+    const auto seen = board(rival, group);
+    ASSERT_TRUE(seen.Success);
+    const std::vector<LeaderboardEntry>& entries = *seen.Data.Entries;
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.Name == name; });
+    };
+    ASSERT_NE(at("Brakka"), entries.end());
+    ASSERT_NE(at("Rival"), entries.end());
+    EXPECT_EQ(at("Brakka")->Highscore, 100) << "a lower score keeps the best";
+    EXPECT_LT(at("Brakka"), at("Rival")) << "the first to reach the score comes first";
+
+    const int outsider = static_cast<int>(BackendResponseCodes::UserNotInInformedGroup);
+    EXPECT_EQ(post(stranger, group, 900), outsider);
+    EXPECT_EQ(board(stranger, group).ErrorCode, outsider);
+    EXPECT_EQ(post(token, group, 900, "e2"), static_cast<int>(BackendResponseCodes::BossDungeonGroupNotFound));
+    const auto after = board(token, group);
+    EXPECT_EQ(
+        std::ranges::find_if(*after.Data.Entries, [](const LeaderboardEntry& entry) { return entry.Name == "Brakka"; })
+            ->Highscore,
+        100);
 }
 
 // A new event's first players come at once, on two nodes: each of them is placed in a group that lists it.

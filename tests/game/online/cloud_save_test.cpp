@@ -2,6 +2,7 @@
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/app/update/version_panel_views.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud_save/cloud_save_conflict_panel.h"
@@ -59,13 +60,40 @@ protected:
     Json* Cloud(const std::string& below = "") { return _cloud.Node(Root + below, false); }
 
     /// Another savegame in the cloud, as another device would have uploaded it.
-    void UploadOther() {
+    void UploadOther(bool forceLoad = false) {
         Savegame other = *Savegames().Load(Savegames().CreateSavegameJsonString(false)).Savegame;
         other.Id = "another-savegame";
         const std::string text = Serialize(other);
         *_cloud.Node(std::string(Root) + "/Savegame", true) = ParseJson(Serialize(CloudSaveDto{
-            CloudSaveMetadataDto{.SavegameId = other.Id, .SavegameVersion = other.Version, .DeviceId = "phone"},
+            CloudSaveMetadataDto{
+                .SavegameId = other.Id, .SavegameVersion = other.Version, .DeviceId = "phone", .ForceLoad = forceLoad},
             text}));
+    }
+
+    /// Takes the cloud's savegame, as the player's choice or as an operator's order, and waits for the scene to be
+    /// rebuilt on it.
+    void TakeTheCloudsSavegame(bool forced) {
+        UploadOther(forced);
+        Model().Save().Forget();
+        if (!forced) {
+            ASSERT_TRUE(Model().PendingConflict().Value());
+            Model().ResolveConflictWithCloud().Forget();
+        }
+        auto& scenes = Resolve<ISceneManagementService>();
+        WaitUntil(
+            [&] {
+                return Savegames().Savegame().Id == "another-savegame" && !scenes.Loading() &&
+                       scenes.CurrentSceneIndex().Value() == SceneIndex::Main;
+            },
+            "the cloud's savegame in a rebuilt scene");
+    }
+
+    void ExpectTheDevicesOwnBackedUpWhenTaking(bool forced) {
+        Resolve<IProgressPersistence>().Normal().SetChapter(2);
+        Savegames().Savegame().Id = "device-savegame";
+        TakeTheCloudsSavegame(forced);
+        ASSERT_TRUE(Cloud("/Backups"));
+        EXPECT_NE(Cloud("/Backups")->dump().find("device-savegame"), std::string::npos);
     }
 
     FakeCloud _cloud;
@@ -180,6 +208,16 @@ TEST_F(CloudSaveTest, ResolvingWithTheCloudWaitsForALoadingSceneAndThenReloads) 
               "the savegame scene to be rebuilt");
     EXPECT_EQ(Savegames().Savegame().Id, "another-savegame");
     EXPECT_FALSE(Model().PendingConflict().Value());
+}
+
+// A savegame past the first chapter is worth keeping: whichever way the cloud's copy replaces it, it goes to the
+// backups first. Each way takes its own test, as the savegame scene is rebuilt under the model.
+TEST_F(CloudSaveTest, TakingTheCloudsSavegameBacksUpTheDevicesOwnFirst) {
+    ExpectTheDevicesOwnBackedUpWhenTaking(false);
+}
+
+TEST_F(CloudSaveTest, AnOperatorsOrderToTakeTheCloudsSavegameBacksUpTheDevicesOwnFirst) {
+    ExpectTheDevicesOwnBackedUpWhenTaking(true);
 }
 
 TEST_F(CloudSaveTest, AResolutionThatFaultsLeavesTheScreenOpenToTouch) {

@@ -2,6 +2,9 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/meta/collection/collection_enemy_item_persistence.h"
 #include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/equipment/blacksmith/equipment_fuse_model.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/gacha/i_gacha_models.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/quests/i_quest_tracker_model.h"
@@ -15,6 +18,7 @@
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_model.h"
 #include "game/run/level/i_level_model.h"
+#include "game/shop/i_shop_model.h"
 #include "game/ui/format/formatter.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
@@ -194,6 +198,30 @@ TEST_F(QuestsTest, TheDaysThreeFreeRewardsFinishTheirQuest) {
         Play(fmt::format("tap {}/adButton \n until AdCard \n until-gone AdCard \n wait 11", reward));
     }
     EXPECT_TRUE(First().IsClaimable().Value());
+}
+
+// A fuse at the blacksmith, one by one or in an auto-merge, and a chest opened in the shop count for their quests.
+TEST_F(QuestsTest, FusesAndOpenedChestsCountForTheirQuests) {
+    Play("chapter 5 \n currency ChestKeySilver 1 \n wait 1");
+    Deal({OpenEquipmentChest});
+    Deal({FuseEquipment}, 0, QuestType::Weekly);
+    IQuestModel& fuses = *Resolve<IQuestsPoolModel>().QuestsOf(QuestType::Weekly).Quests().at(0);
+    ASSERT_EQ(fuses.Data().GoalType, FuseEquipment);
+    ASSERT_EQ(First().Data().GoalType, OpenEquipmentChest);
+
+    IEquipmentModel& equipment = Resolve<IEquipmentModel>();
+    auto& blacksmith = Resolve<EquipmentFuseModel>();
+    for (int copy = 0; copy < 3; ++copy)
+        blacksmith.AddItem(*equipment.Inventory().Find(equipment.AddItem(0, EquipmentRarity::Rare)));
+    blacksmith.Fuse();
+    EXPECT_EQ(fuses.Progress().Value(), 1);
+    for (int copy = 0; copy < 3; ++copy)
+        equipment.AddItem(1, EquipmentRarity::Common);
+    ASSERT_EQ(blacksmith.AutoMerge().size(), 1u);
+    EXPECT_EQ(fuses.Progress().Value(), 2);
+
+    Resolve<IShopModel>().EquipmentGachaModelsById().Values()[0]->Buy();
+    EXPECT_EQ(First().Progress().Value(), 1);
 }
 
 // A short text with a number takes the form of its count: a quest for one ad reads "0/1 ad".

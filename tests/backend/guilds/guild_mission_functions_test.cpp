@@ -72,6 +72,17 @@ TEST_P(GuildMissionFunctionsTest, RunsCountOnceCappedForMembersOfTheGuildWhileTh
                   static_cast<int>(refused.Code))
             << refused.Mission;
     EXPECT_EQ(Progress(wolves, Running)["memberContributions"][ann.UserId].size(), 3u);
+
+    // A member counts so many runs and no more, over as many calls as it takes.
+    const int most = config.Guilds.Missions.MaxRunsPerMember;
+    for (const auto [from, to] : {std::pair{3, 103}, std::pair{103, most}}) {
+        std::vector<Runs> runs;
+        for (int run = from; run < to; ++run)
+            runs.push_back({run, 1});
+        EXPECT_TRUE(Register(ann, wolves, Running, runs).Success) << from;
+    }
+    EXPECT_EQ(Register(ann, wolves, Running, {{most, 1}}).ErrorCode, static_cast<int>(Codes::InvalidRequest));
+    EXPECT_EQ(Progress(wolves, Running)["memberContributions"][ann.UserId].size(), static_cast<std::size_t>(most));
 }
 
 TEST_P(GuildMissionFunctionsTest, AnEndedMissionRaisesAGuildThatReachedItsLastTierAndPaysEachMemberOnce) {

@@ -88,7 +88,6 @@ TEST_F(PanelsTest, TheLastOpenedTakesTheTapsWhicheverWasBuiltFirst) {
     AView& first = Inner.Resolve<TestPresenter<AView>>().View();
     Panels.Open<CView>();
     Panels.Open<AView>();
-    Panels.Close<AView>();
     EXPECT_EQ(Settle(), "CA");
 
     const Vec2 outside{10, 10};
@@ -102,6 +101,45 @@ TEST_F(PanelsTest, TheLastOpenedTakesTheTapsWhicheverWasBuiltFirst) {
     Settle();
     Press(outside);
     EXPECT_EQ(Settle(), "C");
+}
+
+TEST_F(PanelsTest, ARequestDuringAnAnimationWaitsForItsEndAndTheLaterOfTwoWins) {
+    std::string seen;
+    const auto record = [&seen](char stage) {
+        return [&seen, stage](const PanelView* view) { (seen += stage) += view->Type().Name.front(); };
+    };
+    Panels.OnOpened().Subscribe(record('+')).AddTo(Inner.Lifetime());
+    Panels.OnClosed().Subscribe(record('-')).AddTo(Inner.Lifetime());
+
+    // Its caller hears of the close once the panel has opened and then closed.
+    Panels.Open<AView>();
+    const Task<> closing = Panels.CloseAsync(TypeIdOf<AView>);
+    EXPECT_FALSE(closing.IsCompleted());
+    EXPECT_EQ(Settle(), "");
+    EXPECT_TRUE(closing.IsCompleted());
+    EXPECT_EQ(std::exchange(seen, {}), "+A-A");
+
+    Panels.Open<AView>();
+    Settle();
+    Panels.Close<AView>();
+    Panels.Open<AView>();
+    EXPECT_EQ(Settle(), "A");
+    Panels.Open<BView>();
+    Panels.Close<BView>();
+    Panels.Open<BView>();
+    EXPECT_EQ(Settle(), "AB");
+    EXPECT_EQ(std::exchange(seen, {}), "+A-A+A+B");
+
+    // Over a panel that is still opening, an open-and-return closes it first, and so brings it back.
+    Panels.CloseAllPanels();
+    Settle();
+    seen.clear();
+    Panels.Open<CView>();
+    Panels.OpenAndReturn<AView>();
+    EXPECT_EQ(Settle(), "A");
+    Panels.Close<AView>();
+    EXPECT_EQ(Settle(), "C");
+    EXPECT_EQ(seen, "+C-C+A-A+C");
 }
 
 TEST_F(PanelsTest, ClosingAllCatchesAPanelThatIsStillOpening) {

@@ -7,11 +7,11 @@ namespace brackwold {
 
 Task<std::optional<NotificationPermission>> PermissionCardPresenter::Ask(PermissionCardKind kind,
                                                                          CancellationToken token) {
-    co_await AwaitUntil([this] { return !IsOpen() && !IsAnimating(); }, token);
+    co_await AwaitUntil([this] { return !IsOpen(); }, token);
     _kind = kind;
     _answer.reset();
     co_await OpenAsync();
-    co_await AwaitUntil([this] { return !IsOpen() && !IsAnimating(); }, token);
+    co_await AwaitUntil([this] { return !IsOpen(); }, token);
     co_return _answer;
 }
 

@@ -1,7 +1,6 @@
 #include "game/run/game_over/game_over_panel_presenter.h"
 
 #include "base/format/format_text.h"
-#include "base/tasks/waits.h"
 #include "engine/text/label.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
@@ -136,7 +135,6 @@ Task<> GameOverPanelPresenter::ShowGameOver() {
         // These two cannot be lost: what was achieved until now is the result.
         _stage = Stage::Left;
         _magnet.PickUpItemsInstantly();
-        co_await AwaitUntil([this] { return !IsAnimating(); });
         Close();
         _level.CompleteRun();
     } else {

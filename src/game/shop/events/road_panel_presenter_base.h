@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/tasks/waits.h"
 #include "game/localisation/script_localization.h"
 #include "game/ui/controls/rewarded_ad_button_presenter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
@@ -27,8 +26,8 @@ template <class TView, class TModel>
 class RoadPanelPresenterBase : public PanelPresenter<TView> {
 public:
     void Initialize() override {
-        _model.IsActive().IfFalse().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(this->Lifetime());
-        _model.CurrentEventId().Subscribe([this] { CloseWhenStale().Forget(); }).AddTo(this->Lifetime());
+        _model.IsActive().IfFalse().Subscribe([this] { CloseWhenStale(); }).AddTo(this->Lifetime());
+        _model.CurrentEventId().Subscribe([this] { CloseWhenStale(); }).AddTo(this->Lifetime());
     }
 
     Task<> OpenAsync() override {
@@ -70,12 +69,9 @@ private:
         return HasTranslation(key) ? Translate(key) : Translate(fallback);
     }
 
-    Task<> CloseWhenStale() {
-        // A panel that is still opening drops a request to close.
-        while (this->IsAnimating())
-            co_await NextFrame();
+    void CloseWhenStale() {
         if (this->IsOpen() && IsStale())
-            co_await this->CloseAsync();
+            this->Close();
     }
 };
 

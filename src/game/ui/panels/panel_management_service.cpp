@@ -1,6 +1,5 @@
 #include "game/ui/panels/panel_management_service.h"
 
-#include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
 #include "game/ui/panels/i_panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
@@ -44,10 +43,8 @@ Task<> PanelManagementService::OpenAndReturnAsync(TypeId viewType) {
 
 Task<> PanelManagementService::CloseAllPanelsAndOpenAsync(TypeId viewType) {
     const SerialDisposable suspension(SuspendReturns());
-    for (const TypeId open : _openPanels.Entries().Keys()) {
-        co_await AwaitUntil([this, open] { return !IsAnimating(open); });
+    for (const TypeId open : _openPanels.Entries().Keys())
         co_await CloseAsync(open);
-    }
     ClearPanelStack();
     Open(viewType);
 }
@@ -133,11 +130,6 @@ void PanelManagementService::ReturnFrom(TypeId viewType) {
     const TypeId covered = _returns.back().Closed;
     _returns.pop_back();
     Open(covered);
-}
-
-bool PanelManagementService::IsAnimating(TypeId viewType) const {
-    const IPanelPresenter* presenter = _presenters.GetValueOrDefault(viewType);
-    return presenter && presenter->IsAnimating();
 }
 
 Disposable PanelManagementService::SuspendReturns() {

@@ -54,7 +54,6 @@ private:
     PanelView* TopMost() const;
     void SetCoversScreen(TypeId viewType, bool covers);
     void ReturnFrom(TypeId viewType);
-    bool IsAnimating(TypeId viewType) const;
     Disposable SuspendReturns();
 
     IDisposer& _disposer = Inject();

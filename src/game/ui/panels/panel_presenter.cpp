@@ -16,37 +16,68 @@ void PanelPresenterBase::Dispose() {
 }
 
 Task<> PanelPresenterBase::OpenAsync() {
-    if (_isAnimating || IsOpen())
+    const int request = ++_requests;
+    _lastOpenRequest = request;
+    if (_isAnimating && (!_isClosing || !co_await AwaitTurn(request, true)))
+        co_return;
+    if (IsOpen())
         co_return;
 
     PanelView& view = BaseView();
-    {
-        const SerialDisposable animation(BeginAnimation());
-        _openCycle.Clear();
-        OnBeforeOpen();
-        const Tween show = view.Show();
-        _panelService.Announce(PanelStage::BeforeOpen, view);
-        co_await show;
+    _animationEnded = {};
+    const TaskCompletionSource<> ended = _animationEnded;
+    try {
+        {
+            const SerialDisposable animation(BeginAnimation(false));
+            _openCycle.Clear();
+            OnBeforeOpen();
+            const Tween show = view.Show();
+            _panelService.Announce(PanelStage::BeforeOpen, view);
+            co_await show;
+        }
+        const bool wasClosedMeanwhile = !IsOpen();
+        _panelService.Announce(PanelStage::Opened, view);
+        if (wasClosedMeanwhile)
+            Close();
+    } catch (...) {
+        ended.TrySetResult();
+        throw;
     }
-    const bool wasClosedMeanwhile = !IsOpen();
-    _panelService.Announce(PanelStage::Opened, view);
-    if (wasClosedMeanwhile)
-        Close();
+    ended.TrySetResult();
 }
 
 Task<> PanelPresenterBase::CloseAsync() {
-    if (_isAnimating || !_builtView || !_builtView->Visible())
+    const int request = ++_requests;
+    _lastCloseRequest = request;
+    // Dropped, a close during the opening would leave the panel up although its caller goes on as if it had closed.
+    if (_isAnimating && (_isClosing || !co_await AwaitTurn(request, false)))
+        co_return;
+    if (!_builtView || !_builtView->Visible())
         co_return;
 
     PanelView& view = *_builtView;
-    {
-        const SerialDisposable animation(BeginAnimation());
-        _panelService.Announce(PanelStage::BeforeClose, view);
-        co_await view.Hide();
-        _openCycle.Clear();
-        RunGuarded("Closing a panel", [this] { OnBeforeClose(); });
+    _animationEnded = {};
+    const TaskCompletionSource<> ended = _animationEnded;
+    try {
+        {
+            const SerialDisposable animation(BeginAnimation(true));
+            _panelService.Announce(PanelStage::BeforeClose, view);
+            co_await view.Hide();
+            _openCycle.Clear();
+            RunGuarded("Closing a panel", [this] { OnBeforeClose(); });
+        }
+        _panelService.Announce(PanelStage::Closed, view);
+    } catch (...) {
+        ended.TrySetResult();
+        throw;
     }
-    _panelService.Announce(PanelStage::Closed, view);
+    ended.TrySetResult();
+}
+
+Task<bool> PanelPresenterBase::AwaitTurn(int request, bool opens) {
+    co_await _animationEnded.GetTask();
+    const int opposite = opens ? _lastCloseRequest : _lastOpenRequest;
+    co_return !_isAnimating && opposite < request;
 }
 
 PanelView& PanelPresenterBase::BaseView() {
@@ -70,8 +101,9 @@ PanelView& PanelPresenterBase::BaseView() {
     return view;
 }
 
-Disposable PanelPresenterBase::BeginAnimation() {
+Disposable PanelPresenterBase::BeginAnimation(bool closes) {
     _isAnimating = true;
+    _isClosing = closes;
     return Disposable::Create([this, blockerId = _inputBlocker.Block(false)] {
         _isAnimating = false;
         _inputBlocker.Remove(blockerId);

@@ -11,7 +11,9 @@ class IRaycastBlockerService;
 
 /// All of PanelPresenter that does not depend on the class of its view.
 ///
-/// Input is blocked during both animations, and a request that arrives during one is dropped.
+/// Input is blocked during both animations. A close asked for while the panel opens is held, and carried out once it
+/// has opened; an open asked for while it closes waits likewise for the close to end. The later of two opposite
+/// requests wins. Any other request that arrives during an animation is dropped.
 class PanelPresenterBase : public IPanelPresenter,
                            public ISetup,
                            public IInitializable,
@@ -50,7 +52,10 @@ private:
     virtual PanelView& ResolveView() = 0;
 
     /// Marks the panel as animating and blocks input, until the result is disposed.
-    Disposable BeginAnimation();
+    Disposable BeginAnimation(bool closes);
+    /// Waits for the animation under way to end. False when a later request asked the opposite, or another animation
+    /// began first: then this request is dropped.
+    Task<bool> AwaitTurn(int request, bool opens);
 
     IDisposer& _presenterLifetime = Inject();
     IPanelManagementService& _panelService = Inject();
@@ -58,6 +63,12 @@ private:
     TransientDisposer _openCycle{_presenterLifetime};
     Handle<PanelView> _builtView;
     bool _isAnimating = false;
+    bool _isClosing = false;
+    /// Ends with the animation under way, however it ends, and lets the requests held during it go on.
+    TaskCompletionSource<> _animationEnded;
+    int _requests = 0;
+    int _lastOpenRequest = 0;
+    int _lastCloseRequest = 0;
 };
 
 /// The base of every panel's presenter. Bind it with BindPanel.

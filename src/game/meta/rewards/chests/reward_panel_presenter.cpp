@@ -50,8 +50,6 @@ void RewardPanelPresenter::InitializeView() {
 Task<> RewardPanelPresenter::CloseAsync() {
     if (!_shown || std::exchange(_isClosing, true))
         co_return;
-    // The base drops a request that comes while the panel opens, which would leave it up with no live button.
-    co_await AwaitUntil([this] { return !IsAnimating(); });
     _presentation.Clear();
     co_await PanelPresenter::CloseAsync();
     if (_shown->ChestRewardType != ChestRewardType::PowerUps)

@@ -1,7 +1,6 @@
 #include "game/shop/events/offer_list/offer_list_panel_presenter.h"
 
 #include "base/format/format_text.h"
-#include "base/tasks/waits.h"
 #include "base/text/decoration.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
@@ -21,7 +20,7 @@
 namespace brackwold {
 
 void OfferListPanelPresenter::Initialize() {
-    _model.IsActive().IfFalse().Subscribe([this] { CloseWhenEnded().Forget(); }).AddTo(Lifetime());
+    _model.IsActive().IfFalse().Subscribe([this] { Close(); }).AddTo(Lifetime());
     _model.OnOfferBought().Subscribe([this] { RefreshBonusProgress(); }).AddTo(Lifetime());
     _model.SecondsLeft()
         .Subscribe([this](double seconds) {
@@ -29,14 +28,6 @@ void OfferListPanelPresenter::Initialize() {
                 View().SetTimeLeft(Formatter::EndsIn(seconds, Color::White()));
         })
         .AddTo(Lifetime());
-}
-
-Task<> OfferListPanelPresenter::CloseWhenEnded() {
-    // A panel that is still opening drops a request to close.
-    while (IsAnimating())
-        co_await NextFrame();
-    if (IsOpen() && !_model.IsActive().Value())
-        co_await CloseAsync();
 }
 
 Task<> OfferListPanelPresenter::OpenAsync() {

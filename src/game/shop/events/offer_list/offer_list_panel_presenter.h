@@ -35,7 +35,6 @@ private:
     void ClaimBonus(int bonusIndex);
     void RefreshWatchedState();
     void PayAdOffer();
-    Task<> CloseWhenEnded();
 
     IOfferListModel& _model = Inject();
     const ItemCatalog& _catalog = Inject();

@@ -4,7 +4,6 @@
 #include "base/tasks/waits.h"
 #include "base/text/decoration.h"
 #include "game/app/links/i_deep_link_service.h"
-#include "game/economy/i_transaction_processor.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
@@ -125,10 +124,6 @@ void ShopPanelPresenter::InitializeView() {
             })
             .AddTo(Lifetime());
     }
-    _transactions.OnTransactionCompleted()
-        .Filter([](const TransactionData& transaction) { return transaction.Source == TransactionSource::IapPurchase; })
-        .Subscribe([this] { RebuildNextFrame().Forget(); })
-        .AddTo(Lifetime());
 
     IDisposer& disposer = Lifetime();
     const auto& sections = view.ShopCategoryViews();
@@ -154,11 +149,6 @@ void ShopPanelPresenter::InitializeView() {
 
 void ShopPanelPresenter::ShowCoinBonus() {
     FollowCoinBonusText(_stats, [this](const std::string& text) { View().CoinBonusText(text); }, Lifetime());
-}
-
-Task<> ShopPanelPresenter::RebuildNextFrame() {
-    co_await NextFrame();
-    RebuildLayout();
 }
 
 } // namespace brackwold

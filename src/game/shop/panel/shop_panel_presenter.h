@@ -13,7 +13,6 @@ class IRewardTargetsService;
 class IShopBuilder;
 class IShopButtonModel;
 class IShopPanelTrigger;
-class ITransactionProcessor;
 class ITutorialModel;
 
 /// Opens the shop, at a section when asked through the trigger, and builds its tiles once, at the first opening.
@@ -34,12 +33,10 @@ private:
     void RebuildLayout();
     void SnapTo(ShopCategoryView& section);
     Task<> OpenAndReturnAtCategory(ShopCategoryType category);
-    Task<> RebuildNextFrame();
 
     IShopBuilder& _builder = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     IRewardTargetsService& _rewardTargets = Inject();
-    ITransactionProcessor& _transactions = Inject();
     IShopButtonModel& _shopButton = Inject();
     IEquipmentModel& _equipment = Inject();
     IShopPanelTrigger& _trigger = Inject();

@@ -174,10 +174,10 @@ Task<> RewardPanelPresenter::BuyMore(bool multiple) {
     if (gacha.BuyMore(payment, multiple, !_shown->OpenEmpty())) {
         Close();
     } else if (_shown->ChestVisualType == ChestVisualType::RunicPortal) {
+        // Once this panel has closed, the portal is the top-most again: the shop takes its place, and then gives it
+        // back at the discount.
         co_await CloseAsync();
-        co_await NextFrame();
         _shop->ShowAndReturn(ShopCategoryType::Gems);
-        co_await NextFrame();
         _portal->OpenWithDiscountNextTime();
     } else {
         _toaster.Show(gacha.CostCurrency() == CurrencyType::Gems ? ScriptLocalization::not_enough_gems()

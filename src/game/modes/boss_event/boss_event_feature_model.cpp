@@ -71,15 +71,9 @@ void BossEventFeatureModel::InitializeFeature() {
                 InitializeEvents();
             else
                 SetupEvent(nullptr);
-            UpdateVisibleEvent(_state.Value());
         })
         .AddTo(disposer);
-    CombineLatest([](BossEventStateType state, const std::string&, Unit) { return state; },
-                  static_cast<const Observable<BossEventStateType>&>(_state),
-                  static_cast<const Observable<std::string>&>(CurrentId()), OnConfigOverride().StartWith(Unit{}))
-        .DebounceFrames(1)
-        .Subscribe([this](BossEventStateType state) { UpdateVisibleEvent(state); })
-        .AddTo(disposer);
+    UpdateVisibleEvent(_state.Value());
 }
 
 void BossEventFeatureModel::InitializeEvents() {
@@ -101,6 +95,7 @@ void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
     if (!settings) {
         _state.Set(BossEventStateType::NotAvailable);
         _countdown.Cancel();
+        UpdateVisibleEvent(_state.Value());
         return;
     }
     _serverTime.LastReceivedTime()
@@ -131,6 +126,7 @@ void BossEventFeatureModel::UpdateState(DateTimeOffset now) {
         _countdown.StartFromNow(secondsTo(_currentEvent->EndTimeTicks));
         _state.Set(BossEventStateType::Active);
     }
+    UpdateVisibleEvent(_state.Value());
 }
 
 void BossEventFeatureModel::UpdateVisibleEvent(BossEventStateType state) {

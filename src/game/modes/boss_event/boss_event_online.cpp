@@ -25,7 +25,8 @@ void BossEventFeatureModel::UpdateGroupId(const std::string& eventId, int league
         return;
     record->GroupId = groupId;
     record->LeagueOnStart = league;
-    // The panels and the visible event look again, though the state is the same.
+    // The visible event and the panels look again, though the state is the same.
+    UpdateVisibleEvent(_state.Value());
     _state.SetAndForceNotify(_state.Value());
 }
 

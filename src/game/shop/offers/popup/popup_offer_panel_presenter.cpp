@@ -42,6 +42,7 @@ void PopupOfferPanelPresenter::Initialize() {
 }
 
 Task<> PopupOfferPanelPresenter::ShowAfterAFrame() {
+    // Some lessons begin as the scene's index changes, which follows this notification: the queue gives way to them.
     co_await NextFrame();
     co_await TryShowInterstitialOffer();
 }

@@ -190,6 +190,42 @@ TEST_F(JewelsTest, OneUniqueJewelOfAKindAtATimeAndWornJewelsReachTheStats) {
     EXPECT_TRUE(Jewel(unique[1])->IsSelectable().Value());
 }
 
+// Once asked, the model keeps its count of twins through every change of the inventory rather than counting it again:
+// an added or removed twin, a merge and a bulk merge each leave it as a fresh count would.
+TEST_F(JewelsTest, TwinsAreKeptUpToDateThroughEveryChangeOfTheInventory) {
+    const auto hasTwin = [this](const std::string& id) {
+        return MergeModel().IsSelectableAndVisible(true, *Jewel(id)).first;
+    };
+    const std::string single = Add(JewelType::Damage, 3, 1).front();
+    EXPECT_FALSE(hasTwin(single));
+    const std::string twin = Add(JewelType::Damage, 3, 1).front();
+    EXPECT_TRUE(hasTwin(single)) << "a twin added";
+    Jewels().RemoveJewel(twin);
+    EXPECT_FALSE(hasTwin(single)) << "a twin removed";
+
+    const std::vector<std::string> pair = Add(JewelType::Damage, 2, 2);
+    EXPECT_TRUE(hasTwin(pair[0]));
+    MergeModel().AddItem(Jewel(pair[0]));
+    MergeModel().AddItem(Jewel(pair[1]));
+    MergeModel().Merge(false);
+    EXPECT_TRUE(hasTwin(single)) << "the merge made a second jewel of level 3";
+
+    const std::vector<std::string> four = Add(JewelType::Health, 1, 4);
+    EXPECT_TRUE(hasTwin(four[0]));
+    const ItemList made = BulkMerge({JewelerBulkMergeRequestType::MergeAll, JewelType::Health, {}, {}}, {1});
+    ASSERT_EQ(made.size(), 2U);
+    int healthOfLevelTwo = 0;
+    for (const auto& [id, jewel] : Jewels().Inventory()) {
+        if (jewel->JewelType() == JewelType::Health) {
+            EXPECT_EQ(jewel->Level().Value(), 2);
+            EXPECT_TRUE(hasTwin(id));
+            ++healthOfLevelTwo;
+        }
+    }
+    EXPECT_EQ(healthOfLevelTwo, 2);
+    EXPECT_TRUE(hasTwin(single)) << "other kinds are left as they were";
+}
+
 // The merge removes the pair and empties the choice in the frame of the tap: the page shows what is left at once, with
 // only the jewels that have a twin open to a new choice, and never a merged jewel for a frame.
 TEST_F(JewelsTest, TheJewelersPageFollowsAMergeInTheFrameOfTheTap) {

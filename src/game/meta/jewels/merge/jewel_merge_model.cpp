@@ -20,12 +20,22 @@ JewelerBulkMergeRequestData JewelerBulkMergeRequestData::SingleType(const JewelD
 }
 
 JewelMergeModel::JewelMergeModel() {
-    // Before the count is announced, as those who hear of it ask for twins at once.
+    // Before the count is announced, as those who hear of it ask for twins at once. A jewel keeps its kind and level
+    // while it is in the inventory, so each change moves the counts by one: a bulk merge changes the inventory
+    // thousands of times in a frame, and every tile of the jeweler asks after each change. The model hears of a change
+    // before anyone who asks it, as they are made after it.
     const auto& inventory = _jewels.Inventory();
-    brackwold::Merge(inventory.ObserveAdd().AsUnit(), inventory.ObserveRemove().AsUnit(),
-                     inventory.ObserveReplace().AsUnit(), inventory.ObserveReset())
-        .Subscribe([this] { _twinsCounted = false; })
+    inventory.ObserveAdd().Subscribe([this](const auto& added) { CountTwin(*added.Value, 1); }).AddTo(_disposer);
+    inventory.ObserveRemove()
+        .Subscribe([this](const auto& removed) { CountTwin(*removed.Value, -1); })
         .AddTo(_disposer);
+    inventory.ObserveReplace()
+        .Subscribe([this](const auto& replaced) {
+            CountTwin(*replaced.OldValue, -1);
+            CountTwin(*replaced.NewValue, 1);
+        })
+        .AddTo(_disposer);
+    inventory.ObserveReset().Subscribe([this] { _twinsCounted = false; }).AddTo(_disposer);
     brackwold::Merge(_jewels.EquippedJewels().AsUnit(), _jewels.Inventory().ObserveCountChanged().AsUnit())
         .SamplePerFrame()
         .Subscribe([this] { RecalculateFlags(); })
@@ -96,6 +106,12 @@ int JewelMergeModel::TwinsOf(JewelType type, int level) const {
     }
     const auto found = _twins.find({type, level});
     return found == _twins.end() ? 0 : found->second;
+}
+
+void JewelMergeModel::CountTwin(const IJewelItemModel& jewel, int change) {
+    // Until the first question there is nothing to keep up to date: that one counts the inventory as it stands.
+    if (_twinsCounted)
+        _twins[{jewel.JewelType(), jewel.Level().Value()}] += change;
 }
 
 int JewelMergeModel::CatalogItemOf(JewelType type) const {

@@ -56,9 +56,10 @@ private:
     void Publish(TransactionData& batch);
     void RecalculateFlags();
     int CatalogItemOf(brackwold::JewelType type) const;
-    /// Jewels of that kind and level, worn or not. Counted once after each change of the inventory, as every tile of
-    /// the jeweler asks after each merge.
+    /// Jewels of that kind and level, worn or not. Counted once, and then kept by each change of the inventory, as
+    /// every tile of the jeweler asks after each merge.
     int TwinsOf(brackwold::JewelType type, int level) const;
+    void CountTwin(const IJewelItemModel& jewel, int change);
 
     IJewelsModel& _jewels = Inject();
     ITransactionProcessor& _transactions = Inject();

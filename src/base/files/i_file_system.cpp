@@ -13,6 +13,10 @@ void IFileSystem::Write(std::string_view path, std::string_view content) {
     Move(draft, path);
 }
 
+void IFileSystem::Append(std::string_view path, std::string_view content) {
+    Write(path, Read(path).value_or("").append(content));
+}
+
 std::optional<std::uint64_t> IFileSystem::Size(std::string_view path) {
     const std::optional<std::string> content = Read(path);
     return content ? std::optional<std::uint64_t>(content->size()) : std::nullopt;

@@ -56,6 +56,10 @@ public:
     /// holds either all of its old content or all of the new.
     void Write(std::string_view path, std::string_view content);
 
+    /// Adds to the end of a file, which it makes, with its folders, if it is not there. A failure may leave any part
+    /// of the content added. The default reads the file and writes it whole, which those that can append do not.
+    virtual void Append(std::string_view path, std::string_view content);
+
     /// Where the file lies on the real disk, for libraries that open files themselves; none for files in memory.
     virtual std::optional<std::filesystem::path> NativePath(std::string_view path) {
         static_cast<void>(path);

@@ -55,6 +55,16 @@ void MemoryFileSystem::WriteInPlace(std::string_view path, std::string_view cont
     file = content;
 }
 
+void MemoryFileSystem::Append(std::string_view path, std::string_view content) {
+    const std::string key = Normalize(path);
+    if (_unwritable.contains(key))
+        throw FileError(fmt::format("Cannot append to {}: it is unwritable", path));
+    std::string& file = _files[key];
+    file.append(content.substr(0, content.size() / 2));
+    Begin(path);
+    file.append(content.substr(content.size() / 2));
+}
+
 void MemoryFileSystem::FailFromOperation(int number) {
     FailOperations(number, std::numeric_limits<int>::max());
 }

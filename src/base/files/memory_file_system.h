@@ -25,6 +25,8 @@ public:
     void Delete(std::string_view path) override;
     void Move(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) override;
+    /// A failure leaves half of the content added.
+    void Append(std::string_view path, std::string_view content) override;
 
     /// Makes one operation fail, counted from now and from 1. A write that fails leaves half of its content behind.
     void FailOperation(int number) { FailOperations(number, number); }

@@ -29,6 +29,23 @@ TEST(FileSystem, DiskAndMemoryBehaveAlike) {
     }
 }
 
+TEST(FileSystem, AnAppendAddsAtTheEndAndOneThatFailsKeepsWhatWasThere) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path() / "data");
+    MemoryFileSystem memory;
+    for (IFileSystem* files : std::initializer_list<IFileSystem*>{&disk, &memory}) {
+        files->Append("log/events", "one\n");
+        files->Append("log/events", "two\n");
+        EXPECT_EQ(files->Read("log/events"), "one\ntwo\n");
+    }
+    memory.FailOperation(1);
+    EXPECT_THROW(memory.Append("log/events", "three\n"), FileError);
+    memory.StopFailing();
+    EXPECT_TRUE(memory.Read("log/events")->starts_with("one\ntwo\n"));
+    memory.MakeUnwritable("log/events");
+    EXPECT_THROW(memory.Append("log/events", "four\n"), FileError);
+}
+
 TEST(FileSystem, AWriteThatFailsAtAnyStepLeavesTheOldContent) {
     for (int operation = 1;; ++operation) {
         MemoryFileSystem files;

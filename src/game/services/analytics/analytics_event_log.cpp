@@ -25,7 +25,7 @@ void AnalyticsEventLog::Write(const std::string& line) {
     if (size > 0 && size + line.size() > MaxBytes)
         _files.Move(Path, OlderPath);
 
-    // On the disk a line is appended; elsewhere the file is written whole.
+    // On the disk a line is appended to the file as it stands; elsewhere the file system appends as it can.
     if (const auto native = _files.NativePath(Path); native && _files.Exists(Path)) {
         std::ofstream file(*native, std::ios::app | std::ios::binary);
         file << line;
@@ -34,7 +34,7 @@ void AnalyticsEventLog::Write(const std::string& line) {
             throw FileError("Could not append to " + native->string());
         return;
     }
-    _files.Write(Path, _files.Read(Path).value_or("") + line);
+    _files.Append(Path, line);
 }
 
 } // namespace brackwold

@@ -79,6 +79,18 @@ void DiskFileSystem::WriteInPlace(std::string_view path, std::string_view conten
     Require(fsync(file.Number()) == 0, "write", location);
 }
 
+void DiskFileSystem::Append(std::string_view path, std::string_view content) {
+    const fs::path location = Locate(path);
+    CreateFolderOf(location);
+    const FileDescriptor file(location, O_WRONLY | O_CREAT | O_APPEND);
+    Require(static_cast<bool>(file), "open", location);
+    while (!content.empty()) {
+        const ssize_t size = TEMP_FAILURE_RETRY(write(file.Number(), content.data(), content.size()));
+        Require(size >= 0, "append to", location);
+        content.remove_prefix(static_cast<std::size_t>(size));
+    }
+}
+
 void DiskFileSystem::Delete(std::string_view path) {
     const fs::path location = Locate(path);
     Require(unlink(location.c_str()) == 0 || errno == ENOENT, "delete", location);

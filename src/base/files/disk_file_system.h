@@ -18,6 +18,8 @@ public:
     void Delete(std::string_view path) override;
     void Move(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) override;
+    /// Writes at the end of the file as it stands, with no flush to the disk: for logs, which may lose a last line.
+    void Append(std::string_view path, std::string_view content) override;
     std::optional<std::filesystem::path> NativePath(std::string_view path) override { return Locate(path); }
 
 private:

@@ -5,8 +5,6 @@
 #include "base/log/log.h"
 #include "game/app/platform/i_environment_provider.h"
 
-#include <fstream>
-
 namespace brackwold {
 
 void AnalyticsEventLog::Append(const Json& event) {
@@ -25,15 +23,6 @@ void AnalyticsEventLog::Write(const std::string& line) {
     if (size > 0 && size + line.size() > MaxBytes)
         _files.Move(Path, OlderPath);
 
-    // On the disk a line is appended to the file as it stands; elsewhere the file system appends as it can.
-    if (const auto native = _files.NativePath(Path); native && _files.Exists(Path)) {
-        std::ofstream file(*native, std::ios::app | std::ios::binary);
-        file << line;
-        file.flush();
-        if (!file)
-            throw FileError("Could not append to " + native->string());
-        return;
-    }
     _files.Append(Path, line);
 }
 

@@ -49,8 +49,9 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
         const ItemData& item = _itemCatalog.GetItem(dto.Id);
         switch (item.Item.ItemType) {
         case ItemType::Currencies:
-            contents += InlineSprites::Gold + white(Formatter::FormattedNumber(static_cast<double>(dto.Amount), true)) +
-                        " " + Translate("currency_Coins") + "\n";
+            contents += InlineSprites::Gold + " " +
+                        white(Formatter::FormattedNumber(static_cast<double>(dto.Amount), true)) + " " +
+                        Translate("currency_Coins") + "\n";
             break;
         case ItemType::Equipment: {
             const EquipmentData* found = _equipmentConfig.FindItem(item.Item.EquipmentId);
@@ -70,6 +71,7 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
                     .append("\n");
             else if (contents.empty())
                 contents.append(InlineSprites::ArmorSet)
+                    .append(" ")
                     .append(ToLocalizedString(rarity))
                     .append(" ")
                     .append(setName)
@@ -90,7 +92,7 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
         case ItemType::Other:
             if (!item.Item.Is(CustomItemType::RandomScroll))
                 throw std::out_of_range(fmt::format("{}", static_cast<int>(item.Item.CustomItemType)));
-            contents += InlineSprites::Scrolls +
+            contents += InlineSprites::Scrolls + " " +
                         white(Formatter::FormattedNumber(static_cast<double>(dto.Amount), true)) + " " +
                         Translate("scrolls") + "\n";
             break;

@@ -1,5 +1,10 @@
 #include "engine/canvas/image.h"
+#include "game/enemies/enemy_collection_config.h"
+#include "game/meta/collection/i_collection_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/profile_badge.h"
 #include "game/online/social/panels/profile_panel_view.h"
 #include "game/online/social/panels/sign_in_prompt.h"
@@ -8,6 +13,8 @@
 #include "game/shop/login_streak/i_login_streak_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -74,6 +81,58 @@ TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLoginStreakAndKeepsTheLongest) {
     Play("wait 1 \n tap profileBadge \n until renameButton");
     EXPECT_EQ(view.CurrentLoginStreak->Value->Text(), "1");
     EXPECT_EQ(view.HighestLoginStreak->Value->Text(), "4");
+}
+
+// A medal is the number of rewards claimed in one league event: one is iron and four are gold, while an event with five
+// claims counts as none. The league, the arena stage and the claimed bounties come from their own features.
+TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLeagueMedalsTheArenaAndTheBounties) {
+    Play("chapter 5 \n collection-full \n wait 1 \n signed-in");
+    ICheatTimeLimitedEventPersistence& medals = Resolve<ICheatTimeLimitedEventPersistence>();
+    for (const auto& [eventId, claims] : {std::pair{901, 1}, {902, 2}, {903, 2}, {904, 4}, {905, 5}, {906, 0}})
+        medals.SetRewardCollected(eventId, claims);
+    Resolve<ITimeLimitedEventPersistence>().SetLeague(3);
+    IArenaPersistence& arena = Resolve<IArenaPersistence>();
+    arena.UpdateProgress(arena.ArenaId().Value(), 4);
+    ICollectionModel& collection = Resolve<ICollectionModel>();
+    const EnemyCollectionConfig& bestiary = Resolve<const EnemyCollectionConfig>();
+    collection.CollectBounty(bestiary.EnemiesById.begin()->first);
+    collection.CollectBounty(bestiary.BossesByType.begin()->first);
+    const CollectionProgressDTO& totals = collection.BountyProgress().Value();
+
+    Play("tap profileBadge \n until renameButton");
+    const PlayerProfilePanelView& view = Resolve<PlayerProfilePanelView>();
+    EXPECT_EQ(view.IronCount->Value->Text(), "1");
+    EXPECT_EQ(view.BronzeCount->Value->Text(), "2");
+    EXPECT_EQ(view.SilverCount->Value->Text(), "0");
+    EXPECT_EQ(view.GoldCount->Value->Text(), "1");
+    EXPECT_EQ(view.CurrentLeague->Value->Text(), "3");
+    EXPECT_EQ(view.CurrentArenaStage->Value->Text(), "4");
+    EXPECT_EQ(view.BountyProgressMinions->Value->Text(), fmt::format("1/{}", totals.RegularAndEliteEnemiesBounties()));
+    EXPECT_EQ(view.BountyProgressBosses->Value->Text(), fmt::format("1/{}", totals.Bosses.EnemiesBounties));
+}
+
+// A change of the league, the arena or the bounties is sent on its own, once it has settled for five seconds, with no
+// profile opened.
+TEST_F(PlayerProfileTest, TheLeagueTheArenaAndTheBountiesAreSentWhenTheyChange) {
+    Play("chapter 5 \n collection-full \n wait 1 \n signed-in \n wait 6");
+    const ISocialModel& social = Resolve<ISocialModel>();
+    const auto sent = [&] { return social.Data().Value()->Stats.value_or(StatsData()); };
+    ASSERT_EQ(sent().CurrentLeague, 1);
+
+    Resolve<ITimeLimitedEventPersistence>().SetLeague(2);
+    Play("wait 4");
+    EXPECT_EQ(sent().CurrentLeague, 1);
+    Play("wait 2");
+    EXPECT_EQ(sent().CurrentLeague, 2);
+
+    IArenaPersistence& arena = Resolve<IArenaPersistence>();
+    arena.UpdateProgress(arena.ArenaId().Value(), 2);
+    Play("wait 6");
+    EXPECT_EQ(sent().CurrentArenaStage, 2);
+
+    Resolve<ICollectionModel>().CollectBounty(Resolve<const EnemyCollectionConfig>().BossesByType.begin()->first);
+    Play("wait 6");
+    EXPECT_EQ(sent().BossesBountiesCompleted, 1);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "base/reactive/combine.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/chapters/area_config.h"
+#include "game/meta/collection/i_collection_model.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/i_talents_model.h"
+#include "game/modes/adventure/i_adventure_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/cloud_save/savegame_facts.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
@@ -35,6 +39,15 @@ StatsData SocialStatsSource::CreateStatData() {
         stats.HeroesLevel += hero->Level().Value();
         stats.HeroesUnlocked += hero->IsUnlocked() ? 1 : 0;
     }
+    // A medal for each reward claimed in an event: one is iron, four are gold, and more than four is none of them.
+    for (const auto& [eventId, rewards] : _leagueEvent.EventsRewardsCollected()) {
+        stats.TimiLimitedEventIronCount += rewards == 1 ? 1 : 0;
+        stats.TimiLimitedEventBronzeCount += rewards == 2 ? 1 : 0;
+        stats.TimiLimitedEventSilverCount += rewards == 3 ? 1 : 0;
+        stats.TimiLimitedEventGoldCount += rewards == 4 ? 1 : 0;
+    }
+    stats.CurrentLeague = _leagueEvent.CurrentLeague().Value();
+    stats.HighestLeague = _leagueEvent.HighestLeague();
     stats.HighestUnlockedChapter = std::min(_progress.Normal().CurrentChapter().Value(), _areas.LastChapter());
     stats.HighestUnlockedChapterHard = std::min(_progress.Hard().CurrentChapter().Value(), _areas.LastChapter());
     stats.MaxLevel = std::max(figures.MaxLevel, 1);
@@ -52,12 +65,16 @@ StatsData SocialStatsSource::CreateStatData() {
     stats.LoginStreakMaximum = figures.LoginStreakMaximum;
     for (const auto& [id, adventure] : figures.AdventureStatistics)
         stats.AdventureProgress.Add(id, adventure);
+    stats.CurrentArenaStage = _arena.Progress().Value();
     stats.HighestArenaStage = figures.HighestArenaStage;
     stats.BossEventRank1ReachedCount = _bossEvent.Rank1ReachedCount().Value();
     stats.BossEventRank2ReachedCount = _bossEvent.Rank2ReachedCount().Value();
     stats.BossEventRank3ReachedCount = _bossEvent.Rank3ReachedCount().Value();
     stats.BossEventHighestScore = _bossEvent.HighestScore();
     stats.BossEventHighestLeague = _bossEvent.HighestLeague();
+    const CollectionProgressDTO& bounties = _collection.BountyProgress().Value();
+    stats.EnemiesBountiesCompleted = bounties.RegularAndEliteEnemiesBountiesCompleted();
+    stats.BossesBountiesCompleted = bounties.Bosses.EnemiesBountiesCompleted;
     stats.TotalEnemiesKilled = figures.TotalEnemiesKilled;
     stats.TotalCoinsLooted = figures.TotalCoinsLooted;
     stats.MatchesWon = figures.MatchesWon;
@@ -77,11 +94,26 @@ Observable<Unit> SocialStatsSource::Changes() {
     std::vector<Observable<Unit>> sources = {
         _talents.Level().Skip(1).AsUnit(),
         _equipment.EquipmentLevel().Skip(1).AsUnit(),
+        _leagueEvent.RewardsClaimed().Skip(1).AsUnit(),
+        _leagueEvent.CurrentLeague().Skip(1).AsUnit(),
         _progress.Normal().CurrentChapter().Skip(1).AsUnit(),
         _progress.Hard().CurrentChapter().Skip(1).AsUnit(),
         _scenes.CurrentSceneIndex().Skip(1).Filter([](SceneIndex scene) { return scene == SceneIndex::Main; }).AsUnit(),
         PremiumPassActivated(),
         _loginStreak.CurrentStreakDays().Skip(1).AsUnit(),
+        // Only a bounty claimed counts; the totals grow with the bestiary and are nothing to send.
+        _collection.BountyProgress()
+            .Pairwise()
+            .Filter([](const std::pair<CollectionProgressDTO, CollectionProgressDTO>& change) {
+                const auto& [before, after] = change;
+                return after.RegularAndEliteEnemiesBountiesCompleted() >
+                           before.RegularAndEliteEnemiesBountiesCompleted() ||
+                       after.Bosses.EnemiesBountiesCompleted > before.Bosses.EnemiesBountiesCompleted;
+            })
+            .AsUnit(),
+        _adventure.Progress().ObserveCountChanged().AsUnit(),
+        // The stage held at sign-in counts too: it is sent again once the first changes have settled.
+        _arena.Progress().AsUnit(),
     };
     for (IHeroPersistence* hero : _heroes.Heroes().Values())
         sources.push_back(hero->Level().Skip(1).AsUnit());

@@ -9,8 +9,11 @@
 
 namespace brackwold {
 
+class IAdventurePersistence;
+class IArenaPersistence;
 class IBattlePassPersistence;
 class IBossEventFeaturePersistence;
+class ICollectionModel;
 class IEquipmentModel;
 class IHeroPoolPersistence;
 class ILoginStreakModel;
@@ -19,6 +22,7 @@ class ISavegameService;
 class ISceneManagementService;
 class IStatisticsPersistence;
 class ITalentsModel;
+class ITimeLimitedEventPersistence;
 struct AreaConfig;
 
 /// What other players see of this player's progress: the statistics record and the pass, built whole from the local
@@ -61,6 +65,10 @@ private:
     ITalentsModel& _talents = Inject();
     IBattlePassPersistence& _battlePass = Inject();
     IBossEventFeaturePersistence& _bossEvent = Inject();
+    const ITimeLimitedEventPersistence& _leagueEvent = Inject();
+    const IArenaPersistence& _arena = Inject();
+    const ICollectionModel& _collection = Inject();
+    const IAdventurePersistence& _adventure = Inject();
     ISavegameService& _savegames = Inject();
     ISceneManagementService& _scenes = Inject();
     const AreaConfig& _areas = Inject();

@@ -7,6 +7,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/area_config.h"
+#include "game/meta/collection/i_collection_model.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/online/auth/i_authentication_service.h"
@@ -213,9 +214,11 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
                                                       *current
                                                   ? std::to_string((*current)->CurrentStage)
                                                   : "-");
-    // The bounties' totals would be the viewer's own collection, which this build does not have yet.
-    view.BountyProgressMinions->Set(Number(stats.EnemiesBountiesCompleted));
-    view.BountyProgressBosses->Set(Number(stats.BossesBountiesCompleted));
+    // The completed bounties are the profile's, the totals the viewer's own collection's.
+    const CollectionProgressDTO& bounties = _collection.BountyProgress().Value();
+    view.BountyProgressMinions->Set(
+        Formatter::XoutY(stats.EnemiesBountiesCompleted, bounties.RegularAndEliteEnemiesBounties()));
+    view.BountyProgressBosses->Set(Formatter::XoutY(stats.BossesBountiesCompleted, bounties.Bosses.EnemiesBounties));
 
     SetupGuildBlock(isOwner, social);
 

@@ -14,6 +14,7 @@ class IBackendService;
 class IGenericMessageService;
 class IGuildModel;
 class IAdventureModel;
+class ICollectionModel;
 class IDummySocialPlayerModel;
 class ItemCatalog;
 class TimeLimitedEventConfig;
@@ -71,6 +72,7 @@ private:
     const PowerUpsConfig& _powerUps = Inject();
     const TimeLimitedEventConfig& _leagues = Inject();
     const IAdventureModel& _adventure = Inject();
+    const ICollectionModel& _collection = Inject();
     const ITimeProvider& _time = Inject();
     const IBackendModel& _backendModel = Inject();
     IGuildModel& _guild = Inject();

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/device/local_notifications.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/adventure_config.h"
@@ -351,6 +352,20 @@ TEST_P(AdventureHeroTest, TheHeroTileFreesTheHeroOrLetsAnOwnerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnedOrNot, AdventureHeroTest, testing::Bool());
+
+// While the adventure runs, its hero's tile in the overview says where it is won, and the hero panel's unlock button
+// leads there. The adventure's other heroes stay without a banner.
+TEST_F(AdventureGameTest, TheRunningAdventuresHeroIsOfferedOnItsTileAndPanel) {
+    Play("chapter 16 \n tap heroesButton \n wait 1 \n swipe Warlock 0 -600 0.5 \n wait 1");
+    ASSERT_EQ(Resolve<IAdventureModel>().CurrentAdventure()->Hero(), HeroId::Barbarian);
+    const auto banner = [this](std::string_view hero) { return Find(hero)->Find("banner"); };
+    EXPECT_TRUE(banner("Barbarian")->IsActive());
+    EXPECT_EQ(banner("Barbarian")->Find("bannerText")->Require<Label>().Text(), "Unlock in an adventure");
+    EXPECT_FALSE(banner("Warlock")->IsActive());
+
+    Play("tap Barbarian \n tap Barbarian \n until hero_panel/unlockButton \n tap hero_panel/unlockButton \n wait 1");
+    EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
+}
 
 // The hero panel shows the hero of the adventure that runs when it opens, not of the one that ran when it was made.
 TEST_F(AdventureGameTest, TheHeroPanelFollowsTheAdventureOfEachOpening) {

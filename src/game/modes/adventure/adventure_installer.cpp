@@ -2,6 +2,7 @@
 
 #include "engine/assets/config.h"
 #include "game/modes/adventure/adventure_balance_override_model.h"
+#include "game/modes/adventure/adventure_hero_offers.h"
 #include "game/modes/adventure/adventure_ended_message_model.h"
 #include "game/modes/adventure/adventure_model.h"
 #include "game/modes/adventure/adventure_persistence.h"
@@ -20,6 +21,7 @@ void InstallAdventure(Container& container) {
     container.BindInterfacesAsSingleTo<AdventurePersistence, IAdventurePersistence>();
     container.BindInterfacesAsSingleTo<AdventureUnlockModel, IAdventureUnlockModel>();
     container.BindInterfacesAsSingleTo<AdventureModel, IAdventureModel, IGamemodeEventState, IEventState>();
+    container.BindInterfacesAsSingleTo<AdventureHeroOffers, IHeroOffers>();
     container.BindInterfacesAsSingleTo<AdventurePassPopupModel, IAdventurePassPopupModel>();
     container.BindInterfacesAsSingleTo<AdventureEndedMessageModel, IAdventureEndedMessageModel>();
     container.BindInterfacesAsSingleTo<AdventureBalanceOverrideModel>();

@@ -30,15 +30,15 @@ bool HasAlternative(const HeroUnlockData& unlock) {
 }
 
 /// With no events and no guilds, nobody can earn what their heroes cost.
-bool HasOnlyAlternative(const CharacterData& hero, const IHeroOffers* offers) {
-    return !offers && HasAlternative(hero.UnlockData) && (IsWonInEvents(hero.Id) || SoldInGuildShop(hero.Id));
+bool HasOnlyAlternative(const CharacterData& hero, const std::vector<IHeroOffers*>& offers) {
+    return offers.empty() && HasAlternative(hero.UnlockData) && (IsWonInEvents(hero.Id) || SoldInGuildShop(hero.Id));
 }
 
 } // namespace
 
-std::string DescribeUnlock(const CharacterData& hero, const IHeroOffers* offers,
+std::string DescribeUnlock(const CharacterData& hero, const std::vector<IHeroOffers*>& offers,
                            const ICurrenciesPersistence& currencies) {
-    if (const std::optional<HeroOffer> offer = offers ? offers->OfferOf(hero.Id) : std::nullopt)
+    if (const std::optional<HeroOffer> offer = FirstOfferOf(offers, hero.Id))
         return Translate(offer->Term);
     if (HasOnlyAlternative(hero, offers))
         return HeroUnlockData{*hero.UnlockData.AlternativePrice, {}}.GetOneLineUnlockPrice(currencies);
@@ -86,7 +86,7 @@ bool HeroUnlockPresenter::CanPay(const HeroPrice& price) const {
 }
 
 std::optional<HeroOffer> HeroUnlockPresenter::Offer() const {
-    return _offers ? _offers->OfferOf(_hero.Id()) : std::nullopt;
+    return FirstOfferOf(_offers, _hero.Id());
 }
 
 void HeroUnlockPresenter::OnUnlockTapped() {

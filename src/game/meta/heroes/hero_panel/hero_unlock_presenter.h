@@ -18,7 +18,7 @@ struct CharacterData;
 struct HeroPrice;
 
 /// The shortest way to say how a locked hero is had: an event's name or a price. It may be empty.
-std::string DescribeUnlock(const CharacterData& hero, const IHeroOffers* offers,
+std::string DescribeUnlock(const CharacterData& hero, const std::vector<IHeroOffers*>& offers,
                            const ICurrenciesPersistence& currencies);
 
 /// The two unlock buttons of the hero panel, for one hero. The first takes the main price or leads to the event that
@@ -42,7 +42,7 @@ private:
     IPanelManagementService& _panels = Inject();
     IToasterMessageModel& _toaster = Inject();
     IAudioService& _audio = Inject();
-    IHeroOffers* _offers = InjectOptional();
+    std::vector<IHeroOffers*> _offers = InjectAll();
 
     HeroPanelView& _view;
     IHeroModel& _hero;

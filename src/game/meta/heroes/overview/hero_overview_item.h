@@ -3,6 +3,8 @@
 #include "base/reactive/observable.h"
 #include "game/meta/heroes/views/hero_item_view.h"
 
+#include <vector>
+
 namespace brackwold {
 
 class HeroStarViewGroup;
@@ -46,7 +48,7 @@ private:
     IProgressPersistence& _progress = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     ITutorialModel& _tutorial = Inject();
-    IHeroOffers* _offers = InjectOptional();
+    std::vector<IHeroOffers*> _offers = InjectAll();
 
     HeroOverviewItemView& _view;
     const IHeroModel& _hero;

@@ -93,6 +93,24 @@ TEST_F(BossEventGameTest, AFightThatTheEventsEndOvertakesSaysTheEventFinishedRat
     EXPECT_FALSE(Shows("New best"));
 }
 
+/// A fight that ends a few seconds before its event is scored only when the player leaves the result, which may come
+/// after the end: from then on the result no longer promises a best.
+TEST_F(BossEventGameTest, AResultReadPastTheEventsEndSaysTheEventFinishedRatherThanNewBest) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const IEventState& event = Resolve<IBossEventFeatureModel>().EventState();
+    const std::string eventId = Resolve<IBossEventFeatureModel>().CurrentId().Value();
+    // The fight takes its 120 s from the moment of the tap, some 4 s after the clock is set.
+    Phone().Clock.Set(Phone().Clock.UtcNow().AddSeconds(event.SecondsLeft().Value() - 134));
+    Play("wait 1 \n tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n"
+         "autoplay 125 \n until collectButton \n expect New best");
+    ASSERT_GT(event.SecondsLeft().Value(), 0);
+    ASSERT_EQ(Resolve<IBossEventFeatureModel>().CurrentId().Value(), eventId);
+
+    Play("wait 8 \n expect Event finished \n expect-no New best \n tap collectButton \n until playButton 20 \n wait 8");
+    EXPECT_FALSE(Progress().TryGetSavegame(eventId)->ScoreSynced) << "the score reached the board after all";
+}
+
 /// Until a downloaded schedule is in force no event can be looked up: a finished one waits to be settled, rather than
 /// being settled empty.
 TEST_F(BossEventGameTest, AFinishedEventWaitsForASchedule) {

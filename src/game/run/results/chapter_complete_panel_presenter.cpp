@@ -102,21 +102,25 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
                               Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
                  : ScriptLocalization::damage_dealt());
     group.BossLevelText->SetText(Formatter::BossLevel(_bossDamage.CurrentHealthBarIndex().Value() + 1));
-    const std::string& eventId = _levelState.BossEvent().Settings.Id;
+    const std::string eventId = _levelState.BossEvent().Settings.Id;
     const BossEventSavegame* record = _bossScores.TryGetSavegame(eventId);
-    // Only the running event's score goes to the board: a fight that its event's end overtook says so instead of
+    const bool isBest = record && damage > static_cast<double>(record->BestScore);
+    // Only the running event's score goes to the board, and it goes only once the player has left this panel: a
+    // fight that its event's end overtook, during the fight or while the result is read, says so instead of
     // promising a best that no rank will show.
-    const bool ended = HasBossEventEnded(eventId);
-    group.EventFinishedGroup->SetActive(ended);
-    group.HighScoreGroup->SetActive(!ended && record && damage > static_cast<double>(record->BestScore));
+    Merge(_bossModel.CurrentId().AsUnit(), _bossModel.State().AsUnit(), _bossModel.EventState().SecondsLeft().AsUnit())
+        .Subscribe([this, eventId, isBest] {
+            const ChapterCompleteBossEventView& shown = *View().BossEventGroup;
+            const bool ended = HasBossEventEnded(eventId);
+            shown.EventFinishedGroup->SetActive(ended);
+            shown.HighScoreGroup->SetActive(!ended && isBest);
+        })
+        .AddTo(OpenDisposer());
 }
 
 bool ChapterCompletePanelPresenter::HasBossEventEnded(const std::string& eventId) const {
-    if (_bossModel.CurrentId().Value() != eventId || _bossModel.State().Value() != BossEventStateType::Active)
-        return true;
-    const auto state =
-        std::ranges::find_if(_eventStates, [](const IEventState* each) { return each->EventId() == EventId::Boss; });
-    return state != _eventStates.end() && (*state)->SecondsLeft().Value() <= 0;
+    return _bossModel.CurrentId().Value() != eventId || _bossModel.State().Value() != BossEventStateType::Active ||
+           _bossModel.EventState().SecondsLeft().Value() <= 0;
 }
 
 void ChapterCompletePanelPresenter::OnChestTapped() {

@@ -13,7 +13,6 @@ class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 class IGameplayStatisticsPanelModel;
 class IParticlesService;
-class IEventState;
 class ISceneManagementService;
 class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
@@ -33,7 +32,7 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     void SetupChest(bool hasOneTimeRewards);
     void ShowBossEventResult();
     /// Whether the event of the run has ended by now, as far as the device can tell: a new server time may have
-    /// moved the event on, or the countdown to its end ran out during the fight.
+    /// moved the event on, or the countdown to its end ran out.
     bool HasBossEventEnded(const std::string& eventId) const;
     void OnChestTapped();
     void OpenChest();
@@ -65,7 +64,6 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     IBossEventDamageTrackingModel& _bossDamage = Inject();
     IBossEventFeaturePersistence& _bossScores = Inject();
     const IBossEventFeatureModel& _bossModel = Inject();
-    std::vector<IEventState*> _eventStates = InjectAll();
     const IBossEventConfig& _bossEvent = Inject();
     const AreaConfig& _areas = Inject();
     IDoubleRewardsPresenterFactory& _offersFactory = Inject();

@@ -13,6 +13,9 @@ public:
     Observable<Unit> OnClicked() const { return _clicked; }
     /// A click that was refused because the button is not interactable, so that the game can say why.
     Observable<Unit> OnClickedWhileDisabled() const { return _clickedWhileDisabled; }
+    /// Whether somebody listens for a refused click: then a tap on the button does something even while it is not
+    /// interactable.
+    bool AnswersRefusedClicks() const { return _clickedWhileDisabled.HasObservers(); }
     /// While somebody listens to this, a long press makes no click.
     Observable<Unit> OnLongPressed() const { return _longPressed; }
 

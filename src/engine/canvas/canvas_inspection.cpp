@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_inspection.h"
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/page_scroller.h"
@@ -80,6 +81,14 @@ std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node)
     const Widget* widget = node.Get<Widget>();
     const Component* around = holdsControl ? nullptr : ControlOf(widget);
     return around ? Probe(canvases, *widget, *around) : std::nullopt;
+}
+
+bool TakesTaps(const Component& control) {
+    const auto* widget = dynamic_cast<const Widget*>(&control);
+    if (!widget || widget->IsInteractableInHierarchy())
+        return true;
+    const auto* button = dynamic_cast<const Button*>(&control);
+    return button && button->AnswersRefusedClicks();
 }
 
 void ScrollIntoView(const Widget& widget) {

@@ -9,6 +9,7 @@
 namespace brackwold {
 
 class CanvasSystem;
+class Component;
 class Node;
 class Widget;
 
@@ -38,6 +39,10 @@ std::vector<VisibleWidget> ListVisibleWidgets(const CanvasSystem& canvases);
 /// A screen point at which a tap really reaches the node: the control on it, else one inside it, else the one that it
 /// is a part of. Nothing if it is hidden, covered or scrolled away. The middle is preferred.
 std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node);
+
+/// Whether a tap on the control would do anything: it is interactable, or it is a button that answers a refused click
+/// (as one that tells the player why it is grey does).
+bool TakesTaps(const Component& control);
 
 /// Scrolls each scroll view above a widget until the widget is in its middle, as a player looking for it would.
 void ScrollIntoView(const Widget& widget);

@@ -140,7 +140,8 @@ TEST_F(GearTest, AFuseTurnsThreeCopiesIntoOneOfTheNextRarityAndKeepsItWorn) {
 }
 
 // The grid's filter follows the selection a frame late. A tap on an item of another kind in that frame reached the fuse
-// model, which refuses it with an error; it is now left alone, as it is once the filter has caught up.
+// model, which refuses it with an error; it is now left alone, and once the filter has caught up such items are
+// disabled.
 TEST_F(GearTest, ATapOnAnotherKindOfItemRightAfterAPickLeavesThePickAlone) {
     Add(0, Rare, 3);
     Add(1, Great, 3);
@@ -148,8 +149,7 @@ TEST_F(GearTest, ATapOnAnotherKindOfItemRightAfterAPickLeavesThePickAlone) {
     const auto& chosen = Resolve<EquipmentFuseModel>().SelectedItems();
     ASSERT_EQ(chosen.Count(), 1);
     EXPECT_EQ(chosen[0]->Rarity(), Rare);
-    Play("tap tile4 \n wait 0.5");
-    EXPECT_EQ(chosen.Count(), 1);
+    Play("expect-disabled tile4");
 }
 
 TEST_F(GearTest, AutoMergeFusesEveryWholeTripleOnceInOneTransaction) {

@@ -51,6 +51,34 @@ TEST_F(HarnessTest, TapsByPathTextAndPointButNotThroughACover) {
     EXPECT_EQ(_clicks, "right left right ");
 }
 
+// A script can do only what a player can: a tap waits for a disabled control to be enabled and fails, saying so, if it
+// stays disabled. A disabled button that answers the refused tap is tapped at once.
+TEST_F(HarnessTest, ATapWaitsForADisabledControlAndFailsIfItStaysDisabled) {
+    Node& screen = ShowButtons();
+    auto& right = screen.Find("right/ok")->Require<Button>();
+    right.SetInteractable(false);
+    EXPECT_THAT([&] { Play("tap right/ok"); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("'right/ok' stayed disabled for 10 s")));
+    Play("expect-disabled right/ok");
+    EXPECT_THROW(Play("expect-disabled Go west"), PlaytestFailure);
+
+    int frames = 0;
+    OnFrame()
+        .Subscribe([&](Unit) {
+            if (++frames == 30)
+                right.SetInteractable(true);
+        })
+        .AddTo(_lifetime);
+    Play("tap right/ok");
+    EXPECT_GE(frames, 30);
+
+    auto& left = screen.Find("left/ok")->Require<Button>();
+    left.SetInteractable(false);
+    left.OnClickedWhileDisabled().Subscribe([this](Unit) { _clicks += "refused "; }).AddTo(_lifetime);
+    Play("tap Go west");
+    EXPECT_EQ(_clicks, "right refused ");
+}
+
 TEST_F(HarnessTest, AFailingStepNamesItsLineAndShowsTheScreen) {
     ShowButtons();
     EXPECT_THAT([&] { Play("# first\n\nexpect east"); },

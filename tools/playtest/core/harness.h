@@ -127,7 +127,8 @@ public:
     /// Reshapes the screen at once, as a resized window or a turned tablet would, and keeps the shape across restarts.
     void SetScreen(const ScreenShape& shape);
 
-    /// Waits until a tap can reach the node, as it can once a panel has opened, and taps it.
+    /// Waits until a tap can reach the node, as it can once a panel has opened, and until its control would take
+    /// the tap (see TakesTaps), and taps it. A control that stays disabled fails, as a player could not use it.
     void Tap(std::string_view node);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
@@ -138,6 +139,9 @@ public:
 
     /// Where a tap would reach the node, waiting for that as Tap does.
     Vec2 Reach(std::string_view node);
+
+    /// Whether a tap can reach the node now, but no control that it reaches would act on it, as on a greyed button.
+    bool IsDisabled(std::string_view node) const;
 
     /// The foremost such node that is on the screen, covered or not, or active on the field. Null if there is none.
     Node* Find(std::string_view node) const;
@@ -156,6 +160,8 @@ private:
 
     /// Innermost first.
     std::vector<Container*> Scopes() const;
+    /// With mustTakeTaps, also waits until the control that the tap reaches would act on it.
+    Vec2 Reach(std::string_view node, bool mustTakeTaps);
     void* TryResolve(TypeId type) const;
 
     /// Holds a frame back while the game's clock is ahead of GameSecondsPerWallSecond.

@@ -3,7 +3,7 @@
 namespace brackwold {
 
 void Harness::Tap(std::string_view node) {
-    TapAt(Reach(node));
+    TapAt(Reach(node, true));
 }
 
 void Harness::TapAt(Vec2 point) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/pointer_router.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/screen.h"
 #include "engine/scene/node.h"
@@ -74,6 +75,20 @@ Node* FindOnField(Node& node, std::string_view path) {
     return nullptr;
 }
 
+/// Where a tap would reach the node now, and whether the control there would act on it.
+struct Reached {
+    Vec2 Point;
+    bool TakesTaps = true;
+};
+
+std::optional<Reached> ReachNow(const CanvasSystem& canvases, const Node& node) {
+    const std::optional<Vec2> point = FindTapPoint(canvases, node);
+    if (!point)
+        return std::nullopt;
+    const Component* control = ControlOf(canvases.HitTest(canvases.GetScreen().ToCanvas(*point)));
+    return Reached{*point, !control || TakesTaps(*control)};
+}
+
 std::string Describe(const VisibleWidget& widget, const Screen& screen) {
     std::string line = std::string(static_cast<std::size_t>(widget.Depth) * 2, ' ') + widget.Source->GetNode().Name();
     if (!widget.Text.empty())
@@ -89,18 +104,49 @@ std::string Describe(const VisibleWidget& widget, const Screen& screen) {
 } // namespace
 
 Vec2 Harness::Reach(std::string_view node) {
+    return Reach(node, false);
+}
+
+Vec2 Harness::Reach(std::string_view node, bool mustTakeTaps) {
     std::optional<Vec2> point;
+    bool isDisabled = false;
     const auto isReachable = [&] {
         const CanvasSystem& canvases = Resolve<CanvasSystem>();
         if (WidgetsCalled(canvases, node).empty())
             ScrollToWidgetCalled(canvases, node);
+        isDisabled = false;
         return std::ranges::any_of(WidgetsCalled(canvases, node), [&](const Node* candidate) {
-            point = FindTapPoint(canvases, *candidate);
-            return point.has_value();
+            const std::optional<Reached> reached = ReachNow(canvases, *candidate);
+            if (!reached)
+                return false;
+            point = reached->Point;
+            isDisabled = mustTakeTaps && !reached->TakesTaps;
+            return !isDisabled;
         });
     };
-    WaitUntil(isReachable, fmt::format("'{}' to come within reach", node), TapPatienceSeconds);
+    try {
+        WaitUntil(isReachable, fmt::format("'{}' to come within reach", node), TapPatienceSeconds);
+    } catch (const PlaytestFailure&) {
+        if (!isDisabled)
+            throw;
+        throw PlaytestFailure(fmt::format("'{}' stayed disabled for {} s, and a tap on it would do nothing. The screen "
+                                          "shows:\n{}",
+                                          node, TapPatienceSeconds, Tree()));
+    }
     return *point;
+}
+
+bool Harness::IsDisabled(std::string_view node) const {
+    const CanvasSystem& canvases = Resolve<CanvasSystem>();
+    bool isReached = false;
+    for (const Node* candidate : WidgetsCalled(canvases, node)) {
+        if (const std::optional<Reached> reached = ReachNow(canvases, *candidate)) {
+            if (reached->TakesTaps)
+                return false;
+            isReached = true;
+        }
+    }
+    return isReached;
 }
 
 Node* Harness::Find(std::string_view node) const {

@@ -61,7 +61,7 @@ void SetFocus(Harness& game, CommandLine&) {
 
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
-    Step({"tap", "NODE", "taps a node, by name, path or text, once a tap can reach it", Tap}),
+    Step({"tap", "NODE", "taps a node, by name, path or text, once a tap can reach it and would be taken", Tap}),
     Step({"tap-at", "X Y", "taps a point, in pixels from the top left of the screen", TapAt}),
     Step({"hold", "NODE SECONDS", "presses a node for a while", Hold}),
     Step({"drag", "X Y X Y [SECONDS]", "drags from one point to another", Drag}),

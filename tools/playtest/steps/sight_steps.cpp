@@ -23,6 +23,13 @@ void Expect(Harness& game, CommandLine& words) {
                    fmt::format("the text '{}' to {}", text, IsShown ? "appear" : "go"), ExpectPatienceSeconds);
 }
 
+/// For a script about a control that the player cannot use yet: tapping it would do nothing, so `tap` refuses to.
+void ExpectDisabled(Harness& game, CommandLine& words) {
+    const std::string node = words.TakeRest("NODE");
+    game.WaitUntil([&] { return game.IsDisabled(node); }, fmt::format("'{}' to be within reach and disabled", node),
+                   ExpectPatienceSeconds);
+}
+
 void PrintTree(Harness& game, CommandLine&) {
     fmt::print("{}", game.Tree());
 }
@@ -38,6 +45,8 @@ const Step Steps[] = {
     Step({"until-gone", "NODE [SECONDS]", "waits for a node to go", Until<false>}),
     Step({"expect", "TEXT", "fails unless a text on the screen contains this", Expect<true>}),
     Step({"expect-no", "TEXT", "fails if one does", Expect<false>}),
+    Step({"expect-disabled", "NODE", "fails unless a tap can reach the node and would do nothing there",
+          ExpectDisabled}),
     Step({"tree", "", "prints what is on the screen", PrintTree}),
     Step({"shot", "FILE.png [HEIGHT]", "takes a picture", Shot}),
 };

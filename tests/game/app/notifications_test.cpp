@@ -4,6 +4,10 @@
 #include "game/app/notifications/push_notification_scheduler.h"
 #include "game/app/notifications/push_notification_storage.h"
 #include "game/app/time/i_time_provider.h"
+#include "game/run/level/i_level_model.h"
+#include "game/shop/panel/shop_panel_view.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -61,6 +65,26 @@ TEST_F(NotificationsTest, AStoredIdIsWithdrawnAfterARestart) {
     const std::vector<std::string> after = energy();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after[0], before[0]);
+}
+
+// One that falls due while the game runs opens its link at once, in a fight too. The shop that it opens there holds the
+// fight as any panel does, and the fight goes on once the player has closed it.
+TEST_F(NotificationsTest, AShopLinkThatFallsDueInAFightHoldsTheFightUntilTheShopCloses) {
+    StartRun(*this);
+    Service().Schedule(Of(PushNotificationType::DailyRewardsRefreshed, 2.0 / 3600));
+    const auto runTime = [this] { return Resolve<ILevelModel>().RunTime().Value(); };
+    const auto isShopOpen = [this] { return Resolve<IPanelManagementService>().IsOpen<ShopPanelView>(); };
+    Wait(1);
+    ASSERT_FALSE(isShopOpen());
+    Wait(2);
+    ASSERT_TRUE(isShopOpen());
+    const float opened = runTime();
+    Wait(5);
+    EXPECT_EQ(runTime(), opened) << "the fight went on under the shop";
+
+    Play("key back \n wait 2");
+    EXPECT_FALSE(isShopOpen());
+    EXPECT_GT(runTime(), opened);
 }
 
 TEST_F(NotificationsTest, TheGateKeepsAMinuteAndTwoOptionalOnesADay) {

@@ -32,6 +32,16 @@ void CreateFolderOf(const fs::path& file) {
     ThrowIf(error, "create the folder of", file);
 }
 
+/// Writes all of the content to the file just opened, at the place that its flags give.
+void WriteAll(const FileDescriptor& file, const fs::path& location, std::string_view content) {
+    Require(static_cast<bool>(file), "open", location);
+    while (!content.empty()) {
+        const ssize_t size = TEMP_FAILURE_RETRY(write(file.Number(), content.data(), content.size()));
+        Require(size >= 0, "write", location);
+        content.remove_prefix(static_cast<std::size_t>(size));
+    }
+}
+
 } // namespace
 
 bool DiskFileSystem::Exists(std::string_view path) {
@@ -70,25 +80,14 @@ void DiskFileSystem::WriteInPlace(std::string_view path, std::string_view conten
     const fs::path location = Locate(path);
     CreateFolderOf(location);
     const FileDescriptor file(location, O_WRONLY | O_CREAT | O_TRUNC);
-    Require(static_cast<bool>(file), "create", location);
-    while (!content.empty()) {
-        const ssize_t size = TEMP_FAILURE_RETRY(write(file.Number(), content.data(), content.size()));
-        Require(size >= 0, "write", location);
-        content.remove_prefix(static_cast<std::size_t>(size));
-    }
+    WriteAll(file, location, content);
     Require(fsync(file.Number()) == 0, "write", location);
 }
 
 void DiskFileSystem::Append(std::string_view path, std::string_view content) {
     const fs::path location = Locate(path);
     CreateFolderOf(location);
-    const FileDescriptor file(location, O_WRONLY | O_CREAT | O_APPEND);
-    Require(static_cast<bool>(file), "open", location);
-    while (!content.empty()) {
-        const ssize_t size = TEMP_FAILURE_RETRY(write(file.Number(), content.data(), content.size()));
-        Require(size >= 0, "append to", location);
-        content.remove_prefix(static_cast<std::size_t>(size));
-    }
+    WriteAll(FileDescriptor(location, O_WRONLY | O_CREAT | O_APPEND), location, content);
 }
 
 void DiskFileSystem::Delete(std::string_view path) {

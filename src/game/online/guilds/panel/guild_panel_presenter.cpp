@@ -380,7 +380,7 @@ GuildChatMessageView* GuildPanelPresenter::SpawnMessage(const std::string& id, c
             profileId = first.UserId.value_or("");
             return &view;
         }
-        return SpawnSystemMessage(message, profileId);
+        return SpawnSystemMessage(id, message, profileId);
     case Text: {
         GuildChatMessageView& view = _textMessages->Spawn(_chatDisposer, content);
         view.SetName(colourised(first));
@@ -423,7 +423,8 @@ GuildChatMessageView* GuildPanelPresenter::SpawnMessage(const std::string& id, c
     }
 }
 
-GuildChatMessageView* GuildPanelPresenter::SpawnSystemMessage(const MessageContent& message, std::string& profileId) {
+GuildChatMessageView* GuildPanelPresenter::SpawnSystemMessage(const std::string& id, const MessageContent& message,
+                                                              std::string& profileId) {
     using enum GuildSystemMessages;
     using Theme = GuildChatMessageTheme;
     const UserInfo& first = MemberAt(message, 0);
@@ -464,7 +465,8 @@ GuildChatMessageView* GuildPanelPresenter::SpawnSystemMessage(const MessageConte
         fill(Theme::Blue, ScriptLocalization::guild_system_message_took_over_guild(), first, &second, first);
         break;
     default:
-        _logger.Error("System message type not supported: {}", message.SubType);
+        if (_unsupportedLines.insert(id).second)
+            _logger.Error("System message type not supported: {}", message.SubType);
         view.SetVisible(false);
         return nullptr;
     }

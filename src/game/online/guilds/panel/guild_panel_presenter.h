@@ -9,6 +9,9 @@
 #include "game/online/guilds/panel/guild_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 
+#include <set>
+#include <string>
+
 namespace brackwold {
 
 class AchievementMessageView;
@@ -60,7 +63,8 @@ private:
     void OnChatUpdated(const GuildChat& chat);
     /// Fills one line; the view it made, and the member its bubble shows, when it made one.
     GuildChatMessageView* SpawnMessage(const std::string& id, const MessageContent& message, std::string& profileId);
-    GuildChatMessageView* SpawnSystemMessage(const MessageContent& message, std::string& profileId);
+    GuildChatMessageView* SpawnSystemMessage(const std::string& id, const MessageContent& message,
+                                             std::string& profileId);
     void SetupGiftRequestButton(GuildRequestGiftSelectionItemView& choice, int itemId, int amount, bool isUnlocked);
     void RefreshGiftRequestButton(DateTimeOffset now);
     Task<> SendMessage();
@@ -98,6 +102,8 @@ private:
     TransientDisposer _guildStateDisposer{Lifetime()};
     TransientDisposer _searchDisposer{Lifetime()};
     TransientDisposer _chatDisposer{Lifetime()};
+    /// The lines of a kind that this release cannot show, each logged once however often the chat is rebuilt.
+    std::set<std::string> _unsupportedLines;
 
     IViewPool<GuildPreviewItemView>* _guildRows = nullptr;
     IViewPool<GuildChatMessageView>* _systemMessages = nullptr;

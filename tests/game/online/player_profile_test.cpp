@@ -34,6 +34,21 @@ TEST_F(PlayerProfileTest, FavouriteTomesShowTheirOwnPictures) {
     EXPECT_NE(tiles[0]->Icon->SpriteName().Name, tiles[1]->Icon->SpriteName().Name);
 }
 
+// A new player has no favourites yet, so the own profile shows neither heading; the rivals' favourites show theirs.
+TEST_F(PlayerProfileTest, AProfileWithNoFavouritesShowsNoFavouriteHeadings) {
+    Play("chapter 3 \n wait 3 \n rivals 3 1 \n signed-in \n tap profileBadge \n until renameButton");
+    const PlayerProfilePanelView& view = Resolve<PlayerProfilePanelView>();
+    EXPECT_FALSE(view.FavoriteWeaponsBlock->IsActiveSelf());
+    EXPECT_FALSE(view.FavoriteTomesBlock->IsActiveSelf());
+
+    Play("wait 1 \n key back \n until-gone profile_panel \n tap leaderboardButton \n until content \n tap Rival 2 \n "
+         "until "
+         "reportButton \n "
+         "wait 1");
+    EXPECT_TRUE(view.FavoriteWeaponsBlock->IsActiveSelf());
+    EXPECT_TRUE(view.FavoriteTomesBlock->IsActiveSelf());
+}
+
 // Just after a launch the game's own sign-in has not answered yet. A tap on the badge then waits for it and opens the
 // profile, where the sign-in prompt would have shown and closed itself again as the sign-in came.
 TEST_F(PlayerProfileTest, TheBadgeTappedBeforeTheSignInHasAnsweredOpensTheProfile) {
@@ -109,6 +124,11 @@ TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLeagueMedalsTheArenaAndTheBountie
     EXPECT_EQ(view.CurrentArenaStage->Value->Text(), "4");
     EXPECT_EQ(view.BountyProgressMinions->Value->Text(), fmt::format("1/{}", totals.RegularAndEliteEnemiesBounties()));
     EXPECT_EQ(view.BountyProgressBosses->Value->Text(), fmt::format("1/{}", totals.Bosses.EnemiesBounties));
+    for (const auto& [line, total] : {std::pair{view.BountyProgressMinions, totals.RegularAndEliteEnemiesBounties()},
+                                      {view.BountyProgressBosses, totals.Bosses.EnemiesBounties}}) {
+        EXPECT_EQ(line->ProgressSlider->MaxValue(), static_cast<float>(total));
+        EXPECT_EQ(line->ProgressSlider->Value(), 1.0F);
+    }
 }
 
 // A change of the league, the arena or the bounties is sent on its own, once it has settled for five seconds, with no

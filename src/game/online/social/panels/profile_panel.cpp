@@ -62,6 +62,14 @@ std::int64_t BestRank(const StatsData& stats) {
     return stats.HighestRankAchieved;
 }
 
+/// A profile can hold more claims than the viewer's own collection has bounties: the bar is then full, not past its
+/// end.
+void ShowBounties(ProfileBountyLineView& line, std::int64_t completed, std::int64_t total) {
+    line.Value->SetText(Formatter::XoutY(completed, total));
+    line.ProgressSlider->SetRange(0, static_cast<float>(std::max(completed, total)));
+    line.ProgressSlider->SetValue(static_cast<float>(completed));
+}
+
 } // namespace
 
 Task<PlayerProfileResponse> PlayerProfileModel::GetProfile(std::string backendUserId, CancellationToken token) {
@@ -216,9 +224,9 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
                                                   : "-");
     // The completed bounties are the profile's, the totals the viewer's own collection's.
     const CollectionProgressDTO& bounties = _collection.BountyProgress().Value();
-    view.BountyProgressMinions->Set(
-        Formatter::XoutY(stats.EnemiesBountiesCompleted, bounties.RegularAndEliteEnemiesBounties()));
-    view.BountyProgressBosses->Set(Formatter::XoutY(stats.BossesBountiesCompleted, bounties.Bosses.EnemiesBounties));
+    ShowBounties(*view.BountyProgressMinions, stats.EnemiesBountiesCompleted,
+                 bounties.RegularAndEliteEnemiesBounties());
+    ShowBounties(*view.BountyProgressBosses, stats.BossesBountiesCompleted, bounties.Bosses.EnemiesBounties);
 
     SetupGuildBlock(isOwner, social);
 
@@ -259,6 +267,10 @@ void ShowFavorites(const std::string& list, const std::vector<ProfileFavoriteVie
     }
 }
 
+bool AnyShown(const std::vector<ProfileFavoriteView*>& tiles) {
+    return std::ranges::any_of(tiles, [](const ProfileFavoriteView* tile) { return tile->GetNode().IsActiveSelf(); });
+}
+
 } // namespace
 
 void PlayerProfilePanelPresenter::SetupFavorites(const StatsData& stats) {
@@ -277,6 +289,8 @@ void PlayerProfilePanelPresenter::SetupFavorites(const StatsData& stats) {
         const TomeData& tome = _powerUps.GetTomeConfig(id);
         setup(tile, tome.Icon, tome.Name());
     });
+    view.FavoriteWeaponsBlock->SetActive(AnyShown(view.FavoriteWeapons));
+    view.FavoriteTomesBlock->SetActive(AnyShown(view.FavoriteTomes));
 }
 
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/slider.h"
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/panels/panel_view.h"
@@ -18,6 +19,15 @@ public:
     void Set(const std::string& text) { Value->SetText(text); }
 
     COMPONENT(ProfileStatLineView, Value);
+};
+
+/// A bounty line: its text, and a bar whose end is the larger of the claimed count and the total.
+class ProfileBountyLineView final : public Component {
+public:
+    Label* Value = nullptr;
+    Slider* ProgressSlider = nullptr;
+
+    COMPONENT(ProfileBountyLineView, Value, ProgressSlider);
 };
 
 /// A favourite weapon or tome: its icon, with its name in a bubble that a tap shows.
@@ -84,8 +94,8 @@ public:
     ProfileStatLineView* AdventuresCurrentAdventureStage = nullptr;
     ProfileStatLineView* AdventuresFastestTimeToComplete = nullptr;
     ProfileStatLineView* AdventuresHeroesSaved = nullptr;
-    ProfileStatLineView* BountyProgressMinions = nullptr;
-    ProfileStatLineView* BountyProgressBosses = nullptr;
+    ProfileBountyLineView* BountyProgressMinions = nullptr;
+    ProfileBountyLineView* BountyProgressBosses = nullptr;
     ProfileStatLineView* Rank1ReachedCount = nullptr;
     ProfileStatLineView* Rank2ReachedCount = nullptr;
     ProfileStatLineView* Rank3ReachedCount = nullptr;
@@ -106,7 +116,9 @@ public:
     ReactiveButton* DemoteButton = nullptr;
     ReactiveButton* PromoteButton = nullptr;
     ReactiveButton* BecomeLeaderButton = nullptr;
-    /// Three tiles each.
+    /// Three tiles each, under a heading; a list with no tile shown hides its heading too.
+    Node* FavoriteWeaponsBlock = nullptr;
+    Node* FavoriteTomesBlock = nullptr;
     std::vector<ProfileFavoriteView*> FavoriteWeapons;
     std::vector<ProfileFavoriteView*> FavoriteTomes;
 
@@ -125,7 +137,8 @@ public:
               Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount, HighestDamage, HighestLeague, GuildGroup,
               GuildStatusGroup, GuildRank, GuildLeague, GuildPointsCurrentEvent, GuildRunsInCurrentEvent,
               GuildPointsTotal, GuildRunsInTotal, GuildPreviewItem, GuildManagementGroup, KickButton, DemoteButton,
-              PromoteButton, BecomeLeaderButton, FavoriteWeapons, FavoriteTomes);
+              PromoteButton, BecomeLeaderButton, FavoriteWeaponsBlock, FavoriteTomesBlock, FavoriteWeapons,
+              FavoriteTomes);
 };
 
 } // namespace brackwold

@@ -2,8 +2,8 @@
 
 #include "engine/assets/config.h"
 #include "game/modes/adventure/adventure_balance_override_model.h"
-#include "game/modes/adventure/adventure_hero_offers.h"
 #include "game/modes/adventure/adventure_ended_message_model.h"
+#include "game/modes/adventure/adventure_hero_offers.h"
 #include "game/modes/adventure/adventure_model.h"
 #include "game/modes/adventure/adventure_persistence.h"
 #include "game/modes/adventure/adventure_schedule.h"

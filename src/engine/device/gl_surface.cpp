@@ -62,15 +62,19 @@ GlSurface::GlSurface(Kind kind)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // Hidden until it is set up: on X11 setting the smallest size puts the window back to the size it was made with,
+    // which would undo a resize that the player (or a window manager) made while the context was still being created.
     const Vec2 size = FirstWindowSize();
-    _window.reset(SDL_CreateWindow("Brackwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.X),
-                                   RoundToInt(size.Y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window)
+    _window.reset(SDL_CreateWindow(
+        "Brackwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.X), RoundToInt(size.Y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (_window) {
+        SDL_SetWindowMinimumSize(Handle(), RoundToInt(SmallestWindow.X), RoundToInt(SmallestWindow.Y));
         _context.reset(SDL_GL_CreateContext(Handle()));
+    }
     if (!_context)
         throw std::runtime_error(fmt::format("The graphics driver offers no OpenGL ES 3 ({})", SDL_GetError()));
-    SDL_SetWindowMinimumSize(Handle(), RoundToInt(SmallestWindow.X), RoundToInt(SmallestWindow.Y));
+    SDL_ShowWindow(Handle());
 }
 
 } // namespace brackwold

@@ -49,12 +49,16 @@ export LP_NUM_THREADS=2
 
 "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --name '^Brackwold$' | head -n 1) || fail "no window appeared"
+# The game shows its window once it is set up, so a resize from here on stays.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Brackwold$' | head -n 1) || fail "no window appeared"
 
 # A window wider than the screen is, so the screen sits in the middle with bars at its sides.
 width=1400 height=800
 xdotool windowsize --sync "$window" "$width" "$height"
 sleep 1
+geometry=$(xdotool getwindowgeometry --shell "$window")
+grep -qx "WIDTH=$width" <<<"$geometry" && grep -qx "HEIGHT=$height" <<<"$geometry" ||
+    fail "the window did not keep the size it was given: $(tr '\n' ' ' <<<"$geometry")"
 
 # The letterbox: as large as fits, in the middle, on whole pixels.
 click_at() {

@@ -8,6 +8,7 @@
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/shop/login_streak/i_login_streak_persistence.h"
 #include "game/shop/login_streak/login_streak_config.h"
 
@@ -99,7 +100,11 @@ ItemList LoginStreakModel::Claim() {
     if (claimed.Value() == 0)
         _persistence.SetLoginStreakStartDate(NowDateOnly());
     claimed.Set(claimed.Value() + 1);
-    return ClaimDayPayout();
+    ItemList granted = ClaimDayPayout();
+    // Most days pay nothing, and so make no transaction that would save: a claimed day lost to a crash would break
+    // the streak at the next day's launch.
+    _savegames.Save();
+    return granted;
 }
 
 ItemList LoginStreakModel::ClaimDayPayout() {

@@ -13,6 +13,7 @@ class IClock;
 class ICurrenciesPersistence;
 class ILoginStreakPersistence;
 class IProgressPersistence;
+class ISavegameService;
 class IServerTimeProvider;
 class ITransactionProcessor;
 class ItemCatalog;
@@ -73,6 +74,7 @@ private:
     const FeatureUnlockConfig& _unlocks = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IClock& _clock = Inject();
+    ISavegameService& _savegames = Inject();
     ReactiveProperty<int> _daysSinceStreakStarted;
     ReactiveProperty<int> _currentStreakDays;
     ReactiveProperty<bool> _canClaim;

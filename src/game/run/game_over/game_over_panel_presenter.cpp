@@ -11,6 +11,7 @@
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/meta/tutorial/i_tutorial_persistence.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/run/game_over/game_over_hints.h"
 #include "game/run/game_over/hero_reviver.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_panel_model.h"
@@ -156,6 +157,9 @@ void GameOverPanelPresenter::ShowResult() {
     _level.SetGameOver();
     _progress.ClearRun();
     _rewards.ProcessGameOverRewards(_level.CurrentWaveIndex().Value());
+    // A fall ends no wave, and its pick-ups and pay come with no transaction: the total shown below, and the run's
+    // end, would otherwise reach the disk only when the player leaves the panel.
+    _savegames.Save();
     _analytics.TrackWaveFail(_level.Report());
 
     View().SetGameOverState();

@@ -17,6 +17,7 @@ class ILevelReviveModel;
 class IMagnetItemEffect;
 class IProgressPersistence;
 class IRewardsGroupFiller;
+class ISavegameService;
 class ISceneManagementService;
 class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
@@ -61,6 +62,7 @@ private:
     ISocialMatchStatisticsModel& _matchStatistics = Inject();
     IGameplayStatisticsPanelModel& _statistics = Inject();
     ISceneManagementService& _scenes = Inject();
+    ISavegameService& _savegames = Inject();
     IAudioService& _audio = Inject();
     IGenericMessageService& _messages = Inject();
     INoAdsModel& _noAds = Inject();

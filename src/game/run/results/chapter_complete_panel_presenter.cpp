@@ -18,6 +18,7 @@
 #include "game/modes/boss_event/i_boss_event_gameplay_model.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/events/i_event_state.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/run/game_mode_rules.h"
 #include "game/run/hud/statistics/i_gameplay_statistics_panel_model.h"
 #include "game/run/hud/statistics/i_social_match_statistics_model.h"
@@ -77,6 +78,13 @@ void ChapterCompletePanelPresenter::OnBeforeOpen() {
     if (mode == GameMode::BossEvent)
         ShowBossEventResult();
     _completion.Record();
+    // Nothing on this panel adds to the result of a boss fight or a guild mission, so it is recorded as it is shown;
+    // the other modes' figures wait for the doubling that the panel may offer.
+    if (mode == GameMode::BossEvent || mode == GameMode::GuildMission)
+        TrackRun();
+    // The stage, floor or chapter passed, and the score: the wave's save may have come before them, and the game may
+    // end on this panel.
+    _savegames.Save();
 }
 
 void ChapterCompletePanelPresenter::OnBeforeClose() {
@@ -105,9 +113,8 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
     const std::string eventId = _levelState.BossEvent().Settings.Id;
     const BossEventSavegame* record = _bossScores.TryGetSavegame(eventId);
     const bool isBest = record && damage > static_cast<double>(record->BestScore);
-    // Only the running event's score goes to the board, and it goes only once the player has left this panel: a
-    // fight that its event's end overtook, during the fight or while the result is read, says so instead of
-    // promising a best that no rank will show.
+    // Only the running event's score goes to the board: a fight that its event's end overtook, during the fight or
+    // while the result is read, says so instead of promising a best that no rank will show.
     Merge(_bossModel.CurrentId().AsUnit(), _bossModel.State().AsUnit(), _bossModel.EventState().SecondsLeft().AsUnit())
         .Subscribe([this, eventId, isBest] {
             const ChapterCompleteBossEventView& shown = *View().BossEventGroup;
@@ -227,8 +234,13 @@ std::string ChapterCompletePanelPresenter::LootTitle() const {
 void ChapterCompletePanelPresenter::Leave() {
     if (std::exchange(_hasLeft, true))
         return;
-    _matchStatistics.Track(_level.GameMode(), _chapter, true);
+    TrackRun();
     _scenes.SwitchToMainScene();
+}
+
+void ChapterCompletePanelPresenter::TrackRun() {
+    if (!std::exchange(_isTracked, true))
+        _matchStatistics.Track(_level.GameMode(), _chapter, true);
 }
 
 } // namespace brackwold

@@ -13,6 +13,7 @@ class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 class IGameplayStatisticsPanelModel;
 class IParticlesService;
+class ISavegameService;
 class ISceneManagementService;
 class ISocialMatchStatisticsModel;
 class ITutorialPersistence;
@@ -45,6 +46,7 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     std::string OpeningTitle() const;
     std::string LootTitle() const;
     void Leave();
+    void TrackRun();
 
     RunCompletionModel& _completion = Inject();
     LootTiles& _tiles = Inject();
@@ -55,6 +57,7 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     ISocialMatchStatisticsModel& _matchStatistics = Inject();
     IGameplayStatisticsPanelModel& _statistics = Inject();
     ISceneManagementService& _scenes = Inject();
+    ISavegameService& _savegames = Inject();
     IBackButtonService& _backButton = Inject();
     IAudioService& _audio = Inject();
     IParticlesService& _particles = Inject();
@@ -73,6 +76,7 @@ class ChapterCompletePanelPresenter final : public PanelPresenter<ChapterComplet
     int _chapter = 0;
     bool _isTutorialLevel = false;
     bool _hasLeft = false;
+    bool _isTracked = false;
 };
 
 } // namespace brackwold

@@ -133,6 +133,37 @@ TEST_F(AdventureGameTest, AGateOpensAfterItsTimeAcrossARestart) {
     EXPECT_FALSE(Progress().CurrentGate().UnlockingActive().Value());
 }
 
+// A gate that has started opening, and the ad that sped it up, are kept by a game that dies straight after: both are
+// free, and so make no transaction that would save them, and the ad's own save comes before the service's time that
+// its speed-up waits for.
+class AdventureGateCrashTest : public AdventureGameTest {
+protected:
+    void OpenGate() {
+        Play("chapter 16");
+        Progress().UpdateProgress({15, 0}, 0, Progress().AdventureId().Value(), true);
+        Progress().SetAdventureInfoSeen(DateTimeOffset::UnixEpoch());
+        Play("background \n foreground");
+        Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+        Play("wait 1 \n tap tile15_0/button");
+    }
+};
+
+TEST_F(AdventureGateCrashTest, AStartedGateKeepsOpening) {
+    OpenGate();
+    Play("tap actionButton \n wait 2 \n crash \n wait 2");
+    EXPECT_TRUE(Progress().CurrentGate().UnlockingActive().Value());
+}
+
+TEST_F(AdventureGateCrashTest, AnAdThatSpedAGateUpStaysCounted) {
+    OpenGate();
+    Play(
+        "tap actionButton \n wait 2 \n background \n foreground \n tap adButton \n until AdCard \n until-gone AdCard \n"
+        "wait 1");
+    ASSERT_EQ(Progress().CurrentGate().AmountOfAdsWatched().Value(), 1);
+    Play("crash \n wait 2");
+    EXPECT_EQ(Progress().CurrentGate().AmountOfAdsWatched().Value(), 1);
+}
+
 // Leaving the game while a gate opens plans the reminder that it is open, when it will be; an open gate plans none.
 TEST_F(AdventureGameTest, LeavingWhileAGateOpensPlansItsReminder) {
     Play("chapter 16");

@@ -9,6 +9,7 @@
 #include "game/economy/transaction_data.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 
 #include <cmath>
@@ -169,6 +170,9 @@ Task<bool> AdventureGateModel::TryStartTimer() {
     if (!co_await _backend.GetServerSettings())
         co_return false;
     _gate.SetGateTimerStart(_serverTime.LastReceivedTime().Value(), tile);
+    // A start is free and so no transaction: a game that died before the next minute's save would find the gate
+    // closed and its hours of waiting gone.
+    _savegames.Save();
     co_return true;
 }
 
@@ -187,6 +191,8 @@ void AdventureGateModel::PurchaseItem(AdventureMonetizationType type) {
 Task<> AdventureGateModel::PersistAdWatched() {
     const bool answered = co_await _blocker.BlockWhile(_backend.GetServerSettings());
     _gate.AddAdWatched(answered ? _serverTime.LastReceivedTime().Value() : _time.UtcNow());
+    // The ad's own save came before the service's time, which it waits for.
+    _savegames.Save();
 }
 
 void AdventureGateModel::MoveOnFromGate() {

@@ -10,6 +10,7 @@ namespace brackwold {
 class IBackendModel;
 class ICurrenciesPersistence;
 class IRaycastBlockerService;
+class ISavegameService;
 class IServerTimeProvider;
 class ITimeProvider;
 class ITransactionProcessor;
@@ -79,6 +80,7 @@ private:
     IServerTimeProvider& _serverTime = Inject();
     ITimeProvider& _time = Inject();
     IRaycastBlockerService& _blocker = Inject();
+    ISavegameService& _savegames = Inject();
     TransientDisposer _tileDisposer{_disposer};
     AdventureTileId _tile;
     ReactiveProperty<int> _adsAvailable;

@@ -18,6 +18,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 
 #include <algorithm>
@@ -241,6 +242,8 @@ Task<bool> GuildModel::TryToClaim(std::string messageId, GuildChatMessageType ty
     if (!result.Success())
         co_return false;
     _transactions.Process(transaction, true, true, true);
+    // The service has taken the claim and will not pay it again: the gift must not wait for the next save.
+    _savegames.Save();
     co_return true;
 }
 

@@ -16,6 +16,7 @@ class ILocalizationService;
 class ILogger;
 class IProgressPersistence;
 class IRemoteConfigService;
+class ISavegameService;
 class IServerTimeProvider;
 class ISocialModel;
 class ITransactionProcessor;
@@ -79,6 +80,7 @@ private:
     IProgressPersistence& _progress = Inject();
     const FeatureUnlockConfig& _unlocks = Inject();
     ITransactionProcessor& _transactions = Inject();
+    ISavegameService& _savegames = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IServerTimeProvider& _serverTime = Inject();
     const IEnvironmentProvider& _environment = Inject();

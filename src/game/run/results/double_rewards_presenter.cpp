@@ -3,6 +3,7 @@
 #include "game/app/platform/i_network_connection_provider.h"
 #include "game/economy/currency_type_extensions.h"
 #include "game/localisation/script_localization.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/services/ads/i_no_ads_model.h"
@@ -17,7 +18,13 @@ DoubleRewardsPresenter::DoubleRewardsPresenter(DoubleRewardsView& view, std::fun
     : _view(view), _onMultiplied(std::move(onMultiplied)) {
     _view.SetActive(false);
     _adButtons.Create(*_view.DoubleRewards, AdPlacement::DoubleRewards, [this] { Multiply(); }, _disposer);
-    _view.NoAdsDoubleRewardsButton->OnButtonClicked().Subscribe([this] { Multiply(); }).AddTo(_disposer);
+    // Saved as the ad's button saves after its reward: the run's pay comes with no transaction.
+    _view.NoAdsDoubleRewardsButton->OnButtonClicked()
+        .Subscribe([this] {
+            Multiply();
+            _savegames.Save();
+        })
+        .AddTo(_disposer);
     _view.NoAdsOffer->OnButtonClicked().Subscribe([this] { _offers->ShowNoAdsOfferPopup(); }).AddTo(_disposer);
     _noAds.NoAdsActive().Subscribe([this] { Refresh(); }).AddTo(_disposer);
 }

@@ -13,6 +13,7 @@ class INetworkConnectionProvider;
 class ILevelRewardModel;
 class ILevelStateModel;
 class IOfferPopupPanelModel;
+class ISavegameService;
 class ReactiveButton;
 
 /// The buttons below a run's loot: `<run.results.double_rewards/>`.
@@ -45,6 +46,7 @@ private:
     ILevelStateModel& _levelState = Inject();
     INoAdsModel& _noAds = Inject();
     INetworkConnectionProvider& _network = Inject();
+    ISavegameService& _savegames = Inject();
     IOfferPopupPanelModel* _offers = InjectOptional();
     IRewardedAdButtonPresenterFactory& _adButtons = Inject();
     DoubleRewardsView& _view;

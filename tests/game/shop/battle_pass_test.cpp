@@ -156,6 +156,18 @@ TEST_F(BattlePassTest, TheEndedSeasonPaysWhatWasReachedAlsoWhenTheGameStartsInTh
     EXPECT_FALSE(Pass().IsPremiumActive().Value());
 }
 
+// The pass shows its rewards itself and sends nothing flying, so what a claim pays shows on the pass's own counters as
+// it is claimed, not only once the pass closes.
+TEST_F(BattlePassTest, AClaimShowsOnTheCountersOfTheOpenPass) {
+    Play("chapter 5 \n currency Coins 108 \n currency BattlePoints 120 \n wait 1 \n tap battlePassWidget/button \n "
+         "wait 1"
+         "\n tap tier1/tierRoot/freeColumn/freeSlot/claimButton \n wait 1 \n tap Continue \n wait 1");
+    const auto& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
+    ASSERT_GT(coins.Amount().Value(), 108);
+    EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
+    Play("expect " + Formatter::Currency(static_cast<double>(coins.Amount().Value()), CurrencyType::Coins, true));
+}
+
 TEST_F(BattlePassTest, AnotherPlayersPassHoldsThroughItsLastDay) {
     const auto noonOf = [](int month, int day) { return DateTimeOffset(2025, month, day, 12); };
     const std::int64_t june = noonOf(6, 1).ToUnixTimeMilliseconds();

@@ -58,6 +58,14 @@ void BattlePassPanelPresenter::InitializeView() {
         })
         .AddTo(Lifetime());
     view.ClaimAllButton().OnButtonClicked().Subscribe([this] { OnClaimAllPressed(); }).AddTo(Lifetime());
+    // Nothing flies while the pass is open, as it lists what a claim pays itself: its counters take the claim at once,
+    // rather than when the pass closes.
+    _rewardsReceivedTrigger.Open()
+        .Subscribe([this] {
+            if (View().Visible())
+                _currenciesPersistence.UpdateAllDelayed();
+        })
+        .AddTo(Lifetime());
     // The benefits fade out over the last twentieth of the list.
     view.ScrollView()
         .OnScrolled()

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/transaction_data.h"
@@ -135,6 +136,22 @@ TEST_F(LuckyWheelTest, TheSpinSoundStopsWithTheWheel) {
     ASSERT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 1);
     Play("tap fastForwardAnimationButton \n wait 0.2");
     EXPECT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 0);
+}
+
+// A wheel closed while it turns ends its turn there and then: it is not heard on the main screen, and opened again it
+// stands still with the spin counted and its buttons as they should be.
+TEST_F(LuckyWheelTest, AWheelClosedWhileItTurnsEndsItsTurn) {
+    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyNormal 30"
+         "\n wait 1 \n tap spinOnceButton \n wait 0.8 \n key back \n wait 0.5");
+    const auto& mixer = Resolve<AudioMixer>();
+    EXPECT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 0);
+    Play("tap 4d 17h 59m \n until spinOnceButton \n wait 0.5");
+    EXPECT_EQ(Find("currentSpins")->Get<Label>()->ShownText(), "1");
+    EXPECT_FALSE(Shown("fastForwardAnimationButton"));
+    // The next spin turns in full: its buttons stay off until it has ended.
+    Play("tap spinOnceButton \n wait 1");
+    EXPECT_TRUE(Shown("fastForwardAnimationButton"));
+    Play("expect-disabled spinOnceButton");
 }
 
 // While the event runs, some slices of a normal run's ground hold a token crystal; a token picked up is paid with the

@@ -121,6 +121,10 @@ protected:
 
     Task<> CloseAsync() override {
         _rewardTargets.CancelOverrides();
+        // A turn ends with its panel, so that it is not heard over the screen beneath nor found still turning, with
+        // its buttons on, when the wheel is opened again; what it paid flies to the screen beneath.
+        if (_run)
+            _run->FastForward();
         co_await PanelPresenter<TView>::CloseAsync();
     }
 

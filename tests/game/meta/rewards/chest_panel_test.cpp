@@ -143,6 +143,29 @@ TEST_F(ChestPanelTest, MoreChestsAreOfferedOnceEveryCardIsFaceUp) {
     EXPECT_FALSE(IsOpen());
 }
 
+// Three rewards rest in one row, as the backdrop of a small pull expects, on any screen: a tall one draws the panel
+// smaller, and the rewards with it.
+TEST_F(ChestPanelTest, AFewRewardsShareOneRowOnEveryScreen) {
+    CardGacha gacha;
+    const int shards = Resolve<ItemCatalog>().GetHeroShardId(HeroId::Knight);
+    for (const char* screen : {"1080x1920", "1080x2400 100,60", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        Play(std::string("screen ") + screen + " \n wait 0.5");
+        Chests().DisplayGachaChestRewards({{shards, 50}, {shards, 20}, {shards, 3}}, gacha);
+        OpenChest();
+        WaitFor("Flip them all");
+        const RewardPlaces places = Find("chest_panel")->Get<RewardPanelView>()->GetPositionsFor(3);
+        ASSERT_EQ(places.Positions.size(), 3u);
+        for (const Vec2 place : places.Positions)
+            EXPECT_FLOAT_EQ(place.Y, places.Positions.front().Y);
+        Tap("flipAllButton");
+        WaitFor("One more", 4);
+        Tap("chest_panel/closeButton");
+        Wait(0.5f);
+        ASSERT_FALSE(IsOpen());
+    }
+}
+
 // A pull of hero cards opens in the portal, not in a chest; its cards come to rest on a backdrop that fits their
 // number, and the close button is the way out.
 TEST_F(ChestPanelTest, APortalPullOpensInThePortal) {

@@ -55,13 +55,16 @@ RewardPlaces RewardPanelView::GetPositionsFor(int count) const {
 }
 
 /// The number of columns that lets the rewards be largest; of several, the one with the fewest rows. Rows are centred.
+/// The largest scale goes with the panel's: where a tall screen draws the panel smaller, a few rewards stay in the one
+/// row that the panel's backdrops are made for, rather than growing into two.
 RewardPlaces RewardPanelView::CalculatePositionsInGrid(int count) const {
     const Rect area = _grid->WorldRect();
+    const float largest = MaxRewardScale * area.Size().X / std::max(_grid->Width(), 1.0f);
     const auto rowsFor = [count](int columns) { return (count + columns - 1) / columns; };
     RewardPlaces places{.Scale = 0};
     int columns = 1;
     for (int tried = count; tried > 0; --tried) {
-        const float scale = std::min({MaxRewardScale, area.Size().X / (Cell.X * static_cast<float>(tried)),
+        const float scale = std::min({largest, area.Size().X / (Cell.X * static_cast<float>(tried)),
                                       area.Size().Y / (Cell.Y * static_cast<float>(rowsFor(tried)))});
         if (scale > places.Scale) {
             places.Scale = scale;

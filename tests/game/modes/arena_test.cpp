@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/collection/i_collection_persistence.h"
+#include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/modes/arena/arena_events_config.h"
 #include "game/modes/arena/arena_savegame.h"
 #include "game/modes/arena/i_arena_mode_config.h"
@@ -215,6 +216,29 @@ TEST_F(ArenaTest, OnATallScreenTheTowersGroundMeetsItsBottomEdge) {
     ClearStages(12);
     Play("tap eventHubButton \n tap arenaMode/goButton \n until stage13 \n wait 1");
     EXPECT_EQ(Widget::Of(*content.Find("sky")).Size().Y, 0);
+}
+
+// The tower covers the main screen and its counters: coins and gems won in a stage fly to what the tower shows, and
+// to the main screen's counters again once it has closed.
+TEST_F(ArenaTest, RewardsFlyToWhatTheTowerShows) {
+    AtTheArena();
+    const auto& targets = Resolve<IRewardTargetsService>();
+    Play("tap eventHubButton \n tap arenaMode/goButton \n until stage1 \n wait 1");
+    const Node& tower = Resolve<ArenaTowerPanelView>().GetNode();
+    const auto inTower = [&tower](const Node* node) {
+        for (; node; node = node->Parent())
+            if (node == &tower)
+                return true;
+        return false;
+    };
+    for (const RewardTargetType type : {RewardTargetType::Coins, RewardTargetType::Gems}) {
+        const Node* target = targets.GetTarget(type);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->IsActive() && inTower(target)) << static_cast<int>(type);
+    }
+    Play("key back \n wait 1 \n key back \n wait 1 \n until playButton");
+    for (const RewardTargetType type : {RewardTargetType::Coins, RewardTargetType::Gems})
+        EXPECT_TRUE(targets.GetTarget(type)->IsActive()) << static_cast<int>(type);
 }
 
 TEST_F(ArenaTest, ThePiggyBankFillsByItsMultiplierAndKeepsWhatOverfilledIt) {

@@ -5,6 +5,7 @@
 #include "base/text/decoration.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/config_ref.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "game/app/links/i_deep_link_service.h"
 #include "game/economy/item_catalog.h"
@@ -22,6 +23,7 @@
 #include "game/shop/i_shop_model.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/resources/hud_resources_view.h"
@@ -270,6 +272,14 @@ void ArenaTowerPanelPresenter::SetRewardTargets() {
     _rewardTargetsService.SetTarget(RewardTargetType::ArenaPiggyBank, PiggyBankOffer()
                                                                           ? view.ProgressView().PiggyBankTransform()
                                                                           : view.ArmoryIconTransform());
+    // The tower hides the main screen's counters: the rest fly to its close button while it is open, and gems to its
+    // own counter, rather than to where a hidden counter lies beneath.
+    using enum RewardTargetType;
+    if (ReactiveButton* close = view.CloseButton())
+        for (const RewardTargetType type : EnumValues<RewardTargetType>())
+            if (type != Energy && type != Collection && type != ArenaPiggyBank)
+                _rewardTargetsService.OverrideTarget(type, close->GetNode());
+    _rewardTargetsService.OverrideTarget(Gems, view.HudResources().Item(CurrencyType::Gems).Icon->GetNode());
 }
 
 Task<> ArenaTowerPanelPresenter::OnOpened() {

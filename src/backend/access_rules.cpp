@@ -1,5 +1,7 @@
 #include "backend/access_rules.h"
 
+#include "backend/json_scan.h"
+
 #include <algorithm>
 
 namespace brackwold::AccessRules {
@@ -29,7 +31,7 @@ bool IsEnvironment(std::string_view text) {
 }
 
 std::vector<std::string_view> Split(std::string_view path) {
-    if (path.empty() || path.size() > MaxPathBytes)
+    if (path.empty() || path.size() > MaxPathBytes || !JsonScan::IsUtf8(path))
         throw FunctionsError(CallableStatusCode::InvalidArgument);
     std::vector<std::string_view> segments;
     for (std::size_t start = 0;;) {

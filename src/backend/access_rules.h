@@ -40,7 +40,7 @@ inline constexpr const char* ScheduleKeys[] = {
 bool IsEnvironment(std::string_view text);
 
 /// The path's segments. Throws FunctionsError(InvalidArgument) for a path that is no path: empty segments, characters
-/// that paths may not hold, too deep or too long.
+/// that paths may not hold, bytes that are no UTF-8, too deep or too long.
 std::vector<std::string_view> Split(std::string_view path);
 
 DatabasePath ClassifyPath(std::string_view path);

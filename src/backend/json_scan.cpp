@@ -304,7 +304,43 @@ std::string_view Trim(std::string_view text) {
 
 } // namespace
 
+bool IsUtf8(std::string_view text) {
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    const std::size_t size = text.size();
+    for (std::size_t at = 0; at < size;) {
+        // A savegame's text is nearly all ASCII, which passes eight bytes at a time.
+        std::uint64_t word = 0;
+        if (at + 8 <= size && (std::memcpy(&word, text.data() + at, 8), (word & Highs) == 0)) {
+            at += 8;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || at + length > size)
+            return false;
+        char32_t character = lead & (0x7Fu >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto trail = static_cast<unsigned char>(text[at + i]);
+            if ((trail & 0xC0) != 0x80)
+                return false;
+            character = character << 6 | (trail & 0x3Fu);
+        }
+        // The shortest form only, and no surrogate halves or values past the last plane.
+        constexpr char32_t Lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < Lowest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 bool IsValid(std::string_view text) {
+    if (!IsUtf8(text))
+        return false;
     Scanner scanner{text};
     if (!scanner.SkipValue(0))
         return false;
@@ -378,6 +414,8 @@ std::optional<std::string_view> Member(std::string_view object, std::string_view
 bool ValidObjectMembers(std::string_view object, std::span<const std::string_view> keys,
                         std::span<std::string_view> values) {
     std::ranges::fill(values, std::string_view());
+    if (!IsUtf8(object))
+        return false;
     // The first value of a key is kept: a value found is never empty.
     return ForEachMember<true>(object, [&](std::string_view rawKey, std::string_view value) {
         for (std::size_t i = 0; i < keys.size(); ++i)

@@ -14,14 +14,18 @@ namespace brackwold::JsonScan {
 /// Nesting deeper than this is refused rather than followed.
 inline constexpr int MaxDepth = 64;
 
-/// True when the whole text is one JSON value, with white space around it at most.
+/// True when the text is well-formed UTF-8, as JSON must be and as the databases keep text: PostgreSQL refuses any
+/// other, so a value or path that is not would be taken on one store and fail on the other.
+bool IsUtf8(std::string_view text);
+
+/// True when the whole text is one JSON value, with white space around it at most, in UTF-8.
 bool IsValid(std::string_view text);
 
 /// The text of a member of an object, as it stands in the object. None when the text is no object or lacks the member.
 /// The text must already be valid.
 std::optional<std::string_view> Member(std::string_view object, std::string_view key);
 
-/// When the text is one valid JSON object, the first value of each key, found in the same pass that checks it (empty
+/// When the text is one valid JSON object (in UTF-8), the first value of each key, found in the same pass that checks it (empty
 /// for a key that is not there); else none.
 std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
                                                                 std::span<const std::string_view> keys);

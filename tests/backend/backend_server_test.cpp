@@ -143,6 +143,14 @@ TEST_P(BackendServerTest, EachBadRequestHasItsAnswerAndWritesNothing) {
         {"a save without its metadata",
          [&] { return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame", R"({"a":1})"); },
          CallableStatusCode::InvalidArgument},
+        {"a save whose text is no UTF-8",
+         [&] {
+             return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame", CloudSave("\xFF\xFE"));
+         },
+         CallableStatusCode::InvalidArgument},
+        {"a path that is no UTF-8",
+         [&] { return database(DatabaseVerb::Get, "development/adventures/\xC3(/Linux", {}); },
+         CallableStatusCode::InvalidArgument},
         {"a save over 1 MB",
          [&] {
              return database(DatabaseVerb::Set, "development/cloudSave/" + mine + "/Savegame",

@@ -23,6 +23,18 @@ TEST(JsonScanTest, TellsJsonFromWhatIsNot) {
     EXPECT_FALSE(JsonScan::IsValid(std::string(100, '[') + std::string(100, ']'))) << "nesting beyond the limit";
 }
 
+TEST(JsonScanTest, TakesOnlyTextInUtf8) {
+    const std::string plain(13, 'p');
+    for (const char* valid : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, valid, plain))) << valid;
+    // A stray byte, a cut sequence, an overlong form, a surrogate half, past the last plane.
+    for (const char* invalid : {"\xFF", "\x80", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, invalid, plain))) << invalid;
+        EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, invalid, ""))) << invalid << " at the end";
+        EXPECT_FALSE(JsonScan::ValidObjectMembers("{\"a\":" + Quoted(plain, invalid, "") + "}", {}).has_value());
+    }
+}
+
 TEST(JsonScanTest, FindsAMemberWithoutReadingTheRest) {
     const std::string save = R"({"SavegameJsonString":"{\"Metadata\":1}", "Metadata" : {"Id":"s","N":[1,{"x":2}]}})";
     EXPECT_EQ(JsonScan::Member(save, "Metadata"), R"({"Id":"s","N":[1,{"x":2}]})")

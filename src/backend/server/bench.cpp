@@ -205,7 +205,8 @@ int RunBench(int count, char** arguments) {
     // and a schedule entry.
     std::atomic<long long> snapshots = 0;
     std::vector<std::unique_ptr<ListenSocket>> sockets;
-    const int socketCount = std::max(1, std::min(options.Clients, 16));
+    // At most 512 listeners a socket, half of what a node lets one connection open.
+    const int socketCount = std::max(1, std::min(options.Clients, std::max(16, (options.Clients * 4 + 511) / 512)));
     for (int s = 0; s < socketCount; ++s) {
         auto socket =
             std::make_unique<ListenSocket>(url, [&snapshots](const Wire::SnapshotMessage&) { ++snapshots; }, [] {});

@@ -34,6 +34,9 @@ constexpr auto LingerTime = std::chrono::seconds(5);
 constexpr std::size_t DrainBytes = 16 * 1024;
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
+/// A game follows a few dozen paths at most. Each listener costs the node memory and a read at every change it hears,
+/// so one connection may not open them without end.
+constexpr std::size_t ListenersPerConnection = 1024;
 
 /// A request's body, a string that grows by appending what arrives: the stock string body fills each piece with zeros
 /// before it copies it in, for a cloud save a pass over most of a megabyte for nothing.
@@ -209,6 +212,9 @@ private:
         if (message.Op == Wire::ListenOp::Unlisten)
             return;
         const long long clientId = message.Id;
+        if (_listens.size() >= ListenersPerConnection)
+            return Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::ResourceExhausted},
+                                  Wire::Format));
         try {
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();
             _listens[clientId] = _server.Endpoint.Listen(

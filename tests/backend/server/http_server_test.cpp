@@ -266,6 +266,34 @@ TEST_F(HttpServerTest, AListenerWithoutSignInEndsWithItsError) {
     EXPECT_EQ(seen[0].Error, CallableStatusCode::Unauthenticated);
 }
 
+TEST_F(HttpServerTest, AConnectionOpensAThousandListenersAndNoMore) {
+    const std::string path = "production/account-deletion/queue/u-device-secret";
+    Snapshots snapshots;
+    std::atomic<bool> connected = false;
+    ListenSocket socket(
+        Url, [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); }, [&] { connected = true; });
+    while (!connected)
+        std::this_thread::sleep_for(10ms);
+    const auto refused = [](const std::vector<Wire::SnapshotMessage>& seen) {
+        std::vector<long long> ids;
+        for (const Wire::SnapshotMessage& message : seen)
+            if (message.Error == CallableStatusCode::ResourceExhausted)
+                ids.push_back(message.Id);
+        return ids;
+    };
+    for (long long id = 1; id <= 1025; ++id)
+        socket.Send({.Id = id, .Token = Token, .Target = {.Path = path}});
+    EXPECT_EQ(refused(snapshots.AwaitCount(1025)), std::vector<long long>{1025});
+    EXPECT_EQ(Endpoint.ListenerCount(), 1024u);
+
+    // A listener sent again takes the room of the one it replaces.
+    socket.Send({.Id = 5, .Token = Token, .Target = {.Path = path}});
+    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1026);
+    ASSERT_EQ(seen.size(), 1026u);
+    EXPECT_EQ(refused(seen).size(), 1u);
+    EXPECT_EQ(Endpoint.ListenerCount(), 1024u);
+}
+
 TEST(HttpServerTimeoutTest, AConnectionThatKeepsTheNodeWaitingIsClosedAndOneInUseIsNot) {
     using namespace net_streams;
     MemoryEndpoint endpoint;

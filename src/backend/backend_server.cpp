@@ -134,6 +134,12 @@ bool IsCloudSave(std::string_view json) {
     return members && (*members)[0].starts_with('{') && (*members)[1].starts_with('"');
 }
 
+/// A client's text as the log may show it: quoted, its line breaks and other controls escaped, so that it cannot
+/// end its line and write one that seems the service's own.
+std::string ForLog(std::string_view text) {
+    return JsonScan::Quote(text);
+}
+
 /// Runs an operation with its refusals as they are, input that does not read as InvalidArgument, and any other fault
 /// as Internal, whose detail goes to the log alone.
 template <typename Action>
@@ -499,7 +505,7 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
     // Without the store's key nothing is checked, so nothing is refused either: the game keeps the purchase waiting
     // and asks again, as it does of a service that it cannot reach.
     if (!key || key->empty()) {
-        LogWarning("A receipt for {} waits, as no StoreReceiptKey is set", request.StoreId);
+        LogWarning("A receipt for {} waits, as no StoreReceiptKey is set", ForLog(request.StoreId));
         throw FunctionsError(CallableStatusCode::FailedPrecondition);
     }
     const std::optional<std::string> content = VerifiedContent(*key, request.Receipt);
@@ -512,7 +518,7 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
     }
     if (!receipt || receipt->TransactionId != request.TransactionId || receipt->StoreId != request.StoreId ||
         receipt->State != "Purchased") {
-        LogInfo("A receipt for {} was refused", request.StoreId);
+        LogInfo("A receipt for {} was refused", ForLog(request.StoreId));
         return Refused(BackendResponseCodes::ReceiptRefused, "The receipt does not hold");
     }
     // A consumable counts for the account that first showed it; what can be restored counts for any.

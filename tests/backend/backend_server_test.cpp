@@ -1,4 +1,5 @@
 #include "backend/backend_server.h"
+#include "backend/json_scan.h"
 #include "backend/protocol/purchase_messages.h"
 #include "backend/store/sqlite_store.h"
 #include "base/crypto/digest.h"
@@ -7,6 +8,7 @@
 #include "base/crypto/signature.h"
 #include "base/files/memory_file_system.h"
 #include "base/json/data_error.h"
+#include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/service_on_store.h"
@@ -464,6 +466,19 @@ TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumable
 }
 
 // One account's two devices push a backup at the same moment, on two nodes: both are kept.
+TEST_P(BackendServerTest, AClientsTextInTheLogCannotWriteALineOfItsOwn) {
+    const std::string forged = "gems\n2026-12-31T00:00:00.000Z error: the database is lost";
+    const std::string content = Serialize(VerifyReceiptRequest{"r", "t1", forged}, JsonFormat::Wire());
+    const std::string envelope = fmt::format(
+        R"({{"version":1,"environment":"development","platform":"editor","content":{}}})", JsonScan::Quote(content));
+    const std::string token = SignIn();
+    const LogCapture log;
+    EXPECT_EQ(CodeOf([&] { Server().Call("purchases-verifyReceipt", envelope, token); }),
+              CallableStatusCode::FailedPrecondition);
+    ASSERT_EQ(log.Warnings.size(), 1u);
+    EXPECT_EQ(log.Warnings[0].find('\n'), std::string::npos) << log.Warnings[0];
+}
+
 TEST_P(BackendServerTest, BackupsPushedAtOnceOnTwoNodesAreAllKept) {
     if (GetParam() != StoreKind::Postgres)
         GTEST_SKIP() << "nodes share a PostgreSQL database";

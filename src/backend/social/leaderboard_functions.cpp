@@ -26,6 +26,10 @@ constexpr std::size_t MaxEntries = 1000;
 constexpr int MaxChapter = std::numeric_limits<int>::max();
 /// The most rows a board gives, whatever the client asks for.
 constexpr int MaxRows = 200;
+/// The boards a player is on at once: both modes' chapters in the seasons still open, and every league event played,
+/// stay far below this. Past it a client is making boards up, each a row and a board kept, and an index that grows
+/// at every upload and is written whole each time.
+constexpr std::size_t MaxBoardsPerPlayer = 5000;
 
 bool IsMode(int mode) {
     return mode == 0 || mode == 1 || mode == 2;
@@ -210,7 +214,9 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
         return Refused(BackendResponseCodes::InvalidRequest);
 
     bool found = false;
+    bool isFull = false;
     _store.Write([&](IStoreTransaction& transaction) {
+        isFull = false;
         // The row of the player's document orders the player's own writes; the name, picture and pass are the
         // document's, whatever the request says.
         const std::optional<std::string> social = transaction.Document(Social(environment), context.UserId);
@@ -224,6 +230,17 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             index = Json{{"boards", Json::array()}};
             indexChanged = true;
         }
+        // Only boards that can still change keep their names current: the accepted seasons and the events.
+        Json current = Json::array();
+        for (const Json& board : (*index)["boards"]) {
+            const std::string id = board.get<std::string>();
+            if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), now))
+                current.push_back(id);
+        }
+        if (current.size() != (*index)["boards"].size()) {
+            (*index)["boards"] = std::move(current);
+            indexChanged = true;
+        }
         for (const auto& entry : *request.Entries) {
             const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
             const std::string board = BoardId(season, entry->GameMode, entry->Chapter);
@@ -232,6 +249,10 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             const std::int64_t kept = row ? row->value("highscore", std::int64_t{0}) : -1;
             if (!row && score == 0)
                 continue;
+            if (!row && (*index)["boards"].size() >= MaxBoardsPerPlayer) {
+                isFull = true;
+                continue;
+            }
             const std::int64_t best = std::max(kept, score);
             Json updated = {{"highscore", best}, {"name", name}, {"picture", picture}, {"battlePass", pass}};
             if (row && *row == updated)
@@ -250,19 +271,13 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             (*index)["boards"].push_back(board);
             indexChanged = true;
         }
-        if (!indexChanged)
-            return;
-        // Only boards that can still change keep their names current: the accepted seasons and the events.
-        Json kept = Json::array();
-        for (const Json& board : (*index)["boards"]) {
-            const std::string id = board.get<std::string>();
-            if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), now))
-                kept.push_back(id);
-        }
-        (*index)["boards"] = std::move(kept);
-        transaction.PutDocument(PlayerBoards(environment), context.UserId, JsonText(*index), 0, "");
+        if (indexChanged)
+            transaction.PutDocument(PlayerBoards(environment), context.UserId, JsonText(*index), 0, "");
     });
-    return found ? Answer(EmptyResponse{}) : Refused(BackendResponseCodes::UserNotFound);
+    if (!found)
+        return Refused(BackendResponseCodes::UserNotFound);
+    // The boards the player is on have their scores; a new one past the limit is not made.
+    return isFull ? Refused(BackendResponseCodes::InvalidRequest) : Answer(EmptyResponse{});
 }
 
 std::string SocialService::RetrieveLeaderboard(const Context& context) {

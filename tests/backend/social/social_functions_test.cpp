@@ -204,6 +204,22 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
         Upload(ann, {LeaderboardDTO{0, 6, 1}}, season, false);
 }
 
+TEST_P(SocialFunctionsTest, APlayerIsOnAtMostFiveThousandBoards) {
+    const Player ann = Create('a', "Ann");
+    // Far more than the game's chapters and events, in calls of the most entries one takes.
+    for (int first = 1; first <= 5000; first += 1000) {
+        std::vector<std::optional<LeaderboardDTO>> entries;
+        for (int chapter = first; chapter < first + 1000; ++chapter)
+            entries.push_back(LeaderboardDTO{chapter % 2 == 0 ? 0 : 2, chapter, 10});
+        Upload(ann, std::move(entries));
+    }
+    Upload(ann, {LeaderboardDTO{0, 5002, 10}}, "202612", false);
+    EXPECT_TRUE(Board(ann, 5002).empty()) << "no board past the limit";
+    Upload(ann, {LeaderboardDTO{0, 5000, 30}, LeaderboardDTO{0, 5004, 10}}, "202612", false);
+    EXPECT_EQ(Board(ann, 5000).at(0).Highscore, 30) << "a board the player is on still takes the score";
+    EXPECT_TRUE(Board(ann, 5004).empty());
+}
+
 TEST_P(SocialFunctionsTest, ABoardsAnswerIsWhatItsRecordsWriteWhateverItsRowsHold) {
     const Player ann = Create('a', "Ann");
     const struct {

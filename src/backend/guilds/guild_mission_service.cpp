@@ -120,6 +120,8 @@ std::string GuildMissionService::RegisterRun(const Context& context) {
     Codes refusal = Codes::None;
     RegisterGuildMissionRunResponse answer{missionId, std::vector<int>{}};
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
+        answer.Runs->clear();
         // The guild's row first, as every guild function takes it.
         const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
         if (!guild || !guild->value("members", Json::object()).contains(context.UserId))

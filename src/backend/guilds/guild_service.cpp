@@ -323,6 +323,7 @@ std::string GuildService::CreateGuild(const Context& context) {
     const std::string lineId = NewId();
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
         const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
             return void(refusal = Codes::UserNotFound);
@@ -374,6 +375,7 @@ std::string GuildService::ChangeGuildInfo(const Context& context) {
     const std::string lineId = NewId();
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
         std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
@@ -465,6 +467,8 @@ std::string GuildService::JoinGuild(const Context& context) {
     Codes refusal = Codes::None;
     JoinGuildResponse response;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
+        response = {};
         std::optional<Json> guild = Read(transaction, Guilds(environment), *request.GuildId);
         const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
@@ -522,6 +526,8 @@ std::string GuildService::LeaveGuild(const Context& context) {
     Codes refusal = Codes::None;
     LeaveGuildResponse response;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
+        response = {};
         std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
@@ -613,6 +619,7 @@ std::string GuildService::ManageUser(const Context& context) {
     const std::string inboxId = NewId();
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
         std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
@@ -720,6 +727,7 @@ std::string GuildService::SendChatMessage(const Context& context) {
     const std::string inboxId = NewId();
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
         const std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
@@ -827,6 +835,7 @@ std::string GuildService::TakeOverGuild(const Context& context) {
     const std::string inboxId = NewId();
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = Codes::None;
         std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);

@@ -1,4 +1,5 @@
 #include "tests/backend/support/guild_fixture.h"
+#include "tests/backend/support/twice_writing_store.h"
 
 #include <algorithm>
 #include <barrier>
@@ -200,6 +201,46 @@ TEST_P(GuildFunctionsTest, ManagingNeedsAHigherRankAndLettingInNeedsRoomAndAFree
     EXPECT_EQ(accept(asked.back().second), static_cast<int>(Codes::GuildIsFull));
     EXPECT_EQ(GuildIdOf(asked.back().first), "");
     EXPECT_EQ(Guild(wolves)["members"].size(), 20u);
+}
+
+TEST_P(GuildFunctionsTest, AWriteRunAgainAnswersWhatItsLastRunDid) {
+    using enum GuildUserManageRequestType;
+    TwiceWritingStore twice(*store);
+    server = std::make_unique<BackendServer>(clock, entropy, twice, config);
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves", GuildStatusType::ApprovalRequired);
+    const std::string owls = Found(cid, "Owls");
+
+    // Bob asks to join the Wolves, joins the Owls, and has left them by the time the acceptance runs again.
+    ASSERT_EQ(Code(bob, BackendFunctions::JoinGuildFunc, JoinGuildRequest{wolves, "", {}, {}}), 0);
+    Join(bob, owls);
+    std::vector<std::string> lines;
+    Chat(wolves, &lines);
+    twice.Meanwhile = [&] {
+        EXPECT_EQ(Answer<LeaveGuildResponse>(
+                      Call(bob, BackendFunctions::LeaveGuildFunc, Serialize(LeaveGuildDTO{owls, false})))
+                      .ErrorCode,
+                  0);
+    };
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, std::nullopt, lines.back(), Accept}),
+              0);
+    EXPECT_EQ(GuildIdOf(bob), wolves);
+
+    // Dan asks to join, and the Wolves open their doors before his request runs again.
+    const Player dan = Create('d', "Dan");
+    twice.Meanwhile = [&] {
+        EXPECT_EQ(Code(ann, BackendFunctions::ChangeGuildInfoFunc,
+                       ChangeGuildInfoRequest{
+                           wolves, "Ann", "We hunt", "en", GuildStatusType::Open, GuildActivityType::Casual, 0, {}}),
+                  0);
+    };
+    const auto joined = Answer<JoinGuildResponse>(
+        Call(dan, BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}})));
+    EXPECT_EQ(GuildIdOf(dan), wolves);
+    EXPECT_NE(joined.Data.GuildJoinStatusType, GuildJoinStatusType::WaitingForApproval);
 }
 
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {

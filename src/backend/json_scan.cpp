@@ -305,16 +305,22 @@ std::string_view Trim(std::string_view text) {
 } // namespace
 
 bool IsUtf8(std::string_view text) {
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    const char* data = text.data();
     const std::size_t size = text.size();
     for (std::size_t at = 0; at < size;) {
-        // A savegame's text is nearly all ASCII, which passes eight bytes at a time.
-        std::uint64_t word = 0;
-        if (at + 8 <= size && (std::memcpy(&word, text.data() + at, 8), (word & Highs) == 0)) {
-            at += 8;
-            continue;
+        // A savegame's text is nearly all ASCII, which passes a block at a time.
+#if defined(__SSE2__)
+        if (at + 64 <= size) {
+            const auto* block = reinterpret_cast<const __m128i*>(data + at);
+            const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                                             _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+            if (_mm_movemask_epi8(any) == 0) {
+                at += 64;
+                continue;
+            }
         }
-        const auto lead = static_cast<unsigned char>(text[at]);
+#endif
+        const auto lead = static_cast<unsigned char>(data[at]);
         if (lead < 0x80) {
             ++at;
             continue;
@@ -324,7 +330,7 @@ bool IsUtf8(std::string_view text) {
             return false;
         char32_t character = lead & (0x7Fu >> length);
         for (std::size_t i = 1; i < length; ++i) {
-            const auto trail = static_cast<unsigned char>(text[at + i]);
+            const auto trail = static_cast<unsigned char>(data[at + i]);
             if ((trail & 0xC0) != 0x80)
                 return false;
             character = character << 6 | (trail & 0x3Fu);

@@ -49,6 +49,8 @@ start)
         schedules=$(sed -n '/"Bundles": {/,/}/p' "$root/assets/config/online/default_schedules.json" |
             sed 's/^ *"Bundles": //' | tr -d '\n' | tr -s ' ')
         bundles=$(dirname "$(readlink -f "$server")")/baked/bundles
+        # Owner-only, as the key: the settings are where a database password goes.
+        (umask 077 && touch "$dir/server.json")
         cat >"$dir/server.json" <<END
 {
     "Address": "127.0.0.1",

@@ -15,6 +15,10 @@ addresses=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 for address in $addresses; do
     [[ $(curl -sf "$address/v1/health") == ok ]] || { echo "$address does not answer" >&2; exit 1; }
 done
+# The store's private key and the settings, where a database password goes, are the owner's alone.
+for file in store_key server.json; do
+    [[ $(stat -c %a "$dir/$file") == 600 ]] || { echo "$file may be read by others: $(stat -c %a "$dir/$file")" >&2; exit 1; }
+done
 # The timed events run as in the game's own service: a league event is announced, and the boss event's entry, and
 # those that the game's own service holds from its start (the guild missions' among them), name bundles that the
 # nodes serve.

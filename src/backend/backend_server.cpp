@@ -913,6 +913,9 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
                 const std::string userId = ChildKey(path, queue);
                 // Every record keyed by the account, in both worlds.
                 for (const char* world : {"production", "development"}) {
+                    // What others see of the player goes too, while the social document still names the guild.
+                    _guilds->ForgetAccount(transaction, world, userId, now);
+                    SocialService::ForgetAccount(transaction, world, userId);
                     const std::string cloud = fmt::format("{}/cloudSave/{}", world, userId);
                     transaction.RemoveTree(cloud);
                     transaction.Changed(cloud);

@@ -300,6 +300,42 @@ std::optional<Json> CallersGuild(IStoreTransaction& transaction, std::string_vie
     return guild;
 }
 
+/// Takes a member out of the guild as leaving does: the last one deletes it with its chat and missions; else a leader's
+/// rank passes to the highest rank (the first to join among equals), and the chat says who left. The member's own
+/// social document is the caller's to change.
+LeaveGuildStatusType RemoveMember(IStoreTransaction& transaction, std::string_view environment,
+                                  const std::string& guildId, Json& guild, const std::string& userId, std::int64_t now,
+                                  const std::string& lineId) {
+    Json& members = guild["members"];
+    if (members.size() == 1) {
+        for (const std::string& collection : {Chat(environment, guildId), Missions(environment, guildId)})
+            for (const StoredDocument& document : transaction.DocumentsByRank(collection, std::nullopt, 0)) {
+                transaction.RemoveDocument(collection, document.Id);
+                transaction.Changed(collection + "/" + document.Id);
+            }
+        transaction.RemoveDocument(Guilds(environment), guildId);
+        transaction.Changed(Guilds(environment) + "/" + guildId);
+        return LeaveGuildStatusType::LeftGuildAndDeleted;
+    }
+    const bool wasLeader = RoleOf(members[userId]) == Leader;
+    const Json leaver = UserOfMember(userId, guild);
+    members.erase(userId);
+    if (wasLeader) {
+        std::string heir;
+        for (const auto& [memberId, member] : members.items())
+            if (heir.empty() || RoleOf(member) > RoleOf(members[heir]) ||
+                (RoleOf(member) == RoleOf(members[heir]) &&
+                 member.value("joinDate", std::int64_t{0}) < members[heir].value("joinDate", std::int64_t{0})))
+                heir = memberId;
+        members[heir]["role"] = static_cast<int>(Leader);
+        SetSocialGuild(transaction, environment, heir, guildId, &guild, Leader);
+    }
+    WriteGuild(transaction, environment, guildId, guild);
+    AddLine(transaction, environment, guildId, lineId, now,
+            SystemLine(GuildSystemMessages::Left, Json::array({leaver})));
+    return LeaveGuildStatusType::LeftGuild;
+}
+
 /// What founding a guild and changing its info both set, the banner apart: the description, the language, whom it
 /// admits, how keen it is, and the chapter that a joiner must have reached.
 template <class Request>
@@ -531,42 +567,13 @@ std::string GuildService::LeaveGuild(const Context& context) {
         std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
-        Json& members = (*guild)["members"];
-        if (members.size() == 1) {
-            if (!request.IsConfirmation) {
-                response.LeaveGuildStatusType = LeaveGuildStatusType::LastMemberConfirmNeeded;
-                return;
-            }
-            response.LeaveGuildStatusType = LeaveGuildStatusType::LeftGuildAndDeleted;
-            for (const std::string& collection :
-                 {Chat(environment, *request.GuildId), Missions(environment, *request.GuildId)})
-                for (const StoredDocument& document : transaction.DocumentsByRank(collection, std::nullopt, 0)) {
-                    transaction.RemoveDocument(collection, document.Id);
-                    transaction.Changed(collection + "/" + document.Id);
-                }
-            transaction.RemoveDocument(Guilds(environment), *request.GuildId);
-            transaction.Changed(Guilds(environment) + "/" + *request.GuildId);
-            SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
+        if ((*guild)["members"].size() == 1 && !request.IsConfirmation) {
+            response.LeaveGuildStatusType = LeaveGuildStatusType::LastMemberConfirmNeeded;
             return;
         }
-        const bool wasLeader = RoleOf(members[context.UserId]) == Leader;
-        const Json leaver = UserOfMember(context.UserId, *guild);
-        members.erase(context.UserId);
-        if (wasLeader) {
-            // The highest rank takes over, and among equals the one who joined first.
-            std::string heir;
-            for (const auto& [userId, member] : members.items())
-                if (heir.empty() || RoleOf(member) > RoleOf(members[heir]) ||
-                    (RoleOf(member) == RoleOf(members[heir]) &&
-                     member.value("joinDate", std::int64_t{0}) < members[heir].value("joinDate", std::int64_t{0})))
-                    heir = userId;
-            members[heir]["role"] = static_cast<int>(Leader);
-            SetSocialGuild(transaction, environment, heir, *request.GuildId, &*guild, Leader);
-        }
-        WriteGuild(transaction, environment, *request.GuildId, *guild);
+        response.LeaveGuildStatusType =
+            RemoveMember(transaction, environment, *request.GuildId, *guild, context.UserId, now, lineId);
         SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
-        AddLine(transaction, environment, *request.GuildId, lineId, now,
-                SystemLine(GuildSystemMessages::Left, Json::array({leaver})));
     });
     return refusal == Codes::None ? Answer(response) : Refused<LeaveGuildResponse>(refusal);
 }
@@ -870,6 +877,16 @@ std::string GuildService::TakeOverGuild(const Context& context) {
                 SystemLine(GuildSystemMessages::TookOverGuild, std::move(subjects)));
     });
     return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+}
+
+void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
+                                 const std::string& userId, std::int64_t now) {
+    const std::optional<Json> social = Read(transaction, Social(environment), userId);
+    const std::string guildId = social ? social->value("guildId", "") : "";
+    if (guildId.empty())
+        return;
+    if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId))
+        RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
 }
 
 void GuildService::TrimChats() {

@@ -45,6 +45,11 @@ public:
     static void WriteGuildDocument(IStoreTransaction& transaction, const std::string& environment,
                                    const std::string& guildId, const Json& guild);
 
+    /// Takes an account that is being purged out of its guild, as if it had left: its place, its name in the member
+    /// list and a leadership that it held do not outlive it. Before its social document goes.
+    void ForgetAccount(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
+                       std::int64_t now);
+
     /// Keeps the newest lines of each chat and removes guilds that nobody is in.
     void TrimChats();
 

@@ -280,6 +280,16 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     return isFull ? Refused(BackendResponseCodes::InvalidRequest) : Answer(EmptyResponse{});
 }
 
+void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
+                                  const std::string& userId) {
+    const std::optional<Json> index = Read(transaction, PlayerBoards(environment), userId);
+    if (index && index->contains("boards") && (*index)["boards"].is_array())
+        for (const Json& board : (*index)["boards"])
+            if (board.is_string())
+                transaction.RemoveDocument(Rows(environment, board.get<std::string>()), userId);
+    transaction.RemoveDocument(PlayerBoards(environment), userId);
+}
+
 std::string SocialService::RetrieveLeaderboard(const Context& context) {
     const auto request = ParseRecord<RetrieveLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
     Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);

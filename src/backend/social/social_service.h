@@ -30,6 +30,10 @@ public:
     /// Settles what is due: a month's chapter boards once every zone has left it, and event boards whose event is over.
     void RunPlacements(std::int64_t now);
 
+    /// Takes an account that is being purged off the boards that still change, whose rows show its name and picture.
+    static void ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
+                              const std::string& userId);
+
 private:
     using Context = BackendServer::CallContext;
 

@@ -1,3 +1,5 @@
+#include "backend/protocol/leaderboard_messages.h"
+#include "backend/social/social_documents.h"
 #include "tests/backend/support/guild_fixture.h"
 #include "tests/backend/support/twice_writing_store.h"
 
@@ -241,6 +243,35 @@ TEST_P(GuildFunctionsTest, AWriteRunAgainAnswersWhatItsLastRunDid) {
         Call(dan, BackendFunctions::JoinGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}})));
     EXPECT_EQ(GuildIdOf(dan), wolves);
     EXPECT_NE(joined.Data.GuildJoinStatusType, GuildJoinStatusType::WaitingForApproval);
+}
+
+TEST_P(GuildFunctionsTest, APurgedAccountLeavesItsGuildAndTheBoards) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    const std::string owls = Found(cid, "Owls");
+    const UpdateLeaderboardRequest upload{
+        std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 4, 300}}, "202612", {}, {}, {}};
+    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::SyncLeaderboardFunc, Serialize(upload))).Success);
+    const std::string rows = SocialDocuments::Rows(Environment, SocialDocuments::BoardId("202612", 0, 4));
+    ASSERT_FALSE(Document(rows, ann.UserId).is_null());
+    for (const Player* leaving : {&ann, &cid})
+        ASSERT_TRUE(
+            Answer(Call(*leaving, BackendFunctions::RequestAccountDeletion, R"({"DeleteAccountReason":1})")).Success);
+
+    // Past the deletion's days, the next call runs the purge.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 31 * Day));
+    Call(bob, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}}));
+    Json guild = Guild(wolves);
+    EXPECT_FALSE(guild["members"].contains(ann.UserId)) << "no place, and no name in the list";
+    EXPECT_EQ(guild["members"][bob.UserId]["role"], static_cast<int>(GuildRoleType::Leader));
+    EXPECT_EQ(Social(bob)["guild"]["role"], static_cast<int>(GuildRoleType::Leader));
+    EXPECT_EQ(Chat(wolves).back().SubType, static_cast<int>(GuildSystemMessages::Left));
+    EXPECT_TRUE(Guild(owls).is_null()) << "a guild whose last member went goes too";
+    EXPECT_TRUE(Chat(owls).empty());
+    EXPECT_TRUE(Document(rows, ann.UserId).is_null()) << "the board shows the player no more";
 }
 
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {

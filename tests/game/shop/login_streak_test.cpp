@@ -144,6 +144,24 @@ TEST_F(LoginStreakTest, ABrokenStreaksPanelShowsTheBonusThatRunsGet) {
     Play("tap restoreButton \n wait 1 \n expect Current bonus: +6%");
 }
 
+// Once today is claimed, one row says tomorrow: the day after it waits, also for a streak long past its top bonus,
+// where no day can be bought.
+TEST_F(LoginStreakTest, OnlyTheNextDayIsDueTomorrow) {
+    Play("chapter 12");
+    for (const int days : {5, 418}) {
+        Streak().RestartStreak();
+        Play("streak-days " + std::to_string(days) + " \n restart \n wait 3 \n key back \n wait 1");
+        Play("tap loginStreakButton \n tap Claim \n wait 2");
+        const std::string tree = Tree();
+        int tomorrow = 0;
+        for (std::size_t at = tree.find("\"Tomorrow\""); at != std::string::npos;
+             at = tree.find("\"Tomorrow\"", at + 1))
+            ++tomorrow;
+        EXPECT_EQ(tomorrow, 1) << days << " days\n" << tree;
+        Play("key back \n wait 1");
+    }
+}
+
 class EarlyLoginStreakTest : public LoginStreakTest {
 protected:
     IEarlyLoginStreakModel& Early() const { return Resolve<IEarlyLoginStreakModel>(); }

@@ -189,7 +189,9 @@ LoginStreakItemState LoginStreakModel::GetLoginStreakItemState(int day) const {
         return LoginStreakItemState::Available;
     if (day == streak + 1 && !canClaim)
         return forSale > 0 ? LoginStreakItemState::Buyable : LoginStreakItemState::Tomorrow;
-    if (day == streak + 2 && forSale != 0)
+    // The day after next is tomorrow's only while the next one can be had today. Past the top bonus nothing is for
+    // sale (the count goes below zero), and the next day is itself tomorrow's.
+    if (day == streak + 2 && forSale != 0 && (canClaim || forSale > 0))
         return LoginStreakItemState::Tomorrow;
     if (day > streak)
         return LoginStreakItemState::Later;

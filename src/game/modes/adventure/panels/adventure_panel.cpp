@@ -25,8 +25,14 @@
 
 namespace brackwold {
 
+class AdventureChestPanelView;
+class AdventureGatePanelView;
+class AdventureHeroPanelView;
 class AdventureInfoPanelView;
 class AdventureShrineOverviewPanelView;
+class AdventureShrinePanelView;
+class AdventureStageEnterPanelView;
+class AdventureTraderPanelView;
 class PotionsPanelView;
 
 namespace {
@@ -123,7 +129,10 @@ void AdventurePanelPresenter::InitializeView() {
         .Subscribe([this](AdventureStateType state) {
             View().SetNoEventsVisible(state == AdventureStateType::NotAvailable);
             const AdventureSettings* settings = _model.CurrentAdventure();
-            if (_model.AdventureId() != _currentAdventureId || (settings && settings->Config != _builtConfig))
+            const bool another = _model.AdventureId() != _currentAdventureId;
+            if (another && _currentAdventureId)
+                CloseTilePanels();
+            if (another || (settings && settings->Config != _builtConfig))
                 RebuildMap();
         })
         .AddTo(Lifetime());
@@ -178,6 +187,18 @@ void AdventurePanelPresenter::InitializeClouds() {
     view.MapScroll->OnScrolled()
         .Subscribe([this](float position) { _clouds->ScrollRect->SetNormalizedPosition(position); })
         .AddTo(Lifetime());
+}
+
+// A tile's panel shows a tile of the map it was opened from. Once that adventure has ended, its stage would be played
+// as one of an event that is over, and its trader, shrine or gate would sell for it.
+void AdventurePanelPresenter::CloseTilePanels() {
+    Panels().Close<AdventureStageEnterPanelView>();
+    Panels().Close<AdventureChestPanelView>();
+    Panels().Close<AdventureHeroPanelView>();
+    Panels().Close<AdventureTraderPanelView>();
+    Panels().Close<AdventureShrinePanelView>();
+    Panels().Close<AdventureGatePanelView>();
+    Panels().Close<AdventureShrineOverviewPanelView>();
 }
 
 void AdventurePanelPresenter::RebuildMap() {

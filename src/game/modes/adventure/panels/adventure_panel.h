@@ -100,6 +100,7 @@ private:
     void SetParticlePositions();
     void InitializeClouds();
     void RebuildMap();
+    void CloseTilePanels();
     void OnTileClicked(AdventureTileId id);
     void UpdateProgress();
     void ShowTimer(double seconds, AdventureStateType state);

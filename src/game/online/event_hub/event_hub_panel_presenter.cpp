@@ -224,14 +224,19 @@ void EventHubPanelPresenter::SetupAdventure(const IGamemodeEventState& state) {
     EventHubItemView& item = View().AdventureMode();
     item.SetEventTitleText(ScriptLocalization::event_hub_adventure_title());
     item.SetEventLockChapter(state.UnlockChapter());
-    if (const std::optional<AdventureShowcase> adventure = _adventureModel.CurrentShowcase()) {
-        const std::string hero =
-            Colorize(_heroes.HeroesById.GetValue(adventure->Hero).Name(), Colors::PowerUpHighlightColor);
-        item.SetEventDescriptionText(FormatText(ScriptLocalization::event_hub_adventure_description(), hero));
-        item.SetAssetImage(adventure->BattlePassBackground);
-    } else {
-        item.SetEventDescriptionText("");
-    }
+    // An adventure that ends while the hub is open hands over to the next one, which frees another hero.
+    _adventureModel.State()
+        .Subscribe([this, &item](AdventureStateType) {
+            if (const std::optional<AdventureShowcase> adventure = _adventureModel.CurrentShowcase()) {
+                const std::string hero =
+                    Colorize(_heroes.HeroesById.GetValue(adventure->Hero).Name(), Colors::PowerUpHighlightColor);
+                item.SetEventDescriptionText(FormatText(ScriptLocalization::event_hub_adventure_description(), hero));
+                item.SetAssetImage(adventure->BattlePassBackground);
+            } else {
+                item.SetEventDescriptionText("");
+            }
+        })
+        .AddTo(OpenDisposer());
     CombineLatestNonAlloc(state.IsUnlocked(), state.SecondsLeft(), state.IsActive(), _adventureModel.State(),
                           _adventurePersistence.AdventurePassState())
         .Subscribe([this, &item, &state] {

@@ -32,6 +32,14 @@ namespace brackwold {
 
 namespace {
 
+// A fund whose every step is paid leads to nothing more. Its bubble would keep a place that a running event needs,
+// as the boost's goes once it is maxed out.
+bool IsPaidOut(const IGrowthFundModel& fund, const GrowthFundConfig& config) {
+    return fund.IsPurchased().Value() && std::ranges::all_of(config.RewardData, [&fund](const auto& reward) {
+               return fund.HasRewardBeenClaimed(reward);
+           });
+}
+
 int UnlockChapter(const IIapPackageModel& offer) {
     for (const IapUnlockConditionData& condition : offer.Definition().UnlockConditions())
         if (condition.Type() == IapUnlockType::ChapterUnlocked)
@@ -60,6 +68,7 @@ void BubblePresenter::Initialize() {
     _noAds.ShowNoAdsTrial().Changes().Subscribe(queueRefill).AddTo(_lifetime);
     // The boost's bubble comes with its window and goes with it.
     _newYearsBoost.State().Changes().Subscribe(queueRefill).AddTo(_lifetime);
+    _growthFund.GrowthFundChapterRewardsClaimed().ObserveCountChanged().Subscribe(queueRefill).AddTo(_lifetime);
     OnOfferChanged();
 }
 
@@ -107,7 +116,8 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
                                },
                            .ShowNotification = &_newYearsBoost.HasNotification()});
     if (_progress.GetHighestUnlockedChapter(GameMode::Normal) >= _unlocks.GrowthFundUnlockChapter &&
-        (_growthFund.IsPurchased().Value() || _growthFund.IsInChapterRange().Value()))
+        (_growthFund.IsPurchased().Value() || _growthFund.IsInChapterRange().Value()) &&
+        !IsPaidOut(_growthFund, _growthFundConfig))
         details.push_back({.Description = Translate("growth_fund_bubble"),
                            .BubbleIcon = _growthFundConfig.Bubble,
                            .BubbleClick =

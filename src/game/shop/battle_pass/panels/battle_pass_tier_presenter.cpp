@@ -126,6 +126,10 @@ void BattlePassTierPresenter::OpenHeroChoice(std::function<void(int shardItemId)
                 then(shardItemId);
         })
         .AddTo(_heroShardRewardSelectionDisposer);
+    // A season that ends meanwhile pays this tier with the others and builds its list anew, which ends this
+    // presenter: a choice left open would then pay nothing.
+    _heroShardRewardSelectionDisposer.OnDisposal(
+        [this] { _panelManagementService.Close<HeroShardRewardSelectionPanelView>(); });
     _panelManagementService.Open<HeroShardRewardSelectionPanelView>();
 }
 

@@ -79,6 +79,12 @@ void AdventurePassPopupPresenter::Show(OfferPopupOpenBehaviour behaviour) {
         })
         .AddTo(_showDisposer);
     ApplyOpenBehaviour(view, behaviour, _showDisposer);
+    // It sells the pass of the adventure that it shows, with that one's late days and skip: once it ends, it goes.
+    _model.State()
+        .Changes()
+        .Filter([](AdventureStateType state) { return state == AdventureStateType::Ended; })
+        .Subscribe([this](AdventureStateType) { Close(); })
+        .AddTo(_showDisposer);
     const AdventureSettings* adventure = _model.CurrentAdventure();
     if (!adventure)
         return;

@@ -646,9 +646,11 @@ std::string GuildService::ManageUser(const Context& context) {
             transaction.RemoveDocument(chat, *request.DocumentID);
             transaction.Changed(chat + "/" + *request.DocumentID);
             const std::optional<Json> social = Read(transaction, Social(environment), applicant);
+            // A line about a request names the applicant first, whom it is about and whose profile it opens; the
+            // officer who answered is second. The other lines name the actor first.
             if (action == Decline) {
                 AddLine(transaction, environment, *request.GuildId, lineId, now,
-                        SystemLine(GuildSystemMessages::Declined, Json::array({actor, (*petition)["members"][0]})));
+                        SystemLine(GuildSystemMessages::Declined, Json::array({(*petition)["members"][0], actor})));
                 return;
             }
             // An applicant who joined another guild meanwhile, or whose account is gone, can no longer be let in.
@@ -664,7 +666,7 @@ std::string GuildService::ManageUser(const Context& context) {
             WriteGuild(transaction, environment, *request.GuildId, *guild);
             SetSocialGuild(transaction, environment, applicant, *request.GuildId, &*guild, Member);
             AddLine(transaction, environment, *request.GuildId, lineId, now,
-                    SystemLine(GuildSystemMessages::Accepted, Json::array({actor, UserJson(applicant, *social)})));
+                    SystemLine(GuildSystemMessages::Accepted, Json::array({UserJson(applicant, *social), actor})));
             return;
         }
         const std::string& target = *request.UserId;

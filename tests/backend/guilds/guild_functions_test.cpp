@@ -122,6 +122,24 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
     EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), 0);
     EXPECT_EQ(GuildIdOf(bob), wolves);
     EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), static_cast<int>(Codes::PetitionDoesNotExist));
+    // The chat says who was let in, and then who let him in; a refusal the same, of the one who was turned away.
+    join(cid);
+    Chat(wolves, &ids);
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, std::nullopt, ids.back(), GuildUserManageRequestType::Decline}),
+              0);
+    const auto named = [](const MessageContent& line) {
+        std::vector<std::string> names;
+        for (const UserInfo& member : line.Members)
+            names.push_back(member.Name.value_or(""));
+        return std::pair(line.SubType, names);
+    };
+    const auto lines = Chat(wolves);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(named(lines[1]),
+              std::pair(static_cast<int>(GuildSystemMessages::Accepted), std::vector<std::string>{"Bob", "Ann"}));
+    EXPECT_EQ(named(lines[2]),
+              std::pair(static_cast<int>(GuildSystemMessages::Declined), std::vector<std::string>{"Cid", "Ann"}));
 
     // A member reads the guild and its chat, and a kick ends both listeners.
     listen(bob, "production-guilds/" + wolves, ListenKind::Document);

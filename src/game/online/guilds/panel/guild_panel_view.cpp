@@ -10,10 +10,14 @@
 namespace brackwold {
 
 void GuildPreviewItemView::SetMembersCount(int count) {
+    if (_members)
+        _members->SetActive(true);
     _membersCount->SetText(Formatter::XoutY(count, IGuildModel::MaxMembers));
 }
 
 void GuildPreviewItemView::SetChapterRequirement(int chapter) {
+    if (_requirement)
+        _requirement->SetActive(true);
     if (_chapterRequirement)
         _chapterRequirement->SetText(std::to_string(chapter));
 }

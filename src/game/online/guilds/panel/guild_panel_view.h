@@ -31,13 +31,16 @@ private:
     GuildBannerView* _banner = nullptr;
     ReactiveButton* _button = nullptr;
     Label* _name = nullptr;
+    IfPresent<Node> _members;
     Label* _membersCount = nullptr;
+    IfPresent<Node> _requirement;
     IfPresent<Label> _chapterRequirement;
     Label* _totalChapters = nullptr;
     IfPresent<Image> _flag;
 
 public:
-    COMPONENT(GuildPreviewItemView, _banner, _button, _name, _membersCount, _chapterRequirement, _totalChapters, _flag);
+    COMPONENT(GuildPreviewItemView, _banner, _button, _name, _members, _membersCount, _requirement, _chapterRequirement,
+              _totalChapters, _flag);
 };
 
 /// The gift request button: yellow while a gift can be asked for, green with a count while gifts wait to be claimed,

@@ -210,6 +210,31 @@ std::string BossEventService::RegisterPoints(const Context& context) {
     return Answer(EmptyResponse{});
 }
 
+void BossEventService::RefreshMember(IStoreTransaction& transaction, const std::string& environment,
+                                     const std::string& userId, const Json& social) {
+    const auto placed = social.find("bossDungeonGroup");
+    if (placed == social.end() || !placed->is_object())
+        return;
+    const std::string groupId = placed->value("groupID", std::string());
+    if (groupId.empty())
+        return;
+    std::optional<Json> group = Read(transaction, Groups(environment), groupId);
+    if (!group || !(*group)["members"].is_array())
+        return;
+    Json& members = (*group)["members"];
+    const auto member =
+        std::ranges::find_if(members, [&](const Json& entry) { return entry.value("uid", std::string()) == userId; });
+    if (member == members.end())
+        return;
+    Json updated = *member;
+    updated["name"] = social.value("name", std::string());
+    updated["battlePass"] = social.value("battlePass", Json::object());
+    if (updated == *member)
+        return;
+    *member = std::move(updated);
+    Write(transaction, Groups(environment), groupId, *group);
+}
+
 std::string BossEventService::GetLeaderboard(const Context& context) {
     const auto request = Content<GetLeaderboardRequest>(context.Request);
     Require(IsEventId(request.EventID) && IsId(request.GroupID));

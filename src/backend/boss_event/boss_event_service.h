@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backend_server.h"
+#include "base/json/json.h"
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@ namespace brackwold {
 class IBackendStore;
 class IClock;
 class IFileSystem;
+class IStoreTransaction;
 
 /// The boss event's side of the service: groups of one league per event, each player's best score in his group, the
 /// group's board, and the schedule entry that follows the date.
@@ -30,6 +32,11 @@ public:
 
     /// Points each schedule entry that is empty or follows the rule at the bundle of the day.
     void RunSchedule(std::int64_t nowMs);
+
+    /// Copies the name and pass of a player's social document into his entry of the group that the document names,
+    /// as a score does, so that a new name shows on the group's board before the next run.
+    static void RefreshMember(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
+                              const Json& social);
 
 private:
     using Context = BackendServer::CallContext;

@@ -1,5 +1,6 @@
 #include "backend/social/social_service.h"
 
+#include "backend/boss_event/boss_event_service.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/account_requests.h"
 #include "backend/protocol/social_document.h"
@@ -95,6 +96,7 @@ std::string SocialService::UpdateProfileField(const Context& context, const char
         (*document)[field] = value;
         Write(transaction, Social(environment), context.UserId, *document);
         GuildService::RefreshMember(transaction, environment, context.UserId, *document);
+        BossEventService::RefreshMember(transaction, environment, context.UserId, *document);
         // The rows of the player's boards carry the name and picture, so that a board is read without a document for
         // each row.
         const std::optional<Json> boards = Read(transaction, PlayerBoards(environment), context.UserId);

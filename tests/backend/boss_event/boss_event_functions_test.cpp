@@ -123,6 +123,16 @@ TEST_P(BossEventFunctionsTest, AGroupsBoardKeepsEachMembersBestAndIsItsMembersAl
         std::ranges::find_if(*after.Data.Entries, [](const LeaderboardEntry& entry) { return entry.Name == "Brakka"; })
             ->Highscore,
         100);
+
+    // A new name shows on the group's board at once, as on the chapter boards, not only after the next run.
+    ASSERT_TRUE(
+        Answer<EmptyResponse>(call(rival, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{"Ruth"})))
+            .Success);
+    const auto renamed = board(token, group);
+    EXPECT_TRUE(
+        std::ranges::any_of(*renamed.Data.Entries, [](const LeaderboardEntry& entry) { return entry.Name == "Ruth"; }));
+    EXPECT_FALSE(std::ranges::any_of(*renamed.Data.Entries,
+                                     [](const LeaderboardEntry& entry) { return entry.Name == "Rival"; }));
 }
 
 // A new event's first players come at once, on two nodes: each of them is placed in a group that lists it.

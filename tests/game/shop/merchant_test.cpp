@@ -136,6 +136,24 @@ TEST_F(MerchantTest, ATileHidesTheSlotsThatItsOfferLeavesEmpty) {
          "tap leftButton\nwait 1\nexpect-no x500");
 }
 
+// A deal bought before its set restocks and paid after counts for the day it was bought on: the new day's deal stays
+// for sale, also after a tap on it that the store holds back while the first payment waits, and sells as any other.
+TEST_F(MerchantTest, ADealPaidAfterItsSetRestockedLeavesTheNewDaysDealForSale) {
+    constexpr int DailyCoins = 94;
+    const std::string takeChest = "until chest_panel\ntap tapToContinueButton\nwait 2\ntap tapToContinueButton\n"
+                                  "until-gone chest_panel\n";
+    Play("notification-switch DailyRewardsRefreshed off\nchapter 12\nwait 1\ntap merchantButton\n"
+         "until offer1/buyButton\nstore deferred\ntap offer1/buyButton\nwait 1\nclock +1d\nwait 2\n"
+         "tap offer1/buyButton\nwait 1\nexpect-no payButton\nstore settle\n" +
+         takeChest + "bought brackwold.merchant.daily.coins 1\nexpect-no offer1/checkMark");
+    EXPECT_FALSE(Stored().MerchantOffersBought().Contains(DailyCoins));
+    EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), 1) << "it is a merchant purchase all the same";
+
+    Play("tap offer1/buyButton\ntap payButton\nuntil-gone payButton\n" + takeChest + "until offer1/checkMark");
+    EXPECT_TRUE(Stored().MerchantOffersBought().Contains(DailyCoins));
+    EXPECT_EQ(Stored().MerchantLoyaltyLevel().Value(), 2);
+}
+
 // A bonus claims once, and only once its points are reached; it is recorded before it pays, and a level never falls.
 TEST_F(MerchantTest, ALoyaltyBonusIsClaimedOnceWhenReached) {
     Play("chapter 12\nwait 1\ntap merchantButton\nwait 1\ntap bonus1/root/info\nwait 1\nholds Gems 0");

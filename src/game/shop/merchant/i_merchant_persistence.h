@@ -5,6 +5,9 @@
 #include "base/time/date_only.h"
 #include "game/shop/merchant/merchant_offer_type.h"
 
+#include <optional>
+#include <string>
+
 namespace brackwold {
 
 /// The merchant's stored state. The offers record their purchases here, the free reward its flag, the loyalty
@@ -25,6 +28,13 @@ public:
     virtual void Reset(MerchantOfferType offerType, DateTimeOffset dateTimeOffset) = 0;
     virtual DateOnly LastResetDate(MerchantOfferType offerType) const = 0;
     virtual void CollectLoyaltyLevel(int level) = 0;
+    /// A purchase of a set that has restocked since it was begun: it raises the loyalty level by one and marks no offer
+    /// of the new period bought.
+    virtual void AddPurchaseOfEndedPeriod() = 0;
+    /// Keeps the restock date of the set that a purchase of the store id is begun in, until it is taken; a later one
+    /// replaces it.
+    virtual void KeepOpenPurchase(const std::string& storeId, DateOnly periodStart) = 0;
+    virtual std::optional<DateOnly> TakeOpenPurchase(const std::string& storeId) = 0;
 };
 
 } // namespace brackwold

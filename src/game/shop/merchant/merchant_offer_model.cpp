@@ -5,6 +5,7 @@
 #include "game/shop/merchant/i_merchant_persistence.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace brackwold {
 
@@ -33,16 +34,38 @@ std::optional<MerchantOfferType> MerchantOfferModel::TypeOfId(int id) {
 }
 
 void MerchantOfferModel::Setup() {
-    IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == Definition().StoreId();
+    OnOwnPurchaseCompleted()
+        .Subscribe([this] {
+            // One begun with no period kept, as in an older savegame, counts in the period it lands in.
+            const std::optional<DateOnly> begun = _persistence.TakeOpenPurchase(Definition().StoreId());
+            if (begun && *begun != _persistence.LastResetDate(_type))
+                _persistence.AddPurchaseOfEndedPeriod();
+            else
+                _persistence.AddMerchantOfferBought(_type, Definition().Id());
         })
-        .Subscribe([this] { _persistence.AddMerchantOfferBought(_type, Definition().Id()); })
+        .AddTo(Disposer);
+    IapService.OnPurchaseFailed()
+        .Filter([this](const PurchaseFailedDto& failure) {
+            return failure.Product.Definition.StoreId == Definition().StoreId();
+        })
+        .Subscribe([this](const PurchaseFailedDto& failure) {
+            _persistence.TakeOpenPurchase(Definition().StoreId());
+            const std::optional<DateOnly> earlier = std::exchange(_earlierStart, std::nullopt);
+            if (failure.Reason == StorePurchaseFailureReason::ExistingPurchasePending && earlier)
+                _persistence.KeepOpenPurchase(Definition().StoreId(), *earlier);
+        })
         .AddTo(Disposer);
     _persistence.MerchantOffersBought()
         .ObserveCountChanged(true)
         .Subscribe([this] { _isBought.Set(_persistence.MerchantOffersBought().Contains(Definition().Id())); })
         .AddTo(Disposer);
+}
+
+void MerchantOfferModel::InitiatePurchase() {
+    const std::string& storeId = Definition().StoreId();
+    _earlierStart = _persistence.TakeOpenPurchase(storeId);
+    _persistence.KeepOpenPurchase(storeId, _persistence.LastResetDate(_type));
+    GenericOfferModel::InitiatePurchase();
 }
 
 IGenericOfferModel& MerchantOfferFactory::Create(const IapDefinitionData& definition) {

@@ -10,7 +10,9 @@ class Container;
 class IMerchantPersistence;
 
 /// A merchant offer. It never runs a timed window: its only set-up is the purchase hook, which records the purchase
-/// against its set. An id outside the three sets' ranges is refused when the model is made.
+/// against its set. A purchase counts in the period it was begun in: delivered after its set restocked, it pays and
+/// raises the loyalty level, and the new period's offer stays for sale. An id outside the three sets' ranges is
+/// refused when the model is made.
 class MerchantOfferModel final : public GenericOfferModel, public IMerchantOfferModel {
 public:
     MerchantOfferModel(const IapDefinitionData& definition, IMerchantPersistence& persistence);
@@ -20,6 +22,7 @@ public:
 
     brackwold::MerchantOfferType MerchantOfferType() const override { return _type; }
     const ReactiveProperty<bool>& IsBought() const override { return _isBought; }
+    void InitiatePurchase() override;
 
 protected:
     void Setup() override;
@@ -28,6 +31,9 @@ private:
     IMerchantPersistence& _persistence;
     brackwold::MerchantOfferType _type;
     ReactiveProperty<bool> _isBought;
+    /// The period of a purchase begun earlier, while this one asks the store: the store holds the new one back while
+    /// the earlier waits to be settled, and then the earlier stands.
+    std::optional<DateOnly> _earlierStart;
 };
 
 /// Makes the merchant's offers for the shop.

@@ -50,6 +50,23 @@ void MerchantPersistence::CollectLoyaltyLevel(int level) {
     _collected.Add(level);
 }
 
+void MerchantPersistence::AddPurchaseOfEndedPeriod() {
+    _merchantLoyaltyLevel.Set(_merchantLoyaltyLevel.Value() + 1);
+}
+
+void MerchantPersistence::KeepOpenPurchase(const std::string& storeId, DateOnly periodStart) {
+    _savegame.OpenPurchasePeriodByStoreId.SetValue(storeId, periodStart);
+}
+
+std::optional<DateOnly> MerchantPersistence::TakeOpenPurchase(const std::string& storeId) {
+    const DateOnly* kept = _savegame.OpenPurchasePeriodByStoreId.Find(storeId);
+    if (!kept)
+        return std::nullopt;
+    const DateOnly periodStart = *kept;
+    _savegame.OpenPurchasePeriodByStoreId.Remove(storeId);
+    return periodStart;
+}
+
 void MerchantPersistence::RebuildBought() {
     _merchantOffersBought.Clear();
     for (const MerchantOfferType period : MerchantPeriods)

@@ -26,6 +26,9 @@ public:
     void Reset(MerchantOfferType offerType, DateTimeOffset dateTimeOffset) override;
     DateOnly LastResetDate(MerchantOfferType offerType) const override;
     void CollectLoyaltyLevel(int level) override;
+    void AddPurchaseOfEndedPeriod() override;
+    void KeepOpenPurchase(const std::string& storeId, DateOnly periodStart) override;
+    std::optional<DateOnly> TakeOpenPurchase(const std::string& storeId) override;
 
 private:
     MerchantSavegame& Period(MerchantOfferType offerType) const;

@@ -4,6 +4,7 @@
 #include "base/records/record.h"
 #include "base/time/date_only.h"
 
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -30,8 +31,11 @@ struct MerchantFeatureSavegame {
     int MerchantLoyaltyLevel = 0;
     /// The points of the bonuses claimed, in claim order.
     std::vector<int> MerchantLoyaltyLevelCollected;
+    /// The store id of a purchase begun and not yet delivered, to the restock date of its set when it was begun.
+    OrderedDictionary<std::string, DateOnly> OpenPurchasePeriodByStoreId;
 
-    RECORD(MerchantFeatureSavegame, MerchantSavegames, MerchantLoyaltyLevel, MerchantLoyaltyLevelCollected);
+    RECORD(MerchantFeatureSavegame, MerchantSavegames, MerchantLoyaltyLevel, MerchantLoyaltyLevelCollected,
+           OpenPurchasePeriodByStoreId);
 
     static MerchantFeatureSavegame Create() {
         MerchantFeatureSavegame section;

@@ -181,8 +181,16 @@ void EquipmentPanelPresenter::SetupEquipped() {
 void EquipmentPanelPresenter::SpawnInventory() {
     const std::vector<EquipmentItemPtr> items = GetFilteredAndOrganizedEquipments();
     SpawnItems(items);
-    View().EmptyListItemRoot->SetActive(
-        std::ranges::all_of(items, [](const EquipmentItemPtr& item) { return item->IsEquipped().Value(); }));
+    const bool allWorn =
+        std::ranges::all_of(items, [](const EquipmentItemPtr& item) { return item->IsEquipped().Value(); });
+    View().EmptyListItemRoot->SetActive(allWorn);
+    if (!allWorn)
+        return;
+    // An empty list is not everything worn: the player may own nothing yet, or nothing that the filter shows.
+    const char* term = !items.empty()                        ? "equipment_inventory_empty"
+                       : _equipment.Inventory().Count() == 0 ? "equipment_inventory_none"
+                                                             : "equipment_inventory_none_of_filter";
+    View().EmptyListText->SetText(Translate(term));
 }
 
 std::vector<EquipmentItemPtr> EquipmentPanelPresenter::GetFilteredAndOrganizedEquipments() const {

@@ -44,6 +44,7 @@ public:
     Label* SetBonusValue = nullptr;
     ReactiveButton* StatsButton = nullptr;
     Node* EmptyListItemRoot = nullptr;
+    Label* EmptyListText = nullptr;
 
     /// The worn slot that shows that type, wherever the template puts it.
     EquipmentSlotView& GetEquipmentSlot(EquipmentType slot) const;
@@ -52,7 +53,7 @@ public:
 
     COMPONENT(EquipmentPanelView, HudResources, MenuBar, HeroPreview, HeroButton, Filters, EquipmentContent, Scroll,
               TotalMaxHp, TotalDamage, SetGroup, SetBonusIcon, SetBonusName, SetBonusValue, StatsButton,
-              EmptyListItemRoot);
+              EmptyListItemRoot, EmptyListText);
 };
 
 /// Dresses the selected hero: the worn slots open the item dialog, and so do the inventory's tiles.

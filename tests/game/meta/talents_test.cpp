@@ -1,3 +1,5 @@
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/i_talents_model.h"
@@ -31,6 +33,16 @@ protected:
         for (const TalentData* talent : Selection().GetRolledTalents())
             ids.push_back(talent->Id);
         return ids;
+    }
+
+    /// The names on the reels' results, as the player reads them.
+    std::vector<std::string> ShownRoll() const {
+        std::vector<std::string> names;
+        for (int reel = 0; reel < TalentSelectionOptions; ++reel)
+            for (const Label* label : Find(fmt::format("reel{}/card8", reel))->GetAllInChildren<Label>())
+                if (label->GetNode().Name() == "typeText")
+                    names.push_back(label->ShownText());
+        return names;
     }
 };
 
@@ -88,6 +100,29 @@ TEST_F(TalentsTest, EachReshuffleCostsMoreAndNeedsItsGems) {
     EXPECT_EQ(TakeErrors().size(), 1u);
     Play("holds Gems 5");
     EXPECT_EQ(Selection().ReshufflesRemaining(), 1);
+}
+
+// The gems of a reshuffle buy its roll: a game that dies before the pick comes back to that roll, and not to the
+// first one, and the next reshuffle costs what it would have. The pick ends the purchase for good.
+TEST_F(TalentsTest, AReshufflePaidForOutlastsACrashWithTheRollThatItShowed) {
+    Play("currency Coins 250 \n currency Gems 100 \n tap talentsButton \n tap buyButton \n wait 3 \n "
+         "tap reshuffleButton \n wait 3 \n holds Gems 90");
+    const std::vector<std::string> shown = ShownRoll();
+    ASSERT_EQ(shown.size(), 3u);
+    Crash();
+    // Past the event that the launch shows.
+    const std::string reopen = "wait 2 \n key back \n wait 1 \n holds Gems 90 \n tap talentsButton \n tap buyButton \n "
+                               "wait 3";
+    Play(reopen);
+    EXPECT_EQ(ShownRoll(), shown);
+    EXPECT_EQ(Selection().ReshufflesRemaining(), Config().MaxTalentReshuffles - 1);
+    EXPECT_EQ(Selection().ReshuffleGemCost(), 2 * Config().TalentReshuffleGemCost);
+
+    Play("tap reel0/card8 \n wait 3");
+    Crash();
+    Play(reopen);
+    EXPECT_EQ(Selection().ReshufflesRemaining(), Config().MaxTalentReshuffles);
+    EXPECT_EQ(Talents().Level().Value(), 1);
 }
 
 TEST_F(TalentsTest, AFreeResetIsUsedUpAndItsRefundStopsAtTheCap) {

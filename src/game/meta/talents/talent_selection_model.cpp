@@ -24,7 +24,10 @@ constexpr std::array TeasesAfter{9, 19, 29};
 } // namespace
 
 Task<int> TalentSelectionModel::ShowOptions() {
-    _rollNumber = 0;
+    // A purchase that a restart broke off goes on with the roll that its last reshuffle paid for.
+    _rollNumber = std::clamp(_persistence.Reshuffles(), 0, _config.MaxTalentReshuffles);
+    if (_rollNumber > 0)
+        _persistence.RestoreRandomState();
     _isChoosing.Set(true);
     co_return co_await FirstValue<int>(_selected);
 }
@@ -91,10 +94,14 @@ bool TalentSelectionModel::Reshuffle() {
         LogError("Cannot afford reshuffle");
         return false;
     }
-    if (!ReshuffleTutorialActive())
-        _transactions.Process(TransactionData::Pay(_catalog.Currency(CurrencyType::Gems, ReshuffleGemCost()),
-                                                   TransactionSource::ReshuffleTalentsForGems));
-    ++_rollNumber;
+    if (ReshuffleTutorialActive()) {
+        ++_rollNumber;
+        return true;
+    }
+    // The gems and the roll that they buy reach the disk together.
+    _transactions.Process(TransactionData::Pay(_catalog.Currency(CurrencyType::Gems, ReshuffleGemCost()),
+                                               TransactionSource::ReshuffleTalentsForGems)
+                              .With([this] { _persistence.StoreReshuffle(++_rollNumber); }));
     return true;
 }
 

@@ -49,7 +49,20 @@ public:
     /// A bought talent offer, by its catalogue id, once its payout is granted.
     Observable<int> TalentOfferClaimed() const { return _offerClaimed; }
     void ClaimTalentOffer(int offerId) { _offerClaimed.OnNext(offerId); }
-    void StoreRandomState() { _savegame.Random = _random; }
+    /// At a pick: the purchase is over.
+    void StoreRandomState() {
+        _savegame.Random = _random;
+        _savegame.Reshuffles = 0;
+    }
+    /// With a reshuffle's payment: the roll that it buys is drawn from here, and a restart draws it again.
+    void StoreReshuffle(int reshuffles) {
+        _savegame.Random = _random;
+        _savegame.Reshuffles = reshuffles;
+    }
+    /// Of the purchase that waits for its pick.
+    int Reshuffles() const { return _savegame.Reshuffles; }
+    /// Back to the last stored state, as a purchase begins.
+    void RestoreRandomState() { _random = _savegame.Random; }
 
 private:
     void CountLevels();

@@ -23,12 +23,14 @@ struct TalentsSavegame {
     bool LegacyReset = false;
     bool ResetAvailable = true;
 
-    /// As of the last pick, so that a restart shows the same roll again.
+    /// As of the last pick, or of the last reshuffle paid for since, so that a restart shows the same roll again.
     brackwold::Random Random{0};
     int TalentRolls = 0;
+    /// The reshuffles paid for in the purchase that waits for its pick: a restart goes on with that roll.
+    int Reshuffles = 0;
 
     RECORD(TalentsSavegame, Talents, OfferLastBought, LastOfferPopUp, FreeReset, LegacyLevel, LegacyReset,
-           ResetAvailable, Random, TalentRolls);
+           ResetAvailable, Random, TalentRolls, Reshuffles);
 
     static TalentsSavegame Create();
 };

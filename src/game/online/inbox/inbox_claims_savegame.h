@@ -21,6 +21,11 @@ struct PendingInboxClaim {
     bool ShowItems = false;
     TransactionSource Source{};
     RECORD(PendingInboxClaim, RequestId, UserId, Type, MessageIds, ShowItems, Source);
+
+    /// A claim of the same messages by the same account is the same claim, tried again.
+    bool IsSameClaim(const PendingInboxClaim& other) const {
+        return UserId == other.UserId && Type == other.Type && MessageIds == other.MessageIds;
+    }
 };
 
 /// The "InboxClaims" section. A claim is written here before it is sent, so that a game that dies before its answer

@@ -266,7 +266,12 @@ Task<bool> InboxModel::ClaimMessages(InboxType type, std::vector<std::string> id
     // The scene reloads on the savegame that replaced this one, whose main screen claims what is left.
     if (_bound.IsReplaced())
         co_return false;
-    co_return co_await SendClaim(_claims.Start(_social.UserId(), type, std::move(ids), showItems, source), true);
+    co_return co_await SendClaim(_claims.Start({.UserId = _social.UserId(),
+                                                .Type = type,
+                                                .MessageIds = std::move(ids),
+                                                .ShowItems = showItems,
+                                                .Source = source}),
+                                 true);
 }
 
 Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {

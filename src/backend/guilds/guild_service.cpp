@@ -1,5 +1,6 @@
 #include "backend/guilds/guild_service.h"
 
+#include "backend/claim_answers.h"
 #include "backend/guilds/guild_mission_service.h"
 #include "backend/guilds/guild_rules.h"
 #include "backend/protocol/guild_documents.h"
@@ -722,25 +723,35 @@ std::string GuildService::SendChatMessage(const Context& context) {
     const std::string message = request.Message.value_or("");
     if (!IsDefined(type) || type == System || type == GuildMissionComplete)
         return Refused(Codes::InvalidRequest);
+    const bool isClaim = type == InteractedWithDonation || type == BattlePassClaimedGift;
     const bool isNumber = !message.empty() && message.size() <= 9 &&
                           std::ranges::all_of(message, [](char c) { return c >= '0' && c <= '9'; });
     if ((type == Text && (message.empty() || !GuildRules::IsValidText(message, GuildRules::MaxChatCharacters))) ||
         ((type == NewAreaUnlocked || type == NewHardAreaUnlocked) && !isNumber) ||
         ((type == ShareRun || type == GiftRequest || type == GuildOfferBought) &&
          message.size() > GuildRules::MaxPayloadBytes) ||
-        ((type == InteractedWithDonation || type == BattlePassClaimedGift) && !IsId(request.Message)))
+        (isClaim && !IsId(request.Message)))
         return Refused(Codes::InvalidRequest);
+    const std::optional<std::string> requestId = isClaim ? request.RequestId : std::nullopt;
+    Require(!requestId || ClaimAnswers::IsRequestId(*requestId));
     CountChatLine(context.UserId);
     const std::int64_t now = Now();
     const std::string lineId = NewId();
     const std::string inboxId = NewId();
+    // A claim names its line and what kind of gift it takes.
+    const Json claim = {{"guild", *request.GuildId}, {"type", static_cast<int>(type)}, {"message", message}};
     Codes refusal = Codes::None;
     _store.Write([&](IStoreTransaction& transaction) {
         refusal = Codes::None;
         const std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
+        std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
+        // A claim sent again is answered as the first one was, even after the caller left the guild. The caller's
+        // document comes before its answers, as in every claim of the caller.
+        if (requestId && ClaimAnswers::Find(transaction, environment, context.UserId, BackendFunctions::SendMessageFunc,
+                                            *requestId, claim))
+            return;
         if (!guild)
             return void(refusal = Codes::UserNotInGuild);
-        std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
             return void(refusal = Codes::UserNotFound);
         const Json author = UserJson(context.UserId, *social);
@@ -795,6 +806,9 @@ std::string GuildService::SendChatMessage(const Context& context) {
                 SendInbox(transaction, environment, owner, inboxId,
                           InboxJson(MessageType::GuildGift, 0, "", author,
                                     Json::array({target->value("item", Json::object())}), now));
+            if (requestId)
+                ClaimAnswers::Keep(transaction, environment, context.UserId, BackendFunctions::SendMessageFunc,
+                                   *requestId, claim, Json::object());
             break;
         }
         case GuildOfferBought:

@@ -148,7 +148,10 @@ struct SendGuildMessageRequest {
     std::optional<std::string> GuildId;
     std::optional<std::string> Message;
     GuildChatMessageType MessageType = GuildChatMessageType::Text;
-    RECORD(SendGuildMessageRequest, GuildId, Message, MessageType);
+    /// Of a claim of a gift (InteractedWithDonation, BattlePassClaimedGift): the client's id of it, under which the
+    /// service keeps its answer, so that a claim sent again is answered as the first time and pays nothing twice.
+    std::optional<std::string> RequestId;
+    RECORD(SendGuildMessageRequest, GuildId, Message, MessageType, RequestId);
 };
 
 struct GuildsLeaderboardRequest {

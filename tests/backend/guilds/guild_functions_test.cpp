@@ -353,6 +353,42 @@ TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) 
         FunctionsError);
 }
 
+// A claim whose answer was lost comes again with its request id, and is answered as the first time: one help
+// counted, one gift in the requester's inbox, one line in the chat, even once the helper has left. Another id, or
+// none, is a second claim, and refused.
+TEST_P(GuildFunctionsTest, AGiftClaimSentAgainWithItsIdIsAnsweredAsTheFirstTime) {
+    using enum GuildChatMessageType;
+    const Player ann = Create('a', "Ann", 3);
+    const std::string wolves = Found(ann, "Wolves");
+    const Player bob = Create('b', "Bob");
+    Join(bob, wolves);
+    const auto send = [&](const Player& player, GuildChatMessageType type, const std::string& message,
+                          std::optional<std::string> requestId = std::nullopt) {
+        return Code(player, BackendFunctions::SendMessageFunc,
+                    SendGuildMessageRequest{wolves, message, type, std::move(requestId)});
+    };
+    ASSERT_EQ(send(ann, GiftRequest, R"({"Payout": {"Id": 281}})"), 0);
+    std::vector<std::string> ids;
+    Chat(wolves, &ids);
+    const std::string request = ids.back();
+
+    EXPECT_EQ(send(bob, InteractedWithDonation, request, "help-1"), 0);
+    EXPECT_EQ(send(bob, InteractedWithDonation, request, "help-1"), 0) << "sent again";
+    EXPECT_EQ(send(bob, InteractedWithDonation, request, "help-2"), static_cast<int>(Codes::MaximumDonationsReached));
+    EXPECT_EQ(send(bob, InteractedWithDonation, request), static_cast<int>(Codes::MaximumDonationsReached));
+    EXPECT_EQ(send(bob, BattlePassClaimedGift, request, "help-1"), static_cast<int>(Codes::InvalidRequest))
+        << "the same id for another claim is no repeat";
+    EXPECT_EQ(Code(bob, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    EXPECT_EQ(send(bob, InteractedWithDonation, request, "help-1"), 0) << "after leaving";
+
+    ids.clear();
+    const std::vector<MessageContent> chat = Chat(wolves, &ids);
+    EXPECT_EQ(chat[std::ranges::find(ids, request) - ids.begin()].UserInteractedIds,
+              std::vector<std::string>{bob.UserId});
+    EXPECT_EQ(std::ranges::count(chat, InteractedWithDonation, &MessageContent::Type), 1);
+    EXPECT_EQ(Social(ann)["inbox"]["messages"].size(), 1u);
+}
+
 TEST_P(GuildFunctionsTest, LeadersPassOnAndAnAbandonedGuildIsTakenOverOnServerTime) {
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");

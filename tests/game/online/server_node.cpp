@@ -63,6 +63,12 @@ void ServerNode::Post(const std::string& json, const std::string& environment, s
                         _clock.UtcNow().ToUnixTimeMilliseconds());
 }
 
+void ServerNode::WriteStore(const std::function<void(IStoreTransaction&)>& write) {
+    DiskFileSystem folder(_folder);
+    const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
+    store->Write(write);
+}
+
 namespace {
 
 /// The game's time goes in slices, and the wall clock's with it.

@@ -15,6 +15,8 @@
 
 namespace brackwold {
 
+class IStoreTransaction;
+
 /// A node of the shared server on SQLite, in a folder of its own that is the working folder while it lives. It can go
 /// down and come back on its port, as a server's outage would.
 class ServerNode {
@@ -44,6 +46,8 @@ public:
     /// Posts a message as the operators' tool does, into the node's database: a global one for every player, or a
     /// personal one to a player's id.
     void Post(const std::string& json, const std::string& environment, std::optional<std::string> to = std::nullopt);
+    /// Writes into the node's database, as another player's calls would have.
+    void WriteStore(const std::function<void(IStoreTransaction&)>& write);
 
     /// What stands in front of the service, of the type that Options::Front made.
     template <typename T>

@@ -6,6 +6,7 @@
 #include "game/online/guilds/guild_chat_posters.h"
 #include "game/online/guilds/guild_config.h"
 #include "game/online/guilds/guild_deep_link_model.h"
+#include "game/online/guilds/guild_gift_claims.h"
 #include "game/online/guilds/guild_gift_request_model.h"
 #include "game/online/guilds/guild_model.h"
 #include "game/online/guilds/guild_offer_gift_processor.h"
@@ -21,6 +22,8 @@ namespace brackwold {
 void InstallGuildPersistence(Container& container) {
     BindSavegame<GuildSavegame>(container);
     container.BindInterfacesAsSingleTo<GuildPersistence, IGuildPersistence>();
+    BindSavegame<GuildGiftClaimsSavegame>(container);
+    container.BindInterfacesAsSingleTo<GuildGiftClaimLedger>();
     container.BindInterfacesAsSingleTo<GuildMissionCollectionIds>();
     container.BindInterfacesAsSingleTo<GuildOfferGiftProcessor, IProcessor>();
     InstallGuildMissionsConfig(container);

@@ -15,9 +15,11 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
+#include "game/online/guilds/guild_gift_claims.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
+#include "game/persistence/bound_savegame.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 
@@ -70,6 +72,8 @@ void GuildModel::OnSocialData(const SocialData& data) {
         if (!guildId.empty())
             Listen(guildId);
     }
+    if (data.IsInitialized)
+        ResendGiftClaims();
     if (data.IsInitialized && !guildId.empty())
         return;
     _currentGuild.Set({"", nullptr});
@@ -238,13 +242,68 @@ Task<std::vector<GuildLeaderboardDTO>> GuildModel::LeaderboardDtos(CancellationT
 }
 
 Task<bool> GuildModel::TryToClaim(std::string messageId, GuildChatMessageType type, TransactionData transaction) {
-    const auto result = co_await SendGuildMessage(std::move(messageId), type, _disposer.Token());
-    if (!result.Success())
+    // The scene reloads on the savegame that replaced this one, whose chat offers the gift again.
+    if (_bound.IsReplaced())
         co_return false;
-    _transactions.Process(transaction, true, true, true);
-    // The service has taken the claim and will not pay it again: the gift must not wait for the next save.
+    std::vector<StoredItem> payout;
+    for (const ItemDto& item : transaction.Payout)
+        payout.push_back(item.ToStored());
+    co_return co_await SendGiftClaim(_giftClaims.Start({.UserId = _social.UserId(),
+                                                        .GuildId = _guildId.value_or(""),
+                                                        .MessageId = std::move(messageId),
+                                                        .Type = type,
+                                                        .Payout = std::move(payout),
+                                                        .Source = transaction.Source}));
+}
+
+Task<bool> GuildModel::SendGiftClaim(std::string requestId) {
+    const GuildGiftClaimLedger::Claim* claim = _giftClaims.Find(requestId);
+    if (!claim || _bound.IsReplaced())
+        co_return false;
+    SendGuildMessageRequest request{claim->GuildId, claim->MessageId, claim->Type, requestId};
+    ItemList payout;
+    for (const StoredItem& item : claim->Payout)
+        payout.push_back(ItemDto::FromStored(item));
+    const TransactionSource source = claim->Source;
+    _giftClaims.BeginSending(requestId);
+    // The ledger outlives this main screen, whose end cancels the call.
+    GuildGiftClaimLedger& claims = _giftClaims;
+    const Finally sent([&claims, requestId] { claims.EndSending(requestId); });
+    const auto result = co_await _backend.SendGuildMessage(std::move(request), _disposer.Token());
+    // The answer is held while a savegame is being adopted, until it is known which one the player keeps.
+    co_await _bound.Settled();
+    // What this scope would grant is lost with the reload; the claim waits in the adopted savegame.
+    if (_bound.IsReplaced()) {
+        _giftClaims.HandOver();
+        co_return false;
+    }
+    if (!result.Success()) {
+        // The service ran it and refused: the claim is over. With no answer it may have gone through, and waits.
+        if (result.ResultType == BackendResultType::BackendErrorCode)
+            _giftClaims.Finish(requestId);
+        co_return false;
+    }
+    // Another answer to the same claim came first and was granted.
+    if (!_giftClaims.Finish(requestId))
+        co_return true;
+    _transactions.Process(TransactionData::Receive(payout, source), true, true, true);
+    // The service has taken the claim and answers it again only with this: the gift must not wait for the next save.
     _savegames.Save();
     co_return true;
+}
+
+void GuildModel::ResendGiftClaims() {
+    // Once for each main screen, when the account is known: a claim of another account waits for that one.
+    if (_hasResentGiftClaims)
+        return;
+    _hasResentGiftClaims = true;
+    const std::string userId = _social.UserId();
+    std::vector<std::string> resent;
+    for (const GuildGiftClaimLedger::Claim& claim : _giftClaims.Pending())
+        if (claim.UserId == userId && !_giftClaims.IsSending(claim.RequestId))
+            resent.push_back(claim.RequestId);
+    for (std::string& requestId : resent)
+        SendGiftClaim(std::move(requestId)).Forget();
 }
 
 bool GuildModel::CanBecomeLeader() const {

@@ -8,6 +8,8 @@
 
 namespace brackwold {
 
+class BoundSavegame;
+class GuildGiftClaimLedger;
 class IBackendService;
 class IClock;
 class ICloudSdkService;
@@ -72,6 +74,8 @@ private:
     Task<BackendResult<>> Manage(GuildUserManageRequestType type, std::optional<std::string> userId,
                                  std::optional<std::string> documentId, CancellationToken token);
     std::string GuildsCollection() const;
+    Task<bool> SendGiftClaim(std::string requestId);
+    void ResendGiftClaims();
 
     ISocialModel& _social = Inject();
     ICloudSdkService& _cloud = Inject();
@@ -81,6 +85,8 @@ private:
     const FeatureUnlockConfig& _unlocks = Inject();
     ITransactionProcessor& _transactions = Inject();
     ISavegameService& _savegames = Inject();
+    GuildGiftClaimLedger& _giftClaims = Inject();
+    const BoundSavegame& _bound = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IServerTimeProvider& _serverTime = Inject();
     const IEnvironmentProvider& _environment = Inject();
@@ -102,6 +108,7 @@ private:
     bool _isChangingInfo = false;
     bool _isJoining = false;
     bool _isLeaving = false;
+    bool _hasResentGiftClaims = false;
 };
 
 } // namespace brackwold

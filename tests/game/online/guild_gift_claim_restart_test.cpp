@@ -1,0 +1,137 @@
+#include "backend/protocol/guild_messages.h"
+#include "backend/social/social_documents.h"
+#include "base/records/serialization.h"
+#include "engine/scene/node.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/online/auth/i_authentication_service.h"
+#include "game/online/guilds/guild_gift_claims.h"
+#include "game/online/guilds/i_guild_model.h"
+#include "game/online/social/i_social_model.h"
+#include "tests/backend/support/answer_lost_endpoint.h"
+#include "tests/game/online/server_node.h"
+
+#include <mutex>
+#include <set>
+
+namespace brackwold {
+namespace {
+
+/// Stands between the node's service and its HTTP server, and, while it is told to, loses the answer to every claim of
+/// a gift in the guild's chat: the claim is made and kept, and the game hears a fault of the service. It notes the
+/// request id of every claim that reaches it.
+class LostGiftClaimAnswers {
+public:
+    void LoseAnswers(bool losing) {
+        const std::scoped_lock lock(_mutex);
+        _losing = losing;
+    }
+    std::vector<std::string> Claims() const {
+        const std::scoped_lock lock(_mutex);
+        return _claims;
+    }
+
+protected:
+    ServerNode::FrontFactory Front() {
+        return [this](IBackendEndpoint& service) {
+            return std::make_unique<AnswerLostEndpoint>(
+                service,
+                [this](std::string_view function, std::string_view request) { return Loses(function, request); });
+        };
+    }
+
+private:
+    bool Loses(std::string_view function, std::string_view request) {
+        if (function != BackendFunctions::SendMessageFunc)
+            return false;
+        const auto line = ParseRecord<SendGuildMessageRequest>(
+            *ParseRecord<BackendRequest>(request, JsonFormat::Wire()).Content, JsonFormat::Wire());
+        if (line.MessageType != GuildChatMessageType::BattlePassClaimedGift &&
+            line.MessageType != GuildChatMessageType::InteractedWithDonation)
+            return false;
+        const std::scoped_lock lock(_mutex);
+        _claims.push_back(line.RequestId.value_or(""));
+        return _losing;
+    }
+
+    mutable std::mutex _mutex;
+    bool _losing = false;
+    std::vector<std::string> _claims;
+};
+
+// First among the bases, so that the node's front finds it made.
+class GuildGiftClaimRestartTest : protected LostGiftClaimAnswers, public ServerNodeGameTest {
+protected:
+    GuildGiftClaimRestartTest() : ServerNodeGameTest({.Name = "gift-claims", .Front = Front()}) {}
+
+    std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
+    const std::vector<PendingGuildGiftClaim>& Pending() const { return Resolve<GuildGiftClaimLedger>().Pending(); }
+
+    void WaitForTheSignIn() {
+        WaitForTheNode(
+            [&] {
+                return Resolve<IAuthenticationService>().IsAuthenticated().Value() &&
+                       Resolve<ISocialModel>().Data().Value()->IsInitialized;
+            },
+            "the sign-in");
+        Wait(1);
+    }
+
+    /// Founds a guild, into whose chat another member has posted that they bought the premium pass.
+    void FoundAGuildWithAPassLine() {
+        IGuildModel& guild = Resolve<IGuildModel>();
+        const Task<BackendResult<>> founding = guild.CreateGuild(
+            {"Wolves", "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0, std::nullopt, std::nullopt, {}});
+        WaitForTheNode([&] { return guild.State().Value() == GuildMembershipState::Joined; }, "the guild");
+        const std::string chat = Environment() + "-guilds/" + guild.CurrentGuild().Value().GuildId + "/chat";
+        const std::int64_t now = Tomorrow() - 86'400'000;
+        WriteStore([&](IStoreTransaction& transaction) {
+            SocialDocuments::Write(transaction, chat, "pass-line",
+                                   {{"type", static_cast<int>(GuildChatMessageType::BattlePassOwnership)},
+                                    {"subType", 0},
+                                    {"message", ""},
+                                    {"timestamp", now},
+                                    {"members", Json::array({{{"userId", "member0"}, {"name", "Ann"}}})},
+                                    {"userInteractedIds", Json::array()}},
+                                   now);
+        });
+    }
+};
+
+// The service takes the claim of a pass gift, and the game is killed before it hears the answer, as a game on a
+// phone that loses its network would be. The next start sends the claim again with its request id, and the service's
+// answer to that pays the coins once; the line stays claimed.
+TEST_F(GuildGiftClaimRestartTest, AGiftClaimWhoseAnswerAKilledGameNeverHeardPaysOnceAtTheNextStart) {
+    Play("chapter 9 \n restart");
+    WaitForTheSignIn();
+    Play("key back \n wait 1");
+    FoundAGuildWithAPassLine();
+    LoseAnswers(true);
+    Play("tap guildButton");
+    WaitForTheNode([&] { return Find("claimGroup/acceptButton") != nullptr; }, "the pass gift's line");
+    const std::int64_t before = Coins();
+    Tap("claimGroup/acceptButton");
+    WaitForTheNode([&] { return !Claims().empty(); }, "the claim");
+    WaitWithTheNode(2);
+    EXPECT_EQ(Coins(), before);
+    ASSERT_EQ(Pending().size(), 1u);
+    const std::int64_t gift = Pending()[0].Payout.at(0).Amount;
+    Crash();
+
+    LoseAnswers(false);
+    WaitForTheSignIn();
+    WaitForTheNode([&] { return Coins() != before; }, "the gift");
+    Restart();
+    WaitForTheSignIn();
+    WaitWithTheNode(3);
+    EXPECT_EQ(Coins(), before + gift);
+    EXPECT_TRUE(Pending().empty());
+    const std::vector<std::string> claims = Claims();
+    EXPECT_EQ(claims.size(), 2u);
+    EXPECT_EQ(std::set(claims.begin(), claims.end()).size(), 1u) << "one request id for every try";
+    // The first try's fault, which the game reports as the service's.
+    for (const std::string& error : TakeErrors())
+        EXPECT_NE(error.find("guilds-sendChatMessage"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace brackwold

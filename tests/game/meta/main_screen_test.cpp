@@ -14,6 +14,9 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace brackwold {
 
 namespace {
@@ -134,6 +137,28 @@ TEST_F(MainScreenTest, GainsDoNotFlyOverAPanelThatOpensAsTheNewsCloses) {
     EXPECT_FALSE(landed());
     Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
+}
+
+// What a panel over the main screen pays, it shows itself: a wheel spun as soon as it has opened turns with its prize
+// still to come, and the main screen's catch-up, which follows the opening, does not fly it in meanwhile.
+TEST_F(MainScreenTest, GainsOfAPanelOverTheMainScreenAreLeftToThePanel) {
+    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n"
+         "currency EventLuckyWheelCurrencyNormal 30 \n tap spinOnceButton");
+    auto& currencies = Resolve<ICurrenciesPersistence>();
+    std::vector<std::pair<CurrencyType, std::int64_t>> unshown;
+    for (const CurrencyType currency : currencies.Currencies()) {
+        const LongDelayedReactive& held = currencies.GetDelayed(currency);
+        if (held.Amount().Value() > held.DelayedAmount().Value())
+            unshown.emplace_back(currency, held.DelayedAmount().Value());
+    }
+    ASSERT_FALSE(unshown.empty()) << "the spin paid no currency";
+    for (int step = 0; step < 20; ++step) {
+        Play("wait 0.1");
+        ASSERT_TRUE(Find("fastForwardAnimationButton")->IsActive()) << "the wheel stopped at " << step;
+        for (const auto& [currency, shown] : unshown)
+            EXPECT_EQ(currencies.GetDelayed(currency).DelayedAmount().Value(), shown)
+                << EnumName(currency) << " at " << step;
+    }
 }
 
 // Every button is added by its feature now; a second feature on the guild's button shows the rules on their own.

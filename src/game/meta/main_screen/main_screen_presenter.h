@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/collections/ordered_dictionary.h"
 #include "base/inject/inject.h"
+#include "base/lifetime/disposer.h"
+#include "game/economy/currency_type.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
 namespace brackwold {
@@ -25,6 +28,7 @@ private:
     void SetupRewardTargets();
     void SetupGameMode();
     void AnimateLevelRewards();
+    std::int64_t Unshown(CurrencyType currency) const;
 
     IDisposer& _disposer = Inject();
     MainScreenView& _view = Inject();
@@ -39,6 +43,11 @@ private:
     IRewardTargetsService& _rewardTargets = Inject();
     IProgressPersistence& _progress = Inject();
     ISceneManagementService& _scenes = Inject();
+
+    /// What the counters still owe the player of what he brought back to the main screen.
+    OrderedDictionary<CurrencyType, std::int64_t> _broughtBack;
+    /// The clouds of the catch-up under way.
+    TransientDisposer _catchUp{_disposer};
 };
 
 } // namespace brackwold

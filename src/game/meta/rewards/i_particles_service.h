@@ -29,6 +29,8 @@ public:
     virtual Task<> AnimateGenericItemGained(std::int64_t amount, const SpriteRef& icon, const Node* source,
                                             RewardTargetType target, ParticleAnimationCallbackType callbackType,
                                             IDisposer& disposer) = 0;
+    /// Whether a cloud of that currency is in the air. Its counter is caught up as the last one lands.
+    virtual bool IsFlying(CurrencyType currency) const = 0;
     /// These switch only the clouds that transactions start. Each new scene enables them again.
     virtual void DisableParticles() = 0;
     virtual void EnableParticles() = 0;

@@ -76,6 +76,11 @@ Task<> ParticlesService::AnimateCurrencyGained(std::int64_t amount, CurrencyType
     return Launch(cloud, callbackType, disposer.Token());
 }
 
+bool ParticlesService::IsFlying(CurrencyType currency) const {
+    const int* running = _runningClouds.Find(currency);
+    return running && *running > 0;
+}
+
 Task<> ParticlesService::AnimateGenericItemGained(std::int64_t amount, const SpriteRef& icon, const Node* source,
                                                   RewardTargetType target, ParticleAnimationCallbackType callbackType,
                                                   IDisposer& disposer) {

@@ -34,6 +34,7 @@ public:
     Task<> AnimateGenericItemGained(std::int64_t amount, const SpriteRef& icon, const Node* source,
                                     RewardTargetType target, ParticleAnimationCallbackType callbackType,
                                     IDisposer& disposer) override;
+    bool IsFlying(CurrencyType currency) const override;
     void DisableParticles() override { _isEnabled = false; }
     void EnableParticles() override { _isEnabled = true; }
 

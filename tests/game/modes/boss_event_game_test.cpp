@@ -1,4 +1,5 @@
 #include "backend/protocol/boss_event_schedule.h"
+#include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
@@ -15,6 +16,7 @@
 #include "tests/game/game_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace brackwold {
@@ -77,6 +79,25 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     const std::int64_t gems = Holding(CurrencyType::Gems);
     Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
+}
+
+// Back from a run, the panel shows its new best at once, while the score's upload and the board's next answer take a
+// few seconds: the top places and the rank show the player at that best meanwhile, not the board from before.
+TEST_F(BossEventGameTest, TheBoardAgreesWithTheBestScoreAsSoonAsARunEnds) {
+    SignedInAtChapter21();
+    OpenPanel();
+    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n autoplay 125 \n"
+         "until collectButton \n tap collectButton \n until playButton 20 \n wait 0.3");
+    ASSERT_FALSE(Current().ScoreSynced) << "the upload has already answered";
+    const std::string userId = Resolve<IAuthenticationService>().UserId();
+    const auto board = Resolve<IBossEventFeatureModel>().GetLeaderboard(Current().Id).Value();
+    const auto own = std::ranges::find_if(*board, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    ASSERT_NE(own, board->end());
+    EXPECT_EQ(own->Highscore, Current().BestScore);
+    EXPECT_TRUE(std::ranges::is_sorted(*board, std::greater<>(), &LeaderboardEntry::Highscore));
+    const auto& panel = Resolve<BossEventPanelView>();
+    EXPECT_EQ(panel.Rank->ShownText(), std::to_string(own - board->begin() + 1));
+    EXPECT_EQ(panel.PlayerBubbles.front()->Name->ShownText(), board->front().Name.value_or(""));
 }
 
 /// A fight begun in the event's last minute ends after it, when its score no longer reaches the board.

@@ -82,6 +82,7 @@ private:
     void UpdateGroupId(const std::string& eventId, int league, const std::string& groupId);
     Task<> UploadScoreAsync(std::string eventId);
     ReactiveProperty<BossEventLeaderboard>& Leaderboard(const std::string& eventId);
+    void PlaceOwnBest(const std::string& eventId);
 
     IBossEventFeaturePersistence& _persistence = Inject();
     IBossEventConfig& _config = Inject();

@@ -8,6 +8,7 @@
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brackwold {
 
@@ -115,6 +116,7 @@ void BossEventFeatureModel::TryRefreshLeaderboard(const std::string& eventId) {
     const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
     if (eventId.empty() || !record || record->GroupId.empty())
         return;
+    PlaceOwnBest(eventId);
     RefreshLeaderboardAsync(eventId, record->LeagueOnStart, record->GroupId).Forget();
 }
 
@@ -136,12 +138,44 @@ BossEventFeatureModel::RefreshLeaderboardAsync(std::string eventId, int league, 
             return a.HighscoreAchievedTimestamp < b.HighscoreAchievedTimestamp;
         });
         Leaderboard(eventId).Set(std::make_shared<const std::vector<LeaderboardEntry>>(std::move(entries)));
+        PlaceOwnBest(eventId);
     } else if (result.ResultType == BackendResultType::BackendErrorCode &&
                result.ErrorCode == static_cast<int>(BackendResponseCodes::BossDungeonGroupNotFound)) {
         UpdateGroupId(eventId, CurrentLeague().Value(), std::string());
         _isValidFirstPlace.Set(false);
     }
     co_return result;
+}
+
+// A run's best is on the panel at once, while its upload and the board's next answer take a few seconds: the board of
+// the running event shows the player at that best meanwhile, so that the top places and his rank agree with it. A
+// finished event's board is the group's last word, and is left as it came.
+void BossEventFeatureModel::PlaceOwnBest(const std::string& eventId) {
+    const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+    const std::shared_ptr<const SocialData> data = _social.Data().Value();
+    const BossEventLeaderboard& board = Leaderboard(eventId).Value();
+    if (!record || record->BestScore <= 0 || eventId != CurrentId().Value() || !_isActive.Value() || board->empty())
+        return;
+    const std::string userId = _social.UserId();
+    std::vector<LeaderboardEntry> entries = *board;
+    auto own = std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
+    if (own != entries.end() && own->Highscore >= record->BestScore)
+        return;
+    LeaderboardEntry best = own == entries.end() ? LeaderboardEntry{.UID = userId} : *own;
+    if (own != entries.end()) {
+        entries.erase(own);
+    } else if (data) {
+        best.Name = data->Name;
+        best.BattlePass = data->BattlePass;
+    }
+    best.Highscore = record->BestScore;
+    best.Picture = std::to_string(static_cast<int>(record->BestScoreHeroId));
+    // Reached just now: after everyone who reached it before.
+    best.HighscoreAchievedTimestamp = std::numeric_limits<std::int64_t>::max();
+    const auto after =
+        std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.Highscore < best.Highscore; });
+    entries.insert(after, std::move(best));
+    Leaderboard(eventId).Set(std::make_shared<const std::vector<LeaderboardEntry>>(std::move(entries)));
 }
 
 } // namespace brackwold

@@ -128,6 +128,19 @@ TEST_F(MessagesTest, AToastCoversNoButtonOfTheDialogThatItAnswers) {
     }
 }
 
+// A toast moved only for buttons, so it sat for its three seconds on a text with none in the way: on the gear screen
+// of a new player, over the message of the empty inventory. It stands clear of what there is to read as well.
+TEST_F(MessagesTest, AToastHidesNoTextThatItCanStandClearOf) {
+    Play("chapter 2 \n wait 1 \n tap equipmentButton \n wait 1 \n tap jewelButton \n wait 1 \n"
+         "expect Reach chapter 14 to unlock");
+    const Rect toast = Resolve<ToasterMessageView>().PanelRect().WorldRect();
+    EXPECT_EQ(toast.Intersection(Resolve<Screen>().CanvasBounds()), toast);
+    Node* message = Find("Everything you own is worn. Rewards bring more equipment.");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(toast.Intersection(Widget::Of(*message).WorldRect()).IsEmpty());
+    EXPECT_TRUE(toast.Intersection(Widget::Of(*Find("jewelButton")).WorldRect()).IsEmpty());
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -32,14 +32,19 @@ float Hidden(const Rect& toast, std::span<const Rect> texts) {
 } // namespace
 
 float ToastShift(const Rect& toast, const ToastRoom& room) {
-    if (IsClear(toast, room))
+    if (IsClear(toast, room) && Hidden(toast, room.Texts) == 0)
         return 0;
-    // Just above or just below each button, as those are the edges of the clear strips.
-    std::vector<float> shifts;
-    for (const Rect& button : room.Buttons) {
-        shifts.push_back(button.Max.Y + room.Gap - toast.Min.Y);
-        shifts.push_back(button.Min.Y - room.Gap - toast.Max.Y);
-    }
+    // Its own place, or just above or just below each button and each text, as those are the edges of the strips
+    // that are clear of them.
+    std::vector<float> shifts{0};
+    const auto addEdgesOf = [&](std::span<const Rect> rects) {
+        for (const Rect& rect : rects) {
+            shifts.push_back(rect.Max.Y + room.Gap - toast.Min.Y);
+            shifts.push_back(rect.Min.Y - room.Gap - toast.Max.Y);
+        }
+    };
+    addEdgesOf(room.Buttons);
+    addEdgesOf(room.Texts);
     std::erase_if(shifts, [&](float shift) { return !IsClear(Shifted(toast, shift), room); });
     if (shifts.empty())
         return 0;

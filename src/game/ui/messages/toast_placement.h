@@ -16,9 +16,10 @@ struct ToastRoom {
     float Gap = 0;
 };
 
-/// How far a toast moves up (or, negative, down) from its own place so that it covers none of the buttons. It stays
-/// where it is clear of them; else it goes to a height at which it is on the screen and a gap away from each, hiding
-/// the least of the texts, and of those the nearest. Where none is clear it stays.
+/// How far a toast moves up (or, negative, down) from its own place so that it covers none of the buttons and hides
+/// none of the texts. It stays where it is clear of both; else it goes to a height at which it is on the screen and a
+/// gap away from each button and text, hiding the least of the texts, and of those the nearest. Where no height is
+/// clear of the buttons it stays.
 float ToastShift(const Rect& toast, const ToastRoom& room);
 
 } // namespace brackwold

@@ -7,6 +7,7 @@
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/tutorial/tutorial_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
@@ -159,6 +160,19 @@ TEST_F(MainScreenTest, GainsOfAPanelOverTheMainScreenAreLeftToThePanel) {
             EXPECT_EQ(currencies.GetDelayed(currency).DelayedAmount().Value(), shown)
                 << EnumName(currency) << " at " << step;
     }
+}
+
+// A panel that opens while the catch-up flies, as an event's summary may as its new period begins, is not flown over:
+// the counters take the rest at once.
+TEST_F(MainScreenTest, APanelThatOpensEndsTheCatchUpsFlight) {
+    Play("wait 3");
+    Resolve<ICurrenciesPersistence>().AddCurrency(500, CurrencyType::Coins, false);
+    const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
+    Play("tap settingsButton \n wait 1 \n key back \n wait 0.7");
+    ASSERT_TRUE(Resolve<IParticlesService>().IsFlying(CurrencyType::Coins));
+    Play("tap settingsButton \n wait 0.1");
+    EXPECT_FALSE(Resolve<IParticlesService>().IsFlying(CurrencyType::Coins));
+    EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
 }
 
 // Every button is added by its feature now; a second feature on the guild's button shows the rules on their own.

@@ -135,7 +135,7 @@ TEST_F(MessagesTest, AToastHidesNoTextThatItCanStandClearOf) {
          "expect Reach chapter 14 to unlock");
     const Rect toast = Resolve<ToasterMessageView>().PanelRect().WorldRect();
     EXPECT_EQ(toast.Intersection(Resolve<Screen>().CanvasBounds()), toast);
-    Node* message = Find("Everything you own is worn. Rewards bring more equipment.");
+    Node* message = Find("emptyListText");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(toast.Intersection(Widget::Of(*message).WorldRect()).IsEmpty());
     EXPECT_TRUE(toast.Intersection(Widget::Of(*Find("jewelButton")).WorldRect()).IsEmpty());

@@ -115,6 +115,9 @@ private:
     }
 
     /// Random steering alone would never see the end of a wave, and now and then it plays on to a run's end.
+    /// While the bot fights, the monkey tries nothing, so that time counts for nothing towards a screen with no way
+    /// out: a hero too weak to finish a wave's last enemies and quick enough to dodge them shows the same screen for
+    /// as long as the bot keeps it alive.
     void Fight() {
         const auto& scenes = _game.Resolve<ISceneManagementService>();
         const auto& anyPanel = _game.Resolve<IPanelManagementService>().AnyPanelsOpen();
@@ -122,12 +125,14 @@ private:
         const auto& paused = _game.Resolve<IPauseService>();
         const float seconds = _random.Next(0, 4) == 0 ? LongestFightSeconds : BotSeconds;
         Remember(fmt::format("fight for {:.0f} s", seconds));
+        const float start = _seconds;
         for (const float end = _seconds + seconds; _seconds < end; _game.Step()) {
             if (scenes.Loading() || scenes.CurrentSceneIndex().Value() != SceneIndex::Gameplay || anyPanel.Value() ||
                 paused.IsPaused())
-                return;
+                break;
             Bot(_game).Play(1);
         }
+        _changedAt += _seconds - start;
     }
 
     /// Half the time it is a glance at another app, and otherwise hours away, across the ends of timed events.

@@ -155,6 +155,21 @@ TEST_F(BossEventGameTest, AFinishedEventWaitsForASchedule) {
     EXPECT_FALSE(Progress().CanCollectReward().Value());
 }
 
+/// A result left open while the game is away for weeks outlives the schedule that held its event: its ranking can no
+/// longer be shown, and the button that would show it goes rather than doing nothing.
+TEST_F(BossEventGameTest, AResultWhoseEventIsNoLongerKeptOffersNoRanking) {
+    SignedInAtChapter21();
+    OpenPanel();
+    Play("tap closeButton \n clock +4d \n restart \n wait 3");
+    OpenPanel();
+    Play("until rankingButton \n tap rankingButton \n until leagueButton \n tap closeButton \n until rankingButton");
+    const std::string settled = Progress().PreviousId();
+    Play("background \n clock +20d \n foreground \n wait 3");
+    ASSERT_EQ(Resolve<IBossEventConfig>().GetConfigForEvent(settled), nullptr) << "the schedule moved on";
+    EXPECT_EQ(Find("rankingButton"), nullptr);
+    Play("tap continueButton \n until playButton");
+}
+
 TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInTheirOrder) {
     SignedInAtChapter21();
     OpenPanel();

@@ -8,6 +8,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/meta/rewards/tiles/i_rewards_group_filler.h"
 #include "game/modes/boss_event/i_boss_event_config.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/formatter.h"
@@ -29,6 +30,15 @@ void BossEventRewardPanelPresenter::InitializeView() {
     view.ContinueButton->OnButtonClicked()
         .Subscribe([this] { Panels().CloseAllPanelsAndOpenAsync(TypeIdOf<BossEventPanelView>).Forget(); })
         .AddTo(Lifetime());
+}
+
+void BossEventRewardPanelPresenter::OnBeforeOpen() {
+    _config.OnConfigOverride().Subscribe([this] { ShowRankingButton(); }).AddTo(OpenDisposer());
+    _model.CurrentId().Subscribe([this](const std::string&) { ShowRankingButton(); }).AddTo(OpenDisposer());
+}
+
+void BossEventRewardPanelPresenter::ShowRankingButton() {
+    View().RankingButton->SetActive(_config.GetConfigForEvent(_eventId) && _persistence.TryGetSavegame(_eventId));
 }
 
 void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {

@@ -15,6 +15,7 @@
 namespace brackwold {
 
 class IBossEventConfig;
+class IBossEventFeaturePersistence;
 class IScalableRewardsCalculator;
 class ItemCatalog;
 class IRewardsGroupFiller;
@@ -59,9 +60,14 @@ public:
 
 private:
     void InitializeView() override;
+    void OnBeforeOpen() override;
+    /// The ranking shows the event's schedule entry and record, which a newer schedule or the next event can take
+    /// away while the result stays open, as across days in the background: then there is no ranking to offer.
+    void ShowRankingButton();
 
     IBossEventPanelModel& _model = Inject();
     const IBossEventConfig& _config = Inject();
+    const IBossEventFeaturePersistence& _persistence = Inject();
     IRewardsGroupFiller& _rewardTiles = Inject();
     std::string _eventId;
 };

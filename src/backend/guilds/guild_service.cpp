@@ -178,6 +178,7 @@ GuildService::GuildService(const IClock& clock, IEntropy& entropy, IBackendStore
       _entropy(entropy),
       _store(store),
       _config(config),
+      _chatLines(config.Guilds.ChatLinesPerMinute, 60'000),
       _missions(std::make_unique<GuildMissionService>(clock, store, config)) {}
 
 GuildService::~GuildService() = default;
@@ -235,12 +236,8 @@ bool GuildService::IsValidBanner(const GuildBannerData& banner) const {
 
 void GuildService::CountChatLine(const std::string& userId) {
     const std::lock_guard lock(_mutex);
-    std::vector<std::int64_t>& times = _chatLines[userId];
-    const std::int64_t now = Now();
-    std::erase_if(times, [&](std::int64_t time) { return time <= now - 60'000; });
-    if (static_cast<int>(times.size()) >= _config.Guilds.ChatLinesPerMinute)
+    if (!_chatLines.TryCount(userId, Now()))
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
-    times.push_back(now);
 }
 
 bool GuildService::IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "backend/backend_server.h"
+#include "backend/guilds/chat_rate_limiter.h"
 #include "base/json/json_fwd.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace brackwold {
 
@@ -78,7 +77,7 @@ private:
     IBackendStore& _store;
     const ServerConfig& _config;
     std::mutex _mutex;
-    std::map<std::string, std::vector<std::int64_t>> _chatLines;
+    ChatRateLimiter _chatLines;
     std::unique_ptr<class GuildMissionService> _missions;
 };
 

@@ -102,6 +102,7 @@ void GuildModel::Listen(const std::string& guildId) {
                 }
             }
             _currentGuild.Set({guildId, std::move(info)});
+            _requestedToJoin.clear();
             _state.Set(GuildMembershipState::Joined);
         },
         [this](const CloudError& error) { _logger.Log("The guild document's listener ended: {}", error.what()); });
@@ -133,7 +134,16 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
     const auto guard = GuardFlag(_isJoining);
     // The backend takes the name and picture from the caller's own document; these are only what the player sees.
     const auto data = _social.Data().Value();
-    co_return co_await _backend.JoinGuild({std::move(guildId), std::move(message), data->Name, data->Picture}, token);
+    BackendResult<JoinGuildResponse> result =
+        co_await _backend.JoinGuild({guildId, std::move(message), data->Name, data->Picture}, token);
+    if (result.Success() && result.Data.GuildJoinStatusType == GuildJoinStatusType::WaitingForApproval &&
+        !HasRequestedToJoin(guildId))
+        _requestedToJoin.push_back(std::move(guildId));
+    co_return result;
+}
+
+bool GuildModel::HasRequestedToJoin(const std::string& guildId) const {
+    return std::ranges::find(_requestedToJoin, guildId) != _requestedToJoin.end();
 }
 
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {

@@ -47,6 +47,7 @@ public:
     Task<BackendResult<JoinGuildResponse>> JoinGuild(std::string guildId, std::string message,
                                                      CancellationToken token) override;
     void ShowGuildInfo(std::string guildId) override { _showGuildInfo.OnNext(guildId); }
+    bool HasRequestedToJoin(const std::string& guildId) const override;
     void SearchGuild(std::string searchText) override;
     Task<BackendResult<LeaveGuildResponse>> LeaveGuild(bool isConfirmation) override;
     Task<BackendResult<>> AcceptUserToGuild(std::string documentId, CancellationToken token) override;
@@ -101,6 +102,8 @@ private:
     ReactiveProperty<bool> _isSearchInProgress{false};
     ReactiveProperty<bool> _isUnlocked{false};
     Subject<std::string> _showGuildInfo;
+    /// The guilds that answered a join with a request waiting for approval; forgotten once the player is in one.
+    std::vector<std::string> _requestedToJoin;
     std::optional<std::string> _guildId;
     Disposable _listener;
     GuildSearchRequest _searchRequest;

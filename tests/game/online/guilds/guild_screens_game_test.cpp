@@ -121,6 +121,17 @@ TEST_F(GuildScreensGameTest, AnotherGuildOffersWhatTheViewerMayDoAndARequestCarr
     EXPECT_EQ(Guilds().State().Value(), GuildMembershipState::NoGuild);
 }
 
+TEST_F(GuildScreensGameTest, AnInvitationToAGuildThatApprovesShowsTheRequestAsSentFromThePanel) {
+    Play("other-guilds 1 5 approval \n link brk://brackwold?joinGuild#guild-1#Guild+1#1001 \n until mainButton \n"
+         "expect Your request was sent \n tap mainButton \n until reportButton \n expect Request sent! \n"
+         "expect-no Join");
+    ASSERT_EQ(Chat("guild-1").size(), 1u);
+    // Opened again, as any other guild is, it still knows of the request.
+    Play("key back \n wait 1");
+    Guilds().ShowGuildInfo("guild-1");
+    Play("until reportButton \n expect Request sent! \n expect-no Join");
+}
+
 TEST_F(GuildScreensGameTest, AGuildThatCannotBeJoinedSaysWhy) {
     Play("other-guilds 1 3 invite");
     Guilds().ShowGuildInfo("guild-1");

@@ -174,17 +174,21 @@ void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const Guil
     const bool inviteOnly = info.GuildStatusType == GuildStatusType::InviteOnly;
     const bool chapterTooLow = chapter < info.RequiredChapter;
     const bool noGuild = state == GuildMembershipState::NoGuild;
+    // A request sent from this panel, from an earlier opening or from a link shows as the join's own answer does.
+    const bool requested = noGuild && _guildModel.HasRequestedToJoin(guildId);
 
     view._editButton->SetVisible(ownGuild && self && ShowsOn(self->GuildRole));
-    view._joinButton->SetVisible(_guildModel.IsUnlocked().Value() && noGuild && !inviteOnly && !chapterTooLow);
+    view._joinButton->SetVisible(_guildModel.IsUnlocked().Value() && noGuild && !inviteOnly && !chapterTooLow &&
+                                 !requested);
     view._leaveButton->SetVisible(ownGuild);
-    view._joinInfoGroup->SetActive(noGuild && (inviteOnly || chapterTooLow));
+    view._joinInfoGroup->SetActive(noGuild && (inviteOnly || chapterTooLow || requested));
     view._reportButton->SetVisible(!ownGuild);
     view._linkButton->SetVisible(ownGuild);
     view._copyNameButton->SetVisible(true);
     view._joinInfoText->SetText(
-        inviteOnly ? GuildTypesDefinitionExtensions::ToLocalizedString(GuildStatusType::InviteOnly)
-                   : fmt::format("{} {}", ScriptLocalization::minimum_chapter_requirement(), info.RequiredChapter));
+        requested    ? ScriptLocalization::guild_join_request_sent()
+        : inviteOnly ? GuildTypesDefinitionExtensions::ToLocalizedString(GuildStatusType::InviteOnly)
+                     : fmt::format("{} {}", ScriptLocalization::minimum_chapter_requirement(), info.RequiredChapter));
 
     const std::string plainName = fmt::format("{}#{}", info.Name.value_or(""), info.Tag);
     view._copyNameButton->OnButtonClicked()

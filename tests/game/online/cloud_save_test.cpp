@@ -27,11 +27,13 @@ struct SignedIn final : IAuthenticationService {
     ReactiveProperty<bool> Authenticated{true};
     ReactiveProperty<AuthenticationStateType> State{AuthenticationStateType::Logged};
     ReactiveProperty<bool> SigningInByItself{false};
+    ReactiveProperty<bool> Reachable{true};
 
     const OrderedDictionary<AuthenticationType, IAuthenticator*>& Authenticators() const override { return None; }
     const ReactiveProperty<bool>& IsAuthenticated() const override { return Authenticated; }
     const ReactiveProperty<AuthenticationStateType>& AuthenticationState() const override { return State; }
     const ReactiveProperty<bool>& IsSigningInByItself() const override { return SigningInByItself; }
+    const ReactiveProperty<bool>& CanReachBackend() const override { return Reachable; }
     Task<> Login(AuthenticationType) override { return CompletedTask(); }
     std::string UserId() const override { return "user1"; }
     const CloudUser* CurrentUser() const override { return nullptr; }

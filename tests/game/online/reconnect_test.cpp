@@ -64,6 +64,17 @@ TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
     EXPECT_EQ(told, 2);
 }
 
+// While the server stays down, the player's own tap on the sign-in button says why nothing happens; the game still
+// signs in by itself once the server is back.
+TEST_F(ReconnectTest, ASignInTappedWhileTheServerIsDownSaysItCannotBeReached) {
+    Play("chapter 5 \n wait 20 \n tap settingsButton \n expect Cloud save: Disabled \n tap signInButton");
+    WaitForTheNode([&] { return Shows("The server cannot be reached"); }, "the toast");
+    EXPECT_FALSE(IsSignedIn());
+    Up();
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 180);
+    EXPECT_TRUE(Shows("Cloud save: Enabled"));
+}
+
 // After minutes of failures the next try is far off, but a player who comes back to the game is signed in at once.
 // The node refuses one more try, after which the game waits a minute and a half at least; the player comes back well
 // within that, so the try that signs them in can only be the one that coming back makes.

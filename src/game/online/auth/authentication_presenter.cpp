@@ -112,6 +112,9 @@ Task<> AuthenticatorButtonPresenter::WhileConnected(bool isUnlink) {
         _logger.Exception();
     }
     button.SetInteractable(true);
+    // The device has a network but the backend did not answer: a tap that showed nothing would seem dead.
+    if (!isUnlink && !_service.IsAuthenticated().Value() && !_service.CanReachBackend().Value())
+        _toaster.Show(ScriptLocalization::sign_in_backend_unreachable(), 3);
 }
 
 bool AuthenticatorButtonPresenter::IsLinked() const {

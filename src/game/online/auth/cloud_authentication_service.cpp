@@ -203,10 +203,12 @@ Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential cred
     } catch (const CloudError& error) {
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse)
             ShowAlreadyInUse();
-        if (IsOutage(error.Status))
+        if (IsOutage(error.Status)) {
             NoteOutage("SignInWithCredentialAsync encountered an error", error.what());
-        else
+        } else {
+            _canReachBackend.Set(true);
             _logger.Write(LogType::Error, "SignInWithCredentialAsync encountered an error", error.what());
+        }
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "SignInWithCredentialAsync cancelled", cancelled.what());
     }
@@ -259,12 +261,14 @@ bool CloudAuthenticationService::IsOvertakenByLogout(bool byPlayer) const {
 
 void CloudAuthenticationService::NoteOutage(std::string_view what, std::string_view detail) {
     _metOutage = true;
+    _canReachBackend.Set(false);
     if (_outages == 0)
         _logger.Write(LogType::Warning, what, detail);
 }
 
 void CloudAuthenticationService::OnSignedIn() {
     _outages = 0;
+    _canReachBackend.Set(true);
     _isAuthenticated.Set(false);
     _model.ClearLinkedAccounts();
     _user = *Client().CurrentUser();

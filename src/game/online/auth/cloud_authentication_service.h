@@ -48,6 +48,7 @@ public:
     const ReactiveProperty<bool>& IsAuthenticated() const override { return _isAuthenticated; }
     const ReactiveProperty<AuthenticationStateType>& AuthenticationState() const override { return _state; }
     const ReactiveProperty<bool>& IsSigningInByItself() const override { return _attemptUnderWay; }
+    const ReactiveProperty<bool>& CanReachBackend() const override { return _canReachBackend; }
     Task<> Login(AuthenticationType type) override;
     std::string UserId() const override { return _user ? _user->UserId : std::string(); }
     const CloudUser* CurrentUser() const override { return _user ? &*_user : nullptr; }
@@ -100,6 +101,7 @@ private:
     ReactiveProperty<bool> _attemptUnderWay{false};
     /// The backend could not be reached during the last attempt.
     bool _metOutage = false;
+    ReactiveProperty<bool> _canReachBackend{true};
     /// Attempts in a row that could not reach the backend.
     int _outages = 0;
     /// The wait before the next attempt, which coming back to the foreground or a logout cuts short.

@@ -25,6 +25,8 @@ public:
     /// True while an attempt of the sign-in that the game makes by itself has not answered yet: a tap that needs the
     /// account waits for its answer rather than asking for a sign-in that may be about to come.
     virtual const ReactiveProperty<bool>& IsSigningInByItself() const = 0;
+    /// False once a sign-in could not reach the backend (it is down, or the network is), until one reaches it again.
+    virtual const ReactiveProperty<bool>& CanReachBackend() const = 0;
     /// Signs in with the provider, or adds it to the signed-in account. Failures are logged and told to the player.
     virtual Task<> Login(AuthenticationType type) = 0;
     /// The last signed-in account's id, kept after a logout; empty before the first sign-in of this start.

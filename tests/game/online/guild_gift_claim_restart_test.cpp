@@ -7,61 +7,34 @@
 #include "game/online/guilds/guild_gift_claims.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/social/i_social_model.h"
-#include "tests/backend/support/answer_lost_endpoint.h"
+#include "tests/game/online/lost_claim_answers.h"
 #include "tests/game/online/server_node.h"
 
-#include <mutex>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace brackwold {
 namespace {
 
-/// Stands between the node's service and its HTTP server, and, while it is told to, loses the answer to every claim of
-/// a gift in the guild's chat: the claim is made and kept, and the game hears a fault of the service. It notes the
-/// request id of every claim that reaches it.
-class LostGiftClaimAnswers {
-public:
-    void LoseAnswers(bool losing) {
-        const std::scoped_lock lock(_mutex);
-        _losing = losing;
-    }
-    std::vector<std::string> Claims() const {
-        const std::scoped_lock lock(_mutex);
-        return _claims;
-    }
-
-protected:
-    ServerNode::FrontFactory Front() {
-        return [this](IBackendEndpoint& service) {
-            return std::make_unique<AnswerLostEndpoint>(
-                service,
-                [this](std::string_view function, std::string_view request) { return Loses(function, request); });
-        };
-    }
-
-private:
-    bool Loses(std::string_view function, std::string_view request) {
-        if (function != BackendFunctions::SendMessageFunc)
-            return false;
-        const auto line = ParseRecord<SendGuildMessageRequest>(
-            *ParseRecord<BackendRequest>(request, JsonFormat::Wire()).Content, JsonFormat::Wire());
-        if (line.MessageType != GuildChatMessageType::BattlePassClaimedGift &&
-            line.MessageType != GuildChatMessageType::InteractedWithDonation)
-            return false;
-        const std::scoped_lock lock(_mutex);
-        _claims.push_back(line.RequestId.value_or(""));
-        return _losing;
-    }
-
-    mutable std::mutex _mutex;
-    bool _losing = false;
-    std::vector<std::string> _claims;
-};
+/// Claims of a gift in the guild's chat, by their request ids.
+std::optional<std::string> GiftClaimOf(std::string_view function, std::string_view request) {
+    if (function != BackendFunctions::SendMessageFunc)
+        return std::nullopt;
+    const auto line = ParseRecord<SendGuildMessageRequest>(
+        *ParseRecord<BackendRequest>(request, JsonFormat::Wire()).Content, JsonFormat::Wire());
+    if (line.MessageType != GuildChatMessageType::BattlePassClaimedGift &&
+        line.MessageType != GuildChatMessageType::InteractedWithDonation)
+        return std::nullopt;
+    return line.RequestId.value_or("");
+}
 
 // First among the bases, so that the node's front finds it made.
-class GuildGiftClaimRestartTest : protected LostGiftClaimAnswers, public ServerNodeGameTest {
+class GuildGiftClaimRestartTest : protected LostClaimAnswers, public ServerNodeGameTest {
 protected:
-    GuildGiftClaimRestartTest() : ServerNodeGameTest({.Name = "gift-claims", .Front = Front()}) {}
+    GuildGiftClaimRestartTest()
+        : LostClaimAnswers(GiftClaimOf), ServerNodeGameTest({.Name = "gift-claims", .Front = Front()}) {}
 
     std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
     const std::vector<PendingGuildGiftClaim>& Pending() const { return Resolve<GuildGiftClaimLedger>().Pending(); }

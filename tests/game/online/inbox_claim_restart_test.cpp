@@ -7,61 +7,32 @@
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/i_savegame_service.h"
-#include "tests/backend/support/answer_lost_endpoint.h"
+#include "tests/game/online/lost_claim_answers.h"
 #include "tests/game/online/server_node.h"
 #include "tests/game/online/wire_claims.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace brackwold {
 namespace {
 
-/// Stands between the node's service and its HTTP server, and, while it is told to, loses the answer to every claim of
-/// inbox messages: the claim is made and saved, and the game hears a fault of the service. It notes the request id of
-/// every claim that reaches it.
-class LostClaimAnswers {
-public:
-    void LoseAnswers(bool losing) {
-        const std::scoped_lock lock(_mutex);
-        _losing = losing;
-    }
-    /// The claims that reached the node, each by its request id.
-    std::vector<std::string> Claims() const {
-        const std::scoped_lock lock(_mutex);
-        return _claims;
-    }
-
-protected:
-    ServerNode::FrontFactory Front() {
-        return [this](IBackendEndpoint& service) {
-            return std::make_unique<AnswerLostEndpoint>(
-                service,
-                [this](std::string_view function, std::string_view request) { return Loses(function, request); });
-        };
-    }
-
-private:
-    bool Loses(std::string_view function, std::string_view request) {
-        const auto claim = ClaimIn(function, request);
-        if (!claim)
-            return false;
-        const std::scoped_lock lock(_mutex);
-        _claims.push_back(claim->RequestId.value_or(""));
-        return _losing;
-    }
-
-    mutable std::mutex _mutex;
-    bool _losing = false;
-    std::vector<std::string> _claims;
-};
+/// The inbox's claims, by their request ids.
+std::optional<std::string> InboxClaimOf(std::string_view function, std::string_view request) {
+    const auto claim = ClaimIn(function, request);
+    if (!claim)
+        return std::nullopt;
+    return claim->RequestId.value_or("");
+}
 
 // First among the bases, so that the node's front finds it made.
 class InboxClaimRestartTest : protected LostClaimAnswers, public ServerNodeGameTest {
 protected:
-    InboxClaimRestartTest() : ServerNodeGameTest({.Name = "claims", .Front = Front()}) {}
+    InboxClaimRestartTest()
+        : LostClaimAnswers(InboxClaimOf), ServerNodeGameTest({.Name = "claims", .Front = Front()}) {}
 
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
     std::string UserId() const { return Resolve<IAuthenticationService>().UserId(); }

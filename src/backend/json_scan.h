@@ -25,8 +25,8 @@ bool IsValid(std::string_view text);
 /// The text must already be valid.
 std::optional<std::string_view> Member(std::string_view object, std::string_view key);
 
-/// When the text is one valid JSON object (in UTF-8), the first value of each key, found in the same pass that checks it (empty
-/// for a key that is not there); else none.
+/// When the text is one valid JSON object (in UTF-8), the first value of each key, found in the same pass that checks
+/// it (empty for a key that is not there); else none.
 std::optional<std::vector<std::string_view>> ValidObjectMembers(std::string_view object,
                                                                 std::span<const std::string_view> keys);
 /// The same into values, one for each key, for the many small objects of one call: false when the text is no valid

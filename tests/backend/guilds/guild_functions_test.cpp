@@ -130,6 +130,7 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
               0);
     const auto named = [](const MessageContent& line) {
         std::vector<std::string> names;
+        names.reserve(line.Members.size());
         for (const UserInfo& member : line.Members)
             names.push_back(member.Name.value_or(""));
         return std::pair(line.SubType, names);

@@ -12,6 +12,8 @@
 #include "base/crypto/gzip.h"
 #include "base/files/i_file_system.h"
 #include "base/json/data_error.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
 #include "base/time/i_clock.h"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ namespace {
 
 constexpr const char* ScheduleJob = "boss-event-schedule";
 constexpr std::int64_t MaxPoints = 1'000'000'000'000'000;
+/// A score sent as its event ended, which the client saw running by the server's time a moment before, still counts.
+constexpr std::int64_t PointsGraceMs = 60 * 1000;
 
 /// Stand-ins that fill a new group; their names are the game's own.
 constexpr std::array FillerNames = {"Brakka", "Wenholt",  "Ysolde", "Marrow", "Tibbet", "Quill",   "Osgar", "Fenna",
@@ -112,6 +116,8 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
     Require(IsEventId(request.EventID));
     const std::string& environment = context.Request.Environment;
     const std::string eventId = *request.EventID;
+    if (!IsRunning(environment, eventId, _clock.UtcNow().ToUnixTimeMilliseconds()))
+        return Refused<RegisterBossEventParticipationResponse>(BackendResponseCodes::InvalidRequest);
     std::optional<RegisterBossEventParticipationResponse> answer;
     _store.Write([&](IStoreTransaction& transaction) {
         answer.reset();
@@ -159,7 +165,13 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
                                            {"timestamp", 0}});
             Write(transaction, Groups(environment), groupId, *group);
             Write(transaction, Members(environment), memberKey, {{"groupID", groupId}, {"league", league}});
-            Write(transaction, Leagues(environment), context.UserId, {{"league", league}});
+            // The events a player took part in, so that his entries can be found again when his account goes.
+            Json kept = standing && standing->is_object() ? *standing : Json::object();
+            kept["league"] = league;
+            if (!kept["events"].is_array())
+                kept["events"] = Json::array();
+            kept["events"].push_back(eventId);
+            Write(transaction, Leagues(environment), context.UserId, kept);
         }
         (*social)["bossDungeonGroup"] = {{"eventID", eventId}, {"groupID", groupId}, {"league", groupLeague}};
         Write(transaction, Social(environment), context.UserId, *social);
@@ -175,6 +187,8 @@ std::string BossEventService::RegisterPoints(const Context& context) {
     Require(IsEventId(request.EventID) && IsId(request.GroupID) && request.Points >= 0 && request.Points <= MaxPoints);
     const std::string& environment = context.Request.Environment;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    if (!IsRunning(environment, *request.EventID, now, PointsGraceMs))
+        return Refused(BackendResponseCodes::InvalidRequest);
     BackendResponseCodes refusal = BackendResponseCodes::None;
     _store.Write([&](IStoreTransaction& transaction) {
         refusal = BackendResponseCodes::None;
@@ -233,6 +247,115 @@ void BossEventService::RefreshMember(IStoreTransaction& transaction, const std::
         return;
     *member = std::move(updated);
     Write(transaction, Groups(environment), groupId, *group);
+}
+
+void BossEventService::LeaveEvent(IStoreTransaction& transaction, const std::string& environment,
+                                  const std::string& eventId, const std::string& userId) {
+    const std::string memberKey = eventId + "-" + userId;
+    const std::optional<Json> member = Read(transaction, Members(environment), memberKey);
+    if (!member)
+        return;
+    const std::string groupId = member->value("groupID", std::string());
+    if (std::optional<Json> group = Read(transaction, Groups(environment), groupId);
+        group && (*group)["members"].is_array()) {
+        Json& members = (*group)["members"];
+        members.erase(std::remove_if(members.begin(), members.end(),
+                                     [&](const Json& entry) { return entry.value("uid", "") == userId; }),
+                      members.end());
+        Write(transaction, Groups(environment), groupId, *group);
+    }
+    transaction.RemoveDocument(Members(environment), memberKey);
+    transaction.Changed(Members(environment) + "/" + memberKey);
+}
+
+void BossEventService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
+                                     const std::string& userId) {
+    std::vector<std::string> events;
+    const std::optional<Json> standing = Read(transaction, Leagues(environment), userId);
+    if (standing && standing->is_object() && standing->contains("events") && (*standing)["events"].is_array())
+        for (const Json& event : (*standing)["events"])
+            if (event.is_string())
+                events.push_back(event.get<std::string>());
+    // A player registered before the events were listed is found by the group that his document names.
+    if (const std::optional<Json> social = Read(transaction, Social(environment), userId); social) {
+        const auto placed = social->find("bossDungeonGroup");
+        if (placed != social->end() && placed->is_object())
+            events.push_back(placed->value("eventID", std::string()));
+    }
+    std::ranges::sort(events);
+    events.erase(std::unique(events.begin(), events.end()), events.end());
+    for (const std::string& eventId : events)
+        if (!eventId.empty())
+            LeaveEvent(transaction, environment, eventId, userId);
+    transaction.RemoveDocument(Leagues(environment), userId);
+    transaction.Changed(Leagues(environment) + "/" + userId);
+}
+
+bool BossEventService::IsRunning(const std::string& environment, std::string_view eventId, std::int64_t nowMs,
+                                 std::int64_t graceMs) {
+    if (!_bundles)
+        return false;
+    const std::string entries = fmt::format("{}/{}/{}", environment, RealtimeDbKeys::GetBossDungeonEventPath.Feature,
+                                            RealtimeDbKeys::GetBossDungeonEventPath.Entry);
+    std::vector<std::pair<std::string, std::string>> live;
+    _store.Read([&](IStoreTransaction& transaction) { live = transaction.NodesBelow(entries); });
+    const std::int64_t now = TicksOfUnixMs(nowMs);
+    const std::int64_t grace = graceMs * 10'000;
+    // Each platform's entry names a bundle, mostly the same one.
+    for (const auto& [path, value] : live) {
+        AssetBundleDto entry;
+        try {
+            entry = ParseRecord<AssetBundleDto>(value);
+        } catch (const DataError&) {
+            continue;
+        }
+        const std::shared_ptr<const Windows> events = EventsOf(entry.Uri, entry.Hash);
+        if (!events)
+            continue;
+        if (const auto event = events->find(eventId);
+            event != events->end() && event->second.StartTicks <= now && now < event->second.EndTicks + grace)
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const BossEventService::Windows> BossEventService::EventsOf(const std::string& uri,
+                                                                            const std::string& hash) {
+    if (!AssetBundleDto::IsStoreUri(uri))
+        return nullptr;
+    const std::string key = uri + "\n" + hash;
+    const std::lock_guard lock(_bundlesMutex);
+    if (const auto found = _bundleEvents.find(key); found != _bundleEvents.end())
+        return found->second;
+    std::optional<std::string> bytes;
+    try {
+        bytes = _bundles->Read(uri.substr(AssetBundleDto::StorePrefix.size()));
+    } catch (const FileError&) {
+        LogException("A boss event's bundle");
+        return nullptr;
+    }
+    // A bundle that is not there yet may come; one that is there stays as it is, whatever it holds.
+    if (!bytes)
+        return nullptr;
+    auto events = std::make_shared<Windows>();
+    std::string lowerHash = hash;
+    std::ranges::transform(lowerHash, lowerHash.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    try {
+        // The game loads a bundle only with the entry's hash, so neither does this.
+        if (ToHex(Md5(*bytes)) == lowerHash) {
+            const Json bundle = ParseJson(*bytes, uri);
+            for (const Json& event : bundle.at("Events"))
+                events->insert_or_assign(event.at("Id").get<std::string>(),
+                                         Window{event.at("StartTimeTicks").get<std::int64_t>(),
+                                                event.at("EndTimeTicks").get<std::int64_t>()});
+        }
+    } catch (const std::exception&) {
+        LogException("A boss event's bundle");
+        events->clear();
+    }
+    _bundleEvents.emplace(key, events);
+    return events;
 }
 
 std::string BossEventService::GetLeaderboard(const Context& context) {

@@ -4,7 +4,11 @@
 #include "base/json/json.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 namespace brackwold {
 
@@ -19,7 +23,11 @@ class IStoreTransaction;
 /// A player joins the group of his event and league that has room, or a new one; a new group is filled with
 /// stand-in players up to the size from which places promote and demote, so that a lone player's place still means
 /// something. The group is written into his social document, which tells the client. The league is the client's own
-/// word (the device keeps it), held within the leagues there are.
+/// word (the device keeps it), held within the leagues there are and one step of the last one given.
+///
+/// Only an event that the schedule in force runs takes registrations and scores: the bundle that the environment's
+/// live entries name, read from this service's own bundles. So a made-up event id makes no group, and a league moves
+/// one step an event, not one step a call.
 class BossEventService {
 public:
     static constexpr int GroupSize = 30;
@@ -38,8 +46,30 @@ public:
     static void RefreshMember(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
                               const Json& social);
 
+    /// Takes the player out of the event: his entry in its group and the record of which group that is.
+    static void LeaveEvent(IStoreTransaction& transaction, const std::string& environment, const std::string& eventId,
+                           const std::string& userId);
+
+    /// Takes an account that is being purged out of every event it took part in, and forgets its league.
+    static void ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
+                              const std::string& userId);
+
 private:
     using Context = BackendServer::CallContext;
+
+    /// An event of a schedule bundle, in ticks of 100 ns since 0001-01-01 UTC: it runs from its start until its end.
+    struct Window {
+        std::int64_t StartTicks = 0;
+        std::int64_t EndTicks = 0;
+    };
+    using Windows = std::map<std::string, Window, std::less<>>;
+
+    /// Whether the schedule in force in the environment runs the event at the time, or ran it until `graceMs` before.
+    bool IsRunning(const std::string& environment, std::string_view eventId, std::int64_t nowMs,
+                   std::int64_t graceMs = 0);
+    /// The events of a bundle that a live entry names, read once for each bundle and hash; none when the store does not
+    /// hold it as the entry describes it.
+    std::shared_ptr<const Windows> EventsOf(const std::string& uri, const std::string& hash);
 
     std::string RegisterParticipation(const Context& context);
     std::string RegisterPoints(const Context& context);
@@ -48,6 +78,8 @@ private:
     const IClock& _clock;
     IBackendStore& _store;
     IFileSystem* _bundles;
+    std::mutex _bundlesMutex;
+    std::map<std::string, std::shared_ptr<const Windows>, std::less<>> _bundleEvents;
 };
 
 } // namespace brackwold

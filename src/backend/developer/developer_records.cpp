@@ -25,9 +25,6 @@ constexpr int MaxPoints = 1'000'000;
 std::string BossGroups() {
     return std::string(Development) + "-boss_dungeon";
 }
-std::string BossMembers() {
-    return std::string(Development) + "-boss_dungeon-members";
-}
 std::string BossLeagues() {
     return std::string(Development) + "-boss_dungeon-leagues";
 }
@@ -93,22 +90,13 @@ std::string DeveloperRecords::Serve(const BackendServer& server, const Context& 
 bool DeveloperRecords::SetBossEventLeague(const Context& context, const std::string& eventId, int league) {
     const std::string& userId = context.UserId;
     _store.Write([&](IStoreTransaction& transaction) {
-        const std::string memberKey = eventId + "-" + userId;
-        if (const std::optional<Json> member = Read(transaction, BossMembers(), memberKey)) {
-            const std::string groupId = member->value("groupID", std::string());
-            if (std::optional<Json> group = Read(transaction, BossGroups(), groupId);
-                group && (*group)["members"].is_array()) {
-                Json& members = (*group)["members"];
-                members.erase(std::remove_if(members.begin(), members.end(),
-                                             [&](const Json& entry) { return entry.value("uid", "") == userId; }),
-                              members.end());
-                Write(transaction, BossGroups(), groupId, *group);
-            }
-            transaction.RemoveDocument(BossMembers(), memberKey);
-            transaction.Changed(BossMembers() + "/" + memberKey);
-        }
+        BossEventService::LeaveEvent(transaction, std::string(Development), eventId, userId);
         // The registration holds the league within one of this, so the next one gives exactly this league.
-        Write(transaction, BossLeagues(), userId, {{"league", league}});
+        std::optional<Json> standing = Read(transaction, BossLeagues(), userId);
+        if (!standing || !standing->is_object())
+            standing = Json::object();
+        (*standing)["league"] = league;
+        Write(transaction, BossLeagues(), userId, *standing);
         if (std::optional<Json> social = Read(transaction, Social(Development), userId);
             social && social->contains("bossDungeonGroup")) {
             social->erase("bossDungeonGroup");

@@ -24,6 +24,7 @@ struct BossEventFunctionsTest : ServiceOnStore {
         ServiceOnStore::SetUp();
         if (IsSkipped())
             return;
+        ScheduleBossEvents({"e1", "e2", "e3", "e4", "e5"});
         const SignInAnswer answer = server->SignIn({"device", std::string(64, 'b')});
         token = answer.Token;
         CreateUserRequest request{"Brakka", "3", StatsData{}, BattlePassData{}};
@@ -50,6 +51,14 @@ struct BossEventFunctionsTest : ServiceOnStore {
         return std::stoi(group.substr(at + 2, group.find("-G") - at - 2));
     }
 
+    /// The error code of a registration, 0 for a success.
+    int RegisterCode(const std::string& eventId, int league) {
+        return Answer<RegisterBossEventParticipationResponse>(
+                   Call(BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                        Serialize(RegisterParticipationRequest{eventId, league, "Brakka", "3", BattlePassData{}})))
+            .ErrorCode;
+    }
+
     std::string token;
 };
 
@@ -61,6 +70,44 @@ TEST_P(BossEventFunctionsTest, ALeagueAskedForMovesOneStepAnEventFromTheFirst) {
     EXPECT_EQ(Register("e3", 1), 2);
     EXPECT_EQ(Register("e4", 2), 2);
     EXPECT_EQ(Register("e5", -4), 1);
+}
+
+// The schedule in force decides which events there are: an id that it does not run makes no group and does not move
+// the league, and an event that has ended takes no more players, nor scores past the moment the client sends them in.
+TEST_P(BossEventFunctionsTest, OnlyAnEventThatTheScheduleRunsTakesPlayersAndScores) {
+    const int refused = static_cast<int>(BackendResponseCodes::InvalidRequest);
+    EXPECT_EQ(Register("e1", 16), 2);
+    for (const char* madeUp : {"made-up-1", "made-up-2", "made-up-3", "boss-0", "e1-L2-G1"})
+        EXPECT_EQ(RegisterCode(madeUp, 16), refused) << madeUp;
+    std::size_t made = 0;
+    store->Read([&](IStoreTransaction& transaction) {
+        made = transaction.DocumentsByRank("production-boss_dungeon", std::nullopt, 0).size();
+    });
+    EXPECT_EQ(made, 1U) << "only the scheduled event's group";
+    EXPECT_EQ(Register("e2", 16), 3) << "the league moved one step from the last event's, not one a made-up event";
+
+    const std::string group = *Answer<RegisterBossEventParticipationResponse>(
+                                   Call(BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                                        Serialize(RegisterParticipationRequest{"e1", 1, "", "3", {}})))
+                                   .Data.GroupID;
+    const auto post = [&](const char* eventId, std::int64_t points) {
+        return Answer<EmptyResponse>(Call(BackendFunctions::RegisterPointsForBossDungeonFunc,
+                                          Serialize(RegisterPointsRequest{eventId, group, 1, 1, points, "", "3", {}})))
+            .ErrorCode;
+    };
+    EXPECT_EQ(post("made-up-1", 500), refused);
+    clock.Advance(TimeSpan::FromDays(3) + TimeSpan::FromSeconds(30));
+    EXPECT_EQ(post("e1", 100), 0) << "a score sent as the event ended";
+    clock.Advance(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(post("e1", 900), refused);
+    EXPECT_EQ(RegisterCode("e3", 3), refused);
+    const std::string packed =
+        Call(BackendFunctions::GetLeaderboardForBossDungeonFunc, Serialize(GetLeaderboardRequest{"e1", group, 1}));
+    const auto board = Answer<GetBossEventLeaderboardResponse>(*Gunzip(*FromBase64(packed)));
+    ASSERT_TRUE(board.Success) << "an ended event's board is still read";
+    EXPECT_TRUE(std::ranges::any_of(*board.Data.Entries, [](const LeaderboardEntry& entry) {
+        return entry.Name == "Brakka" && entry.Highscore == 100;
+    }));
 }
 
 // A group's board is its members' best scores, the earlier of two equal ones first, and only its members post to it
@@ -139,9 +186,13 @@ TEST_P(BossEventFunctionsTest, AGroupsBoardKeepsEachMembersBestAndIsItsMembersAl
 TEST_P(BossEventFunctionsTest, PlayersRegisteringAtOnceOnTwoNodesAreEachInTheGroupTheyAreGiven) {
     if (GetParam() != StoreKind::Postgres)
         GTEST_SKIP() << "nodes share a PostgreSQL database";
-    SecondNode second(stores, clock, config, 12);
+    SecondNode second(stores, clock, config, 12, &bundles);
     BackendServer* nodes[] = {server.get(), &second.Server};
     constexpr int Rounds = 12;
+    std::vector<std::string> races;
+    for (int round = 0; round < Rounds; ++round)
+        races.push_back(fmt::format("race-{}", round));
+    ScheduleBossEvents(races);
     std::string tokens[2][Rounds];
     for (int node = 0; node < 2; ++node) {
         for (int round = 0; round < Rounds; ++round) {

@@ -23,6 +23,7 @@ struct DeveloperRecordsTest : GuildFixture {
         ann = Create('a', "Ann");
         bob = Create('b', "Bob");
         server->AddOperator(ann.UserId);
+        ScheduleBossEvents({"e1", "e2"});
     }
 
     /// The call's status code and, when it ran, its answer.

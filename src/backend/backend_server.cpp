@@ -889,6 +889,22 @@ void BackendServer::RunDueJobs() {
     }
 }
 
+namespace {
+
+/// A receipt that the account showed stays, so that no other account is paid for it again, but it names no one.
+void ForgetReceipts(IStoreTransaction& transaction, const std::string& environment, const std::string& userId) {
+    const std::string collection = environment + "-receipts";
+    for (const StoredDocument& stored : transaction.DocumentsByLabel(collection, userId, 0)) {
+        auto receipt = ParseRecord<VerifiedReceiptDto>(stored.Json);
+        if (receipt.UserId != userId)
+            continue;
+        receipt.UserId.clear();
+        transaction.PutDocument(collection, stored.Id, Serialize(receipt), receipt.VerifiedAt, "");
+    }
+}
+
+} // namespace
+
 void BackendServer::PurgeAccounts(std::int64_t now) {
     std::vector<std::string> purgedIds;
     _store.Write([&](IStoreTransaction& transaction) {
@@ -913,9 +929,12 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
                 const std::string userId = ChildKey(path, queue);
                 // Every record keyed by the account, in both worlds.
                 for (const char* world : {"production", "development"}) {
-                    // What others see of the player goes too, while the social document still names the guild.
+                    // What others see of the player goes too, while the social document still names the guild and
+                    // the boss event's group.
                     _guilds->ForgetAccount(transaction, world, userId, now);
                     SocialService::ForgetAccount(transaction, world, userId);
+                    BossEventService::ForgetAccount(transaction, world, userId);
+                    ForgetReceipts(transaction, world, userId);
                     const std::string cloud = fmt::format("{}/cloudSave/{}", world, userId);
                     transaction.RemoveTree(cloud);
                     transaction.Changed(cloud);

@@ -387,6 +387,21 @@ TEST_P(BackendServerTest, TheDefaultScheduleEntriesAreWrittenAtTheFirstStartAndS
 
 TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessItTookTheEntryBack) {
     config.DaysUntilAccountTermination = 30;
+    const std::string key = std::string(SigningKeyBytes, 'k');
+    config.StoreReceiptKey = ToBase64(PublicKeyOf(key));
+    // A consumable's receipt, shown by the account that leaves.
+    const std::string content = Serialize(
+        VerifyReceiptRequest{SignDocument(key, R"({"TransactionId":"t1","StoreId":"gems","Kind":"Consumable",)"
+                                               R"("State":"Purchased","Restored":false})"),
+                             "t1", "gems"},
+        JsonFormat::Wire());
+    std::string escaped;
+    for (const char c : content)
+        escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+    const auto verified = [&](const std::string& token) {
+        return Server().Call("purchases-verifyReceipt", Envelope(escaped), token).find(R"("Success":true)") !=
+               std::string::npos;
+    };
     const std::string leaving = SignIn();
     const std::string staying = SignIn(OtherSecret);
     const std::string leaver = Server().Reload(leaving)->UserId;
@@ -398,6 +413,7 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
                       token);
     }
     Server().Database({DatabaseVerb::Remove, "production/account-deletion/queue/" + stayer, {}}, staying);
+    ASSERT_TRUE(verified(leaving));
     // What the claims of each paid, kept for a claim sent again.
     store->Write([&](IStoreTransaction& t) {
         for (const std::string& user : {leaver, stayer})
@@ -418,7 +434,10 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
         EXPECT_FALSE(t.Document("production-users", leaver));
         EXPECT_FALSE(t.Document("development-claim-answers", leaver));
         EXPECT_TRUE(t.Document("development-claim-answers", stayer));
+        EXPECT_EQ(ParseJson(t.Document("development-receipts", "t1").value_or("{}")).value("UserId", "?"), "")
+            << "the receipt stays, naming no one";
     });
+    EXPECT_FALSE(verified(staying)) << "nor is another account paid for it";
 }
 
 TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumableForOneAccount) {

@@ -44,6 +44,11 @@ std::string Missions(std::string_view environment, std::string_view guildId) {
     return Guilds(environment) + "/" + std::string(guildId) + "/guildMissions";
 }
 
+/// The guilds that a player joined, founded or asked to join, by uid: the chats that may hold the player's lines.
+std::string History(std::string_view environment) {
+    return std::string(environment) + "-guild-history";
+}
+
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     return text;
@@ -282,6 +287,27 @@ std::string AddLine(IStoreTransaction& transaction, std::string_view environment
     return id;
 }
 
+/// Notes a guild whose chat the player writes into, so that the lines can be found when the account goes.
+void NoteGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
+               const std::string& guildId) {
+    std::optional<Json> history = Read(transaction, History(environment), userId);
+    if (!history || !(*history)["guilds"].is_array())
+        history = Json{{"guilds", Json::array()}};
+    Json& guilds = (*history)["guilds"];
+    if (std::find(guilds.begin(), guilds.end(), Json(guildId)) != guilds.end())
+        return;
+    guilds.push_back(guildId);
+    transaction.PutDocument(History(environment), userId, JsonText(*history), 0, "");
+}
+
+/// Whether the line names the player, as its sender or as whom it tells of.
+bool NamesUser(const Json& line, const std::string& userId) {
+    const auto members = line.find("members");
+    return members != line.end() && members->is_array() && std::ranges::any_of(*members, [&](const Json& member) {
+               return member.is_object() && member.value("userId", "") == userId;
+           });
+}
+
 Json SystemLine(GuildSystemMessages subType, Json members, std::string message = "") {
     return {{"type", static_cast<int>(GuildChatMessageType::System)},
             {"subType", static_cast<int>(subType)},
@@ -393,6 +419,7 @@ std::string GuildService::CreateGuild(const Context& context) {
                       {"banner", BannerJson(request.Banner)}};
         WriteGuild(transaction, environment, guildId, guild);
         SetSocialGuild(transaction, environment, context.UserId, guildId, &guild, Leader);
+        NoteGuild(transaction, environment, context.UserId, guildId);
         AddLine(transaction, environment, guildId, lineId, now,
                 SystemLine(GuildSystemMessages::CreatedGuild, Json::array({UserJson(context.UserId, *social)})));
     });
@@ -536,6 +563,7 @@ std::string GuildService::JoinGuild(const Context& context) {
                     json["members"][0].value("userId", "") == context.UserId)
                     return;
             }
+            NoteGuild(transaction, environment, context.UserId, *request.GuildId);
             AddLine(transaction, environment, *request.GuildId, lineId, now,
                     SystemLine(GuildSystemMessages::RequestToJoin, Json::array({UserJson(context.UserId, *social)}),
                                request.Message.value_or("")));
@@ -545,6 +573,7 @@ std::string GuildService::JoinGuild(const Context& context) {
         (*guild)["lastActivity"] = now;
         WriteGuild(transaction, environment, *request.GuildId, *guild);
         SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Member);
+        NoteGuild(transaction, environment, context.UserId, *request.GuildId);
         AddLine(transaction, environment, *request.GuildId, lineId, now,
                 SystemLine(GuildSystemMessages::Joined, Json::array({UserJson(context.UserId, *social)})));
     });
@@ -896,10 +925,78 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
                                  const std::string& userId, std::int64_t now) {
     const std::optional<Json> social = Read(transaction, Social(environment), userId);
     const std::string guildId = social ? social->value("guildId", "") : "";
-    if (guildId.empty())
-        return;
-    if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId))
-        RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
+    if (!guildId.empty())
+        if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId))
+            RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
+    // Every guild that it was in or asked to join, and the one it is in: a player who joined before the guilds were
+    // noted is found there alone.
+    std::vector<std::string> guilds;
+    if (const std::optional<Json> history = Read(transaction, History(environment), userId);
+        history && (*history)["guilds"].is_array())
+        for (const Json& id : (*history)["guilds"])
+            if (id.is_string())
+                guilds.push_back(id.get<std::string>());
+    if (!guildId.empty() && std::ranges::find(guilds, guildId) == guilds.end())
+        guilds.push_back(guildId);
+    for (const std::string& id : guilds)
+        ForgetInGuild(transaction, environment, id, userId);
+    transaction.RemoveDocument(History(environment), userId);
+}
+
+void GuildService::ForgetInGuild(IStoreTransaction& transaction, const std::string& environment,
+                                 const std::string& guildId, const std::string& userId) {
+    // The lines that it wrote or that tell of it go; a gift request that it helped keeps its count, without its id.
+    const std::string chat = Chat(environment, guildId);
+    for (const StoredDocument& stored : transaction.DocumentsByRank(chat, std::nullopt, 0)) {
+        Json line = ParseJson(stored.Json);
+        if (!line.is_object())
+            continue;
+        if (NamesUser(line, userId)) {
+            transaction.RemoveDocument(chat, stored.Id);
+            transaction.Changed(chat + "/" + stored.Id);
+            continue;
+        }
+        const auto helpers = line.find("userInteractedIds");
+        if (helpers == line.end() || !helpers->is_array() ||
+            std::find(helpers->begin(), helpers->end(), Json(userId)) == helpers->end())
+            continue;
+        for (Json& helper : *helpers)
+            if (helper == userId)
+                helper = "";
+        Write(transaction, chat, stored.Id, line, line.value("timestamp", std::int64_t{0}));
+    }
+    if (std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+        guild && guild->contains("banned") && (*guild)["banned"].is_object() && (*guild)["banned"].contains(userId)) {
+        (*guild)["banned"].erase(userId);
+        WriteGuild(transaction, environment, guildId, *guild);
+    }
+    // Its runs still count for the guild, under no one's name; it collects nothing more.
+    const std::string missions = Missions(environment, guildId);
+    for (const StoredDocument& stored : transaction.DocumentsByRank(missions, std::nullopt, 0)) {
+        Json progress = ParseJson(stored.Json);
+        if (!progress.is_object())
+            continue;
+        bool changed = false;
+        if (const auto contributions = progress.find("memberContributions");
+            contributions != progress.end() && contributions->is_object() && contributions->contains(userId)) {
+            const Json runs = (*contributions)[userId];
+            contributions->erase(userId);
+            Json& unnamed = (*contributions)[""];
+            if (!unnamed.is_object())
+                unnamed = Json::object();
+            for (const auto& [run, points] : runs.items())
+                unnamed[std::to_string(unnamed.size())] = points;
+            changed = true;
+        }
+        if (const auto collected = progress.find("collectedRewards");
+            collected != progress.end() && collected->is_array()) {
+            const auto kept = std::remove(collected->begin(), collected->end(), Json(userId));
+            changed = changed || kept != collected->end();
+            collected->erase(kept, collected->end());
+        }
+        if (changed)
+            Write(transaction, missions, stored.Id, progress);
+    }
 }
 
 void GuildService::TrimChats() {

@@ -45,7 +45,8 @@ public:
                                    const std::string& guildId, const Json& guild);
 
     /// Takes an account that is being purged out of its guild, as if it had left: its place, its name in the member
-    /// list and a leadership that it held do not outlive it. Before its social document goes.
+    /// list and a leadership that it held do not outlive it; nor do the chat lines that name it, in every guild that
+    /// it was in or asked to join, nor its name on their bans and missions. Before its social document goes.
     void ForgetAccount(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
                        std::int64_t now);
 
@@ -66,6 +67,8 @@ private:
     std::string Leaderboards(const Context& context);
     std::string TakeOverGuild(const Context& context);
 
+    void ForgetInGuild(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
+                       const std::string& userId);
     bool IsValidBanner(const GuildBannerData& banner) const;
     std::string NewId();
     std::int64_t Now() const;

@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <map>
 
 namespace brackwold {
 
@@ -189,6 +190,14 @@ RowProfile ProfileOf(std::string_view document) {
             tree.value("battlePass", Json::object())};
 }
 
+/// The seasons whose boards are settled, by their names.
+Json SettledSeasons(IStoreTransaction& transaction, const std::string& environment) {
+    Json seasons = Json::array();
+    for (const StoredDocument& season : transaction.DocumentsByRank(Seasons(environment), std::nullopt, 0))
+        seasons.push_back(season.Id);
+    return seasons;
+}
+
 std::string Compressed(const std::string& json) {
     // A board is read at every visit of its panel; the answer is some 40 KB of text.
     return ToBase64(Gzip(json, GzipEffort::Fastest));
@@ -227,19 +236,37 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
         std::optional<Json> index = Read(transaction, PlayerBoards(environment), context.UserId);
         bool indexChanged = false;
         if (!index || !(*index)["boards"].is_array()) {
-            index = Json{{"boards", Json::array()}};
+            index = Json{{"boards", Json::array()}, {"pastSeasons", Json::array()}};
             indexChanged = true;
         }
-        // Only boards that can still change keep their names current: the accepted seasons and the events.
+        // Only boards that can still change keep their names current: the accepted seasons and the events. The others
+        // are listed by their season apart, and the season in the index.
         Json current = Json::array();
+        std::map<std::string, Json> closed;
         for (const Json& board : (*index)["boards"]) {
             const std::string id = board.get<std::string>();
             if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), now))
                 current.push_back(id);
+            else
+                closed[id.substr(0, 6)].push_back(id);
         }
         if (current.size() != (*index)["boards"].size()) {
             (*index)["boards"] = std::move(current);
             indexChanged = true;
+        }
+        if (indexChanged && !index->contains("pastSeasons"))
+            (*index)["pastSeasons"] = SettledSeasons(transaction, environment);
+        for (auto& [closedSeason, boards] : closed) {
+            const std::string pastId = context.UserId + "-" + closedSeason;
+            if (std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
+                past && (*past)["boards"].is_array())
+                for (Json& board : (*past)["boards"])
+                    if (std::find(boards.begin(), boards.end(), board) == boards.end())
+                        boards.push_back(std::move(board));
+            transaction.PutDocument(PastPlayerBoards(environment), pastId, JsonText(Json{{"boards", boards}}), 0, "");
+            Json& seasons = (*index)["pastSeasons"];
+            if (std::find(seasons.begin(), seasons.end(), Json(closedSeason)) == seasons.end())
+                seasons.push_back(closedSeason);
         }
         for (const auto& entry : *request.Entries) {
             const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
@@ -282,12 +309,40 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
 
 void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
                                   const std::string& userId) {
+    std::vector<std::string> boards;
     const std::optional<Json> index = Read(transaction, PlayerBoards(environment), userId);
     if (index && index->contains("boards") && (*index)["boards"].is_array())
         for (const Json& board : (*index)["boards"])
             if (board.is_string())
-                transaction.RemoveDocument(Rows(environment, board.get<std::string>()), userId);
+                boards.push_back(board.get<std::string>());
+    // The seasons that no longer change, whose boards the index lists apart. An index from before it listed them
+    // may have dropped any settled season's boards, so those are looked through whole.
+    const Json seasons = index && index->contains("pastSeasons") && (*index)["pastSeasons"].is_array()
+                             ? (*index)["pastSeasons"]
+                             : SettledSeasons(transaction, environment);
+    for (const Json& season : seasons) {
+        if (!season.is_string())
+            continue;
+        const std::string pastId = userId + "-" + season.get<std::string>();
+        if (const std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
+            past && (*past)["boards"].is_array()) {
+            for (const Json& board : (*past)["boards"])
+                if (board.is_string())
+                    boards.push_back(board.get<std::string>());
+            transaction.RemoveDocument(PastPlayerBoards(environment), pastId);
+            continue;
+        }
+        for (const StoredDocument& board :
+             transaction.DocumentsByLabel(Boards(environment), season.get<std::string>(), 0))
+            boards.push_back(board.Id);
+    }
+    for (const std::string& board : boards)
+        transaction.RemoveDocument(Rows(environment, board), userId);
     transaction.RemoveDocument(PlayerBoards(environment), userId);
+    // Reports about the player name a player who is no more.
+    for (const StoredDocument& report : transaction.DocumentsByLabel(Reports(environment), userId, 0))
+        if (ParseJson(report.Json).value("reported", "") == userId)
+            transaction.RemoveDocument(Reports(environment), report.Id);
 }
 
 std::string SocialService::RetrieveLeaderboard(const Context& context) {

@@ -35,6 +35,11 @@ inline std::string Rows(std::string_view environment, std::string_view board) {
 inline std::string PlayerBoards(std::string_view environment) {
     return std::string(environment) + "-leaderboard-players";
 }
+/// The boards of a season that a player was on, by "{uid}-{season}", once the season takes no more scores and they
+/// leave the player's list of boards: so that the player's rows can still be found when his account goes.
+inline std::string PastPlayerBoards(std::string_view environment) {
+    return std::string(environment) + "-leaderboard-players-past";
+}
 /// A settled season's marker.
 inline std::string Seasons(std::string_view environment) {
     return std::string(environment) + "-leaderboard-seasons";

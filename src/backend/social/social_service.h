@@ -30,7 +30,8 @@ public:
     /// Settles what is due: a month's chapter boards once every zone has left it, and event boards whose event is over.
     void RunPlacements(std::int64_t now);
 
-    /// Takes an account that is being purged off the boards that still change, whose rows show its name and picture.
+    /// Takes an account that is being purged off every board it is on, those that still change and the settled ones,
+    /// whose rows show its name and picture, and drops the reports about it.
     static void ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
                               const std::string& userId);
 

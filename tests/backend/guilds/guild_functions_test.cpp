@@ -1,3 +1,4 @@
+#include "backend/protocol/account_requests.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/social/social_documents.h"
 #include "tests/backend/support/guild_fixture.h"
@@ -264,33 +265,105 @@ TEST_P(GuildFunctionsTest, AWriteRunAgainAnswersWhatItsLastRunDid) {
     EXPECT_NE(joined.Data.GuildJoinStatusType, GuildJoinStatusType::WaitingForApproval);
 }
 
-TEST_P(GuildFunctionsTest, APurgedAccountLeavesItsGuildAndTheBoards) {
+// A purged account leaves its guild as leaving does, and nothing that names it stays: not its lines in the chats of the
+// guilds that it was in or asked to join, its helps and runs apart, nor its rows on the boards, settled ones too, nor
+// its place in a boss event's group, nor reports about it. An account from before its boards were listed by season is
+// found on the settled seasons' boards.
+TEST_P(GuildFunctionsTest, APurgedAccountLeavesNothingThatNamesIt) {
+    ScheduleBossEvents({"boss-7"});
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");
     const Player cid = Create('c', "Cid");
+    const Player dan = Create('d', "Dan");
+    const auto say = [&](const Player& player, const std::string& guildId, GuildChatMessageType type,
+                         const std::string& text) {
+        EXPECT_EQ(Code(player, BackendFunctions::SendMessageFunc, SendGuildMessageRequest{guildId, text, type}), 0)
+            << text;
+    };
+    const auto upload = [&](const Player& player, const char* season, int chapter) {
+        const UpdateLeaderboardRequest request{
+            std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, chapter, 300}}, season, {}, {}, {}};
+        EXPECT_TRUE(Answer(Call(player, BackendFunctions::SyncLeaderboardFunc, Serialize(request))).Success) << season;
+    };
+    const auto names = [&](const std::string& guildId, const Player& player) {
+        return std::ranges::any_of(Chat(guildId), [&](const MessageContent& line) {
+            return std::ranges::any_of(line.Members,
+                                       [&](const auto& member) { return member.UserId == player.UserId; });
+        });
+    };
+
+    // A guild that Ann was in and left, one that she asked to join, and her own.
+    const std::string foxes = Found(dan, "Foxes");
+    Join(ann, foxes);
+    say(ann, foxes, GuildChatMessageType::Text, "hello foxes");
+    EXPECT_EQ(Code(ann, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{foxes, false}), 0);
+    clock.Advance(TimeSpan::FromMinutes(6));
+    const std::string hawks = Found(cid, "Hawks", GuildStatusType::ApprovalRequired);
+    EXPECT_EQ(Code(ann, BackendFunctions::JoinGuildFunc, JoinGuildRequest{hawks, "let me in", {}, {}}), 0);
     const std::string wolves = Found(ann, "Wolves");
     Join(bob, wolves);
-    const std::string owls = Found(cid, "Owls");
-    const UpdateLeaderboardRequest upload{
-        std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 4, 300}}, "202612", {}, {}, {}};
-    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::SyncLeaderboardFunc, Serialize(upload))).Success);
-    const std::string rows = SocialDocuments::Rows(Environment, SocialDocuments::BoardId("202612", 0, 4));
-    ASSERT_FALSE(Document(rows, ann.UserId).is_null());
+    say(ann, wolves, GuildChatMessageType::Text, "howl");
+    say(bob, wolves, GuildChatMessageType::GiftRequest, R"({"Payout": {"Id": 281, "Amount": 1}, "MaxAmount": 5})");
+    std::vector<std::string> ids;
+    Chat(wolves, &ids);
+    const std::string giftRequest = ids.back();
+    say(ann, wolves, GuildChatMessageType::InteractedWithDonation, giftRequest);
+    ASSERT_TRUE(names(foxes, ann) && names(hawks, ann) && names(wolves, ann));
+
+    const std::string group = *Answer<RegisterBossEventParticipationResponse>(
+                                   Call(ann, BackendFunctions::RegisterForBossDungeonParticipationFunc,
+                                        Serialize(RegisterParticipationRequest{"boss-7", 1, "", "", {}})))
+                                   .Data.GroupID;
+    EXPECT_TRUE(
+        Answer(Call(bob, BackendFunctions::ReportSuspectedBehaviourFunc,
+                    Serialize(ReportSuspectedBehaviourRequest{ann.UserId, {}, ReportReason::AbusiveChat, "Ann"})))
+            .Success);
+    upload(ann, "202612", 4);
+    upload(cid, "202612", 5);
+    // Cid's list of boards as the service kept it before it listed the settled seasons: the closed ones dropped.
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument(SocialDocuments::PlayerBoards(Environment), cid.UserId, R"({"boards":[]})", 0, "");
+    });
+    // December's boards are settled in January, and leave Ann's list of boards that still change in February.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 23 * Day));
+    upload(bob, "202701", 4);
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 57 * Day));
+    upload(ann, "202702", 4);
     for (const Player* leaving : {&ann, &cid})
         ASSERT_TRUE(
             Answer(Call(*leaving, BackendFunctions::RequestAccountDeletion, R"({"DeleteAccountReason":1})")).Success);
 
     // Past the deletion's days, the next call runs the purge.
-    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 31 * Day));
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 89 * Day));
     Call(bob, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}}));
-    Json guild = Guild(wolves);
+    const Json guild = Guild(wolves);
     EXPECT_FALSE(guild["members"].contains(ann.UserId)) << "no place, and no name in the list";
     EXPECT_EQ(guild["members"][bob.UserId]["role"], static_cast<int>(GuildRoleType::Leader));
     EXPECT_EQ(Social(bob)["guild"]["role"], static_cast<int>(GuildRoleType::Leader));
-    EXPECT_EQ(Chat(wolves).back().SubType, static_cast<int>(GuildSystemMessages::Left));
-    EXPECT_TRUE(Guild(owls).is_null()) << "a guild whose last member went goes too";
-    EXPECT_TRUE(Chat(owls).empty());
-    EXPECT_TRUE(Document(rows, ann.UserId).is_null()) << "the board shows the player no more";
+    EXPECT_TRUE(Guild(hawks).is_null()) << "a guild whose last member went goes too";
+    EXPECT_TRUE(Chat(hawks).empty());
+    for (const std::string& guildId : {foxes, wolves})
+        EXPECT_FALSE(names(guildId, ann)) << Guild(guildId)["name"];
+    ids.clear();
+    const std::vector<MessageContent> chat = Chat(wolves, &ids);
+    const auto request = std::ranges::find(ids, giftRequest);
+    ASSERT_NE(request, ids.end()) << "Bob's own line stays";
+    EXPECT_EQ(chat[request - ids.begin()].UserInteractedIds, std::vector<std::string>{""}) << "helped once, by no one";
+    EXPECT_FALSE(Chat(foxes).empty());
+
+    for (const auto& [season, chapter] : {std::pair{"202612", 4}, std::pair{"202612", 5}, std::pair{"202702", 4}}) {
+        const std::string rows = SocialDocuments::Rows(Environment, SocialDocuments::BoardId(season, 0, chapter));
+        EXPECT_TRUE(Document(rows, ann.UserId).is_null()) << rows;
+        EXPECT_TRUE(Document(rows, cid.UserId).is_null()) << rows;
+    }
+    EXPECT_FALSE(
+        Document(SocialDocuments::Rows(Environment, SocialDocuments::BoardId("202701", 0, 4)), bob.UserId).is_null());
+    const Json members = Document(Environment + "-boss_dungeon", group)["members"];
+    EXPECT_FALSE(std::ranges::any_of(members, [&](const Json& member) { return member["uid"] == ann.UserId; }));
+    EXPECT_FALSE(members.empty()) << "the group's stand-ins stay";
+    EXPECT_TRUE(Document(Environment + "-boss_dungeon-members", "boss-7-" + ann.UserId).is_null());
+    EXPECT_TRUE(Document(Environment + "-boss_dungeon-leagues", ann.UserId).is_null());
+    EXPECT_TRUE(Document(SocialDocuments::Reports(Environment), bob.UserId + "-" + ann.UserId).is_null());
 }
 
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {

@@ -339,10 +339,16 @@ void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::str
     for (const std::string& board : boards)
         transaction.RemoveDocument(Rows(environment, board), userId);
     transaction.RemoveDocument(PlayerBoards(environment), userId);
-    // Reports about the player name a player who is no more.
+    // Reports about the player name a player who is no more, and those that he made go with the rest of his own.
     for (const StoredDocument& report : transaction.DocumentsByLabel(Reports(environment), userId, 0))
         if (ParseJson(report.Json).value("reported", "") == userId)
             transaction.RemoveDocument(Reports(environment), report.Id);
+    if (const std::optional<Json> made = Read(transaction, ReportsMade(environment), userId);
+        made && (*made)["reports"].is_array())
+        for (const Json& id : (*made)["reports"])
+            if (id.is_string())
+                transaction.RemoveDocument(Reports(environment), id.get<std::string>());
+    transaction.RemoveDocument(ReportsMade(environment), userId);
 }
 
 std::string SocialService::RetrieveLeaderboard(const Context& context) {

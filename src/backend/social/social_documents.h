@@ -47,6 +47,10 @@ inline std::string Seasons(std::string_view environment) {
 inline std::string Reports(std::string_view environment) {
     return std::string(environment) + "-reports";
 }
+/// The ids of the reports that a player made, by uid.
+inline std::string ReportsMade(std::string_view environment) {
+    return std::string(environment) + "-reports-made";
+}
 
 inline constexpr const char* Environments[] = {"production", "development"};
 

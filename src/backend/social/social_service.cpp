@@ -179,6 +179,14 @@ std::string SocialService::PlayerReport(const Context& context) {
                        {"at", now},
                        {"count", earlier ? earlier->value("count", 0) + 1 : 1}};
         transaction.PutDocument(collection, id, JsonText(report), now, reported);
+        // The reports a player made, so that they go with his account.
+        if (earlier)
+            return;
+        std::optional<Json> made = Read(transaction, ReportsMade(context.Request.Environment), context.UserId);
+        if (!made || !(*made)["reports"].is_array())
+            made = Json{{"reports", Json::array()}};
+        (*made)["reports"].push_back(id);
+        transaction.PutDocument(ReportsMade(context.Request.Environment), context.UserId, JsonText(*made), 0, "");
     });
     if (limited)
         throw FunctionsError(CallableStatusCode::ResourceExhausted);

@@ -267,8 +267,8 @@ TEST_P(GuildFunctionsTest, AWriteRunAgainAnswersWhatItsLastRunDid) {
 
 // A purged account leaves its guild as leaving does, and nothing that names it stays: not its lines in the chats of the
 // guilds that it was in or asked to join, its helps and runs apart, nor its rows on the boards, settled ones too, nor
-// its place in a boss event's group, nor reports about it. An account from before its boards were listed by season is
-// found on the settled seasons' boards.
+// its place in a boss event's group, nor reports about it or by it. An account from before its boards were listed by
+// season is found on the settled seasons' boards.
 TEST_P(GuildFunctionsTest, APurgedAccountLeavesNothingThatNamesIt) {
     ScheduleBossEvents({"boss-7"});
     const Player ann = Create('a', "Ann");
@@ -318,6 +318,10 @@ TEST_P(GuildFunctionsTest, APurgedAccountLeavesNothingThatNamesIt) {
         Answer(Call(bob, BackendFunctions::ReportSuspectedBehaviourFunc,
                     Serialize(ReportSuspectedBehaviourRequest{ann.UserId, {}, ReportReason::AbusiveChat, "Ann"})))
             .Success);
+    EXPECT_TRUE(
+        Answer(Call(ann, BackendFunctions::ReportSuspectedBehaviourFunc,
+                    Serialize(ReportSuspectedBehaviourRequest{dan.UserId, {}, ReportReason::AbusiveChat, "Dan"})))
+            .Success);
     upload(ann, "202612", 4);
     upload(cid, "202612", 5);
     // Cid's list of boards as the service kept it before it listed the settled seasons: the closed ones dropped.
@@ -363,7 +367,8 @@ TEST_P(GuildFunctionsTest, APurgedAccountLeavesNothingThatNamesIt) {
     EXPECT_FALSE(members.empty()) << "the group's stand-ins stay";
     EXPECT_TRUE(Document(Environment + "-boss_dungeon-members", "boss-7-" + ann.UserId).is_null());
     EXPECT_TRUE(Document(Environment + "-boss_dungeon-leagues", ann.UserId).is_null());
-    EXPECT_TRUE(Document(SocialDocuments::Reports(Environment), bob.UserId + "-" + ann.UserId).is_null());
+    for (const std::string& report : {bob.UserId + "-" + ann.UserId, ann.UserId + "-" + dan.UserId})
+        EXPECT_TRUE(Document(SocialDocuments::Reports(Environment), report).is_null()) << report;
 }
 
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {

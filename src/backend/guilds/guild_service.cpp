@@ -931,7 +931,7 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
     // Every guild that it was in or asked to join, and the one it is in: a player who joined before the guilds were
     // noted is found there alone.
     std::vector<std::string> guilds;
-    if (const std::optional<Json> history = Read(transaction, History(environment), userId);
+    if (std::optional<Json> history = Read(transaction, History(environment), userId);
         history && (*history)["guilds"].is_array())
         for (const Json& id : (*history)["guilds"])
             if (id.is_string())

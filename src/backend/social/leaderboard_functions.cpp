@@ -316,15 +316,18 @@ void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::str
             if (board.is_string())
                 boards.push_back(board.get<std::string>());
     // The seasons that no longer change, whose boards the index lists apart. An index from before it listed them
-    // may have dropped any settled season's boards, so those are looked through whole.
-    const Json seasons = index && index->contains("pastSeasons") && (*index)["pastSeasons"].is_array()
-                             ? (*index)["pastSeasons"]
-                             : SettledSeasons(transaction, environment);
+    // may have dropped any settled season's boards, so those are looked through whole; a player with no index was
+    // never on a board.
+    Json seasons = Json::array();
+    if (index && index->contains("pastSeasons") && (*index)["pastSeasons"].is_array())
+        seasons = (*index)["pastSeasons"];
+    else if (index)
+        seasons = SettledSeasons(transaction, environment);
     for (const Json& season : seasons) {
         if (!season.is_string())
             continue;
         const std::string pastId = userId + "-" + season.get<std::string>();
-        if (const std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
+        if (std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
             past && (*past)["boards"].is_array()) {
             for (const Json& board : (*past)["boards"])
                 if (board.is_string())
@@ -343,7 +346,7 @@ void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::str
     for (const StoredDocument& report : transaction.DocumentsByLabel(Reports(environment), userId, 0))
         if (ParseJson(report.Json).value("reported", "") == userId)
             transaction.RemoveDocument(Reports(environment), report.Id);
-    if (const std::optional<Json> made = Read(transaction, ReportsMade(environment), userId);
+    if (std::optional<Json> made = Read(transaction, ReportsMade(environment), userId);
         made && (*made)["reports"].is_array())
         for (const Json& id : (*made)["reports"])
             if (id.is_string())

@@ -190,6 +190,7 @@ TEST_P(BossEventFunctionsTest, PlayersRegisteringAtOnceOnTwoNodesAreEachInTheGro
     BackendServer* nodes[] = {server.get(), &second.Server};
     constexpr int Rounds = 12;
     std::vector<std::string> races;
+    races.reserve(Rounds);
     for (int round = 0; round < Rounds; ++round)
         races.push_back(fmt::format("race-{}", round));
     ScheduleBossEvents(races);

@@ -21,6 +21,16 @@ const EquipmentData* EquipmentConfig::FindItem(int id) const {
     return found == Items.end() ? nullptr : &*found;
 }
 
+EquipmentData EquipmentConfig::ItemWithMainEffect(int id) const {
+    const EquipmentData* found = FindItem(id);
+    if (!found)
+        throw std::out_of_range(fmt::format("No equipment {}", id));
+    EquipmentData item = *found;
+    if (const EquipmentMainEffectData* main = MainEffects.Find(item.Type))
+        item.MainEffect = *main;
+    return item;
+}
+
 const EquipmentSetData* EquipmentConfig::FindSet(EquipmentSetId id) const {
     if (id == EquipmentSetId::None)
         return nullptr;

@@ -51,6 +51,9 @@ struct EquipmentConfig {
 
     /// Null for an id that is not configured.
     const EquipmentData* FindItem(int id) const;
+    /// The item as it is worn and shown: its tuning with its slot's main effect, which items do not tune. Throws for
+    /// an id that is not configured.
+    EquipmentData ItemWithMainEffect(int id) const;
     /// Null for `None` and for a set that is not configured.
     const EquipmentSetData* FindSet(EquipmentSetId id) const;
     /// The set of which at least `FullSetCount` pieces are worn, or null. Pieces of `None` belong to no set.

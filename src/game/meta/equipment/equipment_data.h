@@ -45,7 +45,7 @@ struct EquipmentData {
     std::string NameKey;
     std::string Icon;
     std::vector<EquipmentRarityEffectData> RarityEffects;
-    /// Not tuned per item: the item model fills it in from its slot's.
+    /// Not tuned per item: `EquipmentConfig::ItemWithMainEffect` fills it in from its slot's.
     EquipmentMainEffectData MainEffect;
     RECORD(EquipmentData, Id, Type, SetId, NameKey, Icon, RarityEffects);
 };

@@ -104,9 +104,7 @@ void EquipmentModel::LoadSlots() {
 }
 
 void EquipmentModel::Show(const EquipmentItemSavegame& stored) {
-    EquipmentData data = *_config.FindItem(stored.EquipmentId);
-    if (const EquipmentMainEffectData* main = _config.MainEffects.Find(data.Type))
-        data.MainEffect = *main;
+    EquipmentData data = _config.ItemWithMainEffect(stored.EquipmentId);
     const int cap = _config.GetLevelCap(stored.Rarity);
     // Records move when the list grows, so the flag is written to the record of that id.
     auto writeNotification = [this, id = stored.InstanceId](bool isNew) {

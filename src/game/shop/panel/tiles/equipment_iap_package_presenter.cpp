@@ -50,13 +50,7 @@ void EquipmentIapPackagePresenter::Rebuild() {
         }
         case ItemType::Equipment: {
             rarity = item.Item.EquipmentRarity;
-            const EquipmentData* found = _equipmentConfig.FindItem(item.Item.EquipmentId);
-            if (!found)
-                throw std::out_of_range(fmt::format("No equipment {}", item.Item.EquipmentId));
-            // The preview shows the slot's main effect, which the slot's tuning carries.
-            EquipmentData piece = *found;
-            if (const EquipmentMainEffectData* main = _equipmentConfig.MainEffects.Find(piece.Type))
-                piece.MainEffect = *main;
+            EquipmentData piece = _equipmentConfig.ItemWithMainEffect(item.Item.EquipmentId);
             _view.SetHighlightItem(item.Icon,
                                    Colorize(ToLocalizedString(*rarity) + " " + item.LocalizedName(), ToColor(*rarity)));
             _view.InfoButton()

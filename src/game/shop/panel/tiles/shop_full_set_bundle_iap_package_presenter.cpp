@@ -54,12 +54,7 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
                         Translate("currency_Coins") + "\n";
             break;
         case ItemType::Equipment: {
-            const EquipmentData* found = _equipmentConfig.FindItem(item.Item.EquipmentId);
-            if (!found)
-                throw std::out_of_range(fmt::format("No equipment {}", item.Item.EquipmentId));
-            EquipmentData piece = *found;
-            if (const EquipmentMainEffectData* main = _equipmentConfig.MainEffects.Find(piece.Type))
-                piece.MainEffect = *main;
+            EquipmentData piece = _equipmentConfig.ItemWithMainEffect(item.Item.EquipmentId);
             rarity = item.Item.EquipmentRarity;
             if (const EquipmentSetData* set = _equipmentConfig.FindSet(piece.SetId))
                 setName = Translate(set->NameKey);

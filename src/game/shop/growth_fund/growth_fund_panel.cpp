@@ -5,7 +5,6 @@
 #include "game/shop/growth_fund/i_growth_fund_model.h"
 #include "game/shop/packages/chapter_reward_track.h"
 #include "game/ui/format/formatter.h"
-#include "game/ui/tween_helpers.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +32,6 @@ void GrowthFundRewardView::UpdateRewardClaimedStatus(bool claimed) {
 
 void GrowthFundPanelPresenter::InitializeView() {
     GrowthFundPanelView& view = View();
-    _model.PriceString().Subscribe([this](const std::string& price) { View().SetPrice(price); }).AddTo(Lifetime());
     view.SetDescription(Formatter::GrowthFundDescription(_config.TotalGemRewardCount));
     view.SetOfferValue(Formatter::OfferValue(_config.OfferValue));
     const int highest = _model.HighestUnlockedChapter();
@@ -49,12 +47,7 @@ void GrowthFundPanelPresenter::InitializeView() {
             .AddTo(Lifetime());
         ChapterRewardTrack::FollowClaim(claimed, reward.Chapter, row, Lifetime());
     }
-    view.PurchaseButton()
-        .OnButtonClicked()
-        .Subscribe([this] { _iap.InitiatePurchase(_model.StoreId()); })
-        .AddTo(Lifetime());
-    _model.IsPurchased().Subscribe([this](bool bought) { View().SetIsPurchased(bought); }).AddTo(Lifetime());
-    _punch = TweenHelpers::CreateEmphasizeSequence(view.PurchaseButton().GetNode(), PunchScale, PunchSeconds, 10, 1);
+    _punch = ChapterRewardTrack::FollowPurchase(view, _model, _iap, Lifetime());
 }
 
 void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& view,
@@ -63,7 +56,7 @@ void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& v
         _model.Claim(reward);
         return;
     }
-    ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);
+    ChapterRewardTrack::PointAtPurchase(_punch, _views, view);
 }
 
 } // namespace brackwold

@@ -44,11 +44,6 @@ private:
 /// The fund's panel: the track, with a claim on each reached step once bought; before that a tap on a reached step
 /// points at the purchase and says what it would pay.
 class GrowthFundPanelPresenter final : public PanelPresenter<GrowthFundPanelView> {
-public:
-    static constexpr float PunchScale = 1.25f;
-    static constexpr float PunchSeconds = 0.25f;
-    static constexpr float TooltipSeconds = 3;
-
 private:
     void InitializeView() override;
     void OnRewardViewButtonClicked(GrowthFundRewardView& view, const GrowthFundRewardData& reward);

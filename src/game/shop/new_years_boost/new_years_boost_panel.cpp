@@ -7,7 +7,6 @@
 #include "game/shop/new_years_boost/new_years_boost_config.h"
 #include "game/shop/packages/chapter_reward_track.h"
 #include "game/ui/format/formatter.h"
-#include "game/ui/tween_helpers.h"
 
 #include <algorithm>
 
@@ -50,16 +49,10 @@ void NewYearsBoostPanelPresenter::InitializeView() {
         const auto icon = static_cast<int>(std::ranges::find(amounts, reward.RewardAmount) - amounts.begin());
         AddReward(reward, label, highest, offsetStart, icon);
     }
-    _model.PriceString().Subscribe([this](const std::string& price) { View().SetPrice(price); }).AddTo(Lifetime());
-    view.PurchaseButton()
-        .OnButtonClicked()
-        .Subscribe([this] { _iap.InitiatePurchase(_model.StoreId()); })
-        .AddTo(Lifetime());
-    _model.IsPurchased().Subscribe([this](bool bought) { View().SetIsPurchased(bought); }).AddTo(Lifetime());
+    _punch = ChapterRewardTrack::FollowPurchase(view, _model, _iap, Lifetime());
     _model.SecondsLeft()
         .Subscribe([this](double seconds) { View().SetSecondsLeft(Formatter::NewYearsBoostSecondsLeft(seconds)); })
         .AddTo(Lifetime());
-    _punch = TweenHelpers::CreateEmphasizeSequence(view.PurchaseButton().GetNode(), PunchScale, PunchSeconds, 10, 1);
 }
 
 void NewYearsBoostPanelPresenter::AddReward(const NewYearsBoostRewardData& reward, const std::string& label,
@@ -80,7 +73,7 @@ void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardV
         _model.Claim(reward);
         return;
     }
-    ChapterRewardTrack::PointAtPurchase(_punch, _views, view, TooltipSeconds);
+    ChapterRewardTrack::PointAtPurchase(_punch, _views, view);
 }
 
 } // namespace brackwold

@@ -40,11 +40,6 @@ private:
 /// The boost's panel: its time left, the price or that it is bought, and the track, built once a main-screen scope
 /// from the state of that moment. Before the purchase a tap on a reached step points at the price.
 class NewYearsBoostPanelPresenter final : public PanelPresenter<NewYearsBoostPanelView> {
-public:
-    static constexpr float PunchScale = 1.25f;
-    static constexpr float PunchSeconds = 0.25f;
-    static constexpr float TooltipSeconds = 3;
-
 private:
     void InitializeView() override;
     void AddReward(const NewYearsBoostRewardData& reward, const std::string& label, int highest, int offsetStart,

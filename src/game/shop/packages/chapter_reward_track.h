@@ -2,30 +2,51 @@
 
 #include "base/lifetime/disposer.h"
 #include "base/reactive/reactive_collection.h"
+#include "base/reactive/reactive_property.h"
 #include "base/tween/tween.h"
 #include "game/ui/widgets/speech_bubble.h"
 
+#include <string>
 #include <vector>
 
 namespace brackwold {
 
+class ChapterRewardTrackPanelView;
+class IIapService;
 class Image;
 
 /// What the offers share that one purchase turns into a claim for each chapter of a track (the growth fund, the New
 /// Year's boost): the steps' icons, their claims, and the taps before the purchase.
 namespace ChapterRewardTrack {
 
+/// The punch of the purchase button when a step is tapped before the purchase, and how long that step's tooltip shows.
+constexpr float PunchScale = 1.25f;
+constexpr float PunchSeconds = 0.25f;
+constexpr float TooltipSeconds = 3;
+
 /// Only the icon at the index shows, and the steps beyond the last icon share it.
 void ShowIcon(const std::vector<Image*>& icons, int index);
 
+/// The purchase frame shows the price until the offer is bought, and its button starts the store's purchase. Returns
+/// the punch for `PointAtPurchase`.
+Tween FollowPurchase(ChapterRewardTrackPanelView& view, const ReactiveProperty<std::string>& price,
+                     const ReactiveProperty<bool>& bought, const std::string& storeId, IIapService& iap,
+                     IDisposer& lifetime);
+
+/// The same for an offer's model, which has the price, the state and the store's id of the purchase.
+template <class Offer>
+Tween FollowPurchase(ChapterRewardTrackPanelView& view, const Offer& offer, IIapService& iap, IDisposer& lifetime) {
+    return FollowPurchase(view, offer.PriceString(), offer.IsPurchased(), offer.StoreId(), iap, lifetime);
+}
+
 /// Before the purchase a tap on a step points at the price, and toggles that step's tooltip while hiding the others.
 template <class Step>
-void PointAtPurchase(const Tween& punch, const std::vector<Step*>& steps, Step& tapped, float tooltipSeconds) {
+void PointAtPurchase(const Tween& punch, const std::vector<Step*>& steps, Step& tapped) {
     punch.Restart();
     for (Step* other : steps)
         if (other != &tapped)
             other->Tooltip().SetVisible(false);
-    tapped.Tooltip().Trigger(tooltipSeconds);
+    tapped.Tooltip().Trigger(TooltipSeconds);
 }
 
 /// The step shows claimed while its key is in the list of claims.

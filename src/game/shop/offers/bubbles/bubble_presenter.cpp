@@ -92,27 +92,26 @@ BubbleView& BubblePresenter::ActivateBubble(const BubbleDetails& details, std::s
     return _helper.SetupBubble(details, *_bubbleViews[index], _transientDisposer);
 }
 
-std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
+std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() {
     std::vector<BubbleDetails> details;
-    std::vector<IGenericOfferModel*> timed;
-    std::ranges::copy_if(_timeLimitedOfferModels, std::back_inserter(timed),
-                         [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
-    std::ranges::stable_sort(timed, [](const IGenericOfferModel* a, const IGenericOfferModel* b) {
-        if (a->Definition().Priority() != b->Definition().Priority())
-            return a->Definition().Priority() > b->Definition().Priority();
-        return a->SecondsLeft().Value() < b->SecondsLeft().Value();
-    });
-    auto* self = const_cast<BubblePresenter*>(this);
     AddNoAdsTrial(details);
+    AddChapterTracks(details);
+    AddOfferEvents(details);
+    AddTimedOffers(details);
+    AddAreaPack(details);
+    return details;
+}
+
+void BubblePresenter::AddChapterTracks(std::vector<BubbleDetails>& details) {
     const NewYearsBoostState boost = _newYearsBoost.State().Value();
     if ((boost == NewYearsBoostState::GameModeNormal || boost == NewYearsBoostState::GameModeHard) &&
         (_newYearsBoost.IsPurchased().Value() || _newYearsBoost.IsInChapterRange().Value()))
         details.push_back({.Description = Translate("new_years_boost_bubble"),
                            .BubbleIcon = _newYearsBoostConfig.Bubble,
                            .BubbleClick =
-                               [self] {
-                                   self->_newYearsBoost.VisitBubbleNotification();
-                                   self->_panels.Open<NewYearsBoostPanelView>();
+                               [this] {
+                                   _newYearsBoost.VisitBubbleNotification();
+                                   _panels.Open<NewYearsBoostPanelView>();
                                },
                            .ShowNotification = &_newYearsBoost.HasNotification()});
     if (_progress.GetHighestUnlockedChapter(GameMode::Normal) >= _unlocks.GrowthFundUnlockChapter &&
@@ -121,19 +120,22 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         details.push_back({.Description = Translate("growth_fund_bubble"),
                            .BubbleIcon = _growthFundConfig.Bubble,
                            .BubbleClick =
-                               [self] {
-                                   self->_growthFund.VisitBubbleNotification();
-                                   self->_panels.Open<GrowthFundPanelView>();
+                               [this] {
+                                   _growthFund.VisitBubbleNotification();
+                                   _panels.Open<GrowthFundPanelView>();
                                },
                            .ShowNotification = &_growthFund.HasNotification()});
+}
+
+void BubblePresenter::AddOfferEvents(std::vector<BubbleDetails>& details) {
     if (_offerList.IsActive().Value() && _offerList.CurrentEvent())
         details.push_back({.SecondsLeft = &_offerList.SecondsLeft(),
                            .OfferRoad = true,
                            .BubbleIcon = _offerList.CurrentEvent()->List.Bubble,
                            .BubbleClick =
-                               [self] {
-                                   self->_offerList.VisitBubbleNotification();
-                                   self->_offerListPanel.ShowPanel();
+                               [this] {
+                                   _offerList.VisitBubbleNotification();
+                                   _offerListPanel.ShowPanel();
                                },
                            .ShowNotification = &_offerList.ShowNotification()});
     if (_treasureRoad.IsActive().Value() && _treasureRoad.CurrentEvent())
@@ -141,9 +143,9 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
                            .OfferRoad = true,
                            .BubbleIcon = _treasureRoad.CurrentEvent()->Visuals.BubbleIcon,
                            .BubbleClick =
-                               [self] {
-                                   self->_treasureRoad.VisitBubbleNotification();
-                                   self->_treasureRoadPanel.ShowPanel();
+                               [this] {
+                                   _treasureRoad.VisitBubbleNotification();
+                                   _treasureRoadPanel.ShowPanel();
                                },
                            .ShowNotification = &_treasureRoad.ShowNotification(),
                            .ShowFreeIndicator = &_treasureRoad.HasFreeTiersClaimable()});
@@ -152,22 +154,37 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
                            .OfferRoad = true,
                            .BubbleIcon = _offerRoad.CurrentEvent()->Visuals.Icon,
                            .BubbleClick =
-                               [self] {
-                                   self->_offerRoad.VisitBubbleNotification();
-                                   self->_offerRoadPanel.ShowPanel();
+                               [this] {
+                                   _offerRoad.VisitBubbleNotification();
+                                   _offerRoadPanel.ShowPanel();
                                },
                            .ShowNotification = &_offerRoad.ShowNotification(),
                            .ShowFreeIndicator = &_offerRoad.HasFreeTiersClaimable()});
+}
+
+// The timed bundles on sale, the higher priority first, and of equals the one that ends sooner.
+void BubblePresenter::AddTimedOffers(std::vector<BubbleDetails>& details) {
+    std::vector<IGenericOfferModel*> timed;
+    std::ranges::copy_if(_timeLimitedOfferModels, std::back_inserter(timed),
+                         [](const IGenericOfferModel* offer) { return offer->AvailableForPurchase().Value(); });
+    std::ranges::stable_sort(timed, [](const IGenericOfferModel* a, const IGenericOfferModel* b) {
+        if (a->Definition().Priority() != b->Definition().Priority())
+            return a->Definition().Priority() > b->Definition().Priority();
+        return a->SecondsLeft().Value() < b->SecondsLeft().Value();
+    });
     for (IGenericOfferModel* offer : timed) {
         const IIapDefinitionData& definition = offer->Definition();
         details.push_back({.SecondsLeft = &offer->SecondsLeft(),
                            .BubbleIcon = definition.BubbleIcon(),
                            .ShowPercentageOff = definition.ShowPercentageOff(),
                            .OfferValue = definition.OfferValue(),
-                           .BubbleClick = [self, offer] { self->OnOfferTap(*offer); },
+                           .BubbleClick = [this, offer] { OnOfferTap(*offer); },
                            .ShowNotification = offer->ShowNotification()});
     }
-    // Among the area packs on sale, the one of the furthest area; the first of equals.
+}
+
+// Among the area packs on sale, the one of the furthest area; the first of equals.
+void BubblePresenter::AddAreaPack(std::vector<BubbleDetails>& details) {
     IGenericOfferModel* areaPack = nullptr;
     for (IGenericOfferModel* offer : _progressionOffers)
         if (offer->AvailableForPurchase().Value() && (!areaPack || UnlockChapter(*offer) > UnlockChapter(*areaPack)))
@@ -176,27 +193,25 @@ std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() const {
         details.push_back({.Description = Translate("area_pack"),
                            .BubbleIcon = areaPack->Definition().BubbleIcon(),
                            .OfferValue = areaPack->Definition().OfferValue(),
-                           .BubbleClick = [self, areaPack] { self->OnOfferTap(*areaPack); },
+                           .BubbleClick = [this, areaPack] { OnOfferTap(*areaPack); },
                            .ShowNotification = areaPack->ShowNotification()});
-    return details;
 }
 
 // First of all while it waits in the inbox, which the bubble opens, and while it runs, when the bubble leads to the
 // purchase that keeps ads off for good.
-void BubblePresenter::AddNoAdsTrial(std::vector<BubbleDetails>& details) const {
+void BubblePresenter::AddNoAdsTrial(std::vector<BubbleDetails>& details) {
     if (!_noAds.ShowNoAdsTrial().Value())
         return;
     const ItemData* trial = _items.TryGetCustomItem(CustomItemType::NoAdsTrial);
     const SpriteRef icon = trial ? trial->Icon : SpriteRef();
-    auto* self = const_cast<BubblePresenter*>(this);
     const NoAdsTrialState state = _noAds.TrialState().Value();
     if (state == NoAdsTrialState::AddedToInbox)
-        details.push_back({.Description = Translate("no_ads_trial"), .BubbleIcon = icon, .BubbleClick = [self] {
-                               self->_panels.Open<InboxPanelView>();
+        details.push_back({.Description = Translate("no_ads_trial"), .BubbleIcon = icon, .BubbleClick = [this] {
+                               _panels.Open<InboxPanelView>();
                            }});
     else if (state == NoAdsTrialState::Running)
-        details.push_back({.SecondsLeft = &_noAds.NoAdsTrialSecondsLeft(), .BubbleIcon = icon, .BubbleClick = [self] {
-                               self->_offerPopup.ShowNoAdsOfferPopup();
+        details.push_back({.SecondsLeft = &_noAds.NoAdsTrialSecondsLeft(), .BubbleIcon = icon, .BubbleClick = [this] {
+                               _offerPopup.ShowNoAdsOfferPopup();
                            }});
 }
 

@@ -49,11 +49,18 @@ class BubblePresenter final : public IInitializable {
 public:
     void Initialize() override;
     void OnOfferChanged();
-    std::vector<BubbleDetails> GatherBubbleDetails() const;
-    BubbleView& ActivateBubble(const BubbleDetails& details, std::size_t index);
 
 private:
-    void AddNoAdsTrial(std::vector<BubbleDetails>& details) const;
+    /// The bubbles in the row's order, before the room is counted.
+    std::vector<BubbleDetails> GatherBubbleDetails();
+    BubbleView& ActivateBubble(const BubbleDetails& details, std::size_t index);
+    void AddNoAdsTrial(std::vector<BubbleDetails>& details);
+    /// The New Year's boost in its window, then the growth fund, each from the chapter that shows it until paid out.
+    void AddChapterTracks(std::vector<BubbleDetails>& details);
+    /// The running offer list, treasure road and offer road.
+    void AddOfferEvents(std::vector<BubbleDetails>& details);
+    void AddTimedOffers(std::vector<BubbleDetails>& details);
+    void AddAreaPack(std::vector<BubbleDetails>& details);
     void OnOfferTap(IGenericOfferModel& offer);
 
     IShopModel& _shop = Inject();

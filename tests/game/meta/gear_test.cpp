@@ -1,5 +1,3 @@
-#include "base/random/random.h"
-#include "base/time/manual_clock.h"
 #include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -15,7 +13,6 @@
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/meta/rewards/tiles/reward_list_panels.h"
 #include "game/persistence/i_savegame_service.h"
-#include "game/persistence/migrations/old_savegame.h"
 #include "game/persistence/savegame.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "tests/game/game_fixture.h"
@@ -240,13 +237,8 @@ TEST_F(GearTest, TheMainScreensStatsFollowWhatIsWornAndItsLevel) {
 
 TEST_F(GearTest, TheOldestSavegameWithEquipmentKeepsItsItemsAndTheBestLevelOfEachSlot) {
     // Items had levels of their own when the section came in; the first release had none yet.
-    Json document = ParseJson(VersionOneSavegame);
-    ManualClock clock;
-    Random dice{1};
     constexpr int FirstWithEquipment = 3;
-    for (int version = 1; version < FirstWithEquipment; ++version)
-        GetMigrations()[version - 1].Migrate({StoredNode(document), clock, dice});
-    document["Version"] = FirstWithEquipment;
+    Json document = VersionOneSavegameAt(FirstWithEquipment);
     Json& equipment = document["Data"]["Equipment"];
     equipment["EquippedItems"] = ParseJson(R"({"0": "armor"})");
     equipment["Inventory"] = ParseJson(R"([

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/random/random.h"
+#include "base/time/manual_clock.h"
+#include "game/persistence/migrations/old_savegame.h"
+
 namespace brackwold {
 
 /// A savegame as the first release wrote it.
@@ -22,5 +26,16 @@ inline constexpr const char* VersionOneSavegame = R"({
     "Metadata": {"CreatedUtc": "2022-01-01T08:00:00+00:00", "UpdatedUtc": "2022-01-05T09:00:00+00:00",
                  "DeviceId": "old phone", "TotalPlayTime": "03:20:00"}
 })";
+
+/// The first release's savegame taken through the steps up to that version, as a game of that version would load it.
+inline Json VersionOneSavegameAt(int version) {
+    Json document = ParseJson(VersionOneSavegame);
+    ManualClock clock;
+    Random dice{1};
+    for (int step = 1; step < version; ++step)
+        GetMigrations()[static_cast<std::size_t>(step - 1)].Migrate({StoredNode(document), clock, dice});
+    document["Version"] = version;
+    return document;
+}
 
 } // namespace brackwold

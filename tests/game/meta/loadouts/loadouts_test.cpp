@@ -1,5 +1,3 @@
-#include "base/random/random.h"
-#include "base/time/manual_clock.h"
 #include "engine/canvas/image.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -10,7 +8,6 @@
 #include "game/meta/loadouts/i_loadout_model.h"
 #include "game/meta/loadouts/loadout_savegame.h"
 #include "game/persistence/i_savegame_service.h"
-#include "game/persistence/migrations/old_savegame.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/persistence/version_one.h"
@@ -158,13 +155,8 @@ TEST_F(LoadOutsTest, TheBattlePassCardOffersItsSlotAndLeadsToThePass) {
 
 TEST_F(LoadOutsTest, ASavegameFromTheFirstReleaseKeepsItsJewelsAndLoadOuts) {
     // The first release's savegame, taken up to the version that brought load-outs, and played on until then.
-    Json document = ParseJson(VersionOneSavegame);
-    ManualClock clock;
-    Random dice{1};
     constexpr int LoadOutsCame = 40;
-    for (int version = 1; version < LoadOutsCame; ++version)
-        GetMigrations()[static_cast<std::size_t>(version - 1)].Migrate({StoredNode(document), clock, dice});
-    document["Version"] = LoadOutsCame;
+    Json document = VersionOneSavegameAt(LoadOutsCame);
     Json& data = document["Data"];
     data["Jewels"]["Inventory"] =
         ParseJson(R"([{"InstanceId": "red", "JewelType": 0, "Level": 7, "Notification": false},

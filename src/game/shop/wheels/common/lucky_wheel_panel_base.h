@@ -108,9 +108,8 @@ protected:
     /// While open, rewards fly to the close button, gems and the wheel's currency to their bars.
     void OnBeforeOpen() override {
         Wheel().ResetVisuals();
-        for (const RewardTargetType type : EnumValues<RewardTargetType>())
-            if (ReactiveButton* close = this->View().CloseButton())
-                _rewardTargets.OverrideTarget(type, close->GetNode());
+        if (ReactiveButton* close = this->View().CloseButton())
+            _rewardTargets.OverrideTargets(EnumValues<RewardTargetType>(), close->GetNode());
         const HudResourcesView& bar = this->View().HudResources();
         _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
         const auto [target, currency] = WheelCurrencyTarget();

@@ -6,7 +6,7 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
-#include "game/modes/dungeon/panels/league_event_panels.h"
+#include "game/modes/dungeon/i_time_limited_event_summary_model.h"
 #include "game/online/i_backend_model.h"
 
 #include <charconv>

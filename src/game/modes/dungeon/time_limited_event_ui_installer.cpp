@@ -1,8 +1,11 @@
 #include "game/modes/dungeon/time_limited_event_ui_installer.h"
 
+#include "game/modes/dungeon/panels/demote_panel.h"
 #include "game/modes/dungeon/panels/dungeon_event_panel_presenter.h"
-#include "game/modes/dungeon/panels/league_event_panels.h"
+#include "game/modes/dungeon/panels/league_info_panel.h"
+#include "game/modes/dungeon/panels/summary_panel.h"
 #include "game/modes/dungeon/panels/time_limited_event_bubble_presenter.h"
+#include "game/modes/dungeon/time_limited_event_summary_model.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {

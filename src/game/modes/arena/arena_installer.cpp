@@ -3,6 +3,7 @@
 #include "engine/assets/config.h"
 #include "game/modes/arena/arena_feature_model.h"
 #include "game/modes/arena/arena_items_processor.h"
+#include "game/modes/arena/arena_level_trigger_model.h"
 #include "game/modes/arena/arena_mode_config.h"
 #include "game/modes/arena/arena_persistence.h"
 #include "game/modes/arena/arena_piggy_bank_model.h"

@@ -2,7 +2,6 @@
 
 #include "base/collections/ordered_dictionary.h"
 #include "base/lifetime/disposer.h"
-#include "base/reactive/subject.h"
 #include "game/modes/arena/i_arena_level_trigger_model.h"
 #include "game/modes/arena/ui/arena_tower_views.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -24,15 +23,6 @@ class IRewardTargetsService;
 class IShopModel;
 class ItemCatalog;
 struct ArenaTowerConfig;
-
-class ArenaLevelTriggerModel final : public IArenaLevelTriggerModel {
-public:
-    Observable<ArenaOpenedTile> OnTileOpened() const override { return _onTileOpened; }
-    void OpenTile(int levelId, bool canSelect) override { _onTileOpened.OnNext({levelId, canSelect}); }
-
-private:
-    Subject<ArenaOpenedTile> _onTileOpened;
-};
 
 /// The arena's tower: a floor for each stage of the current arena, the banner with the featured weapon, the time
 /// left and the piggy bank, and after a stage run the won tokens flying into the bank. Without a current arena it

@@ -97,14 +97,18 @@ void AnalyticsService::TrackUiInteraction(std::string_view panelName, std::strin
     LogAnalytics(EventType::UiInteraction);
 }
 
-void AnalyticsService::TrackAdWatched(const AdWatchedEvent& ad) {
-    _params.clear();
+void AnalyticsService::AddAd(const AdWatchedEvent& ad) {
     Add(EventParam::AdPlacement, EnumName(ad.AdPlacement));
     Add(EventParam::AdType, EnumName(ad.AdType));
     Put(EventParam::Revenue, Value(ad.Revenue));
     Add(EventParam::AdSource, ad.AdNetwork);
     Add(EventParam::AdUnitId, ad.AdUnitId);
     Add(EventParam::AdNetworkPlacement, ad.AdNetworkAdPlacement);
+}
+
+void AnalyticsService::TrackAdWatched(const AdWatchedEvent& ad) {
+    _params.clear();
+    AddAd(ad);
     LogAnalytics(EventType::AdWatched);
 }
 
@@ -115,12 +119,7 @@ void AnalyticsService::TrackAdWatched(const AdWatchedEvent& ad, const WaveReport
     Add(EventParam::WaveNumber, wave.WaveNumber);
     Add(EventParam::WaveType, EnumName(wave.WaveType));
     Add(EventParam::IsLastWave, wave.IsLastWave);
-    Add(EventParam::AdPlacement, EnumName(ad.AdPlacement));
-    Add(EventParam::AdType, EnumName(ad.AdType));
-    Put(EventParam::Revenue, Value(ad.Revenue));
-    Add(EventParam::AdSource, ad.AdNetwork);
-    Add(EventParam::AdNetworkPlacement, ad.AdNetworkAdPlacement);
-    Add(EventParam::AdUnitId, ad.AdUnitId);
+    AddAd(ad);
     LogAnalytics(EventType::AdWatched);
 }
 

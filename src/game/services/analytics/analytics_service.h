@@ -63,6 +63,8 @@ private:
     void Add(EventParam param, bool value) { Put(param, Value(std::string(value ? "True" : "False"))); }
     void Add(EventParam param, std::string_view text) { Put(param, Value(std::string(text))); }
     void AddWave(const WaveReport& wave);
+    /// Where the ad was shown, of what kind, what it earned and which network served it.
+    void AddAd(const AdWatchedEvent& ad);
     void AddRunChapter();
     void TrackUiInteraction(std::string_view panelName, std::string_view uiType, UiInteractionType interaction);
     void TrackWave(EventType type, const WaveReport& wave);

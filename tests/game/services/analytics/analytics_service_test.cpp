@@ -5,6 +5,7 @@
 #include "game/run/game_mode.h"
 #include "game/run/player/hero_id.h"
 #include "game/run/wave_type.h"
+#include "game/services/ads/ad_placement.h"
 #include "game/services/ads/i_ad_service.h"
 #include "game/services/ads/i_interstitial_model.h"
 #include "game/services/analytics/analytics_event_log.h"
@@ -12,6 +13,7 @@
 #include "game/services/analytics/i_analytics_service.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace brackwold {
@@ -82,6 +84,32 @@ TEST_F(AnalyticsTest, EventsAreTypedAndLeaveOutWhatTheModeLacks) {
     Analytics().TrackWaveStart(wave);
     Logged();
     EXPECT_EQ(_new.at(0).at("params").at("league"), 0);
+}
+
+TEST_F(AnalyticsTest, AnAdWatchedInAWaveNamesTheAdAsOneOutsideARunAndAddsTheWave) {
+    const AdWatchedEvent ad{AdPlacement::Revive, AdType::RewardedAd, "network", "spot", "unit", 0.25};
+    const auto logged = [this] {
+        Logged();
+        const auto found =
+            std::ranges::find(_new, "ad_watched", [](const Json& line) { return line.value("event", ""); });
+        return found == _new.end() ? Json() : found->at("params");
+    };
+    Logged();
+    Analytics().TrackAdWatched(ad);
+    const Json alone = logged();
+    Analytics().TrackAdWatched(ad, WaveReport{GameMode::Hard, 7, 3, WaveType::Boss, false, 1, HeroId::Knight, -1, -1});
+    const Json inWave = logged();
+    for (const char* key :
+         {"ad_placement", "ad_type", "revenue", "ad_source", "ad_network_placement", "ad_unit_name"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(alone.contains(key));
+        EXPECT_EQ(inWave.at(key), alone.at(key));
+    }
+    EXPECT_EQ(alone.at("ad_unit_name"), "unit");
+    EXPECT_EQ(alone.at("ad_network_placement"), "spot");
+    EXPECT_EQ(inWave.at("game_mode"), "Hard");
+    EXPECT_EQ(inWave.at("wave_number"), 3);
+    EXPECT_FALSE(alone.contains("wave_number"));
 }
 
 TEST_F(AnalyticsTest, ATransactionCarriesTenItemsASideAndNoPerformanceFigures) {

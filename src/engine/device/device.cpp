@@ -4,6 +4,7 @@
 #include "base/files/i_file_system.h"
 #include "base/frame/frame_loop.h"
 #include "base/inject/container.h"
+#include "base/random/presentation_random.h"
 #include "base/random/random.h"
 #include "base/time/i_clock.h"
 #include "engine/application.h"
@@ -23,7 +24,10 @@ void Device::Install(Container& container) const {
     container.BindInterfacesToInstance(Facts);
     container.BindInterfacesAsSingleTo<PreferenceStore>(std::ref(Files), std::cref(Clock));
     container.BindInterfacesAsSingleTo<LocalNotifications>();
-    container.BindInterfacesAsSingleTo<Random, IRandom>(Entropy.NextSeed(), Random::GoldenGamma);
+    // One draw of entropy seeds both sources, so that the draws after it stay what they were.
+    const std::uint64_t seed = Entropy.NextSeed();
+    container.BindInterfacesAsSingleTo<Random, IRandom>(seed, Random::GoldenGamma);
+    container.BindInterfacesAsSingleTo<PresentationRandom, IPresentationRandom>(seed);
 
     // Posted, so that what the game stores on hearing of the pause is saved too.
     const auto save = [&container] { container.Resolve<PreferenceStore>().Save(); };

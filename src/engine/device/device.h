@@ -22,7 +22,7 @@ struct Device {
     DeviceFacts& Facts;
 
     /// Binds each of them under its type above, a PreferenceStore on the files, the local notifications kept in it,
-    /// and the shared IRandom.
+    /// the shared IRandom, and the IPresentationRandom beside it.
     void Install(Container& container) const;
 };
 

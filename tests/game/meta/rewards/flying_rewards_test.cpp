@@ -1,3 +1,4 @@
+#include "base/random/random.h"
 #include "base/reactive/long_delayed_reactive.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -36,6 +37,15 @@ TEST_F(FlyingRewardsTest, TheCounterClimbsWithEachIconAndEndsExact) {
     EXPECT_TRUE(Shown.empty());
     Wait(1.5f);
     EXPECT_EQ(Shown, (Amounts{2, 4, 6, 8, 10, 12, 14, 16, 18, 25}));
+}
+
+// The icons' scatter is for the eye alone: a cloud on the main screen must not shift the draws of the next run.
+TEST_F(FlyingRewardsTest, TheScatterLeavesTheSharedRandomSourceAlone) {
+    const Random before = Resolve<Random>();
+    Grant(25);
+    Wait(1.5f);
+    ASSERT_EQ(Shown.size(), 10u);
+    EXPECT_EQ(Resolve<Random>(), before);
 }
 
 TEST_F(FlyingRewardsTest, ABurstOfGainsIsCappedAndStillCountedInFull) {

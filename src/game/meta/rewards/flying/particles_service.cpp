@@ -2,7 +2,7 @@
 
 #include "base/collections/sequences.h"
 #include "base/log/log.h"
-#include "base/random/i_random.h"
+#include "base/random/presentation_random.h"
 #include "base/reactive/long_delayed_reactive.h"
 #include "base/tasks/waits.h"
 #include "engine/canvas/canvas.h"

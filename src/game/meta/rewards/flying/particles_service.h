@@ -14,7 +14,7 @@ namespace brackwold {
 
 class IGameCamera;
 class ICurrenciesPersistence;
-class IRandom;
+class IPresentationRandom;
 class IRewardTargetsService;
 class ISceneManagementService;
 class ITransactionProcessor;
@@ -66,7 +66,7 @@ private:
     ISceneManagementService& _scenes = Inject();
     IGameCamera& _gameCamera = Inject();
     Screen& _screen = Inject();
-    IRandom& _random = Inject();
+    IPresentationRandom& _random = Inject();
 
     OrderedDictionary<CurrencyType, int> _runningClouds;
     Subject<Unit> _hits;

@@ -2,6 +2,7 @@
 #include "game/enemies/enemy_collection_config.h"
 #include "game/meta/collection/i_collection_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/social/i_social_model.h"
@@ -34,12 +35,14 @@ TEST_F(PlayerProfileTest, FavouriteTomesShowTheirOwnPictures) {
     EXPECT_NE(tiles[0]->Icon->SpriteName().Name, tiles[1]->Icon->SpriteName().Name);
 }
 
-// A new player has no favourites yet, so the own profile shows neither heading; the rivals' favourites show theirs.
+// A new player has no favourites yet and has fought in no boss event, so the own profile shows neither heading and no
+// boss event block; the rivals' favourites show theirs.
 TEST_F(PlayerProfileTest, AProfileWithNoFavouritesShowsNoFavouriteHeadings) {
     Play("chapter 3 \n wait 3 \n rivals 3 1 \n signed-in \n tap profileBadge \n until renameButton");
     const PlayerProfilePanelView& view = Resolve<PlayerProfilePanelView>();
     EXPECT_FALSE(view.FavoriteWeaponsBlock->IsActiveSelf());
     EXPECT_FALSE(view.FavoriteTomesBlock->IsActiveSelf());
+    EXPECT_FALSE(view.BossEventBlock->IsActiveSelf()) << "the first league, which every player starts in, is no record";
 
     Play("wait 1 \n key back \n until-gone profile_panel \n tap leaderboardButton \n until content \n tap Rival 2 \n "
          "until "
@@ -99,13 +102,14 @@ TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLoginStreakAndKeepsTheLongest) {
 }
 
 // A medal is the number of rewards claimed in one league event: one is iron and four are gold, while an event with five
-// claims counts as none. The league, the arena stage and the claimed bounties come from their own features.
+// claims counts as none. The leagues, the arena stage and the claimed bounties come from their own features.
 TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLeagueMedalsTheArenaAndTheBounties) {
     Play("chapter 5 \n collection-full \n wait 1 \n signed-in");
     ICheatTimeLimitedEventPersistence& medals = Resolve<ICheatTimeLimitedEventPersistence>();
     for (const auto& [eventId, claims] : {std::pair{901, 1}, {902, 2}, {903, 2}, {904, 4}, {905, 5}, {906, 0}})
         medals.SetRewardCollected(eventId, claims);
     Resolve<ITimeLimitedEventPersistence>().SetLeague(3);
+    Resolve<IBossEventFeaturePersistence>().CurrentLeague().Set(2);
     IArenaPersistence& arena = Resolve<IArenaPersistence>();
     arena.UpdateProgress(arena.ArenaId().Value(), 4);
     ICollectionModel& collection = Resolve<ICollectionModel>();
@@ -122,6 +126,8 @@ TEST_F(PlayerProfileTest, TheOwnProfileShowsTheLeagueMedalsTheArenaAndTheBountie
     EXPECT_EQ(view.GoldCount->Value->Text(), "1");
     EXPECT_EQ(view.CurrentLeague->Value->Text(), "3");
     EXPECT_EQ(view.CurrentArenaStage->Value->Text(), "4");
+    EXPECT_TRUE(view.BossEventBlock->IsActiveSelf());
+    EXPECT_EQ(view.HighestLeague->Value->Text(), "2");
     EXPECT_EQ(view.BountyProgressMinions->Value->Text(), fmt::format("1/{}", totals.RegularAndEliteEnemiesBounties()));
     EXPECT_EQ(view.BountyProgressBosses->Value->Text(), fmt::format("1/{}", totals.Bosses.EnemiesBounties));
     for (const auto& [line, total] : {std::pair{view.BountyProgressMinions, totals.RegularAndEliteEnemiesBounties()},

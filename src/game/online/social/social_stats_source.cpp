@@ -71,7 +71,10 @@ StatsData SocialStatsSource::CreateStatData() {
     stats.BossEventRank2ReachedCount = _bossEvent.Rank2ReachedCount().Value();
     stats.BossEventRank3ReachedCount = _bossEvent.Rank3ReachedCount().Value();
     stats.BossEventHighestScore = _bossEvent.HighestScore();
-    stats.BossEventHighestLeague = _bossEvent.HighestLeague();
+    // Every player starts in the first league, but holds it only once he has fought in an event: until then the
+    // profile shows no boss event at all, as it does for a league of 0.
+    const bool hasFought = _bossEvent.HighestScore() > 0 || _bossEvent.HighestLeague() > 1;
+    stats.BossEventHighestLeague = hasFought ? _bossEvent.HighestLeague() : 0;
     const CollectionProgressDTO& bounties = _collection.BountyProgress().Value();
     stats.EnemiesBountiesCompleted = bounties.RegularAndEliteEnemiesBountiesCompleted();
     stats.BossesBountiesCompleted = bounties.Bosses.EnemiesBountiesCompleted;

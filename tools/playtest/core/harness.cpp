@@ -107,6 +107,8 @@ void Harness::Crash() {
 void Harness::SetScreen(const ScreenShape& shape) {
     _options.Shape = shape;
     shape.ApplyTo(GetEngine().Services().Resolve<Screen>());
+    // The canvases lay themselves out anew in the next frame: a tap found before it would aim at the old places.
+    Step();
 }
 
 Engine& Harness::GetEngine() const {

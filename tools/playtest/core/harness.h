@@ -124,7 +124,9 @@ public:
     void Restart(TimeSpan timeAway = {});
     /// Ends the game without letting it write anything, as when the process dies, and launches again.
     void Crash();
-    /// Reshapes the screen at once, as a resized window or a turned tablet would, and keeps the shape across restarts.
+    /// Reshapes the screen, as a resized window or a turned tablet would, and keeps the shape across restarts. It runs
+    /// the one frame in which the interface takes the new shape, so that what follows finds everything in its new
+    /// place.
     void SetScreen(const ScreenShape& shape);
 
     /// Waits until a tap can reach the node, as it can once a panel has opened, and until its control would take

@@ -1,5 +1,6 @@
 #include "game/shop/events/treasure_road/endless_treasure_road_panel_presenter.h"
 
+#include "base/random/presentation_random.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"

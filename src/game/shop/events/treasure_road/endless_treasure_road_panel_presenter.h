@@ -7,7 +7,7 @@
 
 namespace brackwold {
 
-class IRandom;
+class IPresentationRandom;
 struct EndlessTreasureRoadConfig;
 
 /// The treasure road's panel: a window of five tiers from the level on, only the top one claimable. Each claim slides
@@ -31,7 +31,7 @@ private:
     bool CanOpen() const override { return _model.IsActive().Value() && _model.CurrentEvent(); }
 
     const EndlessTreasureRoadConfig& _settings = Inject();
-    IRandom& _random = Inject();
+    IPresentationRandom& _random = Inject();
     /// Everything bound to the window on show; cleared at every rebuild.
     TransientDisposer _rewardViewDisposer{Lifetime()};
     int _shownEventId = -1;

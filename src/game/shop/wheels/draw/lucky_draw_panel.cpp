@@ -1,7 +1,7 @@
 #include "game/shop/wheels/draw/lucky_draw_panel.h"
 
 #include "base/format/format_text.h"
-#include "base/random/i_random.h"
+#include "base/random/presentation_random.h"
 #include "base/tasks/waits.h"
 #include "base/text/decoration.h"
 #include "engine/canvas/image.h"

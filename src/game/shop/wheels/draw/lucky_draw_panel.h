@@ -17,7 +17,7 @@ class ICurrenciesPersistence;
 class IHeroFeatureModel;
 class ILuckyDrawModel;
 class IProgressPersistence;
-class IRandom;
+class IPresentationRandom;
 class IRewardTargetsService;
 class IHeroUpgradePanelTrigger;
 class IShopPanelTrigger;
@@ -113,7 +113,7 @@ private:
     IHeroUpgradePanelTrigger& _heroUpgrade = Inject();
     IBackButtonService& _backButton = Inject();
     IAudioService& _audio = Inject();
-    IRandom& _random = Inject();
+    IPresentationRandom& _random = Inject();
     const AppConfig& _app = Inject();
     ProbabilitiesPanelTrigger& _probabilities = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();

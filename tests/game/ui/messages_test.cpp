@@ -1,6 +1,7 @@
 #include "base/frame/frame_loop.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/screen.h"
+#include "game/ui/messages/generic_message_panel_view.h"
 #include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/messages/toaster.h"
 #include "game/ui/pages/i_probabilities_panel_trigger.h"
@@ -62,6 +63,13 @@ TEST_F(MessagesTest, ClosingAllAnswersAtOnceEvenWhileOpening) {
     EXPECT_FALSE(question.Result());
     EXPECT_FALSE(IsAnyOpenAtRest());
     EXPECT_FALSE(Shows("Retry"));
+
+    // A close of the message alone, while it opens, is held as every panel's is, and then declines.
+    const Task<bool> again = Messages.AskToRetry();
+    Resolve<IPanelManagementService>().Close<GenericMessagePanelView>();
+    EXPECT_FALSE(IsAnyOpenAtRest());
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_FALSE(again.Result());
 }
 
 TEST_F(MessagesTest, BackUnstacksPanelsAndThenLeavesTheGame) {

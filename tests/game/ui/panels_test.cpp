@@ -4,6 +4,8 @@
 #include "game/ui/panels/panel_presenter.h"
 #include "tests/game/ui/panel_fixture.h"
 
+#include <functional>
+
 namespace brackwold {
 
 namespace {
@@ -31,6 +33,25 @@ struct TestPresenter final : PanelPresenter<TView> {
     bool Fails = false;
 };
 
+class DView final : public PanelView {
+    COMPONENT(DView);
+};
+
+/// Takes a step of its own once its panel has opened, and undoes it as its panel begins to close, as the presenters
+/// that point reward icons at their panel do.
+struct SteppingPresenter final : PanelPresenter<DView> {
+    Task<> OpenAsync() override {
+        co_await PanelPresenter::OpenAsync();
+        IsEngaged = true;
+    }
+    Task<> CloseAsync() override {
+        IsEngaged = false;
+        co_await PanelPresenter::CloseAsync();
+    }
+
+    bool IsEngaged = false;
+};
+
 class PanelsTest : public testing::Test, protected InterfaceStage {
 protected:
     PanelsTest()
@@ -38,11 +59,13 @@ protected:
               {{"templates/a.xml", R"(<ui.panel with="AView"><ui.dialog/></ui.panel>)"},
                {"templates/b.xml", R"(<ui.screen with="BView"><ui.close_button/></ui.screen>)"},
                {"templates/c.xml", R"(<ui.panel with="CView" closesOnBack="false"><ui.dialog/></ui.panel>)"},
+               {"templates/d.xml", R"(<ui.panel with="DView"><ui.dialog/></ui.panel>)"},
                {"templates/hud.xml",
                 R"(<Canvas sortingLayer="hud"><ui.button name="a" anchor="top"/><ui.button name="b"/></Canvas>)"}}) {
         BindPanel<TestPresenter<AView>>(Inner, "a");
         BindPanel<TestPresenter<BView>>(Inner, "b");
         BindPanel<TestPresenter<CView>>(Inner, "c");
+        BindPanel<SteppingPresenter>(Inner, "d");
         Inner.Start();
     }
 
@@ -140,6 +163,26 @@ TEST_F(PanelsTest, ARequestDuringAnAnimationWaitsForItsEndAndTheLaterOfTwoWins) 
     Panels.Close<AView>();
     EXPECT_EQ(Settle(), "C");
     EXPECT_EQ(seen, "+C-C+A-A+C");
+}
+
+// A close held while the panel opens comes after the presenter's own steps at the end of the opening, and before its
+// own closing steps, which undo them: the other way round the panel closed with its step still taken.
+TEST_F(PanelsTest, AHeldCloseUndoesWhatThePresenterDidOnOpening) {
+    const SteppingPresenter& presenter = Inner.Resolve<SteppingPresenter>();
+    for (const auto& close :
+         std::vector<std::function<void()>>{[this] { Panels.Close<DView>(); }, [this] { Panels.CloseAllPanels(); },
+                                            [this] { Panels.OpenAndReturn<AView>(); }}) {
+        Panels.CloseAllPanels();
+        Settle();
+        Panels.Open<DView>();
+        close();
+        Settle();
+        EXPECT_FALSE(Panels.IsOpen<DView>());
+        EXPECT_FALSE(presenter.IsEngaged);
+    }
+    Panels.Close<AView>();
+    EXPECT_EQ(Settle(), "D") << "the open-and-return brings it back";
+    EXPECT_TRUE(presenter.IsEngaged);
 }
 
 TEST_F(PanelsTest, ClosingAllCatchesAPanelThatIsStillOpening) {

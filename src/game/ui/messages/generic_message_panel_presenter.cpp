@@ -50,7 +50,8 @@ void GenericMessagePanelPresenter::InitializeView() {
 }
 
 Task<> GenericMessagePanelPresenter::CloseAsync() {
-    if (IsAnimating() || _isClosing)
+    // A close during the opening is held by the base, as every panel's is.
+    if (_isClosing)
         co_return;
     {
         const Finally closed([this] { _isClosing = false; });

@@ -24,7 +24,7 @@ void PanelManagementService::Open(TypeId viewType) {
 
 Task<> PanelManagementService::CloseAsync(TypeId viewType) {
     IPanelPresenter* presenter = _presenters.GetValueOrDefault(viewType);
-    return presenter ? presenter->CloseAsync() : CompletedTask();
+    return presenter ? presenter->CloseWhenOpenedAsync() : CompletedTask();
 }
 
 Task<> PanelManagementService::OpenAndReturnAsync(TypeId viewType) {

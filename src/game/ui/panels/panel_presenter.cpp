@@ -15,7 +15,30 @@ void PanelPresenterBase::Dispose() {
         _builtView->SetVisible(false);
 }
 
+Task<> PanelPresenterBase::CloseWhenOpenedAsync() {
+    if (!_opening.IsCompleted()) {
+        const int request = ++_requests;
+        _lastCloseRequest = request;
+        const Task<> opening = _opening;
+        try {
+            co_await opening;
+        } catch (const std::exception&) {
+            // The opening's caller hears of its failure; the close still goes ahead.
+        }
+        if (_lastOpenRequest > request)
+            co_return;
+    }
+    co_await CloseAsync();
+}
+
 Task<> PanelPresenterBase::OpenAsync() {
+    Task<> opening = RunOpening();
+    if (!opening.IsCompleted())
+        _opening = opening;
+    return opening;
+}
+
+Task<> PanelPresenterBase::RunOpening() {
     const int request = ++_requests;
     _lastOpenRequest = request;
     if (_isAnimating && (!_isClosing || !co_await AwaitTurn(request, true)))

@@ -12,8 +12,10 @@ class IRaycastBlockerService;
 /// All of PanelPresenter that does not depend on the class of its view.
 ///
 /// Input is blocked during both animations. A close asked for while the panel opens is held, and carried out once it
-/// has opened; an open asked for while it closes waits likewise for the close to end. The later of two opposite
-/// requests wins. Any other request that arrives during an animation is dropped.
+/// has opened: through Close or the panel service, after the steps that the presenter's own OpenAsync takes as the
+/// animation ends, and before its own CloseAsync, so that the closing undoes them. An open asked for while the panel
+/// closes waits likewise for the close to end. The later of two opposite requests wins. Any other request that arrives
+/// during an animation is dropped.
 class PanelPresenterBase : public IPanelPresenter,
                            public ISetup,
                            public IInitializable,
@@ -21,9 +23,10 @@ class PanelPresenterBase : public IPanelPresenter,
                            public TaskOwner {
 public:
     void Open() override { OpenAsync().Forget(); }
-    void Close() override { CloseAsync().Forget(); }
+    void Close() override { CloseWhenOpenedAsync().Forget(); }
+    Task<> CloseWhenOpenedAsync() final;
     virtual Task<> OpenAsync();
-    Task<> CloseAsync() override;
+    virtual Task<> CloseAsync();
     bool IsAnimating() const final { return _isAnimating; }
     bool IsOpen() const { return _panelService.OpenPanels().ContainsKey(ViewType()); }
 
@@ -51,6 +54,7 @@ protected:
 private:
     virtual PanelView& ResolveView() = 0;
 
+    Task<> RunOpening();
     /// Marks the panel as animating and blocks input, until the result is disposed.
     Disposable BeginAnimation(bool closes);
     /// Waits for the animation under way to end. False when a later request asked the opposite, or another animation
@@ -66,6 +70,9 @@ private:
     bool _isClosing = false;
     /// Ends with the animation under way, however it ends, and lets the requests held during it go on.
     TaskCompletionSource<> _animationEnded;
+    /// The base's part of the last opening that did not end at once. A presenter's own OpenAsync awaits it first, and
+    /// so goes on first when it ends.
+    Task<> _opening = CompletedTask();
     int _requests = 0;
     int _lastOpenRequest = 0;
     int _lastCloseRequest = 0;

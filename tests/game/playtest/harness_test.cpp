@@ -51,13 +51,6 @@ TEST_F(HarnessTest, TapsByPathTextAndPointButNotThroughACover) {
     EXPECT_EQ(_clicks, "right left right ");
 }
 
-// A tap right after a reshape aims at the button's new place, not at where it stood on the old screen.
-TEST_F(HarnessTest, ATapRightAfterAReshapeFindsTheNewLayout) {
-    ShowButtons();
-    Play("screen 720x1600 \n tap right/ok \n screen 1536x2048 \n tap right/ok");
-    EXPECT_EQ(_clicks, "right right ");
-}
-
 // A script can do only what a player can: a tap waits for a disabled control to be enabled and fails, saying so, if it
 // stays disabled. A disabled button that answers the refused tap is tapped at once.
 TEST_F(HarnessTest, ATapWaitsForADisabledControlAndFailsIfItStaysDisabled) {

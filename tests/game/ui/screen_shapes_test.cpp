@@ -20,6 +20,13 @@ protected:
     }
 };
 
+// A script's tap right after a reshape aims at the button's new place. It aimed at the old one, which the next frame's
+// layout had moved, and missed: the settings stayed shut.
+TEST_F(ScreenShapeTest, ATapRightAfterAReshapeFindsTheNewLayout) {
+    Play("wait 1 \n screen 720x1600 \n tap settingsButton \n until languageButton \n wait 1 \n key back \n "
+         "until-gone languageButton \n screen 1536x2048 \n tap settingsButton \n until languageButton");
+}
+
 /// A tall phone, with a notch at the top and a home bar at the bottom.
 class NotchedPhoneTest : public ScreenShapeTest {
 protected:

@@ -58,6 +58,19 @@ TEST_F(LeaderboardPanelTest, APlayerNotOnTheBoardSeesTheHeroToBePlayed) {
     EXPECT_EQ(own.IconType->SpriteName(), own.ChapterEvents);
 }
 
+TEST_F(LeaderboardPanelTest, APlayerAloneOnTheBoardSeesTheHeroToBePlayed) {
+    // An empty board comes back as the player's own row, which carries no picture of its own.
+    const auto hero = static_cast<HeroId>(2);
+    Resolve<IHeroPoolPersistence>().SelectedHeroId().Set(hero);
+    Play("tap leaderboardButton \n until ownRow/pointsText \n wait 1");
+    const auto portrait = Resolve<HeroConfig>().HeroesById.Find(hero)->HeroPortrait;
+    const LeaderboardEntryView& own = *Find("ownRow")->Get<LeaderboardEntryView>();
+    EXPECT_EQ(own.CharacterIcon->SpriteName(), portrait);
+    const LeaderboardEntryView& listed = *Find("content/button")->Get<LeaderboardEntryView>();
+    ASSERT_NE(&listed, &own);
+    EXPECT_EQ(listed.CharacterIcon->SpriteName(), portrait);
+}
+
 TEST(LeaderboardTypes, AnEventsBoardIsKeptUnderTheLeagueEventsMode) {
     EXPECT_EQ(ToGameMode(LeaderboardType::Chapter, GameMode::Hard), GameMode::Hard);
     EXPECT_EQ(ToGameMode(LeaderboardType::TimeLimitedEvent, GameMode::Hard), GameMode::Dungeon);

@@ -197,7 +197,10 @@ void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLe
     view.SetPosition(row.Position);
     view.SetLeaderboardType(_leaderboardType);
     view.Key = row.Key.value_or("");
-    ShowPicture(*view.CharacterIcon, row.Picture.value_or(""), _heroes);
+    // A board that came back empty holds the player's row with no picture: he is shown as the hero that he would play
+    // next, as in the footer, not as a hero that he may not even own.
+    const std::string picture = row.Picture.value_or("");
+    ShowPicture(*view.CharacterIcon, picture.empty() && row.IsOwner ? SelectedHeroPicture() : picture, _heroes);
     // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap. The own row is whoever
     // is signed in then: a board filled while signed out knew no id, and keeps its rows after the sign-in.
     if (_wired.insert(&view).second)
@@ -215,8 +218,12 @@ ChapterLeaderboardDTO LeaderboardPanelPresenter::NoScoreRegistered() const {
     row.IsOwner = true;
     row.Key = _authentication.UserId();
     // Not on the board yet: the hero that the player would play next.
-    row.Picture = std::to_string(static_cast<int>(_heroPool.SelectedHeroId().Value()));
+    row.Picture = SelectedHeroPicture();
     return row;
+}
+
+std::string LeaderboardPanelPresenter::SelectedHeroPicture() const {
+    return std::to_string(static_cast<int>(_heroPool.SelectedHeroId().Value()));
 }
 
 } // namespace brackwold

@@ -48,6 +48,7 @@ private:
     Task<> LoadLeaderboard();
     void Populate();
     void Fill(LeaderboardEntryView& view, const ChapterLeaderboardDTO& row);
+    std::string SelectedHeroPicture() const;
     ChapterLeaderboardDTO NoScoreRegistered() const;
 
     IMainScreenButtons& _buttons = Inject();

@@ -109,6 +109,22 @@ TEST_F(TabletTest, TheRealmsCardsRunOnToTheScreensEdges) {
     EXPECT_GE(Place("cards").Max.X, screen.Max.X);
 }
 
+// A talent's tooltip kept to the width of the layout, not to what the screen shows of it: on a tall phone, whose canvas
+// draws its units smaller, it stood out past the screen's left edge, and on a tablet past the list that clips it.
+TEST_F(TabletTest, ATalentsTooltipStaysWholeOnWideAndTallScreens) {
+    Play("chapter 3 \n talent-offer-seen \n talents 60 \n tap talentsButton \n wait 1");
+    const ScreenShape tablet = ScreenShape::Parse("1536x2048");
+    for (const ScreenShape& shape : {tablet, ScreenShape::Parse("1080x2400", "100,60")}) {
+        SetScreen(shape);
+        Play("wait 1 \n tap Regeneration \n until speechBubble \n wait 0.5");
+        const Rect bubble = Place("speechBubble");
+        const Rect shown = Place("scroll").Intersection(Resolve<Screen>().CanvasBounds());
+        EXPECT_GE(bubble.Min.X, shown.Min.X);
+        EXPECT_LE(bubble.Max.X, shown.Max.X);
+        Play("until-gone speechBubble");
+    }
+}
+
 } // namespace
 
 } // namespace brackwold

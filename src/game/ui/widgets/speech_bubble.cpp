@@ -40,12 +40,24 @@ void SpeechBubbleView::LateUpdate() {
 
 void SpeechBubbleView::KeepOnScreen() {
     const Canvas* canvas = GetNode().GetInParent<Canvas>();
-    if (!canvas)
+    if (!canvas || _body->Width() <= 0)
         return;
-    const float reach = std::max(_body->Width() / 2 - TailMargin, 0.0f);
-    const float room = std::max((canvas->Width() - _body->Width()) / 2 - ScreenMargin, 0.0f);
-    const float home = _body->WorldRect().Center().X - _body->Offset().X;
-    const float shift = std::clamp(std::clamp(home + _side * reach, -room, room) - home, -reach, reach);
+    // In world units throughout: a canvas that gained height for a tall screen draws its units smaller than they are
+    // wide in its own layout, and a list that clips its content hides whatever of the bubble leaves it.
+    Rect room = canvas->WorldRect();
+    for (const Widget* parent = Widget::Of(GetNode()).ParentWidget(); parent && parent != canvas;
+         parent = parent->ParentWidget())
+        if (parent->Clips())
+            room = room.Intersection(parent->WorldRect());
+    const Rect body = _body->WorldRect();
+    const float scale = body.Width() / _body->Width();
+    const float half = body.Width() / 2;
+    const float reach = std::max(half - TailMargin * scale, 0.0f);
+    const float home = body.Center().X - _body->Offset().X * scale;
+    const float lowest = room.Min.X + ScreenMargin * scale + half;
+    const float highest = room.Max.X - ScreenMargin * scale - half;
+    const float wanted = lowest <= highest ? std::clamp(home + _side * reach, lowest, highest) : room.Center().X;
+    const float shift = std::clamp(wanted - home, -reach, reach) / scale;
     _body->SetOffset({shift, _body->Offset().Y});
     _tail->SetOffset({-shift, 0});
 }

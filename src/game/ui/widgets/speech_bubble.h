@@ -9,7 +9,7 @@ class Label;
 class Widget;
 
 /// A tooltip above its parent: `<ui.speech_bubble/>`. It goes away by itself, also while the game is paused, and
-/// shifts sideways to stay on the screen while its tail stays put.
+/// shifts sideways to stay on the screen, and inside any list that clips it, while its tail stays put.
 class SpeechBubbleView final : public Component {
 public:
     static constexpr float DefaultSeconds = 3;

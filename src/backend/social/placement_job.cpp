@@ -6,6 +6,8 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -36,17 +38,17 @@ std::int64_t SocialService::LastAchievementUpdateTime() {
 
 void SocialService::RunPlacements(std::int64_t now) {
     // A month is over once the last zone has left it; until then its boards still take the scores of that zone.
-    const std::string season = SocialRules::PreviousSeason(SocialRules::SeasonOf(now - SocialRules::LastZoneMs));
+    const std::string last = SocialRules::PreviousSeason(SocialRules::SeasonOf(now - SocialRules::LastZoneMs));
     for (const char* environment : Environments) {
-        bool settled = false;
-        _store.Read([&](IStoreTransaction& transaction) {
-            settled = transaction.Document(Seasons(environment), season).has_value();
-        });
+        std::vector<std::string> due;
+        _store.Read([&](IStoreTransaction& transaction) { due = UnsettledSeasons(transaction, environment, last); });
         _store.Write([&](IStoreTransaction& transaction) {
-            // The job's row orders the nodes: the one that comes second finds the season settled.
+            // The job's row orders the nodes: the one that comes second finds the seasons settled.
             transaction.SetJobRun(PlacementsJob, now);
             bool settledNow = false;
-            if (!settled && !transaction.Document(Seasons(environment), season)) {
+            for (const std::string& season : due) {
+                if (transaction.Document(Seasons(environment), season))
+                    continue;
                 SettleSeason(transaction, environment, season, now);
                 transaction.PutDocument(Seasons(environment), season, JsonText(Json{{"settledAt", now}}), now, "");
                 settledNow = true;
@@ -57,6 +59,28 @@ void SocialService::RunPlacements(std::int64_t now) {
         });
     }
     _achievementReadAt = -1;
+}
+
+std::vector<std::string> SocialService::UnsettledSeasons(IStoreTransaction& transaction, const std::string& environment,
+                                                         const std::string& last) {
+    // A service that no call woke for a whole month, as a game not opened in it, settles that month late rather than
+    // never: every month from the oldest board's to the last that is over, oldest first.
+    std::string first = last;
+    if (const std::vector<StoredDocument> oldest = transaction.DocumentsByLabel(Boards(environment), "", 1);
+        !oldest.empty()) {
+        const std::string season = oldest.front().Id.substr(0, 6);
+        if (SocialRules::SeasonStart(season) && season < first)
+            first = season;
+    }
+    std::set<std::string> settled;
+    for (const StoredDocument& season : transaction.DocumentsByRank(Seasons(environment), std::nullopt, 0))
+        settled.insert(season.Id);
+    std::vector<std::string> due;
+    for (std::string season = last; season >= first; season = SocialRules::PreviousSeason(season))
+        if (!settled.contains(season))
+            due.push_back(season);
+    std::ranges::reverse(due);
+    return due;
 }
 
 void SocialService::SettleSeason(IStoreTransaction& transaction, const std::string& environment,

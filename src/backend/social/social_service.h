@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brackwold {
 
@@ -51,6 +52,9 @@ private:
 
     /// Sets a profile field in the social document, in the guild's member entry and on the player's boards.
     std::string UpdateProfileField(const Context& context, const char* field, const std::string& value);
+    /// The months up to `last` that have boards, or are `last`, and are not settled yet, oldest first.
+    static std::vector<std::string> UnsettledSeasons(IStoreTransaction& transaction, const std::string& environment,
+                                                     const std::string& last);
     void SettleSeason(IStoreTransaction& transaction, const std::string& environment, const std::string& season,
                       std::int64_t now);
     void SettleEventBoards(IStoreTransaction& transaction, const std::string& environment, std::int64_t now);

@@ -9,6 +9,9 @@
 #include "base/records/serialization.h"
 #include "tests/backend/support/service_on_store.h"
 
+#include <barrier>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -451,6 +454,51 @@ TEST_P(SocialFunctionsTest, TheMonthlyJobAwardsMedalsOnceAndClosesTheSeason) {
     const auto settings = Answer<ServerSettingsResponse>(server->Call(
         BackendFunctions::RetrieveServerSettings, R"({"version":1,"environment":"production","platform":"ios"})", ""));
     EXPECT_EQ(settings.Data.LastAchievementUpdateTime, 1798801200000 + 2 * 3600 * 1000);
+}
+
+// A service that no call wakes for a month, as a game left closed, settles every month that it missed, each once,
+// however many nodes run the job at once.
+TEST_P(SocialFunctionsTest, MonthsWithoutCallsAreSettledLateEachOnce) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    Upload(ann, {LeaderboardDTO{0, 4, 300}});
+    Upload(bob, {LeaderboardDTO{0, 4, 100}});
+    // On January 1st at 11:00 UTC the first zones play January while the last are still in December.
+    constexpr std::int64_t January1 = 1798761600000;
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(January1 + 11 * 3600 * 1000));
+    Upload(ann, {LeaderboardDTO{0, 4, 50}}, "202701");
+    Upload(bob, {LeaderboardDTO{0, 4, 70}}, "202701");
+
+    // Then nothing calls until March 2nd.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(January1 + 60 * Day + 12 * 3600 * 1000));
+    if (GetParam() == StoreKind::Postgres) {
+        SecondNode second(stores, clock, config, 12);
+        std::barrier start(2);
+        std::thread other([&] {
+            start.arrive_and_wait();
+            second.Server.Poll();
+        });
+        start.arrive_and_wait();
+        server->Poll();
+        other.join();
+    } else {
+        server->Poll();
+    }
+    clock.Set(clock.UtcNow().AddHours(2));
+    server->Poll();
+
+    const Json annStats = Social(ann)["stats"];
+    const Json bobStats = Social(bob)["stats"];
+    EXPECT_EQ(annStats["number1CountNormal"], 1) << "December";
+    EXPECT_EQ(annStats["number2CountNormal"], 1) << "January";
+    EXPECT_EQ(bobStats["number2CountNormal"], 1) << "December";
+    EXPECT_EQ(bobStats["number1CountNormal"], 1) << "January";
+    EXPECT_EQ(bobStats["highestRankAchieved"], 1);
+    for (const Player* player : {&ann, &bob})
+        for (const char* board : {"medal-202612-0-4", "medal-202701-0-4"})
+            EXPECT_TRUE(Social(*player)["inbox"]["messages"].contains(board)) << board;
+    // February, which had no boards, is over too.
+    Upload(ann, {LeaderboardDTO{0, 4, 900}}, "202702", false);
 }
 
 TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {

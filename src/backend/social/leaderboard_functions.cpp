@@ -1,5 +1,6 @@
 #include "backend/json_scan.h"
 #include "backend/protocol/leaderboard_messages.h"
+#include "backend/server_config.h"
 #include "backend/social/social_documents.h"
 #include "backend/social/social_rules.h"
 #include "backend/social/social_service.h"
@@ -7,6 +8,7 @@
 #include "base/crypto/encoding.h"
 #include "base/crypto/gzip.h"
 #include "base/json/json.h"
+#include "base/time/date_time_offset.h"
 #include "base/time/i_clock.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace brackwold {
 
@@ -198,6 +201,32 @@ Json SettledSeasons(IStoreTransaction& transaction, const std::string& environme
     return seasons;
 }
 
+/// A league event's number, as its board's chapter: the UTC date of its start in digits, then its league in two.
+int EventDate(DateTimeOffset start) {
+    const DateTimeOffset utc = start.ToUniversalTime();
+    return (utc.Year() * 100 + utc.Month()) * 100 + utc.Day();
+}
+
+/// The dates of the league events whose boards take scores: the one that the settings announce now, once it has
+/// begun, and the one before it. A run that ends with its event, or one played offline, sends its score after the
+/// end, and the next event's summary reads that board. Any other number is no event of this service, and its entry
+/// would only make a board up.
+std::vector<int> OpenEventDates(const ServerConfig& config, DateTimeOffset now) {
+    std::vector<int> dates;
+    const std::optional<TimeLimitedEventDto> current = config.LeagueEventAt(now);
+    if (!current || now < current->EventStartDate)
+        return dates;
+    dates.push_back(EventDate(current->EventStartDate));
+    if (const std::optional<TimeLimitedEventDto> before =
+            config.LeagueEventAt(current->EventStartDate - TimeSpan::FromMilliseconds(1)))
+        dates.push_back(EventDate(before->EventStartDate));
+    return dates;
+}
+
+bool IsOpenEvent(int chapter, const std::vector<int>& dates) {
+    return chapter % 100 >= 1 && std::ranges::find(dates, chapter / 100) != dates.end();
+}
+
 std::string Compressed(const std::string& json) {
     // A board is read at every visit of its panel; the answer is some 40 KB of text.
     return ToBase64(Gzip(json, GzipEffort::Fastest));
@@ -214,6 +243,7 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const std::string season = request.DateSeason.value_or("");
     const std::string& environment = context.Request.Environment;
+    const std::vector<int> events = OpenEventDates(_config, _clock.UtcNow());
     bool settled = false;
     if (SocialRules::IsAcceptedSeason(season, now))
         _store.Read([&](IStoreTransaction& transaction) {
@@ -269,6 +299,10 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
                 seasons.push_back(closedSeason);
         }
         for (const auto& entry : *request.Entries) {
+            // A forced upload sends the scores of every event the player ever played; those of events that are over
+            // leave their boards as they are, which still read.
+            if (entry->GameMode == 1 && !IsOpenEvent(entry->Chapter, events))
+                continue;
             const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
             const std::string board = BoardId(season, entry->GameMode, entry->Chapter);
             const std::string rows = Rows(environment, board);

@@ -501,6 +501,60 @@ TEST_P(SocialFunctionsTest, MonthsWithoutCallsAreSettledLateEachOnce) {
     Upload(ann, {LeaderboardDTO{0, 4, 900}}, "202702", false);
 }
 
+// A league event's board is the event's number: the running event's, or the one before it, whose summary reads it
+// and whose score a player who was offline sends late. Any other number makes no board, while the chapters' scores
+// of the same upload are kept.
+TEST_P(SocialFunctionsTest, LeagueEventBoardsAreOnlyThoseOfTheEventsThatTheSettingsRun) {
+    // Weekly events from Monday, January 5th: on December 10th the event of December 7th runs.
+    config.LeagueEvents =
+        LeagueEventSchedule{.Epoch = *DateTimeOffset::TryParse("2026-01-05T00:00:00Z"), .PeriodDays = 7};
+    server.reset();
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const Player ann = Create('a', "Ann");
+    const auto eventRows = [&](int event) {
+        const std::string answer = Call(ann, BackendFunctions::RetrieveLeaderboardFunc,
+                                        Serialize(RetrieveLeaderboardRequest{"202612", event, 1, true, 200}));
+        const auto response = Answer<RetrieveLeaderboardResponse>(*Gunzip(*FromBase64(answer)));
+        EXPECT_TRUE(response.Success) << event;
+        std::vector<std::int64_t> scores;
+        for (const auto& row : response.Data.Entries.value_or(std::vector<std::optional<ChapterLeaderboardDTO>>{}))
+            scores.push_back(row->Highscore);
+        return scores;
+    };
+    const auto eventBoards = [&] {
+        std::vector<std::string> ids;
+        store->Read([&](IStoreTransaction& transaction) {
+            for (const StoredDocument& board : transaction.DocumentsByLabel("production-leaderboards", "event", 0))
+                ids.push_back(board.Id);
+        });
+        return ids;
+    };
+
+    Upload(ann,
+           {LeaderboardDTO{0, 4, 300}, LeaderboardDTO{1, 2026120701, 50}, LeaderboardDTO{1, 2026120702, 40},
+            LeaderboardDTO{1, 2026113003, 30}, LeaderboardDTO{1, 2026112301, 20}, LeaderboardDTO{1, 2026120801, 10},
+            LeaderboardDTO{1, 2026120700, 10}, LeaderboardDTO{1, 2026121401, 10}, LeaderboardDTO{1, 7, 10}});
+    EXPECT_EQ(eventBoards(), (std::vector<std::string>{"event-2026113003", "event-2026120701", "event-2026120702"}));
+    EXPECT_EQ(Board(ann, 4).size(), 1u);
+
+    // A week on, the event of December 7th is the one before and still takes the score of a run that ended late; that
+    // of November 30th no longer changes, and reads as it was.
+    clock.Set(clock.UtcNow().AddDays(7));
+    Upload(ann,
+           {LeaderboardDTO{1, 2026120701, 90}, LeaderboardDTO{1, 2026113003, 90}, LeaderboardDTO{1, 2026121401, 60}});
+    EXPECT_EQ(eventRows(2026120701), std::vector<std::int64_t>{90});
+    EXPECT_EQ(eventRows(2026113003), std::vector<std::int64_t>{30});
+    EXPECT_EQ(eventRows(2026121401), std::vector<std::int64_t>{60});
+    EXPECT_TRUE(eventRows(2026112301).empty());
+
+    // Without a league event in the settings, no event board takes a score.
+    config.LeagueEvents.reset();
+    server.reset();
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    Upload(ann, {LeaderboardDTO{1, 2026121401, 80}});
+    EXPECT_EQ(eventRows(2026121401), std::vector<std::int64_t>{60});
+}
+
 TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");

@@ -20,9 +20,11 @@ using namespace net_streams;
 constexpr std::size_t ReplyLimit = 64 * 1024 * 1024;
 constexpr auto ConnectTime = std::chrono::seconds(10);
 
-/// Runs the io context until the operation that start begins has finished; its time limit is the stream's.
+/// Runs the io context until the operation that start begins has finished; its time limit is the stream's. An owner
+/// that gives up sets abandoned and then stops the context, from any thread: the wait then ends at once, and the
+/// operation is left to the context, which is never run again.
 template <typename Start>
-beast::error_code Await(net::io_context& io, Start start) {
+beast::error_code Await(net::io_context& io, const std::atomic<bool>& abandoned, Start start) {
     beast::error_code result = net::error::would_block;
     bool done = false;
     start([&](beast::error_code error, auto&&...) {
@@ -30,9 +32,10 @@ beast::error_code Await(net::io_context& io, Start start) {
         done = true;
     });
     io.restart();
-    while (!done && io.run_one()) {
+    // Checked after the restart, which would undo a stop that came before it.
+    while (!done && !abandoned && io.run_one()) {
     }
-    return result;
+    return done ? result : net::error::operation_aborted;
 }
 
 ssl::context ClientTls() {
@@ -45,14 +48,15 @@ ssl::context ClientTls() {
 
 /// Connects the lowest layer and, for TLS, shakes hands after naming and checking the host.
 template <typename Stream>
-beast::error_code Open(net::io_context& io, Stream& stream, const BackendUrl& url) {
+beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, Stream& stream, const BackendUrl& url) {
     tcp::resolver resolver(io);
     beast::error_code error;
     const tcp::resolver::results_type addresses = resolver.resolve(url.Host, url.Port, error);
     if (error)
         return error;
     beast::get_lowest_layer(stream).expires_after(ConnectTime);
-    error = Await(io, [&](auto handler) { beast::get_lowest_layer(stream).async_connect(addresses, handler); });
+    error =
+        Await(io, abandoned, [&](auto handler) { beast::get_lowest_layer(stream).async_connect(addresses, handler); });
     if (error)
         return error;
     beast::get_lowest_layer(stream).socket().set_option(tcp::no_delay(true), error);
@@ -60,7 +64,7 @@ beast::error_code Open(net::io_context& io, Stream& stream, const BackendUrl& ur
         if (!SSL_set_tlsext_host_name(stream.native_handle(), url.Host.c_str()))
             return beast::error_code(static_cast<int>(::ERR_get_error()), net::error::get_ssl_category());
         stream.set_verify_callback(ssl::host_name_verification(url.Host));
-        error = Await(io, [&](auto handler) { stream.async_handshake(ssl::stream_base::client, handler); });
+        error = Await(io, abandoned, [&](auto handler) { stream.async_handshake(ssl::stream_base::client, handler); });
     }
     return error;
 }
@@ -114,9 +118,9 @@ struct HttpClientConnection::Impl {
     void Connect() {
         beast::error_code error;
         if (Tls)
-            error = Open(Io, Secure.emplace(Io, *Tls), Url);
+            error = Open(Io, Abandoned, Secure.emplace(Io, *Tls), Url);
         else
-            error = Open(Io, Plain.emplace(Io), Url);
+            error = Open(Io, Abandoned, Plain.emplace(Io), Url);
         if (error) {
             Reset();
             throw Unreachable(error);
@@ -125,6 +129,7 @@ struct HttpClientConnection::Impl {
 
     BackendUrl Url;
     net::io_context Io;
+    std::atomic<bool> Abandoned = false;
     std::optional<ssl::context> Tls;
     std::optional<PlainStream> Plain;
     std::optional<TlsStream> Secure;
@@ -159,14 +164,15 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
         const beast::error_code error = impl.WithStream([&](auto& stream) {
             beast::get_lowest_layer(stream).expires_after(timeout);
             beast::error_code failure =
-                Await(impl.Io, [&](auto handler) { http::async_write(stream, request, handler); });
+                Await(impl.Io, impl.Abandoned, [&](auto handler) { http::async_write(stream, request, handler); });
             if (!failure)
-                failure = Await(impl.Io, [&](auto handler) { http::async_read(stream, impl.Buffer, parser, handler); });
+                failure = Await(impl.Io, impl.Abandoned,
+                                [&](auto handler) { http::async_read(stream, impl.Buffer, parser, handler); });
             return failure;
         });
         if (error) {
             impl.Reset();
-            if (reused && attempt == 0 && error != beast::error::timeout)
+            if (reused && attempt == 0 && error != beast::error::timeout && !impl.Abandoned)
                 continue;
             throw Unreachable(error);
         }
@@ -174,6 +180,11 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
             impl.Reset();
         return {.Status = static_cast<int>(parser.get().result_int()), .Body = std::move(parser.get().body())};
     }
+}
+
+void HttpClientConnection::Abandon() {
+    _impl->Abandoned = true;
+    _impl->Io.stop();
 }
 
 void ThrowIfRefused(const HttpReply& reply) {
@@ -208,11 +219,11 @@ public:
     ListenConnection(net::io_context& io, std::optional<ssl::context>& tls, ListenSocket::MessageHandler& onMessage)
         : _socket(Make(io, tls)), _onMessage(onMessage) {}
 
-    beast::error_code Open(net::io_context& io, const BackendUrl& url) {
-        beast::error_code error = brackwold::Open(io, _socket.next_layer(), url);
+    beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, const BackendUrl& url) {
+        beast::error_code error = brackwold::Open(io, abandoned, _socket.next_layer(), url);
         if (error)
             return error;
-        error = Await(io, [&](auto handler) {
+        error = Await(io, abandoned, [&](auto handler) {
             _socket.async_handshake(fmt::format("{}:{}", url.Host, url.Port), std::string(Wire::Listen), handler);
         });
         beast::get_lowest_layer(_socket).expires_never();
@@ -299,12 +310,12 @@ struct ListenSocket::Impl {
 std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect() {
     if (Tls) {
         auto connection = std::make_unique<ListenConnection<TlsStream>>(Io, Tls, OnMessage);
-        if (connection->Open(Io, Url))
+        if (connection->Open(Io, Stopping, Url))
             return nullptr;
         return connection;
     }
     auto connection = std::make_unique<ListenConnection<PlainStream>>(Io, Tls, OnMessage);
-    if (connection->Open(Io, Url))
+    if (connection->Open(Io, Stopping, Url))
         return nullptr;
     return connection;
 }

@@ -39,6 +39,10 @@ public:
     HttpReply Send(std::string_view method, std::string_view target, std::string_view token, std::string_view body,
                    std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+    /// From any thread: the request under way, and any later one, ends at once with Unavailable. For an owner that
+    /// stops, so that it is not kept by a node that has gone silent.
+    void Abandon();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -7,6 +7,9 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace brackwold {
 namespace {
@@ -134,6 +137,60 @@ TEST_F(RemoteCloudTest, ATokenThatTheServerEndedEndsTheSessionOnce) {
     Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
     EXPECT_EQ(Await(_cloud->Call("echo", "{}")), "{}");
     EXPECT_EQ(ended, 1);
+}
+
+/// A node that has stopped, as one held by a debugger or a machine that is swapping: the system still takes its
+/// connections, but nothing reads them or answers.
+class StoppedNode {
+public:
+    StoppedNode() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(_socket, 16), 0);
+        EXPECT_EQ(getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        _port = ntohs(address.sin_port);
+    }
+    ~StoppedNode() { close(_socket); }
+    StoppedNode(const StoppedNode&) = delete;
+    StoppedNode& operator=(const StoppedNode&) = delete;
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", _port); }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+// A player who quits while the node keeps the game's calls and its listener waiting is not kept waiting in turn: the
+// game ends at once, and not when the requests give up.
+TEST(RemoteCloudStopTest, TheGameEndsAtOnceWhileANodeKeepsItsCallsWaiting) {
+    const StoppedNode node;
+    FrameLoop loop;
+    SilentCrashReports crashReports;
+    std::optional<Container> scope(std::in_place);
+    scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
+    scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(node.Url());
+    auto& cloud = scope->Resolve<RemoteCloudSdkService>();
+    std::vector<Task<std::string>> calls;
+    for (int i = 0; i < 6; ++i)
+        calls.push_back(cloud.Call("echo", "{}"));
+    const Disposable listener =
+        cloud.Listen("production/x", [](const std::optional<std::string>&) {}, [](const CloudError&) {});
+    // Time for every request to go out and for the listener to begin its handshake.
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        loop.Step();
+    }
+    for (const Task<std::string>& call : calls)
+        EXPECT_FALSE(call.IsCompleted());
+    const auto quitting = std::chrono::steady_clock::now();
+    scope->Dispose();
+    scope.reset();
+    loop.Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(2));
 }
 
 } // namespace

@@ -159,6 +159,9 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
         _queue.clear();
+        // A request that waits for a silent node would keep the game from ending until it gave up.
+        for (HttpClientConnection* connection : _connections)
+            connection->Abandon();
     }
     _wake.notify_all();
     for (std::thread& worker : _workers)
@@ -167,6 +170,10 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
 
 void RemoteCloudSdkService::RunWorkers() {
     HttpClientConnection connection(_url);
+    {
+        const std::scoped_lock lock(_mutex);
+        _connections.push_back(&connection);
+    }
     for (;;) {
         std::function<void(HttpClientConnection&)> job;
         {

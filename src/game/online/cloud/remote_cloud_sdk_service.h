@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace brackwold {
 
@@ -111,6 +112,8 @@ private:
     std::deque<std::function<void(HttpClientConnection&)>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _workers;
+    /// Each worker's, while it runs.
+    std::vector<HttpClientConnection*> _connections;
     std::unique_ptr<ListenSocket> _socket;
 };
 

@@ -95,6 +95,14 @@ void CreateGuildPanelPresenter::InitializeView() {
         .Subscribe([this] { _messages.ShowToaster(ScriptLocalization::not_enough_coins(), ToastSeconds); })
         .AddTo(Lifetime());
     view.UpdateButton->OnButtonClicked().Subscribe([this] { TryUpdate().Forget(); }).AddTo(Lifetime());
+    // A founding whose answer the game gave up on may still have been made: the guild then arrives as the player's
+    // membership, and the form is done with.
+    _guildModel.State()
+        .Subscribe([this](GuildMembershipState state) {
+            if (state == GuildMembershipState::Joined && _isFounding && IsOpen())
+                Close();
+        })
+        .AddTo(Lifetime());
     // Kept, so that it goes on following the holdings.
     _canPay = _transactions.GetCanProcessPayment(_config.CreateGuildCost, Lifetime());
     _canPay.Subscribe([this](bool canPay) { View().CreateButton->SetInteractable(canPay); }).AddTo(Lifetime());
@@ -111,6 +119,7 @@ void CreateGuildPanelPresenter::CreateGuild() {
     _selectedBanner.BgPattern = RandomIndex(_random, _config.BannerPatterns.size());
     _selectedBanner.BgColor = RandomIndex(_random, _config.BannerPatternColors.size());
     _selectedBanner.Icon = RandomIndex(_random, _config.BannerIcons.size());
+    _isFounding = true;
     CreateGuildPanelView& view = View();
     view.SetTitle(ScriptLocalization::create_guild_title());
     view.NameReadonly->GetNode().SetActive(false);
@@ -127,6 +136,7 @@ void CreateGuildPanelPresenter::CreateGuild() {
 }
 
 void CreateGuildPanelPresenter::EditGuildInfo(std::string guildId, GuildInfo guildInfo) {
+    _isFounding = false;
     _guildId = std::move(guildId);
     _selectedBanner = guildInfo.Banner;
     CreateGuildPanelView& view = View();

@@ -84,6 +84,8 @@ private:
     std::string _selectedLanguage;
     GuildBannerData _selectedBanner;
     std::string _guildId;
+    /// The form founds a guild, rather than editing the player's own.
+    bool _isFounding = false;
     /// The form as the edit opened, to tell an unchanged one.
     std::optional<ChangeGuildInfoRequest> _cachedGuildId;
     ReactiveProperty<bool> _canPay;

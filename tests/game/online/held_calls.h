@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tests/backend/support/forwarding_endpoint.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+/// Stands in front of the node and, while it is told to, holds every call of one function, as a node that has stopped
+/// for a while does: the call waits until the test lets it go on, and then runs on the service as it would have. The
+/// game, which gives up on an answer sooner, hears a time-out meanwhile. Everything else passes through.
+class HeldCalls final : public ForwardingEndpoint {
+public:
+    HeldCalls(IBackendEndpoint& service, std::string function)
+        : ForwardingEndpoint(service), _function(std::move(function)) {}
+
+    void Hold() {
+        const std::scoped_lock lock(_mutex);
+        _isHolding = true;
+    }
+    /// Lets every held call go on to the service.
+    void Release() {
+        const std::scoped_lock lock(_mutex);
+        _isHolding = false;
+        _released.notify_all();
+    }
+    /// Calls of the function that have reached the node, held or not.
+    int Calls() const {
+        const std::scoped_lock lock(_mutex);
+        return _calls;
+    }
+
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
+        if (function == _function) {
+            std::unique_lock lock(_mutex);
+            ++_calls;
+            // Bounded, so that the node can always stop.
+            _released.wait_for(lock, std::chrono::seconds(60), [this] { return !_isHolding; });
+        }
+        return Service().Call(function, request, token);
+    }
+
+private:
+    const std::string _function;
+    mutable std::mutex _mutex;
+    std::condition_variable _released;
+    bool _isHolding = false;
+    int _calls = 0;
+};
+
+} // namespace brackwold

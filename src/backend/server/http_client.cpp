@@ -216,8 +216,9 @@ public:
 template <typename Stream>
 class ListenConnection final : public IListenConnection {
 public:
-    ListenConnection(net::io_context& io, std::optional<ssl::context>& tls, ListenSocket::MessageHandler& onMessage)
-        : _socket(Make(io, tls)), _onMessage(onMessage) {}
+    ListenConnection(net::io_context& io, std::optional<ssl::context>& tls, ListenSocket::MessageHandler& onMessage,
+                     std::chrono::milliseconds silence)
+        : _socket(Make(io, tls)), _onMessage(onMessage), _silence(silence) {}
 
     beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, const BackendUrl& url) {
         beast::error_code error = brackwold::Open(io, abandoned, _socket.next_layer(), url);
@@ -227,7 +228,13 @@ public:
             _socket.async_handshake(fmt::format("{}:{}", url.Host, url.Port), std::string(Wire::Listen), handler);
         });
         beast::get_lowest_layer(_socket).expires_never();
-        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        // A node whose host went away, or a network that dropped the connection unheard, sends nothing more: the
+        // socket asks with a ping when it has heard nothing for half the silence, and gives the connection up when
+        // the whole silence passes, so that it connects again rather than wait for ever.
+        websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::client);
+        timeout.idle_timeout = _silence;
+        timeout.keep_alive_pings = true;
+        _socket.set_option(timeout);
         return error;
     }
 
@@ -257,6 +264,10 @@ public:
         if (_closed)
             return;
         _closed = true;
+        // The silence's timer would otherwise keep the connection's loop, and so the next connection, waiting.
+        _socket.set_option(websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                                           .idle_timeout = websocket::stream_base::none(),
+                                                           .keep_alive_pings = false});
         beast::error_code ignored;
         beast::get_lowest_layer(_socket).socket().close(ignored);
     }
@@ -282,6 +293,7 @@ private:
 
     websocket::stream<Stream> _socket;
     ListenSocket::MessageHandler& _onMessage;
+    std::chrono::milliseconds _silence;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
     bool _closed = false;
@@ -296,6 +308,7 @@ struct ListenSocket::Impl {
     BackendUrl Url;
     MessageHandler OnMessage;
     ConnectedHandler OnConnected;
+    std::chrono::milliseconds Silence{};
     net::io_context Io;
     std::optional<ssl::context> Tls;
     std::unique_ptr<IListenConnection> Connection;
@@ -309,12 +322,12 @@ struct ListenSocket::Impl {
 
 std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect() {
     if (Tls) {
-        auto connection = std::make_unique<ListenConnection<TlsStream>>(Io, Tls, OnMessage);
+        auto connection = std::make_unique<ListenConnection<TlsStream>>(Io, Tls, OnMessage, Silence);
         if (connection->Open(Io, Stopping, Url))
             return nullptr;
         return connection;
     }
-    auto connection = std::make_unique<ListenConnection<PlainStream>>(Io, Tls, OnMessage);
+    auto connection = std::make_unique<ListenConnection<PlainStream>>(Io, Tls, OnMessage, Silence);
     if (connection->Open(Io, Stopping, Url))
         return nullptr;
     return connection;
@@ -340,9 +353,11 @@ void ListenSocket::Impl::Loop() {
     }
 }
 
-ListenSocket::ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected)
+ListenSocket::ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected,
+                           std::chrono::milliseconds silence)
     : _impl(std::make_unique<Impl>()) {
     _impl->Url = std::move(url);
+    _impl->Silence = silence;
     _impl->OnMessage = std::move(onMessage);
     _impl->OnConnected = std::move(onConnected);
     if (_impl->Url.Tls)

@@ -53,14 +53,19 @@ private:
 void ThrowIfRefused(const HttpReply& reply);
 
 /// The one WebSocket that carries a client's listeners. It runs a thread of its own and connects again, with a growing
-/// pause, whenever the connection drops; after every connection it calls OnConnected, where the owner sends its
-/// listeners again. Both handlers run on that thread.
+/// pause, whenever the connection drops, and when the node has sent nothing, not even an answer to a ping, for a
+/// silence; after every connection it calls OnConnected, where the owner sends its listeners again. Both handlers run
+/// on that thread.
 class ListenSocket {
 public:
     using MessageHandler = std::function<void(const Wire::SnapshotMessage& message)>;
     using ConnectedHandler = std::function<void()>;
 
-    ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected);
+    /// A node pings a quiet connection after half of its own 300 s, and answers a ping at once.
+    static constexpr std::chrono::milliseconds Silence = std::chrono::seconds(60);
+
+    ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected,
+                 std::chrono::milliseconds silence = Silence);
     ListenSocket(const ListenSocket&) = delete;
     ListenSocket& operator=(const ListenSocket&) = delete;
     ~ListenSocket();

@@ -174,7 +174,9 @@ TEST(RemoteCloudStopTest, TheGameEndsAtOnceWhileANodeKeepsItsCallsWaiting) {
     scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
     scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(node.Url());
     auto& cloud = scope->Resolve<RemoteCloudSdkService>();
+    // More than the clients have threads, so that some wait their turn.
     std::vector<Task<std::string>> calls;
+    calls.reserve(6);
     for (int i = 0; i < 6; ++i)
         calls.push_back(cloud.Call("echo", "{}"));
     const Disposable listener =

@@ -165,8 +165,8 @@ private:
 };
 
 // A player who quits while the node keeps the game's calls and its listener waiting is not kept waiting in turn: the
-// game ends at once, and not when the requests give up.
-TEST(RemoteCloudStopTest, TheGameEndsAtOnceWhileANodeKeepsItsCallsWaiting) {
+// game ends within a moment, and not when the requests give up.
+TEST(RemoteCloudStopTest, TheGameQuitsWithinAMomentWhileANodeKeepsItsCallsWaiting) {
     const StoppedNode node;
     FrameLoop loop;
     SilentCrashReports crashReports;
@@ -192,7 +192,7 @@ TEST(RemoteCloudStopTest, TheGameEndsAtOnceWhileANodeKeepsItsCallsWaiting) {
     scope->Dispose();
     scope.reset();
     loop.Step();
-    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(3));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace brackwold {
 namespace {
 
 constexpr int NetworkThreads = 4;
+/// How long a game that quits lets the requests under way go on.
+constexpr auto QuitGrace = std::chrono::seconds(1);
 /// Longer than any call frame waits, so that a thread is never kept by a node that went silent.
 constexpr auto RequestTimeout = std::chrono::seconds(20);
 
@@ -156,10 +158,12 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
     }
     _socket.reset();
     {
-        const std::scoped_lock lock(_mutex);
+        std::unique_lock lock(_mutex);
         _stopping = true;
         _queue.clear();
-        // A request that waits for a silent node would keep the game from ending until it gave up.
+        // The requests under way get a moment to end, as a node that answers ends them in a few milliseconds. One
+        // that waits for a silent node would keep the game from ending until it gave up, so it is given up then.
+        _idle.wait_for(lock, QuitGrace, [this] { return _busy == 0; });
         for (HttpClientConnection* connection : _connections)
             connection->Abandon();
     }
@@ -183,8 +187,12 @@ void RemoteCloudSdkService::RunWorkers() {
                 return;
             job = std::move(_queue.front());
             _queue.pop_front();
+            ++_busy;
         }
         job(connection);
+        const std::scoped_lock lock(_mutex);
+        --_busy;
+        _idle.notify_all();
     }
 }
 

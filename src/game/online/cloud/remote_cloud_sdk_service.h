@@ -109,6 +109,9 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    /// Hears a worker finish its request.
+    std::condition_variable _idle;
+    int _busy = 0;
     std::deque<std::function<void(HttpClientConnection&)>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _workers;

@@ -160,7 +160,7 @@ void LeaderboardPanelPresenter::ShowTitle(int boardId) {
 
 Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
     const auto [mode, boardId] = WantedBoard();
-    if (_loadedChapter == std::pair{mode, boardId})
+    if (_isBoardKept && _loadedChapter == std::pair{mode, boardId})
         co_return;
     _load.Clear();
     const CancellationToken token = _load.Token();
@@ -174,6 +174,9 @@ Task<> LeaderboardPanelPresenter::LoadLeaderboard() {
     co_await NextFrame(token);
     _rows = co_await _leaderboards.RetrieveLeaderboard(boardId, mode, token, false);
     _loadedChapter = {mode, boardId};
+    // A board that could not be read comes as the player's own row alone, placed nowhere: it is shown, but the next
+    // opening reads the board again instead of showing the failure until the social document next changes.
+    _isBoardKept = !(_rows.size() == 1 && _rows.front().IsOwner && _rows.front().Position == 0);
     Populate();
     view.SetIsLoading(false);
 }

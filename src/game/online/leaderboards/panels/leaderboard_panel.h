@@ -78,6 +78,8 @@ private:
     int _leaderboardId = -1;
     /// The board on show as (mode, board id); the first matches none.
     std::pair<GameMode, int> _loadedChapter{GameMode::Normal, -1};
+    /// The board on show was read from the backend, and so is shown again without reading it anew.
+    bool _isBoardKept = false;
 };
 
 } // namespace brackwold

@@ -20,6 +20,13 @@ struct BackendStatus {
     int ErrorCode = NoErrorCode;
 
     bool Success() const { return ResultType == BackendResultType::Success; }
+    /// The backend could not be reached or did not answer in time: a condition of the network, not a fault.
+    bool IsOutage() const {
+        const auto code = static_cast<CallableStatusCode>(ErrorCode);
+        return ResultType == BackendResultType::Timeout ||
+               (ResultType == BackendResultType::FunctionsErrorCode &&
+                (code == CallableStatusCode::Unavailable || code == CallableStatusCode::DeadlineExceeded));
+    }
 
     static BackendStatus CreateFunctionsError(CallableStatusCode code) {
         return {BackendResultType::FunctionsErrorCode, fmt::format("Functions Error Code: {}", code),

@@ -98,7 +98,8 @@ Task<> GuildLeaderboardPanelPresenter::LoadLeaderboard() {
     std::vector<GuildLeaderboardDTO> rows = co_await _guildModel.LeaderboardDtos(token);
     co_await NextFrame(token);
     _rows = std::move(rows);
-    _lastLoadedTime = _clock.UtcNow();
+    // A ranking that could not be read comes as an empty list: it is shown, but the next opening reads it again.
+    _lastLoadedTime = _rows.empty() ? DateTimeOffset::MinValue() : _clock.UtcNow();
     Populate();
     _list->ResetScroll();
     view.SetIsLoading(false);

@@ -1,0 +1,57 @@
+#include "backend/protocol/backend_messages.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "game/online/guilds/i_guild_model.h"
+#include "game/online/social/i_social_model.h"
+#include "tests/game/online/held_calls.h"
+#include "tests/game/online/server_node.h"
+
+namespace brackwold {
+namespace {
+
+/// A node that, while it is told to, holds the reads of the guilds' ranking for longer than the game waits for them.
+class GuildRankingOutageTest : public ServerNodeGameTest {
+protected:
+    GuildRankingOutageTest()
+        : ServerNodeGameTest({.Name = "ranking-outage", .Front = [](IBackendEndpoint& service) {
+                                  return std::make_unique<HeldCalls>(service,
+                                                                     BackendFunctions::GetGuildLeaderboardsFunc);
+                              }}) {}
+
+    /// A read that the node still held would keep it from stopping.
+    ~GuildRankingOutageTest() override { Node().Release(); }
+
+    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
+    std::string Place() const { return Find("leaderboardEntryView/positionText")->Get<Label>()->ShownText(); }
+};
+
+// A ranking that a slow node could not give in time is an empty list, and a condition of the network rather than a
+// fault. Once the node answers again the next opening reads it, rather than keep the empty list for minutes.
+TEST_F(GuildRankingOutageTest, ARankingThatCouldNotBeReadIsReadAgainAtTheNextOpening) {
+    Play("chapter 12 \n restart");
+    WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
+                   "the sign-in");
+    CloseOfferPopup();
+    IGuildModel& guild = Resolve<IGuildModel>();
+    const Task<BackendResult<>> founding = guild.CreateGuild(
+        {"Wolves", "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0, std::nullopt, std::nullopt, {}});
+    WaitForTheNode([&] { return guild.State().Value() == GuildMembershipState::Joined; }, "the guild");
+    Play("tap guildButton \n until chatView/header");
+    Node().Hold();
+    Play("tap rankingButton");
+    WaitForTheNode([&] { return Node().Calls() == 1; }, "the read at the node");
+    // Past the game's patience.
+    Wait(20);
+    // The footer, which shows the player's own guild, places it nowhere.
+    Play("until leaderboardEntryView/nameText");
+    EXPECT_EQ(Place(), "-");
+    EXPECT_TRUE(TakeErrors().empty());
+    Play("key back \n wait 1");
+    Node().Release();
+    WaitWithTheNode(2);
+    Play("tap rankingButton");
+    WaitForTheNode([&] { return Node().Calls() == 2 && Place() == "1"; }, "the ranking read again");
+}
+
+} // namespace
+} // namespace brackwold

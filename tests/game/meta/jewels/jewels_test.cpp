@@ -5,6 +5,7 @@
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/jewels/merge/i_jewel_merge_model.h"
+#include "game/meta/jewels/panels/jewel_assignment_model.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
@@ -245,6 +246,21 @@ TEST_F(JewelsTest, TheJewelersPageFollowsAMergeInTheFrameOfTheTap) {
     EXPECT_EQ(page(), left);
     Step();
     EXPECT_EQ(page(), left);
+}
+
+// The shop over the jewels panel shows a set's item in its dialog, whose sockets are that dialog's own. One tapped
+// there took part in quick assign, and the next showing of the dialog freed it while it was still chosen: a jewel
+// tapped then was set into a socket that was gone.
+TEST_F(JewelsTest, ASocketOfAnItemsDialogLeadsToTheJewelsPanelAndChoosesNothing) {
+    const std::string jewel = Add(JewelType::Health, 1, 1).front();
+    Play("chapter 14 \n restart \n close-offer-popup \n tap equipmentButton \n tap jewelButton \n tap shopButton \n"
+         "tap full_set_package/setItemViews/Image \n tap dialog_panel/socket_amulet_epic/canvasGroup/button \n"
+         "until-gone dialog_panel \n until-gone shop_panel \n expect Quick set");
+    const IJewelAssignmentModel& assignment = Resolve<IJewelAssignmentModel>();
+    EXPECT_FALSE(assignment.IsEnabled());
+    EXPECT_EQ(assignment.SelectedSlot().Value(), nullptr);
+    Play("tap orderByButton \n tap jewel_health_1 \n until equipBtn");
+    EXPECT_FALSE(Jewel(jewel)->IsEquipped().Value());
 }
 
 } // namespace

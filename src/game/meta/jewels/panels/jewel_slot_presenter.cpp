@@ -16,6 +16,9 @@
 
 namespace brackwold {
 
+class EquipmentDialogPanelView;
+class EquipmentPanelView;
+
 namespace {
 
 constexpr float ToastSeconds = 3;
@@ -81,7 +84,9 @@ void JewelSlotPresenter::SetupJewel(const IJewelSlotModel& slot, const IJewelIte
 void JewelSlotPresenter::OnSlotClicked(IJewelSlotModel& slot) {
     const bool isOpen = slot.IsUnlocked().Value();
     const JewelSlotId id = slot.SlotId();
-    if (!_panels.IsOpen<JewelsPanelView>()) {
+    // A socket on an equipment screen leads to the jewels panel, even with that panel open beneath the shop and an
+    // item's dialog: quick assign takes only the jewels panel's own sockets, which outlive every dialog.
+    if (_panels.IsOpen<EquipmentDialogPanelView>() || _panels.IsOpen<EquipmentPanelView>()) {
         if (!FeatureUnlocked())
             _messages.ShowToaster(Formatter::ReachChapter(_unlocks.JewelsUnlockChapter), ToastSeconds);
         else if (!isOpen)

@@ -8,6 +8,7 @@
 #include "base/text/url.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <filesystem>
@@ -249,6 +250,8 @@ int RunBench(int count, char** arguments) {
     std::vector<double> saveLatencies;
     std::vector<double> otherLatencies;
     std::atomic<long long> failures = 0;
+    /// Answers whose function said no, by step: each step's call is one that the service should carry out.
+    std::array<std::atomic<long long>, StepsARound> declined{};
     std::atomic<std::size_t> nextDevice = 0;
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::seconds(options.Seconds);
@@ -322,6 +325,8 @@ int RunBench(int count, char** arguments) {
                     default: reply = call(BackendFunctions::ClaimMessageContentFunc, social.Claim); break;
                     }
                     ThrowIfRefused(reply);
+                    if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
+                        ++declined[static_cast<std::size_t>(step)];
                     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
                     mine.push_back(ms);
                     (step == 2 ? mySaves : myOthers).push_back(ms);
@@ -353,6 +358,12 @@ int RunBench(int count, char** arguments) {
                snapshots.load(), options.Threads, options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
     fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, elapsed, requests / elapsed,
                failures.load());
+    std::string declinedSteps;
+    for (int step = 0; step < StepsARound; ++step)
+        if (const long long times = declined[static_cast<std::size_t>(step)].load())
+            declinedSteps += fmt::format(" step {}: {}", step, times);
+    if (!declinedSteps.empty())
+        fmt::print("declined by their functions:{}\n", declinedSteps);
     fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", percentile(0.5), percentile(0.99), percentile(1));
     fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", percentileOf(saveLatencies, 0.5),
                percentileOf(saveLatencies, 0.99));
@@ -364,7 +375,7 @@ int RunBench(int count, char** arguments) {
     if (!options.DatabasePids.empty())
         fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", databaseCpu,
                    requests > 0 ? databaseCpu * 1000 / requests : 0.0);
-    return failures.load() == 0 ? 0 : 1;
+    return failures.load() == 0 && declinedSteps.empty() ? 0 : 1;
 }
 
 } // namespace brackwold

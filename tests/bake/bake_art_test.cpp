@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace brackwold {
@@ -143,6 +145,11 @@ TEST_F(BakeArtTest, ErrorsNameTheFileAndTheLine) {
         EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::exception>(
                                          AllOf(HasSubstr("assets/art/a/bad.svg:2"), HasSubstr(message))));
     }
+    for (const char* root : {R"(<svg pagesize="100">)", R"(<svg pagesize="4096">)"}) {
+        Write("a/bad", R"(<sprite id="a"><circle r="5"/></sprite>)", root);
+        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::exception>(
+                                         AllOf(HasSubstr("assets/art/a/bad.svg:1"), HasSubstr("pagesize must lie"))));
+    }
 }
 
 TEST(Atlas, PicturesSpillOntoFurtherPagesAndKeepTheirPadding) {
@@ -162,6 +169,40 @@ TEST(Atlas, PicturesSpillOntoFurtherPagesAndKeepTheirPadding) {
         EXPECT_EQ(std::ranges::count(page.Pixels, index + 1),
                   (pictures[index].Width + 2 * Atlas::Padding) * (pictures[index].Height + 2 * Atlas::Padding));
     }
+}
+
+// A small page takes neighbours of one size in their order, so that the pictures shown together can share one; a
+// picture larger than the page still gets a page of its own, and no page is left empty.
+TEST(Atlas, SmallPagesHoldPicturesOfOneSizeInTheirOrder) {
+    std::vector<Bitmap> pictures(9, Bitmap(192, 192));
+    pictures.emplace_back(500, 300);
+    std::vector<const Bitmap*> list;
+    for (const Bitmap& picture : pictures)
+        list.push_back(&picture);
+
+    const Atlas atlas = PackAtlas(list, 400);
+    std::vector<int> pageOf;
+    for (const Atlas::Spot& spot : atlas.Spots)
+        pageOf.push_back(spot.Page);
+    EXPECT_THAT(pageOf, ElementsAre(1, 1, 1, 1, 2, 2, 2, 2, 3, 0));
+    for (const Bitmap& page : atlas.Pages)
+        EXPECT_GT(page.Width * page.Height, 0);
+    EXPECT_EQ(atlas.Pages[1].Width, 400);
+    EXPECT_EQ(atlas.Pages[1].Height, 400);
+    EXPECT_EQ(atlas.Pages[0].Width, 508);
+}
+
+TEST_F(BakeArtTest, AFilesPageSizeBoundsItsPages) {
+    std::string sprites;
+    for (int index = 0; index < 12; ++index)
+        sprites += fmt::format(R"(<sprite id="s{}" size="120"><circle r="{}"/></sprite>)", index, 20 + index);
+    Write("a/art", sprites, R"(<svg pages="file" pagesize="256">)");
+    std::vector<std::string> pages;
+    std::istringstream lines(Bake());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("page a-art-"))
+            pages.push_back(line.substr(line.find(' ', 5) + 1));
+    EXPECT_THAT(pages, ElementsAre("256 256", "256 256", "256 256"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bake/art/art_plan.h"
 
+#include "bake/art/atlas.h"
 #include "bake/art/svg_writer.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/parallel.h"
@@ -18,6 +19,8 @@ constexpr float FigureTexelsPerUnit = 110;
 constexpr float MinFigureTexels = 200;
 constexpr float MaxFigureTexels = 640;
 constexpr std::size_t MaxPlanChain = 8;
+// Below this, the padding round each picture would take much of a page.
+constexpr int MinPageSize = 256;
 
 /// Reads the sprites, icons and figures of one file.
 class FilePlanner {
@@ -103,13 +106,23 @@ private:
         return _file.Folder;
     }
 
+    /// A file's `pagesize` bounds the pages of its group; with none, they may be as large as any.
+    int PageSize() const {
+        const pugi::xml_node root = _file.Document.document_element();
+        const float size = _variables.Number(root, "pagesize", Atlas::PageSize);
+        if (size < MinPageSize || size > Atlas::PageSize)
+            _library.Fail(root, fmt::format("pagesize must lie between {} and {}", MinPageSize, Atlas::PageSize));
+        return static_cast<int>(size);
+    }
+
     SpriteRecipe& AddDrawing(const std::string& id, pugi::xml_node place, pugi::xml_node drawing,
                              const Variables& variables) {
         return _plan.Sprites.emplace_back(SpriteRecipe{.Name = _file.Folder + "/" + id,
                                                        .Place = _library.PlaceOf(place),
                                                        .Folder = _file.Folder,
                                                        .Group = Group(),
-                                                       .Drawing = SvgWriter(_library).Write(drawing, variables)});
+                                                       .Drawing = SvgWriter(_library).Write(drawing, variables),
+                                                       .PageSize = PageSize()});
     }
 
     void AddSprite(const std::string& id, pugi::xml_node place, pugi::xml_node drawing, const Variables& variables) {

@@ -35,6 +35,9 @@ struct SpriteRecipe {
     float Unit = 1;
     /// Texels in one drawing pixel.
     float Detail = 1;
+    /// The longest side of its group's pages, in texels. Smaller pages let a screen that shows a few pictures of a
+    /// large group hold only the pages that those lie on.
+    int PageSize = 2048;
 };
 
 /// A skin of a rig. Its sprites are named `Prefix` + piece, and measured in drawing pixels.

@@ -15,7 +15,7 @@ int CellSize(int texels) {
 }
 
 // Small groups get a roughly square page and not one long strip.
-int ShelfWidth(std::span<const Bitmap* const> pictures) {
+int ShelfWidth(std::span<const Bitmap* const> pictures, int pageSize) {
     constexpr double Slack = 1.2;
     double area = 0;
     int widest = 0;
@@ -23,7 +23,7 @@ int ShelfWidth(std::span<const Bitmap* const> pictures) {
         area += CellSize(picture->Width) * CellSize(picture->Height);
         widest = std::max(widest, CellSize(picture->Width));
     }
-    return std::clamp(static_cast<int>(std::sqrt(area) * Slack), widest, Atlas::PageSize);
+    return std::clamp(static_cast<int>(std::sqrt(area) * Slack), widest, std::max(widest, pageSize));
 }
 
 void Paste(const Bitmap& picture, Atlas::Spot spot, Bitmap& page) {
@@ -37,14 +37,14 @@ void Paste(const Bitmap& picture, Atlas::Spot spot, Bitmap& page) {
 
 } // namespace
 
-Atlas PackAtlas(std::span<const Bitmap* const> pictures) {
+Atlas PackAtlas(std::span<const Bitmap* const> pictures, int pageSize) {
     std::vector<std::size_t> tallestFirst(pictures.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::ranges::sort(tallestFirst, {}, [&](std::size_t index) { return std::pair(-pictures[index]->Height, index); });
 
     Atlas atlas;
     atlas.Spots.resize(pictures.size());
-    const int shelfWidth = ShelfWidth(pictures);
+    const int shelfWidth = ShelfWidth(pictures, pageSize);
     int x = 0;
     int shelfTop = 0;
     for (const std::size_t index : tallestFirst) {
@@ -54,7 +54,7 @@ Atlas PackAtlas(std::span<const Bitmap* const> pictures) {
             x = 0;
             shelfTop = atlas.Pages.back().Height;
         }
-        if (atlas.Pages.empty() || shelfTop + height > Atlas::PageSize) {
+        if (atlas.Pages.empty() || (shelfTop > 0 && shelfTop + height > pageSize)) {
             atlas.Pages.emplace_back();
             shelfTop = 0;
         }

@@ -24,6 +24,8 @@ struct Atlas {
     std::vector<Spot> Spots;
 };
 
-Atlas PackAtlas(std::span<const Bitmap* const> pictures);
+/// Lays pictures out on pages no wider nor higher than `pageSize`, but where one picture needs more. Pictures of one
+/// height keep their order, so neighbours in a file tend to share a page.
+Atlas PackAtlas(std::span<const Bitmap* const> pictures, int pageSize = Atlas::PageSize);
 
 } // namespace brackwold

@@ -38,8 +38,9 @@ public:
         if (isNew)
             _pictures.push_back(&sprite);
         _sprites.emplace_back(&sprite, picture->second);
-        _recipe += fmt::format("{} {} {} {} {} {}\n", sprite.Name, pixels, sprite.Unit, sprite.Pivot.X, sprite.Pivot.Y,
-                               fmt::join(sprite.Slice, " "));
+        _pageSize = std::min(_pageSize, sprite.PageSize);
+        _recipe += fmt::format("{} {} {} {} {} {} {}\n", sprite.Name, pixels, sprite.Unit, sprite.Pivot.X,
+                               sprite.Pivot.Y, fmt::join(sprite.Slice, " "), sprite.PageSize);
     }
 
     /// Brings the pages up to date, and gives the group's lines of the index. They are kept beside the pages, under
@@ -55,7 +56,7 @@ public:
         images.reserve(rasters.size());
         for (const Raster& raster : rasters)
             images.push_back(&raster.Image);
-        const Atlas atlas = PackAtlas(images);
+        const Atlas atlas = PackAtlas(images, _pageSize);
 
         std::vector<std::string> pages(atlas.Pages.size());
         ParallelFor(pages.size(), [&](std::size_t index) {
@@ -84,6 +85,8 @@ private:
     std::map<std::string, std::size_t> _pictureByPixels;
     std::vector<const SpriteRecipe*> _pictures;
     std::vector<std::pair<const SpriteRecipe*, std::size_t>> _sprites;
+    /// The smallest that any of its files asks for.
+    int _pageSize = Atlas::PageSize;
     std::string _recipe;
 };
 

@@ -192,6 +192,23 @@ TEST(Atlas, SmallPagesHoldPicturesOfOneSizeInTheirOrder) {
     EXPECT_EQ(atlas.Pages[0].Width, 508);
 }
 
+// A page is as large as the driver's copy of it, so what its pictures leave unused is memory that every frame drawing
+// from it holds: short pictures fill the room beside tall ones.
+TEST(Atlas, PicturesOfManySizesLeaveLittleOfTheirPageUnused) {
+    std::vector<Bitmap> pictures;
+    for (int index = 1; index <= 60; ++index)
+        pictures.emplace_back(20 + index * 37 % 300, 20 + index * 91 % 250);
+    std::vector<const Bitmap*> list;
+    long long cells = 0;
+    for (const Bitmap& picture : pictures) {
+        list.push_back(&picture);
+        cells += 1LL * ((picture.Width + 11) / 4 * 4) * ((picture.Height + 11) / 4 * 4);
+    }
+    const Atlas atlas = PackAtlas(list);
+    ASSERT_EQ(atlas.Pages.size(), 1u);
+    EXPECT_GT(static_cast<double>(cells) / (1LL * atlas.Pages[0].Width * atlas.Pages[0].Height), 0.9);
+}
+
 TEST_F(BakeArtTest, AFilesPageSizeBoundsItsPages) {
     std::string sprites;
     for (int index = 0; index < 12; ++index)

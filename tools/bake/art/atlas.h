@@ -12,6 +12,8 @@ namespace brackwold {
 struct Atlas {
     static constexpr int PageSize = 2048;
     static constexpr int Padding = 4;
+    /// Changes whenever the same pictures would be laid out otherwise, so that pages baked before are made again.
+    static constexpr int Layout = 2;
 
     struct Spot {
         int Page = 0;

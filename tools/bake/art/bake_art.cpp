@@ -78,7 +78,7 @@ public:
         constexpr std::size_t HashDigits = 12;
         std::string folder = _pictures.front()->Group;
         std::ranges::replace(folder, '/', '-');
-        return folder + "-" + ContentHash(_recipe).substr(0, HashDigits);
+        return folder + "-" + ContentHash(fmt::format("{}\n{}", Atlas::Layout, _recipe)).substr(0, HashDigits);
     }
 
 private:

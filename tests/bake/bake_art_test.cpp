@@ -177,11 +177,13 @@ TEST(Atlas, SmallPagesHoldPicturesOfOneSizeInTheirOrder) {
     std::vector<Bitmap> pictures(9, Bitmap(192, 192));
     pictures.emplace_back(500, 300);
     std::vector<const Bitmap*> list;
+    list.reserve(pictures.size());
     for (const Bitmap& picture : pictures)
         list.push_back(&picture);
 
     const Atlas atlas = PackAtlas(list, 400);
     std::vector<int> pageOf;
+    pageOf.reserve(atlas.Spots.size());
     for (const Atlas::Spot& spot : atlas.Spots)
         pageOf.push_back(spot.Page);
     EXPECT_THAT(pageOf, ElementsAre(1, 1, 1, 1, 2, 2, 2, 2, 3, 0));
@@ -199,10 +201,13 @@ TEST(Atlas, PicturesOfManySizesLeaveLittleOfTheirPageUnused) {
     for (int index = 1; index <= 60; ++index)
         pictures.emplace_back(20 + index * 37 % 300, 20 + index * 91 % 250);
     std::vector<const Bitmap*> list;
+    list.reserve(pictures.size());
     long long cells = 0;
     for (const Bitmap& picture : pictures) {
         list.push_back(&picture);
-        cells += 1LL * ((picture.Width + 11) / 4 * 4) * ((picture.Height + 11) / 4 * 4);
+        const long long width = static_cast<long long>(picture.Width + 11) / 4 * 4;
+        const long long height = static_cast<long long>(picture.Height + 11) / 4 * 4;
+        cells += width * height;
     }
     const Atlas atlas = PackAtlas(list);
     ASSERT_EQ(atlas.Pages.size(), 1u);

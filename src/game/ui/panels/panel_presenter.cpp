@@ -22,8 +22,8 @@ Task<> PanelPresenterBase::CloseWhenOpenedAsync() {
         const Task<> opening = _opening;
         try {
             co_await opening;
-        } catch (const std::exception&) {
-            // The opening's caller hears of its failure; the close still goes ahead.
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the opening's caller hears of its failure
+            // The close still goes ahead.
         }
         if (_lastOpenRequest > request)
             co_return;

@@ -160,13 +160,43 @@ Json InboxJson(MessageType type, int subType, std::string content, Json sender, 
             {"iapId", -1}};
 }
 
-void SendInbox(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
-               const std::string& messageId, Json message) {
+/// Whom a line or a message names in the place of a player whose account is gone: no one, whose profile opens for no
+/// one.
+Json NoOne() {
+    return {{"userId", ""}, {"name", ""}};
+}
+
+/// A player's notes of the places that may hold his name, so that they can be found when his account goes: `guilds`,
+/// whose chats he wrote into, and `recipients`, whose inboxes hold a message from him.
+Json Notes(IStoreTransaction& transaction, std::string_view environment, const std::string& userId) {
+    std::optional<Json> history = Read(transaction, History(environment), userId);
+    if (!history || !history->is_object())
+        history = Json::object();
+    for (const char* list : {"guilds", "recipients"})
+        if (!(*history)[list].is_array())
+            (*history)[list] = Json::array();
+    return std::move(*history);
+}
+
+void NoteRecipient(IStoreTransaction& transaction, std::string_view environment, const std::string& senderId,
+                   const std::string& recipientId) {
+    Json history = Notes(transaction, environment, senderId);
+    Json& recipients = history["recipients"];
+    if (std::ranges::find(recipients, Json(recipientId)) != recipients.end())
+        return;
+    recipients.push_back(recipientId);
+    transaction.PutDocument(History(environment), senderId, JsonText(history), 0, "");
+}
+
+/// Puts a message from a player into another's inbox.
+void SendInbox(IStoreTransaction& transaction, std::string_view environment, const std::string& senderId,
+               const std::string& userId, const std::string& messageId, Json message) {
     std::optional<Json> social = Read(transaction, Social(environment), userId);
     if (!social)
         return;
     (*social)["inbox"]["messages"][messageId] = std::move(message);
     Write(transaction, Social(environment), userId, *social);
+    NoteRecipient(transaction, environment, senderId, userId);
 }
 
 int GiftAmount(const GuildGiftSettings& gift, int chapter) {
@@ -290,22 +320,36 @@ std::string AddLine(IStoreTransaction& transaction, std::string_view environment
 /// Notes a guild whose chat the player writes into, so that the lines can be found when the account goes.
 void NoteGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
                const std::string& guildId) {
-    std::optional<Json> history = Read(transaction, History(environment), userId);
-    if (!history || !(*history)["guilds"].is_array())
-        history = Json{{"guilds", Json::array()}};
-    Json& guilds = (*history)["guilds"];
-    if (std::find(guilds.begin(), guilds.end(), Json(guildId)) != guilds.end())
+    Json history = Notes(transaction, environment, userId);
+    Json& guilds = history["guilds"];
+    if (std::ranges::find(guilds, Json(guildId)) != guilds.end())
         return;
     guilds.push_back(guildId);
-    transaction.PutDocument(History(environment), userId, JsonText(*history), 0, "");
+    transaction.PutDocument(History(environment), userId, JsonText(history), 0, "");
+}
+
+/// Whether a line's or a message's `UserInfo` is the player's. The service's own messages name no user id (null).
+bool IsUser(const Json& info, const std::string& userId) {
+    const auto id = info.is_object() ? info.find("userId") : info.end();
+    return id != info.end() && *id == userId;
 }
 
 /// Whether the line names the player, as its sender or as whom it tells of.
 bool NamesUser(const Json& line, const std::string& userId) {
     const auto members = line.find("members");
-    return members != line.end() && members->is_array() && std::ranges::any_of(*members, [&](const Json& member) {
-               return member.is_object() && member.value("userId", "") == userId;
-           });
+    return members != line.end() && members->is_array() &&
+           std::ranges::any_of(*members, [&](const Json& member) { return IsUser(member, userId); });
+}
+
+/// Whether a line that names a player whose account is gone still tells the guild something: what happened in it (who
+/// joined, left, was promoted or kicked), and a pass owner's line, whose gift the others may still claim. A request to
+/// join holds the applicant's note, and can no longer be answered.
+bool OutlivesItsMembers(const Json& line) {
+    using enum GuildChatMessageType;
+    const int type = line.value("type", -1);
+    if (type == static_cast<int>(System))
+        return line.value("subType", -1) != static_cast<int>(GuildSystemMessages::RequestToJoin);
+    return type == static_cast<int>(BattlePassOwnership);
 }
 
 Json SystemLine(GuildSystemMessages subType, Json members, std::string message = "") {
@@ -709,7 +753,7 @@ std::string GuildService::ManageUser(const Context& context) {
             if (action == Ban)
                 (*guild)["banned"][target] = now;
             SetSocialGuild(transaction, environment, target, "", nullptr, Member);
-            SendInbox(transaction, environment, target, inboxId,
+            SendInbox(transaction, environment, context.UserId, target, inboxId,
                       InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
                                 guild->value("name", ""), actor, Json::array(), now));
             said = action == Ban ? GuildSystemMessages::Banned : GuildSystemMessages::Kicked;
@@ -829,7 +873,7 @@ std::string GuildService::SendChatMessage(const Context& context) {
             helpers.push_back(context.UserId);
             Write(transaction, chat, message, *target, target->value("timestamp", std::int64_t{0}));
             if (type == InteractedWithDonation)
-                SendInbox(transaction, environment, owner, inboxId,
+                SendInbox(transaction, environment, context.UserId, owner, inboxId,
                           InboxJson(MessageType::GuildGift, 0, "", author,
                                     Json::array({target->value("item", Json::object())}), now));
             if (requestId)
@@ -909,7 +953,7 @@ std::string GuildService::TakeOverGuild(const Context& context) {
             members[leader]["role"] = static_cast<int>(Member);
             subjects.push_back(UserOfMember(leader, *guild));
             SetSocialGuild(transaction, environment, leader, *request.GuildId, &*guild, Member);
-            SendInbox(transaction, environment, leader, inboxId,
+            SendInbox(transaction, environment, context.UserId, leader, inboxId,
                       InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildWasTakenOver),
                                 std::to_string(now), subjects[0], Json::array(), now));
         }
@@ -921,6 +965,32 @@ std::string GuildService::TakeOverGuild(const Context& context) {
     return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
 }
 
+namespace {
+
+/// Leaves the messages in a player's inbox that came from the one whose account goes without his name.
+void ForgetSender(IStoreTransaction& transaction, std::string_view environment, const std::string& recipientId,
+                  const std::string& userId) {
+    std::optional<Json> social = Read(transaction, Social(environment), recipientId);
+    if (!social)
+        return;
+    const auto inbox = social->find("inbox");
+    if (inbox == social->end() || !inbox->is_object() || !inbox->contains("messages") ||
+        !(*inbox)["messages"].is_object())
+        return;
+    bool changed = false;
+    for (auto& [id, message] : (*inbox)["messages"].items()) {
+        const auto sender = message.is_object() ? message.find("sender") : message.end();
+        if (sender == message.end() || !IsUser(*sender, userId))
+            continue;
+        *sender = NoOne();
+        changed = true;
+    }
+    if (changed)
+        Write(transaction, Social(environment), recipientId, *social);
+}
+
+} // namespace
+
 void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
                                  const std::string& userId, std::int64_t now) {
     const std::optional<Json> social = Read(transaction, Social(environment), userId);
@@ -930,40 +1000,62 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
             RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
     // Every guild that it was in or asked to join, and the one it is in: a player who joined before the guilds were
     // noted is found there alone.
+    const Json history = Notes(transaction, environment, userId);
     std::vector<std::string> guilds;
-    if (std::optional<Json> history = Read(transaction, History(environment), userId);
-        history && (*history)["guilds"].is_array())
-        for (const Json& id : (*history)["guilds"])
-            if (id.is_string())
-                guilds.push_back(id.get<std::string>());
+    for (const Json& id : history["guilds"])
+        if (id.is_string())
+            guilds.push_back(id.get<std::string>());
     if (!guildId.empty() && std::ranges::find(guilds, guildId) == guilds.end())
         guilds.push_back(guildId);
     for (const std::string& id : guilds)
         ForgetInGuild(transaction, environment, id, userId);
+    // The gifts and notices that it sent stay with those who got them, and can still be claimed, but name no one. Its
+    // guild's members are looked at too, for the gifts sent before their recipients were noted.
+    std::vector<std::string> recipients;
+    for (const Json& id : history["recipients"])
+        if (id.is_string())
+            recipients.push_back(id.get<std::string>());
+    if (const std::optional<Json> guild =
+            guildId.empty() ? std::nullopt : Read(transaction, Guilds(environment), guildId)) {
+        const Json members = guild->value("members", Json::object());
+        for (const auto& [memberId, member] : members.items())
+            if (std::ranges::find(recipients, memberId) == recipients.end())
+                recipients.push_back(memberId);
+    }
+    for (const std::string& recipient : recipients)
+        ForgetSender(transaction, environment, recipient, userId);
     transaction.RemoveDocument(History(environment), userId);
 }
 
 void GuildService::ForgetInGuild(IStoreTransaction& transaction, const std::string& environment,
                                  const std::string& guildId, const std::string& userId) {
-    // The lines that it wrote or that tell of it go; a gift request that it helped keeps its count, without its id.
+    // What happened in the guild stays in its chat, told of no one; the player's own words, runs, requests and claims
+    // go. A gift request that it helped keeps its count, without its id.
     const std::string chat = Chat(environment, guildId);
     for (const StoredDocument& stored : transaction.DocumentsByRank(chat, std::nullopt, 0)) {
         Json line = ParseJson(stored.Json);
         if (!line.is_object())
             continue;
+        bool changed = false;
         if (NamesUser(line, userId)) {
-            transaction.RemoveDocument(chat, stored.Id);
-            transaction.Changed(chat + "/" + stored.Id);
-            continue;
+            if (!OutlivesItsMembers(line)) {
+                transaction.RemoveDocument(chat, stored.Id);
+                transaction.Changed(chat + "/" + stored.Id);
+                continue;
+            }
+            for (Json& member : line["members"])
+                if (IsUser(member, userId))
+                    member = NoOne();
+            changed = true;
         }
-        const auto helpers = line.find("userInteractedIds");
-        if (helpers == line.end() || !helpers->is_array() ||
-            std::find(helpers->begin(), helpers->end(), Json(userId)) == helpers->end())
-            continue;
-        for (Json& helper : *helpers)
-            if (helper == userId)
-                helper = "";
-        Write(transaction, chat, stored.Id, line, line.value("timestamp", std::int64_t{0}));
+        if (const auto helpers = line.find("userInteractedIds"); helpers != line.end() && helpers->is_array())
+            for (Json& helper : *helpers)
+                if (helper == userId) {
+                    helper = "";
+                    changed = true;
+                }
+        if (changed)
+            Write(transaction, chat, stored.Id, line, line.value("timestamp", std::int64_t{0}));
     }
     if (std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
         guild && guild->contains("banned") && (*guild)["banned"].is_object() && (*guild)["banned"].contains(userId)) {

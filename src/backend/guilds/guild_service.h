@@ -45,8 +45,10 @@ public:
                                    const std::string& guildId, const Json& guild);
 
     /// Takes an account that is being purged out of its guild, as if it had left: its place, its name in the member
-    /// list and a leadership that it held do not outlive it; nor do the chat lines that name it, in every guild that
-    /// it was in or asked to join, nor its name on their bans and missions. Before its social document goes.
+    /// list and a leadership that it held do not outlive it. In every guild that it was in or asked to join, the lines
+    /// that tell what happened stay under no one's name and its own lines go, as does its name on their bans and
+    /// missions; the messages that it sent to others' inboxes stay theirs, naming no one. Before its social document
+    /// goes.
     void ForgetAccount(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
                        std::int64_t now);
 

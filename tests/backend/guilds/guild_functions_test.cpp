@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -369,6 +370,80 @@ TEST_P(GuildFunctionsTest, APurgedAccountLeavesNothingThatNamesIt) {
     EXPECT_TRUE(Document(Environment + "-boss_dungeon-leagues", ann.UserId).is_null());
     for (const std::string& report : {bob.UserId + "-" + ann.UserId, ann.UserId + "-" + dan.UserId})
         EXPECT_TRUE(Document(SocialDocuments::Reports(Environment), report).is_null()) << report;
+}
+
+// Once an account is purged, its guild still reads what happened in it (founded, joined, promoted, kicked, left) with
+// no one in its place, while its own lines go. What it sent to others stays theirs and can still be claimed, the
+// gifts in their inboxes and its pass's gift in the chat, naming no one.
+TEST_P(GuildFunctionsTest, APurgedAccountsDoingsStayUnderNoName) {
+    using enum GuildChatMessageType;
+    using enum GuildSystemMessages;
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    Join(cid, wolves);
+    const auto send = [&](const Player& player, GuildChatMessageType type, const std::string& message) {
+        return Code(player, BackendFunctions::SendMessageFunc, SendGuildMessageRequest{wolves, message, type});
+    };
+    const auto lastLine = [&] {
+        std::vector<std::string> ids;
+        Chat(wolves, &ids);
+        return ids.back();
+    };
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, bob.UserId, {}, GuildUserManageRequestType::Promote}),
+              0);
+    EXPECT_EQ(send(ann, Text, "howl"), 0);
+    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::UpdateStatsFunc,
+                            Serialize(UpdateStatsRequest{StatsData{}, BattlePassData{1, 0, 0}})))
+                    .Success);
+    EXPECT_EQ(send(ann, BattlePassOwnership, ""), 0);
+    const std::string pass = lastLine();
+    EXPECT_EQ(send(bob, GiftRequest, R"({"Payout": {"Id": 281}})"), 0);
+    EXPECT_EQ(send(ann, InteractedWithDonation, lastLine()), 0);
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, cid.UserId, {}, GuildUserManageRequestType::Kick}),
+              0);
+    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::RequestAccountDeletion, R"({"DeleteAccountReason":1})")).Success);
+    clock.Advance(TimeSpan::FromDays(31));
+    Call(bob, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}}));
+
+    // Each line as (type, sub-type, the names it gives), the gift request's line apart.
+    std::vector<std::tuple<int, int, std::vector<std::string>>> lines;
+    for (const MessageContent& line : Chat(wolves)) {
+        std::vector<std::string> names;
+        for (const UserInfo& member : line.Members) {
+            EXPECT_TRUE(member.UserId == bob.UserId || member.UserId == cid.UserId || member.UserId == "")
+                << *member.UserId;
+            names.push_back(member.Name.value_or("?"));
+        }
+        if (line.Type != GiftRequest)
+            lines.emplace_back(static_cast<int>(line.Type), line.SubType, std::move(names));
+    }
+    const auto system = [](GuildSystemMessages subType, std::vector<std::string> names) {
+        return std::tuple{static_cast<int>(System), static_cast<int>(subType), std::move(names)};
+    };
+    EXPECT_EQ(lines, (std::vector<std::tuple<int, int, std::vector<std::string>>>{
+                         system(CreatedGuild, {""}), system(Joined, {"Bob"}), system(Joined, {"Cid"}),
+                         system(Promoted, {"", "Bob"}),
+                         std::tuple{static_cast<int>(BattlePassOwnership), 0, std::vector<std::string>{""}},
+                         system(Kicked, {"", "Cid"}), system(Left, {""})}))
+        << "the text and the help go, what happened stays";
+    EXPECT_EQ(send(bob, BattlePassClaimedGift, pass), 0) << "the pass's gift is still there to claim";
+
+    const Json cidsNotice = Social(cid)["inbox"]["messages"].begin().value();
+    EXPECT_EQ(cidsNotice["sender"], (Json{{"userId", ""}, {"name", ""}}));
+    const Json bobsInbox = Social(bob)["inbox"]["messages"];
+    ASSERT_EQ(bobsInbox.size(), 1u);
+    EXPECT_EQ(bobsInbox.begin().value()["sender"], (Json{{"userId", ""}, {"name", ""}}));
+    const auto claim = Answer<InteractMessageContentResponse>(
+        Call(bob, BackendFunctions::ClaimMessageContentFunc,
+             Serialize(InteractMessageContentRequest{std::vector<std::string>{bobsInbox.begin().key()},
+                                                     InboxType::Personal, InboxMessageActionType::Claim})));
+    ASSERT_EQ(claim.Data.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}).size(), 1u);
+    EXPECT_EQ((*claim.Data.CollectedItems)[0]->Id, 281) << "the gift is still Bob's to claim";
 }
 
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {

@@ -275,6 +275,11 @@ void GuildService::CountChatLine(const std::string& userId) {
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
 }
 
+bool GuildService::Exists(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId) {
+    const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    return guild && !guild->value("members", Json::object()).empty();
+}
+
 bool GuildService::IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
                             const std::string& userId) {
     const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);

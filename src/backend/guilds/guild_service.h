@@ -31,6 +31,9 @@ public:
     /// Serves the guild functions and adds the chat trim job.
     void Install(BackendServer& server);
 
+    /// Whether the guild stands: one that its last member left is gone, even before its document is.
+    static bool Exists(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId);
+
     /// Whether the account is a member of the guild; what the guild's documents may be read by.
     static bool IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
                          const std::string& userId);

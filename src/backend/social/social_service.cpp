@@ -166,7 +166,14 @@ std::string SocialService::PlayerReport(const Context& context) {
     const std::string id = context.UserId + "-" + reported;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     bool limited = false;
+    BackendResponseCodes refusal = BackendResponseCodes::None;
     _store.Write([&](IStoreTransaction& transaction) {
+        refusal = BackendResponseCodes::None;
+        // Only a player or a guild that is there can be reported: each report of a made-up one would be kept.
+        if (aboutGuild ? !GuildService::Exists(transaction, context.Request.Environment, *request.ReportedGuildID)
+                       : !transaction.Document(Social(context.Request.Environment), *request.ReportedID))
+            return void(refusal =
+                            aboutGuild ? BackendResponseCodes::GuildDoesNotExist : BackendResponseCodes::UserNotFound);
         const std::optional<Json> earlier = Read(transaction, collection, id);
         limited = earlier && now - earlier->value("at", std::int64_t{0}) < ReportCooldownMs;
         if (limited)
@@ -190,7 +197,7 @@ std::string SocialService::PlayerReport(const Context& context) {
     });
     if (limited)
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
-    return Answer(EmptyResponse{});
+    return refusal == BackendResponseCodes::None ? Answer(EmptyResponse{}) : Refused(refusal);
 }
 
 } // namespace brackwold

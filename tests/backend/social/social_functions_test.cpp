@@ -1,5 +1,6 @@
 #include "backend/backend_server.h"
 #include "backend/protocol/account_requests.h"
+#include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/server_settings.h"
 #include "backend/store/i_backend_store.h"
@@ -555,6 +556,8 @@ TEST_P(SocialFunctionsTest, LeagueEventBoardsAreOnlyThoseOfTheEventsThatTheSetti
     EXPECT_EQ(eventRows(2026121401), std::vector<std::int64_t>{60});
 }
 
+// A report is kept for the operators, once a day for each reporter and target. Only a player or guild that is there
+// can be reported: a report of a made-up one is refused and leaves nothing, so that they cannot pile up.
 TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");
@@ -578,7 +581,27 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     clock.Set(clock.UtcNow().AddDays(1));
     EXPECT_TRUE(report(ann, bob));
 
+    const auto reportCode = [&](const ReportSuspectedBehaviourRequest& request) {
+        return Answer(Call(ann, BackendFunctions::ReportSuspectedBehaviourFunc, Serialize(request))).ErrorCode;
+    };
+    EXPECT_EQ(reportCode({"nobody", {}, ReportReason::Other, {}}),
+              static_cast<int>(BackendResponseCodes::UserNotFound));
+    EXPECT_EQ(reportCode({{}, "g1", ReportReason::GuildOffensiveName, {}}),
+              static_cast<int>(BackendResponseCodes::GuildDoesNotExist));
+    for (const char* id : {"nobody", "guild:g1"}) {
+        std::optional<std::string> kept;
+        store->Read([&](IStoreTransaction& transaction) {
+            kept = transaction.Document("production-reports", ann.UserId + "-" + id);
+        });
+        EXPECT_FALSE(kept) << id;
+    }
+
     // A guild's name is reported without a player, once a day by each reporter too.
+    EXPECT_TRUE(Answer(Call(cid, BackendFunctions::CreateGuildFunc,
+                            Serialize(CreateGuildRequest{
+                                "Wolves", "", "en", GuildStatusType::Open, GuildActivityType::Casual, 0, {}, {}, {}})))
+                    .Success);
+    const std::string wolves = Social(cid)["guildId"];
     const auto reportGuild = [&](const Player& from, std::optional<std::string> guildId) {
         try {
             return Answer(Call(from, BackendFunctions::ReportSuspectedBehaviourFunc,
@@ -591,9 +614,9 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
             return false;
         }
     };
-    EXPECT_TRUE(reportGuild(ann, "g1"));
-    EXPECT_FALSE(reportGuild(ann, "g1"));
-    EXPECT_TRUE(reportGuild(bob, "g1"));
+    EXPECT_TRUE(reportGuild(ann, wolves));
+    EXPECT_FALSE(reportGuild(ann, wolves));
+    EXPECT_TRUE(reportGuild(bob, wolves));
     EXPECT_FALSE(reportGuild(ann, std::nullopt)) << "a report names someone";
 }
 

@@ -31,6 +31,8 @@ constexpr int SearchScanned = 500;
 constexpr int LeaderboardRows = 200;
 constexpr std::int64_t Day = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t TrimPeriodMs = 60LL * 60 * 1000;
+/// Far more guilds than a player joins or asks to join in the life of an account.
+constexpr std::size_t GuildsNotedBeforeLook = 20;
 
 std::string Guilds(std::string_view environment) {
     return std::string(environment) + "-guilds";
@@ -329,6 +331,15 @@ void NoteGuild(IStoreTransaction& transaction, std::string_view environment, con
     Json& guilds = history["guilds"];
     if (std::ranges::find(guilds, Json(guildId)) != guilds.end())
         return;
+    // A guild that is gone took its chat with it. So a player who founds and leaves guilds, or asks to join guilds that
+    // then go, over and over keeps a list no longer than the guilds that still stand. It is looked through only once it
+    // is long, as each look holds that guild's row.
+    if (guilds.size() >= GuildsNotedBeforeLook) {
+        const auto gone = std::ranges::remove_if(guilds, [&](const Json& id) {
+            return !id.is_string() || !transaction.Document(Guilds(environment), id.get<std::string>());
+        });
+        guilds.erase(gone.begin(), gone.end());
+    }
     guilds.push_back(guildId);
     transaction.PutDocument(History(environment), userId, JsonText(history), 0, "");
 }

@@ -446,6 +446,25 @@ TEST_P(GuildFunctionsTest, APurgedAccountsDoingsStayUnderNoName) {
     EXPECT_EQ((*claim.Data.CollectedItems)[0]->Id, 281) << "the gift is still Bob's to claim";
 }
 
+// The guilds that a player's chat lines may be in are noted for the purge. A player who founds and leaves guilds over
+// and over does not make the note grow with each: those that are gone drop out.
+TEST_P(GuildFunctionsTest, TheGuildsNotedForAPlayerAreThoseThatStillStand) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const std::string kept = Found(bob, "Keep");
+    Join(ann, kept);
+    EXPECT_EQ(Code(ann, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{kept, false}), 0);
+    std::string last;
+    for (int i = 0; i < 45; ++i) {
+        last = Found(ann, fmt::format("Brief {}", i));
+        EXPECT_EQ(Code(ann, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{last, true}), 0);
+    }
+    const Json guilds = Document(Environment + "-guild-history", ann.UserId)["guilds"];
+    EXPECT_LE(guilds.size(), 20u);
+    EXPECT_NE(std::ranges::find(guilds, Json(kept)), guilds.end()) << "a guild that stands stays noted";
+    EXPECT_NE(std::ranges::find(guilds, Json(last)), guilds.end());
+}
+
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {
     const Player ann = Create('a', "Ann", 3);
     const std::string wolves = Found(ann, "Wolves");

@@ -69,6 +69,13 @@ TEST_F(InboxMessagePanelTest, SystemMessagesNameTheirBoardAndTheDaysSinceATakeOv
          "\n wait 1 \n tap Your guild has a new leader. \n expect took over the leadership 3 days ago");
 }
 
+// A notice of a kick stays once the account that sent it is gone, naming no one, as a board's row without a name does.
+TEST_F(InboxMessagePanelTest, AKickByAnAccountThatIsGoneNamesNoOne) {
+    Play("chapter 5 \n wait 3 \n inbox personal 0 {\"type\":400,\"subType\":10,\"content\":\"Wolves\","
+         "\"sender\":{\"userId\":\"\",\"name\":\"\"}} \n wait 2 \n tap inboxButton \n "
+         "expect Anonymous removed you from the guild.");
+}
+
 TEST_F(InboxMessagePanelTest, ATakeOverOfYesterdayIsOneDayAgo) {
     Play("chapter 5 \n wait 3");
     const std::int64_t yesterday =

@@ -269,6 +269,23 @@ TEST_F(GuildPanelGameTest, ALeaderKicksAMemberFromTheMembersProfile) {
     EXPECT_FALSE(profile.GuildGroup->IsActive());
 }
 
+// Once an account is purged, the lines that told of it stay in the chat with no one in its place, as the service
+// leaves them, and read as a board's row without a name does.
+TEST_F(GuildPanelGameTest, ALineAboutAnAccountThatIsGoneNamesNoOne) {
+    Play("found-guild Wolves \n wait 2");
+    const std::string guildId = Guilds().CurrentGuild().Value().GuildId;
+    Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
+        const std::string chat = DocumentStorePaths{true}.Guilds() + "/" + guildId + "/chat";
+        const Json noOne = {{"userId", ""}, {"name", ""}};
+        const Json line = {{"type", 0},      {"subType", static_cast<int>(GuildSystemMessages::Left)},
+                           {"message", ""},  {"members", Json::array({noOne})},
+                           {"timestamp", 1}, {"userInteractedIds", Json::array()}};
+        SocialDocuments::Write(transaction, chat, "gone-left", line, 1);
+    });
+    Play("tap guildButton \n until chatView/header \n wait 1 \n expect Anonymous left the guild.");
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
 TEST_F(GuildPanelGameTest, AnOfferGiftThatNoOfferNamesStaysQueued) {
     Play("found-guild Wolves \n wait 2");
     Resolve<IGuildPersistence>().ScheduleGuildIAPGift("999");

@@ -26,6 +26,12 @@ std::string SenderName(const InboxMessageData& message) {
     return EscapeRichText(message.Sender.Name.value_or(""));
 }
 
+/// Who put the player out of a guild. The notice stays once that account is gone, naming no one, and reads as a board's
+/// row without a name does.
+std::string KickerName(const InboxMessageData& message) {
+    return message.Sender.Name.value_or("").empty() ? "Anonymous" : SenderName(message);
+}
+
 } // namespace
 
 InboxTexts PreviewTexts(const InboxMessageData& message) {
@@ -39,7 +45,7 @@ InboxTexts PreviewTexts(const InboxMessageData& message) {
     case MessageType::System: {
         InboxTexts texts{ScriptLocalization::message_type_system_name(), {}};
         switch (message.SubType) {
-        case 10: texts.Header = FormatText(Translate("inbox_system_message_kicked"), SenderName(message)); break;
+        case 10: texts.Header = FormatText(Translate("inbox_system_message_kicked"), KickerName(message)); break;
         case 11: texts.Header = Translate("inbox_system_message_guild_taken"); break;
         case 30: texts.Header = Translate("inbox_system_message_cheat_report"); break;
         case 31: texts.Header = Translate("report_reason_offensive_name"); break;
@@ -68,7 +74,7 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
         InboxTexts texts{ScriptLocalization::message_type_system_name(), headline, {}};
         const std::string content = EscapeRichText(message.Content.value_or(""));
         switch (message.SubType) {
-        case 10: texts.Content = FormatText(Translate("inbox_system_message_kicked"), SenderName(message)); break;
+        case 10: texts.Content = FormatText(Translate("inbox_system_message_kicked"), KickerName(message)); break;
         case 11: {
             // The content is the time of the take-over; without one, the days count from the earliest time.
             const std::string time = message.Content.value_or("");

@@ -6,7 +6,7 @@
 namespace brackwold {
 
 /// A member's name as the chat shows it: as plain text, whatever it holds, and for an owner of the premium pass in the
-/// pass's colour and the outlined font.
+/// pass's colour and the outlined font. No name, that of an account that is gone, is "Anonymous".
 std::string ColorizeBattlePassName(std::string_view name, bool isBattlePassOwner);
 
 } // namespace brackwold

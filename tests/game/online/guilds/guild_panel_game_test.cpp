@@ -270,20 +270,29 @@ TEST_F(GuildPanelGameTest, ALeaderKicksAMemberFromTheMembersProfile) {
 }
 
 // Once an account is purged, the lines that told of it stay in the chat with no one in its place, as the service
-// leaves them, and read as a board's row without a name does.
+// leaves them, and read as a board's row without a name does; its pass's line stays for its gift, and opens no profile.
 TEST_F(GuildPanelGameTest, ALineAboutAnAccountThatIsGoneNamesNoOne) {
     Play("found-guild Wolves \n wait 2");
     const std::string guildId = Guilds().CurrentGuild().Value().GuildId;
     Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
         const std::string chat = DocumentStorePaths{true}.Guilds() + "/" + guildId + "/chat";
-        const Json noOne = {{"userId", ""}, {"name", ""}};
-        const Json line = {{"type", 0},      {"subType", static_cast<int>(GuildSystemMessages::Left)},
-                           {"message", ""},  {"members", Json::array({noOne})},
-                           {"timestamp", 1}, {"userInteractedIds", Json::array()}};
-        SocialDocuments::Write(transaction, chat, "gone-left", line, 1);
+        const auto write = [&](const char* id, int type, int subType, std::int64_t timestamp) {
+            const Json line = {{"type", type},           {"subType", subType},
+                               {"message", ""},          {"members", Json::array({{{"userId", ""}, {"name", ""}}})},
+                               {"timestamp", timestamp}, {"userInteractedIds", Json::array()}};
+            SocialDocuments::Write(transaction, chat, id, line, timestamp);
+        };
+        write("gone-left", static_cast<int>(GuildChatMessageType::System), static_cast<int>(GuildSystemMessages::Left),
+              1);
+        write("gone-pass", static_cast<int>(GuildChatMessageType::BattlePassOwnership), 0, 2);
     });
     Play("tap guildButton \n until chatView/header \n wait 1 \n expect Anonymous left the guild.");
-    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines().size(), 3u);
+    ASSERT_TRUE(First<BattlePassChatMessageView>());
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("Anonymous")).Times(2));
+    // The pass line's name, which alone reads so.
+    Play("tap Anonymous \n wait 2");
+    EXPECT_FALSE(Resolve<IPanelManagementService>().OpenPanels().ContainsKey(TypeIdOf<PlayerProfilePanelView>));
 }
 
 TEST_F(GuildPanelGameTest, AnOfferGiftThatNoOfferNamesStaysQueued) {

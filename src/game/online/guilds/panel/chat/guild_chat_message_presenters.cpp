@@ -121,12 +121,14 @@ ItemList BattlePassChatMessagePresenter::Gift() const {
 
 void BattlePassChatMessagePresenter::Setup() {
     const ItemList gift = Gift();
-    _view.SetName(Colorize(EscapeRichText(FirstMember().Name.value_or("")), Colors::BattlePassNameYellow));
+    _view.SetName(Colorize(MemberName(FirstMember().Name.value_or("")), Colors::BattlePassNameYellow));
     _view.SetContent(gift.empty() ? "" : Formatter::Coins(static_cast<double>(gift.front().Amount), false, true));
-    _view.MessageButton()
-        .OnButtonClicked()
-        .Subscribe([this] { _profiles.OpenPlayer(FirstMemberId()); })
-        .AddTo(Disposer());
+    // The line of a buyer whose account is gone stays for its gift, and opens no one's profile.
+    if (!FirstMemberId().empty())
+        _view.MessageButton()
+            .OnButtonClicked()
+            .Subscribe([this] { _profiles.OpenPlayer(FirstMemberId()); })
+            .AddTo(Disposer());
     _view.AcceptButton()->OnButtonClicked().Subscribe([this] { ClaimRewards().Forget(); }).AddTo(Disposer());
     _view.SetShowLoadingCircle(false);
     const std::string userId = _social.UserId();

@@ -6,10 +6,14 @@
 
 namespace brackwold {
 
-std::string ColorizeBattlePassName(std::string_view name, bool isBattlePassOwner) {
+std::string MemberName(std::string_view name) {
     // A line keeps its place once the account that it names is gone, with no one in its place: it reads as a board's
     // row without a name does.
-    const std::string plain = name.empty() ? std::string("Anonymous") : EscapeRichText(name);
+    return name.empty() ? std::string("Anonymous") : EscapeRichText(name);
+}
+
+std::string ColorizeBattlePassName(std::string_view name, bool isBattlePassOwner) {
+    const std::string plain = MemberName(name);
     return isBattlePassOwner ? AddOutLine(Colorize(plain, Colors::BattlePassNameYellow)) : plain;
 }
 

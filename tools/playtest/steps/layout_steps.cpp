@@ -2,6 +2,7 @@
 #include "playtest/core/script.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -39,12 +40,36 @@ void ExpectInside(Harness& game, CommandLine& words) {
             fmt::format("'{}' comes within {:.0f} of the edges of '{}', closer than {:.0f}", node, room, frame, inset));
 }
 
+/// Tiles of one row that should stand on one line: a text under one of them must not push it up past the others.
+void ExpectAligned(Harness& game, CommandLine& words) {
+    const std::string node = words.Take("NODE");
+    const std::string other = words.Take("OTHER");
+    const std::string edge = words.Take("EDGE");
+    const Rect first = Place(game, node);
+    const Rect second = Place(game, other);
+    float gap = 0;
+    if (edge == "top")
+        gap = first.Max.Y - second.Max.Y;
+    else if (edge == "bottom")
+        gap = first.Min.Y - second.Min.Y;
+    else if (edge == "left")
+        gap = first.Min.X - second.Min.X;
+    else if (edge == "right")
+        gap = first.Max.X - second.Max.X;
+    else
+        throw PlaytestFailure(fmt::format("'{}' is no edge: top, bottom, left or right", edge));
+    if (std::abs(gap) > 1)
+        throw PlaytestFailure(fmt::format("the {} edges of '{}' and '{}' lie {:.0f} apart", edge, node, other, gap));
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"expect-height", "NODE HEIGHT", "fails unless a node is at least this many units of the canvas high",
           ExpectHeight}),
     Step({"expect-inside", "NODE FRAME [INSET]", "fails unless a node lies inside another, this far from its edges",
           ExpectInside}),
+    Step({"expect-aligned", "NODE OTHER top|bottom|left|right", "fails unless two nodes share that edge, to a unit",
+          ExpectAligned}),
 };
 
 } // namespace

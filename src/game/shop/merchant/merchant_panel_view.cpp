@@ -20,10 +20,14 @@ const T& BySet(const std::vector<T>& list, MerchantOfferType offerType) {
 
 } // namespace
 
+// A bought deal shows its tick where its price was, as the free reward shows its tick where its ad button was: an
+// empty grey button under the tick looked like one still to press.
 void MerchantIapPackageView::SetupView(MerchantOfferType offerType, bool isBought, bool isAd) {
     _checkMark->SetActive(isBought);
     _buyButton->SetInteractable(!isBought);
     _buyButton->SetTextColor(isBought ? Color{0, 0, 0, 0} : Color::White());
+    if (!isAd)
+        _buyButton->SetActive(!isBought);
     if (isBought)
         _bgImage->SetSprite(_boughtSprite);
     else if (isAd)

@@ -81,10 +81,10 @@ TEST_F(EquipmentOffersGameTest, TheTileIsDressedInThePiecesRarity) {
 }
 
 // A piece on offer opens the item's dialog as a preview: the player does not own it, so there is nothing to level up
-// or to wear.
+// or to wear, and its scrolls are named without a count of those needed.
 TEST_F(EquipmentOffersGameTest, AnOfferedPieceOpensItsDialogAsAPreview) {
     Play("chapter 20 \n wait 1 \n offer-popup brackwold.armour.of_the_day \n tap equipment/infoButton \n"
-         "until slotView \n wait 1");
+         "until slotView \n wait 1 \n expect Armour Scroll \n expect-no (0/0)");
     EXPECT_FALSE(Find("levelUpBtn"));
     EXPECT_FALSE(Find("equipBtn"));
 }

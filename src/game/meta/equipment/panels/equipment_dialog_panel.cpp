@@ -157,6 +157,11 @@ void EquipmentDialogPanelPresenter::SetupUpgrade() {
         .Subscribe([this, scrolls] {
             EquipmentDialogPanelView& view = View();
             const std::string name = ToCurrencyName(scrolls);
+            // An offer's preview costs nothing to level, as it cannot be levelled: "(0/0)" would read as a need met.
+            if (_item->IsPreview()) {
+                view.UpgradeMaterialView->SetDescription(name);
+                return;
+            }
             if (_item->IsMaxLevel()) {
                 view.UpgradeMaterialView->SetDescription(name);
                 view.LevelUpBtn->SetText(ScriptLocalization::max_level());

@@ -203,8 +203,11 @@ GachaModelOpenMoreButtonDto AbstractGachaModel<Data, Interface>::GenerateOpenMor
     const auto priced = [&](std::int64_t amount) {
         return Formatter::CanBuyWithCurrency(static_cast<double>(amount), _costCurrency, gems >= amount, true);
     };
-    dto.DiscountMultipleText =
-        gacha_detail::DiscountText(_data.DiscountedMultipleMorePrice.Amount, _data.Price.Amount * batch);
+    // The batch's tag gives what the price on its button takes off as many single chests: the discounted batch's
+    // after a chest, else the batch's own per-chest price, which asks less of a discount.
+    const std::int64_t multiplePrice =
+        useDiscount ? _data.DiscountedMultipleMorePrice.Amount : _data.PriceMultiple.Amount * batch;
+    dto.DiscountMultipleText = gacha_detail::DiscountText(multiplePrice, _data.Price.Amount * batch);
     dto.IsOpenMultipleEnabled = true;
     if (useDiscount) {
         dto.OpenOneButtonText = title + "\n" + priced(_data.DiscountedOneMorePrice.Amount);

@@ -14,6 +14,8 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <optional>
+
 namespace brackwold {
 
 namespace {
@@ -190,6 +192,29 @@ TEST_F(ChestPanelTest, APortalPullOpensInThePortal) {
         Tap("chest_panel/closeButton");
         Wait(0.5f);
         EXPECT_FALSE(IsOpen());
+    }
+}
+
+// A run's chest sets its rewards on points of its own in the panel, which a tall screen draws smaller: the rewards
+// shrink with the panel, so that the names of five stay as far apart on every screen.
+TEST_F(ChestPanelTest, ARunsChestKeepsItsRewardsApartOnEveryScreen) {
+    StartRun(*this);
+    std::optional<float> apart;
+    for (const char* screen : {"1080x1920", "1080x2400 100,60", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        Play(std::string("screen ") + screen + " \n wait 0.5");
+        Resolve<IChestPickupModel>().PickUpChest(EnemyDropItemType::Chest, 5);
+        OpenChest();
+        const RewardPlaces places = Find("chest_panel")->Get<RewardPanelView>()->GetPositionsFor(5);
+        ASSERT_EQ(places.Positions.size(), 5u);
+        const float inRewards = (places.Positions[2].X - places.Positions[0].X) / places.Scale;
+        if (!apart)
+            apart = inRewards;
+        EXPECT_NEAR(inRewards, *apart, 1);
+        Wait(0.2f);
+        TapScreen();
+        Dismiss();
+        ASSERT_FALSE(IsOpen());
     }
 }
 

@@ -49,9 +49,14 @@ ChestViewAbstract* RewardPanelView::ChestViewFor(ChestVisualType look) const {
     }
 }
 
+// A chest's own places are points of the panel, which a tall screen draws smaller; the rewards shrink with it, or
+// their names would run into each other.
 RewardPlaces RewardPanelView::GetPositionsFor(int count) const {
     std::vector<Vec2> preset = _selectedChest->ParticlePositions(count);
-    return preset.empty() ? CalculatePositionsInGrid(count) : RewardPlaces{std::move(preset), PresetScale};
+    if (preset.empty())
+        return CalculatePositionsInGrid(count);
+    const float panelScale = _grid->WorldRect().Size().X / std::max(_grid->Width(), 1.0f);
+    return RewardPlaces{std::move(preset), PresetScale * panelScale};
 }
 
 /// The number of columns that lets the rewards be largest; of several, the one with the fewest rows. Rows are centred.

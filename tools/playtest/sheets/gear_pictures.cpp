@@ -28,6 +28,7 @@ void AddPictures(Gallery& gallery) {
     add("dialog_worn", ordinary, "tap armorSlot \n wait 1");
     add("dialog_new", ordinary, "tap tile1 \n wait 1");
     add("dialog_maxed", "equipment maxed \n wear 0 Mythic", "tap armorSlot \n wait 1");
+    add("stats", ordinary, "tap statsButton \n wait 1");
     add("blacksmith_empty", "equipment none", "tap blacksmithButton \n wait 1");
     add("blacksmith_ordinary", ordinary, "tap blacksmithButton \n wait 1");
     add("blacksmith_full", "equipment all", "tap blacksmithButton \n wait 1");

@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/canvas/widget.h"
 #include "engine/particles/particle_emitter.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
@@ -87,6 +88,15 @@ TEST_F(EquipmentOffersGameTest, AnOfferedPieceOpensItsDialogAsAPreview) {
          "until slotView \n wait 1 \n expect Armour Scroll \n expect-no (0/0)");
     EXPECT_FALSE(Find("levelUpBtn"));
     EXPECT_FALSE(Find("equipBtn"));
+}
+
+// The info button is drawn 72 units across, smaller than a fingertip: a tap just beside it still opens the preview.
+TEST_F(EquipmentOffersGameTest, ATapJustBesideTheInfoButtonOpensThePreview) {
+    Play("chapter 20 \n wait 1 \n offer-popup brackwold.armour.of_the_day \n until equipment/infoButton \n wait 1");
+    const Vec2 centre = Reach("equipment/infoButton");
+    const float half = Widget::Of(*Find("equipment/infoButton")).WorldRect().Width() / 2;
+    TapAt({centre.X + half + 8, centre.Y}); // the test's screen has the canvas's 1080 x 1920 pixels
+    Play("until slotView");
 }
 
 } // namespace

@@ -542,14 +542,23 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
 // --- Realtime database ------------------------------------------------------------------------------------------
 
 std::optional<std::string> BackendServer::ReadPath(IStoreTransaction& transaction, std::string_view path) {
-    if (std::optional<std::string> value = transaction.Node(path))
+    const std::size_t last = path.rfind('/');
+    // The head of the value right above comes with the value, as a cloud save's metadata is read from its save.
+    std::optional<std::string> parentHead;
+    if (last != std::string_view::npos && last > 0) {
+        NodeAndHeadAbove read = transaction.NodeWithHead(path, path.substr(0, last), HeadCharacters);
+        if (read.Node)
+            return std::move(read.Node);
+        parentHead = std::move(read.Head);
+    } else if (std::optional<std::string> value = transaction.Node(path)) {
         return value;
+    }
     // A value written higher up holds this one.
-    for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
-         slash = path.rfind('/', slash - 1)) {
+    for (std::size_t slash = last; slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
         const std::string_view abovePath = path.substr(0, slash);
         const std::string_view below = path.substr(slash + 1);
-        if (const std::optional<std::string> head = transaction.NodeHead(abovePath, HeadCharacters)) {
+        if (const std::optional<std::string> head = slash == last ? std::exchange(parentHead, std::nullopt)
+                                                                  : transaction.NodeHead(abovePath, HeadCharacters)) {
             // A member that ends before the head does is the same in the whole value: a cloud save's metadata, written
             // before its savegame, is read without it.
             const std::optional<std::string_view> inner = JsonScan::At(*head, below);

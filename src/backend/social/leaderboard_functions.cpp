@@ -244,26 +244,53 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     const std::string season = request.DateSeason.value_or("");
     const std::string& environment = context.Request.Environment;
     const std::vector<int> events = OpenEventDates(_config, _clock.UtcNow());
-    bool settled = false;
-    if (SocialRules::IsAcceptedSeason(season, now))
-        _store.Read([&](IStoreTransaction& transaction) {
-            settled = transaction.Document(Seasons(environment), season).has_value();
-        });
-    if (!SocialRules::IsAcceptedSeason(season, now) || settled)
+    if (!SocialRules::IsAcceptedSeason(season, now))
         return Refused(BackendResponseCodes::InvalidRequest);
+    // A forced upload sends the scores of every event the player ever played; those of events that are over leave
+    // their boards as they are, which still read.
+    std::vector<const LeaderboardDTO*> open;
+    open.reserve(request.Entries->size());
+    for (const auto& entry : *request.Entries)
+        if (entry->GameMode != 1 || IsOpenEvent(entry->Chapter, events))
+            open.push_back(&*entry);
+    std::vector<std::string> boards;
+    std::vector<std::string> rowCollections;
+    boards.reserve(open.size());
+    rowCollections.reserve(open.size());
+    for (const LeaderboardDTO* entry : open) {
+        boards.push_back(BoardId(season, entry->GameMode, entry->Chapter));
+        rowCollections.push_back(Rows(environment, boards.back()));
+    }
+    const std::string seasonCollection = Seasons(environment);
+    const std::string socialCollection = Social(environment);
+    const std::string indexCollection = PlayerBoards(environment);
 
+    bool settled = false;
     bool found = false;
     bool isFull = false;
     _store.Write([&](IStoreTransaction& transaction) {
+        settled = false;
+        found = false;
         isFull = false;
-        // The row of the player's document orders the player's own writes; the name, picture and pass are the
-        // document's, whatever the request says.
-        const std::optional<std::string> social = transaction.Document(Social(environment), context.UserId);
+        // What is read comes in one round trip to the database: whether the season is settled (looked at, not held),
+        // then the player's document, whose row orders the player's own writes (the name, picture and pass are the
+        // document's, whatever the request says), the index of the player's boards and the rows of the boards sent.
+        std::vector<DocumentKey> keys = {{.Collection = seasonCollection, .Id = season, .Held = false},
+                                         {.Collection = socialCollection, .Id = context.UserId},
+                                         {.Collection = indexCollection, .Id = context.UserId}};
+        for (const std::string& rows : rowCollections)
+            keys.push_back({.Collection = rows, .Id = context.UserId});
+        constexpr std::size_t FirstRow = 3;
+        std::vector<std::optional<std::string>> read = transaction.Documents(keys);
+        settled = read[0].has_value();
+        if (settled)
+            return;
+        const std::optional<std::string>& social = read[1];
         found = social.has_value();
         if (!found)
             return;
         const auto [name, picture, pass] = ProfileOf(*social);
-        std::optional<Json> index = Read(transaction, PlayerBoards(environment), context.UserId);
+        std::optional<Json> index = Parsed(read[2]);
         bool indexChanged = false;
         if (!index || !(*index)["boards"].is_array()) {
             index = Json{{"boards", Json::array()}, {"pastSeasons", Json::array()}};
@@ -286,27 +313,28 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
         }
         if (indexChanged && !index->contains("pastSeasons"))
             (*index)["pastSeasons"] = SettledSeasons(transaction, environment);
-        for (auto& [closedSeason, boards] : closed) {
+        for (auto& [closedSeason, closedBoards] : closed) {
             const std::string pastId = context.UserId + "-" + closedSeason;
             if (std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
                 past && (*past)["boards"].is_array())
                 for (Json& board : (*past)["boards"])
-                    if (std::find(boards.begin(), boards.end(), board) == boards.end())
-                        boards.push_back(std::move(board));
-            transaction.PutDocument(PastPlayerBoards(environment), pastId, JsonText(Json{{"boards", boards}}), 0, "");
+                    if (std::find(closedBoards.begin(), closedBoards.end(), board) == closedBoards.end())
+                        closedBoards.push_back(std::move(board));
+            transaction.PutDocument(PastPlayerBoards(environment), pastId, JsonText(Json{{"boards", closedBoards}}), 0,
+                                    "");
             Json& seasons = (*index)["pastSeasons"];
             if (std::find(seasons.begin(), seasons.end(), Json(closedSeason)) == seasons.end())
                 seasons.push_back(closedSeason);
         }
-        for (const auto& entry : *request.Entries) {
-            // A forced upload sends the scores of every event the player ever played; those of events that are over
-            // leave their boards as they are, which still read.
-            if (entry->GameMode == 1 && !IsOpenEvent(entry->Chapter, events))
-                continue;
+        // A board sent twice has its row as the first of them left it.
+        std::map<std::string_view, std::optional<Json>> written;
+        for (std::size_t e = 0; e < open.size(); ++e) {
+            const LeaderboardDTO* entry = open[e];
             const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
-            const std::string board = BoardId(season, entry->GameMode, entry->Chapter);
-            const std::string rows = Rows(environment, board);
-            const std::optional<Json> row = Read(transaction, rows, context.UserId);
+            const std::string& board = boards[e];
+            const std::string& rows = rowCollections[e];
+            const auto rewritten = written.find(rows);
+            const std::optional<Json> row = rewritten != written.end() ? rewritten->second : Parsed(read[FirstRow + e]);
             const std::int64_t kept = row ? row->value("highscore", std::int64_t{0}) : -1;
             if (!row && score == 0)
                 continue;
@@ -319,6 +347,7 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             if (row && *row == updated)
                 continue;
             transaction.PutDocument(rows, context.UserId, JsonText(updated), best, "");
+            written[rows] = updated;
             if (row)
                 continue;
             // The board's first player makes its document. Looked up in the transaction, it would be held to the
@@ -335,6 +364,8 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
         if (indexChanged)
             transaction.PutDocument(PlayerBoards(environment), context.UserId, JsonText(*index), 0, "");
     });
+    if (settled)
+        return Refused(BackendResponseCodes::InvalidRequest);
     if (!found)
         return Refused(BackendResponseCodes::UserNotFound);
     // The boards the player is on have their scores; a new one past the limit is not made.
@@ -399,8 +430,10 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
     EntryWriter entries;
     _store.Read([&](IStoreTransaction& transaction) {
         entries = EntryWriter();
-        // The top of the board is the end of its rank's index; the caller's place is a count on the same index.
-        std::vector<StoredDocument> top = transaction.DocumentsByRank(rows, std::nullopt, limit);
+        // The top of the board is the end of its rank's index; the caller's place is a count on the same index. The
+        // caller's row comes with the top, in the same round trip, for when the top does not hold it.
+        RankedDocuments board = transaction.DocumentsByRankWith(rows, std::nullopt, limit, context.UserId);
+        std::vector<StoredDocument>& top = board.Ranked;
         std::ranges::reverse(top);
         bool ownerListed = false;
         std::optional<std::int64_t> previous;
@@ -416,8 +449,8 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
         }
         if (ownerListed)
             return;
-        if (std::optional<std::string> own = transaction.Document(rows, context.UserId)) {
-            const StoredDocument row{context.UserId, std::move(*own)};
+        if (board.Document) {
+            const StoredDocument row{context.UserId, std::move(*board.Document)};
             const std::int64_t highscore = entries.Read(row);
             entries.Write(static_cast<int>(std::min<std::int64_t>(transaction.CountByRank(rows, highscore) + 1,
                                                                   std::numeric_limits<int>::max())),

@@ -12,7 +12,10 @@ std::string BoardId(std::string_view season, int mode, int chapter) {
 }
 
 std::optional<Json> Read(IStoreTransaction& transaction, std::string_view collection, std::string_view id) {
-    const std::optional<std::string> text = transaction.Document(collection, id);
+    return Parsed(transaction.Document(collection, id));
+}
+
+std::optional<Json> Parsed(const std::optional<std::string>& text) {
     if (!text)
         return std::nullopt;
     Json json = ParseJson(*text);

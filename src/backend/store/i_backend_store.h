@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,26 @@ public:
 struct StoredDocument {
     std::string Id;
     std::string Json;
+};
+
+struct NodeAndHeadAbove {
+    std::optional<std::string> Node;
+    std::optional<std::string> Head;
+};
+
+/// A document's place, for reading several at once.
+struct DocumentKey {
+    std::string_view Collection;
+    std::string_view Id;
+    /// In a write, whether the row is held to the transaction's end, as Document holds it; one only looked at need
+    /// not keep other writers of it waiting.
+    bool Held = true;
+};
+
+/// Those of a collection by rank, with one document of it besides.
+struct RankedDocuments {
+    std::vector<StoredDocument> Ranked;
+    std::optional<std::string> Document;
 };
 
 struct StoredAccount {
@@ -45,6 +66,9 @@ public:
     /// The start of a node's value, at least its first characters (all of a shorter one), so that a member near the
     /// front of a large value is read without fetching the rest.
     virtual std::optional<std::string> NodeHead(std::string_view path, int characters) = 0;
+    /// Node(path) and NodeHead(headPath, characters), read at once: a value, and the head of the one that may hold
+    /// it.
+    virtual NodeAndHeadAbove NodeWithHead(std::string_view path, std::string_view headPath, int characters) = 0;
     virtual void SetNode(std::string_view path, std::string_view json) = 0;
     /// The path and every path below it.
     virtual void RemoveTree(std::string_view path) = 0;
@@ -58,6 +82,9 @@ public:
     // a chat line's time, a board's score) and label the text that it is searched by (a guild's name); each has an
     // index, so that neither a query nor a search reads the whole collection.
     virtual std::optional<std::string> Document(std::string_view collection, std::string_view id) = 0;
+    /// Each as Document reads it, in the order asked. A store that talks to a database server sends them together,
+    /// and waits for their answers once rather than once for each.
+    virtual std::vector<std::optional<std::string>> Documents(std::span<const DocumentKey> keys) = 0;
     virtual void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
                              std::string_view label) = 0;
     /// Puts the document unless one is there already, which it neither changes nor waits for: a document that many
@@ -68,6 +95,10 @@ public:
     /// Those ranked above `above` (all, without it), in rising rank and then id; the last `limit` of them (0: all).
     virtual std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
                                                         int limit) = 0;
+    /// As DocumentsByRank, with the document `id` of the same collection as Document reads it, both at once: a
+    /// board's top and the caller's own row.
+    virtual RankedDocuments DocumentsByRankWith(std::string_view collection, std::optional<std::int64_t> above,
+                                                int limit, std::string_view id) = 0;
     /// How many are ranked above `above` (all, without it), counted on the rank's index: a board's place and size.
     virtual std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) = 0;
     /// Those whose label starts with the prefix, by label.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -38,6 +39,16 @@ CREATE TABLE IF NOT EXISTS changes(seq BIGSERIAL PRIMARY KEY, what TEXT NOT NULL
 ALTER TABLE changes ADD COLUMN IF NOT EXISTS xid xid8 NOT NULL DEFAULT pg_current_xact_id();
 CREATE INDEX IF NOT EXISTS changes_by_xid ON changes(xid);
 )";
+
+constexpr const char* DocumentAlone = "SELECT json FROM documents WHERE collection = $1 AND id = $2";
+constexpr const char* DocumentForUpdate = "SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
+constexpr const char* NodeValue = "SELECT value FROM nodes WHERE path = $1";
+constexpr const char* NodeValueHead = "SELECT substr(value, 1, $2) FROM nodes WHERE path = $1";
+/// The last of a collection by rank, from the top down.
+constexpr const char* ByRank =
+    "SELECT id, json FROM documents WHERE collection = $1 AND rank > $2 ORDER BY rank DESC, id DESC LIMIT $3";
+/// The most reads of documents sent before their answers are read, so that what is waiting stays small.
+constexpr std::size_t DocumentsARoundTrip = 64;
 
 constexpr std::int64_t ChangesKept = 10000;
 /// Room for the largest save with its statement, so that it is sent whole.
@@ -257,6 +268,14 @@ public:
         return Read(std::exchange(_owed, {}));
     }
 
+    /// As Collect, giving the answer of each statement sent, in order.
+    std::vector<Result> CollectEach() {
+        Sync();
+        std::vector<Result> each;
+        (void)Read(std::exchange(_owed, {}), &each);
+        return each;
+    }
+
     /// Ends a part of the pipeline; its answers are read apart from those of what follows.
     void Sync() {
         if (!PQpipelineSync(_db))
@@ -264,7 +283,7 @@ public:
     }
 
     /// Reads the answers owed for one part of the pipeline, up to its sync, as Collect does.
-    Result Read(const std::vector<const char*>& owed) {
+    Result Read(const std::vector<const char*>& owed, std::vector<Result>* each = nullptr) {
         Result last;
         Result failed;
         for (const char* prepared : owed) {
@@ -277,6 +296,8 @@ public:
                 _prepared.erase(prepared);
             if (!ok && !failed)
                 failed = std::move(result);
+            else if (each && !prepared)
+                each->push_back(std::move(result));
             else
                 last = std::move(result);
         }
@@ -286,6 +307,36 @@ public:
         if (failed)
             Check(failed.get(), PGRES_COMMAND_OK, "run a statement");
         return last;
+    }
+
+    /// Sends what `send` sends as one part of the pipeline, and gives the answer of each statement, in order. A read
+    /// goes into a pipeline of its own for the while; a write is in one already.
+    template <typename Sending>
+    std::vector<Result> Together(const Sending& send) {
+        const bool alone = !PQpipelineStatus(_db);
+        if (alone && !PQenterPipelineMode(_db))
+            throw StoreError(fmt::format("The backend store failed to start a pipeline: {}", PQerrorMessage(_db)));
+        struct Leave {
+            PGconn* Db;
+            bool Alone;
+            ~Leave() {
+                if (Alone)
+                    PQexitPipelineMode(Db);
+            }
+        } leave{_db, alone};
+        // A write's first part holds its BEGIN too, whose answer is none of these.
+        const auto before = std::ranges::count(_owed, nullptr);
+        send();
+        std::vector<Result> each = CollectEach();
+        each.erase(each.begin(), each.begin() + before);
+        return each;
+    }
+
+    static std::int64_t RankAbove(std::optional<std::int64_t> above) {
+        return above.value_or(std::numeric_limits<std::int64_t>::min());
+    }
+    static std::int64_t RankLimit(int limit) {
+        return limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max();
     }
 
     static std::string Text(const Result& result, int row, int column) {
@@ -309,13 +360,19 @@ public:
         return documents;
     }
 
-    std::optional<std::string> Node(std::string_view path) override {
-        return OneText(Run("SELECT value FROM nodes WHERE path = $1", path));
-    }
+    std::optional<std::string> Node(std::string_view path) override { return OneText(Run(NodeValue, path)); }
 
     std::optional<std::string> NodeHead(std::string_view path, int characters) override {
         // A long value is kept compressed in slices, and only the slices of its head are read and inflated.
-        return OneText(Run("SELECT substr(value, 1, $2) FROM nodes WHERE path = $1", path, characters));
+        return OneText(Run(NodeValueHead, path, characters));
+    }
+
+    NodeAndHeadAbove NodeWithHead(std::string_view path, std::string_view headPath, int characters) override {
+        const std::vector<Result> results = Together([&] {
+            Send(NodeValue, path);
+            Send(NodeValueHead, headPath, characters);
+        });
+        return {.Node = OneText(results.at(0)), .Head = OneText(results.at(1))};
     }
 
     void SetNode(std::string_view path, std::string_view json) override {
@@ -351,9 +408,22 @@ public:
     std::optional<std::string> Document(std::string_view collection, std::string_view id) override {
         // In a write the row is held until the end, so that a read, change and write of one document by two nodes
         // at once comes one after the other, and neither loses the other's change.
-        return OneText(
-            Writes ? Run("SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE", collection, id)
-                   : Run("SELECT json FROM documents WHERE collection = $1 AND id = $2", collection, id));
+        return OneText(Writes ? Run(DocumentForUpdate, collection, id) : Run(DocumentAlone, collection, id));
+    }
+
+    std::vector<std::optional<std::string>> Documents(std::span<const DocumentKey> keys) override {
+        std::vector<std::optional<std::string>> documents;
+        documents.reserve(keys.size());
+        for (std::size_t first = 0; first < keys.size(); first += DocumentsARoundTrip) {
+            const std::size_t end = std::min(keys.size(), first + DocumentsARoundTrip);
+            for (const Result& result : Together([&] {
+                     for (std::size_t i = first; i < end; ++i)
+                         Send(Writes && keys[i].Held ? DocumentForUpdate : DocumentAlone, keys[i].Collection,
+                              keys[i].Id);
+                 }))
+                documents.push_back(OneText(result));
+        }
+        return documents;
     }
 
     void PutDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
@@ -380,13 +450,20 @@ public:
 
     std::vector<StoredDocument> DocumentsByRank(std::string_view collection, std::optional<std::int64_t> above,
                                                 int limit) override {
-        std::vector<StoredDocument> documents =
-            Documents(Run("SELECT id, json FROM documents WHERE collection = $1 AND rank > $2 "
-                          "ORDER BY rank DESC, id DESC LIMIT $3",
-                          collection, above.value_or(std::numeric_limits<std::int64_t>::min()),
-                          limit > 0 ? std::int64_t{limit} : std::numeric_limits<std::int64_t>::max()));
+        std::vector<StoredDocument> documents = Documents(Run(ByRank, collection, RankAbove(above), RankLimit(limit)));
         std::ranges::reverse(documents);
         return documents;
+    }
+
+    RankedDocuments DocumentsByRankWith(std::string_view collection, std::optional<std::int64_t> above, int limit,
+                                        std::string_view id) override {
+        const std::vector<Result> results = Together([&] {
+            Send(ByRank, collection, RankAbove(above), RankLimit(limit));
+            Send(Writes ? DocumentForUpdate : DocumentAlone, collection, id);
+        });
+        RankedDocuments ranked{.Ranked = Documents(results.at(0)), .Document = OneText(results.at(1))};
+        std::ranges::reverse(ranked.Ranked);
+        return ranked;
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {

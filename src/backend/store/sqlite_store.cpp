@@ -136,6 +136,10 @@ public:
             Prepare("SELECT substr(value, 1, ?) FROM nodes WHERE path = ?").Bind(std::int64_t{characters}).Bind(path));
     }
 
+    NodeAndHeadAbove NodeWithHead(std::string_view path, std::string_view headPath, int characters) override {
+        return {.Node = Node(path), .Head = NodeHead(headPath, characters)};
+    }
+
     void SetNode(std::string_view path, std::string_view json) override {
         Prepare("INSERT INTO nodes(path, value) VALUES(?, ?) ON CONFLICT(path) DO UPDATE SET value = excluded.value")
             .Bind(path)
@@ -167,6 +171,14 @@ public:
 
     std::optional<std::string> Document(std::string_view collection, std::string_view id) override {
         return OneText(Prepare("SELECT json FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id));
+    }
+
+    std::vector<std::optional<std::string>> Documents(std::span<const DocumentKey> keys) override {
+        std::vector<std::optional<std::string>> documents;
+        documents.reserve(keys.size());
+        for (const DocumentKey& key : keys)
+            documents.push_back(Document(key.Collection, key.Id));
+        return documents;
     }
 
     void AddDocument(std::string_view collection, std::string_view id, std::string_view json, std::int64_t rank,
@@ -210,6 +222,11 @@ public:
             documents.push_back({statement.Text(0), statement.Text(1)});
         std::ranges::reverse(documents);
         return documents;
+    }
+
+    RankedDocuments DocumentsByRankWith(std::string_view collection, std::optional<std::int64_t> above, int limit,
+                                        std::string_view id) override {
+        return {.Ranked = DocumentsByRank(collection, above, limit), .Document = Document(collection, id)};
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {

@@ -197,6 +197,12 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
     EXPECT_EQ(Board(ann, 5).size(), 0u);
     Upload(bob, {LeaderboardDTO{0, 5, 7}});
     EXPECT_EQ(Board(ann, 5).at(0).Name, R"(Rö"b\ert)") << "a new board's row takes the name from the document";
+    // One board twice in an upload: the second entry meets the row that the first wrote.
+    Upload(cid, {LeaderboardDTO{0, 5, 70}, LeaderboardDTO{0, 5, 50}});
+    const auto twice = Board(ann, 5);
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[0].Key, cid.UserId);
+    EXPECT_EQ(twice[0].Highscore, 70);
 
     // A season that no zone sees is refused, and so is the previous month once it is settled. On the last day of
     // December the zones ahead of UTC are already in January.

@@ -60,6 +60,9 @@ constexpr int TrimEvery = 64;
 constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
 /// After a notice that failed, the announcer waits this long before it connects again.
 constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
+/// The least time between two notices. Each is a commit of its own, which waits for the disk, and wakes every node;
+/// a node polls at most this often in any case, so the changes of the pause lose nothing by going in the next notice.
+constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
 /// numbers; with the oldest transaction still open now, below which every transaction has ended.
 constexpr const char* ReadChanges =
@@ -673,7 +676,12 @@ public:
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
-    /// From any thread, once a change is committed: a notice goes out as soon as the one under way has.
+    /// The database's process that sends the notices, or 0 while there is none: the listener of the same store
+    /// knows its own changes without them.
+    int BackendPid() const { return _backendPid.load(std::memory_order_relaxed); }
+
+    /// From any thread, once a change is committed: a notice goes out once the one under way has, and the pause
+    /// after it has passed.
     void Announce() {
         {
             const std::scoped_lock lock(_mutex);
@@ -694,11 +702,13 @@ private:
             _pending = false;
             lock.unlock();
             if (!Send()) {
+                _backendPid = 0;
                 if (_db)
                     PQfinish(std::exchange(_db, nullptr));
                 std::this_thread::sleep_for(AnnounceRetry);
             }
             lock.lock();
+            _due.wait_for(lock, AnnounceSpacing, [this] { return _stopping; });
         }
     }
 
@@ -708,6 +718,7 @@ private:
             if (PQstatus(_db) != CONNECTION_OK)
                 return false;
             PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+            _backendPid = PQbackendPID(_db);
         }
         const Result result(PQexec(_db, fmt::format("NOTIFY {}", ChangeChannel).c_str()));
         return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
@@ -715,6 +726,7 @@ private:
 
     const std::string _connectionString;
     PGconn* _db = nullptr;
+    std::atomic<int> _backendPid = 0;
     std::mutex _mutex;
     std::condition_variable _due;
     bool _pending = false;
@@ -759,10 +771,13 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         }
         reconnected = wasListening;
     }
+    // This store's own notices are no news: its node knows of the changes it made when it makes them. The
+    // announcer names its process before its first notice.
     const auto heard = [&] {
         bool any = false;
+        const int own = _announcer->BackendPid();
         while (PGnotify* notify = PQnotifies(_listening->Db)) {
-            any = true;
+            any = any || notify->be_pid != own;
             PQfreemem(notify);
         }
         return any;

@@ -36,9 +36,10 @@ public:
     std::vector<std::string> Changes(std::int64_t& cursor) override;
 
     enum class Wake { Changed, TimedOut, Reconnected };
-    /// Waits on the change channel until some process commits a change or the time is up; a node then runs its
-    /// service's Poll. Reconnected means the channel was lost and is back: changes may have passed unheard, so every
-    /// listener should get its snapshot again. One thread at a time.
+    /// Waits on the change channel until another process commits a change or the time is up; a node then runs its
+    /// service's Poll. This store's own changes do not wake it: the node that made them polls for them already.
+    /// Reconnected means the channel was lost and is back: changes may have passed unheard, so every listener should
+    /// get its snapshot again. One thread at a time.
     Wake AwaitChange(std::chrono::milliseconds timeout);
 
     class Connection;

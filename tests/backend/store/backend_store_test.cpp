@@ -169,6 +169,10 @@ TEST_P(BackendStoreTest, PostgresWakesTheOtherNodesAndSaysWhenItsChannelWasLost)
     EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
     writer->Write([](IStoreTransaction& t) { t.SetNode("x", "1"); });
     EXPECT_EQ(listening.AwaitChange(50ms), Wake::TimedOut) << "a write without a change wakes nobody";
+    listening.Write([](IStoreTransaction& t) { t.Changed("a/own"); });
+    EXPECT_EQ(listening.AwaitChange(200ms), Wake::TimedOut) << "its node knows of its own changes";
+    writer->Write([](IStoreTransaction& t) { t.Changed("a/b"); });
+    EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed) << "and still hears the others' after them";
 
     // The database drops the listening connection, as a restart of it would.
     TestDatabase::Execute(Stores.Connection(),

@@ -389,7 +389,7 @@ std::string BackendServer::RequireCaller(std::string_view token) {
 
 void BackendServer::CountCall(const std::string& userId) {
     const std::int64_t minute = _clock.UtcNow().ToUnixTimeSeconds() / 60;
-    const std::lock_guard lock(_mutex);
+    const std::lock_guard lock(_callCountsMutex);
     if (_callCounts.size() > 100000)
         std::erase_if(_callCounts, [&](const auto& entry) { return entry.second.first != minute; });
     auto& [countedMinute, count] = _callCounts[userId];

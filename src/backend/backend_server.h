@@ -144,9 +144,13 @@ private:
     std::unordered_map<std::string, CachedCaller> _callers;
     std::uint64_t _callersGeneration = 0;
 
+    /// Each caller's minute and its calls in it. Every call counts itself here, so the count has a lock of its own
+    /// rather than waiting while a poll walks the listeners.
+    std::mutex _callCountsMutex;
+    std::unordered_map<std::string, std::pair<std::int64_t, int>> _callCounts;
+
     mutable std::mutex _mutex;
     std::set<std::string, std::less<>> _operators;
-    std::map<std::string, std::pair<std::int64_t, int>, std::less<>> _callCounts;
     std::map<ListenId, std::shared_ptr<Listener>> _listeners;
     /// The listeners by the path they follow and by their caller, so that a change finds those it touches without
     /// looking at the others.

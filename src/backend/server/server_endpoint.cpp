@@ -83,7 +83,12 @@ struct ServerService::Impl {
                       ? nullptr
                       : std::make_unique<DiskFileSystem>(settings.Config.BundleFolder)),
           Server(clock, Entropy, *Store, settings.Config, Bundles.get()),
-          Waking(Server, [this] { Wake(); }) {}
+          Waking(Server, [this] { Wake(); }) {
+        // The change channel skips the node's own notices: what the node commits, its jobs' changes among them,
+        // wakes its poller from here. Set once the poller's lock and signal are there.
+        if (Postgres)
+            Postgres->OnOwnChange([this] { Wake(); });
+    }
 
     /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
     std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock) {

@@ -858,8 +858,11 @@ void PostgresStore::Run(const Work& work, bool writes) {
                 connection.TrimChanges();
             connection.Commit();
             connection.ForgetChanges();
-            if (changed)
+            if (changed) {
                 _announcer->Announce();
+                if (_ownChange)
+                    _ownChange();
+            }
             return;
         } catch (const RetryableError&) {
             connection.ForgetChanges();

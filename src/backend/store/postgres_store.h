@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,10 +38,13 @@ public:
 
     enum class Wake { Changed, TimedOut, Reconnected };
     /// Waits on the change channel until another process commits a change or the time is up; a node then runs its
-    /// service's Poll. This store's own changes do not wake it: the node that made them polls for them already.
-    /// Reconnected means the channel was lost and is back: changes may have passed unheard, so every listener should
-    /// get its snapshot again. One thread at a time.
+    /// service's Poll. This store's own changes do not wake it: they are told to OnOwnChange instead. Reconnected
+    /// means the channel was lost and is back: changes may have passed unheard, so every listener should get its
+    /// snapshot again. One thread at a time.
     Wake AwaitChange(std::chrono::milliseconds timeout);
+    /// Called on the writer's thread once a write of this store that added to the change feed has committed, so
+    /// that its node polls for its own changes without waiting for their notice. Set before the store is used.
+    void OnOwnChange(std::function<void()> heard) { _ownChange = std::move(heard); }
 
     class Connection;
     /// Where the reader of the change feed stands besides its cursor: the oldest transaction that was open at its last
@@ -68,6 +72,7 @@ private:
     std::condition_variable _freed;
     std::mutex _feedMutex;
     FeedReader _feed;
+    std::function<void()> _ownChange;
     /// Wakes the listening nodes after commits; the first to go, before the connections.
     class Announcer;
     std::unique_ptr<Announcer> _announcer;

@@ -169,8 +169,13 @@ TEST_P(BackendStoreTest, PostgresWakesTheOtherNodesAndSaysWhenItsChannelWasLost)
     EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed);
     writer->Write([](IStoreTransaction& t) { t.SetNode("x", "1"); });
     EXPECT_EQ(listening.AwaitChange(50ms), Wake::TimedOut) << "a write without a change wakes nobody";
+    int ownChanges = 0;
+    listening.OnOwnChange([&ownChanges] { ++ownChanges; });
+    listening.Write([](IStoreTransaction& t) { t.SetNode("x", "2"); });
+    EXPECT_EQ(ownChanges, 0);
     listening.Write([](IStoreTransaction& t) { t.Changed("a/own"); });
-    EXPECT_EQ(listening.AwaitChange(200ms), Wake::TimedOut) << "its node knows of its own changes";
+    EXPECT_EQ(ownChanges, 1) << "its node hears of its own changes as they commit";
+    EXPECT_EQ(listening.AwaitChange(200ms), Wake::TimedOut) << "and not again on the channel";
     writer->Write([](IStoreTransaction& t) { t.Changed("a/b"); });
     EXPECT_EQ(listening.AwaitChange(2000ms), Wake::Changed) << "and still hears the others' after them";
 

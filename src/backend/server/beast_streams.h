@@ -22,7 +22,10 @@ using tcp = net::ip::tcp;
 
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+/// Whether a stream is a TLS one, whatever the executor of the connection below it.
 template <typename Stream>
-constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
+constexpr bool IsTls = false;
+template <typename Next>
+constexpr bool IsTls<beast::ssl_stream<Next>> = true;
 
 } // namespace brackwold::net_streams

@@ -28,6 +28,13 @@ namespace {
 
 using namespace net_streams;
 
+/// Each connection works on a strand of its own, which its streams hold by its own type: held as the library's
+/// type-erased executor, it cost an allocation and changes to a shared count for every read and write.
+using Strand = net::strand<net::io_context::executor_type>;
+using ServerSocket = net::basic_stream_socket<tcp, Strand>;
+using ServerPlainStream = beast::basic_stream<tcp, Strand>;
+using ServerTlsStream = beast::ssl_stream<ServerPlainStream>;
+
 constexpr std::size_t HeaderLimit = 16 * 1024;
 /// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
 constexpr auto LingerTime = std::chrono::seconds(5);
@@ -130,7 +137,7 @@ struct HttpServer::Impl {
           Io(Threads) {}
 
     void Accept();
-    void Launch(tcp::socket socket);
+    void Launch(ServerSocket socket);
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
 
@@ -484,7 +491,7 @@ private:
 } // namespace
 
 void HttpServer::Impl::Accept() {
-    Acceptor.async_accept(net::make_strand(Io), [this](beast::error_code error, tcp::socket socket) {
+    Acceptor.async_accept(net::make_strand(Io), [this](beast::error_code error, ServerSocket socket) {
         if (error == net::error::operation_aborted)
             return;
         if (!error)
@@ -493,18 +500,18 @@ void HttpServer::Impl::Accept() {
     });
 }
 
-void HttpServer::Impl::Launch(tcp::socket socket) {
+void HttpServer::Impl::Launch(ServerSocket socket) {
     if (Connections.load() >= Settings.MaxConnections)
         return;
     // A socket that keeps its delay still works.
     beast::error_code ignored;
     (void)socket.set_option(tcp::no_delay(true), ignored);
     if (Tls) {
-        auto session = std::make_shared<HttpSession<TlsStream>>(*this, TlsStream(std::move(socket), *Tls));
+        auto session = std::make_shared<HttpSession<ServerTlsStream>>(*this, ServerTlsStream(std::move(socket), *Tls));
         Watch(session);
         session->Run();
     } else {
-        auto session = std::make_shared<HttpSession<PlainStream>>(*this, PlainStream(std::move(socket)));
+        auto session = std::make_shared<HttpSession<ServerPlainStream>>(*this, ServerPlainStream(std::move(socket)));
         Watch(session);
         session->Run();
     }

@@ -68,15 +68,16 @@ void BossEventLeaderboardPanelPresenter::OnBeforeOpen() {
         .SamplePerFrame()
         .Subscribe([this](const BossEventLeaderboard& entries) { ShowLeaderboard(entries); })
         .AddTo(OpenDisposer());
+    // The countdown is the running event's: the board of one that has ended, opened from its result or left open
+    // across its end, says that it is over rather than count down to the end of the next.
     _model.SecondsLeft()
         .Subscribe([this](double seconds) {
             Label& time = *View().TimeText;
-            if (_feature.State().Value() == BossEventStateType::Active)
-                time.SetText(Formatter::EventCountDown(seconds, true));
-            else if (_eventId == _feature.CurrentId().Value())
-                time.SetText(Formatter::EventCountDown(seconds, false));
-            else
+            if (_eventId != _feature.CurrentId().Value())
                 time.SetText(ScriptLocalization::event_finished());
+            else
+                time.SetText(
+                    Formatter::EventCountDown(seconds, _feature.State().Value() == BossEventStateType::Active));
         })
         .AddTo(OpenDisposer());
 }

@@ -46,6 +46,8 @@ TEST_F(LeaderboardPanelTest, AChapterBoardIsBrowsedAndAnEventsBoardIsNot) {
     Resolve<ILeaderboardPanelTrigger>().ShowEventBoard(event.EventID().Value() - 100);
     Play("until ownRow/pointsText \n wait 1");
     EXPECT_EQ(Text("title"), "League " + std::to_string(event.PreviousLeague()) + " - Militia");
+    // It counts down to nothing: its event is over.
+    EXPECT_EQ(Text("resetInText"), "Event finished");
 }
 
 TEST_F(LeaderboardPanelTest, APlayerNotOnTheBoardSeesTheHeroToBePlayed) {

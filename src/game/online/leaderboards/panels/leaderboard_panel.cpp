@@ -136,14 +136,17 @@ std::pair<GameMode, int> LeaderboardPanelPresenter::WantedBoard() const {
 void LeaderboardPanelPresenter::ShowTitle(int boardId) {
     LeaderBoardsPanelView& view = View();
     if (_leaderboardType == LeaderboardType::TimeLimitedEvent) {
-        // A past event's board is titled with the league that played it; the countdown is the current event's.
+        // A past event's board is titled with the league that played it. Only the running event's board counts
+        // down: a past one's, and one left open across its event's end, says that it is over.
         const int league =
             _leaderboardId == -1 ? _eventPersistence.CurrentLeague().Value() : _eventPersistence.PreviousLeague();
         view.Title->SetText(fmt::format("{} {} - {}", ScriptLocalization::league(), league,
                                         _eventConfig.GetLeagueSettings(league).LeagueName()));
         _event.SecondsLeft()
-            .Subscribe([this](double seconds) {
-                View().ResetInText->SetText(Formatter::EndsIn(seconds, Colors::CountdownCounter));
+            .Subscribe([this, boardId](double seconds) {
+                View().ResetInText->SetText(boardId == _event.EventID()
+                                                ? Formatter::EndsIn(seconds, Colors::CountdownCounter)
+                                                : ScriptLocalization::event_finished());
             })
             .AddTo(_load);
         return;

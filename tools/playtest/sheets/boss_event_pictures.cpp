@@ -97,6 +97,12 @@ void OpenFinished(Harness& game) {
     RunScript(game, "until rankingButton \n tap continueButton \n until leaderboardButton \n wait 1");
 }
 
+/// The finished event's board: it says that the event is over rather than count down to the next.
+void OpenFinishedBoard(Harness& game) {
+    OpenFinished(game);
+    RunScript(game, "tap leaderboardButton \n until leagueButton \n wait 1");
+}
+
 /// Without a schedule in force there is no event.
 void OpenNoEvent(Harness& game) {
     SignIn(game);
@@ -152,6 +158,7 @@ const Registered<PanelPicture> Cooldown({"boss_event/cooldown", OpenCooldown});
 const Registered<PanelPicture> Loading({"boss_event/loading", OpenLoading});
 const Registered<PanelPicture> Finished({"boss_event/finished", OpenFinished});
 const Registered<PanelPicture> Leaderboard({"boss_event/leaderboard", OpenLeaderboard});
+const Registered<PanelPicture> LeaderboardFinished({"boss_event/leaderboard_finished", OpenFinishedBoard});
 const Registered<PanelPicture> LeaderboardEmpty({"boss_event/leaderboard_empty", OpenBoardLoading});
 const Registered<PanelPicture> Leaderboard30({"boss_event/leaderboard_30",
                                               [](Harness& game) { OpenBoard(game, 2, 30); }});

@@ -65,6 +65,18 @@ const Registered<PanelPicture> Pictures[] = {
                        "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
                        "wait 1");
          }}),
+    // The summary's ranking: the ended event's board, which says that it is over.
+    Registered<PanelPicture>(
+        {"league_event_past_board",
+         [](Harness& game) {
+             ShowEvent(game, 1, 1, 0, 3, false);
+             auto& event = game.Resolve<ITimeLimitedEventPersistence>();
+             game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
+                                                                            300);
+             RunScript(game,
+                       "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
+                       "tap rankingButton \n until ownRow \n wait 1");
+         }}),
 };
 
 /// A run past its last medal: the notice offers to skip the rest, for a few seconds only, so the bot plays a second

@@ -67,24 +67,20 @@ TEST_F(NotificationsTest, AStoredIdIsWithdrawnAfterARestart) {
     EXPECT_NE(after[0], before[0]);
 }
 
-// One that falls due while the game runs opens its link at once, in a fight too. The shop that it opens there holds the
-// fight as any panel does, and the fight goes on once the player has closed it.
-TEST_F(NotificationsTest, AShopLinkThatFallsDueInAFightHoldsTheFightUntilTheShopCloses) {
+// One that falls due while the game runs hands its link on at once. In a fight the link waits until the player is back
+// on the main screen: the shop does not open over the fight, which goes on, and opens once the run is over.
+TEST_F(NotificationsTest, AShopLinkThatFallsDueInAFightWaitsForTheMainScreen) {
     StartRun(*this);
     Service().Schedule(Of(PushNotificationType::DailyRewardsRefreshed, 2.0 / 3600));
     const auto runTime = [this] { return Resolve<ILevelModel>().RunTime().Value(); };
     const auto isShopOpen = [this] { return Resolve<IPanelManagementService>().IsOpen<ShopPanelView>(); };
-    Wait(1);
-    ASSERT_FALSE(isShopOpen());
+    Wait(3);
+    const float due = runTime();
     Wait(2);
-    ASSERT_TRUE(isShopOpen());
-    const float opened = runTime();
-    Wait(5);
-    EXPECT_EQ(runTime(), opened) << "the fight went on under the shop";
-
-    Play("key back \n wait 2");
     EXPECT_FALSE(isShopOpen());
-    EXPECT_GT(runTime(), opened);
+    EXPECT_GT(runTime(), due) << "the fight stopped";
+
+    Play("die \n until GameOverPanel \n tap Give up \n tap Continue \n until shop_panel");
 }
 
 TEST_F(NotificationsTest, TheGateKeepsAMinuteAndTwoOptionalOnesADay) {

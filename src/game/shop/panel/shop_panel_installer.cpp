@@ -20,6 +20,7 @@
 #include "game/shop/panel/shop_builder.h"
 #include "game/shop/panel/shop_button_model.h"
 #include "game/shop/panel/shop_button_presenter.h"
+#include "game/shop/panel/shop_link_opener.h"
 #include "game/shop/panel/shop_panel_presenter.h"
 #include "game/shop/panel/shop_panel_trigger.h"
 #include "game/shop/panel/tiles/equipment_iap_package_presenter.h"
@@ -102,6 +103,7 @@ void InstallShopMainScreen(Container& container) {
     });
     container.BindInterfacesAsSingleTo<ShopAdRewardsBubblePresenter, IShopAdRewardsBubblePresenter>();
     container.BindInterfacesAsSingleTo<ShopButtonPresenter>();
+    container.BindInterfacesAsSingleTo<ShopLinkOpener>();
     container.BindToMethod<OfferBubbleRow>([](Container& scope) -> auto& {
         Node& row = *scope.Resolve<MainScreenView>().GetNode().Find("offerBubbles");
         auto& bubbles = scope.Create<OfferBubbleRow>();

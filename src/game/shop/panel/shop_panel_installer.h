@@ -13,7 +13,7 @@ void InstallShopPanel(Container& container);
 /// The resource bar of the shop, for the gameplay scope: the main screen's has its own.
 void InstallShopGameplay(Container& container);
 
-/// The shop's button and the free rewards' bubble, for the main screen.
+/// The shop's button, the links that open it and the free rewards' bubble, for the main screen.
 void InstallShopMainScreen(Container& container);
 
 } // namespace brackwold

@@ -3,7 +3,6 @@
 #include "base/format/format_text.h"
 #include "base/tasks/waits.h"
 #include "base/text/decoration.h"
-#include "game/app/links/i_deep_link_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
@@ -21,14 +20,6 @@
 
 namespace brackwold {
 
-namespace {
-
-bool IsShopLink(const DeepLink& link) {
-    return !link.empty() && link.front() == ShopPanelPresenter::Shop;
-}
-
-} // namespace
-
 void ShopPanelPresenter::Initialize() {
     _trigger.OnOpen()
         .Subscribe([this](ShopCategoryType category) { OpenAtCategory(category).Forget(); })
@@ -36,17 +27,6 @@ void ShopPanelPresenter::Initialize() {
     _trigger.OnOpenAndReturn()
         .Subscribe([this](ShopCategoryType category) { OpenAndReturnAtCategory(category).Forget(); })
         .AddTo(Lifetime());
-    const auto openFromLink = [this] {
-        _deepLinks.ClearDeepLinks();
-        Open();
-    };
-    _deepLinks.DeeplinkUrls()
-        .ObserveAdd()
-        .Filter([](const auto& added) { return IsShopLink(added.Value); })
-        .Subscribe(openFromLink)
-        .AddTo(Lifetime());
-    if (std::ranges::any_of(_deepLinks.DeeplinkUrls(), IsShopLink))
-        openFromLink();
 }
 
 Task<> ShopPanelPresenter::OpenAndReturnAtCategory(ShopCategoryType category) {

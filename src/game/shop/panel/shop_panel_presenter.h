@@ -6,7 +6,6 @@
 
 namespace brackwold {
 
-class IDeepLinkService;
 class IEquipmentModel;
 class IPlayerStatsModel;
 class IRewardTargetsService;
@@ -19,9 +18,6 @@ class ITutorialModel;
 /// A plain opening after a close starts at the top; one at a section brings that section to the top.
 class ShopPanelPresenter final : public PanelPresenter<ShopPanelView> {
 public:
-    /// The command of a link that opens the shop.
-    static constexpr const char* Shop = "shop";
-
     void Initialize() override;
     Task<> OpenAtCategory(ShopCategoryType category);
     Task<> OpenAsync() override;
@@ -42,7 +38,6 @@ private:
     IShopPanelTrigger& _trigger = Inject();
     IPlayerStatsModel& _stats = Inject();
     ITutorialModel& _tutorial = Inject();
-    IDeepLinkService& _deepLinks = Inject();
     bool _shouldScrollTop = false;
 };
 

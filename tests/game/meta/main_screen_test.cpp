@@ -105,8 +105,6 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     Resolve<IFlagsPersistence>().SetUpdateNotification(true);
     Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
          "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 3");
-    // The lucky wheel, which this chapter unlocks, greets the return at once, over the news.
-    Play("tap normal_panel/closeButton \n until-gone normal_panel");
     const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
     const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
     ASSERT_FALSE(landed());
@@ -115,12 +113,12 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
-    // The chapter also asks for a rating, which comes next.
-    Play("until rateUsButton \n wait 3");
+    // The lucky wheel, which this chapter unlocks, greets the return once the news has been read; it fills the screen,
+    // and the gains fly to its own counters. The chapter's question about rating the game comes after it.
+    Play("until normal_panel \n wait 3");
     EXPECT_FALSE(Shows("New features!"));
-    EXPECT_FALSE(landed());
-    Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
+    Play("tap normal_panel/closeButton \n until rateUsButton \n tap closeExtraButton \n until-gone rateUsButton");
 }
 
 // The question about rating the game, which the rewards of chapter 3 bring, opens as the news closes, while the gains

@@ -6,6 +6,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/meta/collection/i_armory_item_info_panel_trigger.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
@@ -73,8 +74,10 @@ Task<> PopupOfferPanelPresenter::WaitForOtherPanels() {
 Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
     // A lesson leads the player into panels of its own, such as the chest that the shop's lesson opens: once one has
-    // been waited for, the queue also waits until they have closed, and for any lesson that follows.
-    for (bool waited = false; _tutorial.AnyTutorialActive().Value() || (waited && WhenPopupsCanShowCondition());
+    // been waited for, the queue also waits until they have closed, and for any lesson that follows. The news of
+    // features just reached comes first too: a feature's greeting over its own unlock would hide it.
+    for (bool waited = false; _tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
+                              (waited && WhenPopupsCanShowCondition());
          waited = true)
         co_await NextFrame();
     // The early streak and the wheel open at once, over whatever is open; the later entries wait for it to close.

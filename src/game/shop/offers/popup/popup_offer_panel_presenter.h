@@ -15,6 +15,7 @@ class IADFreeDailyRewardsModel;
 class IAdventurePassPopupModel;
 class IAnalyticsService;
 class IBattlePassPopupModel;
+class IFeatureUnlockedModel;
 class IIapCatalogue;
 class IIapPackageModel;
 class IInterstitialPopup;
@@ -34,7 +35,8 @@ struct HeroConfig;
 
 /// The offer popup: every request of the offer popup model, and the queue that runs each time the player comes back
 /// to the main screen with no run stored. The queue tries the features' popups in slot order, then the recurring or
-/// just unlocked offer; it waits for the tutorial, and for other panels to close where its slot says so.
+/// just unlocked offer; it waits for the tutorial and the news of features just reached, and for other panels to close
+/// where its slot says so.
 ///
 /// Each opening owns what it set up until the next one or its close.
 class PopupOfferPanelPresenter final : public PanelPresenter<PopupOfferPanelView> {
@@ -58,6 +60,7 @@ private:
     ISceneManagementService& _scenes = Inject();
     IProgressPersistence& _progress = Inject();
     ITutorialModel& _tutorial = Inject();
+    const IFeatureUnlockedModel& _announcements = Inject();
     ITransactionProcessor& _transactions = Inject();
     const IIapCatalogue& _catalogue = Inject();
     IShopIapPackagePresenterFactory& _tiles = Inject();

@@ -16,6 +16,7 @@
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/guilds/guild_gift_claims.h"
+#include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
@@ -102,7 +103,7 @@ void GuildModel::Listen(const std::string& guildId) {
                 }
             }
             _currentGuild.Set({guildId, std::move(info)});
-            _requestedToJoin.clear();
+            _persistence.ClearRequestsToJoin();
             _state.Set(GuildMembershipState::Joined);
         },
         [this](const CloudError& error) { _logger.Log("The guild document's listener ended: {}", error.what()); });
@@ -136,14 +137,13 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
     const auto data = _social.Data().Value();
     BackendResult<JoinGuildResponse> result =
         co_await _backend.JoinGuild({guildId, std::move(message), data->Name, data->Picture}, token);
-    if (result.Success() && result.Data.GuildJoinStatusType == GuildJoinStatusType::WaitingForApproval &&
-        !HasRequestedToJoin(guildId))
-        _requestedToJoin.push_back(std::move(guildId));
+    if (result.Success() && result.Data.GuildJoinStatusType == GuildJoinStatusType::WaitingForApproval)
+        _persistence.AddRequestToJoin(guildId);
     co_return result;
 }
 
 bool GuildModel::HasRequestedToJoin(const std::string& guildId) const {
-    return std::ranges::find(_requestedToJoin, guildId) != _requestedToJoin.end();
+    return _persistence.HasRequestedToJoin(guildId);
 }
 
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {

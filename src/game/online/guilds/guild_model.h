@@ -14,6 +14,7 @@ class IBackendService;
 class IClock;
 class ICloudSdkService;
 class IEnvironmentProvider;
+class IGuildPersistence;
 class ILocalizationService;
 class ILogger;
 class IProgressPersistence;
@@ -87,6 +88,8 @@ private:
     ITransactionProcessor& _transactions = Inject();
     ISavegameService& _savegames = Inject();
     GuildGiftClaimLedger& _giftClaims = Inject();
+    /// Keeps the requests to join, until the player is in a guild.
+    IGuildPersistence& _persistence = Inject();
     const BoundSavegame& _bound = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IServerTimeProvider& _serverTime = Inject();
@@ -102,8 +105,6 @@ private:
     ReactiveProperty<bool> _isSearchInProgress{false};
     ReactiveProperty<bool> _isUnlocked{false};
     Subject<std::string> _showGuildInfo;
-    /// The guilds that answered a join with a request waiting for approval; forgotten once the player is in one.
-    std::vector<std::string> _requestedToJoin;
     std::optional<std::string> _guildId;
     Disposable _listener;
     GuildSearchRequest _searchRequest;

@@ -38,7 +38,8 @@ struct GuildEventSavegame {
 };
 
 /// What the guild keeps on the device: the chat's read mark, the mission in progress and the last one played, the
-/// missions whose rewards were collected, and a bought offer's gift that still has to be posted.
+/// missions whose rewards were collected, a bought offer's gift that still has to be posted, and the guilds that the
+/// player asked to let him in since he was last in one.
 struct GuildSavegame {
     static constexpr const char* SectionKey = "Guild";
 
@@ -48,8 +49,9 @@ struct GuildSavegame {
     std::string LastGuildMissionIAPBought;
     bool QueueGuildIapGift = false;
     std::vector<std::string> CollectedRewards;
+    std::vector<std::string> RequestedToJoin;
     RECORD(GuildSavegame, LastReadMessageTimestamp, CurrentEvent, PreviousParticipatedEvent, LastGuildMissionIAPBought,
-           QueueGuildIapGift, CollectedRewards);
+           QueueGuildIapGift, CollectedRewards, RequestedToJoin);
 
     static GuildSavegame Create() { return {}; }
 

@@ -82,6 +82,8 @@ void ChapterCompletePanelPresenter::OnBeforeOpen() {
     // the other modes' figures wait for the doubling that the panel may offer.
     if (mode == GameMode::BossEvent || mode == GameMode::GuildMission)
         TrackRun();
+    else
+        _matchStatistics.RecordBestScore(mode, _chapter);
     // The stage, floor or chapter passed, and the score: the wave's save may have come before them, and the game may
     // end on this panel.
     _savegames.Save();

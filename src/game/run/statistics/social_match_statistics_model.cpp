@@ -37,12 +37,19 @@ void SocialMatchStatisticsModel::Track(GameMode gameMode, int chapter, bool isWo
         return;
     const TrackedRun run = Gather(gameMode, isWon);
     _statistics.Track(run);
-    _progress.TrySetBestScoreForChapter(
-        chapter, gameMode, gameMode == GameMode::Dungeon ? run.EnemiesKilled : _highScore->TotalDamageDone());
+    RecordBestScore(gameMode, chapter);
     if (gameMode == GameMode::GuildMission)
         _guild.PersistRun(_levelState.GuildMission().Settings.Id, run.EnemiesKilled);
     else if (gameMode == GameMode::BossEvent)
         ReportBossEvent();
+}
+
+void SocialMatchStatisticsModel::RecordBestScore(GameMode gameMode, int chapter) {
+    if (IsPlayground(gameMode) || std::exchange(_isScoreRecorded, true))
+        return;
+    _progress.TrySetBestScoreForChapter(chapter, gameMode,
+                                        gameMode == GameMode::Dungeon ? _runStatistics->TotalEnemiesKilled()
+                                                                      : _highScore->TotalDamageDone());
 }
 
 TrackedRun SocialMatchStatisticsModel::Gather(GameMode gameMode, bool isWon) const {

@@ -22,6 +22,7 @@ class IProgressPersistence;
 class SocialMatchStatisticsModel final : public ISocialMatchStatisticsModel {
 public:
     void Track(GameMode gameMode, int chapter, bool isWon) override;
+    void RecordBestScore(GameMode gameMode, int chapter) override;
 
 private:
     TrackedRun Gather(GameMode gameMode, bool isWon) const;
@@ -39,6 +40,7 @@ private:
     Lazy<ILevelRewardModel> _rewards;
     Lazy<IPlayerLevelModel> _playerLevel;
     Lazy<IPowerUpsPool> _powerUps;
+    bool _isScoreRecorded = false;
 };
 
 } // namespace brackwold

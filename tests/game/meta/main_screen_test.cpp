@@ -105,6 +105,8 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     Resolve<IFlagsPersistence>().SetUpdateNotification(true);
     Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
          "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 3");
+    // The lucky wheel's event waits for the news.
+    EXPECT_EQ(Find("normal_panel"), nullptr);
     const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
     const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
     ASSERT_FALSE(landed());
@@ -113,12 +115,14 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
-    // The lucky wheel, which this chapter unlocks, greets the return once the news has been read; it fills the screen,
-    // and the gains fly to its own counters. The chapter's question about rating the game comes after it.
-    Play("until normal_panel \n wait 3");
+    // The wheel comes next, and the chapter's question about a rating once it has closed: one popup at a time. The
+    // wheel fills the screen, and the gains fly to its counters meanwhile.
+    Play("until normal_panel \n wait 1");
+    EXPECT_FALSE(Shows("Would you rate"));
+    Play("tap normal_panel/closeButton \n until rateUsButton \n wait 3");
     EXPECT_FALSE(Shows("New features!"));
+    Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
-    Play("tap normal_panel/closeButton \n until rateUsButton \n tap closeExtraButton \n until-gone rateUsButton");
 }
 
 // The question about rating the game, which the rewards of chapter 3 bring, opens as the news closes, while the gains

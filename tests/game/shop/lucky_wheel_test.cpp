@@ -74,8 +74,8 @@ protected:
     }
 };
 
-// The wheel comes by itself once in each event, as the main screen is entered, at once and over any panel open then.
-TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventOverOpenPanels) {
+// The wheel comes by itself once in each event, as the main screen is entered, once the panels open then have closed.
+TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAfterOpenPanels) {
     // The chapter counts from the next start; the event, from the server time that start received.
     Play("chapter 4 \n restart \n wait 2 \n restart \n until normal_panel \n tap normal_panel/closeButton");
     // The draw, met first in its event, comes now instead.
@@ -87,8 +87,9 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventOverOpenPanels) {
     auto& wheel = Resolve<ILuckyWheelNormalModel>();
     ASSERT_TRUE(wheel.ShouldShowPopup());
     Resolve<PopupOfferPanelPresenter>().TryShowInterstitialOffer().Forget();
-    Play("until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
-    EXPECT_TRUE(Shown("shop_panel")) << "the panel under the wheel stays";
+    Play("wait 2");
+    EXPECT_FALSE(Shown("normal_panel")) << "nothing opens over the shop";
+    Play("tap shop_panel/closeButton \n until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
     EXPECT_FALSE(wheel.ShouldShowPopup());
 }
 

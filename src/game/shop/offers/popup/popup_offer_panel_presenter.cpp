@@ -66,39 +66,28 @@ bool PopupOfferPanelPresenter::WhenPopupsCanShowCondition() const {
     return Panels().AnyPanelsOpen().Value() && (open.Count() > 1 || !Panels().IsOpen<AdventurePanelView>());
 }
 
-Task<> PopupOfferPanelPresenter::WaitForOtherPanels() {
-    while (WhenPopupsCanShowCondition())
-        co_await NextFrame();
-}
-
 Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
-    // A lesson leads the player into panels of its own, such as the chest that the shop's lesson opens: once one has
-    // been waited for, the queue also waits until they have closed, and for any lesson that follows. The news of
-    // features just reached comes first too: a feature's greeting over its own unlock would hide it.
-    for (bool waited = false; _tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
-                              (waited && WhenPopupsCanShowCondition());
-         waited = true)
+    // Every entry waits for the lessons, for the news of features just reached and for what is open: the rating's
+    // question, a feature's announcement (a feature's greeting over its own unlock would hide it) and the panels that a
+    // lesson leads into, such as the chest that the shop's lesson opens, are never covered. A panel that closes can let
+    // a lesson begin, so all are asked again each frame.
+    while (_tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
+           WhenPopupsCanShowCondition())
         co_await NextFrame();
-    // The early streak and the wheel open at once, over whatever is open; the later entries wait for it to close.
-    for (const InterstitialPopupSlot slot : {EarlyLoginStreak, LuckyWheelNormal})
+    if (_scenes.Loading())
+        co_return;
+    for (const InterstitialPopupSlot slot : {EarlyLoginStreak, LuckyWheelNormal, BattlePassBuyAgain})
         if (WantsPopup(static_cast<int>(slot))) {
             Entry(static_cast<int>(slot))->ShowPopup();
             co_return;
         }
-    if (WantsPopup(static_cast<int>(BattlePassBuyAgain))) {
-        co_await WaitForOtherPanels();
-        if (IInterstitialPopup* entry = Entry(static_cast<int>(BattlePassBuyAgain)))
-            entry->ShowPopup();
-        co_return;
-    }
     if (!_model.GetShouldShowPopup())
         co_return;
     bool justUnlocked = false;
     IIapPackageModel* offer = _model.GetOfferToShow(justUnlocked);
     if (!offer && !WantsPopup(static_cast<int>(LuckyDraw)))
         co_return;
-    co_await WaitForOtherPanels();
     for (const InterstitialPopupSlot slot : {LuckyDraw, OfferRoad})
         if (WantsPopup(static_cast<int>(slot))) {
             Entry(static_cast<int>(slot))->ShowPopup();

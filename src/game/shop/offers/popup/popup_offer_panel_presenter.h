@@ -51,7 +51,6 @@ public:
 private:
     IInterstitialPopup* Entry(int slot) const;
     bool WantsPopup(int slot) const;
-    Task<> WaitForOtherPanels();
     Task<> ShowAfterAFrame();
     /// The day's card offer, with the weapon's hero or card and a way to its forge tree; it closes with the offer.
     void OpenForWeaponSmithOffer();

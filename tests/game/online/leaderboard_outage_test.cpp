@@ -32,13 +32,13 @@ protected:
 TEST_F(LeaderboardOutageTest, ABoardThatCouldNotBeReadIsReadAgainAtTheNextOpening) {
     // The boards take the month of the node's clock.
     const DateTimeOffset now = SystemClock().UtcNow();
-    Play(fmt::format("clock {:04}-{:02}-{:02}T{:02}:{:02} \n chapter 5 \n restart", now.Year(), now.Month(), now.Day(),
+    Play(fmt::format("clock {:04}-{:02}-{:02}T{:02}:{:02} \n chapter 6 \n restart", now.Year(), now.Month(), now.Day(),
                      now.Hour(), now.Minute()));
     WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
                    "the sign-in");
     CloseOfferPopup();
     IProgressPersistence& progress = Resolve<IProgressPersistence>();
-    for (int chapter = 1; chapter <= 5; ++chapter)
+    for (int chapter = 1; chapter <= 6; ++chapter)
         progress.TrySetBestScoreForChapter(chapter, GameMode::Normal, 4321);
     Resolve<ILeaderboardModel>().SyncLeaderBoardScores(true).Forget();
     WaitForTheNode(

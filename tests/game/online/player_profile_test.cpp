@@ -26,7 +26,7 @@ using PlayerProfileTest = GameTest;
 // The rivals' favourite tomes are "1,2". Every tome's item has the same book for its icon, so a profile that showed
 // the items' icons could not tell one favourite from another.
 TEST_F(PlayerProfileTest, FavouriteTomesShowTheirOwnPictures) {
-    Play("chapter 3 \n wait 3 \n rivals 3 1 \n tap leaderboardButton \n until content \n tap Rival 2 \n "
+    Play("chapter 6 \n wait 3 \n rivals 3 1 \n tap leaderboardButton \n until content \n tap Rival 2 \n "
          "until reportButton \n wait 1");
     const auto& tiles = Resolve<PlayerProfilePanelView>().FavoriteTomes;
     const auto& config = Resolve<PowerUpsConfig>();
@@ -38,7 +38,7 @@ TEST_F(PlayerProfileTest, FavouriteTomesShowTheirOwnPictures) {
 // A new player has no favourites yet and has fought in no boss event, so the own profile shows neither heading and no
 // boss event block; the rivals' favourites show theirs.
 TEST_F(PlayerProfileTest, AProfileWithNoFavouritesShowsNoFavouriteHeadings) {
-    Play("chapter 3 \n wait 3 \n rivals 3 1 \n signed-in \n tap profileBadge \n until renameButton");
+    Play("chapter 6 \n wait 3 \n rivals 3 1 \n signed-in \n tap profileBadge \n until renameButton");
     const PlayerProfilePanelView& view = Resolve<PlayerProfilePanelView>();
     EXPECT_FALSE(view.FavoriteWeaponsBlock->IsActiveSelf());
     EXPECT_FALSE(view.FavoriteTomesBlock->IsActiveSelf());

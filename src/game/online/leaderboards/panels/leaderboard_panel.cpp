@@ -7,6 +7,7 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
@@ -53,7 +54,8 @@ GameMode ToGameMode(LeaderboardType type, GameMode gameMode) {
 }
 
 void LeaderboardPanelPresenter::Initialize() {
-    // The board needs a signed-in player with a document; until then the button asks for the sign-in.
+    // The boards open with the timed events. The board needs a signed-in player with a document; until then the
+    // button asks for the sign-in.
     _buttons.Add(MainScreenButtonId::Leaderboard,
                  [this] {
                      if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
@@ -61,7 +63,7 @@ void LeaderboardPanelPresenter::Initialize() {
                      else
                          Panels().Open<LogForSocialPanelView>();
                  },
-                 {});
+                 {.UnlockChapter = _unlocks.TimeLimitedEventsUnlockChapter});
     _trigger.Open()
         .Subscribe([this](LeaderboardType type) {
             _leaderboardType = type;

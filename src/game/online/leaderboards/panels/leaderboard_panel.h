@@ -25,6 +25,7 @@ class IPlayerProfileTrigger;
 class IProgressPersistence;
 class ISocialModel;
 struct AreaConfig;
+struct FeatureUnlockConfig;
 struct HeroConfig;
 
 /// The monthly board of the chapter selected on the main screen, browsable chapter by chapter, with the player's own
@@ -58,6 +59,7 @@ private:
     ISocialModel& _social = Inject();
     IAuthenticationService& _authentication = Inject();
     IProgressPersistence& _progress = Inject();
+    const FeatureUnlockConfig& _unlocks = Inject();
     IPlayerProfileTrigger& _profiles = Inject();
     ILeaderboardPanelTrigger& _trigger = Inject();
     const ITimeLimitedEventModel& _event = Inject();

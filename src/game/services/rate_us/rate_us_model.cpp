@@ -4,6 +4,7 @@
 #include "base/tasks/waits.h"
 #include "game/app/review/i_in_app_review_service.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/services/rate_us/rate_us_panel.h"
@@ -35,7 +36,8 @@ Task<> RateUsModel::ShowRateUsPanel() {
     if (_flags.RateUsTriggered()) {
         co_await TryNativeAppReview();
     } else {
-        while (_panels.AnyPanelsOpen().Value())
+        // The chapter's news of its features comes first: the question follows the celebration, not the reverse.
+        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending())
             co_await AwaitFrames(2, _disposer.Token());
         _panels.Open<RateUsPanelView>();
         _flags.SetRateUsTriggered(true);

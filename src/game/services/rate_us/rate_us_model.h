@@ -7,6 +7,7 @@
 namespace brackwold {
 
 class IDisposer;
+class IFeatureUnlockedModel;
 class IFlagsPersistence;
 class IInAppReviewService;
 class IPanelManagementService;
@@ -31,6 +32,7 @@ private:
     IFlagsPersistence& _flags = Inject();
     IPanelManagementService& _panels = Inject();
     IProgressPersistence& _progress = Inject();
+    const IFeatureUnlockedModel& _announcements = Inject();
     const IRemoteConfigService& _remoteConfig = Inject();
     IDisposer& _disposer = Inject();
     bool _rateUsComplete = false;

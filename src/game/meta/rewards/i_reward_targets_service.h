@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/currency_type.h"
 #include "game/meta/rewards/reward_target_type.h"
 
 #include <initializer_list>
@@ -7,6 +8,7 @@
 
 namespace brackwold {
 
+class HudResourcesView;
 class Node;
 
 /// Knows the widget that each kind of reward flies to. A screen sets its targets once. A panel that covers it
@@ -29,6 +31,8 @@ public:
     void OverrideTargets(std::initializer_list<RewardTargetType> types, Node& target) {
         OverrideTargets(std::span(types), target);
     }
+    /// Sends each of these currencies to its own counter on a panel's resource bar, which must show them all.
+    void OverrideTargetsToBar(const HudResourcesView& bar, std::initializer_list<CurrencyType> currencies);
     /// Also those of other panels.
     virtual void CancelOverrides() = 0;
 };

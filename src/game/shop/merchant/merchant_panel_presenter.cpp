@@ -134,10 +134,7 @@ Task<> MerchantPanelPresenter::OpenAsync() {
                                         RewardTargetType::ChestKeySilver, RewardTargetType::ChestKeyGolden,
                                         RewardTargetType::Scrolls},
                                        close->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins,
-                                  view.ResourcesView().Item(CurrencyType::Coins).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems,
-                                  view.ResourcesView().Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(view.ResourcesView(), {CurrencyType::Coins, CurrencyType::Gems});
     co_await PanelPresenter::OpenAsync();
 }
 

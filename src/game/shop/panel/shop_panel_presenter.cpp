@@ -62,9 +62,7 @@ void ShopPanelPresenter::RebuildLayout() {
 
 Task<> ShopPanelPresenter::OpenAsync() {
     ShopPanelView& view = View();
-    HudResourcesView& resources = view.Resources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, resources.Item(CurrencyType::Coins).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, resources.Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(view.Resources(), {CurrencyType::Coins, CurrencyType::Gems});
     const auto& chests = view.EquipmentChestsPackages();
     if (chests.size() >= 2) {
         _rewardTargets.OverrideTarget(RewardTargetType::ChestKeySilver, chests[0]->GetNode());

@@ -1,11 +1,14 @@
 #include "base/random/random.h"
 #include "base/reactive/long_delayed_reactive.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "game/economy/currency_type_extensions.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/rewards/i_reward_targets_service.h"
+#include "game/ui/resources/hud_resources_view.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -84,6 +87,64 @@ TEST_F(FlyingRewardsTest, AnOverrideHidesATargetUntilItIsCancelledOrGone) {
     counter.DestroyNow();
     EXPECT_EQ(targets.GetTarget(RewardTargetType::Runes), nullptr);
 }
+
+struct PanelCounters {
+    const char* Panel;
+    /// Brings the main screen to where the panel opens from.
+    const char* Setup;
+    const char* Open;
+    std::vector<CurrencyType> Currencies;
+
+    friend void PrintTo(const PanelCounters& counters, std::ostream* out) { *out << counters.Panel; }
+};
+
+class PanelCountersTest : public GameTest, public testing::WithParamInterface<PanelCounters> {};
+
+// A panel that covers the main screen shows counters of its own: what it pays flies to them while it is open, not to
+// those hidden beneath it.
+TEST_P(PanelCountersTest, CatchTheCurrenciesThatThePanelShows) {
+    if (*GetParam().Setup)
+        Play(GetParam().Setup);
+    const IRewardTargetsService& targets = Resolve<IRewardTargetsService>();
+    std::vector<const Node*> beneath;
+    for (const CurrencyType currency : GetParam().Currencies)
+        beneath.push_back(targets.GetTarget(ToRewardTargetType(currency)));
+    Play(GetParam().Open);
+    for (std::size_t index = 0; index < beneath.size(); ++index) {
+        const CurrencyType currency = GetParam().Currencies[index];
+        SCOPED_TRACE(EnumName(currency));
+        const Node* target = targets.GetTarget(ToRewardTargetType(currency));
+        ASSERT_NE(target, nullptr);
+        EXPECT_NE(target, beneath[index]);
+        EXPECT_TRUE(target->IsActive());
+        const auto* counter = target->GetInParent<HudResourceItemView>();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->Currency, currency);
+        EXPECT_EQ(&counter->Icon->GetNode(), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelCountersTest,
+    testing::Values(
+        PanelCounters{"Shop", "", "tap shopButton \n until noAds \n wait 1", {CurrencyType::Coins, CurrencyType::Gems}},
+        PanelCounters{"Quests",
+                      "",
+                      "tap questsButton \n wait 1",
+                      {CurrencyType::Coins, CurrencyType::Gems, CurrencyType::Energy}},
+        PanelCounters{"Talents",
+                      "chapter 3 \n talent-offer-seen \n wait 1",
+                      "tap talentsButton \n wait 1",
+                      {CurrencyType::Coins}},
+        PanelCounters{"LuckyWheel",
+                      "chapter 4 \n wait 2",
+                      "tap 4d 17h 59m \n until spinOnceButton \n wait 1",
+                      {CurrencyType::Gems, CurrencyType::EventLuckyWheelCurrencyRare}},
+        PanelCounters{"MegaLuckyWheelQuests",
+                      "chapter 4 \n restart \n wait 2 \n close-offer-popup",
+                      "tap 2d 21h 59m \n until toggleQuests \n tap toggleQuests \n until adButton \n wait 1",
+                      {CurrencyType::Gems, CurrencyType::EventMegaLuckyWheelTicket}}),
+    [](const testing::TestParamInfo<PanelCounters>& info) { return std::string(info.param.Panel); });
 
 } // namespace
 

@@ -55,9 +55,7 @@ void CollectionPanelPresenter::InitializeView() {
 
 Task<> CollectionPanelPresenter::OpenAsync() {
     co_await PanelPresenter::OpenAsync();
-    HudResourcesView& bar = View().HudResources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, bar.Item(CurrencyType::Coins).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(View().HudResources(), {CurrencyType::Coins, CurrencyType::Gems});
     const auto allDiscovered = [](const auto& discoveries) {
         return std::ranges::all_of(discoveries, [](const auto& entry) { return entry.second->Value(); });
     };

@@ -48,8 +48,7 @@ void EquipmentBlackSmithPanelPresenter::InitializeView() {
 
 void EquipmentBlackSmithPanelPresenter::OnBeforeOpen() {
     ActivateTab(0, BlacksmithFunctionType::Fuse);
-    const HudResourcesView& bar = *View().HudResources;
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, bar.Item(CurrencyType::Coins).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(*View().HudResources, {CurrencyType::Coins});
 }
 
 void EquipmentBlackSmithPanelPresenter::OnBeforeClose() {

@@ -90,10 +90,7 @@ void RunicPortalPresenter::SetupAvailableOfferForPurchase(const std::vector<IGen
 
 void RunicPortalPresenter::OnBeforeOpen() {
     RunicPortalView& view = View();
-    HudResourcesView& resources = view.Resources();
-    _rewardTargetsService.OverrideTarget(RewardTargetType::Runes,
-                                         resources.Item(CurrencyType::Runestone).Icon->GetNode());
-    _rewardTargetsService.OverrideTarget(RewardTargetType::Gems, resources.Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargetsService.OverrideTargetsToBar(view.Resources(), {CurrencyType::Runestone, CurrencyType::Gems});
     if (ReactiveButton* close = view.CloseButton())
         _rewardTargetsService.OverrideTarget(RewardTargetType::Heroes, close->GetNode());
     IHeroShardsGachaModel& gacha = *_heroShardsGachaModel;

@@ -43,10 +43,8 @@ void QuestPanelPresenter::InitializeView() {
 }
 
 void QuestPanelPresenter::OnBeforeOpen() {
-    const HudResourcesView& resources = *View().Resources;
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, resources.Item(CurrencyType::Coins).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, resources.Item(CurrencyType::Gems).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Energy, resources.Item(CurrencyType::Energy).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(*View().Resources,
+                                        {CurrencyType::Coins, CurrencyType::Gems, CurrencyType::Energy});
     _rewardTargets.OverrideTarget(RewardTargetType::BattlePoints, View().CloseButton()->GetNode());
 
     _model.SelectedQuestType()

@@ -106,7 +106,7 @@ Task<> TalentsPanelPresenter::OpenAsync() {
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, View().Resources->Item(CurrencyType::Coins).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(*View().Resources, {CurrencyType::Coins});
 }
 
 void TalentsPanelPresenter::OnBeforeClose() {

@@ -173,7 +173,7 @@ void AdventurePanelPresenter::SetParticlePositions() {
         _rewardTargets.SetTarget(potion, view.PotionsButton->GetNode());
     if (!_isOpen.Value())
         return;
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(bar, {CurrencyType::Gems});
     if (ReactiveButton* close = view.CloseButton())
         _rewardTargets.OverrideTargets({RewardTargetType::Heroes, RewardTargetType::Dust, RewardTargetType::Scrolls},
                                        close->GetNode());

@@ -279,7 +279,7 @@ void ArenaTowerPanelPresenter::SetRewardTargets() {
         for (const RewardTargetType type : EnumValues<RewardTargetType>())
             if (type != Energy && type != Collection && type != ArenaPiggyBank)
                 _rewardTargetsService.OverrideTarget(type, close->GetNode());
-    _rewardTargetsService.OverrideTarget(Gems, view.HudResources().Item(CurrencyType::Gems).Icon->GetNode());
+    _rewardTargetsService.OverrideTargetsToBar(view.HudResources(), {CurrencyType::Gems});
 }
 
 Task<> ArenaTowerPanelPresenter::OnOpened() {

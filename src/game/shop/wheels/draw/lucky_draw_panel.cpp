@@ -280,9 +280,7 @@ void LuckyDrawPanelPresenter::OnBeforeOpen() {
     UpdateCollectedRewards();
     if (ReactiveButton* close = View().CloseButton())
         _rewardTargets.OverrideTargets(EnumValues<RewardTargetType>(), close->GetNode());
-    const HudResourcesView& bar = View().HudResources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::Coins, bar.Item(CurrencyType::Coins).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(View().HudResources(), {CurrencyType::Gems, CurrencyType::Coins});
     for (LuckyDrawItemView* tile : View().Tiles())
         tile->SetHighlighted(false);
     _model.SetHasSeenLuckyDrawPanel();

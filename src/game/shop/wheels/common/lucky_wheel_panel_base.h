@@ -60,8 +60,8 @@ protected:
     virtual LuckyWheelView& Wheel() = 0;
     virtual ILuckyWheelModel& WheelModel() const = 0;
     virtual const ReactiveProperty<bool>& WheelActive() const = 0;
-    /// Where the wheel's currency flies to, and which currency that is.
-    virtual std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const = 0;
+    /// What a spin costs. It flies to its counter on the bar.
+    virtual CurrencyType WheelCurrency() const = 0;
     /// The kind of the wheel's offers in the catalogue, for the offer's bubble on the wheel.
     virtual IapType OfferKind() const = 0;
     /// The wheel's own kind of transaction, for a spin's payment and payout.
@@ -110,10 +110,7 @@ protected:
         Wheel().ResetVisuals();
         if (ReactiveButton* close = this->View().CloseButton())
             _rewardTargets.OverrideTargets(EnumValues<RewardTargetType>(), close->GetNode());
-        const HudResourcesView& bar = this->View().HudResources();
-        _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
-        const auto [target, currency] = WheelCurrencyTarget();
-        _rewardTargets.OverrideTarget(target, bar.Item(currency).Icon->GetNode());
+        _rewardTargets.OverrideTargetsToBar(this->View().HudResources(), {CurrencyType::Gems, WheelCurrency()});
         WheelModel().SetPanelSeen();
         _run->UpdateButtonInteractable();
     }
@@ -170,7 +167,7 @@ private:
         _eventDisposer.Clear();
         LuckyWheelView& wheel = Wheel();
         ILuckyWheelModel& model = WheelModel();
-        const CurrencyType currency = WheelCurrencyTarget().second;
+        const CurrencyType currency = WheelCurrency();
         _run->UpdateRewardVisuals();
         SetupEventFace(_eventDisposer);
         wheel.SpinMultipleButton().SetText(std::to_string(model.SpinMultipleCost()));
@@ -187,7 +184,7 @@ private:
     /// the player holds by the answer is paid with it.
     void OnSpinMultipleClicked() {
         const std::int64_t cost = WheelModel().SpinMultipleCost();
-        const CurrencyType currency = WheelCurrencyTarget().second;
+        const CurrencyType currency = WheelCurrency();
         const std::int64_t held = _currencies.GetCurrency(currency).Value();
         if (held >= cost) {
             SpinMultiple(0, cost).Forget();
@@ -204,7 +201,7 @@ private:
 
     /// A batch of spins; a hero won twice pays the sector's alternative the second time.
     Task<> SpinMultiple(std::int64_t gemPayment, std::int64_t currencyPayment) {
-        const ItemList payment = {_catalog.Currency(WheelCurrencyTarget().second, currencyPayment),
+        const ItemList payment = {_catalog.Currency(WheelCurrency(), currencyPayment),
                                   _catalog.Currency(CurrencyType::Gems, gemPayment)};
         auto [rewards, targets] =
             _run->GenerateRewardsAndSpinTargets(ILuckyWheelModel::SpinMultipleAmount, [this] { OnBatchSpin(); });

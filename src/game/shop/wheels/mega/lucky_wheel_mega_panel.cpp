@@ -77,8 +77,8 @@ const ReactiveProperty<bool>& LuckyWheelMegaPanelPresenter::WheelActive() const 
     return _model.IsActive();
 }
 
-std::pair<RewardTargetType, CurrencyType> LuckyWheelMegaPanelPresenter::WheelCurrencyTarget() const {
-    return {RewardTargetType::EventMegaLuckyWheelCurrency, Ticket};
+CurrencyType LuckyWheelMegaPanelPresenter::WheelCurrency() const {
+    return Ticket;
 }
 
 void LuckyWheelMegaPanelPresenter::OpenInfo() {
@@ -94,12 +94,10 @@ void LuckyWheelMegaPanelPresenter::OpenQuestsPage() {
     LuckyWheelMegaPanelView& view = View();
     view.WheelPage().GetNode().SetActive(false);
     view.QuestPage().GetNode().SetActive(true);
-    const HudResourcesView& bar = view.HudResources();
-    _rewardTargets.OverrideTarget(RewardTargetType::Gems, bar.Item(CurrencyType::Gems).Icon->GetNode());
     if (ReactiveButton* close = view.CloseButton())
         _rewardTargets.OverrideTargets({RewardTargetType::BattlePointsDaily, RewardTargetType::BattlePointsWeekly},
                                        close->GetNode());
-    _rewardTargets.OverrideTarget(RewardTargetType::EventMegaLuckyWheelCurrency, bar.Item(Ticket).Icon->GetNode());
+    _rewardTargets.OverrideTargetsToBar(view.HudResources(), {CurrencyType::Gems, Ticket});
     _questPage->Open();
 }
 

@@ -52,8 +52,8 @@ const ReactiveProperty<bool>& LuckyWheelNormalPanelPresenter::WheelActive() cons
     return _model.IsActive();
 }
 
-std::pair<RewardTargetType, CurrencyType> LuckyWheelNormalPanelPresenter::WheelCurrencyTarget() const {
-    return {RewardTargetType::EventLuckyWheelCurrency, Rare};
+CurrencyType LuckyWheelNormalPanelPresenter::WheelCurrency() const {
+    return Rare;
 }
 
 void LuckyWheelNormalPanelPresenter::OpenInfo() {

@@ -36,7 +36,7 @@ private:
     LuckyWheelView& Wheel() override;
     ILuckyWheelModel& WheelModel() const override;
     const ReactiveProperty<bool>& WheelActive() const override;
-    std::pair<RewardTargetType, CurrencyType> WheelCurrencyTarget() const override;
+    CurrencyType WheelCurrency() const override;
     IapType OfferKind() const override { return IapType::LuckyWheelOffer; }
     TransactionData SpinTransaction(const ItemList& payment, const ItemList& payout) const override;
     std::string WheelCurrencyName(std::int64_t count) const override;

@@ -1,6 +1,5 @@
 #include "backend/protocol/backend_messages.h"
 #include "game/online/guilds/i_guild_model.h"
-#include "game/online/social/i_social_model.h"
 #include "tests/game/online/held_calls.h"
 #include "tests/game/online/server_node.h"
 
@@ -27,8 +26,7 @@ protected:
 TEST_F(GuildFoundingTest, AFoundingAnsweredTooLateClosesItsFormOnceTheGuildArrives) {
     Play("chapter 12 \n restart");
     IGuildModel& guild = Resolve<IGuildModel>();
-    WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
-                   "the sign-in");
+    WaitForTheSignIn();
     CloseOfferPopup();
     Play("currency Coins 20000 \n tap guildButton \n until searchView/inputField \n tap createGuildButton \n wait 1 \n"
          "tap name \n type Latecomers");

@@ -3,10 +3,8 @@
 #include "base/records/serialization.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
-#include "game/online/auth/i_authentication_service.h"
 #include "game/online/guilds/guild_gift_claims.h"
 #include "game/online/guilds/i_guild_model.h"
-#include "game/online/social/i_social_model.h"
 #include "tests/game/online/lost_claim_answers.h"
 #include "tests/game/online/server_node.h"
 
@@ -39,13 +37,9 @@ protected:
     std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
     const std::vector<PendingGuildGiftClaim>& Pending() const { return Resolve<GuildGiftClaimLedger>().Pending(); }
 
+    /// And a second more, for what the sign-in sets going.
     void WaitForTheSignIn() {
-        WaitForTheNode(
-            [&] {
-                return Resolve<IAuthenticationService>().IsAuthenticated().Value() &&
-                       Resolve<ISocialModel>().Data().Value()->IsInitialized;
-            },
-            "the sign-in");
+        ServerNodeGameTest::WaitForTheSignIn();
         Wait(1);
     }
 

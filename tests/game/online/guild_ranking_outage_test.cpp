@@ -2,7 +2,6 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "game/online/guilds/i_guild_model.h"
-#include "game/online/social/i_social_model.h"
 #include "tests/game/online/held_calls.h"
 #include "tests/game/online/server_node.h"
 
@@ -29,8 +28,7 @@ protected:
 // fault. Once the node answers again the next opening reads it, rather than keep the empty list for minutes.
 TEST_F(GuildRankingOutageTest, ARankingThatCouldNotBeReadIsReadAgainAtTheNextOpening) {
     Play("chapter 12 \n restart");
-    WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
-                   "the sign-in");
+    WaitForTheSignIn();
     CloseOfferPopup();
     IGuildModel& guild = Resolve<IGuildModel>();
     const Task<BackendResult<>> founding = guild.CreateGuild(

@@ -5,7 +5,6 @@
 #include "game/online/cloud/device_credential.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
-#include "game/online/social/i_social_model.h"
 #include "game/persistence/i_savegame_service.h"
 #include "tests/game/online/lost_claim_answers.h"
 #include "tests/game/online/server_node.h"
@@ -38,14 +37,9 @@ protected:
     std::string UserId() const { return Resolve<IAuthenticationService>().UserId(); }
     const std::vector<PendingInboxClaim>& Pending() const { return Resolve<InboxClaimLedger>().Pending(); }
 
-    /// Signed in, with the account's social document at hand.
+    /// And a second more, for what the sign-in sets going.
     void WaitForTheSignIn() {
-        WaitForTheNode(
-            [&] {
-                return Resolve<IAuthenticationService>().IsAuthenticated().Value() &&
-                       Resolve<ISocialModel>().Data().Value()->IsInitialized;
-            },
-            "the sign-in");
+        ServerNodeGameTest::WaitForTheSignIn();
         Wait(1);
     }
     void WaitForTheMessage(std::string_view headline) {

@@ -3,7 +3,6 @@
 #include "engine/text/label.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
-#include "game/online/social/i_social_model.h"
 #include "tests/game/online/held_calls.h"
 #include "tests/game/online/server_node.h"
 
@@ -34,8 +33,7 @@ TEST_F(LeaderboardOutageTest, ABoardThatCouldNotBeReadIsReadAgainAtTheNextOpenin
     const DateTimeOffset now = SystemClock().UtcNow();
     Play(fmt::format("clock {:04}-{:02}-{:02}T{:02}:{:02} \n chapter 6 \n restart", now.Year(), now.Month(), now.Day(),
                      now.Hour(), now.Minute()));
-    WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
-                   "the sign-in");
+    WaitForTheSignIn();
     CloseOfferPopup();
     IProgressPersistence& progress = Resolve<IProgressPersistence>();
     for (int chapter = 1; chapter <= 6; ++chapter)

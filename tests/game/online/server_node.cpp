@@ -7,6 +7,7 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/online/auth/i_authentication_service.h"
+#include "game/online/social/i_social_model.h"
 
 #include <algorithm>
 #include <chrono>
@@ -101,6 +102,11 @@ void ServerNodeGameTest::WaitWithTheNode(float seconds) {
 
 bool ServerNodeGameTest::IsSignedIn() const {
     return Resolve<IAuthenticationService>().IsAuthenticated().Value();
+}
+
+void ServerNodeGameTest::WaitForTheSignIn() {
+    WaitForTheNode([&] { return IsSignedIn() && Resolve<ISocialModel>().Data().Value()->IsInitialized; },
+                   "the sign-in");
 }
 
 std::string ServerNodeGameTest::Environment() const {

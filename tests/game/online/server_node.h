@@ -79,6 +79,8 @@ protected:
     void WaitWithTheNode(float seconds);
 
     bool IsSignedIn() const;
+    /// Signed in, with the account's social document at hand.
+    void WaitForTheSignIn();
     /// The environment that the game's calls name, and so the operators' messages for it.
     std::string Environment() const;
     /// In milliseconds since 1970, a day after both the game's clock and the node's.

@@ -1,11 +1,10 @@
 #include "backend/social/inbox_filters.h"
 
+#include "backend/protocol/inbox_filter_values.h"
 #include "backend/protocol/social_messages.h"
 #include "base/json/json.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -13,38 +12,9 @@ namespace brackwold::InboxFilters {
 
 namespace {
 
-std::optional<std::int64_t> Number(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<std::int64_t> Boolean(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "true")
-        return 1;
-    if (text == "false")
-        return 0;
-    return std::nullopt;
-}
-
-bool Compares(std::int64_t mine, std::int64_t theirs, int comparison) {
-    switch (static_cast<ComparisonType>(comparison)) {
-    case ComparisonType::Equal: return mine == theirs;
-    case ComparisonType::NotEqual: return mine != theirs;
-    case ComparisonType::Less: return mine < theirs;
-    case ComparisonType::LessOrEqual: return mine <= theirs;
-    case ComparisonType::Greater: return mine > theirs;
-    case ComparisonType::GreaterOrEqual: return mine >= theirs;
-    }
-    return false;
-}
-
 struct Filter {
     InboxMessageFilterType Type;
-    int Comparison = 0;
+    ComparisonType Comparison = ComparisonType::Equal;
     std::string Value;
 };
 
@@ -60,7 +30,8 @@ std::optional<Filter> Read(const Json& filter) {
         comparison->get<int>() > static_cast<int>(ComparisonType::GreaterOrEqual))
         return std::nullopt;
     const auto value = filter.find("Value");
-    return Filter{static_cast<InboxMessageFilterType>(type->get<int>()), comparison->get<int>(),
+    return Filter{static_cast<InboxMessageFilterType>(type->get<int>()),
+                  static_cast<ComparisonType>(comparison->get<int>()),
                   value != filter.end() && value->is_string() ? value->get<std::string>() : std::string()};
 }
 
@@ -85,7 +56,7 @@ bool Hold(const Json& message, const Json& social, std::string_view platform, st
         if (!filter)
             return false;
         std::optional<std::int64_t> mine;
-        std::optional<std::int64_t> theirs = Number(filter->Value);
+        std::optional<std::int64_t> theirs = InboxFilterValues::Number(filter->Value);
         switch (filter->Type) {
         case InboxMessageFilterType::HighestChapter: mine = stats.value("highestUnlockedChapter", 0); break;
         case InboxMessageFilterType::SavegameCreationDate:
@@ -94,19 +65,20 @@ bool Hold(const Json& message, const Json& social, std::string_view platform, st
             break;
         case InboxMessageFilterType::Platform:
             if (platform == "android")
-                mine = 11;
+                mine = InboxFilterValues::AndroidCode;
             else if (platform == "ios")
-                mine = 8;
+                mine = InboxFilterValues::IosCode;
             break;
         case InboxMessageFilterType::BattlePassOwner:
             mine = pass.value("battlePassType", 0) == 1 && pass.value("currentPassShouldEnd", std::int64_t{0}) > now;
-            theirs = Boolean(filter->Value);
+            theirs = InboxFilterValues::Boolean(filter->Value);
             break;
         default: continue;
         }
         if (!mine)
             continue;
-        holds = theirs && Compares(*mine, *theirs, filter->Comparison) && holds;
+        holds =
+            theirs && InboxFilterValues::Holds(filter->Comparison, InboxFilterValues::Order(*mine, *theirs)) && holds;
     }
     return holds;
 }

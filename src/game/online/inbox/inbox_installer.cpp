@@ -4,6 +4,7 @@
 #include "engine/scene/scene_bindings.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
 #include "game/online/inbox/inbox_claims_savegame.h"
+#include "game/online/inbox/inbox_message_filters.h"
 #include "game/online/inbox/inbox_model.h"
 #include "game/online/inbox/local/local_inbox_model.h"
 #include "game/online/inbox/local/local_inbox_persistence.h"
@@ -24,6 +25,7 @@ void InstallInboxClaims(Container& container) {
 }
 
 void InstallInbox(Container& container) {
+    container.BindInterfacesAsSingleTo<InboxMessageFilters>();
     container.BindInterfacesAsSingleTo<InboxModel, IInboxModel>();
     container.BindInterfacesAsSingleTo<LocalInboxModel, ILocalInboxModel>();
     BindViewPool<InboxMessagePreviewItemView>(container, "online/inbox/preview");

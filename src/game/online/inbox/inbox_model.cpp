@@ -3,17 +3,13 @@
 #include "backend/protocol/backend_paths.h"
 #include "base/json/data_error.h"
 #include "base/records/serialization.h"
-#include "base/time/version.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
-#include "game/app/platform/i_platform_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
-#include "game/localisation/i_localization_service.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/talents/talents_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/online/backend/i_backend_service.h"
@@ -21,19 +17,16 @@
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/inbox_claim_ledger.h"
+#include "game/online/inbox/inbox_message_filters.h"
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/bound_savegame.h"
-#include "game/persistence/i_savegame_service.h"
-#include "game/persistence/savegame.h"
 #include "game/services/purchases/iap_payout_provider.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/iap/i_iap_persistence.h"
-#include "game/shop/iap/i_user_iap_group_info_provider.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace brackwold {
 
@@ -49,46 +42,6 @@ ItemList ItemsOf(const InboxMessageData& message) {
         if (item)
             items.push_back({item->Id, item->Amount, item->Level});
     return items;
-}
-
-/// The codes that the operators' tools give the platforms: Android 11, iOS 8. The desktop matches neither.
-int PlatformCode(PlatformType platform) {
-    switch (platform) {
-    case PlatformType::Android: return 11;
-    case PlatformType::Ios: return 8;
-    case PlatformType::Desktop: break;
-    }
-    return -1;
-}
-
-bool Compares(int comparison, int order) {
-    switch (static_cast<ComparisonType>(comparison)) {
-    case ComparisonType::Equal: return order == 0;
-    case ComparisonType::NotEqual: return order != 0;
-    case ComparisonType::Less: return order < 0;
-    case ComparisonType::LessOrEqual: return order <= 0;
-    case ComparisonType::Greater: return order > 0;
-    case ComparisonType::GreaterOrEqual: return order >= 0;
-    }
-    return false;
-}
-
-std::optional<std::int64_t> Number(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
-std::optional<std::int64_t> Boolean(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text == "true"    ? std::optional<std::int64_t>(1)
-           : text == "false" ? std::optional<std::int64_t>(0)
-                             : std::nullopt;
-}
-
-template <typename T>
-int Order(const T& mine, const T& theirs) {
-    return mine < theirs ? -1 : theirs < mine ? 1 : 0;
 }
 
 } // namespace
@@ -200,7 +153,7 @@ std::vector<InboxEntry> InboxModel::SanitizeGlobalInbox(const std::vector<InboxE
     const InboxData inbox = data->Inbox.value_or(InboxData{});
     std::vector<InboxEntry> kept;
     for (InboxEntry entry : messages) {
-        if (Contains(inbox.DeletedMessages, entry.Id) || !SatisfiesConditions(entry.Message) || !CanPay(entry.Message))
+        if (Contains(inbox.DeletedMessages, entry.Id) || !_filters.Admit(entry.Message) || !CanPay(entry.Message))
             continue;
         entry.Message.IsRead = entry.Message.IsRead || Contains(inbox.ReadMessages, entry.Id);
         entry.Message.IsClaimed = entry.Message.IsClaimed || Contains(inbox.ClaimedMessages, entry.Id);
@@ -208,49 +161,6 @@ std::vector<InboxEntry> InboxModel::SanitizeGlobalInbox(const std::vector<InboxE
         kept.push_back(std::move(entry));
     }
     return kept;
-}
-
-bool InboxModel::SatisfiesConditions(const InboxMessageData& message) const {
-    if (!message.Filters)
-        return true;
-    bool holds = true;
-    for (const auto& filter : *message.Filters) {
-        // A filter that does not read, of a kind or comparison that does not exist, keeps the message away.
-        if (!filter || !IsDefined(filter->Type) || !IsDefined(filter->ComparisonType))
-            return false;
-        const std::string value = filter->Value.value_or("");
-        const int comparison = static_cast<int>(filter->ComparisonType);
-        std::optional<int> order;
-        const auto numbers = [&](std::int64_t mine) {
-            if (const auto theirs = Number(value))
-                order = Order(mine, *theirs);
-        };
-        const SavegameMetadata& metadata = _savegames.Savegame().Metadata;
-        switch (filter->Type) {
-        case InboxMessageFilterType::AppVersion:
-            if (const auto theirs = Version::TryParse(value))
-                order = Order(_environment.ClientVersion(), *theirs);
-            break;
-        case InboxMessageFilterType::HighestChapter: numbers(_progress.Normal().CurrentChapter().Value()); break;
-        case InboxMessageFilterType::UserGroup: numbers(static_cast<int>(_spendGroup.UserGroup().Value())); break;
-        case InboxMessageFilterType::Platform: numbers(PlatformCode(_platform.RuntimePlatform())); break;
-        case InboxMessageFilterType::SavegameCreationDate: numbers(metadata.CreatedUtc.ToUnixTimeMilliseconds()); break;
-        case InboxMessageFilterType::TotalPlaytime: numbers(metadata.TotalPlayTime.Ticks()); break;
-        case InboxMessageFilterType::BattlePassOwner:
-            if (const auto theirs = Boolean(value))
-                order = Order<std::int64_t>(_battlePass.IsPremiumActive().Value() ? 1 : 0, *theirs);
-            break;
-        case InboxMessageFilterType::AdventurePassOwner:
-            if (const auto theirs = Boolean(value))
-                order = Order<std::int64_t>(_adventure.IsAnyAdventurePassActive() ? 1 : 0, *theirs);
-            break;
-        case InboxMessageFilterType::GameLanguage:
-            numbers(static_cast<int>(_localization.CurrentLanguageType()));
-            break;
-        }
-        holds = order && Compares(comparison, *order) && holds;
-    }
-    return holds;
 }
 
 void InboxModel::Merge() {

@@ -13,8 +13,6 @@ class IBackendService;
 class IBattlePassPersistence;
 class ICloudSdkService;
 class IEnvironmentProvider;
-class IProgressPersistence;
-class ISavegameService;
 class IServerTimeProvider;
 class ISocialModel;
 class ITimeProvider;
@@ -25,12 +23,10 @@ class ICurrenciesPersistence;
 class IIapCatalogue;
 class IIapPayoutProvider;
 class IIapPersistence;
-class ILocalizationService;
-class IPlatformProvider;
-class IUserIapGroupInfoProvider;
 class TalentsPersistence;
 class ItemCatalog;
 class InboxClaimLedger;
+class InboxMessageFilters;
 
 /// Merges the global inbox (a live query of the messages that expire last) with the personal one of the social
 /// document, keeps out what the player deleted, what the filters do not let through and what the game cannot pay,
@@ -58,7 +54,6 @@ private:
     void DetachListener();
     void OnSocialDataUpdated();
     std::vector<InboxEntry> SanitizeGlobalInbox(const std::vector<InboxEntry>& messages) const;
-    bool SatisfiesConditions(const InboxMessageData& message) const;
     bool CanPay(const InboxMessageData& message) const;
     void Merge();
     Task<bool> ClaimMessages(InboxType type, std::vector<std::string> ids, bool showItems, TransactionSource source);
@@ -75,13 +70,13 @@ private:
 
     IBackendService& _backend = Inject();
     InboxClaimLedger& _claims = Inject();
+    const InboxMessageFilters& _filters = Inject();
     const BoundSavegame& _bound = Inject();
     ICloudSdkService& _cloud = Inject();
     ISocialModel& _social = Inject();
     ITransactionProcessor& _transactions = Inject();
     IRewardsReceivedTrigger& _rewards = Inject();
     const ItemCatalog& _catalog = Inject();
-    IProgressPersistence& _progress = Inject();
     IBattlePassPersistence& _battlePass = Inject();
     ICurrenciesPersistence& _currencies = Inject();
     IIapPersistence& _iapPersistence = Inject();
@@ -89,11 +84,7 @@ private:
     TalentsPersistence& _talents = Inject();
     const IIapCatalogue& _iaps = Inject();
     const IIapPayoutProvider& _payouts = Inject();
-    ISavegameService& _savegames = Inject();
     const IEnvironmentProvider& _environment = Inject();
-    const IPlatformProvider& _platform = Inject();
-    const IUserIapGroupInfoProvider& _spendGroup = Inject();
-    const ILocalizationService& _localization = Inject();
     const ITimeProvider& _time = Inject();
     const IServerTimeProvider& _serverTime = Inject();
     ILogger& _logger = Inject();

@@ -2,8 +2,6 @@
 
 #include "base/random/i_random.h"
 #include "base/tasks/waits.h"
-#include "engine/render/world_bar.h"
-#include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/custom_damageable_view.h"
@@ -11,7 +9,6 @@
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/meta/chapters/i_chapter_scaling_model.h"
 #include "game/powerups/shoot_dto.h"
-#include "game/run/hazards/i_moving_obstacles.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/pickups/i_enemy_drop_item_spawner.h"
 #include "game/run/player/i_player_hero.h"
@@ -40,10 +37,7 @@ BossDungeonStormElementalPresenter::BossDungeonStormElementalPresenter(
     : PhasedBossDungeonPresenter(boss, settings.Phases, settings.BossStats),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
-      _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
-      _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
-      _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
-          _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
+      _arms(_container, _elemental, boss.Model) {
     SetBloodColor(Vapour);
     _elemental.FreezePosition();
     Play(Animations::Idle);
@@ -51,7 +45,8 @@ BossDungeonStormElementalPresenter::BossDungeonStormElementalPresenter(
 }
 
 void BossDungeonStormElementalPresenter::SetUpPortal() {
-    _portal.Target->OnDamage()
+    _arms.Portal()
+        .Target->OnDamage()
         .Filter([this](const ShootDto&) { return _state == State::Teleport; })
         .Subscribe([this](const ShootDto& shot) { OnTeleportDamaged(shot); })
         .AddTo(Model());
@@ -111,10 +106,7 @@ Task<> BossDungeonStormElementalPresenter::Attack(State attack, CancellationToke
             co_return;
         Play(Animations::Attack);
         if (attack == State::WhirlwindAttack) {
-            const Vec2 start = _elemental.WhirlwindSpawnPoint();
-            const Vec2 way = _hero.Position() - start;
-            const Vec2 direction = way.IsZero() ? Vec2::Down() : way.Normalized();
-            _whirlwinds.Send(start, direction * _settings.WhirlwindSpeed, RagingPercentage(_settings.WhirlwindDamage))
+            _arms.SendWhirlwind(_hero.Position(), _settings.WhirlwindSpeed, RagingPercentage(_settings.WhirlwindDamage))
                 .Forget();
             co_await AwaitSeconds(
                 _random.Range(_settings.WhirlwindSpawnDelayRange.Min, _settings.WhirlwindSpawnDelayRange.Max));
@@ -126,9 +118,9 @@ Task<> BossDungeonStormElementalPresenter::Attack(State attack, CancellationToke
 }
 
 Task<> BossDungeonStormElementalPresenter::CallLightning() {
-    EnemyBossStormElementalLightningStrikeView& strike = _strikes.Spawn(Model(), _hero.Position());
+    EnemyBossStormElementalLightningStrikeView& strike = _arms.LoadStrike(_hero.Position());
     co_await strike.Strike(RagingPercentage(_settings.LightningStrikeDamage), _settings.LightningStrikeWarningTime);
-    _strikes.Despawn(strike);
+    _arms.Collect(strike);
 }
 
 Task<> BossDungeonStormElementalPresenter::TeleportBehaviour(float seconds) {
@@ -136,8 +128,8 @@ Task<> BossDungeonStormElementalPresenter::TeleportBehaviour(float seconds) {
     Play(Animations::Teleport);
     SetTeleportHealth(MaxTeleportHealth());
     const int destination = DrawDestination();
-    _portal.SetPosition(_room.SpawnPoints()[static_cast<std::size_t>(destination)]->Position());
-    _portal.SetActive(true);
+    _arms.Portal().SetPosition(_room.SpawnPoints()[static_cast<std::size_t>(destination)]->Position());
+    _arms.Portal().SetActive(true);
     _elemental.SetShield(true);
 
     const Task<> leap = AwaitSeconds(seconds);
@@ -148,8 +140,8 @@ Task<> BossDungeonStormElementalPresenter::TeleportBehaviour(float seconds) {
         co_await Vulnerable(_settings.VulnerableDuration);
         co_return;
     }
-    _portal.SetActive(false);
-    _elemental.ArriveAt(_portal.Position());
+    _arms.Portal().SetActive(false);
+    _elemental.ArriveAt(_arms.Portal().Position());
     _lastPositionIndex = destination;
     Play(Animations::Idle);
 }
@@ -183,7 +175,7 @@ void BossDungeonStormElementalPresenter::OnTeleportDamaged(const ShootDto& shot)
         return;
     SetTeleportHealth(0);
     SpawnXP();
-    _portal.SetActive(false);
+    _arms.Portal().SetActive(false);
     Model().SetInvulnerable(false);
     _state = State::Vulnerable;
 }
@@ -192,7 +184,7 @@ void BossDungeonStormElementalPresenter::SpawnXP() {
     const BossDungeonXpDrops& counts = _settings.PortalXpSpawned;
     const auto spawn = [this](EnemyDropItemType type, float count) {
         for (int drop = 0; static_cast<float>(drop) < count; ++drop)
-            _drops.SpawnPickUp(type, _portal.Position() + _random.InsideUnitCircle() * XpScatter);
+            _drops.SpawnPickUp(type, _arms.Portal().Position() + _random.InsideUnitCircle() * XpScatter);
     };
     spawn(EnemyDropItemType::XpSmall, counts.Small);
     spawn(EnemyDropItemType::XpMedium, counts.Medium);
@@ -212,13 +204,13 @@ Task<> BossDungeonStormElementalPresenter::Vulnerable(float seconds) {
 void BossDungeonStormElementalPresenter::Die() {
     _elemental.SetShield(false);
     _elemental.SetStunned(false);
-    _portal.SetActive(false);
+    _arms.Portal().SetActive(false);
     _teleportHealth = 0;
 }
 
 void BossDungeonStormElementalPresenter::SetTeleportHealth(float health) {
     _teleportHealth = health;
-    _portal.HealthBar->SetValue(InverseLerp(0, MaxTeleportHealth(), health));
+    _arms.ShowPortalHealth(health, MaxTeleportHealth());
 }
 
 float BossDungeonStormElementalPresenter::MaxTeleportHealth() const {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "base/lifetime/cancellation.h"
-#include "engine/scene/i_view_pool.h"
 #include "game/enemies/bosses/boss_dungeon_presenter.h"
+#include "game/enemies/bosses/storm_elemental/storm_elemental_arms.h"
 
 namespace brackwold {
 
-class EnemyBossStormElementalLightningStrikeView;
-class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
 class IChapterScalingModel;
 class IEnemyDropItemSpawner;
-class IMovingObstacles;
 struct ShootDto;
 
 /// The storm elemental of the boss event stands where it is, and does what its rows say: whirlwinds at the hero,
@@ -50,10 +47,7 @@ private:
     IEnemyDropItemSpawner& _drops = Inject();
     const BossDungeonStormElementalSettings& _settings;
     EnemyBossStormElementalView& _elemental;
-    EnemyBossStormElementalPortalView& _portal;
-    /// What is still on the field goes with them, when the model ends.
-    IMovingObstacles& _whirlwinds;
-    IViewPool<EnemyBossStormElementalLightningStrikeView>& _strikes;
+    StormElementalArms _arms;
 
     /// Of the portal; at 0 it has broken.
     float _teleportHealth = 0;

@@ -1,14 +1,11 @@
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_presenter.h"
 
 #include "base/tasks/waits.h"
-#include "engine/render/world_bar.h"
-#include "engine/scene/scene_bindings.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/views/custom_damageable_view.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
-#include "game/run/hazards/i_moving_obstacles.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_hero.h"
@@ -37,17 +34,15 @@ EnemyBossStormElementalPresenter::EnemyBossStormElementalPresenter(const EnemyBo
     : EnemyBossPresenter(boss, settings, StartDelay),
       _settings(settings),
       _elemental(dynamic_cast<EnemyBossStormElementalView&>(boss.View)),
-      _portal(EnemyBossStormElementalPortalView::Create(_container, _elemental, boss.Model)),
-      _whirlwinds(_container.Resolve<IMovingObstaclesFactory>().Create(_elemental.WhirlwindTemplate, boss.Model)),
-      _strikes(InstantiateViewPool<EnemyBossStormElementalLightningStrikeView>(
-          _container, _elemental.LightningStrikeTemplate, 0, true, &boss.Model)) {
+      _arms(_container, _elemental, boss.Model) {
     SetBloodColor(Vapour);
     _elemental.FreezePosition();
     SetUpPortal();
 }
 
 void EnemyBossStormElementalPresenter::SetUpPortal() {
-    _portal.Target->OnDamage()
+    _arms.Portal()
+        .Target->OnDamage()
         .Subscribe([this](const ShootDto& shot) { SetTeleportHealth(_teleportHealth - shot.ProjectileDamage); })
         .AddTo(Model());
 }
@@ -64,7 +59,7 @@ Task<> EnemyBossStormElementalPresenter::Cycle() {
 }
 
 void EnemyBossStormElementalPresenter::OnDeath() {
-    _portal.SetActive(false);
+    _arms.Portal().SetActive(false);
     EnemyBossPresenter::OnDeath();
 }
 
@@ -94,23 +89,20 @@ Task<> EnemyBossStormElementalPresenter::Attack(CancellationToken phase) {
 }
 
 Task<> EnemyBossStormElementalPresenter::SendWhirlwind() {
-    const Vec2 start = _elemental.WhirlwindSpawnPoint();
-    const Vec2 way = _hero.Position() - start;
-    const Vec2 direction = way.IsZero() ? Vec2::Down() : way.Normalized();
-    co_await _whirlwinds.Send(start, direction * _settings.WhirlwindSpeed, _settings.WhirlwindDamage);
+    co_await _arms.SendWhirlwind(_hero.Position(), _settings.WhirlwindSpeed, _settings.WhirlwindDamage);
 }
 
 Task<> EnemyBossStormElementalPresenter::CallLightning() {
-    EnemyBossStormElementalLightningStrikeView& strike = _strikes.Spawn(Model(), _hero.Position());
+    EnemyBossStormElementalLightningStrikeView& strike = _arms.LoadStrike(_hero.Position());
     co_await strike.Strike(_settings.LightningStrikeDamage, _settings.LightningStrikeWarningTime);
-    _strikes.Despawn(strike);
+    _arms.Collect(strike);
 }
 
 Task<bool> EnemyBossStormElementalPresenter::Teleport() {
     const int count = static_cast<int>(_room.SpawnPoints().size());
     const int next = (_lastPositionIndex + _random.Range(1, count)) % count;
-    _portal.SetPosition(_room.SpawnPoints()[next]->Position());
-    _portal.SetActive(true);
+    _arms.Portal().SetPosition(_room.SpawnPoints()[next]->Position());
+    _arms.Portal().SetActive(true);
     SetTeleportHealth(MaxTeleportHealth());
     Play(Animations::Teleport);
     Model().SetInvulnerable(true);
@@ -121,10 +113,10 @@ Task<bool> EnemyBossStormElementalPresenter::Teleport() {
 
     Model().SetInvulnerable(false);
     _elemental.SetShield(false);
-    _portal.SetActive(false);
+    _arms.Portal().SetActive(false);
     if (_teleportHealth <= 0)
         co_return false;
-    _elemental.ArriveAt(_portal.Position());
+    _elemental.ArriveAt(_arms.Portal().Position());
     _lastPositionIndex = next;
     co_return true;
 }
@@ -140,7 +132,7 @@ Task<> EnemyBossStormElementalPresenter::KnockOut() {
 
 void EnemyBossStormElementalPresenter::SetTeleportHealth(float health) {
     _teleportHealth = health;
-    _portal.HealthBar->SetValue(InverseLerp(0, MaxTeleportHealth(), health));
+    _arms.ShowPortalHealth(health, MaxTeleportHealth());
 }
 
 float EnemyBossStormElementalPresenter::MaxTeleportHealth() const {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "base/random/ranges.h"
-#include "engine/scene/i_view_pool.h"
 #include "game/enemies/bosses/enemy_boss_presenter.h"
 #include "game/enemies/bosses/enemy_boss_settings.h"
 #include "game/enemies/bosses/storm_elemental/storm_attack_picker.h"
+#include "game/enemies/bosses/storm_elemental/storm_elemental_arms.h"
 
 namespace brackwold {
 
-class EnemyBossStormElementalLightningStrikeView;
-class EnemyBossStormElementalPortalView;
 class EnemyBossStormElementalView;
-class IMovingObstacles;
 
 /// One level of the storm elemental. Times are seconds, and damage is a share of the hero's full health.
 struct EnemyBossStormElementalSettings : EnemyBossSettings {
@@ -63,10 +60,7 @@ private:
     IFloatingTextSpawner& _texts = Inject();
     const EnemyBossStormElementalSettings& _settings;
     EnemyBossStormElementalView& _elemental;
-    EnemyBossStormElementalPortalView& _portal;
-    /// What is still on the field goes with the pools, when the model ends.
-    IMovingObstacles& _whirlwinds;
-    IViewPool<EnemyBossStormElementalLightningStrikeView>& _strikes;
+    StormElementalArms _arms;
 
     StormAttackPicker _picker;
     StormAttack _attack = StormAttack::Whirlwind;

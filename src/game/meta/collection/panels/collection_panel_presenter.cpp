@@ -30,6 +30,18 @@ int AmountOfMissingSlots(int tiles) {
     return TilesPerRow - tiles % TilesPerRow;
 }
 
+/// Undiscovered, a gift while its discovery reward waits, or discovered.
+template <typename Look>
+void ShowDiscovery(CollectionItemView& tile, bool isDiscovered, bool isCollected, const SpriteRef& undiscovered,
+                   const Look& discovered) {
+    if (!isDiscovered)
+        tile.SetUndiscovered(undiscovered);
+    else if (isCollected)
+        tile.SetDiscovered(discovered);
+    else
+        tile.SetGift();
+}
+
 } // namespace
 
 void CollectionPanelPresenter::Initialize() {
@@ -141,12 +153,7 @@ CollectionItemView& CollectionPanelPresenter::SetupHeroWeaponTile(WeaponId id, W
     const ReactiveProperty<bool>& discovered = *_model.IsDiscoveredByWeaponId().GetValue(id);
     discovered
         .Subscribe([&tile, &record, icon](bool isDiscovered) {
-            if (!isDiscovered)
-                tile.SetUndiscovered(icon);
-            else if (record.CollectedReward().Value())
-                tile.SetDiscovered(icon);
-            else
-                tile.SetGift();
+            ShowDiscovery(tile, isDiscovered, record.CollectedReward().Value(), icon, icon);
             tile.Stars(-1);
         })
         .AddTo(Lifetime());
@@ -194,12 +201,7 @@ CollectionItemView& CollectionPanelPresenter::SetupItemBehaviour(bool isDiscover
     CollectionItemView& tile = SpawnTile(parent);
     tile.IsFeatured(false);
     const bool isCollected = actions.IsCollected();
-    if (!isDiscovered)
-        tile.SetUndiscovered(icon);
-    else if (isCollected)
-        tile.SetDiscovered(icon);
-    else
-        tile.SetGift();
+    ShowDiscovery(tile, isDiscovered, isCollected, icon, icon);
     tile.Stars(-1);
     SetupShowOrClaim(tile, actions, !isDiscovered || isCollected);
     return tile;
@@ -271,12 +273,7 @@ void CollectionPanelPresenter::SpawnPickUps() {
         tile.GetNode().SetName(fmt::format("collection_{}", type));
         const bool isDiscovered = _persistence.GetIsDiscovered(type);
         const bool isCollected = _persistence.GetIsCollected(type);
-        if (!isDiscovered)
-            tile.SetUndiscovered(_enemies.UndiscoveredEnemy);
-        else if (isCollected)
-            tile.SetDiscovered(item.PreviewSprite);
-        else
-            tile.SetGift();
+        ShowDiscovery(tile, isDiscovered, isCollected, _enemies.UndiscoveredEnemy, item.PreviewSprite);
         tile.Stars(-1);
         tile.Button().SetInteractable(isDiscovered);
         if (!isDiscovered) {
@@ -300,12 +297,7 @@ CollectionItemView& CollectionPanelPresenter::SetupEnemyTile(CollectionEnemyItem
     CollectionItemView& tile = SpawnTile(parent);
     const bool isDiscovered = record.IsDiscovered();
     record.ShowNotification().Subscribe([&tile](bool visible) { tile.NotificationVisible(visible); }).AddTo(Lifetime());
-    if (!isDiscovered)
-        tile.SetUndiscovered(_enemies.UndiscoveredEnemy);
-    else if (record.IsRewardCollected())
-        tile.SetDiscovered(figure);
-    else
-        tile.SetGift();
+    ShowDiscovery(tile, isDiscovered, record.IsRewardCollected(), _enemies.UndiscoveredEnemy, figure);
     record.HighestCollectedBounty().Subscribe([&tile](int claimed) { tile.Stars(claimed); }).AddTo(Lifetime());
     if (isDiscovered) {
         SetupShowOrClaim(tile, actions, record.IsRewardCollected());

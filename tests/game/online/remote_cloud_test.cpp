@@ -195,5 +195,39 @@ TEST(RemoteCloudStopTest, TheGameQuitsWithinAMomentWhileANodeKeepsItsCallsWaitin
     EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(3));
 }
 
+// Calls whose answers come while the game quits end their threads in the moment that the quit waits for them. What
+// the quit then gives up is only what is still under way, and never a thread's connection that has already ended.
+TEST(RemoteCloudStopTest, CallsAnsweredWhileTheGameQuitsLeaveNothingBehindToGiveUp) {
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    FrameLoop loop;
+    SilentCrashReports crashReports;
+    std::optional<Container> scope(std::in_place);
+    scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
+    scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", server.Port()));
+    auto& cloud = scope->Resolve<RemoteCloudSdkService>();
+    std::vector<Task<std::string>> calls;
+    calls.reserve(2);
+    for (int i = 0; i < 2; ++i)
+        calls.push_back(cloud.Call("hold", "{}"));
+    for (int i = 0; i < 500 && endpoint.HeldCalls() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        loop.Step();
+    }
+    ASSERT_EQ(endpoint.HeldCalls(), 2);
+    std::thread answering([&endpoint] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        endpoint.Release();
+    });
+    scope->Dispose();
+    scope.reset();
+    answering.join();
+    loop.Step();
+}
+
 } // namespace
 } // namespace brackwold

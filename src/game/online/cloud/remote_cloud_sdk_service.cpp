@@ -183,8 +183,11 @@ void RemoteCloudSdkService::RunWorkers() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_stopping)
+            if (_stopping) {
+                // The quit may still give up the connections under way; this one ends with the thread.
+                std::erase(_connections, &connection);
                 return;
+            }
             job = std::move(_queue.front());
             _queue.pop_front();
             ++_busy;

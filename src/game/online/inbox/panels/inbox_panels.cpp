@@ -94,8 +94,9 @@ InboxEntries InboxPanelPresenter::CloudEntries() const {
 }
 
 void InboxPanelPresenter::OnBeforeOpen() {
-    Merge(_inbox.Messages().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(), _localUpdated.AsUnit(),
-          _authentication.IsAuthenticated().AsUnit())
+    // The properties' changes alone: with their values at subscription too, an opening built every row three times.
+    Merge(_inbox.Messages().Changes().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(),
+          _localUpdated.AsUnit(), _authentication.IsAuthenticated().Changes().AsUnit())
         .StartWith()
         .Subscribe([this] { Build(CloudEntries()); })
         .AddTo(OpenDisposer());

@@ -915,14 +915,15 @@ void ForgetReceipts(IStoreTransaction& transaction, const std::string& environme
 } // namespace
 
 void BackendServer::PurgeAccounts(std::int64_t now) {
-    std::vector<std::string> purgedIds;
+    const std::int64_t cutoff = now - _config.DaysUntilAccountTermination * MsPerDay;
+    // The deletion entries that are due, and whose accounts they are.
+    std::vector<std::pair<std::string, std::string>> due;
     _store.Write([&](IStoreTransaction& transaction) {
-        purgedIds.clear();
+        due.clear();
         // One node takes the job; the others see that it ran.
         if (const std::optional<std::int64_t> last = transaction.JobRun(PurgeJob); last && now - *last < JobPeriodMs)
             return;
         transaction.SetJobRun(PurgeJob, now);
-        const std::int64_t cutoff = now - _config.DaysUntilAccountTermination * MsPerDay;
         for (const char* environment : {"production", "development"}) {
             const std::string queue = std::string(environment) + "/account-deletion/queue";
             for (const auto& [path, value] : transaction.NodesBelow(queue)) {
@@ -933,39 +934,62 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
                     LogWarning("A deletion entry does not read; it waits for an operator");
                     continue;
                 }
-                if (requestedAt > cutoff)
-                    continue;
-                const std::string userId = ChildKey(path, queue);
-                // Every record keyed by the account, in both worlds.
-                for (const char* world : {"production", "development"}) {
-                    // What others see of the player goes too, while the social document still names the guild and
-                    // the boss event's group.
-                    _guilds->ForgetAccount(transaction, world, userId, now);
-                    SocialService::ForgetAccount(transaction, world, userId);
-                    BossEventService::ForgetAccount(transaction, world, userId);
-                    ForgetReceipts(transaction, world, userId);
-                    const std::string cloud = fmt::format("{}/cloudSave/{}", world, userId);
-                    transaction.RemoveTree(cloud);
-                    transaction.Changed(cloud);
-                    const std::string entry = fmt::format("{}/account-deletion/queue/{}", world, userId);
-                    transaction.RemoveTree(entry);
-                    transaction.Changed(entry);
-                    for (const char* collection : {"-social", "-users"}) {
-                        transaction.RemoveDocument(std::string(world) + collection, userId);
-                        transaction.Changed(fmt::format("{}{}/{}", world, collection, userId));
-                    }
-                    transaction.RemoveDocument(ClaimAnswers::Collection(world), userId);
-                }
-                transaction.RemoveAccount(userId);
-                transaction.Changed(std::string(AccountChange) + userId);
-                purgedIds.push_back(userId);
+                if (requestedAt <= cutoff)
+                    due.emplace_back(path, ChildKey(path, queue));
             }
         }
     });
-    for (const std::string& userId : purgedIds)
+    // Each account in its own transaction, so that one whose purge fails keeps no other from being purged.
+    std::size_t purged = 0;
+    for (const auto& [entry, userId] : due) {
+        bool gone = false;
+        try {
+            _store.Write([&](IStoreTransaction& transaction) {
+                gone = false;
+                // The owner may have taken the entry back since, or an account queued in both worlds went already.
+                const std::optional<std::string> value = transaction.Node(entry);
+                if (!value || ParseRecord<AccountDeletionEntry>(*value).RequestedAt > cutoff)
+                    return;
+                PurgeAccount(transaction, userId, now);
+                gone = true;
+            });
+        } catch (const std::exception&) {
+            // Only the id: what failed may quote the player's data. Its entry stays for the next run.
+            LogError("The purge of deleted account {} failed; it is tried again at the next run", userId);
+            continue;
+        }
+        if (!gone)
+            continue;
         ForgetCallers(userId);
-    if (!purgedIds.empty())
-        LogInfo("Purged {} deleted accounts", purgedIds.size());
+        ++purged;
+    }
+    if (purged > 0)
+        LogInfo("Purged {} deleted accounts", purged);
+}
+
+void BackendServer::PurgeAccount(IStoreTransaction& transaction, const std::string& userId, std::int64_t now) {
+    // Every record keyed by the account, in both worlds.
+    for (const char* world : {"production", "development"}) {
+        // What others see of the player goes too, while the social document still names the guild and the boss
+        // event's group.
+        _guilds->ForgetAccount(transaction, world, userId, now);
+        SocialService::ForgetAccount(transaction, world, userId);
+        BossEventService::ForgetAccount(transaction, world, userId);
+        ForgetReceipts(transaction, world, userId);
+        const std::string cloud = fmt::format("{}/cloudSave/{}", world, userId);
+        transaction.RemoveTree(cloud);
+        transaction.Changed(cloud);
+        const std::string entry = fmt::format("{}/account-deletion/queue/{}", world, userId);
+        transaction.RemoveTree(entry);
+        transaction.Changed(entry);
+        for (const char* collection : {"-social", "-users"}) {
+            transaction.RemoveDocument(std::string(world) + collection, userId);
+            transaction.Changed(fmt::format("{}{}/{}", world, collection, userId));
+        }
+        transaction.RemoveDocument(ClaimAnswers::Collection(world), userId);
+    }
+    transaction.RemoveAccount(userId);
+    transaction.Changed(std::string(AccountChange) + userId);
 }
 
 } // namespace brackwold

@@ -117,7 +117,10 @@ private:
     void Deliver(const std::vector<ListenId>& ids);
 
     void RunDueJobs();
+    /// Purges the accounts whose deletion is due, each in a transaction of its own.
     void PurgeAccounts(std::int64_t now);
+    /// Removes every record keyed by the account, in both worlds.
+    void PurgeAccount(IStoreTransaction& transaction, const std::string& userId, std::int64_t now);
 
     const IClock& _clock;
     IEntropy& _entropy;

@@ -440,6 +440,44 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
     EXPECT_FALSE(verified(staying)) << "nor is another account paid for it";
 }
 
+// A purge that fails every time, here on a damaged receipt, holds back that account alone, until it is mended.
+TEST_P(BackendServerTest, AnAccountWhosePurgeFailsIsTriedAgainAtTheNextRunWhileTheOthersArePurged) {
+    config.DaysUntilAccountTermination = 30;
+    std::vector<std::string> tokens, users;
+    for (const char secret : {'a', 'b', 'c'}) {
+        tokens.push_back(SignIn(std::string(64, secret)));
+        users.push_back(Server().Reload(tokens.back())->UserId);
+        Server().Call("account-requestAccountDeletion", Envelope(R"({\"DeleteAccountReason\":99})", "production"),
+                      tokens.back());
+    }
+    const std::string& damaged = users[1];
+    store->Write(
+        [&](IStoreTransaction& t) { t.PutDocument("development-receipts", "t1", "{\"UserId\":", 0, damaged); });
+    clock.Advance(TimeSpan::FromDays(31));
+    {
+        const LogCapture log;
+        Server().Poll();
+        ASSERT_EQ(log.Errors.size(), 1u);
+        EXPECT_NE(log.Errors[0].find(damaged), std::string::npos) << log.Errors[0];
+        EXPECT_EQ(log.Errors[0].find("UserId"), std::string::npos)
+            << "nothing of the account's data: " << log.Errors[0];
+    }
+    EXPECT_FALSE(Server().Reload(tokens[0]));
+    EXPECT_FALSE(Server().Reload(tokens[2]));
+    ASSERT_TRUE(Server().Reload(tokens[1])) << "it waits for the next run";
+    store->Read([&](IStoreTransaction& t) {
+        EXPECT_TRUE(t.Node("production/account-deletion/queue/" + damaged));
+        EXPECT_FALSE(t.Node("production/account-deletion/queue/" + users[0]));
+    });
+    store->Write([&](IStoreTransaction& t) { t.RemoveDocument("development-receipts", "t1"); });
+    clock.Advance(TimeSpan::FromMinutes(30));
+    Server().Poll();
+    EXPECT_TRUE(Server().Reload(tokens[1])) << "not before the next run";
+    clock.Advance(TimeSpan::FromMinutes(31));
+    Server().Poll();
+    EXPECT_FALSE(Server().Reload(tokens[1]));
+}
+
 TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumableForOneAccount) {
     const std::string key = std::string(SigningKeyBytes, 'k');
     config.StoreReceiptKey = ToBase64(PublicKeyOf(key));

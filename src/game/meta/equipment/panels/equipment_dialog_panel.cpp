@@ -28,6 +28,8 @@ namespace {
 
 constexpr Color Short{1, 0, 0, 1};
 constexpr float ToastSeconds = 3;
+/// The thud of an item that lands in its place, which the button plays in place of its click.
+constexpr int LandingSound = 1;
 /// Shares of a pop's duration: the growth, the moment the text changes, the pause at full size, the return.
 constexpr float GrowShare = 0.55f;
 constexpr float WriteShare = 0.3f;
@@ -246,6 +248,7 @@ void EquipmentDialogPanelPresenter::OnEquippedClicked() {
         _equipment.UnequipItem(_item->Type());
     else
         _equipment.EquipItem(*_item);
+    _audio.PlaySfx(SfxClipType::ChestItemAppear, LandingSound);
     Close();
 }
 

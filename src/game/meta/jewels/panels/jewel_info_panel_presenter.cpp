@@ -1,6 +1,7 @@
 #include "game/meta/jewels/panels/jewel_info_panel_presenter.h"
 
 #include "base/text/decoration.h"
+#include "game/app/audio/i_audio_service.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/ui/format/colors.h"
@@ -14,6 +15,8 @@ namespace brackwold {
 namespace {
 
 constexpr float ToastSeconds = 3;
+/// The thud of an item that lands in its place. The button plays no click of its own, so a refusal clicks here.
+constexpr int LandingSound = 1;
 
 } // namespace
 
@@ -53,21 +56,25 @@ void JewelInfoPanelPresenter::SetupView(const std::shared_ptr<IJewelItemModel>& 
 void JewelInfoPanelPresenter::OnEquippedClicked(const std::shared_ptr<IJewelItemModel>& jewel) {
     if (jewel->IsEquipped().Value()) {
         _jewels.UnequipJewel(*jewel);
+        _audio.PlaySfx(SfxClipType::ChestItemAppear, LandingSound);
         Close();
         return;
     }
     const auto& uniques = _jewels.EquippedUniqueJewels().Value();
     if (std::ranges::find(uniques, jewel->JewelType()) != uniques.end()) {
+        _audio.PlaySfx(SfxClipType::ButtonDefault);
         _messages.ShowToaster(ScriptLocalization::jewel_unique_equiped(), ToastSeconds);
         return;
     }
     for (const auto& [id, slot] : _jewels.JewelsSlots()) {
         if (slot->IsUnlocked().Value() && slot->EquippedJewelInstanceId().Value().empty()) {
             _jewels.EquipJewel(id, *jewel);
+            _audio.PlaySfx(SfxClipType::ChestItemAppear, LandingSound);
             Close();
             return;
         }
     }
+    _audio.PlaySfx(SfxClipType::ButtonDefault);
     _messages.ShowToaster(ScriptLocalization::jewel_no_free_slots(), ToastSeconds);
 }
 

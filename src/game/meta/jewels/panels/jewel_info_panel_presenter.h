@@ -6,6 +6,7 @@
 
 namespace brackwold {
 
+class IAudioService;
 class IGenericMessageService;
 struct EffectsConfig;
 
@@ -23,6 +24,7 @@ private:
     IJewelsModel& _jewels = Inject();
     IPanelTrigger<std::shared_ptr<IJewelItemModel>>& _trigger = Inject();
     IGenericMessageService& _messages = Inject();
+    IAudioService& _audio = Inject();
     const EffectsConfig& _effects = Inject();
     TransientDisposer _transientDisposer{Lifetime()};
 };

@@ -3,6 +3,7 @@
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/canvas/text_field.h"
 #include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -165,6 +166,31 @@ TEST_F(GuildPanelGameTest, TheBadgeShowsUnreadLinesUntilThePanelCloses) {
     Play("tap guildButton \n until chatView/header \n wait 1 \n key back \n wait 1 \n restart \n wait 3 \n key back \n "
          "wait 1");
     EXPECT_FALSE(Resolve<IGuildNotificationModel>().ShowNotification().Value());
+}
+
+// A line from another member chimes as it comes into the open chat. One's own line has had the send button's click,
+// and a line that comes while the panel is closed is off screen: neither sounds.
+TEST_F(GuildPanelGameTest, ALineFromAnotherMemberChimesOnlyInTheOpenChat) {
+    const AudioMixer& mixer = Resolve<AudioMixer>();
+    const auto arrives = [this](const std::string& text) {
+        WaitUntil(
+            [this, &text] {
+                for (const auto& [id, line] : *Resolve<IGuildChatModel>().Documents().Value())
+                    if (line.Message == text)
+                        return true;
+                return false;
+            },
+            text);
+    };
+    Play("found-guild Wolves \n tap guildButton \n until chatView/header \n wait 1 \n guild-chat-line 10 0 Hello");
+    arrives("Hello");
+    EXPECT_EQ(mixer.CountPlaying("talent_selection"), 1);
+    Play("wait 1 \n tap messageInputField \n type Hi there \n tap sendButton");
+    arrives("Hi there");
+    EXPECT_EQ(mixer.CountPlaying("talent_selection"), 0);
+    Play("wait 1 \n key back \n wait 1 \n guild-chat-line 10 0 Later");
+    arrives("Later");
+    EXPECT_EQ(mixer.CountPlaying("talent_selection"), 0);
 }
 
 TEST_F(GuildPanelGameTest, AGiftRequestOffersWhatTheChapterGivesAndThenWaitsForItsCooldown) {

@@ -7,6 +7,7 @@
 #include "base/text/decoration.h"
 #include "engine/scene/scene_bindings.h"
 #include "engine/text/rich_text.h"
+#include "game/app/audio/i_audio_service.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -175,6 +176,7 @@ void GuildPanelPresenter::WireMissionsBadge() {
 void GuildPanelPresenter::OnStateChanged(GuildMembershipState state) {
     _guildStateDisposer.Clear();
     _chatDisposer.Clear();
+    _newestLine.reset();
     View().SetState(state);
     switch (state) {
     case GuildMembershipState::Unknown: return;
@@ -349,6 +351,7 @@ void GuildPanelPresenter::OnSearchComplete(const std::optional<SearchGuildRespon
 }
 
 void GuildPanelPresenter::OnChatUpdated(const GuildChat& chat) {
+    ChimeForNewLines(chat);
     _chatDisposer.Clear();
     for (const auto& [id, message] : chat) {
         std::string profileId;
@@ -361,6 +364,23 @@ void GuildPanelPresenter::OnChatUpdated(const GuildChat& chat) {
     }
     // The newest line is at the bottom, in sight.
     View().ChatView().ChatScroll().SetNormalizedPosition(0);
+}
+
+// A line that another member writes chimes once as it comes into the chat on screen. The chat as it stands when the
+// guild is joined is no news, one's own line has had the send button's click, and a closed panel is off screen.
+void GuildPanelPresenter::ChimeForNewLines(const GuildChat& chat) {
+    std::int64_t newest = _newestLine.value_or(0);
+    bool isFromOthers = false;
+    for (const auto& [id, message] : chat) {
+        if (message.Timestamp <= newest && _newestLine)
+            continue;
+        newest = std::max(newest, message.Timestamp);
+        isFromOthers = isFromOthers || MemberAt(message, 0).UserId.value_or("") != _authentication.UserId();
+    }
+    const bool isNews = _newestLine.has_value();
+    _newestLine = newest;
+    if (isNews && isFromOthers && View().Visible())
+        _audio.PlaySfx(SfxClipType::TalentSelection);
 }
 
 GuildChatMessageView* GuildPanelPresenter::SpawnMessage(const std::string& id, const MessageContent& message,

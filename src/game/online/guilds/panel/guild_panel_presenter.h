@@ -9,6 +9,8 @@
 #include "game/online/guilds/panel/guild_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,6 +20,7 @@ class AchievementMessageView;
 class BattlePassChatMessageView;
 class Container;
 class GuildRequestGiftSelectionItemView;
+class IAudioService;
 class IAuthenticationService;
 class ICurrenciesPersistence;
 class IGenericMessageService;
@@ -61,6 +64,7 @@ private:
     void UpdateCurrentGuildInfo(const CurrentGuildValue& current);
     void OnSearchComplete(const std::optional<SearchGuildResponse>& response);
     void OnChatUpdated(const GuildChat& chat);
+    void ChimeForNewLines(const GuildChat& chat);
     /// Fills one line; the view it made, and the member its bubble shows, when it made one.
     GuildChatMessageView* SpawnMessage(const std::string& id, const MessageContent& message, std::string& profileId);
     GuildChatMessageView* SpawnSystemMessage(const std::string& id, const MessageContent& message,
@@ -79,6 +83,7 @@ private:
     IPlayerProfileTrigger& _profiles = Inject();
     IAuthenticationService& _authentication = Inject();
     IGenericMessageService& _messages = Inject();
+    IAudioService& _audio = Inject();
     IRequestJoinMessagePresenterFactory& _requestJoinPresenters = Inject();
     IBattlePassChatMessagePresenterFactory& _battlePassPresenters = Inject();
     IRequestGiftChatMessagePresenterFactory& _giftPresenters = Inject();
@@ -104,6 +109,8 @@ private:
     TransientDisposer _chatDisposer{Lifetime()};
     /// The lines of a kind that this release cannot show, each logged once however often the chat is rebuilt.
     std::set<std::string> _unsupportedLines;
+    /// The time of the newest line of the guild's chat, once it has been read: the lines that come after it are new.
+    std::optional<std::int64_t> _newestLine;
 
     IViewPool<GuildPreviewItemView>* _guildRows = nullptr;
     IViewPool<GuildChatMessageView>* _systemMessages = nullptr;

@@ -1,4 +1,5 @@
 #include "base/reactive/long_delayed_reactive.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
@@ -143,6 +144,32 @@ TEST_F(ChestPanelTest, MoreChestsAreOfferedOnceEveryCardIsFaceUp) {
     Tap("openOneButton");
     Wait(0.3f);
     EXPECT_FALSE(IsOpen());
+}
+
+// A rare card is heard before it is seen: its light gathers with a rising hum, and from legendary on it lands with a
+// fanfare. A common card turns with no more than the tap's click.
+TEST_F(ChestPanelTest, ARareCardIsHeardAsItsLightGathers) {
+    const AudioMixer& mixer = Resolve<AudioMixer>();
+    const int shards = Resolve<ItemCatalog>().GetHeroShardId(HeroId::Knight);
+    for (const auto& [amount, heard] : {std::pair{3, ""}, std::pair{50, "hum fanfare"}}) {
+        CardGacha gacha;
+        Chests().DisplayGachaChestRewards({{shards, amount}}, gacha);
+        OpenChest();
+        WaitFor("Flip them all");
+        Tap("cardButton");
+        bool hum = false;
+        bool fanfare = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            Wait(1.0f / 60);
+            hum = hum || mixer.CountPlaying("feature_unlocked_anticipation") > 0;
+            fanfare = fanfare || mixer.CountPlaying("hero_unlock") > 0;
+        }
+        EXPECT_TRUE(Shows("x" + std::to_string(amount)));
+        EXPECT_EQ(std::string(hum ? "hum" : "") + (hum && fanfare ? " " : "") + (fanfare ? "fanfare" : ""), heard)
+            << amount;
+        Tap("closeButton");
+        Wait(0.5f);
+    }
 }
 
 // Three rewards rest in one row, as the backdrop of a small pull expects, on any screen: a tall one draws the panel

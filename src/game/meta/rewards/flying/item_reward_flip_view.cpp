@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/node_tweens.h"
+#include "game/app/audio/i_audio_service.h"
 #include "game/meta/rewards/reward_view.h"
 #include "game/ui/format/colors.h"
 
@@ -66,7 +67,7 @@ void ItemRewardFlipView::AppendLegendaryReveal(const Tween& flip) {
     flip.Append(GatherLight(Colors::Legendary, Legendary.HaloScale, Legendary.Seconds))
         .Join(Swell(Legendary.CardScale, Legendary.Seconds, Ease::OutSine))
         .Append(Swell(DuckScale, DuckSeconds, Ease::OutQuart))
-        .AppendCallback([this] { _landing->Play(); });
+        .AppendCallback([this] { Land(); });
 }
 
 void ItemRewardFlipView::AppendAscendedReveal(const Tween& flip) {
@@ -74,10 +75,16 @@ void ItemRewardFlipView::AppendAscendedReveal(const Tween& flip) {
         .Join(Turn(0, AscendedSpin, Ascended.Seconds, Ease::InBack))
         .Join(Swell(Ascended.CardScale, Ascended.Seconds, Ease::InBack))
         .Append(Swell(DuckScale, DuckSeconds, Ease::OutBack))
-        .AppendCallback([this] { _landing->Play(); });
+        .AppendCallback([this] { Land(); });
+}
+
+void ItemRewardFlipView::Land() {
+    _landing->Play();
+    _audio.PlaySfx(SfxClipType::HeroUnlock);
 }
 
 Tween ItemRewardFlipView::GatherLight(Color color, float size, float seconds) {
+    _audio.PlaySfx(SfxClipType::FeatureUnlockedAnticipation);
     _halo->SetActive(true);
     _halo->SetColor(color);
     _landing->SetStartColor(color);

@@ -7,10 +7,12 @@
 namespace brackwold {
 
 class Image;
+class IAudioService;
 class ParticleEmitter;
 class RewardView;
 
-/// Turns a card face up. From epic on, light gathers behind it first, so that the player knows before seeing it.
+/// Turns a card face up. From epic on, light gathers behind it first with a rising hum, so that the player knows
+/// before seeing it; a legendary or better lands with a fanfare.
 class ItemRewardFlipView final : public Component {
 public:
     Tween FlipAnimation(RewardView& card);
@@ -20,6 +22,7 @@ private:
     void AppendEpicReveal(const Tween& flip);
     void AppendLegendaryReveal(const Tween& flip);
     void AppendAscendedReveal(const Tween& flip);
+    void Land();
     Tween GatherLight(Color color, float size, float seconds);
     Tween Swell(float scale, float seconds, Ease ease) const;
     /// About the vertical axis, in degrees.
@@ -30,6 +33,7 @@ private:
     Image* _halo = nullptr;
     ParticleEmitter* _gathering = nullptr;
     ParticleEmitter* _landing = nullptr;
+    IAudioService& _audio = Inject();
 
     COMPONENT(ItemRewardFlipView, _swell, _turn, _halo, _gathering, _landing);
 };

@@ -5,6 +5,8 @@
 #include "playtest/core/script.h"
 #include "playtest/sheets/panel_picture.h"
 
+#include <fmt/format.h>
+
 namespace brackwold {
 namespace {
 
@@ -20,6 +22,16 @@ void ShowEvent(Harness& game, int fromLeague, int league, std::int64_t experienc
     game.Resolve<ICheatTimeLimitedEventPersistence>().SetRewardCollected(event.EventID().Value(), claimed);
     game.Resolve<ICurrenciesPersistence>().SetAmount(experience, CurrencyType::EventXp);
     RunScript(game, OpenEvent);
+}
+
+/// The summary that the next launch after an event's end shows, for a player who scored in it, and what follows there.
+void ShowSummary(Harness& game, std::string_view then) {
+    ShowEvent(game, 1, 1, 0, 3, false);
+    auto& event = game.Resolve<ITimeLimitedEventPersistence>();
+    game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon, 300);
+    RunScript(game, fmt::format("wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until "
+                                "summary_panel \n {}",
+                                then));
 }
 
 const Registered<PanelPicture> Pictures[] = {
@@ -54,29 +66,10 @@ const Registered<PanelPicture> Pictures[] = {
                                   ShowEvent(game, 2, 2, 30, 0, false);
                                   RunScript(game, "tap demoteButton \n wait 1");
                               }}),
-    Registered<PanelPicture>(
-        {"league_event_summary",
-         [](Harness& game) {
-             ShowEvent(game, 1, 1, 0, 3, false);
-             auto& event = game.Resolve<ITimeLimitedEventPersistence>();
-             game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
-                                                                            300);
-             RunScript(game,
-                       "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
-                       "wait 1");
-         }}),
+    Registered<PanelPicture>({"league_event_summary", [](Harness& game) { ShowSummary(game, "wait 1"); }}),
     // The summary's ranking: the ended event's board, which says that it is over.
-    Registered<PanelPicture>(
-        {"league_event_past_board",
-         [](Harness& game) {
-             ShowEvent(game, 1, 1, 0, 3, false);
-             auto& event = game.Resolve<ITimeLimitedEventPersistence>();
-             game.Resolve<IProgressPersistence>().TrySetBestScoreForChapter(event.EventID().Value(), GameMode::Dungeon,
-                                                                            300);
-             RunScript(game,
-                       "wait 2 \n tap event_panel/closeButton \n clock 2026-06-15T00:05:00Z \n until summary_panel \n "
-                       "tap rankingButton \n until ownRow \n wait 1");
-         }}),
+    Registered<PanelPicture>({"league_event_past_board",
+                              [](Harness& game) { ShowSummary(game, "tap rankingButton \n until ownRow \n wait 1"); }}),
 };
 
 /// A run past its last medal: the notice offers to skip the rest, for a few seconds only, so the bot plays a second

@@ -133,7 +133,7 @@ const Registered<GallerySection> CallToActionPictures(
 const Registered<GallerySection> RivalPictures(
     {"leaderboard_rivals", [](Gallery& gallery) {
          gallery.AddScript("panels/leaderboard_200_rows",
-                           "chapter 3\nwait 3\nrivals 200 1\ntap leaderboardButton\nuntil content\nwait 2");
+                           "chapter 6\nwait 3\nrivals 200 1\ntap leaderboardButton\nuntil content\nwait 2");
          // The league event's board, titled with the league played, counting down to the event's end.
          gallery.AddScreen("panels/leaderboard_event", [](Harness& game) {
              RunScript(game, "chapter 6\nwait 3");
@@ -141,7 +141,7 @@ const Registered<GallerySection> RivalPictures(
              RunScript(game, "until ownRow/pointsText\nwait 1");
          });
          gallery.AddScript("panels/profile_other",
-                           "chapter 3\nwait 3\nrivals 3 1\ntap leaderboardButton\nuntil content\nwait 2\n"
+                           "chapter 6\nwait 3\nrivals 3 1\ntap leaderboardButton\nuntil content\nwait 2\n"
                            "tap Rival 2\nuntil reportButton\nwait 1");
      }});
 const Registered<PanelPicture> EmptyInbox({"inbox_empty", OpenInbox});

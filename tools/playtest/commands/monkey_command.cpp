@@ -5,16 +5,28 @@
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/device/offscreen_renderer.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/gl/texture_report.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "game/app/pause/i_pause_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/command.h"
+#include "playtest/core/script.h"
 #include "playtest/run/bot.h"
 #include "playtest/run/runs.h"
+
+#if BRACKWOLD_DEBUG
+#include "base/text/strings.h"
+#include "game/devtools/savegames/debug_savegame_config.h"
+#endif
+
+#include <map>
+#include <span>
 
 namespace brackwold {
 
@@ -37,6 +49,9 @@ public:
     /// Draws a small picture of each second, which holds textures as a window would.
     void DrawEverySecond() { _drawsEverySecond = true; }
 
+    /// Also types into the text field that has the focus, and sets the device's clock back as a player may.
+    void BeWild() { _isWild = true; }
+
     void Play(float seconds) {
         Disposer watching;
         _game.OnFrame()
@@ -54,10 +69,21 @@ public:
             _game.Wait(Share() * LongestPauseSeconds);
             if (LoggedErrorCount() > 0)
                 Fail("The game logged an error");
+            WatchHoldings();
+            ++_deedsOnScreen[ScreenName()];
             if (IsTrapped())
                 Fail("This screen has no way out");
         }
-        fmt::print("{} deeds and {} restarts in {:.0f} s\n", _deedCount, _restarts, _seconds);
+        fmt::print("{} deeds and {} restarts in {:.0f} s, on {} screens\n", _deedCount, _restarts, _seconds,
+                   _deedsOnScreen.size());
+        for (const auto& [kind, deeds] : _deedsOfKind)
+            fmt::print("{} {}; ", deeds, kind);
+        fmt::print("\n");
+        for (const auto& [screen, deeds] : _deedsOnScreen)
+            fmt::print("  {:>5} {}\n", deeds, screen);
+        for (const auto& [currency, rise] : _largestRise)
+            fmt::print("Largest rise of {} in one deed: {}, at {:.0f} s by {}\n", EnumName(currency), rise.Amount,
+                       rise.Seconds, rise.Deed);
         if (_drawsEverySecond) {
             const TextureStats& textures = OffscreenTextures();
             constexpr double MiB = 1 << 20;
@@ -70,19 +96,36 @@ public:
     }
 
 private:
+    struct Rise {
+        std::int64_t Amount = 0;
+        float Seconds = 0;
+        std::string Deed;
+    };
+
     void Act() {
         struct Habit {
             int Weight;
             void (Monkey::*Do)();
         };
         static constexpr Habit habits[] = {
-            {220, &Monkey::TapControl}, {40, &Monkey::TapAnywhere}, {60, &Monkey::Drag},   {25, &Monkey::PressBack},
-            {40, &Monkey::Fight},       {4, &Monkey::LookAway},     {2, &Monkey::Restart}, {1, &Monkey::Crash}};
+            {220, &Monkey::TapControl},
+            {40, &Monkey::TapAnywhere},
+            {60, &Monkey::Drag},
+            {25, &Monkey::PressBack},
+            {40, &Monkey::Fight},
+            {4, &Monkey::LookAway},
+            {2, &Monkey::Restart},
+            {1, &Monkey::Crash},
+            // The wilder habits come last and only when asked for, so that a seed plays as it did without them.
+            {20, &Monkey::TypeText},
+            {3, &Monkey::TurnClockBack}};
+        constexpr std::size_t TameHabits = 8;
+        const std::span<const Habit> offered = _isWild ? std::span(habits) : std::span(habits).first(TameHabits);
         int total = 0;
-        for (const Habit& habit : habits)
+        for (const Habit& habit : offered)
             total += habit.Weight;
         int roll = _random.Next(0, total);
-        const Habit* habit = std::ranges::find_if(habits, [&](const Habit& each) { return (roll -= each.Weight) < 0; });
+        const auto habit = std::ranges::find_if(offered, [&](const Habit& each) { return (roll -= each.Weight) < 0; });
         (this->*habit->Do)();
     }
 
@@ -147,11 +190,53 @@ private:
         _game.Resolve<Application>().SetFocus(true);
     }
 
+    /// Names as players type them: empty, short, long, with letters of other scripts, or with marks that a careless
+    /// query or path would take for its own.
+    void TypeText() {
+        if (!_game.Resolve<Input>().WantsText())
+            return;
+        static constexpr std::string_view texts[] = {"",
+                                                     "a",
+                                                     "Monkey",
+                                                     "Ünïcødé 名前 🐒",
+                                                     "  spaced  ",
+                                                     "x'); DROP TABLE guilds;--",
+                                                     "../../savegame",
+                                                     "%s%n{}",
+                                                     "\\\"\n\t"};
+        std::string text(_random.Pick(std::span(texts)));
+        if (_random.Next(0, 4) == 0)
+            text = std::string(static_cast<std::size_t>(_random.Next(30, 300)), 'W');
+        Remember(fmt::format("type {:?}", text));
+        _game.Type(text);
+        if (_random.Next(0, 2) == 0)
+            _game.Press(Key::Enter);
+    }
+
+    /// A player who sets the device's date back, in the game or while it is closed, to have a timer over sooner.
+    void TurnClockBack() {
+        const TimeSpan back = TimeSpan::FromHours(Share() * LongestHoursAway);
+        const bool whileClosed = _random.Next(0, 2) == 0;
+        Remember(fmt::format("clock back by {:.1f} h{}", back.TotalHours(), whileClosed ? " while closed" : ""));
+        ManualClock& clock = _game.Phone().Clock;
+        if (!whileClosed) {
+            clock.Set(clock.UtcNow() - back);
+            return;
+        }
+        ++_restarts;
+        _changedAt = _seconds;
+        _game.Quit();
+        clock.Set(clock.UtcNow() - back);
+        _game.Launch();
+        RequireSavegameLoaded();
+    }
+
     void Restart() {
         Remember("restart");
         ++_restarts;
         _changedAt = _seconds;
         _game.Restart(TimeSpan::FromHours(Share() * LongestHoursAway));
+        RequireSavegameLoaded();
     }
 
     /// What was not saved yet is lost.
@@ -160,6 +245,31 @@ private:
         ++_restarts;
         _changedAt = _seconds;
         _game.Crash();
+        RequireSavegameLoaded();
+    }
+
+    /// A savegame that the game wrote itself must load again, even one cut short by a crash.
+    void RequireSavegameLoaded() {
+        if (const std::optional<StorageNotice> notice = _game.Resolve<ISavegameService>().StartNotice())
+            Fail(fmt::format("The savegame did not load ({})", EnumName(notice->Type)));
+    }
+
+    /// No holding may go below zero, and each rise is kept, so that a rise far beyond any reward shows.
+    void WatchHoldings() {
+        const auto* currencies = _game.TryResolve<ICurrenciesPersistence>();
+        if (!currencies)
+            return;
+        std::map<CurrencyType, std::int64_t> held;
+        for (const CurrencyType currency : currencies->Currencies()) {
+            const std::int64_t amount = currencies->GetCurrency(currency).Value();
+            if (amount < 0)
+                Fail(fmt::format("The player holds {} {}", amount, EnumName(currency)));
+            if (const auto before = _held.find(currency); before != _held.end() && amount > before->second)
+                if (Rise& largest = _largestRise[currency]; amount - before->second > largest.Amount)
+                    largest = {amount - before->second, _seconds, _deeds.empty() ? "" : _deeds.back()};
+            held[currency] = amount;
+        }
+        _held = std::move(held);
     }
 
     bool IsTrapped() {
@@ -186,6 +296,7 @@ private:
 
     void Remember(std::string deed) {
         ++_deedCount;
+        ++_deedsOfKind[deed.substr(0, deed.find(' '))];
         _deeds.push_back(std::move(deed));
         if (_deeds.size() > DeedsRemembered)
             _deeds.erase(_deeds.begin());
@@ -206,34 +317,83 @@ private:
     int _deedCount = 0;
     int _restarts = 0;
     bool _drawsEverySecond = false;
+    bool _isWild = false;
     int _framesSinceDrawn = 0;
     TextureReport _textures;
     std::string _lastScreen;
     std::vector<std::string> _deeds;
+    std::map<std::string, int> _deedsOfKind;
+    std::map<std::string, int> _deedsOnScreen;
+    std::map<CurrencyType, std::int64_t> _held;
+    std::map<CurrencyType, Rise> _largestRise;
 };
+
+#if BRACKWOLD_DEBUG
+/// Adopts the first of the debug savegames whose name holds the words, as their panel does, and launches on it.
+void LoadDebugSavegame(Harness& game, std::string_view name) {
+    const auto& config = game.Resolve<const DebugSavegameConfig>();
+    std::vector<const DebugSavegameData*> savegames;
+    savegames.reserve(config.Savegames.size() + config.ProgressSavegames.size() +
+                      config.PlayerProgressSavegames.size());
+    for (const DebugSavegameData& savegame : config.Savegames)
+        savegames.push_back(&savegame);
+    for (const DebugSavegameData& savegame : config.ProgressSavegames)
+        savegames.push_back(&savegame);
+    for (const DebugPlayerSavegameData& player : config.PlayerProgressSavegames)
+        savegames.push_back(&player.DebugSavegameData);
+    const auto found = std::ranges::find_if(savegames, [&](const DebugSavegameData* savegame) {
+        return ToLower(savegame->Name).find(ToLower(name)) != std::string::npos;
+    });
+    if (found == savegames.end())
+        throw UsageError(fmt::format("no debug savegame's name holds '{}'", name));
+    if (!game.Resolve<ISavegameService>().Overwrite((*found)->SavegameText()))
+        throw PlaytestFailure(fmt::format("the debug savegame \"{}\" does not load", (*found)->Name));
+    game.Restart();
+}
+#endif
 
 void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
     const float minutes = arguments.TakeOption("--minutes", 5.0f);
     const int chapter = arguments.TakeOption("--chapter", 0);
+    const std::optional<std::string> savegame = arguments.TakeOption("--savegame");
     const bool drawsTextures = arguments.TakeFlag("--textures");
+    const bool isWild = arguments.TakeFlag("--wild");
+    const std::optional<std::string> before = arguments.TakeOption("--before");
     arguments.RequireEnd();
 
     HarnessOptions start = options;
-    start.QuickStart = chapter > 0;
+    start.QuickStart = chapter > 0 || savegame;
     Harness game(start);
+    if (savegame) {
+#if BRACKWOLD_DEBUG
+        LoadDebugSavegame(game, *savegame);
+#else
+        throw UsageError("the debug savegames exist in debug builds alone");
+#endif
+    }
     if (chapter > 0) {
         SkipToChapter(game, chapter);
         game.Restart();
     }
+    // Steps of a script, one after each semicolon, that set up what random taps would never reach.
+    if (before) {
+        std::string steps = *before;
+        std::ranges::replace(steps, ';', '\n');
+        RunScript(game, steps, "--before");
+    }
     Monkey monkey(game, options.Seed);
     if (drawsTextures)
         monkey.DrawEverySecond();
+    if (isWild)
+        monkey.BeWild();
     monkey.Play(minutes * 60);
 }
 
 const Registered<Command>
-    MonkeyCommand({"monkey", "--minutes M [--chapter N] [--textures]",
-                   "taps, drags, goes back and restarts at random, as a new player or from a chapter", RunMonkey});
+    MonkeyCommand({"monkey", "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--textures]",
+                   "taps, drags, goes back and restarts at random, as a new player, from a chapter or from a debug "
+                   "savegame",
+                   RunMonkey});
 
 } // namespace
 

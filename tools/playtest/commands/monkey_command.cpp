@@ -52,6 +52,9 @@ public:
     /// Also types into the text field that has the focus, and sets the device's clock back as a player may.
     void BeWild() { _isWild = true; }
 
+    /// Prints each deed as it is done, with the screen that it was done on.
+    void TellDeeds() { _isVerbose = true; }
+
     void Play(float seconds) {
         Disposer watching;
         _game.OnFrame()
@@ -82,8 +85,9 @@ public:
         for (const auto& [screen, deeds] : _deedsOnScreen)
             fmt::print("  {:>5} {}\n", deeds, screen);
         for (const auto& [currency, rise] : _largestRise)
-            fmt::print("Largest rise of {} in one deed: {}, at {:.0f} s by {}\n", EnumName(currency), rise.Amount,
-                       rise.Seconds, rise.Deed);
+            if (rise.Amount > 0)
+                fmt::print("Largest rise of {} in one deed: {}, at {:.0f} s by {}\n", EnumName(currency), rise.Amount,
+                           rise.Seconds, rise.Deed);
         if (_drawsEverySecond) {
             const TextureStats& textures = OffscreenTextures();
             constexpr double MiB = 1 << 20;
@@ -103,6 +107,11 @@ private:
     };
 
     void Act() {
+        // A text field that has the focus is mostly typed into, as a player who tapped it would.
+        if (_isWild && _game.Resolve<Input>().WantsText() && _random.Next(0, 3) != 0) {
+            TypeText();
+            return;
+        }
         struct Habit {
             int Weight;
             void (Monkey::*Do)();
@@ -117,7 +126,6 @@ private:
             {2, &Monkey::Restart},
             {1, &Monkey::Crash},
             // The wilder habits come last and only when asked for, so that a seed plays as it did without them.
-            {20, &Monkey::TypeText},
             {3, &Monkey::TurnClockBack}};
         constexpr std::size_t TameHabits = 8;
         const std::span<const Habit> offered = _isWild ? std::span(habits) : std::span(habits).first(TameHabits);
@@ -193,8 +201,6 @@ private:
     /// Names as players type them: empty, short, long, with letters of other scripts, or with marks that a careless
     /// query or path would take for its own.
     void TypeText() {
-        if (!_game.Resolve<Input>().WantsText())
-            return;
         static constexpr std::string_view texts[] = {"",
                                                      "a",
                                                      "Monkey",
@@ -260,15 +266,21 @@ private:
         if (!currencies)
             return;
         std::map<CurrencyType, std::int64_t> held;
+        std::string changes;
         for (const CurrencyType currency : currencies->Currencies()) {
             const std::int64_t amount = currencies->GetCurrency(currency).Value();
             if (amount < 0)
                 Fail(fmt::format("The player holds {} {}", amount, EnumName(currency)));
-            if (const auto before = _held.find(currency); before != _held.end() && amount > before->second)
-                if (Rise& largest = _largestRise[currency]; amount - before->second > largest.Amount)
-                    largest = {amount - before->second, _seconds, _deeds.empty() ? "" : _deeds.back()};
+            const auto before = _held.find(currency);
+            const std::int64_t change = before == _held.end() ? 0 : amount - before->second;
+            if (Rise& largest = _largestRise[currency]; change > largest.Amount)
+                largest = {change, _seconds, _deeds.empty() ? "" : _deeds.back()};
+            if (_isVerbose && change != 0)
+                changes += fmt::format(" {} {:+}", EnumName(currency), change);
             held[currency] = amount;
         }
+        if (!changes.empty())
+            fmt::print("           holds{}\n", changes);
         _held = std::move(held);
     }
 
@@ -297,6 +309,8 @@ private:
     void Remember(std::string deed) {
         ++_deedCount;
         ++_deedsOfKind[deed.substr(0, deed.find(' '))];
+        if (_isVerbose)
+            fmt::print("{:7.1f} s  {}  on {}\n", _seconds, deed, ScreenName());
         _deeds.push_back(std::move(deed));
         if (_deeds.size() > DeedsRemembered)
             _deeds.erase(_deeds.begin());
@@ -318,6 +332,7 @@ private:
     int _restarts = 0;
     bool _drawsEverySecond = false;
     bool _isWild = false;
+    bool _isVerbose = false;
     int _framesSinceDrawn = 0;
     TextureReport _textures;
     std::string _lastScreen;
@@ -358,6 +373,7 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
     const std::optional<std::string> savegame = arguments.TakeOption("--savegame");
     const bool drawsTextures = arguments.TakeFlag("--textures");
     const bool isWild = arguments.TakeFlag("--wild");
+    const bool isVerbose = arguments.TakeFlag("--verbose");
     const std::optional<std::string> before = arguments.TakeOption("--before");
     arguments.RequireEnd();
 
@@ -386,14 +402,16 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
         monkey.DrawEverySecond();
     if (isWild)
         monkey.BeWild();
+    if (isVerbose)
+        monkey.TellDeeds();
     monkey.Play(minutes * 60);
 }
 
-const Registered<Command>
-    MonkeyCommand({"monkey", "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--textures]",
-                   "taps, drags, goes back and restarts at random, as a new player, from a chapter or from a debug "
-                   "savegame",
-                   RunMonkey});
+const Registered<Command> MonkeyCommand(
+    {"monkey", "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--verbose] [--textures]",
+     "taps, drags, goes back and restarts at random, as a new player, from a chapter or from a debug "
+     "savegame",
+     RunMonkey});
 
 } // namespace
 

@@ -37,7 +37,9 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
         } catch (const FunctionsError& error) {
             token.ThrowIfCancellationRequested();
             if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
-                if (IsOutage(error.Code))
+                // An outage, or a limit of the service's that the player's pace met (a second report of one player
+                // within a day), is the service's answer and no fault of the game's: the caller tells the player.
+                if (IsOutage(error.Code) || error.Code == CallableStatusCode::ResourceExhausted)
                     _logger.Warning("Function {} | Functions Error: {}", operation.Function, error.Code);
                 else
                     _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);

@@ -1,23 +1,14 @@
 #include "backend/protocol/backend_messages.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "tests/game/online/held_calls.h"
-#include "tests/game/online/server_node.h"
 
 namespace brackwold {
 namespace {
 
 /// A node that holds the game's founding of a guild for longer than the game waits for its answer.
-class GuildFoundingTest : public ServerNodeGameTest {
+class GuildFoundingTest : public HeldCallsGameTest {
 protected:
-    GuildFoundingTest()
-        : ServerNodeGameTest({.Name = "guild-founding", .Front = [](IBackendEndpoint& service) {
-                                  return std::make_unique<HeldCalls>(service, BackendFunctions::CreateGuildFunc);
-                              }}) {}
-
-    /// A founding that the node still held would keep it from stopping.
-    ~GuildFoundingTest() override { Node().Release(); }
-
-    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
+    GuildFoundingTest() : HeldCallsGameTest("guild-founding", BackendFunctions::CreateGuildFunc) {}
 };
 
 // The game gives up on the founding's answer, but the node goes on and founds the guild: once its membership

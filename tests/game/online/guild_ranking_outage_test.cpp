@@ -3,24 +3,15 @@
 #include "engine/text/label.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "tests/game/online/held_calls.h"
-#include "tests/game/online/server_node.h"
 
 namespace brackwold {
 namespace {
 
 /// A node that, while it is told to, holds the reads of the guilds' ranking for longer than the game waits for them.
-class GuildRankingOutageTest : public ServerNodeGameTest {
+class GuildRankingOutageTest : public HeldCallsGameTest {
 protected:
-    GuildRankingOutageTest()
-        : ServerNodeGameTest({.Name = "ranking-outage", .Front = [](IBackendEndpoint& service) {
-                                  return std::make_unique<HeldCalls>(service,
-                                                                     BackendFunctions::GetGuildLeaderboardsFunc);
-                              }}) {}
+    GuildRankingOutageTest() : HeldCallsGameTest("ranking-outage", BackendFunctions::GetGuildLeaderboardsFunc) {}
 
-    /// A read that the node still held would keep it from stopping.
-    ~GuildRankingOutageTest() override { Node().Release(); }
-
-    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
     std::string Place() const { return Find("leaderboardEntryView/positionText")->Get<Label>()->ShownText(); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/backend/support/forwarding_endpoint.h"
+#include "tests/game/online/server_node.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -50,6 +51,22 @@ private:
     std::condition_variable _released;
     bool _isHolding = false;
     int _calls = 0;
+};
+
+/// The real game against a node that, while it is told to, holds the calls of one function for longer than the game
+/// waits for their answers.
+class HeldCallsGameTest : public ServerNodeGameTest {
+protected:
+    HeldCallsGameTest(std::string name, std::string function)
+        : ServerNodeGameTest(
+              {.Name = std::move(name), .Front = [function = std::move(function)](IBackendEndpoint& service) {
+                   return std::make_unique<HeldCalls>(service, function);
+               }}) {}
+
+    /// A call that the node still held would keep it from stopping.
+    ~HeldCallsGameTest() override { Node().Release(); }
+
+    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
 };
 
 } // namespace brackwold

@@ -4,24 +4,15 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
 #include "tests/game/online/held_calls.h"
-#include "tests/game/online/server_node.h"
 
 namespace brackwold {
 namespace {
 
 /// A node that, while it is told to, holds the reads of the boards for longer than the game waits for them.
-class LeaderboardOutageTest : public ServerNodeGameTest {
+class LeaderboardOutageTest : public HeldCallsGameTest {
 protected:
-    LeaderboardOutageTest()
-        : ServerNodeGameTest({.Name = "board-outage", .Front = [](IBackendEndpoint& service) {
-                                  return std::make_unique<HeldCalls>(service,
-                                                                     BackendFunctions::RetrieveLeaderboardFunc);
-                              }}) {}
+    LeaderboardOutageTest() : HeldCallsGameTest("board-outage", BackendFunctions::RetrieveLeaderboardFunc) {}
 
-    /// A read that the node still held would keep it from stopping.
-    ~LeaderboardOutageTest() override { Node().Release(); }
-
-    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
     std::string Place() const { return Find("ownRow/positionText")->Get<Label>()->ShownText(); }
 };
 

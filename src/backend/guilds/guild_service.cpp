@@ -983,6 +983,46 @@ std::string GuildService::TakeOverGuild(const Context& context) {
 
 namespace {
 
+/// Whom a line shows to have had an inbox message from the player: the member that he kicked, banned or took the lead
+/// from has its notice, and the member whose gift request he helped has the gift.
+std::optional<std::string> RecipientShownBy(const Json& line, const std::string& userId) {
+    using enum GuildSystemMessages;
+    const Json members = line.value("members", Json::array());
+    if (!members.is_array() || members.empty())
+        return std::nullopt;
+    const auto idOf = [&](std::size_t index) -> std::optional<std::string> {
+        if (index >= members.size() || !members[index].is_object())
+            return std::nullopt;
+        const std::string id = members[index].value("userId", "");
+        return id.empty() || id == userId ? std::nullopt : std::optional(id);
+    };
+    const int type = line.value("type", -1);
+    if (type == static_cast<int>(GuildChatMessageType::System)) {
+        const int subType = line.value("subType", -1);
+        const bool notified = subType == static_cast<int>(Kicked) || subType == static_cast<int>(Banned) ||
+                              subType == static_cast<int>(TookOverGuild);
+        return notified && IsUser(members[0], userId) ? idOf(1) : std::nullopt;
+    }
+    if (type == static_cast<int>(GuildChatMessageType::GiftRequest)) {
+        const Json helpers = line.value("userInteractedIds", Json::array());
+        return helpers.is_array() && std::ranges::find(helpers, Json(userId)) != helpers.end() ? idOf(0) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Adds those whom the guild's chat shows to have had a message from the player.
+void AddRecipientsShown(IStoreTransaction& transaction, const std::string& chat, const std::string& userId,
+                        std::vector<std::string>& recipients) {
+    for (const StoredDocument& stored : transaction.DocumentsByRank(chat, std::nullopt, 0)) {
+        const Json line = ParseJson(stored.Json);
+        if (!line.is_object())
+            continue;
+        if (const std::optional<std::string> recipient = RecipientShownBy(line, userId);
+            recipient && std::ranges::find(recipients, *recipient) == recipients.end())
+            recipients.push_back(*recipient);
+    }
+}
+
 /// Leaves the messages in a player's inbox that came from the one whose account goes without his name.
 void ForgetSender(IStoreTransaction& transaction, std::string_view environment, const std::string& recipientId,
                   const std::string& userId) {
@@ -1011,9 +1051,6 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
                                  const std::string& userId, std::int64_t now) {
     const std::optional<Json> social = Read(transaction, Social(environment), userId);
     const std::string guildId = social ? social->value("guildId", "") : "";
-    if (!guildId.empty())
-        if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId))
-            RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
     // Every guild that it was in or asked to join, and the one it is in: a player who joined before the guilds were
     // noted is found there alone.
     const Json history = Notes(transaction, environment, userId);
@@ -1023,21 +1060,24 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
             guilds.push_back(id.get<std::string>());
     if (!guildId.empty() && std::ranges::find(guilds, guildId) == guilds.end())
         guilds.push_back(guildId);
-    for (const std::string& id : guilds)
-        ForgetInGuild(transaction, environment, id, userId);
-    // The gifts and notices that it sent stay with those who got them, and can still be claimed, but name no one. Its
-    // guild's members are looked at too, for the gifts sent before their recipients were noted.
+    // The gifts and notices that it sent stay with those who got them, and can still be claimed, but name no one. Those
+    // sent before their recipients were noted are found by the chats' lines that tell of them (a kick, a takeover, a
+    // help), read before its leaving can take its last guild's chat with it, and among its guild's members.
     std::vector<std::string> recipients;
     for (const Json& id : history["recipients"])
         if (id.is_string())
             recipients.push_back(id.get<std::string>());
-    if (const std::optional<Json> guild =
-            guildId.empty() ? std::nullopt : Read(transaction, Guilds(environment), guildId)) {
-        const Json members = guild->value("members", Json::object());
-        for (const auto& [memberId, member] : members.items())
-            if (std::ranges::find(recipients, memberId) == recipients.end())
-                recipients.push_back(memberId);
-    }
+    for (const std::string& id : guilds)
+        AddRecipientsShown(transaction, Chat(environment, id), userId, recipients);
+    if (!guildId.empty())
+        if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId)) {
+            for (const auto& [memberId, member] : (*guild)["members"].items())
+                if (memberId != userId && std::ranges::find(recipients, memberId) == recipients.end())
+                    recipients.push_back(memberId);
+            RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
+        }
+    for (const std::string& id : guilds)
+        ForgetInGuild(transaction, environment, id, userId);
     for (const std::string& recipient : recipients)
         ForgetSender(transaction, environment, recipient, userId);
     transaction.RemoveDocument(History(environment), userId);

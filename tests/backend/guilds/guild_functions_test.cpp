@@ -446,6 +446,59 @@ TEST_P(GuildFunctionsTest, APurgedAccountsDoingsStayUnderNoName) {
     EXPECT_EQ((*claim.Data.CollectedItems)[0]->Id, 281) << "the gift is still Bob's to claim";
 }
 
+// The notices and gifts that a purged account sent before their recipients were noted name no one either, even in the
+// inbox of a player who has left the guild since: the chats' lines tell whom it kicked, helped or took the lead from.
+TEST_P(GuildFunctionsTest, APurgedAccountsOlderNoticesNameNoOne) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const Player dan = Create('d', "Dan");
+    const Player eve = Create('e', "Eve");
+    const auto lastLine = [&](const std::string& guildId) {
+        std::vector<std::string> ids;
+        Chat(guildId, &ids);
+        return ids.back();
+    };
+    const std::string wolves = Found(ann, "Wolves");
+    for (const Player* member : {&bob, &cid, &dan})
+        Join(*member, wolves);
+    EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
+                   GuildUserManagementRequest{wolves, cid.UserId, {}, GuildUserManageRequestType::Kick}),
+              0);
+    EXPECT_EQ(Code(bob, BackendFunctions::SendMessageFunc,
+                   SendGuildMessageRequest{wolves, R"({"Payout": {"Id": 281}})", GuildChatMessageType::GiftRequest}),
+              0);
+    EXPECT_EQ(Code(ann, BackendFunctions::SendMessageFunc,
+                   SendGuildMessageRequest{wolves, lastLine(wolves), GuildChatMessageType::InteractedWithDonation}),
+              0);
+    EXPECT_EQ(Code(bob, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    EXPECT_EQ(Code(ann, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{wolves, false}), 0);
+    // Then Ann takes the lead of a guild whose leader has long been away, who leaves it.
+    const std::string foxes = Found(eve, "Foxes");
+    clock.Advance(TimeSpan::FromDays(15));
+    Join(ann, foxes);
+    EXPECT_EQ(Code(ann, BackendFunctions::TakeOverGuildFunc, TakeOverGuildRequest{foxes}), 0);
+    EXPECT_EQ(Code(eve, BackendFunctions::LeaveGuildFunc, LeaveGuildDTO{foxes, false}), 0);
+    for (const Player* recipient : {&bob, &cid, &eve})
+        ASSERT_EQ(Social(*recipient)["inbox"]["messages"].size(), 1u);
+    // Ann's notes as the service kept them before it noted recipients.
+    Json notes = Document(Environment + "-guild-history", ann.UserId);
+    notes.erase("recipients");
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument(Environment + "-guild-history", ann.UserId, JsonText(notes), 0, "");
+    });
+
+    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::RequestAccountDeletion, R"({"DeleteAccountReason":1})")).Success);
+    clock.Advance(TimeSpan::FromDays(31));
+    Call(dan, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}}));
+    ASSERT_TRUE(Social(ann).is_null()) << "purged";
+    for (const auto& [recipient, what] : {std::pair{&bob, "the gift"}, {&cid, "the kick"}, {&eve, "the takeover"}}) {
+        const Json inbox = Social(*recipient)["inbox"]["messages"];
+        ASSERT_EQ(inbox.size(), 1u) << what;
+        EXPECT_EQ(inbox.begin().value()["sender"], (Json{{"userId", ""}, {"name", ""}})) << what;
+    }
+}
+
 // The guilds that a player's chat lines may be in are noted for the purge. A player who founds and leaves guilds over
 // and over does not make the note grow with each: those that are gone drop out.
 TEST_P(GuildFunctionsTest, TheGuildsNotedForAPlayerAreThoseThatStillStand) {

@@ -114,8 +114,12 @@ struct ServerConfig {
     /// The public half of the key that the store signs its receipts with, as base64. Without it no receipt passes.
     std::string StoreReceiptKey;
     GuildSettings Guilds;
+    /// The game's last chapter, in the normal and the hard mode alike, which playtest check compares with the game's
+    /// areas. The chapters' boards stop there; a release that adds chapters raises it.
+    int LastChapter = 450;
     RECORD(ServerConfig, Release, TimeLimitedEvent, LeagueEvents, RemoteValues, Operators, BackupsKept,
-           DaysUntilAccountTermination, Limits, BundleFolder, DefaultSchedules, Database, StoreReceiptKey, Guilds);
+           DaysUntilAccountTermination, Limits, BundleFolder, DefaultSchedules, Database, StoreReceiptKey, Guilds,
+           LastChapter);
 
     /// The league event that the settings announce at that time.
     std::optional<TimeLimitedEventDto> LeagueEventAt(DateTimeOffset now) const {

@@ -39,6 +39,14 @@ bool IsMode(int mode) {
     return mode == 0 || mode == 1 || mode == 2;
 }
 
+/// Whether a board's number can be a chapter of the game: the normal mode's count from its tutorial, 0, the hard
+/// mode's from 1. A league event's id (mode 1) is a date, which the upload checks against the events that run.
+bool IsChapterOfMode(int mode, int chapter, const ServerConfig& config) {
+    if (mode == 1)
+        return chapter >= 0;
+    return chapter >= (mode == 0 ? 0 : 1) && chapter <= config.LastChapter;
+}
+
 ChapterLeaderboardDTO RowOfTree(const StoredDocument& stored) {
     const Json row = ParseJson(stored.Json);
     ChapterLeaderboardDTO dto;
@@ -238,7 +246,7 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
     const auto request = ParseRecord<UpdateLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
     Require(request.Entries && request.Entries->size() <= MaxEntries);
     for (const auto& entry : *request.Entries)
-        Require(entry && IsMode(entry->GameMode) && entry->Chapter >= 0 && entry->Chapter <= MaxChapter &&
+        Require(entry && IsMode(entry->GameMode) && IsChapterOfMode(entry->GameMode, entry->Chapter, _config) &&
                 entry->Highscore >= 0);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const std::string season = request.DateSeason.value_or("");

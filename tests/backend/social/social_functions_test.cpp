@@ -214,7 +214,39 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
         Upload(ann, {LeaderboardDTO{0, 6, 1}}, season, false);
 }
 
+// A chapter's board takes only a chapter of the game: the normal mode's from the tutorial's 0, the hard mode's from 1,
+// up to the last. An upload that names any other is refused whole.
+TEST_P(SocialFunctionsTest, TheChaptersBoardsAreOnlyTheGamesChapters) {
+    const Player ann = Create('a', "Ann");
+    const int last = config.LastChapter;
+    Upload(ann, {LeaderboardDTO{0, 0, 10}, LeaderboardDTO{0, last, 10}, LeaderboardDTO{2, 1, 10},
+                 LeaderboardDTO{2, last, 10}});
+    EXPECT_EQ(Board(ann, last).size(), 1u);
+    const struct {
+        int Mode;
+        int Chapter;
+    } refused[] = {{0, last + 1}, {2, last + 1}, {2, 0}, {0, -1}, {0, 2'000'000'000}};
+    for (const auto& [mode, chapter] : refused) {
+        const UpdateLeaderboardRequest request{
+            std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 7, 10}, LeaderboardDTO{mode, chapter, 10}},
+            "202612",
+            {},
+            {},
+            {}};
+        try {
+            Call(ann, BackendFunctions::SyncLeaderboardFunc, Serialize(request));
+            ADD_FAILURE() << mode << " " << chapter << " was taken";
+        } catch (const FunctionsError& error) {
+            EXPECT_EQ(error.Code, CallableStatusCode::InvalidArgument) << mode << " " << chapter;
+        }
+        EXPECT_TRUE(Board(ann, 7).empty()) << mode << " " << chapter;
+    }
+}
+
 TEST_P(SocialFunctionsTest, APlayerIsOnAtMostFiveThousandBoards) {
+    // A game of more chapters than both modes' boards in the open seasons could ever reach.
+    config.LastChapter = 6000;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
     const Player ann = Create('a', "Ann");
     // Far more than the game's chapters and events, in calls of the most entries one takes.
     for (int first = 1; first <= 5000; first += 1000) {

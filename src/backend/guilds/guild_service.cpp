@@ -368,6 +368,20 @@ bool OutlivesItsMembers(const Json& line) {
     return type == static_cast<int>(BattlePassOwnership);
 }
 
+/// Whether the guild's chat holds the player's request to join, which waits until it is accepted or declined.
+bool HasWaitingRequest(IStoreTransaction& transaction, const std::string& chat, const std::string& userId) {
+    for (const StoredDocument& line : transaction.DocumentsByRank(chat, std::nullopt, 0)) {
+        const Json json = ParseJson(line.Json);
+        if (!json.is_object() || json.value("type", -1) != static_cast<int>(GuildChatMessageType::System) ||
+            json.value("subType", -1) != static_cast<int>(GuildSystemMessages::RequestToJoin))
+            continue;
+        const Json members = json.value("members", Json::array());
+        if (members.is_array() && !members.empty() && IsUser(members[0], userId))
+            return true;
+    }
+    return false;
+}
+
 Json SystemLine(GuildSystemMessages subType, Json members, std::string message = "") {
     return {{"type", static_cast<int>(GuildChatMessageType::System)},
             {"subType", static_cast<int>(subType)},
@@ -614,15 +628,8 @@ std::string GuildService::JoinGuild(const Context& context) {
         if (status == GuildStatusType::ApprovalRequired) {
             response.GuildJoinStatusType = GuildJoinStatusType::WaitingForApproval;
             // A request asked again while one waits adds nothing.
-            for (const StoredDocument& line :
-                 transaction.DocumentsByRank(Chat(environment, *request.GuildId), std::nullopt, 0)) {
-                const Json json = ParseJson(line.Json);
-                if (json.value("type", -1) == 0 &&
-                    json.value("subType", -1) == static_cast<int>(GuildSystemMessages::RequestToJoin) &&
-                    !json.value("members", Json::array()).empty() &&
-                    json["members"][0].value("userId", "") == context.UserId)
-                    return;
-            }
+            if (HasWaitingRequest(transaction, Chat(environment, *request.GuildId), context.UserId))
+                return;
             NoteGuild(transaction, environment, context.UserId, *request.GuildId);
             AddLine(transaction, environment, *request.GuildId, lineId, now,
                     SystemLine(GuildSystemMessages::RequestToJoin, Json::array({UserJson(context.UserId, *social)}),
@@ -669,8 +676,12 @@ std::string GuildService::GetGuild(const Context& context) {
     const auto request = Content<JoinGuildRequest>(context.Request);
     Require(IsId(request.GuildId));
     std::optional<Json> guild;
+    bool isRequested = false;
     _store.Read([&](IStoreTransaction& transaction) {
         guild = Read(transaction, Guilds(context.Request.Environment), *request.GuildId);
+        isRequested =
+            guild && !(*guild)["members"].contains(context.UserId) &&
+            HasWaitingRequest(transaction, Chat(context.Request.Environment, *request.GuildId), context.UserId);
     });
     if (!guild || (*guild)["members"].empty())
         return Refused<GuildInfoResponse>(Codes::GuildDoesNotExist);
@@ -686,7 +697,8 @@ std::string GuildService::GetGuild(const Context& context) {
                                .Members = std::vector<GuildMember>{},
                                .LastActivity = info.LastActivity,
                                .Banner = info.Banner,
-                               .GuildLeague = info.GuildLeague};
+                               .GuildLeague = info.GuildLeague,
+                               .JoinRequestPending = isRequested};
     for (const auto& [userId, member] : info.Members)
         response.Members->push_back({.Name = member.Name,
                                      .UserId = userId,

@@ -130,8 +130,11 @@ struct GuildInfoResponse {
     std::int64_t LastActivity = 0;
     GuildBannerData Banner;
     int GuildLeague = 0;
+    /// The caller's request to join the guild waits for an answer: it has been neither accepted nor declined, and the
+    /// guild still stands. It is how a player learns that a request was declined or has lapsed.
+    bool JoinRequestPending = false;
     RECORD(GuildInfoResponse, GuildId, Tag, Name, Description, Language, GuildStatusType, GuildActivityType,
-           RequiredChapter, Members, LastActivity, Banner, GuildLeague);
+           RequiredChapter, Members, LastActivity, Banner, GuildLeague, JoinRequestPending);
 };
 
 /// UserId names the member acted on, DocumentID the join request answered; the other is null.

@@ -109,7 +109,17 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
         return Answer<JoinGuildResponse>(Call(player, BackendFunctions::JoinGuildFunc,
                                               Serialize(JoinGuildRequest{wolves, "Let me in", "Forged", "99"})));
     };
+    // The guild's public view tells an applicant whether his request still waits.
+    const auto isPending = [&](const Player& player) {
+        const auto answer = Answer<GuildInfoResponse>(
+            Call(player, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{wolves, "", {}, {}})));
+        EXPECT_TRUE(answer.Success);
+        return answer.Data.JoinRequestPending;
+    };
+    EXPECT_FALSE(isPending(bob));
     EXPECT_EQ(join(bob).Data.GuildJoinStatusType, GuildJoinStatusType::WaitingForApproval);
+    EXPECT_TRUE(isPending(bob));
+    EXPECT_FALSE(isPending(cid)) << "another's request is not his";
     join(bob);
     std::vector<std::string> ids;
     const auto chat = Chat(wolves, &ids);
@@ -123,6 +133,7 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
     EXPECT_EQ(Code(cid, BackendFunctions::ManageUserFunc, accept), static_cast<int>(Codes::UserNotInGuild));
     EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), 0);
     EXPECT_EQ(GuildIdOf(bob), wolves);
+    EXPECT_FALSE(isPending(bob)) << "let in";
     EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc, accept), static_cast<int>(Codes::PetitionDoesNotExist));
     // The chat says who was let in, and then who let him in; a refusal the same, of the one who was turned away.
     join(cid);
@@ -130,6 +141,7 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
     EXPECT_EQ(Code(ann, BackendFunctions::ManageUserFunc,
                    GuildUserManagementRequest{wolves, std::nullopt, ids.back(), GuildUserManageRequestType::Decline}),
               0);
+    EXPECT_FALSE(isPending(cid)) << "turned away";
     const auto named = [](const MessageContent& line) {
         std::vector<std::string> names;
         names.reserve(line.Members.size());

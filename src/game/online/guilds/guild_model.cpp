@@ -16,7 +16,6 @@
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/guilds/guild_gift_claims.h"
-#include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/online/social/i_social_model.h"
@@ -103,7 +102,6 @@ void GuildModel::Listen(const std::string& guildId) {
                 }
             }
             _currentGuild.Set({guildId, std::move(info)});
-            _persistence.ClearRequestsToJoin();
             _state.Set(GuildMembershipState::Joined);
         },
         [this](const CloudError& error) { _logger.Log("The guild document's listener ended: {}", error.what()); });
@@ -135,15 +133,7 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
     const auto guard = GuardFlag(_isJoining);
     // The backend takes the name and picture from the caller's own document; these are only what the player sees.
     const auto data = _social.Data().Value();
-    BackendResult<JoinGuildResponse> result =
-        co_await _backend.JoinGuild({guildId, std::move(message), data->Name, data->Picture}, token);
-    if (result.Success() && result.Data.GuildJoinStatusType == GuildJoinStatusType::WaitingForApproval)
-        _persistence.AddRequestToJoin(guildId);
-    co_return result;
-}
-
-bool GuildModel::HasRequestedToJoin(const std::string& guildId) const {
-    return _persistence.HasRequestedToJoin(guildId);
+    co_return co_await _backend.JoinGuild({std::move(guildId), std::move(message), data->Name, data->Picture}, token);
 }
 
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {

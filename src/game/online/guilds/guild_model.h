@@ -14,7 +14,6 @@ class IBackendService;
 class IClock;
 class ICloudSdkService;
 class IEnvironmentProvider;
-class IGuildPersistence;
 class ILocalizationService;
 class ILogger;
 class IProgressPersistence;
@@ -48,7 +47,6 @@ public:
     Task<BackendResult<JoinGuildResponse>> JoinGuild(std::string guildId, std::string message,
                                                      CancellationToken token) override;
     void ShowGuildInfo(std::string guildId) override { _showGuildInfo.OnNext(guildId); }
-    bool HasRequestedToJoin(const std::string& guildId) const override;
     void SearchGuild(std::string searchText) override;
     Task<BackendResult<LeaveGuildResponse>> LeaveGuild(bool isConfirmation) override;
     Task<BackendResult<>> AcceptUserToGuild(std::string documentId, CancellationToken token) override;
@@ -88,8 +86,6 @@ private:
     ITransactionProcessor& _transactions = Inject();
     ISavegameService& _savegames = Inject();
     GuildGiftClaimLedger& _giftClaims = Inject();
-    /// Keeps the requests to join, until the player is in a guild.
-    IGuildPersistence& _persistence = Inject();
     const BoundSavegame& _bound = Inject();
     IRemoteConfigService& _remoteConfig = Inject();
     IServerTimeProvider& _serverTime = Inject();

@@ -4,7 +4,6 @@
 #include "game/online/social/i_social_model.h"
 #include "game/run/statistics/statistics_savegame.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace brackwold {
@@ -71,15 +70,6 @@ bool GuildPersistence::CanCollectRewards(const std::string& guildEventId) const 
 
 void GuildPersistence::AddEventIdToCollectedRewards(const std::string& guildEventId) {
     _savegame.CollectedRewards.push_back(guildEventId);
-}
-
-bool GuildPersistence::HasRequestedToJoin(const std::string& guildId) const {
-    return std::ranges::find(_savegame.RequestedToJoin, guildId) != _savegame.RequestedToJoin.end();
-}
-
-void GuildPersistence::AddRequestToJoin(const std::string& guildId) {
-    if (!HasRequestedToJoin(guildId))
-        _savegame.RequestedToJoin.push_back(guildId);
 }
 
 void GuildPersistence::BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) {

@@ -39,9 +39,6 @@ public:
     std::pair<int, int> GetMissionLeagueAndPoints(const std::string& guildEventId) const override;
     bool HasParticipatedInGuildEvent(const std::string& guildEventId) const override;
     void ClearCollectedRewards() override { _savegame.CollectedRewards.clear(); }
-    bool HasRequestedToJoin(const std::string& guildId) const override;
-    void AddRequestToJoin(const std::string& guildId) override;
-    void ClearRequestsToJoin() override { _savegame.RequestedToJoin.clear(); }
     const ReactiveProperty<bool>& IsInGuild() const override { return _isInGuild; }
 
 private:

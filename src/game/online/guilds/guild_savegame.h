@@ -38,8 +38,8 @@ struct GuildEventSavegame {
 };
 
 /// What the guild keeps on the device: the chat's read mark, the mission in progress and the last one played, the
-/// missions whose rewards were collected, a bought offer's gift that still has to be posted, and the guilds that the
-/// player asked to let him in since he was last in one.
+/// missions whose rewards were collected, and a bought offer's gift that still has to be posted. Requests to join are
+/// not kept here: the service tells whether one waits (older saves' "RequestedToJoin" is dropped).
 struct GuildSavegame {
     static constexpr const char* SectionKey = "Guild";
 
@@ -49,9 +49,8 @@ struct GuildSavegame {
     std::string LastGuildMissionIAPBought;
     bool QueueGuildIapGift = false;
     std::vector<std::string> CollectedRewards;
-    std::vector<std::string> RequestedToJoin;
     RECORD(GuildSavegame, LastReadMessageTimestamp, CurrentEvent, PreviousParticipatedEvent, LastGuildMissionIAPBought,
-           QueueGuildIapGift, CollectedRewards, RequestedToJoin);
+           QueueGuildIapGift, CollectedRewards);
 
     static GuildSavegame Create() { return {}; }
 

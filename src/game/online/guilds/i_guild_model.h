@@ -48,9 +48,6 @@ public:
     virtual Task<BackendResult<JoinGuildResponse>> JoinGuild(std::string guildId, std::string message,
                                                              CancellationToken token) = 0;
     virtual void ShowGuildInfo(std::string guildId) = 0;
-    /// Whether the player asked this guild to let him in, from any screen or a link, since he was last in a guild.
-    /// The guild's answer comes as membership, or not at all.
-    virtual bool HasRequestedToJoin(const std::string& guildId) const = 0;
     /// A text makes it a name search; an empty one repeats the last search. Returns at once.
     virtual void SearchGuild(std::string searchText) = 0;
     virtual Task<BackendResult<LeaveGuildResponse>> LeaveGuild(bool isConfirmation) = 0;

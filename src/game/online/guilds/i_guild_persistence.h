@@ -11,8 +11,8 @@
 namespace brackwold {
 
 /// The guild's section of the savegame: the chat's read mark, the runs of the current guild mission and those of the
-/// last one played, collected rewards, a bought offer's gift waiting to be posted, and the requests to join. One
-/// instance serves the main screen and the runs.
+/// last one played, collected rewards, and a bought offer's gift waiting to be posted. One instance serves the main
+/// screen and the runs.
 class IGuildPersistence {
 public:
     virtual ~IGuildPersistence() = default;
@@ -44,11 +44,6 @@ public:
     virtual std::pair<int, int> GetMissionLeagueAndPoints(const std::string& guildEventId) const = 0;
     virtual bool HasParticipatedInGuildEvent(const std::string& guildEventId) const = 0;
     virtual void ClearCollectedRewards() = 0;
-    /// The guilds that answered a join with a request waiting for approval. They are kept across restarts, so that a
-    /// request stays shown as sent, until the player is in a guild.
-    virtual bool HasRequestedToJoin(const std::string& guildId) const = 0;
-    virtual void AddRequestToJoin(const std::string& guildId) = 0;
-    virtual void ClearRequestsToJoin() = 0;
 
     // Read by the event hub and the carousel.
     /// The player is a member of a guild.

@@ -1,6 +1,10 @@
+#include "backend/protocol/backend_messages.h"
+#include "backend/protocol/guild_messages.h"
+#include "backend/protocol/social_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
+#include "base/records/serialization.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/banner/i_guild_edit_banner_panel_presenter.h"
@@ -130,6 +134,44 @@ TEST_F(GuildScreensGameTest, AnInvitationToAGuildThatApprovesShowsTheRequestAsSe
     Play("key back \n wait 1");
     Guilds().ShowGuildInfo("guild-1");
     Play("until reportButton \n expect Request sent! \n expect-no Join");
+}
+
+// A request that the guild declined shows no longer as sent: the guild may be asked again. Its leader is another
+// player of the game's own service.
+TEST_F(GuildScreensGameTest, ADeclinedRequestLeavesTheGuildJoinableAgain) {
+    BackendServer& server = Resolve<CloudSdkService>().Server();
+    const SignInAnswer lea = server.SignIn({"device", std::string(64, 'l')});
+    const auto call = [&](const char* function, const std::string& content) {
+        return server.Call(function, Serialize(BackendRequest{1, "development", "editor", content}), lea.Token);
+    };
+    call(BackendFunctions::CreateUserFunc, Serialize(CreateUserRequest{"Lea", "3", StatsData{}, BattlePassData{}}));
+    call(BackendFunctions::CreateGuildFunc,
+         Serialize(CreateGuildRequest{
+             "Owls", "", "en", GuildStatusType::ApprovalRequired, GuildActivityType::Casual, 0, "Lea", "3", {}}));
+    std::string owls;
+    Resolve<CloudSdkService>().Store().Read([&](IStoreTransaction& transaction) {
+        owls = ParseJson(transaction.Document("development-social", lea.UserId).value_or("{}")).value("guildId", "");
+    });
+    ASSERT_FALSE(owls.empty());
+    const auto ask = [&] {
+        Guilds().ShowGuildInfo(owls);
+        Play("until joinButton \n tap joinButton \n until sendButton \n tap sendButton \n expect Request sent! \n"
+             "key back \n wait 1");
+    };
+    ask();
+    // Lea turns the request away, by the line that it is in the guild's chat.
+    std::string request;
+    Resolve<CloudSdkService>().Store().Read([&](IStoreTransaction& transaction) {
+        for (const StoredDocument& line :
+             transaction.DocumentsByRank("development-guilds/" + owls + "/chat", std::nullopt, 0))
+            if (ParseJson(line.Json).value("subType", -1) == static_cast<int>(GuildSystemMessages::RequestToJoin))
+                request = line.Id;
+    });
+    ASSERT_FALSE(request.empty());
+    call(BackendFunctions::ManageUserFunc,
+         Serialize(GuildUserManagementRequest{owls, std::nullopt, request, GuildUserManageRequestType::Decline}));
+    ask();
+    EXPECT_EQ(Chat(owls).size(), 3u) << "founded, declined (whose request's line goes), asked again";
 }
 
 TEST_F(GuildScreensGameTest, AGuildThatCannotBeJoinedSaysWhy) {

@@ -115,7 +115,7 @@ void GuildInfoPanelPresenter::OpenForGuild(const std::string& guildId) {
     const auto showOwn = [this, guildId] {
         const CurrentGuildValue& guild = _guildModel.CurrentGuild().Value();
         if (guild.GuildId == guildId && guild.GuildInfo)
-            UpdateGuildInfo(guild.GuildId, *guild.GuildInfo);
+            UpdateGuildInfo(guild.GuildId, *guild.GuildInfo, false);
     };
     _guildModel.CurrentGuild()
         .Subscribe([showOwn](const CurrentGuildValue&) { showOwn(); })
@@ -134,10 +134,11 @@ Task<> GuildInfoPanelPresenter::LoadGuildInfo(std::string guildId) {
         View()._errorGroup->SetActive(true);
         co_return;
     }
-    UpdateGuildInfo(result.Data.GuildId.value_or(""), GuildTypesDefinitionExtensions::ToGuildInfo(result.Data));
+    UpdateGuildInfo(result.Data.GuildId.value_or(""), GuildTypesDefinitionExtensions::ToGuildInfo(result.Data),
+                    result.Data.JoinRequestPending);
 }
 
-void GuildInfoPanelPresenter::UpdateGuildInfo(const std::string& guildId, const GuildInfo& info) {
+void GuildInfoPanelPresenter::UpdateGuildInfo(const std::string& guildId, const GuildInfo& info, bool isRequested) {
     _infoDisposer.Clear();
     GuildInfoPanelView& view = View();
     view._loadingGroup->SetActive(false);
@@ -160,11 +161,11 @@ void GuildInfoPanelPresenter::UpdateGuildInfo(const std::string& guildId, const 
     view._banner->SetBanner(info.Banner);
     view._banner->SetLeague(info.GuildLeague);
 
-    ShowButtons(guildId, info);
+    ShowButtons(guildId, info, isRequested);
     ShowMembers(info);
 }
 
-void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const GuildInfo& info) {
+void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const GuildInfo& info, bool isRequested) {
     GuildInfoPanelView& view = View();
     const GuildMembershipState state = _guildModel.State().Value();
     const bool ownGuild =
@@ -174,8 +175,10 @@ void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const Guil
     const bool inviteOnly = info.GuildStatusType == GuildStatusType::InviteOnly;
     const bool chapterTooLow = chapter < info.RequiredChapter;
     const bool noGuild = state == GuildMembershipState::NoGuild;
-    // A request sent from this panel, from an earlier opening or from a link shows as the join's own answer does.
-    const bool requested = noGuild && _guildModel.HasRequestedToJoin(guildId);
+    // A request that waits, sent from this panel before, from another device or by a link, shows as the join's own
+    // answer does. The service says so, so a declined request, or one whose guild has trimmed it from its chat, shows
+    // the guild as joinable again.
+    const bool requested = noGuild && isRequested;
 
     view._editButton->SetVisible(ownGuild && self && ShowsOn(self->GuildRole));
     view._joinButton->SetVisible(_guildModel.IsUnlocked().Value() && noGuild && !inviteOnly && !chapterTooLow &&

@@ -120,8 +120,9 @@ public:
 
 private:
     Task<> LoadGuildInfo(std::string guildId);
-    void UpdateGuildInfo(const std::string& guildId, const GuildInfo& info);
-    void ShowButtons(const std::string& guildId, const GuildInfo& info);
+    /// `isRequested`: the service says that the player's request to join waits there.
+    void UpdateGuildInfo(const std::string& guildId, const GuildInfo& info, bool isRequested);
+    void ShowButtons(const std::string& guildId, const GuildInfo& info, bool isRequested);
     void ShowMembers(const GuildInfo& info);
     void OnJoinClicked(const std::string& guildId, const GuildInfo& info);
     Task<> TryToJoin(std::string guildId, std::string message);

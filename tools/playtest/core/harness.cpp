@@ -63,8 +63,9 @@ void Harness::Launch() {
     Quit();
     _engine = std::make_unique<Engine>(EngineOptions{.Files = _options.Content, .Host = &_device});
     _options.Shape.ApplyTo(_engine->Services().Resolve<Screen>());
-    if (_mix)
-        _engine->Services().Resolve<AudioMixer>().SetOutput(_mix->MakeOutput(_engine->Services().Resolve<Assets>()));
+    _sounds.Clear();
+    _engine->Services().Resolve<AudioMixer>().SetOutput(
+        _sounds.Wrap(_mix ? _mix->MakeOutput(_engine->Services().Resolve<Assets>()) : MakeSilentOutput()));
     if (_options.StartsGame)
         _game = std::make_unique<Game>(*_engine, GameOptions{.QuickStart = _options.QuickStart,
                                                              .LaunchUrl = std::exchange(_options.LaunchUrl, {}),

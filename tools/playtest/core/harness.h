@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "playtest/core/screen_shape.h"
+#include "playtest/core/sound_log.h"
 
 #include <chrono>
 #include <filesystem>
@@ -154,6 +155,9 @@ public:
     /// What is on the screen, one widget a line.
     std::string Tree() const;
 
+    /// The effects that have started since the last tap began, or since the launch (see SoundLog).
+    const std::vector<std::string>& SoundsSinceTap() const { return _sounds.Started(); }
+
     /// Writes a PNG of the screen, creating its folder.
     void SavePicture(const std::filesystem::path& file, int height = PictureHeight) const;
 
@@ -176,6 +180,7 @@ private:
     HeadlessDevice _phone;
     std::unique_ptr<Disk> _disk;
     std::unique_ptr<MixRecorder> _mix;
+    SoundLog _sounds;
     Device _device;
     Subject<Unit> _frames;
     std::unique_ptr<Engine> _engine;

@@ -7,6 +7,7 @@ void Harness::Tap(std::string_view node) {
 }
 
 void Harness::TapAt(Vec2 point) {
+    _sounds.Clear();
     Drag(point, point, 0);
 }
 

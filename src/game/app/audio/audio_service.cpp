@@ -1,6 +1,7 @@
 #include "game/app/audio/audio_service.h"
 
 #include "base/random/i_random.h"
+#include "base/reactive/frame_streams.h"
 #include "base/text/strings.h"
 #include "game/app/platform/preferences_manager.h"
 
@@ -84,6 +85,7 @@ void AudioService::PlaySfx(const SoundRef& clip, float volume, float pitch) {
         return;
     _mixer.Stop(voice, RestartFadeSeconds);
     voice = _mixer.Play(clip, {.Volume = volume, .Pitch = pitch});
+    _effectsStarted += voice != VoiceId::None;
     if (AnnouncementWeight(clip.Name) > 0)
         _announcement = voice;
 }
@@ -101,7 +103,20 @@ bool AudioService::MakeWayFor(const SoundRef& clip) {
 
 void AudioService::PlaySfxOneShot(const SoundRef& clip, float volume) {
     if (_sfxVolume > 0)
-        _mixer.Play(clip, {.Volume = volume});
+        _effectsStarted += _mixer.Play(clip, {.Volume = volume}) != VoiceId::None;
+}
+
+void AudioService::PlayClick(SfxClipType type) {
+    if (type == SfxClipType::None || _click != SfxClipType::None)
+        return;
+    _click = type;
+    _effectsBeforeClick = _effectsStarted;
+    // A frame more, for what answers on the next one: a purchase that the store settles, a panel that opens.
+    _clickAfterTheNextFrame.Set(FrameTimer(1, FramePhase::EndOfFrame).Subscribe([this] {
+        if (_effectsStarted == _effectsBeforeClick)
+            PlaySfx(_click, 0, 1, 1);
+        _click = SfxClipType::None;
+    }));
 }
 
 void AudioService::StopSfx(SfxClipType type, int index) {

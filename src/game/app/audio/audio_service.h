@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/lifetime/disposable.h"
 #include "engine/audio/audio_mixer.h"
 #include "game/app/audio/audio_config.h"
 #include "game/app/audio/i_audio_service.h"
@@ -28,6 +29,7 @@ public:
     void PlaySfx(const SoundRef& clip, float volume, float pitch) override;
     void PlaySfxOneShot(const SoundRef& clip, float volume) override;
     void StopSfx(SfxClipType type, int index) override;
+    void PlayClick(SfxClipType type) override;
 
     void PlayMusic(MusicType type) override { PlayMusic(_config.GetMusicSettings(type)); }
     void PlayMusic(const MusicClipSettings& settings) override;
@@ -53,6 +55,11 @@ private:
     std::unordered_map<std::string, VoiceId> _sfxVoices;
     VoiceId _announcement = VoiceId::None;
     int _announcementWeight = 0;
+    /// Counts the effects that have started, so that a click can tell whether another was heard after it.
+    std::uint64_t _effectsStarted = 0;
+    SfxClipType _click = SfxClipType::None;
+    std::uint64_t _effectsBeforeClick = 0;
+    SerialDisposable _clickAfterTheNextFrame;
 };
 
 } // namespace brackwold

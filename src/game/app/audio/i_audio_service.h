@@ -30,6 +30,11 @@ public:
     virtual void PlaySfxOneShot(const SoundRef& clip, float volume = 1) = 0;
     /// Fades the clip out at once, without a click.
     virtual void StopSfx(SfxClipType type, int index = 0) = 0;
+    /// A control's sound for a tap. It starts at the end of the next frame, unless another effect has started by
+    /// then: so a tap is heard once, as what it did where that has a sound of its own (a spin, a merge, rewards
+    /// that fly off, a purchase that the store settles a frame later), and else as the click. Within those two
+    /// frames any other sound stands in for the click, as the two would be heard as one anyway.
+    virtual void PlayClick(SfxClipType type) = 0;
 
     /// The track that is already on goes on without a restart.
     virtual void PlayMusic(MusicType type) = 0;

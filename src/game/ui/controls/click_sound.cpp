@@ -9,7 +9,7 @@ namespace brackwold {
 void PlayClickSound(const Component& control, SfxClipType sound) {
     IAudioService* audio = control.GetNode().Scope().TryResolve<IAudioService>();
     if (audio && sound != SfxClipType::None)
-        audio->PlaySfx(sound);
+        audio->PlayClick(sound);
 }
 
 } // namespace brackwold

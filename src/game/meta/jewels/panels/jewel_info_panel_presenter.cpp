@@ -62,7 +62,6 @@ void JewelInfoPanelPresenter::OnEquippedClicked(const std::shared_ptr<IJewelItem
     }
     const auto& uniques = _jewels.EquippedUniqueJewels().Value();
     if (std::ranges::find(uniques, jewel->JewelType()) != uniques.end()) {
-        _audio.PlaySfx(SfxClipType::ButtonDefault);
         _messages.ShowToaster(ScriptLocalization::jewel_unique_equiped(), ToastSeconds);
         return;
     }
@@ -74,7 +73,6 @@ void JewelInfoPanelPresenter::OnEquippedClicked(const std::shared_ptr<IJewelItem
             return;
         }
     }
-    _audio.PlaySfx(SfxClipType::ButtonDefault);
     _messages.ShowToaster(ScriptLocalization::jewel_no_free_slots(), ToastSeconds);
 }
 

@@ -98,6 +98,20 @@ TEST_F(MainScreenTest, AnnouncesANewFeatureOnce) {
     EXPECT_FALSE(Shows("New features!"));
 }
 
+// The features that open with later chapters announce themselves as the first ones do, each with its own name.
+TEST_F(MainScreenTest, LaterFeaturesAnnounceThemselvesAsTheirChaptersAreReached) {
+    const std::pair<int, const char*> features[] = {
+        {5, "Hero Pass"}, {16, "Adventure"}, {18, "Arena"}, {21, "Boss Brawl"}, {24, "Load-outs"}};
+    for (const auto& [chapter, name] : features) {
+        SCOPED_TRACE(name);
+        SkipToChapter(*this, chapter - 1);
+        Progress().Normal().SetChapter(chapter);
+        Restart();
+        Play(std::string("until feature_unlocked_panel \n wait 3 \n expect New feature! \n expect ") + name +
+             "\n tap feature_unlocked_panel/raycastBlockerCloseButton \n until-gone feature_unlocked_panel");
+    }
+}
+
 // Back from a run that opened a feature, a greeting panel holds back the news, and the news the gains: one
 // celebration at a time, each whole.
 TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClosed) {

@@ -89,8 +89,7 @@ TEST_F(ServicesTest, OneAnnouncementSoundsAtATime) {
 
 // The counters at the top of the panels are buttons to the shop, and click like every other button.
 TEST_F(ServicesTest, ACurrencyCounterClicksAsItOpensTheShop) {
-    Play("chapter 2 \n wait 2 \n tap Coins/shopButton");
-    EXPECT_EQ(Resolve<AudioMixer>().CountPlaying("button_default"), 1);
+    Play("chapter 2 \n wait 2 \n tap Coins/shopButton \n heard button_default");
 }
 
 TEST_F(ServicesTest, MusicWaitsForItsVolumeWhichIsRemembered) {

@@ -163,7 +163,9 @@ Task<> TalentsPanelPresenter::Celebrate(TalentView* card) {
     card->SpeechBubble().Trigger();
 
     for (int blink = 0; blink < Blinks; ++blink) {
-        _audio.PlaySfx(SfxClipType::TalentSelection, BlinkSound);
+        // The first blink is lit with the pluck of the choice itself, and only the later ones ring.
+        if (blink > 0)
+            _audio.PlaySfx(SfxClipType::TalentSelection, BlinkSound);
         for (const bool isLit : {true, false}) {
             card->SetGlowVisible(isLit);
             co_await AwaitSeconds(BlinkSeconds);

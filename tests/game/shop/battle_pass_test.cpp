@@ -6,6 +6,7 @@
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
+#include "game/online/social/social_stats_source.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/shop/battle_pass/battle_pass_season_config.h"
 #include "game/shop/battle_pass/i_battle_pass_level_reward_model.h"
@@ -180,6 +181,25 @@ TEST_F(BattlePassTest, AnotherPlayersPassHoldsThroughItsLastDay) {
     for (const auto& [data, today, isOwner] : cases) {
         Phone().Clock.Set(today);
         EXPECT_EQ(IsUserBattlePassOwner(data, Phone().Clock), isOwner) << today.ToString();
+    }
+}
+
+TEST_F(BattlePassTest, OthersSeeThePassForTheMonthOfItsOwnersZone) {
+    // A season begun in the first hours of a local month east of UTC began in the last UTC month.
+    for (const double hours : {9.0, 14.0, -5.0, 0.0}) {
+        const TimeSpan zone = TimeSpan::FromHours(hours);
+        Phone().Clock.SetLocalOffset(zone);
+        Phone().Clock.Set(DateTimeOffset(2027, 1, 1, 0, 30, 0, zone));
+        Restart();
+        Wait(1);
+        if (!Pass().IsPremiumActive().Value())
+            Pass().EnableBattlePassPremium(true);
+        const BattlePassData data = Resolve<ISocialStatsSource>().CreateBattlePassData();
+        EXPECT_EQ(data.CurrentPassStarted, DateTimeOffset(2027, 1, 1, 0, 0, 0, zone).ToUnixTimeMilliseconds()) << hours;
+        EXPECT_EQ(data.CurrentPassShouldEnd, DateTimeOffset(2027, 2, 1, 0, 0, 0, zone).ToUnixTimeMilliseconds())
+            << hours;
+        Phone().Clock.Set(DateTimeOffset(2027, 1, 31, 12, 0, 0, zone));
+        EXPECT_TRUE(IsUserBattlePassOwner(data, Phone().Clock)) << hours;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/social/social_stats_source.h"
 
 #include "base/reactive/combine.h"
+#include "base/time/i_clock.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/collection/i_collection_model.h"
@@ -86,11 +87,16 @@ StatsData SocialStatsSource::CreateStatData() {
 }
 
 BattlePassData SocialStatsSource::CreateBattlePassData() {
-    // The month of the pass in progress, from the device's midnight of its first day.
-    const DateTimeOffset started = _battlePass.InProgressPassStartedDate();
-    const DateTimeOffset start = started.AddDays(1 - started.Day()).Date();
-    return {_battlePass.IsPremiumActive().Value() ? 1 : 0, start.ToUnixTimeMilliseconds(),
-            start.AddMonths(1).ToUnixTimeMilliseconds()};
+    // The season is a month of the device's calendar, from its midnight on the first to the one on the next first.
+    // The instant that began it says less: east of UTC a season begun early on the first began in the UTC month
+    // before, and others would see the pass end a month early.
+    const int type = _battlePass.IsPremiumActive().Value() ? 1 : 0;
+    const BattlePassId season = _battlePass.BattlePassId();
+    if (season == BattlePassId{})
+        return {type, 0, 0};
+    const DateTimeOffset first(season.Year, season.Month, 1);
+    return {type, _clock.AsLocal(first).ToUnixTimeMilliseconds(),
+            _clock.AsLocal(first.AddMonths(1)).ToUnixTimeMilliseconds()};
 }
 
 Observable<Unit> SocialStatsSource::Changes() {

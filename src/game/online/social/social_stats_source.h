@@ -13,6 +13,7 @@ class IAdventurePersistence;
 class IArenaPersistence;
 class IBattlePassPersistence;
 class IBossEventFeaturePersistence;
+class IClock;
 class ICollectionModel;
 class IEquipmentModel;
 class IHeroPoolPersistence;
@@ -64,6 +65,7 @@ private:
     IEquipmentModel& _equipment = Inject();
     ITalentsModel& _talents = Inject();
     IBattlePassPersistence& _battlePass = Inject();
+    const IClock& _clock = Inject();
     IBossEventFeaturePersistence& _bossEvent = Inject();
     const ITimeLimitedEventPersistence& _leagueEvent = Inject();
     const IArenaPersistence& _arena = Inject();

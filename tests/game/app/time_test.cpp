@@ -1,3 +1,4 @@
+#include "base/time/manual_clock.h"
 #include "engine/application.h"
 #include "game/app/pause/i_pause_service.h"
 #include "game/app/resets/i_reset_strategy.h"
@@ -9,6 +10,7 @@
 #include "game/online/i_backend_model.h"
 #include "tests/game/game_fixture.h"
 
+#include <tuple>
 #include <vector>
 
 namespace brackwold {
@@ -147,10 +149,41 @@ TEST(ResetPeriods, BeginAtLocalMidnightOnMondaysAndFirsts) {
     const DateOnly sunday = GetDateOnly(sundayNight);
     EXPECT_EQ(StartOfPeriod(ResetPeriod::Week, sunday), DateOnly(2024, 12, 23));
     EXPECT_EQ(StartOfPeriod(ResetPeriod::Month, sunday), DateOnly(2024, 12, 1));
-    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Day, sundayNight), 3600);
-    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Week, sundayNight), 3600);
-    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Week, sundayNight.AddHours(1)), 7 * 86400);
-    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Month, sundayNight), 3600 + 2 * 86400);
+    ManualClock clock;
+    clock.SetLocalOffset(TimeSpan::FromHours(-5));
+    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Day, clock, sundayNight), 3600);
+    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Week, clock, sundayNight), 3600);
+    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Week, clock, sundayNight.AddHours(1)), 7 * 86400);
+    EXPECT_EQ(SecondsToNextPeriod(ResetPeriod::Month, clock, sundayNight), 3600 + 2 * 86400);
+}
+
+TEST(ResetPeriods, CountTheRealTimeToTheirMidnightAcrossSummerTime) {
+    // Central European time: summer time from 28 March 01:00 UTC to 31 October 01:00 UTC 2027.
+    ManualClock clock;
+    clock.SetLocalOffset(TimeSpan::FromHours(1));
+    clock.SetSummerTime(DateTimeOffset(2027, 3, 28, 1), DateTimeOffset(2027, 10, 31, 1));
+    const auto local = [](int month, int day, int hour, int offset) {
+        return DateTimeOffset(2027, month, day, hour, 0, 0, TimeSpan::FromHours(offset));
+    };
+    constexpr double Hour = 3600;
+    constexpr double Day = 24 * Hour;
+    const std::tuple<ResetPeriod, DateTimeOffset, double> cases[] = {
+        // The night of the change is an hour short in spring and an hour long in autumn.
+        {ResetPeriod::Day, local(3, 28, 0, 1), Day - Hour},
+        {ResetPeriod::Day, local(10, 31, 0, 2), Day + Hour},
+        {ResetPeriod::Day, local(10, 31, 12, 1), 12 * Hour},
+        // The week of 22 March ends on Monday the 29th, after the change.
+        {ResetPeriod::Week, local(3, 22, 0, 1), 7 * Day - Hour},
+        {ResetPeriod::Week, local(3, 27, 12, 1), Day + 11 * Hour},
+        {ResetPeriod::Week, local(10, 25, 0, 2), 7 * Day + Hour},
+        // March loses an hour and October gains one; the turn of the year has none.
+        {ResetPeriod::Month, local(3, 1, 0, 1), 31 * Day - Hour},
+        {ResetPeriod::Month, local(10, 1, 0, 2), 31 * Day + Hour},
+        {ResetPeriod::Month, DateTimeOffset(2026, 12, 31, 23, 59, 0, TimeSpan::FromHours(1)), 60},
+        {ResetPeriod::Week, DateTimeOffset(2026, 12, 31, 23, 0, 0, TimeSpan::FromHours(1)), 3 * Day + Hour},
+    };
+    for (const auto& [period, now, seconds] : cases)
+        EXPECT_EQ(SecondsToNextPeriod(period, clock, now), seconds) << now.ToString();
 }
 
 } // namespace

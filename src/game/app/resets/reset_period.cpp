@@ -1,5 +1,7 @@
 #include "game/app/resets/reset_period.h"
 
+#include "base/time/i_clock.h"
+
 namespace brackwold {
 
 namespace {
@@ -15,12 +17,11 @@ DateOnly StartOfPeriod(ResetPeriod period, DateOnly day) {
     return period == ResetPeriod::Month ? day.AddDays(1 - day.Day()) : day;
 }
 
-double SecondsToNextPeriod(ResetPeriod period, DateTimeOffset localNow) {
-    const DateTimeOffset start = StartOfPeriod(period, GetDateOnly(localNow)).Midnight(localNow.Offset());
-    const DateTimeOffset next = period == ResetPeriod::Month
-                                    ? start.AddMonths(1)
-                                    : start.AddDays(period == ResetPeriod::Week ? DaysPerWeek : 1);
-    return (next - localNow).TotalSeconds();
+double SecondsToNextPeriod(ResetPeriod period, const IClock& clock, DateTimeOffset now) {
+    const DateOnly start = StartOfPeriod(period, GetDateOnly(clock.ToLocal(now)));
+    const DateOnly next = period == ResetPeriod::Month ? start.AddMonths(1)
+                                                       : start.AddDays(period == ResetPeriod::Week ? DaysPerWeek : 1);
+    return (clock.AsLocal(next.Midnight()) - now).TotalSeconds();
 }
 
 } // namespace brackwold

@@ -4,12 +4,15 @@
 
 namespace brackwold {
 
+class IClock;
+
 enum class ResetPeriod { Day, Week, Month };
 
 /// The first day of the period in which a day lies. Weeks begin on Monday.
 DateOnly StartOfPeriod(ResetPeriod period, DateOnly day);
 
-/// The difference of the clock's readings, so on a day when summer time changes it is off by that change.
-double SecondsToNextPeriod(ResetPeriod period, DateTimeOffset localNow);
+/// From an instant to the local midnight that begins the next period. That midnight is found on the zone's own
+/// clock, so a change of summer time in between shortens or lengthens the wait as it does the period.
+double SecondsToNextPeriod(ResetPeriod period, const IClock& clock, DateTimeOffset now);
 
 } // namespace brackwold

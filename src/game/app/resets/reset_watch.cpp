@@ -13,7 +13,7 @@ DateOnly ResetWatch::LocalDateOf(DateTimeOffset time) const {
 }
 
 double ResetWatch::SecondsToBoundary() const {
-    return SecondsToNextPeriod(_period, _clock.ToLocal(Now()));
+    return SecondsToNextPeriod(_period, _clock, Now());
 }
 
 } // namespace brackwold

@@ -10,6 +10,9 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <string>
+#include <tuple>
+
 namespace brackwold {
 namespace {
 
@@ -95,6 +98,34 @@ TEST_F(NotificationsTest, TheGateKeepsAMinuteAndTwoOptionalOnesADay) {
         Scheduler().ScheduleNotification(type, 120);
     Scheduler().ScheduleNotification(NewBattlePassSeason, 180);
     EXPECT_EQ(Planned().size(), 4u);
+}
+
+TEST_F(NotificationsTest, PlannedDaysFollowTheLocalCalendarAcrossSummerTimeAndTheServersLag) {
+    const auto at = [](int year, int month, int day, int hour, int offset) {
+        return DateTimeOffset(year, month, day, hour, 0, 0, TimeSpan::FromHours(offset));
+    };
+    // Central European time has summer time from 28 March to 31 October 2027.
+    const std::string europe = "zone +01:00 2027-03-28T01:00 2027-10-31T01:00 \n";
+    using enum PushNotificationType;
+    // The new season is announced at 08:00 on the day after the midnight that begins it, whether the countdown to that
+    // midnight was counted before or after the server's answer to the last change of the clock. Each case ends in a
+    // pass: on quitting, or on going to the background and back.
+    const std::tuple<std::string, PushNotificationType, DateTimeOffset> cases[] = {
+        {"zone +09:00 \n clock 2026-12-31T23:58+09:00 \n restart", NewBattlePassSeason, at(2027, 1, 2, 8, 9)},
+        {"wait 2 \n background \n foreground", NewBattlePassSeason, at(2027, 1, 2, 8, 9)},
+        {europe + "clock 2027-01-01T00:30+01:00 \n wait 2 \n background \n foreground", NewBattlePassSeason,
+         at(2027, 2, 2, 8, 1)},
+        {europe + "clock 2027-03-15T12:00+01:00 \n wait 2 \n restart", NewBattlePassSeason, at(2027, 4, 2, 8, 2)},
+        {europe + "clock 2027-03-27T12:00+01:00 \n restart", Inactive1d, at(2027, 3, 28, 12, 2)},
+        {europe + "clock 2027-10-30T12:00+02:00 \n restart", Inactive1d, at(2027, 10, 31, 12, 1)},
+    };
+    for (const auto& [steps, type, due] : cases) {
+        Play(steps);
+        const std::optional<DateTimeOffset> planned =
+            Resolve<IPushNotificationStorage>().GetCachedNotificationFireTime(type);
+        ASSERT_TRUE(planned) << steps;
+        EXPECT_LT((*planned - due).Abs(), TimeSpan::FromMinutes(1)) << steps << " planned " << planned->ToString();
+    }
 }
 
 } // namespace

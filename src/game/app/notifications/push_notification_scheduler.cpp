@@ -70,7 +70,8 @@ DateTimeOffset PushNotificationScheduler::Today() const {
 }
 
 double PushNotificationScheduler::SecondsUntil(DateTimeOffset localTime) const {
-    return (localTime - Now()).TotalSeconds();
+    // A reading of the local clock: summer time may begin or end before it comes.
+    return (_clock.AsLocal(localTime) - Now()).TotalSeconds();
 }
 
 bool PushNotificationScheduler::PassesGate(PushNotificationType type, double secondsFromNow) {
@@ -104,7 +105,7 @@ void PushNotificationScheduler::ScheduleNotifications() {
         if (!_config.Find(reminder.Type))
             _service.Cancel(reminder.Type);
         else
-            _service.Schedule(_factory.Create(reminder.Type, Now().AddDays(reminder.Days)));
+            _service.Schedule(_factory.Create(reminder.Type, _clock.AsLocal(Now().AddDays(reminder.Days))));
     }
     _scheduleTriggered.OnNext({});
 
@@ -124,8 +125,11 @@ void PushNotificationScheduler::ScheduleNotifications() {
     if (!_quests.QuestsOf(QuestType::Daily).AllRewardsClaimed() && weekly > Day)
         ScheduleNotification(DailyQuestsNotCompleted, SecondsUntil(Today().AddHours(14)));
 
-    const DateTimeOffset seasonEnd = Now().AddSeconds(_battlePass.SecondsLeftToReset().Value());
-    ScheduleNotification(NewBattlePassSeason, SecondsUntil(seasonEnd.Date().AddDays(1).AddHours(8)));
+    // The season ends at a local midnight, give or take the lag of the server's last answer behind the device's clock.
+    // Its day is read from the nearest hour: a countdown a moment short would plan the notice a day early.
+    const DateTimeOffset seasonEnd =
+        _clock.ToLocal(_timeProvider.UtcNow().AddSeconds(_battlePass.SecondsLeftToReset().Value()));
+    ScheduleNotification(NewBattlePassSeason, SecondsUntil(seasonEnd.AddMinutes(30).Date().AddDays(1).AddHours(8)));
 }
 
 } // namespace brackwold

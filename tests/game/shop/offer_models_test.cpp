@@ -11,6 +11,7 @@
 #include "tests/game/game_fixture.h"
 
 #include <deque>
+#include <tuple>
 
 namespace brackwold {
 namespace {
@@ -74,6 +75,25 @@ TEST_F(OfferModelsTest, ATimedOfferRunsItsWindowOnceAndEndsWhileTheGameIsClosed)
     EXPECT_EQ(StateOf(later), ProgressionOfferState::Finished);
     EXPECT_FALSE(later.Enabled().Value() || later.AvailableForPurchase().Value());
     EXPECT_EQ(later.SecondsLeft().Value(), 0);
+}
+
+TEST_F(OfferModelsTest, AnOfferWithAnEndDateCountsToItsLocalMidnightAndEndsThere) {
+    // Central European time: summer time begins on 28 March 2027.
+    Play("zone +01:00 2027-03-28T01:00 2027-10-31T01:00");
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {"2026-12-31T23:58+01:00", "01.01.2027", 120},
+        {"2027-03-27T12:00+01:00", "29.03.2027", 35 * 3600},
+        {"2027-02-28T12:00+01:00", "01.03.2027", 12 * 3600},
+    };
+    for (const auto& [now, end, seconds] : cases) {
+        Play(fmt::format("clock {}", now));
+        const GenericOfferModel& offer =
+            Offer(fmt::format(R"("unlockConditions": [{{"type": "EndDate", "date": "{}"}}])", end));
+        EXPECT_TRUE(offer.UnlockConditionReached().Value()) << now;
+        EXPECT_NEAR(offer.SecondsLeft().Value(), seconds, 1) << now;
+        Play(fmt::format("clock +{}s \n wait 1", seconds));
+        EXPECT_FALSE(offer.UnlockConditionReached().Value()) << now;
+    }
 }
 
 TEST_F(OfferModelsTest, ARediscoverableOfferStartsAgainOnlyOnItsChapters) {

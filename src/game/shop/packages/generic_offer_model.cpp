@@ -84,9 +84,9 @@ void GenericOfferModel::ContinueCountdown() {
         const DateTimeOffset end = TimeLimitedOfferPersistence.GetStartTime(_iapDefinitionId) + Definition().Duration();
         _timer.StartFromNow((end - TimeProvider.UtcNow()).TotalSeconds());
     } else if (const IapUnlockConditionData* endDate = EndDateCondition()) {
-        const DateTimeOffset localNow = Clock.ToLocal(TimeProvider.UtcNow());
-        const DateTimeOffset end = endDate->Date().Midnight(localNow.Offset());
-        _timer.StartFromNow((end - localNow).TotalSeconds());
+        // The end is the device's midnight that begins the date, with the offset that the zone has then.
+        const DateTimeOffset end = Clock.AsLocal(endDate->Date().Midnight());
+        _timer.StartFromNow((end - TimeProvider.UtcNow()).TotalSeconds());
     }
 }
 

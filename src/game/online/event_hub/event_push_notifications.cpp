@@ -49,6 +49,13 @@ DateTimeOffset AbstractEventPushNotification::Now() const {
     return _clock.ToLocal(_timeProvider.UtcNow());
 }
 
+std::optional<DateTimeOffset> AbstractEventPushNotification::Placed(std::optional<DateTimeOffset> reading) const {
+    // The hour of another day may fall on the other side of a change of summer time.
+    if (reading)
+        return _clock.ToLocal(_clock.AsLocal(*reading));
+    return std::nullopt;
+}
+
 DateTimeOffset AbstractEventPushNotification::FromNow(double seconds) const {
     return _clock.ToLocal(_timeProvider.UtcNow().AddSeconds(std::trunc(seconds)));
 }
@@ -65,7 +72,7 @@ void AbstractEventPushNotification::ScheduleStartNotification(DateTimeOffset sta
     if (IsWithinWindow(local, settings))
         return Plan(PushNotificationTypeStart(), local);
     // Only a later moment can announce a start; the day before cannot.
-    const std::optional<DateTimeOffset> adjusted = TryAdjustSchedule(local, settings);
+    const std::optional<DateTimeOffset> adjusted = Placed(TryAdjustSchedule(local, settings));
     if (adjusted && *adjusted > local && *adjusted > Now())
         Plan(PushNotificationTypeStart(), *adjusted);
 }
@@ -74,12 +81,12 @@ void AbstractEventPushNotification::ScheduleEndNotificationAt(DateTimeOffset end
     const DateTimeOffset local = _clock.ToLocal(end);
     if (local <= Now())
         return;
-    const DateTimeOffset due = local.AddSeconds(-EndingSoonTimeInSeconds());
+    const DateTimeOffset due = _clock.ToLocal(local.AddSeconds(-EndingSoonTimeInSeconds()));
     const LiveOpsPushNotificationSettings& settings = EventAboutToEndSettings();
     // A moment already past gives a negative delay, which the scheduler ignores.
     if (IsWithinWindow(due, settings))
         return Plan(PushNotificationTypeEnd(), due);
-    const std::optional<DateTimeOffset> adjusted = TryAdjustSchedule(due, settings);
+    const std::optional<DateTimeOffset> adjusted = Placed(TryAdjustSchedule(due, settings));
     if (adjusted && *adjusted < local && *adjusted > Now())
         Plan(PushNotificationTypeEnd(), *adjusted);
 }

@@ -48,6 +48,8 @@ protected:
     void ScheduleEndNotificationAt(DateTimeOffset end);
     /// In local time.
     DateTimeOffset Now() const;
+    /// The instant at which the device's clock shows a reading of another day.
+    std::optional<DateTimeOffset> Placed(std::optional<DateTimeOffset> reading) const;
     DateTimeOffset FromNow(double seconds) const;
 
 private:

@@ -6,6 +6,8 @@
 #include "tests/game/online/event_hub/event_states.h"
 #include "tests/game/online/event_hub/fake_league.h"
 
+#include <tuple>
+
 namespace brackwold {
 
 namespace {
@@ -135,6 +137,30 @@ TEST_F(DungeonPushTest, PlansTheStartBeforeItAndTheEndAfterIt) {
     _states.front().Unlocked.Set(false);
     _scheduler.Leave();
     EXPECT_TRUE(_scheduler.Planned.empty()) << "locked";
+}
+
+TEST_F(DungeonPushTest, ADayBeforeOrAfterIsReadOnTheClockOfThatDay) {
+    // Central European summer time begins on 28 March 2027 at 02:00, and ends on 31 October at 03:00.
+    Play("zone +01:00 2027-03-28T01:00 2027-10-31T01:00");
+    const auto at = [](int month, int day, int hour, int offset) {
+        return DateTimeOffset(2027, month, day, hour, 0, 0, TimeSpan::FromHours(offset));
+    };
+    // The end's warning is due six hours before it: in the small hours after a change, and so moved to 19:00 the
+    // evening before, on the clock of that evening.
+    const std::tuple<DateTimeOffset, DateTimeOffset, DateTimeOffset> cases[] = {
+        {at(3, 27, 12, 1), at(3, 28, 7, 2), at(3, 27, 19, 1)},
+        {at(10, 30, 12, 2), at(10, 31, 7, 1), at(10, 30, 19, 2)},
+    };
+    for (const auto& [now, end, due] : cases) {
+        Phone().Clock.Set(now);
+        Step();
+        _league.Start = now.AddDays(-1);
+        _league.End = end;
+        _scheduler.Planned.clear();
+        _scheduler.Leave();
+        ASSERT_EQ(_scheduler.Planned.size(), 1u) << now.ToString();
+        EXPECT_NEAR(_scheduler.Planned[0].second, (due - now).TotalSeconds(), 1) << now.ToString();
+    }
 }
 
 } // namespace

@@ -880,9 +880,10 @@ void BackendServer::RunDueJobs() {
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     {
         const std::lock_guard lock(_mutex);
-        if (now < _nextJobCheck)
+        // A clock set back finds the last check ahead of it, and checks again rather than wait until then.
+        if (_lastJobCheck && now >= *_lastJobCheck && now - *_lastJobCheck < JobPeriodMs)
             return;
-        _nextJobCheck = now + JobPeriodMs;
+        _lastJobCheck = now;
     }
     try {
         PurgeAccounts(now);
@@ -921,9 +922,8 @@ void BackendServer::PurgeAccounts(std::int64_t now) {
     _store.Write([&](IStoreTransaction& transaction) {
         due.clear();
         // One node takes the job; the others see that it ran.
-        if (const std::optional<std::int64_t> last = transaction.JobRun(PurgeJob); last && now - *last < JobPeriodMs)
+        if (!transaction.TakeJobRun(PurgeJob, now, JobPeriodMs))
             return;
-        transaction.SetJobRun(PurgeJob, now);
         for (const char* environment : {"production", "development"}) {
             const std::string queue = std::string(environment) + "/account-deletion/queue";
             for (const auto& [path, value] : transaction.NodesBelow(queue)) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -162,7 +163,8 @@ private:
     std::vector<ListenId> _fresh;
     ListenId _lastListener = 0;
     std::int64_t _changeCursor = 0;
-    std::int64_t _nextJobCheck = 0;
+    /// When this node last looked for due jobs.
+    std::optional<std::int64_t> _lastJobCheck;
     /// Whether the last poll failed, as every poll does while the store's database is away: Poll's one caller alone
     /// reads and writes it.
     bool _pollFailing = false;

@@ -37,10 +37,8 @@ void PointEntriesAtBundle(IBackendStore& store, IFileSystem& bundles, std::strin
     const std::string text = Serialize(wanted);
     const std::string rulePrefix = std::string(AssetBundleDto::StorePrefix) + std::string(bundlePrefix);
     store.Write([&](IStoreTransaction& transaction) {
-        if (const std::optional<std::int64_t> last = transaction.JobRun(job);
-            last && nowMs - *last < JobPeriodMs && nowMs >= *last)
+        if (!transaction.TakeJobRun(job, nowMs, JobPeriodMs))
             return;
-        transaction.SetJobRun(job, nowMs);
         for (const bool isDevelopment : {false, true}) {
             for (const char* platform : Platforms) {
                 const std::string entryPath = path(isDevelopment, platform);

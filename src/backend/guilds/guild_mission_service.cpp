@@ -73,12 +73,8 @@ void GuildMissionService::Install(BackendServer& server) {
     server.AddJob([this](std::int64_t now) {
         // One node takes each run; the others find it done.
         bool isTaken = false;
-        _store.Write([&](IStoreTransaction& transaction) {
-            const std::optional<std::int64_t> last = transaction.JobRun(SettleJob);
-            isTaken = !last || now - *last >= SettlePeriodMs;
-            if (isTaken)
-                transaction.SetJobRun(SettleJob, now);
-        });
+        _store.Write(
+            [&](IStoreTransaction& transaction) { isTaken = transaction.TakeJobRun(SettleJob, now, SettlePeriodMs); });
         if (isTaken)
             SettleEndedMissions(now);
     });

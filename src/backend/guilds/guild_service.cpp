@@ -244,10 +244,7 @@ void GuildService::Install(BackendServer& server) {
         // One node takes each run; the others find it done.
         bool isTaken = false;
         _store.Write([&](IStoreTransaction& transaction) {
-            const std::optional<std::int64_t> last = transaction.JobRun("guild-chat-trim");
-            isTaken = !last || now - *last >= TrimPeriodMs;
-            if (isTaken)
-                transaction.SetJobRun("guild-chat-trim", now);
+            isTaken = transaction.TakeJobRun("guild-chat-trim", now, TrimPeriodMs);
         });
         if (isTaken)
             TrimChats();

@@ -124,6 +124,16 @@ public:
     /// When a job last ran, for the node that takes it next.
     virtual std::optional<std::int64_t> JobRun(std::string_view job) = 0;
     virtual void SetJobRun(std::string_view job, std::int64_t ms) = 0;
+    /// Whether a job that runs once a period is due at `ms`, in which case its run is recorded: it never ran, or its
+    /// last run is a period old, or lies ahead of `ms` because a clock was set back. A node that finds it not due
+    /// leaves it to the one that took it.
+    bool TakeJobRun(std::string_view job, std::int64_t ms, std::int64_t periodMs) {
+        const std::optional<std::int64_t> last = JobRun(job);
+        if (last && ms >= *last && ms - *last < periodMs)
+            return false;
+        SetJobRun(job, ms);
+        return true;
+    }
 
     /// Names what changed (a database path, or a document's "collection/id") in the change feed, which every process
     /// on this store reads once the transaction is committed.

@@ -121,6 +121,27 @@ TEST_P(GuildMissionFunctionsTest, AnEndedMissionRaisesAGuildThatReachedItsLastTi
     EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "settled once";
 }
 
+TEST_P(GuildMissionFunctionsTest, AMissionIsSettledAfterTheClockWasSetForwardAndBack) {
+    const Player ann = Create('a', "Ann");
+    const std::string wolves = Found(ann, "Wolves");
+    const auto settings = [this] {
+        server->Call(BackendFunctions::RetrieveServerSettings,
+                     Serialize(BackendRequest{1, "production", "android", {}}), "");
+    };
+    // The jobs run a month ahead, and then the clock is put right.
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 30 * Day));
+    settings();
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10));
+    const int last = config.Guilds.Missions.LeagueTierPoints[0].back();
+    std::vector<Runs> runs;
+    for (int run = 0; run * config.Guilds.Missions.MaxRunPoints < last; ++run)
+        runs.push_back({run, config.Guilds.Missions.MaxRunPoints});
+    ASSERT_TRUE(Register(ann, wolves, Running, runs).Success);
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(December10 + 4 * Day));
+    settings();
+    EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "the job settled the mission";
+}
+
 // A collection whose answer was lost after its commit is sent again with its id: it gets the first answer, even once
 // the caller has left the guild, while a collection without the id is refused as collected, as before.
 TEST_P(GuildMissionFunctionsTest, ACollectionSentAgainWithItsIdGetsTheFirstAnswer) {

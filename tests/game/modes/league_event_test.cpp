@@ -1,6 +1,7 @@
 #include "base/time/manual_clock.h"
 #include "engine/canvas/image.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_refillable_currency_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
@@ -320,6 +321,22 @@ TEST_F(LeagueEventTest, ARunLeftAfterAWaveKeepsItsKillsOnTheBoard) {
     Claimed(1);
     NextWeek();
     EXPECT_TRUE(Resolve<ITimeLimitedEventSummaryModel>().SummaryAvailable().Value());
+}
+
+TEST_F(LeagueEventTest, TheDaysTicketsCountToTheLocalMidnightAcrossSummerTime) {
+    // Central European summer time begins on 28 March 2027 at 02:00, and ends on 31 October at 03:00.
+    Play("zone +01:00 2027-03-28T01:00 2027-10-31T01:00");
+    const IRefillableCurrencyModel& tickets =
+        **Resolve<IRefillableCurrencyModelPool>().Models().Find(CurrencyType::DungeonEventTicket);
+    const std::pair<const char*, double> cases[] = {
+        {"2027-03-28T00:30+01:00", 22.5 * 3600},
+        {"2027-10-31T00:30+02:00", 24.5 * 3600},
+        {"2026-12-31T23:30+01:00", 0.5 * 3600},
+    };
+    for (const auto& [now, seconds] : cases) {
+        Play(fmt::format("clock {} \n wait 2", now));
+        EXPECT_NEAR(tickets.SecondsLeftToRefill().Value(), seconds, 3) << now;
+    }
 }
 
 TEST(LeagueEventFigures, TheBarSitsOnAQuarterAtEachThreshold) {

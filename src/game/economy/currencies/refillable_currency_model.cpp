@@ -81,8 +81,8 @@ void RefillableCurrencyModel::RestartTimer() {
 }
 
 void RefillableCurrencyModel::CatchUpDays(DateTimeOffset serverTime) {
-    const auto onCalendar = [this](DateTimeOffset time) {
-        const bool isLocal = _settings.RefillType == CurrencyAutoRefillType::ServerMidnightLocal;
+    const bool isLocal = _settings.RefillType == CurrencyAutoRefillType::ServerMidnightLocal;
+    const auto onCalendar = [this, isLocal](DateTimeOffset time) {
         return isLocal ? _clock.ToLocal(time) : time.ToUniversalTime();
     };
     const DateTimeOffset now = onCalendar(serverTime);
@@ -92,7 +92,9 @@ void RefillableCurrencyModel::CatchUpDays(DateTimeOffset serverTime) {
         if (const std::int64_t gain = std::min(RefillAmount() * days, Missing()); gain > 0)
             _currencies.AddCurrency(gain, _currency, true);
     }
-    _timer.StartFromNow((TimeSpan::FromDays(1) - now.TimeOfDay()).TotalSeconds());
+    // The next midnight of that calendar, which summer time may bring an hour sooner or later than a day's readings.
+    const DateTimeOffset midnight = now.Date().AddDays(1);
+    _timer.StartFromNow(((isLocal ? _clock.AsLocal(midnight) : midnight) - serverTime).TotalSeconds());
 }
 
 RefillableCurrencyModelPool::RefillableCurrencyModelPool() {

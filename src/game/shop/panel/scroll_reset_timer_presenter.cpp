@@ -21,9 +21,9 @@ ScrollResetTimerPresenter::ScrollResetTimerPresenter(TimerView& view, IDisposer&
 }
 
 void ScrollResetTimerPresenter::CountToMidnight() {
-    const TimeSpan left =
-        TimeSpan::FromTicks(TimeSpan::TicksPerDay) - _clock.ToLocal(_timeProvider.UtcNow()).TimeOfDay();
-    _midnight->StartFromNow(left.TotalSeconds());
+    // The next midnight on the zone's clock, which summer time may bring an hour sooner or later than a day's readings.
+    const DateTimeOffset now = _timeProvider.UtcNow();
+    _midnight->StartFromNow((_clock.AsLocal(_clock.ToLocal(now).Date().AddDays(1)) - now).TotalSeconds());
 }
 
 } // namespace brackwold

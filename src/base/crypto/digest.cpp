@@ -3,6 +3,7 @@
 #include "base/crypto/byte_pointers.h"
 #include "base/text/utf8.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <openssl/evp.h>
@@ -22,12 +23,19 @@ const EVP_MD* Fetched(const char* name) {
 }
 
 std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
-    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    // Each thread keeps one context, which a digest of its own would make and free again: a few allocations for every
+    // request that the server hashes a token for.
+    struct Free {
+        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    };
+    thread_local const std::unique_ptr<EVP_MD_CTX, Free> context(EVP_MD_CTX_new());
+    unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), &size, algorithm, nullptr))
+    if (!context || !EVP_DigestInit_ex2(context.get(), algorithm, nullptr) ||
+        !EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) ||
+        !EVP_DigestFinal_ex(context.get(), digest, &size))
         throw std::runtime_error("The system's cryptography library refused to compute a digest");
-    digest.resize(size);
-    return digest;
+    return {reinterpret_cast<const char*>(digest), size};
 }
 
 } // namespace

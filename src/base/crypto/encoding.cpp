@@ -2,7 +2,6 @@
 
 #include "base/crypto/byte_pointers.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 
 namespace brackwold {
@@ -29,7 +28,16 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }
 
 std::string ToHex(std::string_view bytes) {
-    return fmt::format("{:02x}", fmt::join(ReadableBytes(bytes), ReadableBytes(bytes) + bytes.size(), ""));
+    // The server hashes a token into hexadecimal for each request; through the formatting library that took longer
+    // than the hash.
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string text(bytes.size() * 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[2 * i] = Digits[byte >> 4];
+        text[2 * i + 1] = Digits[byte & 0xF];
+    }
+    return text;
 }
 
 } // namespace brackwold

@@ -42,14 +42,15 @@ struct Scanner {
 
     /// Passes over plain text (no quote, backslash or control character) eight bytes at a time, where a string's text
     /// is not passed over in blocks: the last bytes of a text, the bytes around a \u escape, another machine.
-    void SkipPlain() {
+    /// Stops at `until` too, so that a long run goes on in blocks.
+    void SkipPlain(std::size_t until) {
         constexpr std::uint64_t Ones = 0x0101010101010101u;
         constexpr std::uint64_t Highs = 0x8080808080808080u;
         // A byte of the word that is zero sets its high bit here; bits above the lowest one may be wrong, never it.
         const auto zeroBytes = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
         const char* data = Text.data();
         std::size_t at = At;
-        const std::size_t size = Text.size();
+        const std::size_t size = std::min(Text.size(), until);
         // The lowest stop is exact only when the word's first byte is its lowest; other machines go a byte at a time.
         while (std::endian::native == std::endian::little && at + 8 <= size) {
             std::uint64_t word;
@@ -182,13 +183,17 @@ struct Scanner {
     }
 #endif
 
+    static constexpr std::size_t ShortStringBytes = 16;
+
     /// Passes over a string's text a byte (or a plain run) at a time, up to the first safe place at or past `until`;
     /// gives none when it got there before the string ended.
     std::optional<bool> SkipStringBytewise(std::size_t until) {
         while (At < until) {
-            SkipPlain();
+            SkipPlain(until);
             if (AtEnd())
                 return false;
+            if (At >= until)
+                return std::nullopt;
             const auto c = static_cast<unsigned char>(Text[At]);
             if (c == '"') {
                 ++At;
@@ -208,6 +213,9 @@ struct Scanner {
         if (Peek() != '"')
             return false;
         ++At;
+        // Most keys and values are short, and end within a few words: a block costs more than they do.
+        if (const std::optional<bool> ended = SkipStringBytewise(At + ShortStringBytes))
+            return *ended;
         for (;;) {
 #if defined(__SSE2__)
             if (const std::optional<bool> ended = SkipStringInBlocks())
@@ -398,11 +406,29 @@ bool ForEachMember(std::string_view object, Visit&& visit) {
     return !Checked || scanner.AtEnd();
 }
 
-/// Keys with escapes are compared unescaped; plain ones, by far the most, without a copy.
+/// A key as it is compared: keys with escapes unescaped; plain ones, by far the most, without a copy.
+class KeyText {
+public:
+    explicit KeyText(std::string_view rawKey) : _text(rawKey) {
+        if (rawKey.find('\\') != std::string_view::npos) {
+            _unescaped = String("\"" + std::string(rawKey) + '"');
+            _text = _unescaped ? std::string_view(*_unescaped) : std::string_view();
+            _isUnreadable = !_unescaped;
+        }
+    }
+    KeyText(const KeyText&) = delete;
+    KeyText& operator=(const KeyText&) = delete;
+
+    bool Is(std::string_view key) const { return !_isUnreadable && _text == key; }
+
+private:
+    std::string_view _text;
+    std::optional<std::string> _unescaped;
+    bool _isUnreadable = false;
+};
+
 bool KeyIs(std::string_view rawKey, std::string_view key) {
-    if (rawKey.find('\\') == std::string_view::npos)
-        return rawKey == key;
-    return String("\"" + std::string(rawKey) + '"') == std::string(key);
+    return KeyText(rawKey).Is(key);
 }
 
 } // namespace
@@ -424,8 +450,9 @@ bool ValidObjectMembers(std::string_view object, std::span<const std::string_vie
         return false;
     // The first value of a key is kept: a value found is never empty.
     return ForEachMember<true>(object, [&](std::string_view rawKey, std::string_view value) {
+        const KeyText key(rawKey);
         for (std::size_t i = 0; i < keys.size(); ++i)
-            if (values[i].empty() && KeyIs(rawKey, keys[i]))
+            if (values[i].empty() && key.Is(keys[i]))
                 values[i] = value;
         return false;
     });

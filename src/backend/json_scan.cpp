@@ -10,7 +10,9 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -120,16 +122,74 @@ struct Scanner {
             const __m128i highest = _mm_set1_epi8(0x1F);
             return Mask([&](__m128i chunk) { return _mm_cmpeq_epi8(_mm_min_epu8(chunk, highest), chunk); });
         }
+        /// The letters that JSON lets a backslash escape, but for u.
+        std::uint64_t EscapeLetters() const {
+            return Mask([](__m128i chunk) {
+                __m128i any = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
+                for (const char letter : {'"', '/', 'b', 'f', 'n', 'r', 't'})
+                    any = _mm_or_si128(any, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(letter)));
+                return any;
+            });
+        }
 
         __m128i Chunks[4];
     };
+
+#if defined(__x86_64__)
+    /// The same block as two halves of 32 bytes, on the processors that have them (nearly all that serve): half the
+    /// work for each block of a cloud save, which the server checks whole at every upload.
+    struct WideBlock {
+        [[gnu::target("avx2")]] explicit WideBlock(const char* data)
+            : Halves{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)),
+                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32))} {}
+        [[gnu::target("avx2")]] static std::uint64_t Join(__m256i low, __m256i high) {
+            return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
+                   std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+        }
+        [[gnu::target("avx2")]] std::uint64_t Equal(char byte) const {
+            const __m256i bytes = _mm256_set1_epi8(byte);
+            return Join(_mm256_cmpeq_epi8(Halves[0], bytes), _mm256_cmpeq_epi8(Halves[1], bytes));
+        }
+        [[gnu::target("avx2")]] static __m256i IsControl(__m256i half) {
+            return _mm256_cmpeq_epi8(_mm256_min_epu8(half, _mm256_set1_epi8(0x1F)), half);
+        }
+        [[gnu::target("avx2")]] std::uint64_t Controls() const {
+            return Join(IsControl(Halves[0]), IsControl(Halves[1]));
+        }
+        [[gnu::target("avx2")]] static __m256i IsEscapeLetter(__m256i half) {
+            __m256i any = _mm256_cmpeq_epi8(half, _mm256_set1_epi8('\\'));
+            for (const char letter : {'"', '/', 'b', 'f', 'n', 'r', 't'})
+                any = _mm256_or_si256(any, _mm256_cmpeq_epi8(half, _mm256_set1_epi8(letter)));
+            return any;
+        }
+        [[gnu::target("avx2")]] std::uint64_t EscapeLetters() const {
+            return Join(IsEscapeLetter(Halves[0]), IsEscapeLetter(Halves[1]));
+        }
+
+        __m256i Halves[2];
+    };
+
+    static constexpr std::size_t WideTextBytes = 4096;
+
+    static bool HasWideBlocks() {
+        static const bool has = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") != 0;
+        }();
+        return has;
+    }
+
+    /// The loop below made for wide blocks; only this caller may run their instructions.
+    [[gnu::target("avx2")]] std::optional<bool> SkipStringInWideBlocks() { return SkipStringInBlocks<WideBlock>(); }
+#endif
 
     /// Passes over a string's text 64 bytes at a time. A savegame's text, itself escaped JSON, has an escape every few
     /// bytes, so the escapes are found for the whole block at once rather than one by one: a run of backslashes escapes
     /// the byte after it when its length is odd, and the first quote that no run escapes ends the string. Leaves At
     /// where fewer than 64 bytes remain, or at a \u escape (whose digits the bytewise loop checks), and gives none;
     /// else whether the string ended well.
-    std::optional<bool> SkipStringInBlocks() {
+    template <typename Block>
+    [[gnu::always_inline]] std::optional<bool> SkipStringInBlocks() {
         constexpr std::uint64_t EvenBits = 0x5555555555555555u;
         const char* data = Text.data();
         const std::size_t size = Text.size();
@@ -155,12 +215,7 @@ struct Scanner {
                 return false;
             // Most escapes in a savegame's text are of quotes and backslashes; only others need the letters looked at.
             if (const std::uint64_t escapes = escaped & before & ~(quotes | allBackslashes); escapes != 0) {
-                const std::uint64_t known = block.Mask([](__m128i chunk) {
-                    __m128i any = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
-                    for (const char letter : {'"', '/', 'b', 'f', 'n', 'r', 't'})
-                        any = _mm_or_si128(any, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(letter)));
-                    return any;
-                });
+                const std::uint64_t known = block.EscapeLetters();
                 const std::uint64_t unicode = block.Equal('u');
                 if ((escapes & ~(known | unicode)) != 0)
                     return false;
@@ -217,8 +272,14 @@ struct Scanner {
         if (const std::optional<bool> ended = SkipStringBytewise(At + ShortStringBytes))
             return *ended;
         for (;;) {
-#if defined(__SSE2__)
-            if (const std::optional<bool> ended = SkipStringInBlocks())
+#if defined(__x86_64__)
+            // The wide loop is a call of its own, which a short text such as a board's row does not make up for.
+            if (const std::optional<bool> ended = Text.size() - At >= WideTextBytes && HasWideBlocks()
+                                                      ? SkipStringInWideBlocks()
+                                                      : SkipStringInBlocks<Block>())
+                return *ended;
+#elif defined(__SSE2__)
+            if (const std::optional<bool> ended = SkipStringInBlocks<Block>())
                 return *ended;
 #endif
             if (const std::optional<bool> ended = SkipStringBytewise(At + 64))

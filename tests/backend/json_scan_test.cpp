@@ -51,24 +51,30 @@ TEST(JsonScanTest, FindsAMemberWithoutReadingTheRest) {
 
 TEST(JsonScanTest, StopsAtEachQuoteEscapeAndControlWhereverItFallsInABlock) {
     // A string's text is passed over in blocks of bytes; a stop at any offset, an escape or a run of backslashes across
-    // a block's end, stops close together and a text that ends inside a block must all still tell.
-    std::string tail;
+    // a block's end, stops close together and a text that ends inside a block must all still tell. A long text is
+    // passed over in wider blocks, where the processor has them.
+    std::string shortTail;
     for (int i = 0; i < 40; ++i)
-        tail += "\xC3\xA9";
-    for (std::size_t at = 0; at < 140; ++at) {
-        const std::string plain(at, 'a');
-        for (const std::string& inner : {std::string(R"(\")"), std::string(R"(\u00e9\\)"), std::string(R"(\\\"\/)")})
-            EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
-        for (const std::string& inner : {std::string("\""), std::string("\x1F"), std::string(R"(\q)"),
-                                         std::string(R"(\u00g9)"), std::string(R"(\\")")})
-            EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
-        // An odd run of backslashes escapes the quote after it, an even one does not, and the string ends there.
-        for (std::size_t run = 1; run <= 4; ++run)
-            EXPECT_EQ(JsonScan::IsValid(Quoted(plain, std::string(run, '\\') + '"', tail)), run % 2 == 1)
-                << at << " " << run;
-        EXPECT_FALSE(JsonScan::IsValid('"' + plain)) << at;
-        EXPECT_FALSE(JsonScan::IsValid('"' + plain + R"(\u00e)")) << at;
-    }
+        shortTail += "\xC3\xA9";
+    std::string longTail;
+    for (int i = 0; i < 2500; ++i)
+        longTail += "\xC3\xA9";
+    for (const std::string& tail : {shortTail, longTail})
+        for (std::size_t at = 0; at < 140; ++at) {
+            const std::string plain(at, 'a');
+            for (const std::string& inner :
+                 {std::string(R"(\")"), std::string(R"(\u00e9\\)"), std::string(R"(\\\"\/)")})
+                EXPECT_TRUE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
+            for (const std::string& inner : {std::string("\""), std::string("\x1F"), std::string(R"(\q)"),
+                                             std::string(R"(\u00g9)"), std::string(R"(\\")")})
+                EXPECT_FALSE(JsonScan::IsValid(Quoted(plain, inner, tail))) << at << inner;
+            // An odd run of backslashes escapes the quote after it, an even one does not, and the string ends there.
+            for (std::size_t run = 1; run <= 4; ++run)
+                EXPECT_EQ(JsonScan::IsValid(Quoted(plain, std::string(run, '\\') + '"', tail)), run % 2 == 1)
+                    << at << " " << run;
+            EXPECT_FALSE(JsonScan::IsValid('"' + plain)) << at;
+            EXPECT_FALSE(JsonScan::IsValid('"' + plain + R"(\u00e)")) << at;
+        }
 }
 
 TEST(JsonScanTest, ChecksAnObjectAndFindsItsMembersInOnePass) {

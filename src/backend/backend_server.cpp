@@ -159,10 +159,16 @@ auto Guarded(std::string_view where, Action&& action) -> decltype(action()) {
 } // namespace
 
 struct BackendServer::Listener {
+    using IndexEntry = std::multimap<std::string, ListenId, std::less<>>::iterator;
+
     ListenTarget Target;
     std::string TokenHash;
     std::optional<std::string> Caller;
     SnapshotSink Sink;
+    /// Its entries in the indexes, under the server's lock: thousands of listeners follow one path, the global inbox's
+    /// or a schedule entry's, and looking for one among them made each connection that closed cost their number.
+    IndexEntry ByPath;
+    std::optional<IndexEntry> ByCaller;
 };
 
 BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendStore& store, ServerConfig config,
@@ -749,34 +755,23 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
             Listener{target, token.empty() ? "" : HashOf("token", token), caller, std::move(sink)});
         const std::lock_guard lock(_mutex);
         const ListenId id = ++_lastListener;
-        _listenersByPath.emplace(listener->Target.Path, id);
+        listener->ByPath = _listenersByPath.emplace(listener->Target.Path, id);
         if (listener->Caller)
-            _listenersByCaller.emplace(*listener->Caller, id);
+            listener->ByCaller = _listenersByCaller.emplace(*listener->Caller, id);
         _listeners.emplace(id, std::move(listener));
         _fresh.push_back(id);
         return id;
     });
 }
 
-namespace {
-
-void EraseIndexed(std::multimap<std::string, ListenId, std::less<>>& index, std::string_view key, ListenId id) {
-    auto [at, end] = index.equal_range(key);
-    for (; at != end; ++at)
-        if (at->second == id)
-            return void(index.erase(at));
-}
-
-} // namespace
-
 void BackendServer::Unlisten(ListenId id) {
     const std::lock_guard lock(_mutex);
     const auto found = _listeners.find(id);
     if (found == _listeners.end())
         return;
-    EraseIndexed(_listenersByPath, found->second->Target.Path, id);
-    if (found->second->Caller)
-        EraseIndexed(_listenersByCaller, *found->second->Caller, id);
+    _listenersByPath.erase(found->second->ByPath);
+    if (found->second->ByCaller)
+        _listenersByCaller.erase(*found->second->ByCaller);
     _listeners.erase(found);
 }
 

@@ -96,10 +96,12 @@ void LocalStore::InitiatePurchase(const std::string& storeId) {
         return Fail(storeId, StorePurchaseFailureReason::ProductUnavailable);
     if (_sheetFor)
         return Fail(storeId, StorePurchaseFailureReason::ExistingPurchasePending);
+    const Account* account = AccountOrFail(storeId);
+    if (!account)
+        return;
     // A purchase of the product that waits to be settled holds the next one back, as a phone's store does: a pass or
     // a limited offer paid for twice would be granted once.
-    const std::vector<Transaction>& open = LoadedAccount().Open;
-    if (std::ranges::any_of(open, [&storeId](const Transaction& each) {
+    if (std::ranges::any_of(account->Open, [&storeId](const Transaction& each) {
             return each.StoreId == storeId && each.State == StorePurchaseState::Deferred;
         }))
         return Fail(storeId, StorePurchaseFailureReason::ExistingPurchasePending);
@@ -115,7 +117,7 @@ void LocalStore::InitiatePurchase(const std::string& storeId) {
         return Fail(storeId, StorePurchaseFailureReason::Unknown, "The sample store was told to fail this purchase");
     case StoreAnswer::Deferred: return Buy(*listing, StorePurchaseState::Deferred);
     case StoreAnswer::AlreadyOwned: {
-        const auto& owned = LoadedAccount().Owned;
+        const auto& owned = account->Owned;
         const auto bought = std::ranges::find(owned, storeId, &Transaction::StoreId);
         return FailOwned(bought != owned.end() ? Delivery(*bought, false) : ProductOf(*listing));
     }
@@ -134,7 +136,10 @@ void LocalStore::Cancel() {
 }
 
 void LocalStore::Buy(const LocalStoreListing& listing, StorePurchaseState state) {
-    Account account = LoadedAccount();
+    const Account* loaded = AccountOrFail(listing.StoreId);
+    if (!loaded)
+        return;
+    Account account = *loaded;
     if (listing.Kind != StoreProductKind::Consumable) {
         // What is owned already is refused with the receipt of its purchase, as a phone's store does, so that a
         // savegame that lost it can take it back.
@@ -180,14 +185,13 @@ void LocalStore::SettleDeferred() {
 }
 
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& purchase) {
-    Account account = LoadedAccount();
-    const auto erased = std::erase_if(account.Open, [&purchase](const Transaction& open) {
-        return open.TransactionId == purchase.TransactionId && open.State == StorePurchaseState::Purchased;
-    });
-    if (erased == 0)
-        return;
     try {
-        Save(account);
+        Account account = LoadedAccount();
+        const auto erased = std::erase_if(account.Open, [&purchase](const Transaction& open) {
+            return open.TransactionId == purchase.TransactionId && open.State == StorePurchaseState::Purchased;
+        });
+        if (erased > 0)
+            Save(account);
     } catch (const FileError& error) {
         // It stays open, and comes again at the next start, where the game knows it and only confirms it.
         LogWarning("The sample store could not close a purchase: {}", error.what());
@@ -195,7 +199,13 @@ void LocalStore::ConfirmPendingPurchase(const StoreProduct& purchase) {
 }
 
 void LocalStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
-    const std::vector<Transaction> owned = LoadedAccount().Owned;
+    std::vector<Transaction> owned;
+    try {
+        owned = LoadedAccount().Owned;
+    } catch (const FileError& error) {
+        LogError("The sample store could not read its account: {}", error.what());
+        return Later([done = std::move(done)] { done(false, "The store could not read its account"); });
+    }
     Later([this, owned, done = std::move(done)] {
         for (const Transaction& transaction : owned)
             Deliver(transaction, true);
@@ -270,22 +280,33 @@ void LocalStore::Later(std::function<void()> action) {
 LocalStore::Account& LocalStore::LoadedAccount() {
     if (_account)
         return *_account;
-    _account.emplace();
+    // Kept only once the file was read, or put aside: an account taken for empty after a failed read would be written
+    // over the real one by the next purchase.
+    Account account;
     try {
         if (const std::optional<std::string> text = _files.Read(AccountFile, MaxAccountBytes))
-            _account = ParseRecord<Account>(*text, JsonFormat::Savegame(), AccountFile);
+            account = ParseRecord<Account>(*text, JsonFormat::Savegame(), AccountFile);
     } catch (const FileTooLarge&) {
-        _account.emplace();
         LogError("The sample store's account is too large to be one, and was put aside");
         MoveToUnreadable(_files, AccountFile, _clock.UtcNow().ToUnixTimeSeconds());
     } catch (const FileError&) {
         throw;
     } catch (const std::exception& error) {
-        _account.emplace();
         LogError("The sample store's account was damaged and was put aside: {}", error.what());
         MoveToUnreadable(_files, AccountFile, _clock.UtcNow().ToUnixTimeSeconds());
     }
-    return *_account;
+    return _account.emplace(std::move(account));
+}
+
+const LocalStore::Account* LocalStore::AccountOrFail(const std::string& storeId) {
+    try {
+        return &LoadedAccount();
+    } catch (const FileError& error) {
+        // Nothing is sold while the account cannot be read: a purchase would not be kept.
+        LogError("The sample store could not read its account: {}", error.what());
+        Fail(storeId, StorePurchaseFailureReason::PurchasingUnavailable, "The store could not read its account");
+        return nullptr;
+    }
 }
 
 void LocalStore::Save(const Account& account) {

@@ -101,7 +101,10 @@ private:
     void Fail(const std::string& storeId, StorePurchaseFailureReason reason, const std::string& message = {});
     void FailOwned(StoreProduct product);
     void Later(std::function<void()> action);
+    /// Throws FileError, and reads the file again at the next call, when it cannot be read.
     Account& LoadedAccount();
+    /// The account, or null once the purchase of that product has been failed for a file that cannot be read.
+    const Account* AccountOrFail(const std::string& storeId);
     /// Throws FileError; then the account is as it was.
     void Save(const Account& account);
     const std::string& SigningKey();

@@ -13,6 +13,7 @@
 
 #include <csignal>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,6 +180,50 @@ TEST(LocalStoreTest, NoFailedFileOperationLosesAPaidPurchaseOrInventsOne) {
         EXPECT_TRUE(files.List("unreadable").empty()) << "operation " << n;
         if (!files.HasFailed())
             break;
+    }
+}
+
+// The account is first read as the store starts. A read that fails there, or a damaged account that cannot be put
+// aside, must not leave the store taking the account for empty: the next purchase would write over it.
+TEST(LocalStoreTest, NoFailedFileOperationAtAStartLosesTheAccountThatWasThere) {
+    MemoryFileSystem paid;
+    std::string openBefore;
+    {
+        Launch firstStart{paid};
+        firstStart.Buy(NoAds);
+        openBefore = firstStart.Heard.Delivered.at(0).TransactionId;
+    }
+    MemoryFileSystem damaged = paid;
+    damaged.Write(LocalStore::AccountFile, "{\"Owned\": [");
+    for (MemoryFileSystem* before : {&paid, &damaged}) {
+        const std::string account = *before->Read(LocalStore::AccountFile);
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            MemoryFileSystem files = *before;
+            files.FailOperation(n);
+            {
+                // With a key handed out, as the key file's own failures are not what this test is about.
+                Launch launch(files, std::string(SigningKeyBytes, 's'));
+                launch.Buy(Gems);
+                const auto isGems = [](const StoreProduct& each) { return each.Definition.StoreId == Gems; };
+                EXPECT_EQ(std::ranges::count_if(launch.Heard.Delivered, isGems) + launch.Heard.Failed.size(), 1u);
+            }
+            const bool hasFailed = files.HasFailed();
+            files.StopFailing();
+            if (before == &paid) {
+                Launch next(files);
+                EXPECT_THAT(next.Heard.Delivered,
+                            testing::Contains(testing::Field(&StoreProduct::TransactionId, openBefore)))
+                    << "the purchase that was open before";
+            } else {
+                std::vector<std::string> contents;
+                for (const std::string& path : files.List(""))
+                    contents.push_back(*files.Read(path));
+                EXPECT_THAT(contents, testing::Contains(account)) << "the damaged account, put aside or not";
+            }
+            if (!hasFailed)
+                break;
+        }
     }
 }
 

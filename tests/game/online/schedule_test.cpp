@@ -1,5 +1,6 @@
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
+#include "base/text/strings.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/online/schedule/i_bundle_store_client.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
@@ -124,6 +125,23 @@ TEST_F(ScheduleTest, TheCachedEntryLoadsFromTheDeviceAtTheNextStart) {
     second.HandleSnapshot(std::nullopt).Forget();
     EXPECT_EQ(second.Config().Round, 0);
     EXPECT_FALSE(Cached());
+}
+
+TEST_F(ScheduleTest, ABundleThatCannotBeKeptOnTheDeviceStillTakesEffect) {
+    const AssetBundleDto entry = EntryFor("unkept", Bundle(8));
+    Phone().Files.MakeUnwritable(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToLower(entry.Hash)));
+    TestEvent& first = StartEvent();
+    Publish(first, entry);
+    _store.Downloads["bundles/unkept"].TrySetResult(Bundle(8));
+    EXPECT_EQ(first.Config().Round, 8);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("not kept on the device")));
+
+    // The next start has the entry and not the bundle, and downloads it again.
+    _store.Downloads.clear();
+    _config.OverrideConfig(nullptr);
+    TestEvent& second = StartEvent();
+    _store.Downloads["bundles/unkept"].TrySetResult(Bundle(8));
+    EXPECT_EQ(second.Config().Round, 8);
 }
 
 } // namespace

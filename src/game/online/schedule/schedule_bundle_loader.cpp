@@ -3,6 +3,7 @@
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/files/i_file_system.h"
+#include "base/log/log.h"
 #include "base/tasks/waits.h"
 #include "base/text/strings.h"
 #include "game/online/schedule/i_bundle_store_client.h"
@@ -45,7 +46,12 @@ Task<std::string> ScheduleBundleLoader::Fetch(AssetBundleDto entry, Cancellation
     }
     std::string bytes = co_await WithCancellation(_store.Download(entry.Uri), token);
     Verify(entry, bytes);
-    _files.Write(cached, bytes);
+    try {
+        _files.Write(cached, bytes);
+    } catch (const FileError& error) {
+        // The cache only spares a download: the bundle is good, and the next start fetches it again.
+        LogWarning("A schedule bundle was not kept on the device: {}", error.what());
+    }
     co_return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "game/economy/i_currencies_persistence.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "tests/game/game_fixture.h"
@@ -31,6 +32,27 @@ TEST_F(RewardRoadsTest, AStoreTierSettledAfterItsEventPaysThatTierAndMovesThatEv
     EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
     Play("clock -6d \n wait 2");
     EXPECT_EQ(Road().CurrentEventId().Value(), bought);
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+}
+
+// The game dies as soon as the store has taken the payment: the savegame still knows which tier of which event it
+// was for.
+TEST_F(RewardRoadsTest, AStoreTierPaidJustBeforeACrashPaysThatTierOfItsEvent) {
+    const int bought = Road().CurrentEventId().Value();
+    Road().SetRewardLevel(2);
+    Resolve<ISavegameService>().Save();
+    Play("store deferred");
+    Road().InitiatePurchase(2);
+    Play("wait 1");
+    Crash();
+    Play("wait 3 \n key back \n clock +6d \n wait 2");
+    ASSERT_NE(Road().CurrentEventId().Value(), bought);
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+         "tap tapToContinueButton \n until-gone chest_panel");
+    EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
+    Play("clock -6d \n wait 2");
     EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
 }
 

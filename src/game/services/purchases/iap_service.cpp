@@ -5,6 +5,7 @@
 #include "game/app/logging/i_logger.h"
 #include "game/localisation/script_localization.h"
 #include "game/online/auth/i_authentication_model.h"
+#include "game/persistence/i_savegame_service.h"
 #include "game/services/purchases/store_listener.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 
@@ -104,6 +105,7 @@ void IapService::InitiatePurchase(const std::string& productId) {
         _failedHere.OnNext({std::move(product), StorePurchaseFailureReason::ExistingPurchasePending});
         return;
     }
+    _savegame.Save();
     _store.Controller().InitiatePurchase(productId);
 }
 

@@ -12,12 +12,16 @@ namespace brackwold {
 
 class IAuthenticationModel;
 class ILogger;
+class ISavegameService;
 class IStoreProvider;
 class IToasterMessageModel;
 
 /// The store behind its guard: until it is ready, each operation logs "Iap not initialized yet" and does nothing.
 /// A product whose paid purchase still waits to be granted is not sold again until that one is settled: a phone's
 /// store takes the money twice, and a pass or a limited offer would be granted once.
+///
+/// What an offer keeps of a purchase that it starts (the event and tier that it is for) is written before the store
+/// may take the payment: a game that dies after the payment would deliver it again with no record of its event.
 class IapService final : public IIapService, public IInitializable {
 public:
     void Initialize() override;
@@ -40,6 +44,7 @@ private:
     IStoreProvider& _store = Inject();
     ILogger& _logger = Inject();
     IToasterMessageModel& _toaster = Inject();
+    ISavegameService& _savegame = Inject();
     const IAuthenticationModel& _authenticationModel = Inject();
     /// Read from the store at the first use after it is ready: a package model that heard of its readiness before
     /// this service did must still find its price.

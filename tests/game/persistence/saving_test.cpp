@@ -91,6 +91,21 @@ TEST_F(SavingTest, ProgressThatOnlyTheBackupHoldsOutlastsAClockSetBack) {
     }
 }
 
+// A purchase granted while no save works stays open at the store. A reload of the savegame's scenes, as a change of
+// language makes, delivers it again; that delivery must not close it either, or a game that then dies has lost it.
+TEST_F(SavingTest, APurchaseGrantedWhileSavesFailOutlastsAReloadAndACrash) {
+    Play("currency Gems 0");
+    Service().Save();
+    Play("unwritable both \n buy brackwold.gems.pouch \n tap payButton \n wait 1 \n holds Gems 160");
+    Resolve<ISceneManagementService>().ReloadSavegameScene();
+    Settle();
+    Play("wait 1 \n holds Gems 160 \n unwritable off");
+    Crash();
+    Settle();
+    Play("wait 1 \n holds Gems 160");
+    TakeWarnings();
+}
+
 TEST_F(SavingTest, PlaysOnASavegameOfTheFirstRelease) {
     ASSERT_TRUE(Service().Overwrite(VersionOneSavegame));
     Resolve<ISceneManagementService>().ReloadSavegameScene();

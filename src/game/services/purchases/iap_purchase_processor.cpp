@@ -63,6 +63,7 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
     if (!_inFlight.insert(transaction).second)
         co_return;
     const Finally done([this, transaction] { _inFlight.erase(transaction); });
+    bool isGranted = false;
     if (!IsOwnedAlready(product)) {
         if (co_await Verify(product) == Verdict::Refused) {
             _iapService.ReleaseRefusedPurchase(product);
@@ -79,12 +80,15 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
             _transactions.Process(
                 TransactionData::Iap(payout, {product.Definition.StoreId, transaction, product.IsRestored}), true, true,
                 true);
-            if (!_savegame.Save()) {
-                // The store keeps it: the next start delivers it again, and the savegame decides then.
-                _logger.Warning("A purchase of {} waits for the savegame to be written", product.Definition.StoreId);
-                co_return;
-            }
+            isGranted = true;
         }
+    }
+    // Granted now or earlier, it is closed at the store only once a savegame that holds it is on the disk. One granted
+    // while saves failed comes again, as to the scopes that a change of language builds anew, and finds itself granted.
+    if ((isGranted || confirm) && !_savegame.Save()) {
+        // The store keeps it: the next start delivers it again, and the savegame decides then.
+        _logger.Warning("A purchase of {} waits for the savegame to be written", product.Definition.StoreId);
+        co_return;
     }
     // A savegame adopted meanwhile, as from the cloud, holds nothing of what this scope's records were given: the store
     // keeps the purchase, and delivers it again to the scope that the reload binds to the adopted savegame.

@@ -62,7 +62,7 @@ void ShowFreeIn(IGachaRewardModel& model, ShopAdAndCurrencyPackageView& view, ID
         .AddTo(disposer);
 }
 
-/// "Holds one COMMON, GREAT or RARE item", each rarity in its colour, in the order of the weights.
+/// "One COMMON, GREAT or RARE item", each rarity in its colour, in the order of the weights.
 std::string Contents(const EquipmentGachaData& data) {
     std::vector<std::string> names;
     for (const auto& entry : data.WeightMapping) {

@@ -12,8 +12,9 @@ struct TextStyle {
     /// A name from assets/fonts/fonts.json.
     std::string Font = "title";
     float Size = 40;
-    /// Text that has to shrink below this size to fit is reported as overflowing.
-    float MinSize = 26;
+    /// Text that has to shrink below this size to fit is reported as overflowing. No text that a player reads is
+    /// smaller than 30 canvas pixels, so that is where shrinking stops.
+    float MinSize = 30;
     /// From one baseline to the next, in ems.
     float LineHeight = 1.2f;
     bool Wrap = true;

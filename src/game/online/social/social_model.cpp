@@ -16,11 +16,16 @@
 #include "game/online/social/social_stats_source.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
+#include <algorithm>
+
 namespace brackwold {
 
 namespace {
 
 constexpr float StatsQuietSeconds = 5;
+/// The pauses before a failed read of the document is tried again, doubling up to the last.
+constexpr float FirstRetrySeconds = 5;
+constexpr float LastRetrySeconds = 60;
 constexpr const char* DefaultName = "Player";
 
 } // namespace
@@ -68,9 +73,17 @@ std::string SocialModel::SocialPath() const {
 
 Task<> SocialModel::OnSignedIn() {
     const CancellationToken token = _signedIn.Token();
-    // A sign-out while the document is read or the name is asked ends the reaction there.
-    if (!co_await CreateSocialUser(token) || token.IsCancellationRequested())
-        co_return;
+    // A sign-out while the document is read or the name is asked ends the reaction there. A read that fails, as when
+    // the server went down just as the player signed in, is tried again while he stays signed in: without the
+    // document the boards, the profile and the guild would stay closed to him until the next launch.
+    for (float pause = FirstRetrySeconds;; pause = std::min(2 * pause, LastRetrySeconds)) {
+        const SocialUserStep step = co_await CreateSocialUser(token);
+        if (token.IsCancellationRequested() || step == SocialUserStep::NoStore)
+            co_return;
+        if (step == SocialUserStep::Done)
+            break;
+        co_await AwaitSeconds(pause, token, TimeType::Real);
+    }
     ListenToSocial();
     _stats.Changes()
         .Debounce(StatsQuietSeconds, TimeType::Real)
@@ -87,16 +100,16 @@ Task<> SocialModel::OnSignedIn() {
     RemoveAccountFromDeletionQueue(token).Forget();
 }
 
-Task<bool> SocialModel::CreateSocialUser(CancellationToken token) {
+Task<SocialModel::SocialUserStep> SocialModel::CreateSocialUser(CancellationToken token) {
     IDocumentStoreClient* documents = _cloud.DocumentStore();
     if (!documents)
-        co_return false;
+        co_return SocialUserStep::NoStore;
     try {
         if (co_await WithCancellation(documents->Get(SocialPath()), token))
-            co_return true;
+            co_return SocialUserStep::Done;
     } catch (const CloudError& error) {
         _logger.Log("The social document could not be read: {}", error.what());
-        co_return false;
+        co_return SocialUserStep::ReadFailed;
     }
     // The player names the hero on the main screen, never in the middle of a run; the tutorial's next step waits
     // behind the prompt.
@@ -124,7 +137,7 @@ Task<bool> SocialModel::CreateSocialUser(CancellationToken token) {
             if (!_options.QuickStart)
                 continue;
         }
-        co_return true;
+        co_return SocialUserStep::Done;
     }
 }
 

@@ -34,8 +34,18 @@ public:
     Task<> UpdateStats() override;
 
 private:
+    /// How the first step of a sign-in ended.
+    enum class SocialUserStep {
+        /// The document is there, or its creation was asked for.
+        Done,
+        /// The document could not be read, as in an outage: it is read again later.
+        ReadFailed,
+        /// There is no document store to read it from.
+        NoStore,
+    };
+
     Task<> OnSignedIn();
-    Task<bool> CreateSocialUser(CancellationToken token);
+    Task<SocialUserStep> CreateSocialUser(CancellationToken token);
     void ListenToSocial();
     void DetachListeners();
     Task<> RemoveAccountFromDeletionQueue(CancellationToken token);

@@ -54,11 +54,12 @@ GameMode ToGameMode(LeaderboardType type, GameMode gameMode) {
 }
 
 void LeaderboardPanelPresenter::Initialize() {
-    // The boards open with the timed events. The board needs a signed-in player with a document; until then the
-    // button asks for the sign-in.
+    // The boards open with the timed events, to a signed-in player; a signed-out one is asked to sign in. The board
+    // is read without the player's document, which an outage may still hold back: the sign-in prompt would close
+    // at once for a player who is signed in, and the tap would show nothing.
     _buttons.Add(MainScreenButtonId::Leaderboard,
                  [this] {
-                     if (_authentication.IsAuthenticated().Value() && _social.Data().Value()->IsInitialized)
+                     if (_authentication.IsAuthenticated().Value())
                          _trigger.Show(LeaderboardType::Chapter);
                      else
                          Panels().Open<LogForSocialPanelView>();

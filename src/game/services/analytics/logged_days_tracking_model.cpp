@@ -8,9 +8,14 @@
 namespace brackwold {
 
 void LoggedDaysTrackingModel::Initialize() {
-    if (_dailyReset.ShouldReset(_persistence.LoggedStartedUtc()))
-        Login();
-    _dailyReset.OnReset().Subscribe([this](Unit) { Login(); }).AddTo(_disposer);
+    // A midnight passed again, after the clock was set back across it and the game started anew, is of a day that
+    // was counted already.
+    const auto loginIfNewDay = [this] {
+        if (_dailyReset.ShouldReset(_persistence.LoggedStartedUtc()))
+            Login();
+    };
+    loginIfNewDay();
+    _dailyReset.OnReset().Subscribe(loginIfNewDay).AddTo(_disposer);
 }
 
 void LoggedDaysTrackingModel::Login() {

@@ -8,6 +8,8 @@
 #include "game/ui/widgets/speech_bubble.h"
 #include "tests/game/ui/panel_fixture.h"
 
+#include <map>
+
 namespace brackwold {
 
 namespace {
@@ -114,16 +116,87 @@ TEST(ListTest, TenThousandEqualRowsHoldOnlyTheVisibleViews) {
     auto& list = stage.Services.Create<ScrollContentController<Label>>(view);
     list.FillWith([](Label& row, int index) { row.SetText(std::to_string(index)); });
     list.Setup({.ItemHeight = 152, .Spacing = 20, .Total = 10'000});
-    EXPECT_THAT(list.ActiveViews().Entries().Keys(), testing::ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(list.ActiveViews(), testing::ElementsAre(testing::Key(0), testing::Key(1), testing::Key(2),
+                                                         testing::Key(3), testing::Key(4)));
 
     list.ScrollToIndex(5002);
-    const Label& top = *list.ActiveViews().Entries().GetValue(5000);
+    const Label& top = *list.ActiveViews().at(5000);
     EXPECT_EQ(top.Text(), "5000");
     EXPECT_NEAR(top.WorldRect().Max.Y, view.WorldRect().Max.Y, 1);
     EXPECT_THAT(stage.Root().GetAllInChildren<Label>(), testing::SizeIs(5));
 
     list.UpdateTotalCount(0);
     EXPECT_EQ(view.Content().GetNode().ChildCount(), 0);
+}
+
+// A pooled view shows another row after each change: it must show that row's text and carry that row's wiring alone.
+TEST(ListTest, ARowThatComesGoesOrChangesTouchesOnlyItselfAndViewsNeverKeepAnotherRowsWiring) {
+    ControlStage stage(R"(<ScrollContentView size="800,600"><Widget/></ScrollContentView>)");
+    BindViewPool<Label>(stage.Services, "row");
+    auto& view = stage.Get<ScrollContentView>();
+    auto& list = stage.Services.Create<ScrollContentController<Label>>(view);
+    std::vector<std::string> entries;
+    entries.reserve(22);
+    for (int index = 0; index < 20; ++index)
+        entries.push_back(std::to_string(index));
+    int fills = 0;
+    // What each view is wired for now, as a countdown or a tap would be.
+    std::map<const Label*, std::string> wired;
+    list.FillWith([&](Label& row, int index, IDisposer& whileShown) {
+        ++fills;
+        row.SetText(entries.at(static_cast<std::size_t>(index)));
+        EXPECT_FALSE(wired.contains(&row)) << "the view still holds the wiring of " << wired[&row];
+        wired[&row] = row.Text();
+        whileShown.OnDisposal([&wired, &row] { wired.erase(&row); });
+    });
+    list.Setup({.ItemHeight = 152, .Spacing = 20, .Total = 20, .Margin = 1});
+    // Top to bottom, as the tree holds them; each with its own row's text and wiring.
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Node* child : view.Content().GetNode().Children()) {
+            const Label& row = *child->Get<Label>();
+            EXPECT_EQ(wired[&row], row.Text());
+            texts.push_back(row.Text());
+        }
+        EXPECT_EQ(wired.size(), texts.size());
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("0", "1", "2", "3", "4", "5"));
+
+    const Label* first = list.ActiveViews().at(0);
+    entries.insert(entries.begin(), "new");
+    fills = 0;
+    list.InsertRows(0);
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(list.ActiveViews().at(1), first);
+    EXPECT_THAT(shown(), testing::ElementsAre("new", "0", "1", "2", "3", "4"));
+    EXPECT_GT(list.ActiveViews().at(0)->WorldRect().Min.Y, first->WorldRect().Max.Y);
+
+    entries.erase(entries.begin() + 2);
+    fills = 0;
+    list.RemoveRows(2);
+    EXPECT_EQ(fills, 1);
+    EXPECT_THAT(shown(), testing::ElementsAre("new", "0", "2", "3", "4", "5"));
+
+    entries[1] = "changed";
+    fills = 0;
+    list.RefillRow(1);
+    list.RefillRow(15);
+    EXPECT_EQ(fills, 1);
+    EXPECT_THAT(shown(), testing::ElementsAre("new", "changed", "2", "3", "4", "5"));
+
+    // Far down the views are the same few, each showing and wired for its new row; the distance scrolled stays
+    // across a row that comes above.
+    list.ScrollToIndex(12);
+    EXPECT_THAT(shown(), testing::ElementsAre("9", "10", "11", "12", "13", "14", "15"));
+    const float scrolled = view.Scrolled();
+    entries.insert(entries.begin(), "newer");
+    list.InsertRows(0);
+    EXPECT_EQ(view.Scrolled(), scrolled);
+    EXPECT_THAT(shown(), testing::ElementsAre("8", "9", "10", "11", "12", "13", "14"));
+
+    list.UpdateTotalCount(0);
+    EXPECT_TRUE(wired.empty());
 }
 
 TEST(ListTest, RowsOfAnyHeightComeAndGoWithTheWindow) {

@@ -86,10 +86,12 @@ void LeaderboardPanelPresenter::InitializeView() {
     LeaderBoardsPanelView& view = View();
     _resourceBars.Create(*view.HudResources, Lifetime());
     _list = &_lists.Create(*view.Content);
-    _list->FillWith([this](LeaderboardEntryView& row, int index) {
+    _list->FillWith([this](LeaderboardEntryView& row, int index, IDisposer& whileShown) {
         if (index < static_cast<int>(_rows.size()))
             Fill(row, _rows[static_cast<std::size_t>(index)]);
+        WireOpening(row, whileShown);
     });
+    WireOpening(*view.OwnRow, Lifetime());
     _list->Setup({.ItemHeight = RowHeight, .Spacing = RowSpacing, .Total = 0});
     _chapters.SelectedChapter()
         .Skip(1)
@@ -210,12 +212,14 @@ void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLe
     // next, as in the footer, not as a hero that he may not even own.
     const std::string picture = row.Picture.value_or("");
     ShowPicture(*view.CharacterIcon, picture.empty() && row.IsOwner ? SelectedHeroPicture() : picture, _heroes);
-    // Rows are pooled: each is wired once, and opens whoever it shows at the time of the tap. The own row is whoever
-    // is signed in then: a board filled while signed out knew no id, and keeps its rows after the sign-in.
-    if (_wired.insert(&view).second)
-        view.Button->OnButtonClicked()
-            .Subscribe([this, &view] { _profiles.OpenPlayer(view.IsOwner ? _authentication.UserId() : view.Key); })
-            .AddTo(Lifetime());
+}
+
+void LeaderboardPanelPresenter::WireOpening(LeaderboardEntryView& view, IDisposer& owner) {
+    // A row opens whoever it shows at the time of the tap. The own row is whoever is signed in then: a board filled
+    // while signed out knew no id, and keeps its rows after the sign-in.
+    view.Button->OnButtonClicked()
+        .Subscribe([this, &view] { _profiles.OpenPlayer(view.IsOwner ? _authentication.UserId() : view.Key); })
+        .AddTo(owner);
 }
 
 ChapterLeaderboardDTO LeaderboardPanelPresenter::NoScoreRegistered() const {

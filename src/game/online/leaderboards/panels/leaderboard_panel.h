@@ -8,8 +8,6 @@
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
-#include <set>
-
 namespace brackwold {
 
 class IAnalyticsService;
@@ -49,6 +47,7 @@ private:
     Task<> LoadLeaderboard();
     void Populate();
     void Fill(LeaderboardEntryView& view, const ChapterLeaderboardDTO& row);
+    void WireOpening(LeaderboardEntryView& view, IDisposer& owner);
     std::string SelectedHeroPicture() const;
     ChapterLeaderboardDTO NoScoreRegistered() const;
 
@@ -74,7 +73,6 @@ private:
     TransientDisposer _load{Lifetime()};
     ScrollContentController<LeaderboardEntryView>* _list = nullptr;
     std::vector<ChapterLeaderboardDTO> _rows;
-    std::set<LeaderboardEntryView*> _wired;
     LeaderboardType _leaderboardType = LeaderboardType::Chapter;
     /// The event board asked for; -1 is the current event's.
     int _leaderboardId = -1;

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "game/ui/lists/optimized_vertical_scroll_view.h"
+#include "game/ui/lists/scroll_content_view.h"
 #include "playtest/core/harness.h"
 
 #include <algorithm>
@@ -52,8 +53,10 @@ void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
     // A long list makes views only for the rows in sight, so the widget may not be made yet: as a player would, turn
     // the foremost such list on by most of a window, and from the end back to the top, until it shows up.
     for (auto canvas = screens.rbegin(); canvas != screens.rend(); ++canvas) {
-        for (OptimizedVerticalScrollView* list : (*canvas)->GetNode().GetAllInChildren<OptimizedVerticalScrollView>()) {
-            if (!list->IsActive() || !list->CanScroll())
+        for (ScrollView* list : (*canvas)->GetNode().GetAllInChildren<ScrollView>()) {
+            const bool isLong =
+                dynamic_cast<OptimizedVerticalScrollView*>(list) || dynamic_cast<ScrollContentView*>(list);
+            if (!isLong || !list->IsActive() || !list->CanScroll())
                 continue;
             const float before = list->Scrolled();
             list->ScrollTo(before + list->Height() * 0.8f);

@@ -6,8 +6,11 @@
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/panels/inbox_panels.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
+#include "game/ui/lists/scroll_content_view.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
+
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -38,7 +41,7 @@ protected:
         PanelView* const* panel = Resolve<IPanelManagementService>().OpenPanels().Find(TypeIdOf<InboxPanelView>);
         if (!panel)
             return shown;
-        const Node& content = *static_cast<const InboxPanelView*>(*panel)->Content;
+        const Node& content = static_cast<const InboxPanelView*>(*panel)->List->Content().GetNode();
         for (const auto* preview : content.GetAllInChildren<InboxMessagePreviewItemView>())
             if (preview->IsActive())
                 shown.push_back(preview);
@@ -105,6 +108,92 @@ TEST_F(InboxPanelTest, BothInboxesShareOneColumnNewestFirstAndEachCountsDownToIt
     Play("tap Boss event rewards \n until claimButton \n tap claimButton \n wait 1");
     EXPECT_FALSE(Preview("Boss event rewards").GiftIcon->IsActive());
     EXPECT_EQ(Headlines().size(), 4u);
+}
+
+// A long list shows only the rows in sight, with views that move from one message to another as it scrolls: each
+// row must show its own message's gift, read mark and countdown, never those of the message its view showed before.
+TEST_F(InboxPanelTest, EveryRowScrolledToShowsItsOwnMessageAndANewMessageKeepsThePlace) {
+    const std::string coins = ",\"items\":[{\"Id\":0,\"Amount\":5}]";
+    constexpr int Count = 30;
+    // The even ones are gifts that expire in (i % 4 + 2) hours; the odd ones are news that stay, and one of them
+    // needs three lines.
+    const auto headline = [](int i) {
+        return FormatText(
+            i % 2 == 0 ? "Gift {0}"
+            : i == 7   ? "News {0}, which has far more to say than fits in one line, or in two, and so takes three"
+                       : "News {0}",
+            i);
+    };
+    std::string posts;
+    for (int i = 0; i < Count; ++i)
+        posts += i % 2 == 0 ? Posted("personal", i % 4 + 2, headline(i), _now - 1000LL * i, coins)
+                            : Posted("personal", 0, headline(i), _now - 1000LL * i);
+    Play(posts + "tap inboxButton \n until content \n wait 1");
+    // Far down the list: one read, one claimed.
+    Play("tap News 23 \n until deleteButton \n wait 1 \n key back \n wait 1 \n tap Gift 26 \n until claimButton \n "
+         "tap claimButton \n wait 1");
+    CloseClaimedMessage();
+
+    ScrollView& list = *Find("content")->GetInParent<ScrollView>();
+    std::map<int, float> heights;
+    const auto check = [&](const InboxMessagePreviewItemView& row) {
+        const std::string shown = row.Content->ShownText();
+        const int i = std::stoi(shown.substr(shown.find(' ') + 1));
+        const bool read = i == 23 || i == 26;
+        EXPECT_EQ(row.UnreadIcon->IsActive(), !read) << shown;
+        EXPECT_EQ(row.GiftIcon->IsActive(), i % 2 == 0 && i != 26) << shown;
+        if (i % 2 == 0)
+            EXPECT_THAT(row.Time->ShownText(), testing::HasSubstr(FormatText("Expires in {0}h", i % 4 + 1))) << shown;
+        else
+            EXPECT_THAT(row.Time->ShownText(), testing::Not(testing::HasSubstr("Expires in"))) << shown;
+        heights[i] = Widget::Of(row.GetNode()).Height();
+    };
+    // Top to bottom, a little at a time, as a finger would.
+    const auto sweep = [&] {
+        std::vector<std::string> seen;
+        list.ScrollTo(0);
+        for (float distance = 0;; distance += list.Height() / 3) {
+            list.ScrollTo(distance);
+            Step();
+            std::vector<const InboxMessagePreviewItemView*> rows = Previews();
+            std::ranges::sort(rows, std::greater{},
+                              [](const auto* row) { return Widget::Of(row->GetNode()).WorldRect().Max.Y; });
+            for (std::size_t at = 1; at < rows.size(); ++at)
+                EXPECT_GT(Widget::Of(rows[at - 1]->GetNode()).WorldRect().Min.Y,
+                          Widget::Of(rows[at]->GetNode()).WorldRect().Max.Y)
+                    << "rows overlap";
+            for (const InboxMessagePreviewItemView* row : rows) {
+                check(*row);
+                if (std::ranges::find(seen, row->Content->ShownText()) == seen.end())
+                    seen.push_back(row->Content->ShownText());
+            }
+            if (list.Scrolled() < distance)
+                return seen;
+        }
+    };
+    std::vector<std::string> expected;
+    expected.reserve(Count + 1);
+    for (int i = 0; i < Count; ++i)
+        expected.push_back(headline(i));
+    EXPECT_EQ(sweep(), expected);
+    // As in a column, the row of the long headline is as tall as it needs.
+    EXPECT_GT(heights[7], heights[5]);
+
+    // A message that comes while the list is scrolled half way leaves the distance scrolled as it was.
+    list.SetNormalizedPosition(0.5f);
+    Step();
+    const float scrolled = list.Scrolled();
+    Play(Posted("personal", 0, "News 99", _now + 1000) + "wait 1");
+    EXPECT_EQ(list.Scrolled(), scrolled);
+    expected.insert(expected.begin(), "News 99");
+    EXPECT_EQ(sweep(), expected);
+
+    // The list opens again where it was left.
+    list.SetNormalizedPosition(0.5f);
+    Step();
+    const float left = list.Scrolled();
+    Play("key back \n wait 1 \n tap inboxButton \n until content \n wait 1");
+    EXPECT_EQ(list.Scrolled(), left);
 }
 
 TEST_F(InboxPanelTest, RewardsWaitingAreClaimedBeforeAMessageMayBeDeleted) {

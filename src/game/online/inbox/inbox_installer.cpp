@@ -29,6 +29,8 @@ void InstallInbox(Container& container) {
     container.BindInterfacesAsSingleTo<InboxModel, IInboxModel>();
     container.BindInterfacesAsSingleTo<LocalInboxModel, ILocalInboxModel>();
     BindViewPool<InboxMessagePreviewItemView>(container, "online/inbox/preview");
+    container.BindFactory<IScrollContentControllerFactory<InboxMessagePreviewItemView>,
+                          ScrollContentController<InboxMessagePreviewItemView>>();
     BindPanel<InboxMessagePanelPresenter>(container, "online/inbox/message_panel");
     BindPanel<InboxPanelPresenter>(container, "online/inbox/panel");
 }

@@ -40,9 +40,8 @@ std::string Age(const ITimeProvider& time, std::int64_t timestamp) {
     return Formatter::TimeAgo(time.UtcNow() - DateTimeOffset::FromUnixTimeMilliseconds(timestamp));
 }
 
-double SecondsLeft(const ITimeProvider& time, const InboxMessageData& message) {
-    return std::max<double>(
-        0, static_cast<double>(message.ExpirationTimestamp - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
+double SecondsLeft(const ITimeProvider& time, std::int64_t expiry) {
+    return std::max<double>(0, static_cast<double>(expiry - time.UtcNow().ToUnixTimeMilliseconds()) / 1000);
 }
 
 } // namespace
@@ -93,67 +92,151 @@ InboxEntries InboxPanelPresenter::CloudEntries() const {
     return _authentication.IsAuthenticated().Value() ? _inbox.Messages().Value() : none;
 }
 
+bool InboxRow::IsSameMessage(const InboxRow& other) const {
+    if (Local || other.Local)
+        return Local == other.Local;
+    return Cloud.Id == other.Cloud.Id && Cloud.Message.InboxType == other.Cloud.Message.InboxType;
+}
+
+bool InboxRow::LooksAs(const InboxRow& other) const {
+    return Timestamp == other.Timestamp && Texts == other.Texts && Icon == other.Icon && Expiry == other.Expiry &&
+           Gift == other.Gift && Unread == other.Unread && Height == other.Height;
+}
+
+void InboxPanelPresenter::InitializeView() {
+    _list = &_lists.Create(*View().List);
+    _list->FillWith([this](InboxMessagePreviewItemView& preview, int index, IDisposer& whileShown) {
+        Fill(preview, _shown.at(static_cast<std::size_t>(index)), whileShown);
+    });
+    _list->Setup({.Spacing = RowSpacing, .Margin = MarginRows, .HeightOf = [this](int index) {
+                      return _shown.at(static_cast<std::size_t>(index)).Height;
+                  }});
+}
+
 void InboxPanelPresenter::OnBeforeOpen() {
     // The properties' changes alone: with their values at subscription too, an opening built every row three times.
     Merge(_inbox.Messages().Changes().AsUnit(), _localInbox.Messages().ObserveCountChanged().AsUnit(),
           _localUpdated.AsUnit(), _authentication.IsAuthenticated().Changes().AsUnit())
         .StartWith()
-        .Subscribe([this] { Build(CloudEntries()); })
+        .Subscribe([this] { Show(Rows()); })
         .AddTo(OpenDisposer());
-    OpenDisposer().Add(Disposable::Create([this] { _rows.Clear(); }));
+    // Closed, the list keeps its place but no rows, nor their countdowns.
+    OpenDisposer().Add(Disposable::Create([this] {
+        _shown.clear();
+        _list->PutAway();
+    }));
 }
 
-void InboxPanelPresenter::Build(const InboxEntries& entries) {
-    _rows.Clear();
-    // Both inboxes in one column, newest first.
-    std::vector<std::pair<std::int64_t, InboxMessagePreviewItemView*>> shown;
-    for (const InboxEntry& entry : *entries) {
-        const InboxTexts texts = PreviewTexts(entry.Message);
+std::vector<InboxRow> InboxPanelPresenter::Rows() {
+    std::vector<InboxRow> rows;
+    for (const InboxEntry& entry : *CloudEntries()) {
+        InboxTexts texts = PreviewTexts(entry.Message);
         if (!texts.Shown)
             continue;
-        InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
-        preview.Header->SetText(texts.Sender);
-        preview.Content->SetText(texts.Header);
-        preview.SetCustomIcon(nullptr);
-        const std::string age = Age(_time, entry.Message.Timestamp);
-        preview.Time->SetText(age);
-        if (entry.Message.ExpirationTimestamp > 0) {
-            // Each preview counts down to its own message's expiry.
-            ICountdownTimer& countdown = _countdowns.Create(TimeType::Real, _rows);
-            countdown.StartFromNow(SecondsLeft(_time, entry.Message));
-            countdown.SecondsLeft()
-                .Subscribe([&preview, age](double seconds) {
-                    preview.Time->SetText(age + "\n" + Translate("expires_in") + " " +
-                                          Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney));
-                })
-                .AddTo(_rows);
+        rows.push_back({.Cloud = entry,
+                        .Timestamp = entry.Message.Timestamp,
+                        .Texts = std::move(texts),
+                        .Expiry = std::max<std::int64_t>(entry.Message.ExpirationTimestamp, 0),
+                        .Gift = !ItemsOf(entry.Message).empty() && !entry.Message.IsClaimed,
+                        .Unread = !entry.Message.IsRead});
+    }
+    for (const LocalMessage& message : _localInbox.Messages().Items())
+        rows.push_back({.Local = message,
+                        .Timestamp = message->Timestamp,
+                        .Texts = LocalPreviewTexts(*message),
+                        .Icon = AdventureIcon(*message),
+                        .Gift = message->MessageType != LocalMessageType::AdventureEnd && message->HasRewards() &&
+                                !message->IsClaimed,
+                        .Unread = !message->IsRead});
+    std::ranges::stable_sort(rows, std::greater{}, &InboxRow::Timestamp);
+    Measure(rows);
+    return rows;
+}
+
+void InboxPanelPresenter::Measure(std::vector<InboxRow>& rows) {
+    // Before the list's first layout its width is unknown, and the texts are measured on one line each.
+    const float content = View().List->Content().Width();
+    const float width = content > 0 ? content : UnlimitedWidth;
+    InboxMessagePreviewItemView* spare = nullptr;
+    for (InboxRow& row : rows) {
+        const auto key = std::tuple(row.Texts.Sender, row.Texts.Header, row.Expiry > 0, width);
+        if (const auto known = _heights.find(key); known != _heights.end()) {
+            row.Height = known->second;
+            continue;
         }
-        preview.GiftIcon->SetActive(!ItemsOf(entry.Message).empty() && !entry.Message.IsClaimed);
-        preview.UnreadIcon->SetActive(!entry.Message.IsRead);
-        preview.Button->OnButtonClicked()
-            .Subscribe([this, entry] { _messagePanel.ShowCloudMessage(entry); })
-            .AddTo(_rows);
-        shown.emplace_back(entry.Message.Timestamp, &preview);
+        if (!spare)
+            spare = &_previews.Spawn(nullptr);
+        spare->Header->SetText(row.Texts.Sender);
+        spare->Content->SetText(row.Texts.Header);
+        // Any time takes one line, and the time left one more.
+        spare->Time->SetText(row.Expiry > 0 ? "0s\n0s" : "0s");
+        row.Height = Widget::Of(spare->GetNode()).PreferredSize(width).Y;
+        _heights.emplace(key, row.Height);
     }
-    for (const LocalMessage& message : std::vector(_localInbox.Messages().Items())) {
-        const InboxTexts texts = LocalPreviewTexts(*message);
-        InboxMessagePreviewItemView& preview = _previews.Spawn(_rows, View().Content);
-        preview.Header->SetText(texts.Sender);
-        preview.Content->SetText(texts.Header);
-        preview.Time->SetText(Age(_time, message->Timestamp));
-        preview.SetCustomIcon(AdventureIcon(*message));
-        preview.GiftIcon->SetActive(message->MessageType != LocalMessageType::AdventureEnd && message->HasRewards() &&
-                                    !message->IsClaimed);
-        preview.UnreadIcon->SetActive(!message->IsRead);
-        preview.Button->OnButtonClicked()
-            .Subscribe([this, message] { _messagePanel.ShowLocalMessage(message, _localUpdated); })
-            .AddTo(_rows);
-        shown.emplace_back(message->Timestamp, &preview);
+    if (spare)
+        _previews.Despawn(*spare);
+}
+
+void InboxPanelPresenter::Show(std::vector<InboxRow> rows) {
+    View().EmptyMessage->SetActive(rows.empty());
+    if (_shown.empty() || rows.empty()) {
+        _shown = std::move(rows);
+        _list->UpdateTotalCount(static_cast<int>(_shown.size()));
+        return;
     }
-    std::ranges::stable_sort(shown, std::greater{}, &std::pair<std::int64_t, InboxMessagePreviewItemView*>::first);
-    for (const auto& [time, preview] : shown)
-        preview->GetNode().SetAsLastSibling();
-    View().EmptyMessage->SetActive(shown.empty());
+    std::size_t at = 0;
+    for (std::size_t next = 0; next < rows.size() || at < _shown.size();) {
+        const auto index = static_cast<int>(at);
+        if (at < _shown.size() && next < rows.size() && _shown[at].IsSameMessage(rows[next])) {
+            // Kept whether or not it looks different: a tap opens the message as it is now.
+            const bool changed = !_shown[at].LooksAs(rows[next]);
+            _shown[at++] = std::move(rows[next++]);
+            if (changed)
+                _list->RefillRow(index);
+        } else if (at < _shown.size() && std::ranges::none_of(
+                                             rows.begin() + static_cast<std::ptrdiff_t>(next), rows.end(),
+                                             [&](const InboxRow& row) { return row.IsSameMessage(_shown[at]); })) {
+            _shown.erase(_shown.begin() + index);
+            _list->RemoveRows(index);
+        } else {
+            _shown.insert(_shown.begin() + index, std::move(rows[next++]));
+            ++at;
+            _list->InsertRows(index);
+        }
+    }
+}
+
+void InboxPanelPresenter::Fill(InboxMessagePreviewItemView& preview, const InboxRow& row, IDisposer& whileShown) {
+    preview.Header->SetText(row.Texts.Sender);
+    preview.Content->SetText(row.Texts.Header);
+    preview.SetCustomIcon(row.Icon);
+    const std::string age = Age(_time, row.Timestamp);
+    if (row.Expiry <= 0) {
+        preview.Time->SetText(age);
+    } else {
+        // Each preview counts down to its own message's expiry, and shows it at once.
+        ICountdownTimer& countdown = _countdowns.Create(TimeType::Real, whileShown);
+        countdown.StartFromNow(SecondsLeft(_time, row.Expiry));
+        countdown.SecondsLeft()
+            .Subscribe([&preview, age](double seconds) {
+                preview.Time->SetText(age + "\n" + Translate("expires_in") + " " +
+                                      Colorize(Formatter::ShortTime(seconds), Colors::RedNoMoney));
+            })
+            .AddTo(whileShown);
+    }
+    preview.GiftIcon->SetActive(row.Gift);
+    preview.UnreadIcon->SetActive(row.Unread);
+    preview.Button->OnButtonClicked().Subscribe([this, row] { OpenMessage(row); }).AddTo(whileShown);
+}
+
+void InboxPanelPresenter::OpenMessage(const InboxRow& row) {
+    // The message as it is now, if the list still holds it.
+    const auto now = std::ranges::find_if(_shown, [&row](const InboxRow& shown) { return shown.IsSameMessage(row); });
+    const InboxRow& opened = now != _shown.end() ? *now : row;
+    if (opened.Local)
+        _messagePanel.ShowLocalMessage(opened.Local, _localUpdated);
+    else
+        _messagePanel.ShowCloudMessage(opened.Cloud);
 }
 
 const SpriteRef* InboxPanelPresenter::AdventureIcon(const LocalMessageData& message) const {
@@ -269,7 +352,7 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
     _expiryShown.Clear();
     if (!expires)
         return;
-    _countdown.StartFromNow(SecondsLeft(_time, _shown.Message));
+    _countdown.StartFromNow(SecondsLeft(_time, _shown.Message.ExpirationTimestamp));
     _countdown.SecondsLeft()
         .Subscribe([this, canClaim](double seconds) {
             const std::string left =

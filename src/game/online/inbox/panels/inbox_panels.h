@@ -10,8 +10,12 @@
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/online/inbox/local/i_local_inbox_model.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/lists/scroll_content_controller.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
+
+#include <map>
+#include <tuple>
 
 namespace brackwold {
 
@@ -69,10 +73,10 @@ public:
 
 class InboxPanelView final : public PanelView {
 public:
-    Node* Content = nullptr;
+    ScrollContentView* List = nullptr;
     Node* EmptyMessage = nullptr;
 
-    COMPONENT(InboxPanelView, Content, EmptyMessage);
+    COMPONENT(InboxPanelView, List, EmptyMessage);
 };
 
 class InboxMessagePanelView final : public PanelView {
@@ -115,6 +119,8 @@ struct InboxTexts {
     std::string Content;
     /// False for the kinds that have no preview.
     bool Shown = true;
+
+    bool operator==(const InboxTexts&) const = default;
 };
 InboxTexts PreviewTexts(const InboxMessageData& message);
 /// A guild's take-over notice counts the days from the time in its content to `now`.
@@ -193,15 +199,47 @@ private:
     bool _busy = false;
 };
 
-/// The list of the player's messages of both inboxes, newest first, rebuilt whenever either changes while it is open.
+/// One row of the inbox list: the message, of either inbox, and what its preview shows of it.
+struct InboxRow {
+    /// The backend's message, when `Local` is null.
+    InboxEntry Cloud;
+    LocalMessage Local;
+    std::int64_t Timestamp = 0;
+    InboxTexts Texts;
+    const SpriteRef* Icon = nullptr;
+    /// Unix milliseconds; 0 for a message that stays.
+    std::int64_t Expiry = 0;
+    bool Gift = false;
+    bool Unread = false;
+    float Height = 0;
+
+    bool IsSameMessage(const InboxRow& other) const;
+    /// Whether the preview of the one looks as that of the other.
+    bool LooksAs(const InboxRow& other) const;
+};
+
+/// The list of the player's messages of both inboxes, newest first. Only the rows in sight have views, and while it
+/// is open a message that comes, goes or changes adds, removes or fills its row alone.
 /// The main screen's inbox button opens it, with a badge that counts the unread ones of both.
 class InboxPanelPresenter final : public PanelPresenter<InboxPanelView> {
 public:
+    /// Rows made beyond each edge of the window.
+    static constexpr int MarginRows = 2;
+    static constexpr int RowSpacing = 14;
+
     void Initialize() override;
 
 private:
+    void InitializeView() override;
     void OnBeforeOpen() override;
-    void Build(const InboxEntries& entries);
+    /// Both inboxes in one column, newest first.
+    std::vector<InboxRow> Rows();
+    /// A column's rows take the height that their texts need: each is measured once on a spare preview.
+    void Measure(std::vector<InboxRow>& rows);
+    /// Brings the list to `rows`: both are in the same order, so one walk finds each row that came, went or changed.
+    void Show(std::vector<InboxRow> rows);
+    void Fill(InboxMessagePreviewItemView& preview, const InboxRow& row, IDisposer& whileShown);
+    void OpenMessage(const InboxRow& row);
     /// The hero of the adventure that a local message is about; null for none.
     const SpriteRef* AdventureIcon(const LocalMessageData& message) const;
     bool CanOpenCloudInbox() const;
@@ -215,11 +253,16 @@ private:
     ISocialModel& _social = Inject();
     InboxMessagePanelPresenter& _messagePanel = Inject();
     IViewPool<InboxMessagePreviewItemView>& _previews = Inject();
+    IScrollContentControllerFactory<InboxMessagePreviewItemView>& _lists = Inject();
     const ITimeProvider& _time = Inject();
     ICountdownTimerFactory& _countdowns = Inject();
     const ItemCatalog& _itemCatalog = Inject();
     const IAdventureSchedule& _adventureSchedule = Inject();
-    TransientDisposer _rows{Lifetime()};
+    ScrollContentController<InboxMessagePreviewItemView>* _list = nullptr;
+    /// What the list shows, row by row.
+    std::vector<InboxRow> _shown;
+    /// By sender, headline, whether it counts down, and width.
+    std::map<std::tuple<std::string, std::string, bool, float>, float> _heights;
     Subject<> _localUpdated;
 };
 

@@ -158,21 +158,24 @@ void InboxPanelPresenter::Measure(std::vector<InboxRow>& rows) {
     const float content = View().List->Content().Width();
     const float width = content > 0 ? content : UnlimitedWidth;
     InboxMessagePreviewItemView* spare = nullptr;
+    // Only the messages of the list stay known.
+    std::map<std::tuple<std::string, std::string, bool, float>, float> known;
     for (InboxRow& row : rows) {
-        const auto key = std::tuple(row.Texts.Sender, row.Texts.Header, row.Expiry > 0, width);
-        if (const auto known = _heights.find(key); known != _heights.end()) {
-            row.Height = known->second;
-            continue;
+        auto key = std::tuple(row.Texts.Sender, row.Texts.Header, row.Expiry > 0, width);
+        if (const auto measured = _heights.find(key); measured != _heights.end()) {
+            row.Height = measured->second;
+        } else {
+            if (!spare)
+                spare = &_previews.Spawn(nullptr);
+            spare->Header->SetText(row.Texts.Sender);
+            spare->Content->SetText(row.Texts.Header);
+            // Any time takes one line, and the time left one more.
+            spare->Time->SetText(row.Expiry > 0 ? "0s\n0s" : "0s");
+            row.Height = Widget::Of(spare->GetNode()).PreferredSize(width).Y;
         }
-        if (!spare)
-            spare = &_previews.Spawn(nullptr);
-        spare->Header->SetText(row.Texts.Sender);
-        spare->Content->SetText(row.Texts.Header);
-        // Any time takes one line, and the time left one more.
-        spare->Time->SetText(row.Expiry > 0 ? "0s\n0s" : "0s");
-        row.Height = Widget::Of(spare->GetNode()).PreferredSize(width).Y;
-        _heights.emplace(key, row.Height);
+        known.emplace(std::move(key), row.Height);
     }
+    _heights = std::move(known);
     if (spare)
         _previews.Despawn(*spare);
 }

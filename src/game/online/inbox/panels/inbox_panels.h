@@ -261,7 +261,7 @@ private:
     ScrollContentController<InboxMessagePreviewItemView>* _list = nullptr;
     /// What the list shows, row by row.
     std::vector<InboxRow> _shown;
-    /// By sender, headline, whether it counts down, and width.
+    /// The heights of the rows, by sender, headline, whether it counts down, and width.
     std::map<std::tuple<std::string, std::string, bool, float>, float> _heights;
     Subject<> _localUpdated;
 };

@@ -150,9 +150,35 @@ auto Guarded(std::string_view where, Action&& action) -> decltype(action()) {
         throw;
     } catch (const DataError&) {
         throw FunctionsError(CallableStatusCode::InvalidArgument);
+    } catch (const StoreUnavailable& error) {
+        LogWarning("{}: {}", where, error.what());
+        throw FunctionsError(CallableStatusCode::Unavailable);
     } catch (const std::exception&) {
         LogException(where);
         throw FunctionsError(CallableStatusCode::Internal);
+    }
+}
+
+/// As an account's operations answer when the store is out of reach for now, as on a full disk: Unavailable, which
+/// the caller may try again. Their other refusals and faults are as they were.
+template <typename Action>
+auto Reachable(std::string_view where, Action&& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const StoreUnavailable& error) {
+        LogWarning("{}: {}", where, error.what());
+        throw FunctionsError(CallableStatusCode::Unavailable);
+    }
+}
+
+/// Logs what a job or a delivery threw, a store out of reach for now as a warning, for it passes.
+void LogFault(std::string_view where) {
+    try {
+        throw;
+    } catch (const StoreUnavailable& error) {
+        LogWarning("{}: {}", where, error.what());
+    } catch (...) {
+        LogException(where);
     }
 }
 
@@ -178,13 +204,24 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _store(store),
       _config(std::move(config)),
       _bundles(bundles),
-      _operators(_config.Operators.begin(), _config.Operators.end()),
-      _changeCursor(_store.LatestChange()) {
+      _operators(_config.Operators.begin(), _config.Operators.end()) {
+    try {
+        _changeCursor = _store.LatestChange();
+    } catch (const StoreUnavailable& error) {
+        // On a full disk: the feed starts where it stands once the store opens, as it would have now.
+        _changeCursor.reset();
+        LogWarning("The service starts without its store: {}", error.what());
+    }
     // Before any client hears of anything.
     if (!_config.DefaultSchedules.empty()) {
         if (!_bundles)
             throw DataError("DefaultSchedules", "", "the service has no bundles to name");
-        SeedScheduleEntries(_store, *_bundles, _config.DefaultSchedules, _clock.UtcNow().ToUnixTimeMilliseconds());
+        try {
+            SeedScheduleEntries(_store, *_bundles, _config.DefaultSchedules, _clock.UtcNow().ToUnixTimeMilliseconds());
+        } catch (const StoreUnavailable& error) {
+            // A full disk: the service starts without them, and a start with room writes them.
+            LogWarning("The default schedule entries wait for the store: {}", error.what());
+        }
     }
     AddFunction(BackendFunctions::RetrieveServerSettings,
                 [this](const CallContext&) { return RetrieveServerSettings(); });
@@ -261,6 +298,10 @@ SignInAnswer BackendServer::Answer(IStoreTransaction& transaction, const std::st
 }
 
 SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
+    return Reachable("A sign-in", [&] { return ServeSignIn(request); });
+}
+
+SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     CheckCredential(request);
     RunDueJobs();
     SignInAnswer answer;
@@ -283,6 +324,10 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
 }
 
 SignInAnswer BackendServer::Link(std::string_view token, const SignInRequest& request) {
+    return Reachable("A link", [&] { return ServeLink(token, request); });
+}
+
+SignInAnswer BackendServer::ServeLink(std::string_view token, const SignInRequest& request) {
     CheckCredential(request);
     SignInAnswer answer;
     _store.Write([&](IStoreTransaction& transaction) {
@@ -305,6 +350,10 @@ SignInAnswer BackendServer::Link(std::string_view token, const SignInRequest& re
 }
 
 SignInAnswer BackendServer::Unlink(std::string_view token, std::string_view provider) {
+    return Reachable("An unlink", [&] { return ServeUnlink(token, provider); });
+}
+
+SignInAnswer BackendServer::ServeUnlink(std::string_view token, std::string_view provider) {
     SignInAnswer answer;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
@@ -323,6 +372,10 @@ SignInAnswer BackendServer::Unlink(std::string_view token, std::string_view prov
 }
 
 std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
+    return Reachable("A reload", [&] { return ServeReload(token); });
+}
+
+std::optional<SignInAnswer> BackendServer::ServeReload(std::string_view token) {
     RunDueJobs();
     std::optional<SignInAnswer> answer;
     _store.Read([&](IStoreTransaction& transaction) {
@@ -334,6 +387,10 @@ std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
 }
 
 void BackendServer::SignOut(std::string_view token) {
+    Reachable("A sign-out", [&] { ServeSignOut(token); });
+}
+
+void BackendServer::ServeSignOut(std::string_view token) {
     std::optional<std::string> userId;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::string hash = HashOf("token", token);
@@ -796,7 +853,7 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
         } catch (const FunctionsError& error) {
             snapshot.Error = error.Code;
         } catch (const std::exception&) {
-            LogException("A listener");
+            LogFault("A listener");
             continue;
         }
         if (snapshot.Error != CallableStatusCode::None)
@@ -808,7 +865,9 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
 void BackendServer::Poll() {
     try {
         RunDueJobs();
-        const std::vector<std::string> changes = _store.Changes(_changeCursor);
+        if (!_changeCursor)
+            _changeCursor = _store.LatestChange();
+        const std::vector<std::string> changes = _store.Changes(*_changeCursor);
         for (const std::string& change : changes)
             if (change.starts_with(AccountChange))
                 ForgetCallers(std::string_view(change).substr(AccountChange.size()));
@@ -845,7 +904,7 @@ void BackendServer::Poll() {
     } catch (const std::exception&) {
         // While the database is away every poll fails, four a second: the log tells the first failure, and the end.
         if (!std::exchange(_pollFailing, true))
-            LogException("The backend's listeners");
+            LogFault("The backend's listeners");
     }
 }
 
@@ -883,13 +942,13 @@ void BackendServer::RunDueJobs() {
     try {
         PurgeAccounts(now);
     } catch (const std::exception&) {
-        LogException("The purge of deleted accounts");
+        LogFault("The purge of deleted accounts");
     }
     for (const Job& job : _jobs) {
         try {
             job(now);
         } catch (const std::exception&) {
-            LogException("A job of the backend");
+            LogFault("A job of the backend");
         }
     }
 }

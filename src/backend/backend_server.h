@@ -89,6 +89,11 @@ private:
     struct Listener;
 
     std::string ServeCall(std::string_view function, std::string_view request, std::string_view token);
+    SignInAnswer ServeSignIn(const SignInRequest& request);
+    SignInAnswer ServeLink(std::string_view token, const SignInRequest& request);
+    SignInAnswer ServeUnlink(std::string_view token, std::string_view provider);
+    std::optional<SignInAnswer> ServeReload(std::string_view token);
+    void ServeSignOut(std::string_view token);
     std::string RetrieveServerSettings() const;
     std::string UpdateUserMetaData(const CallContext& context);
     std::string RequestAccountDeletion(const CallContext& context);
@@ -162,7 +167,8 @@ private:
     std::multimap<std::string, ListenId, std::less<>> _listenersByCaller;
     std::vector<ListenId> _fresh;
     ListenId _lastListener = 0;
-    std::int64_t _changeCursor = 0;
+    /// None until the store first opens, as on a full disk.
+    std::optional<std::int64_t> _changeCursor;
     /// When this node last looked for due jobs.
     std::optional<std::int64_t> _lastJobCheck;
     /// Whether the last poll failed, as every poll does while the store's database is away: Poll's one caller alone

@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The store's disk is full, or failed, or its file is held by another process: no fault of the request or of the
+/// data, and it may pass. The service answers Unavailable, and the store's files stay as they are.
+class StoreUnavailable : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 struct StoredDocument {
     std::string Id;
     std::string Json;

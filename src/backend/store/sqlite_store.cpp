@@ -1,6 +1,7 @@
 #include "backend/store/sqlite_store.h"
 
 #include "base/files/i_file_system.h"
+#include "base/log/log.h"
 #include "base/time/i_clock.h"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ CREATE TABLE IF NOT EXISTS changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, what T
 /// How many entries of the change feed are kept for processes that read it late.
 constexpr std::int64_t ChangesKept = 10000;
 
+/// How long a store that could not open its file waits before it tries again.
+constexpr std::int64_t ReopenPeriodMs = 5000;
+
 /// The pages of the write-ahead log's index are of this size; the first begins with its header.
 constexpr int WalIndexPageBytes = 32768;
 
@@ -58,7 +62,15 @@ public:
     sqlite3* Db() const { return _db; }
 
     [[noreturn]] void Fail(std::string_view what) const {
-        throw StoreError(fmt::format("The backend store failed to {}: {}", what, sqlite3_errmsg(_db)));
+        const std::string message = fmt::format("The backend store failed to {}: {}", what, sqlite3_errmsg(_db));
+        switch (sqlite3_errcode(_db) & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw StoreUnavailable(message);
+        default: throw StoreError(message);
+        }
     }
 
     void Execute(const char* sql) {
@@ -397,12 +409,43 @@ private:
 SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock)
     : _folder(dataFolder), _fileName(std::move(fileName)), _clock(clock), _native(_folder.NativePath(_fileName)) {
     try {
-        Open();
-    } catch (const StoreError&) {
-        _connection.reset();
-        MoveAside();
-        Open();
+        OpenOrMoveAside();
+    } catch (const StoreUnavailable& error) {
+        // A full disk, or a file that another process holds, is no damage: the file stays as it is, and the store
+        // opens it at a later use.
+        LogWarning("The backend store cannot open its file for now: {}", error.what());
+        _nextOpening = _clock.UtcNow().ToUnixTimeMilliseconds() + ReopenPeriodMs;
     }
+}
+
+void SqliteStore::OpenOrMoveAside() {
+    try {
+        try {
+            Open();
+        } catch (const StoreUnavailable&) {
+            throw;
+        } catch (const StoreError&) {
+            _connection.reset();
+            MoveAside();
+            Open();
+        }
+    } catch (...) {
+        _connection.reset();
+        _walIndex = nullptr;
+        throw;
+    }
+}
+
+SqliteStore::Connection& SqliteStore::Opened() {
+    if (_connection)
+        return *_connection;
+    // Not at every frame's read of the feed: a full disk stays full for a while.
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    if (now < _nextOpening)
+        throw StoreUnavailable("The backend store waits to open its file again");
+    _nextOpening = now + ReopenPeriodMs;
+    OpenOrMoveAside();
+    return *_connection;
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -474,37 +517,43 @@ void SqliteStore::SaveImage() {
 
 void SqliteStore::Read(const Work& work) {
     const std::lock_guard lock(_mutex);
-    _connection->Execute("BEGIN");
+    Connection& connection = Opened();
+    connection.Execute("BEGIN");
     try {
-        work(*_connection);
-        _connection->Execute("COMMIT");
+        work(connection);
+        connection.Execute("COMMIT");
     } catch (...) {
-        sqlite3_exec(_connection->Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection.Db(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
 void SqliteStore::Write(const Work& work) {
     const std::lock_guard lock(_mutex);
-    _connection->Execute("BEGIN IMMEDIATE");
+    Connection& connection = Opened();
+    const sqlite3_int64 rowsBefore = sqlite3_total_changes64(connection.Db());
+    connection.Execute("BEGIN IMMEDIATE");
     try {
-        work(*_connection);
-        const bool changed = _connection->TakeChanged();
+        work(connection);
+        const bool changed = connection.TakeChanged();
         if (changed)
-            _connection->TrimChanges();
-        _connection->Execute("COMMIT");
+            connection.TrimChanges();
+        connection.Execute("COMMIT");
         if (changed)
             ++_commits;
     } catch (...) {
-        _connection->TakeChanged();
-        sqlite3_exec(_connection->Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        connection.TakeChanged();
+        sqlite3_exec(connection.Db(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (!_native) {
+    // A transaction that changed no row leaves the image as it was, unless an earlier one could not write it.
+    if (!_native && (_imageBehind || sqlite3_total_changes64(connection.Db()) != rowsBefore)) {
         try {
             SaveImage();
+            _imageBehind = false;
         } catch (const FileError& error) {
-            throw StoreError(error.what());
+            _imageBehind = true;
+            throw StoreUnavailable(error.what());
         }
     }
 }
@@ -527,8 +576,9 @@ SqliteStore::Standing SqliteStore::StandingNow() {
 std::int64_t SqliteStore::LatestChange() {
     const std::lock_guard lock(_mutex);
     // Taken first: a commit after it is one that the query may have missed, and it moves the standing.
+    Connection& connection = Opened();
     const Standing before = StandingNow();
-    const std::int64_t latest = _connection->LatestChange();
+    const std::int64_t latest = connection.LatestChange();
     _feedStanding = before;
     _feedEnd = latest;
     return latest;
@@ -536,12 +586,13 @@ std::int64_t SqliteStore::LatestChange() {
 
 std::vector<std::string> SqliteStore::Changes(std::int64_t& cursor) {
     const std::lock_guard lock(_mutex);
+    Connection& connection = Opened();
     const Standing before = StandingNow();
     // On the disk another process may commit, and only the log's header would tell; without it, the feed is queried.
     const bool toldApart = !_native || before.Wal.has_value();
     if (toldApart && cursor == _feedEnd && _feedStanding == before)
         return {};
-    std::vector<std::string> changes = _connection->Changes(cursor);
+    std::vector<std::string> changes = connection.Changes(cursor);
     _feedStanding = before;
     _feedEnd = cursor;
     return changes;

@@ -18,7 +18,8 @@ class IClock;
 class IFileSystem;
 
 /// The store in one SQLite file. On the disk it writes ahead and syncs each commit; for a data folder in memory (tests,
-/// the playtest device) it keeps the database in memory and writes its whole image to the folder after each commit.
+/// the playtest device) it keeps the database in memory and writes its whole image to the folder after each commit
+/// that changed a row.
 ///
 /// The game reads the change feed every frame, and nearly always finds nothing. So a read of the feed first asks,
 /// without a query, whether any transaction has committed since the last: this store counts its own commits, and on the
@@ -27,7 +28,9 @@ class IFileSystem;
 class SqliteStore final : public IBackendStore {
 public:
     /// Opens or makes the file. One that is there but does not open as this store's database is moved to the folder
-    /// "unreadable" first, as unreadable savegames are, and a new one is made.
+    /// "unreadable" first, as unreadable savegames are, and a new one is made. When the disk is full or fails, or
+    /// another process holds the file, the file stays as it is: each use throws StoreUnavailable until one, a few
+    /// seconds later, opens it.
     SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -52,6 +55,9 @@ private:
     };
 
     void Open();
+    void OpenOrMoveAside();
+    /// The connection, opened first if an earlier try could not. Under the mutex.
+    Connection& Opened();
     void MoveAside();
     void SaveImage();
     Standing StandingNow();
@@ -60,8 +66,11 @@ private:
     std::string _fileName;
     const IClock& _clock;
     std::optional<std::filesystem::path> _native;
+    /// In memory: a commit whose image could not be written, as on a full disk, which the next write writes.
+    bool _imageBehind = false;
     std::mutex _mutex;
     std::unique_ptr<Connection> _connection;
+    std::int64_t _nextOpening = 0;
 
     /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
     /// mode. Without it, every read of the feed queries it.

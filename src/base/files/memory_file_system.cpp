@@ -49,6 +49,8 @@ void MemoryFileSystem::WriteInPlace(std::string_view path, std::string_view cont
     const std::string key = Normalize(path);
     if (_unwritable.contains(key))
         throw FileError(fmt::format("Cannot write {}: it is unwritable", path));
+    if (IsFullFor(key))
+        throw FileError(fmt::format("Cannot write {}: No space left on device", path));
     std::string& file = _files[key];
     file = content.substr(0, content.size() / 2);
     Begin(path);
@@ -59,10 +61,21 @@ void MemoryFileSystem::Append(std::string_view path, std::string_view content) {
     const std::string key = Normalize(path);
     if (_unwritable.contains(key))
         throw FileError(fmt::format("Cannot append to {}: it is unwritable", path));
+    if (IsFullFor(key))
+        throw FileError(fmt::format("Cannot append to {}: No space left on device", path));
     std::string& file = _files[key];
     file.append(content.substr(0, content.size() / 2));
     Begin(path);
     file.append(content.substr(content.size() / 2));
+}
+
+void MemoryFileSystem::SetFull(bool isFull, std::string_view spared) {
+    _isFull = isFull;
+    _spared = spared.empty() ? "" : Normalize(spared) + '/';
+}
+
+bool MemoryFileSystem::IsFullFor(const std::string& key) const {
+    return _isFull && (_spared.empty() || !key.starts_with(_spared));
 }
 
 void MemoryFileSystem::FailFromOperation(int number) {

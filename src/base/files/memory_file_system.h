@@ -39,6 +39,10 @@ public:
     void MakeUnwritable(std::string_view path) { _unwritable.insert(Normalize(path)); }
     void MakeWritable(std::string_view path) { _unwritable.erase(Normalize(path)); }
 
+    /// Writing and appending fail from now on, and write nothing, as on a full disk; reading, deleting and moving
+    /// still work. Files below `spared` can still be written, as those of a phone's store, which keeps them apart.
+    void SetFull(bool isFull, std::string_view spared = {});
+
     /// Whether a failure has happened since it was asked for.
     bool HasFailed() const { return _hasFailed; }
 
@@ -49,11 +53,16 @@ private:
     /// Counts an operation on a path, and gives the path's key.
     std::string Begin(std::string_view path);
 
+    /// Whether a write that adds to the file fails for want of room.
+    bool IsFullFor(const std::string& key) const;
+
     /// Counts an operation that changes a path.
     std::string BeginChange(std::string_view path);
 
     std::map<std::string, std::string> _files;
     std::set<std::string> _unwritable;
+    bool _isFull = false;
+    std::string _spared;
     int _operations = 0;
     int _firstFailing = 0;
     int _lastFailing = 0;

@@ -272,6 +272,20 @@ TEST(SqliteStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndANewOneMade) {
     }
 }
 
+TEST(SqliteStoreTest, ACommitWhoseImageCannotBeWrittenIsRefusedAndWrittenByTheNextWrite) {
+    // As on a full disk: the store is unavailable, not damaged, and loses nothing that it kept.
+    ManualClock clock;
+    MemoryFileSystem memory;
+    {
+        SqliteStore store(memory, "backend.sqlite", clock);
+        memory.SetFull(true);
+        EXPECT_THROW(store.Write([](IStoreTransaction& t) { t.SetNode("late", "1"); }), StoreUnavailable);
+        memory.SetFull(false);
+        store.Write([](IStoreTransaction&) {});
+    }
+    SqliteStore(memory, "backend.sqlite", clock).Read([](IStoreTransaction& t) { EXPECT_EQ(t.Node("late"), "1"); });
+}
+
 TEST(SqliteStoreTest, ACommittedWriteIsOnTheDiskWhenItReturns) {
     // A second connection reads the file as a new process would after a kill: what the first committed is there.
     ManualClock clock;

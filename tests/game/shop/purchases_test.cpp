@@ -183,12 +183,13 @@ TEST_F(PurchasesTest, APurchaseWaitsUnconfirmedWhileTheBackendCannotCheckItsRece
     std::vector<std::string> toasts;
     const Disposable listening = Resolve<IToasterMessageModel>().OnShow().Subscribe(
         [&](const ToasterMessageData& toast) { toasts.push_back(toast.Message); });
-    // The backend fails on its own files: each check is answered with an error, and none is a refusal.
+    // The backend cannot write its own files, as on a full disk: each check is answered Unavailable, as in an outage
+    // and with no fault of the game's, and none is a refusal.
     Phone().Files.MakeUnwritable(CloudSdkService::DatabaseFile);
     Resolve<IIapService>().InitiatePurchase(Pouch);
     Tap("payButton");
     Wait(2 * IapPurchaseProcessor::RetrySeconds + 2);
-    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_TRUE(TakeErrors().empty());
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(OpenAtTheStore(), 1u);
     // The player, who paid, is told once through all the checks that fail why nothing has come yet.

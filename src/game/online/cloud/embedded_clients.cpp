@@ -142,8 +142,13 @@ Task<std::optional<CloudUser>> EmbeddedSignInClient::Reload() {
 }
 
 void EmbeddedSignInClient::SignOut() {
-    if (!_session.Token().empty())
-        _session.Server().SignOut(_session.Token());
+    if (!_session.Token().empty()) {
+        // As over a network, the device signs out whether the service heard it or not.
+        try {
+            _session.Server().SignOut(_session.Token());
+        } catch (const FunctionsError&) { // NOLINT(bugprone-empty-catch)
+        }
+    }
     _session.SetUser(std::nullopt, {});
 }
 

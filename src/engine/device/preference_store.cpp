@@ -7,6 +7,8 @@
 #include "base/text/strings.h"
 #include "base/time/i_clock.h"
 
+#include <utility>
+
 namespace brackwold {
 
 namespace {
@@ -99,6 +101,11 @@ void PreferenceStore::Save() {
     try {
         _files.Write(FileName, Serialize(_values));
         _isChanged = false;
+        _isFailing = false;
+    } catch (const FileError& error) {
+        // A full disk or a locked file: the player hears of it from the savegame, which meets it too.
+        if (!std::exchange(_isFailing, true))
+            LogWarning("The preferences were not saved: {}", error.what());
     } catch (const std::exception& error) {
         LogError("The preferences were not saved: {}", error.what());
     }

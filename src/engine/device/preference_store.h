@@ -33,7 +33,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file if anything has changed. A failure is logged, and the next call tries again.
+    /// Writes the file if anything has changed. The first of a run of saves that cannot write the file is warned of,
+    /// and each next call tries again.
     void Save();
 
 private:
@@ -52,6 +53,7 @@ private:
     Values _values;
     bool _isChanged = false;
     bool _holdsUnreadable = false;
+    bool _isFailing = false;
 };
 
 } // namespace brackwold

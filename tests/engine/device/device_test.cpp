@@ -96,7 +96,7 @@ TEST(PreferenceStore, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
     EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 2);
 }
 
-TEST(PreferenceStore, ASaveThatFailsIsReportedKeepsTheOldFileAndIsTriedAgain) {
+TEST(PreferenceStore, ASaveThatFailsIsWarnedOfKeepsTheOldFileAndIsTriedAgain) {
     MemoryFileSystem files;
     const LogCapture log;
     const ManualClock clock;
@@ -110,7 +110,9 @@ TEST(PreferenceStore, ASaveThatFailsIsReportedKeepsTheOldFileAndIsTriedAgain) {
         files.StopFailing();
         EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 3);
     }
-    EXPECT_EQ(log.Errors.size(), 2u);
+    // The disk's trouble, once for a run of failures.
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_EQ(log.Warnings.size(), 1u);
     store.Save();
     EXPECT_EQ(PreferenceStore(files, clock).GetInt("volume"), 4);
 }

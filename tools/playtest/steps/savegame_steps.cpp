@@ -84,7 +84,8 @@ void Unwritable(Harness& game, CommandLine& words) {
     MemoryFileSystem& files = FilesInMemory(game);
     for (const char* path : {SavegameFilePath, SavegameBackupPath})
         files.MakeWritable(path);
-    if (which != "off") {
+    files.SetFull(which == "all");
+    if (which != "off" && which != "all") {
         for (const char* path : PathsOf(which))
             files.MakeUnwritable(path);
     }
@@ -109,9 +110,9 @@ const Step Steps[] = {
     Step({"expect-kept", "", "fails unless every file that tamper wrote is still there, whole, by some name",
           ExpectKept}),
     Step({"expect-files", "FOLDER COUNT", "fails unless a folder of the data holds that many files", ExpectFiles}),
-    Step({"unwritable", "WHICH|off",
-          "makes the main savegame file, the backup or both fail to change, as on a full "
-          "disk or a locked file",
+    Step({"unwritable", "WHICH|all|off",
+          "makes the main savegame file, the backup or both fail to change, as a locked file does, or every "
+          "file fail to be written, as on a full disk",
           Unwritable}),
     Step({"savegame-id", "TEXT",
           "gives the savegame another id, and launches as a player does, onto the boot screen that shows it",

@@ -5,6 +5,8 @@
 #include "base/log/log.h"
 #include "game/app/platform/i_environment_provider.h"
 
+#include <utility>
+
 namespace brackwold {
 
 void AnalyticsEventLog::Append(const Json& event) {
@@ -13,8 +15,11 @@ void AnalyticsEventLog::Append(const Json& event) {
         LogInfo("Analytics: {}", event.dump());
     try {
         Write(line);
+        _isFailing = false;
     } catch (const FileError& error) {
-        LogError("Analytics: the event log could not be written: {}", error.what());
+        // The disk's trouble, not the game's: the player hears of it from the savegame, which meets it too.
+        if (!std::exchange(_isFailing, true))
+            LogWarning("Analytics: the event log could not be written: {}", error.what());
     }
 }
 

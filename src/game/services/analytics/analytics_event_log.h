@@ -19,7 +19,8 @@ public:
     static constexpr std::string_view OlderPath = "analytics/events.1.jsonl";
     static constexpr std::uint64_t MaxBytes = 10 * 1024 * 1024;
 
-    /// Debug builds also write the line to the game's log. A failure to write is logged and the event dropped.
+    /// Debug builds also write the line to the game's log. An event that cannot be written, as on a full disk, is
+    /// dropped; the first of a run of them is warned of.
     void Append(const Json& event);
 
 private:
@@ -27,6 +28,7 @@ private:
 
     IFileSystem& _files = Inject();
     const IEnvironmentProvider& _environment = Inject();
+    bool _isFailing = false;
 };
 
 } // namespace brackwold

@@ -55,6 +55,9 @@ public:
     /// Prints each deed as it is done, with the screen that it was done on.
     void TellDeeds() { _isVerbose = true; }
 
+    /// Also fills the device's disk now and then, for a while, as a player's phone fills up.
+    void FillDisk() { _fillsDisk = true; }
+
     void Play(float seconds) {
         Disposer watching;
         _game.OnFrame()
@@ -126,9 +129,14 @@ private:
             {2, &Monkey::Restart},
             {1, &Monkey::Crash},
             // The wilder habits come last and only when asked for, so that a seed plays as it did without them.
-            {3, &Monkey::TurnClockBack}};
+            {3, &Monkey::TurnClockBack},
+            {3, &Monkey::FillOrEmptyDisk}};
         constexpr std::size_t TameHabits = 8;
-        const std::span<const Habit> offered = _isWild ? std::span(habits) : std::span(habits).first(TameHabits);
+        std::vector<Habit> offered(std::begin(habits), std::begin(habits) + TameHabits);
+        if (_isWild)
+            offered.push_back(habits[TameHabits]);
+        if (_fillsDisk)
+            offered.push_back(habits[TameHabits + 1]);
         int total = 0;
         for (const Habit& habit : offered)
             total += habit.Weight;
@@ -219,6 +227,14 @@ private:
             _game.Press(Key::Enter);
     }
 
+    /// The disk is full, or has room again. While it is full every write of the game's files fails, as on a phone
+    /// that has filled up; the store's records are spared, as a phone's store keeps them apart.
+    void FillOrEmptyDisk() {
+        _isDiskFull = !_isDiskFull;
+        Remember(_isDiskFull ? "disk full" : "disk has room");
+        _game.Phone().Files.SetFull(_isDiskFull, "store");
+    }
+
     /// A player who sets the device's date back, in the game or while it is closed, to have a timer over sooner.
     void TurnClockBack() {
         const TimeSpan back = TimeSpan::FromHours(Share() * LongestHoursAway);
@@ -250,7 +266,10 @@ private:
         Remember("crash");
         ++_restarts;
         _changedAt = _seconds;
+        // Putting back the files as they were before the lost writes takes no room on a real disk.
+        _game.Phone().Files.SetFull(false);
         _game.Crash();
+        _game.Phone().Files.SetFull(_isDiskFull, "store");
         RequireSavegameLoaded();
     }
 
@@ -333,6 +352,8 @@ private:
     bool _drawsEverySecond = false;
     bool _isWild = false;
     bool _isVerbose = false;
+    bool _fillsDisk = false;
+    bool _isDiskFull = false;
     int _framesSinceDrawn = 0;
     TextureReport _textures;
     std::string _lastScreen;
@@ -374,9 +395,12 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
     const bool drawsTextures = arguments.TakeFlag("--textures");
     const bool isWild = arguments.TakeFlag("--wild");
     const bool isVerbose = arguments.TakeFlag("--verbose");
+    const bool fillsDisk = arguments.TakeFlag("--full-disk");
     const std::optional<std::string> before = arguments.TakeOption("--before");
     arguments.RequireEnd();
 
+    if (fillsDisk && options.DataPath)
+        throw UsageError("--full-disk fills the device's files in memory, without --data-dir");
     HarnessOptions start = options;
     start.QuickStart = chapter > 0 || savegame;
     Harness game(start);
@@ -404,11 +428,14 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
         monkey.BeWild();
     if (isVerbose)
         monkey.TellDeeds();
+    if (fillsDisk)
+        monkey.FillDisk();
     monkey.Play(minutes * 60);
 }
 
 const Registered<Command> MonkeyCommand(
-    {"monkey", "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--verbose] [--textures]",
+    {"monkey",
+     "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--full-disk] [--verbose] [--textures]",
      "taps, drags, goes back and restarts at random, as a new player, from a chapter or from a debug "
      "savegame",
      RunMonkey});

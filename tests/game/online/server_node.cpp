@@ -4,6 +4,7 @@
 #include "backend/store/open_store.h"
 #include "base/files/disk_file_system.h"
 #include "base/math/scalar.h"
+#include "engine/assets/assets.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/online/auth/i_authentication_service.h"
@@ -27,6 +28,8 @@ ServerNode::ServerNode(Options options)
     fs::current_path(_folder);
     _settings.Port = 0;
     _settings.Threads = 2;
+    if (options.ServesBundles)
+        _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
     _service.emplace(_settings, _clock);
     if (options.Front)
         _front = options.Front(_service->Endpoint());

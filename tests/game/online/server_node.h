@@ -32,6 +32,8 @@ public:
         FrontFactory Front;
         /// A node that is down at the start keeps a port of its own all the same.
         bool IsUp = true;
+        /// Serves the game's baked bundles, which schedule entries name.
+        bool ServesBundles = false;
     };
 
     explicit ServerNode(Options options);

@@ -7,6 +7,7 @@
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
 #include "game/online/backend/i_backend_service.h"
+#include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/online/schedule/schedule_entry_cache.h"
@@ -106,6 +107,16 @@ Task<> ScheduleOverrideBase::LoadBundle(AssetBundleDto entry) {
         InitializeEvents();
     } catch (const OperationCanceled&) {
         throw;
+    } catch (const FunctionsError& error) {
+        if (!IsOutage(error.Code)) {
+            _failedHash = entry.Hash;
+            _logger.Write(LogType::Error, "Failed to load " + ScheduleName(), error.what());
+            co_return;
+        }
+        // The server cannot give it for now, as in an outage: the entry's next snapshot, which comes again when the
+        // listener connects again, fetches it anew.
+        _wantedHash.clear();
+        _logger.Write(LogType::Warning, "Failed to load " + ScheduleName(), error.what());
     } catch (const std::exception& error) {
         _failedHash = entry.Hash;
         _logger.Write(LogType::Error, "Failed to load " + ScheduleName(), error.what());

@@ -32,7 +32,8 @@ void BattlePassPanelPresenter::InitializeView() {
         .Subscribe([this] { _battlePassPopupModel.OpenDefault().OnNext(OfferPopupOpenBehaviour::Default); })
         .AddTo(Lifetime());
     _list = &_lists.Create(view.ScrollView());
-    _list->FillWith([this](BattlePassTierView& row, int index) { OnTierEnabled(row, index); });
+    _list->FillWith(
+        [this](BattlePassTierView& row, int index, IDisposer& whileShown) { OnTierEnabled(row, index, whileShown); });
     _list->Setup({.ItemHeight = RowHeight, .Spacing = RowSpacing, .Total = 0});
     CombineLatestNonAlloc(_battlePassModel.SeasonConfig(), _battlePassPersistence.IsPremiumActive(),
                           _battlePassModel.Unlocked())
@@ -74,8 +75,6 @@ void BattlePassPanelPresenter::InitializeView() {
 }
 
 void BattlePassPanelPresenter::SetupSeason() {
-    for (auto& [view, row] : _rows)
-        row->Clear();
     const BattlePassSeasonConfig* season = _battlePassModel.SeasonConfig().Value();
     // Content checks hold every season to a theme; a season without one shows no rows rather than the wrong look.
     _theme = season ? _themes.Find(season->ThemeConfigReference) : nullptr;
@@ -86,11 +85,7 @@ void BattlePassPanelPresenter::SetupSeason() {
     _list->UpdateTotalCount(_rowCount);
 }
 
-void BattlePassPanelPresenter::OnTierEnabled(BattlePassTierView& view, int index) {
-    std::unique_ptr<TransientDisposer>& row = _rows[&view];
-    if (!row)
-        row = std::make_unique<TransientDisposer>(Lifetime());
-    row->Clear();
+void BattlePassPanelPresenter::OnTierEnabled(BattlePassTierView& view, int index, IDisposer& whileShown) {
     const int tier = index + 1;
     const int authored = _rowCount - 1;
     // Pooled rows go by the tier that they show, so that a script can find one.
@@ -98,9 +93,9 @@ void BattlePassPanelPresenter::OnTierEnabled(BattlePassTierView& view, int index
     view.SetTheme(*_theme);
     if (tier > authored) {
         if (IBattlePassLastTierModel* last = _battlePassTierModelPool.LastTierModel())
-            _lastTierPresenters.Create(view.LastTierView(), *last, *row);
+            _lastTierPresenters.Create(view.LastTierView(), *last, whileShown);
     } else if (IBattlePassTierModel* const* model = _battlePassTierModelPool.ModelPool().Find(tier)) {
-        _tierPresenters.Create(view, **model, *row);
+        _tierPresenters.Create(view, **model, whileShown);
     }
     view.SetLastTier(tier > authored);
 }

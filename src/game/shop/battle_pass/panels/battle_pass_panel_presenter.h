@@ -6,9 +6,6 @@
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
-#include <map>
-#include <memory>
-
 namespace brackwold {
 
 class IBattlePassModel;
@@ -39,7 +36,7 @@ public:
 private:
     void InitializeView() override;
     void SetupSeason();
-    void OnTierEnabled(BattlePassTierView& view, int index);
+    void OnTierEnabled(BattlePassTierView& view, int index, IDisposer& whileShown);
     void OnClaimAllPressed();
     void ScrollToCurrentTier();
 
@@ -59,8 +56,6 @@ private:
     IFactory<BattlePassLastTierPresenter&, BattlePassLastTierView&, IBattlePassLastTierModel&, IDisposer&>&
         _lastTierPresenters = Inject();
     ScrollContentController<BattlePassTierView>* _list = nullptr;
-    /// Each row's presenter lives until the row shows another tier.
-    std::map<BattlePassTierView*, std::unique_ptr<TransientDisposer>> _rows;
     int _rowCount = 0;
     /// The shown season's look; none while no season is shown.
     const BattlePassThemeConfig* _theme = nullptr;

@@ -1,15 +1,13 @@
 #include "game/online/server_time_provider.h"
 
-#include "base/time/i_clock.h"
+#include "game/app/resets/reset_period.h"
 
 namespace brackwold {
 
 void ServerTimeProvider::Initialize() {
     LastReceivedTime()
-        .Subscribe([this](DateTimeOffset now) {
-            const DateTimeOffset midnight = _clock.AsLocal(_clock.ToLocal(now).Date().AddDays(1));
-            _timer.StartFromNow((midnight - now).TotalSeconds());
-        })
+        .Subscribe(
+            [this](DateTimeOffset now) { _timer.StartFromNow(SecondsToNextPeriod(ResetPeriod::Day, _clock, now)); })
         .AddTo(_disposer);
 }
 

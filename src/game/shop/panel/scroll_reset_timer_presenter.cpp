@@ -1,6 +1,6 @@
 #include "game/shop/panel/scroll_reset_timer_presenter.h"
 
-#include "base/time/i_clock.h"
+#include "game/app/resets/reset_period.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/shop/panel/timer_view.h"
@@ -21,9 +21,7 @@ ScrollResetTimerPresenter::ScrollResetTimerPresenter(TimerView& view, IDisposer&
 }
 
 void ScrollResetTimerPresenter::CountToMidnight() {
-    // The next midnight on the zone's clock, which summer time may bring an hour sooner or later than a day's readings.
-    const DateTimeOffset now = _timeProvider.UtcNow();
-    _midnight->StartFromNow((_clock.AsLocal(_clock.ToLocal(now).Date().AddDays(1)) - now).TotalSeconds());
+    _midnight->StartFromNow(SecondsToNextPeriod(ResetPeriod::Day, _clock, _timeProvider.UtcNow()));
 }
 
 } // namespace brackwold

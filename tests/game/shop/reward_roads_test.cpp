@@ -15,6 +15,20 @@ protected:
 
     IOfferRoadModel& Road() const { return Resolve<IOfferRoadModel>(); }
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+
+    /// Settles a deferred purchase of the third tier of the event `bought`, once a later event is current: it pays
+    /// that tier, and moves that event's level, not the current one's.
+    void ExpectPaidInItsEvent(int bought) {
+        ASSERT_NE(Road().CurrentEventId().Value(), bought);
+        const std::int64_t before = Gems();
+        Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+             "tap tapToContinueButton \n until-gone chest_panel");
+        EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
+        EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
+        Play("clock -6d \n wait 2");
+        EXPECT_EQ(Road().CurrentEventId().Value(), bought);
+        EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+    }
 };
 
 TEST_F(RewardRoadsTest, AStoreTierSettledAfterItsEventPaysThatTierAndMovesThatEventsLevel) {
@@ -24,15 +38,7 @@ TEST_F(RewardRoadsTest, AStoreTierSettledAfterItsEventPaysThatTierAndMovesThatEv
     Play("store deferred");
     Road().InitiatePurchase(2);
     Play("wait 1 \n clock +6d \n wait 2");
-    ASSERT_NE(Road().CurrentEventId().Value(), bought);
-    const std::int64_t before = Gems();
-    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
-         "tap tapToContinueButton \n until-gone chest_panel");
-    EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
-    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
-    Play("clock -6d \n wait 2");
-    EXPECT_EQ(Road().CurrentEventId().Value(), bought);
-    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+    ExpectPaidInItsEvent(bought);
 }
 
 // The game dies as soon as the store has taken the payment: the savegame still knows which tier of which event it
@@ -46,14 +52,7 @@ TEST_F(RewardRoadsTest, AStoreTierPaidJustBeforeACrashPaysThatTierOfItsEvent) {
     Play("wait 1");
     Crash();
     Play("wait 3 \n key back \n clock +6d \n wait 2");
-    ASSERT_NE(Road().CurrentEventId().Value(), bought);
-    const std::int64_t before = Gems();
-    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
-         "tap tapToContinueButton \n until-gone chest_panel");
-    EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
-    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
-    Play("clock -6d \n wait 2");
-    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+    ExpectPaidInItsEvent(bought);
 }
 
 TEST_F(RewardRoadsTest, AClaimForAnEventThatIsNoLongerCurrentChangesNothing) {

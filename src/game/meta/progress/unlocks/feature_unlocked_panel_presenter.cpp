@@ -42,6 +42,8 @@ Task<> FeatureUnlockedPanelPresenter::ShowAll() {
         _skipRequested = false;
         View().ContinueHint->SetActive(true);
         co_await AwaitUntil([this] { return _skipRequested; });
+        for (const int chapter : _batchChapters)
+            _model.SetNewFeatureSeen(chapter);
     }
     Close();
     _model.PanelClosed();
@@ -50,13 +52,14 @@ Task<> FeatureUnlockedPanelPresenter::ShowAll() {
 bool FeatureUnlockedPanelPresenter::TakeBatch() {
     _batchLifetime.Clear();
     _batch.clear();
+    _batchChapters.clear();
     while (_batch.size() < MaxFeaturesPerView) {
         const FeatureUnlockPopUpData* feature = _model.GetNextFeatureUnlockPopUpDataFromQueue();
         if (!feature)
             break;
         _batch.push_back(&_pool.Spawn(_batchLifetime, View().Features));
         _batch.back()->Reset(*feature);
-        _model.SetNewFeatureSeen(feature->Chapter);
+        _batchChapters.push_back(feature->Chapter);
     }
     return !_batch.empty();
 }

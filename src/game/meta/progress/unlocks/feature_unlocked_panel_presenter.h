@@ -26,7 +26,8 @@ class FeatureUnlockedPanelPresenter final : public PanelPresenter<FeatureUnlocke
     void InitializeView() override;
 
     Task<> ShowAll();
-    /// Marks each as seen at once. False when there was none left.
+    /// False when there was none left. A batch counts as seen once it has been tapped past, so that a game quit while
+    /// it is still being revealed shows it again on the next launch.
     bool TakeBatch();
     Tween ShowHeader();
     Task<> Reveal(NewFeatureView* feature);
@@ -36,6 +37,7 @@ class FeatureUnlockedPanelPresenter final : public PanelPresenter<FeatureUnlocke
     IViewPool<NewFeatureView>& _pool = Inject();
     ITransientDisposer& _batchLifetime = Inject();
     std::vector<NewFeatureView*> _batch;
+    std::vector<int> _batchChapters;
     bool _skipRequested = false;
 };
 

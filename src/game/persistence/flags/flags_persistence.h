@@ -23,6 +23,8 @@ public:
     void SetRateUsTriggered(bool value) override { _savegame.RateUsTriggered = value; }
     bool RateUsReviewTriggered() const override { return _savegame.RateUsReviewTriggered; }
     void SetRateUsReviewTriggered(bool value) override { _savegame.RateUsReviewTriggered = value; }
+    bool RateUsPending() const override { return _savegame.RateUsPending; }
+    void SetRateUsPending(bool value) override { _savegame.RateUsPending = value; }
     bool JoinCommunityRewardReceived() const override { return _savegame.JoinCommunityRewardReceived; }
     void SetJoinCommunityRewardReceived(bool value) override { _savegame.JoinCommunityRewardReceived = value; }
     bool UpdateNotification() const override { return _savegame.UpdateNotification; }

@@ -15,6 +15,8 @@ struct FlagsSavegame {
 
     bool RateUsTriggered = false;
     bool RateUsReviewTriggered = false;
+    /// A trigger chapter has asked for a rating that has not been shown yet: it is asked on the next launch.
+    bool RateUsPending = false;
     bool EquipmentsBoughtOnce = false;
     bool EquipmentsEquippedOnce = false;
     /// The notice of a new version has yet to be shown.
@@ -32,10 +34,10 @@ struct FlagsSavegame {
     /// By the number of the game mode.
     OrderedDictionary<int, DateOnly> EventHubLastNotificationShown;
     bool JewelsEquippedOnce = false;
-    RECORD(FlagsSavegame, RateUsTriggered, RateUsReviewTriggered, EquipmentsBoughtOnce, EquipmentsEquippedOnce,
-           UpdateNotification, JoinCommunityRewardReceived, ChapterOneScoreBiggerThanZero, AdsWatchedCount,
-           MigratedSocialStatistics, HighestDateLogged, LastServerTimeToLocalDate, LastIapTime, TotalGemsSpent,
-           LinkedBackendUserId, EventHubLastNotificationShown, JewelsEquippedOnce);
+    RECORD(FlagsSavegame, RateUsTriggered, RateUsReviewTriggered, RateUsPending, EquipmentsBoughtOnce,
+           EquipmentsEquippedOnce, UpdateNotification, JoinCommunityRewardReceived, ChapterOneScoreBiggerThanZero,
+           AdsWatchedCount, MigratedSocialStatistics, HighestDateLogged, LastServerTimeToLocalDate, LastIapTime,
+           TotalGemsSpent, LinkedBackendUserId, EventHubLastNotificationShown, JewelsEquippedOnce);
 
     static FlagsSavegame Create();
 };

@@ -17,6 +17,8 @@ public:
     virtual void SetRateUsTriggered(bool value) = 0;
     virtual bool RateUsReviewTriggered() const = 0;
     virtual void SetRateUsReviewTriggered(bool value) = 0;
+    virtual bool RateUsPending() const = 0;
+    virtual void SetRateUsPending(bool value) = 0;
     virtual bool JoinCommunityRewardReceived() const = 0;
     virtual void SetJoinCommunityRewardReceived(bool value) = 0;
     virtual bool UpdateNotification() const = 0;

@@ -3,6 +3,7 @@
 #include "base/lifetime/disposer.h"
 #include "base/tasks/waits.h"
 #include "game/app/review/i_in_app_review_service.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
 #include "game/online/remote_config/i_remote_config_service.h"
@@ -19,8 +20,14 @@ void RateUsModel::Initialize() {
     _progress.Normal()
         .OnOneTimeRewardsCollected()
         .Filter([triggers](int chapter) { return std::ranges::find(triggers, chapter) != triggers.end(); })
-        .Subscribe([this] { ShowAfterDelay().Forget(); })
+        .Subscribe([this] {
+            _flags.SetRateUsPending(true);
+            ShowAfterDelay().Forget();
+        })
         .AddTo(_disposer);
+    // The game was left between the trigger and the question.
+    if (_flags.RateUsPending())
+        ShowAfterDelay().Forget();
 }
 
 bool RateUsModel::RateUsReviewTriggered() const {
@@ -34,13 +41,17 @@ Task<> RateUsModel::ShowAfterDelay() {
 
 Task<> RateUsModel::ShowRateUsPanel() {
     if (_flags.RateUsTriggered()) {
+        _flags.SetRateUsPending(false);
         co_await TryNativeAppReview();
     } else {
         // The chapter's news of its features comes first: the question follows the celebration, not the reverse.
-        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending())
+        // It is asked on the main screen alone, also when it comes from a launch and the player is quick to play.
+        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
+               _scenes.CurrentSceneIndex().Value() != SceneIndex::Main)
             co_await AwaitFrames(2, _disposer.Token());
         _panels.Open<RateUsPanelView>();
         _flags.SetRateUsTriggered(true);
+        _flags.SetRateUsPending(false);
     }
     _rateUsComplete = true;
 }

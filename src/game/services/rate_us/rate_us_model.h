@@ -13,6 +13,7 @@ class IInAppReviewService;
 class IPanelManagementService;
 class IProgressPersistence;
 class IRemoteConfigService;
+class ISceneManagementService;
 
 class RateUsModel final : public IRateUsModel, public IInitializable, public TaskOwner {
 public:
@@ -34,6 +35,7 @@ private:
     IProgressPersistence& _progress = Inject();
     const IFeatureUnlockedModel& _announcements = Inject();
     const IRemoteConfigService& _remoteConfig = Inject();
+    const ISceneManagementService& _scenes = Inject();
     IDisposer& _disposer = Inject();
     bool _rateUsComplete = false;
 };

@@ -68,6 +68,11 @@ void AddLessons(Gallery& gallery) {
     gallery.AddScreen("tutorial/chest_shop_button", [chests](Harness& game) { ReachChapter(game, chests(game), ""); });
     gallery.AddScreen("tutorial/chest_tile",
                       [chests](Harness& game) { ReachChapter(game, chests(game), "tap shopButton"); });
+    gallery.AddScreen("tutorial/chest_shop_close", [chests](Harness& game) {
+        ReachChapter(game, chests(game),
+                     "tap shopButton \n tap silverChest/currencyButton \n tap tapToContinueButton \n wait 3 \n "
+                     "tap tapToContinueButton");
+    });
     gallery.AddScreen("tutorial/portal_heroes", [ranks](Harness& game) { ReachChapter(game, ranks(game), ""); });
     gallery.AddScreen("tutorial/portal_button",
                       [ranks](Harness& game) { ReachChapter(game, ranks(game), "tap heroesButton"); });

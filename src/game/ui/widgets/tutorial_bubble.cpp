@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/screen.h"
 
@@ -21,6 +22,8 @@ constexpr float TailMargin = 56;
 constexpr float TailOutside = 11;
 /// A widget larger than this share of the screen is a ground or a sheet over it, not something to keep clear.
 constexpr float LargestShare = 0.25f;
+/// A text's backdrop no deeper than this many times the text is its plate, and is kept clear with it.
+constexpr float PlateDepth = 3;
 
 /// The tail is drawn pointing down; turned, it points back at the target.
 float TailRotation(BubbleSide side) {
@@ -136,8 +139,15 @@ std::vector<Rect> TutorialBubble::ShownBesides() const {
             node.IsInside(GetNode()))
             continue;
         const Rect area{screen.ToCanvas(widget.Bounds.Min), screen.ToCanvas(widget.Bounds.Max)};
-        if (area.Width() * area.Height() <= largest)
-            shown.push_back(area);
+        if (area.Width() * area.Height() > largest)
+            continue;
+        shown.push_back(area);
+        // A title's ribbon or a badge's plate is read with its text; a card that holds a line of text is not.
+        const Widget* plate = widget.Text.empty() ? nullptr : widget.Source->ParentWidget();
+        if (plate && dynamic_cast<const Image*>(plate) && !target.IsInside(plate->GetNode()) &&
+            plate->WorldRect().Height() <= PlateDepth * area.Height() &&
+            plate->WorldRect().Width() * plate->WorldRect().Height() <= largest)
+            shown.push_back(plate->WorldRect());
     }
     return shown;
 }

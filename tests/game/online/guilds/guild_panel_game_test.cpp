@@ -80,8 +80,13 @@ protected:
 TEST_F(GuildPanelGameTest, TheGuildButtonOpensTheSearchAndThenTheChatOfAFoundedGuild) {
     Play("tap guildButton \n until searchView/inputField \n wait 1");
     EXPECT_TRUE(IsOpen());
-    // Nobody else plays here, so the default search finds nothing.
+    // Nobody else plays here, so the default search finds nothing: that is no failed search, but a call to make one.
     EXPECT_TRUE(IsShown("noGuildsFound")) << Tree();
+    EXPECT_TRUE(Shows("Search for one by name")) << Tree();
+    EXPECT_FALSE(Shows("No guild was found"));
+    Play("tap inputField \n type Nobody \n tap searchButton \n wait 2 \n expect No guild was found");
+    Find("inputField")->Get<TextField>()->SetText("");
+    Play("tap searchButton \n wait 2 \n expect Search for one by name");
 
     Play("found-guild Wolves \n until chatView/header \n expect Wolves \n expect Player founded the guild.");
     EXPECT_FALSE(IsShown("searchView"));

@@ -333,6 +333,9 @@ void GuildPanelPresenter::OnSearchComplete(const std::optional<SearchGuildRespon
     _searchDisposer.Clear();
     SearchGuildView& search = View().SearchView();
     search.SetNoGuildsFoundVisible(response && response->Result && response->Result->empty());
+    // The face opens on the guilds on offer: before a name is searched for, an empty list invites a search.
+    search.SetNoGuildsFoundText(IsBlank(search.InputField().Text()) ? ScriptLocalization::guild_search_none_open()
+                                                                    : ScriptLocalization::guild_search_no_results());
     if (!response || !response->Result)
         return;
     for (const SearchResponse& guild : *response->Result) {

@@ -34,6 +34,10 @@ void GuildPreviewItemView::SetBanner(const GuildBannerData& banner, int league) 
     _banner->SetLeague(league);
 }
 
+void SearchGuildView::SetNoGuildsFoundText(const std::string& text) {
+    _noGuildsFoundText->SetText(text);
+}
+
 void SearchGuildView::SetSearchInProgress(bool searching) {
     _searchIcon->SetActive(!searching);
     _searchLoading->SetActive(searching);

@@ -79,6 +79,8 @@ public:
     ReactiveButton& CreateGuildButton() const { return *_createGuildButton; }
     TextField& InputField() const { return *_inputField; }
     void SetNoGuildsFoundVisible(bool visible) { _noGuildsFound->SetActive(visible); }
+    /// What the empty list says: a name searched for and not found, or no guild on offer at all.
+    void SetNoGuildsFoundText(const std::string& text);
     /// A spinner stands in for the search icon.
     void SetSearchInProgress(bool searching);
 
@@ -89,12 +91,13 @@ private:
     ReactiveButton* _createGuildButton = nullptr;
     TextField* _inputField = nullptr;
     Node* _noGuildsFound = nullptr;
+    Label* _noGuildsFoundText = nullptr;
     Node* _searchIcon = nullptr;
     Node* _searchLoading = nullptr;
 
 public:
     COMPONENT(SearchGuildView, _content, _searchButton, _advancedSearchButton, _createGuildButton, _inputField,
-              _noGuildsFound, _searchIcon, _searchLoading);
+              _noGuildsFound, _noGuildsFoundText, _searchIcon, _searchLoading);
 };
 
 /// The face of a member: the guild's header, its chat with the templates of each kind of line, the send box, the gift

@@ -80,6 +80,10 @@ void LuckyWheelSpinBonusView::ShowTooltip(bool show) {
         _bubbleView->SetVisible(false);
 }
 
+void LuckyWheelItemView::LateUpdate() {
+    _amountText->GetNode().SetRotation(0);
+}
+
 void LuckyWheelView::Awake() {
     // Sector i of n sits at 270 - 360 (i + 1) / n degrees, its bottom towards the hub.
     const int count = static_cast<int>(_rewardItems.size());

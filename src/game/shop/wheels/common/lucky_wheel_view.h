@@ -30,6 +30,9 @@ public:
     void SetIsHighlighted(bool highlighted);
 
 private:
+    /// The sector turns with the ring, and its amount stays upright where it goes, so that none reads upside down.
+    void LateUpdate() override;
+
     Image* _rarityBackground = nullptr;
     Image* _icon = nullptr;
     Image* _highlight = nullptr;

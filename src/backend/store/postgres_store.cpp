@@ -1,5 +1,7 @@
 #include "backend/store/postgres_store.h"
 
+#include "backend/store/schema_steps.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -17,28 +19,6 @@
 namespace brackwold {
 
 namespace {
-
-// A cloud save is a value of the nodes: kept compressed with lz4, which costs the database a third of the default's
-// time. Each save leaves the last one's slices dead, some hundreds of kilobytes; vacuumed at the default pace they pile
-// up faster than they go, and the table grows to many times what it holds, so its slices are vacuumed unthrottled.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS nodes(path TEXT COLLATE "C" PRIMARY KEY, value TEXT COMPRESSION lz4 NOT NULL);
-ALTER TABLE nodes SET (toast.autovacuum_vacuum_cost_delay = 0, toast.autovacuum_vacuum_scale_factor = 0.02);
-CREATE TABLE IF NOT EXISTS documents(collection TEXT COLLATE "C" NOT NULL, id TEXT COLLATE "C" NOT NULL,
-    json TEXT NOT NULL, rank BIGINT NOT NULL, label TEXT COLLATE "C" NOT NULL, PRIMARY KEY(collection, id));
-CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);
-CREATE INDEX IF NOT EXISTS documents_by_label ON documents(collection, label);
-CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created_ms BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS credentials(hash TEXT PRIMARY KEY, provider TEXT NOT NULL, user_id TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS credentials_by_user ON credentials(user_id, provider);
-CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms BIGINT NOT NULL,
-    seq BIGSERIAL NOT NULL);
-CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
-CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS changes(seq BIGSERIAL PRIMARY KEY, what TEXT NOT NULL);
-ALTER TABLE changes ADD COLUMN IF NOT EXISTS xid xid8 NOT NULL DEFAULT pg_current_xact_id();
-CREATE INDEX IF NOT EXISTS changes_by_xid ON changes(xid);
-)";
 
 constexpr const char* DocumentAlone = "SELECT json FROM documents WHERE collection = $1 AND id = $2";
 constexpr const char* DocumentForUpdate = "SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
@@ -585,6 +565,32 @@ public:
     /// Whether the transaction under way may write.
     bool Writes = false;
 
+    /// Takes the database through the schema's steps that it has not had, in one transaction. Nodes that start at
+    /// once take the lock in turn: the first migrates, and the others find the steps done when it commits. A database
+    /// made before the schema had a version holds the tables of step 1 and no version table.
+    void Migrate() {
+        Execute("BEGIN");
+        try {
+            Execute("SELECT pg_advisory_xact_lock(7245000)");
+            Execute("CREATE TABLE IF NOT EXISTS schema_version(single BOOLEAN PRIMARY KEY DEFAULT TRUE CHECK(single), "
+                    "version INTEGER NOT NULL)");
+            const Result stored = Run("SELECT (SELECT version FROM schema_version), to_regclass('nodes') IS NOT NULL");
+            const int version = PQgetisnull(stored.get(), 0, 0) != 0 ? (Text(stored, 0, 1) == "t" ? 1 : 0)
+                                                                     : static_cast<int>(Number(stored, 0, 0));
+            const std::span<const SchemaStep> steps = StepsAfter(PostgresSchemaSteps(), version);
+            for (const SchemaStep& step : steps)
+                Execute(std::string(step.Statements).c_str());
+            if (!steps.empty() || PQgetisnull(stored.get(), 0, 0) != 0)
+                (void)Run("INSERT INTO schema_version(version) VALUES($1) "
+                          "ON CONFLICT(single) DO UPDATE SET version = excluded.version",
+                          static_cast<int>(PostgresSchemaSteps().size()));
+            Execute("COMMIT");
+        } catch (...) {
+            Result rollback(PQexec(_db, "ROLLBACK"));
+            throw;
+        }
+    }
+
     /// Trims the feed now and then, once it has grown past what is kept.
     void TrimChanges() {
         if (++_changingTransactions % TrimEvery == 0)
@@ -739,12 +745,7 @@ PostgresStore::PostgresStore(const std::string& connection, int connections) : _
         _connections.push_back(std::make_unique<Connection>(connection));
         _free.push_back(_connections.back().get());
     }
-    Connection& first = *_connections.front();
-    // Several nodes may start at once; the lock makes them make the tables one after another.
-    first.Execute("BEGIN");
-    first.Execute("SELECT pg_advisory_xact_lock(7245000)");
-    first.Execute(Schema);
-    first.Execute("COMMIT");
+    _connections.front()->Migrate();
     _announcer = std::make_unique<Announcer>(connection);
 }
 

@@ -1,5 +1,6 @@
 #include "backend/store/sqlite_store.h"
 
+#include "backend/store/schema_steps.h"
 #include "base/files/i_file_system.h"
 #include "base/log/log.h"
 #include "base/time/i_clock.h"
@@ -16,21 +17,6 @@
 namespace brackwold {
 
 namespace {
-
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS documents(collection TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL,
-    rank INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY(collection, id)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS documents_by_rank ON documents(collection, rank, id);
-CREATE INDEX IF NOT EXISTS documents_by_label ON documents(collection, label);
-CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created_ms INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS credentials(hash TEXT PRIMARY KEY, provider TEXT NOT NULL, user_id TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS credentials_by_user ON credentials(user_id, provider);
-CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
-CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT NOT NULL);
-)";
 
 /// How many entries of the change feed are kept for processes that read it late.
 constexpr std::int64_t ChangesKept = 10000;
@@ -76,6 +62,41 @@ public:
     void Execute(const char* sql) {
         if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             Fail(sql);
+    }
+
+    /// Takes the file through the schema's steps that it has not had, in one transaction, which another process
+    /// opening the file waits for. The version is the file's user_version; a file made before the schema had a
+    /// version holds the tables of step 1 and version 0.
+    void Migrate() {
+        Execute("BEGIN IMMEDIATE");
+        try {
+            int version = static_cast<int>(Single("PRAGMA user_version"));
+            if (version == 0 && Single("SELECT count(*) FROM sqlite_master WHERE name = 'nodes'") > 0)
+                version = 1;
+            const std::span<const SchemaStep> steps = StepsAfter(SqliteSchemaSteps(), version);
+            for (const SchemaStep& step : steps)
+                Execute(std::string(step.Statements).c_str());
+            // A number, not a value that can be bound.
+            if (!steps.empty() || version != static_cast<int>(Single("PRAGMA user_version")))
+                Execute(fmt::format("PRAGMA user_version = {}", SqliteSchemaSteps().size()).c_str());
+            Execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    /// The one number that a query gives.
+    std::int64_t Single(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            Fail("prepare a statement");
+        const int stepped = sqlite3_step(statement);
+        const std::int64_t number = stepped == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+            Fail(sql);
+        return number;
     }
 
     /// A statement bound to its arguments, reset when it goes.
@@ -414,6 +435,7 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
         // A full disk, or a file that another process holds, is no damage: the file stays as it is, and the store
         // opens it at a later use.
         LogWarning("The backend store cannot open its file for now: {}", error.what());
+        _closedBecause = error.what();
         _nextOpening = _clock.UtcNow().ToUnixTimeMilliseconds() + ReopenPeriodMs;
     }
 }
@@ -442,9 +464,14 @@ SqliteStore::Connection& SqliteStore::Opened() {
     // Not at every frame's read of the feed: a full disk stays full for a while.
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     if (now < _nextOpening)
-        throw StoreUnavailable("The backend store waits to open its file again");
+        throw StoreUnavailable(fmt::format("The backend store waits to open its file again: {}", _closedBecause));
     _nextOpening = now + ReopenPeriodMs;
-    OpenOrMoveAside();
+    try {
+        OpenOrMoveAside();
+    } catch (const StoreUnavailable& error) {
+        _closedBecause = error.what();
+        throw;
+    }
     return *_connection;
 }
 
@@ -482,7 +509,7 @@ void SqliteStore::Open() {
     }
     // Reading the schema is where a file that is no database, or a damaged one, first fails.
     _connection->Execute("PRAGMA quick_check");
-    _connection->Execute(Schema);
+    _connection->Migrate();
     // Only on a file that writes ahead does every commit rewrite the log's header; the log is open once the schema
     // was read.
     if (_native && _connection->WritesAhead())

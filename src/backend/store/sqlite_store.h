@@ -71,6 +71,8 @@ private:
     std::mutex _mutex;
     std::unique_ptr<Connection> _connection;
     std::int64_t _nextOpening = 0;
+    /// Why the file could not be opened at the last try, for the refusals until the next.
+    std::string _closedBecause;
 
     /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
     /// mode. Without it, every read of the feed queries it.

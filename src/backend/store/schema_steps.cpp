@@ -1,0 +1,23 @@
+#include "backend/store/schema_steps.h"
+
+#include <fmt/format.h>
+
+namespace brackwold {
+
+StoreSchemaTooNew::StoreSchemaTooNew(int stored, int known)
+    : StoreUnavailable(fmt::format("The backend store's database has schema version {}, newer than this release's {}: "
+                                   "a newer release migrated it, and this one must not write to it; run that release "
+                                   "or a later one",
+                                   stored, known)) {}
+
+std::span<const SchemaStep> StepsAfter(std::span<const SchemaStep> steps, int stored) {
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].Version != static_cast<int>(i) + 1)
+            throw StoreError(fmt::format("The backend store's schema step {} is numbered {}", i + 1, steps[i].Version));
+    const int latest = static_cast<int>(steps.size());
+    if (stored > latest)
+        throw StoreSchemaTooNew(stored, latest);
+    return steps.subspan(static_cast<std::size_t>(std::max(stored, 0)));
+}
+
+} // namespace brackwold

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/store/i_backend_store.h"
+
+#include <span>
+#include <string_view>
+
+namespace brackwold {
+
+/// One step of a store's schema: the statements that take a database from the version before it to its own. Steps
+/// are numbered from 1 without a gap and never change once released; a release that changes a table adds a step at
+/// the end of its store's list (postgres_schema.cpp, sqlite_schema.cpp), and a node runs those that its database has
+/// not had yet, in order and in one transaction, when it opens the store.
+struct SchemaStep {
+    int Version = 0;
+    std::string_view Statements;
+};
+
+/// The database was migrated by a newer release than this one, whose code may not read what that release writes. The
+/// store refuses it and changes nothing; it is no damage, so the SQLite store keeps the file where it is.
+class StoreSchemaTooNew : public StoreUnavailable {
+public:
+    StoreSchemaTooNew(int stored, int known);
+};
+
+std::span<const SchemaStep> PostgresSchemaSteps();
+std::span<const SchemaStep> SqliteSchemaSteps();
+
+/// The steps after `stored` (0 for a database with no tables yet), or StoreSchemaTooNew when the database is past the
+/// last step. Checks that the list is numbered 1, 2, 3 and so on, as a step added out of turn would otherwise be
+/// skipped on some databases.
+std::span<const SchemaStep> StepsAfter(std::span<const SchemaStep> steps, int stored);
+
+} // namespace brackwold

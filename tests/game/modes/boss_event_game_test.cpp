@@ -12,6 +12,7 @@
 #include "game/online/event_hub/i_event_hub_notification_model.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
@@ -79,6 +80,41 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     const std::int64_t gems = Holding(CurrencyType::Gems);
     Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
     EXPECT_GT(Holding(CurrencyType::Gems), gems);
+}
+
+// A run survived to its end is scored, shown and ranked with the survive bonus; one given up after a fall is not. The
+// fight ends on the step that reaches its time, while the wave's own survival time still has that step to run.
+TEST_F(BossEventGameTest, ARunSurvivedToItsEndIsScoredWithItsBonusAndOneGivenUpIsNot) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const double bonus = static_cast<double>(Resolve<IBossEventConfig>().SurviveTillEndBonusScoreCoefficient());
+    ASSERT_GT(bonus, 0);
+    // The first fight asks for a hero of the event's faction; the next takes the one chosen.
+    const auto fight = [this](const std::string& start, const std::string& steps) {
+        Play(start + " \n until pauseButton \n strength 30");
+        auto dealt = std::make_shared<double>(0);
+        Resolve<IGameEventsModel>()
+            .OnEnemyDamaged()
+            .Subscribe([dealt](const EnemyDamagedEvent& hit) {
+                if (hit.Enemy.IsBoss())
+                    *dealt += static_cast<double>(hit.Damage);
+            })
+            .AddTo(Resolve<IDisposer>());
+        Play(steps + " \n until collectButton 20");
+        return std::pair{*dealt, Resolve<IBossEventDamageTrackingModel>().DamageDealt().Value()};
+    };
+
+    const auto [survived, scored] = fight("tap playButton \n tap Knight \n wait 1 \n tap playButton", "autoplay 125");
+    ASSERT_GT(survived, 0);
+    EXPECT_DOUBLE_EQ(scored, survived + survived * bonus);
+    Play("expect with your 10% bonus \n tap collectButton \n until playButton 20");
+    EXPECT_EQ(Current().BestScore, static_cast<std::int64_t>(scored));
+
+    const auto [fallen, scoredAfterFall] =
+        fight("tap playButton", "autoplay 20 \n die \n until GameOverPanel \n tap Give up \n tap mainButton");
+    ASSERT_GT(fallen, 0);
+    EXPECT_DOUBLE_EQ(scoredAfterFall, fallen);
+    Play("expect-no with your \n expect Damage dealt");
 }
 
 // Back from a run, the panel shows its new best at once, while the score's upload and the board's next answer take a

@@ -51,6 +51,9 @@ void BossEventGameplayModel::EndFight() {
         enemy->Model->SetDead();
         enemy->Model->Deactivate();
     }
+    // The fight has lasted its time, so the wave is survived: its own survival clock, counted apart and stepped after
+    // the run clock, may still hold the rest of this step, and the survive bonus and its text go by that clock.
+    _level.FastForwardSurvivalTime();
     _level.CompleteRun();
 }
 

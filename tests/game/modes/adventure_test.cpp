@@ -309,6 +309,26 @@ TEST_F(AdventureGameTest, TheDiamondPassSkipsAheadAndKeepsLaterBlessings) {
     EXPECT_TRUE(skip.FastForwardToStage(8).empty());
 }
 
+// A skip pays the rows up to its stage, and not the row after it, which is still to be played and pays when it is:
+// the dunes' rows 1 and 2 are plain stages, row 3 is a coin stage. A skip that comes again pays nothing again, across
+// a restart too.
+TEST_F(AdventureGameTest, ASkipPaysUpToItsStageOnce) {
+    Play("chapter 16");
+    const auto coins = [this] { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); };
+    const std::int64_t before = coins();
+    Resolve<IAdventurePassSkipLevelRewardsModel>().FastForwardToStage(2);
+    EXPECT_EQ(Progress().Progress().Count(), 3) << "rows 0 to 2 passed";
+    EXPECT_EQ(coins(), before) << "the coin stage of row 3 was paid by a skip to stage 2";
+
+    const ItemList paid = Resolve<IAdventurePassSkipLevelRewardsModel>().FastForwardToStage(3);
+    const std::int64_t skipped = coins();
+    EXPECT_GT(skipped, before);
+    EXPECT_THAT(paid, testing::Contains(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, skipped - before)));
+    Play("restart \n wait 1");
+    EXPECT_TRUE(Resolve<IAdventurePassSkipLevelRewardsModel>().FastForwardToStage(3).empty());
+    EXPECT_EQ(coins(), skipped);
+}
+
 // An operator's bundle under the adventure's node replaces its map from the next start on; a bad one is logged and
 // the map stays.
 TEST_F(AdventureGameTest, ABalanceBundleReplacesTheMap) {

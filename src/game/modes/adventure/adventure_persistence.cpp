@@ -41,6 +41,7 @@ void AdventurePersistence::ClearProgress() {
     _ticketsBoughtWithGems.Set(0);
     _passState.Set(AdventurePassType::None);
     _boughtModifiers.Clear();
+    _savegame.SkipPaidRows = 0;
     _completed.Set(false);
     _savegame.IsHeroSaved = false;
     _savegame.StartedDate = DateTimeOffset::MinValue();

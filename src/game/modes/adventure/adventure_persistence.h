@@ -72,6 +72,8 @@ public:
     bool IsHeroSaved() const override { return _savegame.IsHeroSaved; }
     void SetHeroSaved() override { _savegame.IsHeroSaved = true; }
     void ClearBoughtModifiers() override { _boughtModifiers.Clear(); }
+    int SkipPaidRows() const override { return _savegame.SkipPaidRows; }
+    void SetSkipPaidRows(int rows) override { _savegame.SkipPaidRows = rows; }
 
 private:
     /// In a row with a level tile its first one, else its first tile that can be entered.

@@ -43,9 +43,12 @@ struct AdventureSavegame {
     int Stage = 0;
     DateTimeOffset StartedDate;
     bool IsHeroReached = false;
+    /// The rows whose level tiles the pass's skips have paid, from row 0: a skip pays only the rows beyond them.
+    int SkipPaidRows = 0;
     RECORD(AdventureSavegame, AdventureId, AmountOfTicketsPurchasedWithGems, AdventurePassState, Progress,
            CollectedLoot, ItemPurchasedInCurrentRow, PurchasedTraderReward, PurchasedLatePassRewards, BoughtModifiers,
-           CurrentGate, HasSeenAdventureInfo, IsCompleted, IsHeroSaved, Stage, StartedDate, IsHeroReached);
+           CurrentGate, HasSeenAdventureInfo, IsCompleted, IsHeroSaved, Stage, StartedDate, IsHeroReached,
+           SkipPaidRows);
 
     static AdventureSavegame Create() { return {}; }
 };

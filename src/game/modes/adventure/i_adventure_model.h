@@ -149,6 +149,9 @@ public:
     virtual bool IsHeroSaved() const = 0;
     virtual void SetHeroSaved() = 0;
     virtual void ClearBoughtModifiers() = 0;
+    /// The rows, from row 0, whose level tiles a skip has paid in this adventure.
+    virtual int SkipPaidRows() const = 0;
+    virtual void SetSkipPaidRows(int rows) = 0;
 };
 
 } // namespace brackwold

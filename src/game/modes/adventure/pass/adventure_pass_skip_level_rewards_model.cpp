@@ -11,6 +11,7 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/run/player/i_player_stats_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -31,19 +32,24 @@ ItemList AdventurePassSkipLevelRewardsModel::FastForwardToStage(int stage) {
     if (!adventure)
         return {};
     const IAdventureConfig& map = adventure->AdventureConfig();
+    // The rows before this one hold the stage and those below it; this one is the next to play, and is paid when it
+    // is played, not by the skip.
     const int target = map.GetRowForStageNumber(stage);
-    // The shrines on the way get their big blessing; blessings bought beyond the stage are kept.
+    // The shrines on the way get their big blessing; blessings bought from the next row on are kept.
     std::vector<ShrineModifierSavegame> kept;
     for (const ShrineModifierSavegame& bought : _persistence.BoughtModifiers())
-        if (bought.TileId.Row > target)
+        if (bought.TileId.Row >= target)
             kept.push_back(bought);
     _persistence.ClearBoughtModifiers();
     for (const ShrineModifierSavegame& bought : kept)
         _persistence.AddBoughtModifiers(bought.TileId, bought.IsBig);
 
+    // A skip delivered again, or a second skip item, pays no row twice: the rows that skips have paid are recorded
+    // with the payment.
     Granted granted;
     const std::vector<int> progress = _persistence.Progress().Items();
-    for (int row = 0; row <= target && row < map.RowCount(); ++row) {
+    const int paidBefore = _persistence.SkipPaidRows();
+    for (int row = 0; row < target && row < map.RowCount(); ++row) {
         const auto& tiles = map.TileRows()[static_cast<std::size_t>(row)].Tiles;
         for (int index = 0; index < static_cast<int>(tiles.size()); ++index) {
             const AdventureTileSettings& tile = tiles[static_cast<std::size_t>(index)];
@@ -51,10 +57,11 @@ ItemList AdventurePassSkipLevelRewardsModel::FastForwardToStage(int stage) {
                 row < static_cast<int>(progress.size()) && progress[static_cast<std::size_t>(row)] == index;
             if (tile.TileType == AdventureTileType::Shrine)
                 _persistence.AddBoughtModifiers({row, index}, true);
-            else if (tile.TileType == AdventureTileType::Level && !passed)
+            else if (tile.TileType == AdventureTileType::Level && !passed && row >= paidBefore)
                 ClaimLevel(tile.ChapterData, granted);
         }
     }
+    _persistence.SetSkipPaidRows(std::max(paidBefore, target));
     if (_persistence.Progress().Count() < target)
         _persistence.UpdateProgress({target, 0}, target, adventure->Id, true);
 

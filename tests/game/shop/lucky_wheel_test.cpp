@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
@@ -225,6 +226,34 @@ TEST_F(LuckyWheelTest, ATokenCrystalShowsTheChipOfTheKindItPays) {
         }
     EXPECT_GT(tokens[BreakableItemType::EventLuckyWheelNormal], 0) << "the first slices hold no normal token";
     EXPECT_GT(tokens[BreakableItemType::EventLuckyWheelRare], 0) << "the first slices hold no rare token";
+}
+
+// Ten spins take twenty rare chips at 60 gems a spin: a chip that is missing costs its share of a spin, 30 gems, so
+// that a batch bought wholly with gems costs what ten gem spins do.
+TEST_F(LuckyWheelTest, TenSpinsToppedUpWithGemsPayEachMissingChipItsShare) {
+    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton");
+    ItemList paid;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source == TransactionSource::EventLuckyWheel)
+                paid = done.Payment;
+        }));
+    const std::string dismissRewards =
+        "until chest_panel \n tap tapToContinueButton \n wait 3 \n tap tapToContinueButton \n wait 3 \n"
+        "tap tapToContinueButton \n until-gone chest_panel \n";
+    const auto heldOf = [&](CurrencyType currency) {
+        const auto found = std::ranges::find_if(
+            paid, [&](const ItemDto& item) { return Resolve<ItemCatalog>().GetItem(item.Id).Item.Is(currency); });
+        return found == paid.end() ? 0 : found->Amount;
+    };
+    for (const auto& [chips, gems] : std::vector<std::pair<int, int>>{{0, 600}, {5, 450}, {19, 30}}) {
+        paid.clear();
+        Play("currency Gems 1000 \n currency EventLuckyWheelCurrencyRare " + std::to_string(chips) +
+             " \n wait 1 \n tap spinMultipleButton \n until mainButton \n expect " + std::to_string(gems) +
+             " \n tap mainButton \n wait 0.5 \n tap fastForwardAnimationButton \n" + dismissRewards);
+        EXPECT_EQ(heldOf(CurrencyType::Gems), gems) << chips << " chips";
+        EXPECT_EQ(heldOf(CurrencyType::EventLuckyWheelCurrencyRare), chips) << chips << " chips";
+    }
 }
 
 // A milestone reached is collected within its bonus's payout: the payout's listeners see it collected.

@@ -36,6 +36,12 @@ public:
     virtual int CollectedSpinBonus() const = 0;
     virtual int SpinMultipleGemPrice() const = 0;
     virtual int SpinMultipleCost() const = 0;
+    /// Gems for the units of a batch that the player lacks: each costs its share of the batch's gem price, so that a
+    /// batch topped up wholly with gems costs what ten spins bought with gems do. Rounded up.
+    std::int64_t GemPriceForMissing(std::int64_t missing) const {
+        const std::int64_t cost = SpinMultipleCost();
+        return cost <= 0 ? 0 : (static_cast<std::int64_t>(SpinMultipleGemPrice()) * missing + cost - 1) / cost;
+    }
     virtual int Id() const = 0;
     /// The id again, published after each look at the schedule once that look has made its event current, so that
     /// whoever hears of a new event finds its settings. Activity is published before it.

@@ -180,8 +180,9 @@ private:
         _run->UpdateSpinBonuses();
     }
 
-    /// Ten spins for the wheel's currency; each one that is missing costs one spin's gem price, asked first, and what
-    /// the player holds by the answer is paid with it.
+    /// Ten spins for the wheel's currency; the units that are missing are bought with gems, each at its share of a
+    /// batch's gem price, asked first. The batch pays what the question priced: the units held at the click and the
+    /// gems.
     void OnSpinMultipleClicked() {
         const std::int64_t cost = WheelModel().SpinMultipleCost();
         const CurrencyType currency = WheelCurrency();
@@ -191,16 +192,19 @@ private:
             return;
         }
         const std::int64_t missing = cost - held;
-        const std::int64_t gemPrice = WheelModel().BaseSettings()->SpinPurchasePrice * missing;
+        const std::int64_t gemPrice = WheelModel().GemPriceForMissing(missing);
         AskToBuyWithGems(FormatText(ScriptLocalization::event_lucky_wheel_buy_spin_x(), missing,
                                     WheelCurrencyName(missing), ILuckyWheelModel::SpinMultipleAmount),
-                         gemPrice, GemQuestionIcon(), [this, gemPrice, currency] {
-                             SpinMultiple(gemPrice, _currencies.GetCurrency(currency).Value()).Forget();
-                         });
+                         gemPrice, GemQuestionIcon(),
+                         [this, gemPrice, held] { SpinMultiple(gemPrice, held).Forget(); });
     }
 
-    /// A batch of spins; a hero won twice pays the sector's alternative the second time.
+    /// A batch of spins; a hero won twice pays the sector's alternative the second time. Nothing happens when the
+    /// payment is short.
     Task<> SpinMultiple(std::int64_t gemPayment, std::int64_t currencyPayment) {
+        if (!_transactions.CanProcessPayment(WheelCurrency(), currencyPayment) ||
+            !_transactions.CanProcessPayment(CurrencyType::Gems, gemPayment))
+            co_return;
         const ItemList payment = {_catalog.Currency(WheelCurrency(), currencyPayment),
                                   _catalog.Currency(CurrencyType::Gems, gemPayment)};
         auto [rewards, targets] =

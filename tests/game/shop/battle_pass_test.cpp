@@ -142,6 +142,19 @@ TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {
     EXPECT_EQ(rewards.FirstUnclaimedTierOrCurrent(), 1);
 }
 
+// Past the top tier no tier is in progress: every reader, not only the panels that show MAX, sees the top tier full.
+TEST_F(BattlePassTest, PointsPastTheTopTierHoldItFull) {
+    Play("chapter 5 \n wait 1");
+    const auto& rewards = Resolve<IBattlePassRewardsModel>();
+    const std::int64_t top = rewards.GetAccumulatedBattlePointsRequiredForTier(IBattlePassModel::MaxTier);
+    const std::int64_t width = top - rewards.GetAccumulatedBattlePointsRequiredForTier(IBattlePassModel::MaxTier - 1);
+    for (const std::int64_t points : {top, top + 1, top + 34000}) {
+        Play("currency BattlePoints " + std::to_string(points) + " \n wait 1");
+        EXPECT_EQ(rewards.CurrentTier().Value(), IBattlePassModel::MaxTier + 1) << points;
+        EXPECT_EQ(rewards.CurrentProgress().Value(), (BattlePassProgress{1.0f, width, width})) << points;
+    }
+}
+
 TEST_F(BattlePassTest, TheEndedSeasonPaysWhatWasReachedAlsoWhenTheGameStartsInTheNextMonth) {
     Play("chapter 5 \n currency BattlePoints 100 \n currency Gems 0 \n currency Coins 0 \n wait 1");
     Pass().EnableBattlePassPremium(true);

@@ -37,8 +37,14 @@ void BattlePassRewardsModel::OnBattlePointsChange(std::int64_t points) {
     const std::vector<int>& table = _accumulatedBpRequiredPerTier;
     const int tier = TierInProgress(table, points);
     _currentTier.Set(tier);
+    if (tier >= static_cast<int>(table.size())) {
+        // Past the top tier there is no tier in progress: the progress holds the top tier, full, for every reader.
+        const std::int64_t top = table[table.size() - 1] - table[table.size() - 2];
+        _currentProgress.Set({1.0f, top, top});
+        return;
+    }
     const std::int64_t lower = table[static_cast<std::size_t>(tier - 1)];
-    const std::int64_t upper = tier < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(tier)] : 0;
+    const std::int64_t upper = table[static_cast<std::size_t>(tier)];
     const float fraction = std::clamp(
         static_cast<float>(std::max<std::int64_t>(0, points - lower)) / static_cast<float>(upper - lower), 0.0f, 1.0f);
     _currentProgress.Set({fraction, upper - lower, points - lower});

@@ -26,6 +26,7 @@ public:
     virtual const ReactiveProperty<std::int64_t>& AccumulatedBattlePoints() const = 0;
     /// Every lower tier is reached; one past the last tier once all are.
     virtual const ReactiveProperty<int>& CurrentTier() const = 0;
+    /// Of the tier in progress; once every tier is reached, the top tier's, full.
     virtual const ReactiveProperty<BattlePassProgress>& CurrentProgress() const = 0;
     /// The season's authored tiers.
     virtual int LastTier() const = 0;

@@ -4,6 +4,7 @@
 #include "backend/arena/arena_service.h"
 #include "backend/boss_event/boss_event_service.h"
 #include "backend/claim_answers.h"
+#include "backend/dated_bundles.h"
 #include "backend/dated_schedule_entries.h"
 #include "backend/developer/developer_records.h"
 #include "backend/guilds/guild_service.h"
@@ -203,7 +204,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _entropy(entropy),
       _store(store),
       _config(std::move(config)),
-      _bundles(bundles),
+      _datedBundles(bundles ? std::make_unique<DatedBundles>(*bundles) : nullptr),
+      _bundles(_datedBundles.get()),
       _operators(_config.Operators.begin(), _config.Operators.end()) {
     try {
         _changeCursor = _store.LatestChange();

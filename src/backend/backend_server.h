@@ -22,6 +22,7 @@ class IFileSystem;
 class IStoreTransaction;
 class ArenaService;
 class BossEventService;
+class DatedBundles;
 class DeveloperRecords;
 class GuildService;
 class SocialService;
@@ -39,7 +40,8 @@ public:
     /// Gives the JSON of a BackendResponseDTO, or throws FunctionsError; a DataError becomes InvalidArgument.
     using Function = std::function<std::string(const CallContext& context)>;
 
-    /// Bundles are read from `bundles`, a folder of baked bundles, when there is one.
+    /// Bundles are read from `bundles`, a folder of baked bundles, when there is one, with the bundles that the
+    /// dated rules in it make for any date.
     BackendServer(const IClock& clock, IEntropy& entropy, IBackendStore& store, ServerConfig config,
                   IFileSystem* bundles = nullptr);
     ~BackendServer() override;
@@ -132,6 +134,7 @@ private:
     IEntropy& _entropy;
     IBackendStore& _store;
     ServerConfig _config;
+    std::unique_ptr<DatedBundles> _datedBundles;
     IFileSystem* _bundles;
     std::map<std::string, Function, std::less<>> _functions;
     std::vector<Job> _jobs;

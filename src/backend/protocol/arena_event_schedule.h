@@ -8,9 +8,9 @@ namespace brackwold {
 inline constexpr EventSchedule ArenaEventSchedule{
     .EventTicks = 4 * EventSchedule::TicksPerDay,
     .EventsPerBundle = 7,
-    .BundleCount = 52,
     .IdPrefix = "arena-",
     .BundlePrefix = "arena_events_",
+    .RuleName = "arena.json",
 };
 
 } // namespace brackwold

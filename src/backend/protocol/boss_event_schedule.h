@@ -8,9 +8,9 @@ namespace brackwold {
 inline constexpr EventSchedule BossEventSchedule{
     .EventTicks = 3 * EventSchedule::TicksPerDay,
     .EventsPerBundle = 10,
-    .BundleCount = 36,
     .IdPrefix = "boss-",
     .BundlePrefix = "boss_event_",
+    .RuleName = "boss_event.json",
 };
 
 } // namespace brackwold

@@ -1,10 +1,11 @@
-#include "base/json/json.h"
+#include "backend/protocol/arena_event_schedule.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
 #include "game/modes/arena/arena_mode_config.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/shop/catalogue/iap_catalogue.h"
+#include "playtest/checks/dated_bundle_samples.h"
 #include "playtest/core/check.h"
 
 #include <algorithm>
@@ -12,23 +13,19 @@
 namespace brackwold {
 namespace {
 
-/// The arena's tuning, and every baked bundle of its events against the tower that shows them.
+/// The arena's tuning, and bundles of its events against the tower that shows them.
 void CheckArena(Harness& game) {
     const ArenaModeConfigData& config = game.Resolve<const ArenaModeConfigData>();
     if (const std::string error = config.Validate(); !error.empty())
         LogError("The arena {}", error);
     const auto rows = static_cast<int>(config.TowerConfig.Load(game.Resolve<Assets>()).TowerRowViews.size());
-    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
     const auto& powerUps = game.Resolve<const PowerUpsConfig>();
     int bundles = 0;
-    for (const auto& [name, entry] : index.items()) {
-        if (!name.starts_with("arena_events_"))
-            continue;
+    for (const auto& [name, text] : DatedBundleSamples(ArenaEventSchedule)) {
         ++bundles;
         try {
             const Assets::Loading loading(game.Resolve<Assets>());
-            const auto events =
-                ParseRecord<ArenaEventsConfig>(Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
+            const auto events = ParseRecord<ArenaEventsConfig>(text, JsonFormat::Tuning());
             if (const std::string error = events.Validate(); !error.empty())
                 LogError("The arena bundle {} {}", name, error);
             // A day's offer, jokers too, runs only while its weapon has forge levels left to buy.
@@ -47,7 +44,7 @@ void CheckArena(Harness& game) {
         }
     }
     if (bundles == 0)
-        LogError("No arena bundle was baked");
+        LogError("The arenas' rule makes no bundle");
     // An arena offer sells a piggy bank: its first payout names a tier, which the bank's figures come from.
     for (const IapDefinitionData& offer : game.Resolve<const IapCatalogueConfig>().Iaps) {
         if (offer.IapType() != IapType::ArenaOffer)

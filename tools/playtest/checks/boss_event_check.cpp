@@ -1,4 +1,4 @@
-#include "base/json/json.h"
+#include "backend/protocol/boss_event_schedule.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "engine/assets/assets.h"
@@ -10,6 +10,7 @@
 #include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/modes/boss_event/boss_event_config.h"
 #include "game/modes/boss_event/boss_event_settings.h"
+#include "playtest/checks/dated_bundle_samples.h"
 #include "playtest/core/check.h"
 #include "playtest/core/harness.h"
 
@@ -117,13 +118,9 @@ void CheckBossEvent(Harness& game) {
     }
     if (config.PlayGemCosts.empty())
         LogError("The boss event has no gem prices");
-    const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
-    for (const auto& [name, entry] : index.items()) {
-        if (!name.starts_with("boss_event_"))
-            continue;
+    for (const auto& [name, text] : DatedBundleSamples(BossEventSchedule)) {
         try {
-            const auto schedule = ParseRecord<BossEventScheduleConfig>(
-                Assets::Installed().Read("baked/bundles/" + name), JsonFormat::Tuning());
+            const auto schedule = ParseRecord<BossEventScheduleConfig>(text, JsonFormat::Tuning());
             if (static_cast<int>(config.LeagueNames.size()) < schedule.MaxLeague())
                 LogError("The boss-event bundle {} has leagues without names", name);
             CheckSchedule(game, name, schedule);

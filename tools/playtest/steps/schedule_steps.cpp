@@ -1,15 +1,19 @@
+#include "backend/dated_bundles.h"
 #include "backend/protocol/asset_bundle.h"
 #include "backend/protocol/backend_paths.h"
-#include "base/json/json.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/records/serialization.h"
 #include "engine/assets/assets.h"
 #include "game/app/platform/i_environment_provider.h"
+#include "game/online/cloud/baked_bundles.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "playtest/core/script.h"
 
 namespace brackwold {
 namespace {
 
-/// Writes or removes a timed event's schedule entry as an operator would, naming a bundle baked with the content.
+/// Writes or removes a timed event's schedule entry as an operator would, naming a bundle of the game's own service.
 void Schedule(Harness& game, CommandLine& words) {
     const std::string key = words.Take("KEY");
     const std::string bundle = words.Take("FILE|off");
@@ -26,12 +30,14 @@ void Schedule(Harness& game, CommandLine& words) {
     if (bundle == "off") {
         cloud.Database()->Remove(path).Forget();
     } else {
-        const Json index = ParseJson(Assets::Installed().Read("baked/bundles.json"), "baked/bundles.json");
-        if (!index.contains(bundle))
-            throw UsageError("No bundle " + bundle + " was baked");
-        const AssetBundleDto pointer{.Uri = std::string(AssetBundleDto::StorePrefix) + bundle,
-                                     .Hash = index[bundle]["hash"].get<std::string>(),
-                                     .Crc = index[bundle]["crc"].get<std::uint32_t>()};
+        // The service's own store: the baked bundles, and those that its dated rules make for any date.
+        BakedBundles baked(game.Resolve<Assets>());
+        DatedBundles store(baked);
+        const std::optional<std::string> bytes = store.Read(bundle);
+        if (!bytes)
+            throw UsageError("No bundle " + bundle + " was baked or can be made");
+        const AssetBundleDto pointer{
+            .Uri = std::string(AssetBundleDto::StorePrefix) + bundle, .Hash = ToHex(Md5(*bytes)), .Crc = Crc32(*bytes)};
         cloud.Database()->Set(path, Serialize(pointer)).Forget();
     }
     game.Step(2);

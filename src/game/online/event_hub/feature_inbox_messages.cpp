@@ -192,7 +192,9 @@ std::string BossDungeonInboxMessageModel::CurrentId() const {
 }
 
 std::string BossDungeonInboxMessageModel::BossName() const {
-    const BossEventSettings* event = _bossEvent.VisibleEvent().Value();
+    // The notice tells of the event of its id. The panels' visible event may still be the one before, or none for a
+    // frame after the schedule moved on.
+    const BossEventSettings* event = _bossEvent.CurrentEvent();
     return event ? _enemies.BossesByType.GetValue(event->Boss).Name() : std::string();
 }
 

@@ -151,6 +151,9 @@ auto Guarded(std::string_view where, Action&& action) -> decltype(action()) {
         throw;
     } catch (const DataError&) {
         throw FunctionsError(CallableStatusCode::InvalidArgument);
+    } catch (const StoreOutage&) {
+        // The store told when its database went, and tells when it is back.
+        throw FunctionsError(CallableStatusCode::Unavailable);
     } catch (const StoreUnavailable& error) {
         LogWarning("{}: {}", where, error.what());
         throw FunctionsError(CallableStatusCode::Unavailable);
@@ -166,21 +169,27 @@ template <typename Action>
 auto Reachable(std::string_view where, Action&& action) -> decltype(action()) {
     try {
         return action();
+    } catch (const StoreOutage&) {
+        throw FunctionsError(CallableStatusCode::Unavailable);
     } catch (const StoreUnavailable& error) {
         LogWarning("{}: {}", where, error.what());
         throw FunctionsError(CallableStatusCode::Unavailable);
     }
 }
 
-/// Logs what a job or a delivery threw, a store out of reach for now as a warning, for it passes.
-void LogFault(std::string_view where) {
+/// Logs what a job or a delivery threw, a store out of reach for now as a warning, for it passes; an outage of the
+/// database not at all, as the store tells its beginning and its end. Gives whether it wrote a line.
+bool LogFault(std::string_view where) {
     try {
         throw;
+    } catch (const StoreOutage&) {
+        return false;
     } catch (const StoreUnavailable& error) {
         LogWarning("{}: {}", where, error.what());
     } catch (...) {
         LogException(where);
     }
+    return true;
 }
 
 } // namespace
@@ -901,12 +910,12 @@ void BackendServer::Poll() {
                     due.push_back(id);
         }
         Deliver(due);
-        if (std::exchange(_pollFailing, false))
+        if (std::exchange(_pollFailing, false) && _pollFailureTold)
             LogWarning("The backend's listeners are served again");
     } catch (const std::exception&) {
         // While the database is away every poll fails, four a second: the log tells the first failure, and the end.
         if (!std::exchange(_pollFailing, true))
-            LogFault("The backend's listeners");
+            _pollFailureTold = LogFault("The backend's listeners");
     }
 }
 

@@ -177,6 +177,8 @@ private:
     /// Whether the last poll failed, as every poll does while the store's database is away: Poll's one caller alone
     /// reads and writes it.
     bool _pollFailing = false;
+    /// Whether the failure was logged here, and its end is to be: the store tells an outage of its own.
+    bool _pollFailureTold = false;
 };
 
 } // namespace brackwold

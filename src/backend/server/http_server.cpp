@@ -5,6 +5,7 @@
 #include "backend/server/server_log.h"
 #include "backend/server/server_routes.h"
 #include "backend/server/wire.h"
+#include "backend/store/i_backend_store.h"
 #include "base/records/serialization.h"
 
 #include <array>
@@ -231,6 +232,9 @@ private:
                 });
         } catch (const FunctionsError& error) {
             Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = error.Code}, Wire::Format));
+        } catch (const StoreOutage&) {
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Unavailable},
+                           Wire::Format));
         } catch (const std::exception&) {
             LogServerFault("listen");
             Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Internal}, Wire::Format));
@@ -422,9 +426,12 @@ private:
     void Reply(HttpAnswer answer, bool keepAlive) {
         const auto status = static_cast<unsigned>(answer.Status);
         _head.clear();
-        fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n\r\n",
+        fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n",
                        status, View(http::obsolete_reason(http::int_to_status(status))), answer.ContentType,
                        keepAlive ? "" : "Connection: close\r\n", answer.Body.size());
+        if (answer.RetryAfterSeconds > 0)
+            fmt::format_to(std::back_inserter(_head), "Retry-After: {}\r\n", answer.RetryAfterSeconds);
+        _head += "\r\n";
         _answer = std::move(answer.Body);
         beast::buffers_suffix<std::array<net::const_buffer, 2>> unsent(
             std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))});

@@ -3,6 +3,7 @@
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/server_log.h"
 #include "backend/server/wire.h"
+#include "backend/store/i_backend_store.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 
@@ -43,7 +44,8 @@ int Wire::HttpStatusOf(CallableStatusCode code) {
 
 HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode) {
     return {.Status = Wire::HttpStatusOf(code),
-            .Body = Serialize(Wire::WireError{.Status = code, .AccountCode = accountCode}, Wire::Format)};
+            .Body = Serialize(Wire::WireError{.Status = code, .AccountCode = accountCode}, Wire::Format),
+            .RetryAfterSeconds = code == CallableStatusCode::Unavailable ? OutageRetryAfterSeconds : 0};
 }
 
 HttpAnswer ServerRoutes::TooLarge() {
@@ -88,6 +90,9 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
         return RefusalAnswer(error.Code);
     } catch (const DataError&) {
         return RefusalAnswer(CallableStatusCode::InvalidArgument);
+    } catch (const StoreOutage&) {
+        // The store logs an outage once, when it begins.
+        return RefusalAnswer(CallableStatusCode::Unavailable);
     } catch (const std::exception&) {
         // The service should have said what went wrong; the caller learns only that something did.
         LogServerFault(path);

@@ -19,7 +19,12 @@ struct HttpAnswer {
     std::string Body;
     /// Always a literal.
     std::string_view ContentType = "application/json";
+    /// For Unavailable: when the client may ask again, in seconds; 0 for no such header.
+    int RetryAfterSeconds = 0;
 };
+
+/// What a client that met an outage of the database is told to wait before it asks again.
+inline constexpr int OutageRetryAfterSeconds = 2;
 
 /// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that
 /// every refusal can be tested without one.

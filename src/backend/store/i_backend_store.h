@@ -26,6 +26,23 @@ public:
     using StoreError::StoreError;
 };
 
+/// The database cannot be reached for now: it restarts, fails over, or the network between dropped. The store logs
+/// once when such an outage begins and once when it ends, so those who meet it need not; the service answers
+/// Unavailable, and the client sends the call again later.
+class StoreOutage : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
+/// What a store has done since it opened, for the server's metrics.
+struct StoreStatistics {
+    /// Requests sent to a database server and answered (each a wait for the network); none for a file.
+    std::int64_t RoundTrips = 0;
+    /// Outages begun, and whether one lasts now.
+    std::int64_t Outages = 0;
+    bool Reachable = true;
+};
+
 struct StoredDocument {
     std::string Id;
     std::string Json;
@@ -163,6 +180,8 @@ public:
     /// What was named changed in transactions committed after the cursor, by any process, oldest first; moves the
     /// cursor past them.
     virtual std::vector<std::string> Changes(std::int64_t& cursor) = 0;
+
+    virtual StoreStatistics Statistics() const { return {}; }
 };
 
 } // namespace brackwold

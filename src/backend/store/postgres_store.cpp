@@ -1,6 +1,7 @@
 #include "backend/store/postgres_store.h"
 
 #include "backend/store/schema_steps.h"
+#include "base/log/log.h"
 
 #include <algorithm>
 #include <array>
@@ -62,18 +63,37 @@ bool IsRetryable(const PGresult* result) {
                      std::string_view(state) == "40P01");
 }
 
+/// Errors of a database that is out of reach rather than of the statement: a connection that failed (08), a server
+/// that shuts down, restarts or is not yet up (57).
+bool IsOutage(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && (std::string_view(state).starts_with("08") || std::string_view(state).starts_with("57"));
+}
+
 class RetryableError : public StoreError {
 public:
     using StoreError::StoreError;
 };
 
+/// Inside a catch block: what was thrown, as an outage, for a connection that was found lost.
+[[noreturn]] void ThrowAsOutage() {
+    try {
+        throw;
+    } catch (const StoreOutage&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw StoreOutage(error.what());
+    }
+}
+
 } // namespace
 
 class PostgresStore::Connection final : public IStoreTransaction {
 public:
-    explicit Connection(const std::string& connection) : _db(PQconnectdb(connection.c_str())) {
+    Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
+        : _db(PQconnectdb(connection.c_str())), _roundTrips(roundTrips) {
         if (PQstatus(_db) != CONNECTION_OK)
-            throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+            throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
         PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
         WidenSendBuffer();
     }
@@ -88,7 +108,7 @@ public:
         _prepared.clear();
         _owed.clear();
         if (IsLost())
-            throw StoreError(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+            throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
         WidenSendBuffer();
     }
 
@@ -101,6 +121,7 @@ public:
     void Execute(const char* sql) {
         if (!PQpipelineStatus(_db)) {
             Result result(PQexec(_db, sql));
+            ++_roundTrips;
             Check(result.get(), PGRES_COMMAND_OK, "run a command");
             return;
         }
@@ -152,6 +173,8 @@ public:
         const std::string message = fmt::format("The backend store failed to {}: {}", what, detail);
         if (IsRetryable(result))
             throw RetryableError(message);
+        if (IsOutage(result) || IsLost())
+            throw StoreOutage(message);
         throw StoreError(message);
     }
 
@@ -163,6 +186,7 @@ public:
             const Arguments<sizeof...(Args)> arguments{args...};
             Result result(PQexecPrepared(_db, name.c_str(), static_cast<int>(sizeof...(Args)), arguments.Values.data(),
                                          arguments.Lengths.data(), arguments.Formats.data(), 0));
+            ++_roundTrips;
             Check(result.get(), PGRES_COMMAND_OK, "run a statement");
             return result;
         }
@@ -267,6 +291,7 @@ public:
 
     /// Reads the answers owed for one part of the pipeline, up to its sync, as Collect does.
     Result Read(const std::vector<const char*>& owed, std::vector<Result>* each = nullptr) {
+        ++_roundTrips;
         Result last;
         Result failed;
         for (const char* prepared : owed) {
@@ -645,6 +670,7 @@ private:
     }
 
     PGconn* _db;
+    std::atomic<std::int64_t>& _roundTrips;
     std::map<const char*, std::string> _prepared;
     /// The answers that the pipeline owes, in order: for a preparation its statement, else null.
     std::vector<const char*> _owed;
@@ -742,7 +768,7 @@ private:
 
 PostgresStore::PostgresStore(const std::string& connection, int connections) : _connectionString(connection) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
-        _connections.push_back(std::make_unique<Connection>(connection));
+        _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
         _free.push_back(_connections.back().get());
     }
     _connections.front()->Migrate();
@@ -814,6 +840,31 @@ void PostgresStore::Give(Connection& connection) {
 }
 
 void PostgresStore::Run(const Work& work, bool writes) {
+    try {
+        RunOnConnection(work, writes);
+    } catch (const StoreOutage& error) {
+        if (!_unreachable.exchange(true)) {
+            ++_outages;
+            _outageBegan.store(std::chrono::steady_clock::now().time_since_epoch().count());
+            // libpq's messages run over several lines.
+            std::string what = error.what();
+            std::ranges::replace_if(what, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+            LogWarning("The backend store lost its database, and answers Unavailable until it is back: {}", what);
+        }
+        throw;
+    }
+    if (_unreachable.load(std::memory_order_relaxed) && _unreachable.exchange(false)) {
+        const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_outageBegan));
+        LogWarning("The backend store reaches its database again, after {:.1f} s",
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    }
+}
+
+StoreStatistics PostgresStore::Statistics() const {
+    return {.RoundTrips = _roundTrips.load(), .Outages = _outages.load(), .Reachable = !_unreachable.load()};
+}
+
+void PostgresStore::RunOnConnection(const Work& work, bool writes) {
     Connection& connection = Take();
     struct Returned {
         PostgresStore& Store;
@@ -844,8 +895,10 @@ void PostgresStore::Run(const Work& work, bool writes) {
                 if (attempt == 3)
                     throw;
             } catch (const StoreError&) {
-                if (!noteIfLost() || attempt == 3)
+                if (!noteIfLost())
                     throw;
+                if (attempt == 3)
+                    ThrowAsOutage();
                 connection.Reconnect();
             }
         }
@@ -873,9 +926,9 @@ void PostgresStore::Run(const Work& work, bool writes) {
         } catch (...) {
             connection.ForgetChanges();
             // A write whose connection was lost is not sent again: its commit may have reached the database. The
-            // caller hears of the failure, and the next write goes on a new connection.
+            // caller hears of the outage, and the next write goes on a new connection.
             if (noteIfLost())
-                throw;
+                ThrowAsOutage();
             try {
                 connection.Abandon();
             } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure that led here is the one told

@@ -35,6 +35,7 @@ public:
     /// The store keeps, besides the cursor, which open transactions the last read may have passed over: one reader of
     /// the feed for each store.
     std::vector<std::string> Changes(std::int64_t& cursor) override;
+    StoreStatistics Statistics() const override;
 
     enum class Wake { Changed, TimedOut, Reconnected };
     /// Waits on the change channel until another process commits a change or the time is up; a node then runs its
@@ -57,6 +58,7 @@ public:
 private:
     /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
     void Run(const Work& work, bool writes);
+    void RunOnConnection(const Work& work, bool writes);
     Connection& Take();
     void Give(Connection& connection);
 
@@ -68,6 +70,11 @@ private:
     std::vector<Connection*> _free;
     /// How many times a connection was found lost; each one that was made before the last loss connects again.
     std::atomic<int> _lostConnections = 0;
+    std::atomic<std::int64_t> _roundTrips = 0;
+    std::atomic<std::int64_t> _outages = 0;
+    /// Whether the last use met an outage, and when it began (the steady clock's ticks): logged once at each end.
+    std::atomic<bool> _unreachable = false;
+    std::atomic<std::int64_t> _outageBegan = 0;
     std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

@@ -12,10 +12,12 @@
 #include <atomic>
 #include <deque>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/asio/post.hpp>
@@ -23,6 +25,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
+#include <sys/resource.h>
 
 namespace brackwold {
 namespace {
@@ -106,6 +109,11 @@ public:
 
     /// From the sweep's thread, once Passed: looks again on the connection's own strand, and closes it.
     virtual void Expire() = 0;
+    /// From any thread: closes the connection, which waits for a request that has not begun, to make room for another.
+    virtual void Evict() = 0;
+
+    /// Its place among the connections that wait for a request, while it does; under the server's IdleMutex.
+    std::optional<std::list<std::weak_ptr<Deadline>>::iterator> IdlePlace;
 
 protected:
     void ExpireAfter(Clock::duration time) {
@@ -120,10 +128,36 @@ private:
 /// How often the sweep looks for connections whose time is up; a timeout may end this much late.
 constexpr auto SweepPeriod = std::chrono::seconds(1);
 
+/// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
 std::string_view BearerToken(std::string_view header) {
-    constexpr std::string_view Prefix = "Bearer ";
-    return header.starts_with(Prefix) ? header.substr(Prefix.size()) : std::string_view();
+    constexpr std::string_view Scheme = "bearer";
+    if (header.size() <= Scheme.size() || header[Scheme.size()] != ' ')
+        return {};
+    for (std::size_t i = 0; i < Scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(header[i])) != Scheme[i])
+            return {};
+    header.remove_prefix(Scheme.size());
+    while (header.starts_with(' '))
+        header.remove_prefix(1);
+    return header;
 }
+
+/// Raises the process's limit of open files as far as the system lets it, and gives the limit.
+long long RaiseFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised{limit.rlim_max, limit.rlim_max};
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<int>::max() : static_cast<long long>(limit.rlim_cur);
+}
+
+/// How long the accept loop rests when the process has no file left for a connection: the connections waiting to be
+/// accepted would otherwise wake it at once, again and again, for nothing.
+constexpr auto AcceptRest = std::chrono::milliseconds(50);
 
 } // namespace
 
@@ -141,6 +175,13 @@ struct HttpServer::Impl {
     void Launch(ServerSocket socket);
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
+    /// Takes a place for a connection from the address, unless it holds as many as it may.
+    bool TakeAddress(const std::string& address);
+    void GiveAddress(const std::string& address);
+    void MarkIdle(const std::shared_ptr<Deadline>& connection);
+    void MarkBusy(Deadline& connection);
+    /// Closes the connection that has waited for a request the longest; false when none waits.
+    bool EvictIdle();
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -148,32 +189,47 @@ struct HttpServer::Impl {
     const ServerRoutes Routes;
     const int Threads;
     std::atomic<int> Connections = 0;
+    /// MaxConnections, kept below the file limit at the start.
+    int Cap = 0;
+    std::mutex AddressesMutex;
+    std::unordered_map<std::string, int> ByAddress;
+    /// The connections that wait for a request, the longest waiting first.
+    std::mutex IdleMutex;
+    std::list<std::weak_ptr<Deadline>> Idle;
     net::io_context Io;
     std::optional<ssl::context> Tls;
     tcp::acceptor Acceptor{Io};
     std::mutex WatchedMutex;
     std::vector<std::weak_ptr<Deadline>> Watched;
     net::steady_timer Sweeper{Io};
+    net::steady_timer AcceptResting{Io};
     std::vector<std::thread> Workers;
 };
 
 namespace {
 
-/// Counts a connection against the limit for as long as it lives.
+/// Counts a connection against the limits, the node's and its address's, for as long as it lives. The address's place
+/// was taken before.
 class ConnectionSlot {
 public:
-    explicit ConnectionSlot(std::atomic<int>& count) : _count(&count) { ++*_count; }
-    ConnectionSlot(ConnectionSlot&& other) noexcept : _count(std::exchange(other._count, nullptr)) {}
+    ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
+        ++_server->Connections;
+    }
+    ConnectionSlot(ConnectionSlot&& other) noexcept
+        : _server(std::exchange(other._server, nullptr)), _address(std::move(other._address)) {}
     ConnectionSlot(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(ConnectionSlot&&) = delete;
     ~ConnectionSlot() {
-        if (_count)
-            --*_count;
+        if (!_server)
+            return;
+        --_server->Connections;
+        _server->GiveAddress(_address);
     }
 
 private:
-    std::atomic<int>* _count;
+    HttpServer::Impl* _server;
+    std::string _address;
 };
 
 /// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
@@ -311,14 +367,24 @@ private:
 template <typename Stream>
 class HttpSession final : public Deadline, public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
-    HttpSession(HttpServer::Impl& server, Stream stream)
-        : _server(server), _stream(std::move(stream)), _executor(_stream.get_executor()), _slot(server.Connections) {}
+    HttpSession(HttpServer::Impl& server, Stream stream, std::string address)
+        : _server(server),
+          _stream(std::move(stream)),
+          _executor(_stream.get_executor()),
+          _slot(server, std::move(address)) {}
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+    ~HttpSession() override { _server.MarkBusy(*this); }
 
     void Expire() override {
         net::post(_executor, [self = this->shared_from_this()] {
             if (self->Passed(Clock::now()))
                 beast::get_lowest_layer(self->_stream).close();
         });
+    }
+
+    void Evict() override {
+        net::post(_executor, [self = this->shared_from_this()] { beast::get_lowest_layer(self->_stream).close(); });
     }
 
     void Run() {
@@ -343,12 +409,14 @@ private:
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
         ExpireAfter(_server.Timeouts.Idle);
+        _server.MarkIdle(this->shared_from_this());
         http::async_read_header(
             _stream, _buffer, *_parser,
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     }
 
     void OnHeader(beast::error_code error) {
+        _server.MarkBusy(*this);
         if (error)
             return Refuse(error);
         Request& request = _parser->get();
@@ -364,6 +432,18 @@ private:
         const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
+        // A client that waits to hear that its body is welcome is told so, once its head has passed the checks.
+        if (beast::iequals(request[http::field::expect], "100-continue") && !_continued) {
+            _continued = true;
+            ExpireAfter(_server.Timeouts.Transfer);
+            return net::async_write(_stream, net::buffer(ContinueLine),
+                                    [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                                        if (e)
+                                            return self->Close();
+                                        self->OnHeader({});
+                                    });
+        }
+        _continued = false;
         if (_parser->content_length())
             return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
         _parser->body_limit(limit);
@@ -493,6 +573,10 @@ private:
     std::optional<http::request_parser<AppendedBody>> _parser;
     std::string _head;
     std::string _answer;
+    /// Whether the request under way was told to go on.
+    bool _continued = false;
+
+    static constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 };
 
 } // namespace
@@ -501,6 +585,17 @@ void HttpServer::Impl::Accept() {
     Acceptor.async_accept(net::make_strand(Io), [this](beast::error_code error, ServerSocket socket) {
         if (error == net::error::operation_aborted)
             return;
+        if (error == net::error::no_descriptors || error.value() == ENFILE || error == net::error::no_buffer_space ||
+            error == net::error::no_memory) {
+            // Some other use of files took them; an idle connection gives its own back.
+            EvictIdle();
+            AcceptResting.expires_after(AcceptRest);
+            AcceptResting.async_wait([this](beast::error_code rested) {
+                if (!rested)
+                    Accept();
+            });
+            return;
+        }
         if (!error)
             Launch(std::move(socket));
         Accept();
@@ -508,20 +603,79 @@ void HttpServer::Impl::Accept() {
 }
 
 void HttpServer::Impl::Launch(ServerSocket socket) {
-    if (Connections.load() >= Settings.MaxConnections)
+    // A connection refused is closed at once, before it has cost a buffer or a handshake.
+    beast::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error)
         return;
+    std::string address = remote.address().to_string();
+    if (!TakeAddress(address))
+        return;
+    if (Connections.load() >= Cap && !EvictIdle()) {
+        GiveAddress(address);
+        return;
+    }
     // A socket that keeps its delay still works.
-    beast::error_code ignored;
-    (void)socket.set_option(tcp::no_delay(true), ignored);
+    (void)socket.set_option(tcp::no_delay(true), error);
     if (Tls) {
-        auto session = std::make_shared<HttpSession<ServerTlsStream>>(*this, ServerTlsStream(std::move(socket), *Tls));
+        auto session = std::make_shared<HttpSession<ServerTlsStream>>(*this, ServerTlsStream(std::move(socket), *Tls),
+                                                                      std::move(address));
         Watch(session);
         session->Run();
     } else {
-        auto session = std::make_shared<HttpSession<ServerPlainStream>>(*this, ServerPlainStream(std::move(socket)));
+        auto session = std::make_shared<HttpSession<ServerPlainStream>>(*this, ServerPlainStream(std::move(socket)),
+                                                                        std::move(address));
         Watch(session);
         session->Run();
     }
+}
+
+bool HttpServer::Impl::TakeAddress(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    int& count = ByAddress[address];
+    if (count >= Settings.MaxConnectionsPerAddress) {
+        if (count == 0)
+            ByAddress.erase(address);
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+void HttpServer::Impl::GiveAddress(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    const auto found = ByAddress.find(address);
+    if (found != ByAddress.end() && --found->second <= 0)
+        ByAddress.erase(found);
+}
+
+void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection) {
+    const std::scoped_lock lock(IdleMutex);
+    if (!connection->IdlePlace)
+        connection->IdlePlace = Idle.insert(Idle.end(), connection);
+}
+
+void HttpServer::Impl::MarkBusy(Deadline& connection) {
+    const std::scoped_lock lock(IdleMutex);
+    if (connection.IdlePlace)
+        Idle.erase(*std::exchange(connection.IdlePlace, std::nullopt));
+}
+
+bool HttpServer::Impl::EvictIdle() {
+    std::shared_ptr<Deadline> evicted;
+    {
+        const std::scoped_lock lock(IdleMutex);
+        while (!evicted && !Idle.empty()) {
+            evicted = Idle.front().lock();
+            if (evicted)
+                evicted->IdlePlace.reset();
+            Idle.pop_front();
+        }
+    }
+    if (!evicted)
+        return false;
+    evicted->Evict();
+    return true;
 }
 
 void HttpServer::Impl::Watch(std::weak_ptr<Deadline> connection) {
@@ -575,6 +729,10 @@ void HttpServer::Start() {
         throw std::runtime_error(fmt::format(
             "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
     }
+    _impl->Cap = ConnectionCap(settings.MaxConnections, RaiseFileLimit());
+    if (_impl->Cap < settings.MaxConnections)
+        ServerLog("serving at most {} connections, below MaxConnections {}, for the process's limit of open files",
+                  _impl->Cap, settings.MaxConnections);
     const net::ip::address address =
         net::ip::make_address(settings.Address == "localhost" ? "127.0.0.1" : settings.Address);
     const tcp::endpoint at(address, static_cast<unsigned short>(settings.Port));

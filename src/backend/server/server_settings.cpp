@@ -22,11 +22,20 @@ ServerSettings LoadServerSettings(const std::string& path) {
     if (settings.Port < 0 || settings.Port > 65535)
         throw DataError(path, "Port", "not a port");
     const ServiceLimits& limits = settings.Config.Limits;
-    if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0)
+    if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
+        settings.MaxConnectionsPerAddress <= 0)
         throw DataError(path, "Limits", "limits must be positive");
     if (settings.Certificate.empty() != settings.PrivateKey.empty())
         throw DataError(path, "Certificate", "a certificate needs its private key, and the other way round");
     return settings;
+}
+
+int ConnectionCap(int maxConnections, long long fileLimit) {
+    // The store's connections (one a thread, up to 64, and a few more), the log, the bundles being read: a twentieth
+    // of the limit, and never less than this.
+    constexpr long long LeastReserve = 256;
+    const long long reserve = std::max(LeastReserve, fileLimit / 20);
+    return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(maxConnections)));
 }
 
 int ServingThreads(const ServerSettings& settings) {

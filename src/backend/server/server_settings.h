@@ -18,11 +18,16 @@ struct ServerSettings {
     /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
     std::string Certificate;
     std::string PrivateKey;
-    /// Open connections beyond this are closed as they come.
+    /// Open connections beyond this make room by closing the one idle the longest, or are closed as they come. A node
+    /// keeps it below the process's file limit (ConnectionCap).
     int MaxConnections = 20000;
+    /// Open connections from one client address beyond this are closed as they come. A game holds two; many players
+    /// may share one address behind a carrier's gateway.
+    int MaxConnectionsPerAddress = 256;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
-    RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, Config);
+    RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
+           Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
@@ -34,6 +39,10 @@ inline constexpr int MostDefaultServingThreads = 64;
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
 /// each.
 int ServingThreads(const ServerSettings& settings);
+
+/// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by
+/// what the node's database connections, logs and files need besides.
+int ConnectionCap(int maxConnections, long long fileLimit);
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
 ServerSettings LoadServerSettings(const std::string& path);

@@ -13,6 +13,7 @@
 #include "backend/protocol/purchase_messages.h"
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
+#include "backend/telemetry/telemetry_service.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
@@ -251,6 +252,8 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
     _guilds->Install(*this);
     _developer = std::make_unique<DeveloperRecords>(_store);
     _developer->Install(*this);
+    _telemetry = std::make_unique<TelemetryService>(_clock, _store, _config);
+    _telemetry->Install(*this);
 }
 
 BackendServer::~BackendServer() = default;
@@ -1053,6 +1056,7 @@ void BackendServer::PurgeAccount(IStoreTransaction& transaction, const std::stri
         }
         transaction.RemoveDocument(ClaimAnswers::Collection(world), userId);
     }
+    TelemetryService::ForgetAccount(transaction, userId);
     transaction.RemoveAccount(userId);
     transaction.Changed(std::string(AccountChange) + userId);
 }

@@ -26,6 +26,7 @@ class DatedBundles;
 class DeveloperRecords;
 class GuildService;
 class SocialService;
+class TelemetryService;
 
 /// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
 /// store. Texts go in and texts come out, so it is all the same to it whether they have crossed a network. Identity
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<ArenaService> _arena;
     std::unique_ptr<GuildService> _guilds;
     std::unique_ptr<DeveloperRecords> _developer;
+    std::unique_ptr<TelemetryService> _telemetry;
 
     /// Who holds each token lately used here, by its hash, so that a call need not ask the store. An entry goes as soon
     /// as the change feed names its account (a sign-out, tokens ended by a sign-in, a purge, on any node), and after a

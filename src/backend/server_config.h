@@ -21,6 +21,21 @@ struct ServiceLimits {
     RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute);
 };
 
+/// What the service keeps of the games' analytics events and crash reports, and how much one account may send of them.
+/// The rates are counted by each node on its own, as CallsPerMinute is.
+struct TelemetrySettings {
+    /// Records are dropped this many days after the service took them, by a job that runs once a day.
+    int AnalyticsRetentionDays = 400;
+    int CrashReportRetentionDays = 180;
+    /// Events in one batch; a larger batch is ResourceExhausted, and nothing of it is kept.
+    int MaxEventsPerBatch = 200;
+    /// Batches of events, and crash reports, that one account may send in a minute.
+    int EventBatchesPerMinute = 20;
+    int CrashReportsPerMinute = 10;
+    RECORD(TelemetrySettings, AnalyticsRetentionDays, CrashReportRetentionDays, MaxEventsPerBatch,
+           EventBatchesPerMinute, CrashReportsPerMinute);
+};
+
 /// One gift that a member may ask the guild for: the item and what each donor gives, by chapter from 1 (chapters past
 /// the list take its last entry).
 struct GuildGiftSettings {
@@ -117,9 +132,10 @@ struct ServerConfig {
     /// The game's last chapter, in the normal and the hard mode alike, which playtest check compares with the game's
     /// areas. The chapters' boards stop there; a release that adds chapters raises it.
     int LastChapter = 450;
+    TelemetrySettings Telemetry;
     RECORD(ServerConfig, Release, TimeLimitedEvent, LeagueEvents, RemoteValues, Operators, BackupsKept,
            DaysUntilAccountTermination, Limits, BundleFolder, DefaultSchedules, Database, StoreReceiptKey, Guilds,
-           LastChapter);
+           LastChapter, Telemetry);
 
     /// The league event that the settings announce at that time.
     std::optional<TimeLimitedEventDto> LeagueEventAt(DateTimeOffset now) const {

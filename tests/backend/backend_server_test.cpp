@@ -418,6 +418,15 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
     store->Write([&](IStoreTransaction& t) {
         for (const std::string& user : {leaver, stayer})
             t.PutDocument("development-claim-answers", user, R"({"answers":[]})", 0, "");
+        // And what its games sent the studio.
+        for (const std::string& user : {leaver, stayer})
+            for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport})
+                t.Keep(kind, {.Environment = "production",
+                              .UserId = user,
+                              .Id = "e1",
+                              .Name = "n",
+                              .ReceivedMs = clock.UtcNow().ToUnixTimeMilliseconds(),
+                              .Json = "{}"});
     });
     clock.Advance(TimeSpan::FromDays(29));
     Server().Poll();
@@ -434,6 +443,11 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
         EXPECT_FALSE(t.Document("production-users", leaver));
         EXPECT_FALSE(t.Document("development-claim-answers", leaver));
         EXPECT_TRUE(t.Document("development-claim-answers", stayer));
+        for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport}) {
+            const std::vector<KeptRecord> kept = t.Kept(kind, "production", 0, 1, "");
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(kept[0].UserId, stayer);
+        }
         EXPECT_EQ(ParseJson(t.Document("development-receipts", "t1").value_or("{}")).value("UserId", "?"), "")
             << "the receipt stays, naming no one";
     });

@@ -40,6 +40,8 @@ inline constexpr const char* RegisterPointsForBossDungeonFunc = "bossDungeon-reg
 inline constexpr const char* GetLeaderboardForBossDungeonFunc = "bossDungeon-getLeaderboard";
 inline constexpr const char* SyncUserMetaDataFunc = "users-updateUserMetaData";
 inline constexpr const char* VerifyReceiptFunc = "purchases-verifyReceipt";
+inline constexpr const char* LogAnalyticsEventsFunc = "analytics-logEvents";
+inline constexpr const char* SubmitCrashReportFunc = "crashReports-submit";
 /// The service's own, for the developers' debug builds alone (backend/developer/developer_records.h).
 inline constexpr const char* DeveloperRecordsFunc = "developer-adjustRecords";
 
@@ -79,6 +81,8 @@ inline constexpr const char* All[] = {
     GetLeaderboardForBossDungeonFunc,
     SyncUserMetaDataFunc,
     VerifyReceiptFunc,
+    LogAnalyticsEventsFunc,
+    SubmitCrashReportFunc,
     DeveloperRecordsFunc,
 };
 } // namespace BackendFunctions

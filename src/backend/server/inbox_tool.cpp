@@ -1,9 +1,7 @@
 #include "backend/server/inbox_tool.h"
 
-#include "backend/server/server_settings.h"
+#include "backend/server/operator_store.h"
 #include "backend/social/operator_inbox.h"
-#include "backend/store/open_store.h"
-#include "base/files/disk_file_system.h"
 #include "base/json/json.h"
 #include "base/time/system_clock.h"
 
@@ -72,16 +70,9 @@ int RunInboxTool(int count, char** arguments) {
         else
             positional.emplace_back(argument);
     }
-    if (settingsPath.has_value() == dataDir.has_value())
-        throw std::invalid_argument(
-            "name the shared database with --settings, or a game's data folder with --data-dir");
-
     const SystemClock clock;
-    const std::string database = settingsPath ? LoadServerSettings(*settingsPath).Config.Database : "";
-    if (settingsPath && database.empty())
-        throw std::invalid_argument("the settings name no shared database");
-    DiskFileSystem folder(dataDir.value_or("."));
-    const std::unique_ptr<IBackendStore> store = OpenBackendStore(database, folder, clock, 1);
+    OperatorStore operatorStore(settingsPath, dataDir, clock);
+    IBackendStore* store = &operatorStore.Store();
     const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
 
     try {

@@ -3,6 +3,7 @@
 #include "backend/server/inbox_tool.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/server_log.h"
+#include "backend/server/telemetry_tools.h"
 #include "base/time/system_clock.h"
 
 #include <csignal>
@@ -20,6 +21,10 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                               [--server-pid PID]... [--database-pid PID]...
        brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
                               [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
+       brackwold-server events (--settings FILE | --data-dir DIR) [--since DAY] [--until DAY] [--name NAME]
+                              [--environment production|development]
+       brackwold-server crashes (--settings FILE | --data-dir DIR) [--since DAY] [--until DAY]
+                              [--environment production|development]
 
   --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
   --port PORT      in place of the file's, so that nodes can share one file
@@ -27,6 +32,10 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
   inbox            posts, lists and expires the operators' messages: global ones, or a player's with --to, on the
                    shared database of the settings or in a game's data folder; a message with items needs --items,
                    the ids that the game knows (playtest item-ids writes them)
+  events           the games' analytics events by name and UTC day (of one name with --name), sessions and players
+                   by day, and how many players reached each step of the tutorial and the first chapters
+  crashes          the games' crash reports by signature, with counts, first and last seen, builds and the newest
+                   stack; --since and --until take days, as 2026-12-31, both included
 
 A node prints "listening on URL" once it serves, and stops on SIGINT or SIGTERM.
 )";
@@ -92,6 +101,10 @@ int main(int count, char** arguments) {
             return brackwold::RunBench(count - 1, arguments + 1);
         if (count > 1 && std::string_view(arguments[1]) == "inbox")
             return brackwold::RunInboxTool(count - 1, arguments + 1);
+        if (count > 1 && std::string_view(arguments[1]) == "events")
+            return brackwold::RunEventsTool(count - 1, arguments + 1);
+        if (count > 1 && std::string_view(arguments[1]) == "crashes")
+            return brackwold::RunCrashesTool(count - 1, arguments + 1);
         return brackwold::Serve(count, arguments);
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "brackwold-server: {}; see --help\n", error.what());

@@ -79,6 +79,23 @@ struct StoredCredential {
     std::string UserId;
 };
 
+/// What the games send for the operators' eyes alone, each kind in a table of its own.
+enum class KeptKind { AnalyticsEvent, CrashReport };
+
+/// One analytics event or crash report, kept once for its sender and id however often it is sent.
+struct KeptRecord {
+    std::string Environment;
+    std::string UserId;
+    /// The sender's own id of it, a GUID.
+    std::string Id;
+    /// An event's name, or a report's signature.
+    std::string Name;
+    /// When it happened, by the sender's clock, and when the service took it, by its own; both in ms.
+    std::int64_t AtMs = 0;
+    std::int64_t ReceivedMs = 0;
+    std::string Json;
+};
+
 /// What one transaction reads and writes. Values are JSON texts, kept as they came; the store never looks inside them.
 /// Secrets reach it only as hashes. Every operation throws StoreError.
 class IStoreTransaction {
@@ -158,6 +175,17 @@ public:
         SetJobRun(job, ms);
         return true;
     }
+
+    /// Keeps the record, unless its sender's record of that id is kept already, which stays as it is.
+    virtual void Keep(KeptKind kind, const KeptRecord& record) = 0;
+    /// Those of an environment that happened from `fromMs` to before `untilMs`, of one name unless it is empty, by
+    /// their time and then their sender and id.
+    virtual std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,
+                                         std::int64_t untilMs, std::string_view name) = 0;
+    /// Drops those that the service took before the time; gives how many.
+    virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
+    /// Drops every record that the account sent, of both kinds.
+    virtual void RemoveKeptOf(std::string_view userId) = 0;
 
     /// Names what changed (a database path, or a document's "collection/id") in the change feed, which every process
     /// on this store reads once the transaction is committed.

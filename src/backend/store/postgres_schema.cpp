@@ -39,6 +39,20 @@ ALTER TABLE nodes SET (toast.autovacuum_vacuum_cost_delay = 0, toast.autovacuum_
 ALTER TABLE changes ADD COLUMN IF NOT EXISTS xid xid8 NOT NULL DEFAULT pg_current_xact_id();
 CREATE INDEX IF NOT EXISTS changes_by_xid ON changes(xid);
 )"},
+    // What the games send for the operators' tools: analytics events and crash reports, each kept once for its sender
+    // and id, read by their time and dropped by their arrival.
+    SchemaStep{4, R"(
+CREATE TABLE analytics_events(environment TEXT COLLATE "C" NOT NULL, user_id TEXT COLLATE "C" NOT NULL,
+    id TEXT COLLATE "C" NOT NULL, name TEXT COLLATE "C" NOT NULL, at_ms BIGINT NOT NULL, received_ms BIGINT NOT NULL,
+    json TEXT NOT NULL, PRIMARY KEY(user_id, id));
+CREATE INDEX analytics_events_by_time ON analytics_events(environment, at_ms);
+CREATE INDEX analytics_events_by_arrival ON analytics_events(received_ms);
+CREATE TABLE crash_reports(environment TEXT COLLATE "C" NOT NULL, user_id TEXT COLLATE "C" NOT NULL,
+    id TEXT COLLATE "C" NOT NULL, name TEXT COLLATE "C" NOT NULL, at_ms BIGINT NOT NULL, received_ms BIGINT NOT NULL,
+    json TEXT NOT NULL, PRIMARY KEY(user_id, id));
+CREATE INDEX crash_reports_by_time ON crash_reports(environment, at_ms);
+CREATE INDEX crash_reports_by_arrival ON crash_reports(received_ms);
+)"},
 };
 
 } // namespace

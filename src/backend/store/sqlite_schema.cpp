@@ -23,6 +23,18 @@ CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
 CREATE TABLE IF NOT EXISTS jobs(name TEXT PRIMARY KEY, last_run_ms INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT NOT NULL);
 )"},
+    // What the games send for the operators' tools: analytics events and crash reports, each kept once for its sender
+    // and id, read by their time and dropped by their arrival.
+    SchemaStep{2, R"(
+CREATE TABLE analytics_events(environment TEXT NOT NULL, user_id TEXT NOT NULL, id TEXT NOT NULL, name TEXT NOT NULL,
+    at_ms INTEGER NOT NULL, received_ms INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE INDEX analytics_events_by_time ON analytics_events(environment, at_ms);
+CREATE INDEX analytics_events_by_arrival ON analytics_events(received_ms);
+CREATE TABLE crash_reports(environment TEXT NOT NULL, user_id TEXT NOT NULL, id TEXT NOT NULL, name TEXT NOT NULL,
+    at_ms INTEGER NOT NULL, received_ms INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE INDEX crash_reports_by_time ON crash_reports(environment, at_ms);
+CREATE INDEX crash_reports_by_arrival ON crash_reports(received_ms);
+)"},
 };
 
 } // namespace

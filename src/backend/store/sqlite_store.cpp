@@ -18,6 +18,36 @@ namespace brackwold {
 
 namespace {
 
+/// The statements of each kind of kept record, whose tables have the same columns.
+struct KeptStatements {
+    const char* Keep;
+    const char* Read;
+    const char* RemoveBefore;
+    const char* RemoveOf;
+};
+
+constexpr KeptStatements AnalyticsEventStatements = {
+    "INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) "
+    "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, id) DO NOTHING",
+    "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = ? AND at_ms >= ? "
+    "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
+    "DELETE FROM analytics_events WHERE received_ms < ?",
+    "DELETE FROM analytics_events WHERE user_id = ?",
+};
+
+constexpr KeptStatements CrashReportStatements = {
+    "INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) "
+    "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, id) DO NOTHING",
+    "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = ? AND at_ms >= ? "
+    "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
+    "DELETE FROM crash_reports WHERE received_ms < ?",
+    "DELETE FROM crash_reports WHERE user_id = ?",
+};
+
+const KeptStatements& StatementsOf(KeptKind kind) {
+    return kind == KeptKind::AnalyticsEvent ? AnalyticsEventStatements : CrashReportStatements;
+}
+
 /// How many entries of the change feed are kept for processes that read it late.
 constexpr std::int64_t ChangesKept = 10000;
 
@@ -370,6 +400,44 @@ public:
             .Bind(job)
             .Bind(ms)
             .Step();
+    }
+
+    void Keep(KeptKind kind, const KeptRecord& record) override {
+        Prepare(StatementsOf(kind).Keep)
+            .Bind(record.Environment)
+            .Bind(record.UserId)
+            .Bind(record.Id)
+            .Bind(record.Name)
+            .Bind(record.AtMs)
+            .Bind(record.ReceivedMs)
+            .Bind(record.Json)
+            .Step();
+    }
+
+    std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
+                                 std::string_view name) override {
+        Statement statement = Prepare(StatementsOf(kind).Read);
+        statement.Bind(environment).Bind(fromMs).Bind(untilMs).Bind(name).Bind(name);
+        std::vector<KeptRecord> records;
+        while (statement.Step())
+            records.push_back({.Environment = std::string(environment),
+                               .UserId = statement.Text(0),
+                               .Id = statement.Text(1),
+                               .Name = statement.Text(2),
+                               .AtMs = statement.Number(3),
+                               .ReceivedMs = statement.Number(4),
+                               .Json = statement.Text(5)});
+        return records;
+    }
+
+    std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override {
+        Prepare(StatementsOf(kind).RemoveBefore).Bind(receivedMs).Step();
+        return sqlite3_changes64(_db);
+    }
+
+    void RemoveKeptOf(std::string_view userId) override {
+        for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport})
+            Prepare(StatementsOf(kind).RemoveOf).Bind(userId).Step();
     }
 
     void Changed(std::string_view what) override {

@@ -1,0 +1,154 @@
+#include "backend/telemetry/telemetry_service.h"
+
+#include "backend/protocol/telemetry_messages.h"
+#include "backend/social/social_documents.h"
+#include "backend/store/i_backend_store.h"
+#include "backend/telemetry/crash_signature.h"
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+
+namespace brackwold {
+
+using SocialDocuments::Answer;
+using SocialDocuments::Content;
+using SocialDocuments::Require;
+
+namespace {
+
+constexpr std::int64_t MsPerMinute = 60 * 1000;
+constexpr std::int64_t MsPerDay = 24 * 60 * MsPerMinute;
+constexpr const char* RetentionJob = "telemetry-retention";
+
+/// A device's GUID: letters, digits and dashes.
+bool IsRecordId(std::string_view id) {
+    return !id.empty() && id.size() <= 64 && std::ranges::all_of(id, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+}
+
+bool IsName(std::string_view name, bool mayBeEmpty = false) {
+    return (mayBeEmpty || !name.empty()) && name.size() <= TelemetryService::MaxNameBytes &&
+           std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::optional<std::int64_t> TimeOf(std::string_view text) {
+    const std::optional<DateTimeOffset> time = DateTimeOffset::TryParse(text);
+    if (!time)
+        return std::nullopt;
+    return time->ToUnixTimeMilliseconds();
+}
+
+/// The parameters as an object, or none for anything else.
+std::optional<Json> ParametersOf(std::string_view text) {
+    if (text.size() > TelemetryService::MaxParameterBytes)
+        return std::nullopt;
+    try {
+        Json parameters = ParseJson(text.empty() ? "{}" : text);
+        if (parameters.is_object())
+            return parameters;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TelemetryService::TelemetryService(const IClock& clock, IBackendStore& store, const ServerConfig& config)
+    : _clock(clock),
+      _store(store),
+      _config(config),
+      _eventBatches(config.Telemetry.EventBatchesPerMinute, MsPerMinute),
+      _crashReports(config.Telemetry.CrashReportsPerMinute, MsPerMinute) {}
+
+void TelemetryService::Install(BackendServer& server) {
+    server.AddFunction(BackendFunctions::LogAnalyticsEventsFunc,
+                       [this](const Context& context) { return LogEvents(context); });
+    server.AddFunction(BackendFunctions::SubmitCrashReportFunc,
+                       [this](const Context& context) { return SubmitCrashReport(context); });
+    server.AddJob([this](std::int64_t now) { RunRetention(now); });
+}
+
+void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId) {
+    const std::lock_guard lock(_mutex);
+    if (!limiter.TryCount(userId, _clock.UtcNow().ToUnixTimeMilliseconds()))
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+}
+
+std::string TelemetryService::LogEvents(const Context& context) {
+    const auto request = Content<LogAnalyticsEventsRequest>(context.Request);
+    if (static_cast<int>(request.Events.size()) > _config.Telemetry.MaxEventsPerBatch)
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    Count(_eventBatches, context.UserId);
+    // A malformed event is left out and counted in the answer: refusing the batch would have the device send it
+    // again and again, and hold back the good events behind it.
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    LogAnalyticsEventsResponse response;
+    std::vector<KeptRecord> records;
+    records.reserve(request.Events.size());
+    for (const AnalyticsEventDto& event : request.Events) {
+        const std::optional<std::int64_t> at = TimeOf(event.Time);
+        const std::optional<Json> parameters = ParametersOf(event.Parameters);
+        if (!IsRecordId(event.Id) || (event.Platform != "analytics" && event.Platform != "attribution") ||
+            !IsName(event.Name) || !at || !parameters) {
+            ++response.Dropped;
+            continue;
+        }
+        records.push_back({.Environment = context.Request.Environment,
+                           .UserId = context.UserId,
+                           .Id = event.Id,
+                           .Name = event.Name,
+                           .AtMs = *at,
+                           .ReceivedMs = now,
+                           .Json = JsonText(Json{{"platform", event.Platform}, {"params", *parameters}})});
+    }
+    if (!records.empty())
+        _store.Write([&](IStoreTransaction& transaction) {
+            for (const KeptRecord& record : records)
+                transaction.Keep(KeptKind::AnalyticsEvent, record);
+        });
+    return Answer(response);
+}
+
+std::string TelemetryService::SubmitCrashReport(const Context& context) {
+    const auto report = Content<CrashReportDto>(context.Request);
+    const std::optional<std::int64_t> at = TimeOf(report.Time);
+    Require(IsRecordId(report.Id) && (report.Kind == "fatal" || report.Kind == "error") &&
+            IsName(report.Reason, true) && IsName(report.Build, true) && report.Message.size() <= MaxMessageBytes &&
+            report.Stack.size() <= MaxStackBytes && report.Breadcrumbs.size() <= MaxBreadcrumbs && at);
+    Require(std::ranges::all_of(report.Breadcrumbs,
+                                [](const std::string& line) { return line.size() <= MaxBreadcrumbBytes; }));
+    Count(_crashReports, context.UserId);
+    const KeptRecord record{.Environment = context.Request.Environment,
+                            .UserId = context.UserId,
+                            .Id = report.Id,
+                            .Name = CrashSignature::Of(report),
+                            .AtMs = *at,
+                            .ReceivedMs = _clock.UtcNow().ToUnixTimeMilliseconds(),
+                            .Json = Serialize(report)};
+    _store.Write([&](IStoreTransaction& transaction) { transaction.Keep(KeptKind::CrashReport, record); });
+    return Answer(EmptyResponse{});
+}
+
+void TelemetryService::RunRetention(std::int64_t now) {
+    std::int64_t dropped = 0;
+    _store.Write([&](IStoreTransaction& transaction) {
+        dropped = 0;
+        if (!transaction.TakeJobRun(RetentionJob, now, MsPerDay))
+            return;
+        dropped += transaction.RemoveKeptBefore(KeptKind::AnalyticsEvent,
+                                                now - _config.Telemetry.AnalyticsRetentionDays * MsPerDay);
+        dropped += transaction.RemoveKeptBefore(KeptKind::CrashReport,
+                                                now - _config.Telemetry.CrashReportRetentionDays * MsPerDay);
+    });
+    if (dropped > 0)
+        LogInfo("Dropped {} analytics events and crash reports past their retention", dropped);
+}
+
+void TelemetryService::ForgetAccount(IStoreTransaction& transaction, const std::string& userId) {
+    transaction.RemoveKeptOf(userId);
+}
+
+} // namespace brackwold

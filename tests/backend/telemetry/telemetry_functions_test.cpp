@@ -1,0 +1,215 @@
+#include "backend/protocol/telemetry_messages.h"
+#include "backend/telemetry/crash_signature.h"
+#include "backend/telemetry/telemetry_reports.h"
+#include "backend/telemetry/telemetry_service.h"
+#include "tests/backend/support/service_on_store.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+struct TelemetryFunctionsTest : ServiceOnStore {
+    std::string SignIn(char secret = 'a') { return server->SignIn({"device", std::string(64, secret)}).Token; }
+
+    /// The call's status, or None when it was answered.
+    CallableStatusCode Call(const std::string& token, const char* function, const std::string& content,
+                            std::string* answer = nullptr) {
+        try {
+            const std::string text =
+                server->Call(function, Serialize(BackendRequest{1, "production", "editor", content}), token);
+            if (answer)
+                *answer = text;
+            return CallableStatusCode::None;
+        } catch (const FunctionsError& error) {
+            return error.Code;
+        }
+    }
+
+    static AnalyticsEventDto Event(std::string id, std::string name = "wave_start", std::string parameters = "{}") {
+        return {.Id = std::move(id),
+                .Platform = "analytics",
+                .Name = std::move(name),
+                .Time = "2026-12-10T11:00:00+00:00",
+                .Parameters = std::move(parameters)};
+    }
+
+    CallableStatusCode Log(const std::string& token, std::vector<AnalyticsEventDto> events, int* dropped = nullptr) {
+        std::string answer;
+        const CallableStatusCode code = Call(token, BackendFunctions::LogAnalyticsEventsFunc,
+                                             Serialize(LogAnalyticsEventsRequest{events}), &answer);
+        if (dropped && code == CallableStatusCode::None)
+            *dropped = ParseRecord<BackendResponseDTO<LogAnalyticsEventsResponse>>(answer).Data.Dropped;
+        return code;
+    }
+
+    static CrashReportDto Report(std::string id, std::string stack) {
+        return {.Id = std::move(id),
+                .Kind = "fatal",
+                .Reason = "SIGSEGV",
+                .Message = "Segmentation fault",
+                .Stack = std::move(stack),
+                .Breadcrumbs = {"a line before"},
+                .Build = "1.0.0 release",
+                .Time = "2026-12-10T11:00:00+00:00"};
+    }
+
+    std::vector<KeptRecord> Kept(KeptKind kind) {
+        std::vector<KeptRecord> kept;
+        store->Read([&](IStoreTransaction& t) { kept = t.Kept(kind, "production", 0, December10 + Day, ""); });
+        return kept;
+    }
+};
+
+TEST_P(TelemetryFunctionsTest, AnEventSentAgainIsKeptOnceAndUnderItsSenderAlone) {
+    const std::string first = SignIn('a');
+    const std::string second = SignIn('b');
+    ASSERT_EQ(Log(first, {Event("e1"), Event("e2")}), CallableStatusCode::None);
+    // The answer was lost, or the device crashed before it marked them sent.
+    ASSERT_EQ(Log(first, {Event("e1"), Event("e2"), Event("e3")}), CallableStatusCode::None);
+    // Another player's device that happens on the same id keeps its own, and changes nothing of the first's.
+    ASSERT_EQ(Log(second, {Event("e1", "wave_complete")}), CallableStatusCode::None);
+    const std::vector<KeptRecord> kept = Kept(KeptKind::AnalyticsEvent);
+    ASSERT_EQ(kept.size(), 4u);
+    std::map<std::string, int> byName;
+    for (const KeptRecord& record : kept)
+        ++byName[record.Name];
+    EXPECT_EQ(byName["wave_start"], 3);
+    EXPECT_EQ(byName["wave_complete"], 1);
+    EXPECT_EQ(kept[0].AtMs, December10 - 3600 * 1000);
+}
+
+TEST_P(TelemetryFunctionsTest, ABatchIsBoundedInSizeAndRateAndItsMalformedEventsAreLeftOut) {
+    config.Telemetry.MaxEventsPerBatch = 3;
+    config.Telemetry.EventBatchesPerMinute = 2;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string token = SignIn();
+    EXPECT_EQ(Log(token, {Event("a"), Event("b"), Event("c"), Event("d")}), CallableStatusCode::ResourceExhausted);
+    EXPECT_TRUE(Kept(KeptKind::AnalyticsEvent).empty()) << "nothing of a batch too large";
+
+    AnalyticsEventDto badTime = Event("t");
+    badTime.Time = "yesterday";
+    int dropped = 0;
+    ASSERT_EQ(Log(token, {Event("ok"), Event("bad id!"), badTime}, &dropped), CallableStatusCode::None);
+    EXPECT_EQ(dropped, 2);
+    ASSERT_EQ(Log(token, {Event("p", "wave_start", "[1]")}, &dropped), CallableStatusCode::None);
+    EXPECT_EQ(dropped, 1) << "parameters are an object";
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 1u);
+
+    EXPECT_EQ(Log(token, {Event("late")}), CallableStatusCode::ResourceExhausted) << "a third batch in the minute";
+    EXPECT_EQ(Log(SignIn('z'), {Event("other")}), CallableStatusCode::None) << "each account has its own rate";
+    clock.Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(Log(token, {Event("late")}), CallableStatusCode::None);
+    EXPECT_EQ(Call("", BackendFunctions::LogAnalyticsEventsFunc, "{}"), CallableStatusCode::Unauthenticated);
+}
+
+TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFrames) {
+    const std::string token = SignIn();
+    const std::string frames = "brackwold::Victim() at src/game/a.cpp:10\nbrackwold::Caller()\nbrackwold::Loop()\n";
+    const std::string content = Serialize(Report("r1", frames));
+    ASSERT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None);
+    ASSERT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None);
+    // The same fault in a build that moved its code, reached from further out.
+    const std::string moved =
+        "brackwold::Victim() at src/game/a.cpp:14\nbrackwold::Caller()\nbrackwold::Loop()\nmain\n";
+    ASSERT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r2", moved))),
+              CallableStatusCode::None);
+    ASSERT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc,
+                   Serialize(Report("r3", "brackwold::Other()\nbrackwold::Caller()\n"))),
+              CallableStatusCode::None);
+    const std::vector<KeptRecord> kept = Kept(KeptKind::CrashReport);
+    ASSERT_EQ(kept.size(), 3u);
+    const std::vector<CrashGroup> groups = GroupCrashReports(kept);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].Reports, 2);
+    EXPECT_EQ(groups[0].Newest.Stack, moved);
+    EXPECT_EQ(groups[0].Builds, std::vector<std::string>{"1.0.0 release"});
+
+    CrashReportDto huge = Report("r4", std::string(TelemetryService::MaxStackBytes + 1, 'x'));
+    CrashReportDto badKind = Report("r5", frames);
+    badKind.Kind = "mild";
+    CrashReportDto longCrumb = Report("r6", frames);
+    longCrumb.Breadcrumbs.assign(1, std::string(TelemetryService::MaxBreadcrumbBytes + 1, 'b'));
+    for (const CrashReportDto& refused : {huge, badKind, longCrumb})
+        EXPECT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(refused)),
+                  CallableStatusCode::InvalidArgument);
+}
+
+TEST_P(TelemetryFunctionsTest, WhatIsPastItsRetentionGoesOnceADay) {
+    config.Telemetry.AnalyticsRetentionDays = 10;
+    config.Telemetry.CrashReportRetentionDays = 20;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string token = SignIn();
+    ASSERT_EQ(Log(token, {Event("old")}), CallableStatusCode::None);
+    ASSERT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r", "f\n"))),
+              CallableStatusCode::None);
+    clock.Advance(TimeSpan::FromDays(11));
+    ASSERT_EQ(Log(token, {Event("new")}), CallableStatusCode::None);
+    server->Poll();
+    ASSERT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 1u);
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent)[0].Id, "new");
+    EXPECT_EQ(Kept(KeptKind::CrashReport).size(), 1u);
+    clock.Advance(TimeSpan::FromDays(10));
+    server->Poll();
+    EXPECT_TRUE(Kept(KeptKind::CrashReport).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, TelemetryFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         StoreName);
+
+KeptRecord Kept(std::string user, std::string name, std::string parameters, std::int64_t atMs) {
+    return {.Environment = "production",
+            .UserId = std::move(user),
+            .Id = "x",
+            .Name = std::move(name),
+            .AtMs = atMs,
+            .Json = R"({"platform":"analytics","params":)" + parameters + "}"};
+}
+
+TEST(EventsSummaryTest, CountsEventsSessionsAndTheFunnelByPlayer) {
+    constexpr std::int64_t Day1 = 1796904000000; // 2026-12-10 12:00 UTC
+    constexpr std::int64_t Day2 = Day1 + 86400000;
+    const auto wave = [](int chapter, int wave, bool last) {
+        return fmt::format(R"({{"game_mode":"Normal","chapter_number":{},"wave_number":{},"is_last_wave":"{}"}})",
+                           chapter, wave, last ? "True" : "False");
+    };
+    const std::vector<KeptRecord> events = {
+        Kept("a", "custom_session_start", "{}", Day1),
+        Kept("a", "wave_start", wave(0, 1, false), Day1),
+        Kept("a", "wave_start", wave(0, 2, true), Day1),
+        Kept("a", "wave_complete", wave(0, 2, true), Day1),
+        Kept("a", "wave_start", wave(1, 1, false), Day1),
+        Kept("b", "custom_session_start", "{}", Day1),
+        Kept("b", "wave_start", wave(0, 1, false), Day1),
+        // Seen twice by one player, the step counts the player once.
+        Kept("b", "wave_start", wave(0, 1, false), Day1),
+        Kept("a", "custom_session_start", "{}", Day2),
+        Kept("a", "custom_session_start", "{}", Day2),
+        // Another mode's first wave is no chapter's start.
+        Kept("a", "wave_start", R"({"game_mode":"Hard","chapter_number":1,"wave_number":1})", Day2),
+    };
+    const EventsSummary summary = SummarizeEvents(events, "");
+    ASSERT_EQ(summary.Days.size(), 2u);
+    EXPECT_EQ(summary.Days[0].Day, "2026-12-10");
+    EXPECT_EQ(summary.Days[0].Sessions, 2);
+    EXPECT_EQ(summary.Days[0].Players, 2);
+    EXPECT_EQ(summary.Days[1].Sessions, 2);
+    EXPECT_EQ(summary.Days[1].Players, 1);
+    std::vector<std::pair<std::string, std::int64_t>> funnel;
+    for (const EventsSummary::Step& step : summary.Funnel)
+        funnel.emplace_back(step.Name, step.Players);
+    const std::vector<std::pair<std::string, std::int64_t>> expected = {
+        {"tutorial: wave 1", 2}, {"tutorial: wave 2", 1}, {"tutorial: finished", 1}, {"chapter 1: started", 1}};
+    EXPECT_EQ(funnel, expected);
+
+    const EventsSummary named = SummarizeEvents(events, "custom_session_start");
+    ASSERT_EQ(named.Names.size(), 2u);
+    EXPECT_EQ(named.Names[0].Events, 2);
+    EXPECT_EQ(named.Names[0].Players, 2);
+    EXPECT_EQ(named.Names[1].Day, "2026-12-11");
+    EXPECT_EQ(named.Days.size(), 2u) << "the name picks the first table's rows alone";
+}
+
+} // namespace
+} // namespace brackwold

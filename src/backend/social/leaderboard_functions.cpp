@@ -16,6 +16,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace brackwold {
@@ -334,9 +335,14 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
             if (std::find(seasons.begin(), seasons.end(), Json(closedSeason)) == seasons.end())
                 seasons.push_back(closedSeason);
         }
-        // A board sent twice has its row as the first of them left it.
+        // A board sent twice has its row as the first of them left it. The rows are written in the order of their
+        // boards: each write changes its board's counts of ranks, which the board's other writers change too, and
+        // two uploads that took two boards' counts in turn would each wait for the other.
         std::map<std::string_view, std::optional<Json>> written;
-        for (std::size_t e = 0; e < open.size(); ++e) {
+        std::vector<std::size_t> order(open.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, {}, [&](std::size_t e) -> const std::string& { return rowCollections[e]; });
+        for (const std::size_t e : order) {
             const LeaderboardDTO* entry = open[e];
             const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
             const std::string& board = boards[e];

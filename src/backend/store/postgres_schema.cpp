@@ -53,6 +53,46 @@ CREATE TABLE crash_reports(environment TEXT COLLATE "C" NOT NULL, user_id TEXT C
 CREATE INDEX crash_reports_by_time ON crash_reports(environment, at_ms);
 CREATE INDEX crash_reports_by_arrival ON crash_reports(received_ms);
 )"},
+    // A board's place is read from counts of its ranks (backend/store/rank_counts.h), which the database's triggers
+    // keep in the writer's transaction; made with the counts of the rows there already, the documents held while
+    // they are counted, so that no write falls between the count and its trigger.
+    SchemaStep{5, R"(
+CREATE TABLE rank_levels(level INT PRIMARY KEY);
+INSERT INTO rank_levels SELECT generate_series(-1, 15);
+CREATE TABLE rank_counts(collection TEXT COLLATE "C" NOT NULL, level INT NOT NULL, bucket BIGINT NOT NULL,
+    amount BIGINT NOT NULL, PRIMARY KEY(collection, level, bucket));
+LOCK TABLE documents IN SHARE MODE;
+INSERT INTO rank_counts SELECT d.collection, v.level,
+        CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(d.rank, 0) >> (4 * v.level) END, COUNT(*)
+    FROM documents d CROSS JOIN rank_levels v
+    WHERE d.collection LIKE '%/rows' AND (v.level < 0 OR (GREATEST(d.rank, 0) >> (4 * v.level)) & 15 <> 0)
+    GROUP BY 1, 2, 3;
+CREATE FUNCTION count_ranks() RETURNS trigger LANGUAGE plpgsql AS $counted$
+BEGIN
+    -- In one statement and in the order of the buckets, so that two writers of one board never wait for each other
+    -- in turn.
+    INSERT INTO rank_counts(collection, level, bucket, amount)
+    SELECT c.collection, c.level, c.bucket, SUM(c.delta) FROM (
+        SELECT NEW.collection AS collection, v.level AS level,
+            CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(NEW.rank, 0) >> (4 * v.level) END AS bucket, 1 AS delta
+        FROM rank_levels v WHERE TG_OP <> 'DELETE'
+        UNION ALL
+        SELECT OLD.collection, v.level,
+            CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(OLD.rank, 0) >> (4 * v.level) END, -1
+        FROM rank_levels v WHERE TG_OP <> 'INSERT') c
+    WHERE c.level < 0 OR c.bucket & 15 <> 0
+    GROUP BY c.collection, c.level, c.bucket HAVING SUM(c.delta) <> 0
+    ORDER BY c.level, c.bucket
+    ON CONFLICT(collection, level, bucket) DO UPDATE SET amount = rank_counts.amount + excluded.amount;
+    RETURN NULL;
+END $counted$;
+CREATE TRIGGER rank_added AFTER INSERT ON documents FOR EACH ROW
+    WHEN (NEW.collection LIKE '%/rows') EXECUTE FUNCTION count_ranks();
+CREATE TRIGGER rank_changed AFTER UPDATE OF rank ON documents FOR EACH ROW
+    WHEN (NEW.collection LIKE '%/rows' AND OLD.rank IS DISTINCT FROM NEW.rank) EXECUTE FUNCTION count_ranks();
+CREATE TRIGGER rank_removed AFTER DELETE ON documents FOR EACH ROW
+    WHEN (OLD.collection LIKE '%/rows') EXECUTE FUNCTION count_ranks();
+)"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backend/store/postgres_store.h"
 
+#include "backend/store/rank_counts.h"
 #include "backend/store/schema_steps.h"
 #include "base/log/log.h"
 
@@ -50,6 +51,16 @@ constexpr KeptStatements CrashReportStatements = {
 const KeptStatements& StatementsOf(KeptKind kind) {
     return kind == KeptKind::AnalyticsEvent ? AnalyticsEventStatements : CrashReportStatements;
 }
+
+/// The rows ranked above $2 (0 or more): at each level, the buckets after its own that share its bucket above. Each
+/// level is a range of the key of its own; joined plainly, the planner cannot tell how few rows each range holds, and
+/// reads the collection's every count.
+constexpr const char* CountedAbove =
+    "SELECT COALESCE(SUM(s.amount), 0) FROM rank_levels v CROSS JOIN LATERAL (SELECT SUM(c.amount) AS amount "
+    "FROM rank_counts c WHERE c.collection = $1 AND c.level = v.level AND c.bucket > ($2::bigint >> (4 * v.level)) "
+    "AND c.bucket < ((($2::bigint >> (4 * v.level)) >> 4) + 1) << 4) s WHERE v.level >= 0";
+constexpr const char* CountedAll =
+    "SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = $1 AND level = -1 AND bucket = 0";
 
 constexpr const char* DocumentAlone = "SELECT json FROM documents WHERE collection = $1 AND id = $2";
 constexpr const char* DocumentForUpdate = "SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
@@ -505,6 +516,10 @@ public:
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {
+        if (RankCounts::IsCounted(collection) && !above)
+            return Number(Run(CountedAll, collection), 0, 0);
+        if (RankCounts::IsCounted(collection) && *above >= 0)
+            return Number(Run(CountedAbove, collection, *above), 0, 0);
         const Result result = Run("SELECT COUNT(*) FROM documents WHERE collection = $1 AND rank > $2", collection,
                                   above.value_or(std::numeric_limits<std::int64_t>::min()));
         return Number(result, 0, 0);

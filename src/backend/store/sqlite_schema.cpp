@@ -35,6 +35,41 @@ CREATE TABLE crash_reports(environment TEXT NOT NULL, user_id TEXT NOT NULL, id 
 CREATE INDEX crash_reports_by_time ON crash_reports(environment, at_ms);
 CREATE INDEX crash_reports_by_arrival ON crash_reports(received_ms);
 )"},
+    // A board's place is read from counts of its ranks (backend/store/rank_counts.h), which the database's triggers
+    // keep in the writer's transaction; made with the counts of the rows there already.
+    SchemaStep{3, R"(
+CREATE TABLE rank_levels(level INTEGER PRIMARY KEY);
+WITH RECURSIVE levels(level) AS (SELECT -1 UNION ALL SELECT level + 1 FROM levels WHERE level < 15)
+    INSERT INTO rank_levels SELECT level FROM levels;
+CREATE TABLE rank_counts(collection TEXT NOT NULL, level INTEGER NOT NULL, bucket INTEGER NOT NULL,
+    amount INTEGER NOT NULL, PRIMARY KEY(collection, level, bucket)) WITHOUT ROWID;
+INSERT INTO rank_counts SELECT d.collection, v.level,
+        CASE WHEN v.level < 0 THEN 0 ELSE max(d.rank, 0) >> (4 * v.level) END AS bucket, COUNT(*)
+    FROM documents d CROSS JOIN rank_levels v
+    WHERE d.collection GLOB '*/rows' AND (v.level < 0 OR (max(d.rank, 0) >> (4 * v.level)) & 15 <> 0)
+    GROUP BY 1, 2, 3;
+CREATE TRIGGER rank_added AFTER INSERT ON documents WHEN NEW.collection GLOB '*/rows' BEGIN
+    INSERT INTO rank_counts(collection, level, bucket, amount)
+        SELECT NEW.collection, level, CASE WHEN level < 0 THEN 0 ELSE max(NEW.rank, 0) >> (4 * level) END, 1
+        FROM rank_levels WHERE level < 0 OR (max(NEW.rank, 0) >> (4 * level)) & 15 <> 0
+        ON CONFLICT(collection, level, bucket) DO UPDATE SET amount = amount + 1;
+END;
+CREATE TRIGGER rank_changed AFTER UPDATE OF rank ON documents
+    WHEN NEW.collection GLOB '*/rows' AND OLD.rank IS NOT NEW.rank BEGIN
+    UPDATE rank_counts SET amount = amount - 1 WHERE collection = OLD.collection AND (level, bucket) IN
+        (SELECT level, max(OLD.rank, 0) >> (4 * level) FROM rank_levels WHERE level >= 0
+         AND (max(OLD.rank, 0) >> (4 * level)) <> (max(NEW.rank, 0) >> (4 * level)));
+    INSERT INTO rank_counts(collection, level, bucket, amount)
+        SELECT NEW.collection, level, max(NEW.rank, 0) >> (4 * level), 1 FROM rank_levels
+        WHERE level >= 0 AND (max(NEW.rank, 0) >> (4 * level)) & 15 <> 0
+        AND (max(OLD.rank, 0) >> (4 * level)) <> (max(NEW.rank, 0) >> (4 * level))
+        ON CONFLICT(collection, level, bucket) DO UPDATE SET amount = amount + 1;
+END;
+CREATE TRIGGER rank_removed AFTER DELETE ON documents WHEN OLD.collection GLOB '*/rows' BEGIN
+    UPDATE rank_counts SET amount = amount - 1 WHERE collection = OLD.collection AND (level, bucket) IN
+        (SELECT level, CASE WHEN level < 0 THEN 0 ELSE max(OLD.rank, 0) >> (4 * level) END FROM rank_levels);
+END;
+)"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backend/store/sqlite_store.h"
 
+#include "backend/store/rank_counts.h"
 #include "backend/store/schema_steps.h"
 #include "base/files/i_file_system.h"
 #include "base/log/log.h"
@@ -293,6 +294,22 @@ public:
     }
 
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {
+        if (RankCounts::IsCounted(collection) && !above) {
+            Statement all = Prepare("SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = ? AND "
+                                    "level = -1 AND bucket = 0");
+            all.Bind(collection).Step();
+            return all.Number(0);
+        }
+        if (RankCounts::IsCounted(collection) && *above >= 0) {
+            // At each level, the buckets after the rank's own that share its bucket of the level above; the levels
+            // first, as the planner would otherwise read every bucket of the collection.
+            Statement counted = Prepare("SELECT COALESCE(SUM(c.amount), 0) FROM rank_levels v CROSS JOIN rank_counts c "
+                                        "ON c.collection = ?1 AND "
+                                        "c.level = v.level AND c.bucket > (?2 >> (4 * v.level)) AND "
+                                        "c.bucket < (((?2 >> (4 * v.level)) >> 4) + 1) << 4 WHERE v.level >= 0");
+            counted.Bind(collection).Bind(*above).Step();
+            return counted.Number(0);
+        }
         Statement statement = Prepare("SELECT COUNT(*) FROM documents WHERE collection = ? AND rank > ?");
         statement.Bind(collection).Bind(above.value_or(std::numeric_limits<std::int64_t>::min()));
         statement.Step();

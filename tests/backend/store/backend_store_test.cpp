@@ -19,11 +19,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +96,112 @@ TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
         EXPECT_EQ(wolves[0].Id, "g4");
         EXPECT_EQ(wolves[1].Id, "g2");
     });
+}
+
+/// A board's rows, their places counted as they are written, against a count of the ranks that were written.
+class BoardPlaces {
+public:
+    static constexpr const char* Rows = "p-leaderboards/202612-0-12/rows";
+
+    void Put(IStoreTransaction& t, const std::string& id, std::int64_t rank) {
+        t.PutDocument(Rows, id, "{}", rank, "");
+        _ranks[id] = rank;
+    }
+    void Remove(IStoreTransaction& t, const std::string& id) {
+        t.RemoveDocument(Rows, id);
+        _ranks.erase(id);
+    }
+
+    /// Every count above a rank that the rows hold, that lies between them, at the edges of the buckets and past
+    /// them all, and the whole count.
+    void ExpectCounted(IStoreTransaction& t) const {
+        std::vector<std::int64_t> probes = {0, 1, 15, 16, 255, 256, 4095, 4096, 1'000'000'000'000};
+        for (const auto& [id, rank] : _ranks)
+            for (const std::int64_t near : {rank - 1, rank, rank + 1})
+                if (near >= 0)
+                    probes.push_back(near);
+        for (const std::int64_t above : probes) {
+            const auto expected = std::ranges::count_if(_ranks, [&](const auto& row) { return row.second > above; });
+            ASSERT_EQ(t.CountByRank(Rows, above), expected) << "above " << above;
+        }
+        EXPECT_EQ(t.CountByRank(Rows, std::nullopt), static_cast<std::int64_t>(_ranks.size()));
+    }
+
+    std::map<std::string, std::int64_t> _ranks;
+};
+
+TEST_P(BackendStoreTest, ABoardsPlacesAreCountedAsItsRowsComeChangeAndGo) {
+    auto store = Open();
+    BoardPlaces board;
+    std::mt19937_64 random(11);
+    // Scores near each other, equal ones, and ones far apart, so that every level of the counts has rows.
+    const std::array<std::int64_t, 4> spreads = {20, 5000, 3'000'000, 1'000'000'000'000};
+    store->Write([&](IStoreTransaction& t) {
+        for (int i = 0; i < 400; ++i)
+            board.Put(t, fmt::format("u{}", i), static_cast<std::int64_t>(random() % spreads[i % 4]));
+        board.Put(t, "below-zero", -40);
+        t.PutDocument("p-guilds", "g1", "{}", 70, "");
+        t.AddDocument(BoardPlaces::Rows, "u1", "{}", 999'999, "");
+    });
+    store->Read([&](IStoreTransaction& t) {
+        board.ExpectCounted(t);
+        EXPECT_EQ(t.CountByRank("p-guilds", 10), 1) << "a collection whose ranks are not counted still counts";
+    });
+    store->Write([&](IStoreTransaction& t) {
+        for (int i = 0; i < 400; i += 3)
+            board.Put(t, fmt::format("u{}", i), static_cast<std::int64_t>(random() % spreads[(i + 1) % 4]));
+        for (int i = 1; i < 400; i += 7)
+            board.Put(t, fmt::format("u{}", i), board._ranks.at(fmt::format("u{}", i)));
+        for (int i = 2; i < 400; i += 5)
+            board.Remove(t, fmt::format("u{}", i));
+        board.Remove(t, "nobody");
+    });
+    store->Read([&](IStoreTransaction& t) { board.ExpectCounted(t); });
+    EXPECT_THROW(store->Write([&](IStoreTransaction& t) {
+        t.PutDocument(BoardPlaces::Rows, "u0", "{}", 77, "");
+        t.RemoveDocument(BoardPlaces::Rows, "u3");
+        throw StoreError("on purpose");
+    }),
+                 StoreError);
+    store->Read([&](IStoreTransaction& t) { board.ExpectCounted(t); });
+}
+
+TEST_P(BackendStoreTest, TheRowsOfABoardFromBeforeTheCountsAreCountedWhenTheStoreOpens) {
+    TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path());
+    const auto open = [&]() -> std::unique_ptr<IBackendStore> {
+        if (GetParam() == StoreKind::Postgres)
+            return Open();
+        return std::make_unique<SqliteStore>(disk, "backend.sqlite", Clock);
+    };
+    BoardPlaces board;
+    open()->Write([&](IStoreTransaction& t) {
+        for (int i = 0; i < 300; ++i)
+            board.Put(t, fmt::format("u{}", i), std::int64_t{i} * 37 % 5000);
+    });
+    // As a database that a release without the counts made, at the schema's step before theirs.
+    const std::string forget =
+        "DROP TRIGGER rank_added ON documents; DROP TRIGGER rank_changed ON documents; "
+        "DROP TRIGGER rank_removed ON documents; DROP TABLE rank_counts; DROP TABLE rank_levels;";
+    if (GetParam() == StoreKind::Postgres) {
+        TestDatabase::Execute(Stores.Connection(),
+                              forget + "DROP FUNCTION count_ranks(); UPDATE schema_version SET version = 4");
+    } else {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").c_str(), &db), SQLITE_OK);
+        std::string sqlite = forget + "PRAGMA user_version = 2";
+        for (std::size_t on = sqlite.find(" ON documents"); on != std::string::npos; on = sqlite.find(" ON documents"))
+            sqlite.erase(on, std::string_view(" ON documents").size());
+        EXPECT_EQ(sqlite3_exec(db, sqlite.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    auto again = open();
+    again->Read([&](IStoreTransaction& t) { board.ExpectCounted(t); });
+    again->Write([&](IStoreTransaction& t) {
+        board.Put(t, "u7", 4999);
+        board.Remove(t, "u8");
+    });
+    again->Read([&](IStoreTransaction& t) { board.ExpectCounted(t); });
 }
 
 TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {

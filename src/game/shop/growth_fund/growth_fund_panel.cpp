@@ -43,20 +43,20 @@ void GrowthFundPanelPresenter::InitializeView() {
         row.Setup(highest, static_cast<int>(position), _model.HasRewardBeenClaimed(reward), reward);
         row.Button()
             .OnButtonClicked()
-            .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
+            .Subscribe([this, &reward] { OnRewardViewButtonClicked(reward); })
             .AddTo(Lifetime());
         ChapterRewardTrack::FollowClaim(claimed, reward.Chapter, row, Lifetime());
     }
     _punch = ChapterRewardTrack::FollowPurchase(view, _model, _iap, Lifetime());
+    ChapterRewardTrack::FollowPurchaseOnSteps(_model.IsPurchased(), _views, Lifetime());
 }
 
-void GrowthFundPanelPresenter::OnRewardViewButtonClicked(GrowthFundRewardView& view,
-                                                         const GrowthFundRewardData& reward) {
+void GrowthFundPanelPresenter::OnRewardViewButtonClicked(const GrowthFundRewardData& reward) {
     if (_model.IsPurchased().Value()) {
         _model.Claim(reward);
         return;
     }
-    ChapterRewardTrack::PointAtPurchase(_punch, _views, view);
+    ChapterRewardTrack::PointAtPurchase(_punch, View());
 }
 
 } // namespace brackwold

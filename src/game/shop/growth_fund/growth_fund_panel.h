@@ -46,7 +46,7 @@ private:
 class GrowthFundPanelPresenter final : public PanelPresenter<GrowthFundPanelView> {
 private:
     void InitializeView() override;
-    void OnRewardViewButtonClicked(GrowthFundRewardView& view, const GrowthFundRewardData& reward);
+    void OnRewardViewButtonClicked(const GrowthFundRewardData& reward);
 
     IGrowthFundModel& _model = Inject();
     const GrowthFundConfig& _config = Inject();

@@ -50,6 +50,7 @@ void NewYearsBoostPanelPresenter::InitializeView() {
         AddReward(reward, label, highest, offsetStart, icon);
     }
     _punch = ChapterRewardTrack::FollowPurchase(view, _model, _iap, Lifetime());
+    ChapterRewardTrack::FollowPurchaseOnSteps(_model.IsPurchased(), _views, Lifetime());
     _model.SecondsLeft()
         .Subscribe([this](double seconds) { View().SetSecondsLeft(Formatter::NewYearsBoostSecondsLeft(seconds)); })
         .AddTo(Lifetime());
@@ -60,20 +61,16 @@ void NewYearsBoostPanelPresenter::AddReward(const NewYearsBoostRewardData& rewar
     NewYearsBoostRewardView& row = View().AddReward();
     _views.push_back(&row);
     row.Setup(label, highest - 1, offsetStart, iconIndex, _model.HasRewardBeenClaimed(reward), reward);
-    row.Button()
-        .OnButtonClicked()
-        .Subscribe([this, &row, &reward] { OnRewardViewButtonClicked(row, reward); })
-        .AddTo(Lifetime());
+    row.Button().OnButtonClicked().Subscribe([this, &reward] { OnRewardViewButtonClicked(reward); }).AddTo(Lifetime());
     ChapterRewardTrack::FollowClaim(_model.NewYearsChapterRewardsClaimed(), reward.ChapterOffset, row, Lifetime());
 }
 
-void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(NewYearsBoostRewardView& view,
-                                                            const NewYearsBoostRewardData& reward) {
+void NewYearsBoostPanelPresenter::OnRewardViewButtonClicked(const NewYearsBoostRewardData& reward) {
     if (_model.IsPurchased().Value()) {
         _model.Claim(reward);
         return;
     }
-    ChapterRewardTrack::PointAtPurchase(_punch, _views, view);
+    ChapterRewardTrack::PointAtPurchase(_punch, View());
 }
 
 } // namespace brackwold

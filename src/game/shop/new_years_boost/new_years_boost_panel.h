@@ -44,7 +44,7 @@ private:
     void InitializeView() override;
     void AddReward(const NewYearsBoostRewardData& reward, const std::string& label, int highest, int offsetStart,
                    int iconIndex);
-    void OnRewardViewButtonClicked(NewYearsBoostRewardView& view, const NewYearsBoostRewardData& reward);
+    void OnRewardViewButtonClicked(const NewYearsBoostRewardData& reward);
 
     INewYearsBoostModel& _model = Inject();
     const NewYearsBoostConfig& _config = Inject();

@@ -29,4 +29,9 @@ Tween FollowPurchase(ChapterRewardTrackPanelView& view, const ReactiveProperty<s
     return TweenHelpers::CreateEmphasizeSequence(view.PurchaseButton().GetNode(), PunchScale, PunchSeconds, 10, 1);
 }
 
+void PointAtPurchase(const Tween& punch, ChapterRewardTrackPanelView& view) {
+    punch.Restart();
+    view.PurchaseTooltip().Trigger(TooltipSeconds);
+}
+
 } // namespace brackwold::ChapterRewardTrack

@@ -4,6 +4,7 @@
 #include "base/reactive/reactive_collection.h"
 #include "base/reactive/reactive_property.h"
 #include "base/tween/tween.h"
+#include "game/ui/controls/button_theme.h"
 #include "game/ui/widgets/speech_bubble.h"
 
 #include <string>
@@ -39,14 +40,19 @@ Tween FollowPurchase(ChapterRewardTrackPanelView& view, const Offer& offer, IIap
     return FollowPurchase(view, offer.PriceString(), offer.IsPurchased(), offer.StoreId(), iap, lifetime);
 }
 
-/// Before the purchase a tap on a step points at the price, and toggles that step's tooltip while hiding the others.
+/// Before the purchase a tap on a step points at the price, and toggles the purchase's tooltip, which says why.
+void PointAtPurchase(const Tween& punch, ChapterRewardTrackPanelView& view);
+
+/// A reached step's claim is grey until the offer is bought, and then the gain's green: before the purchase it only
+/// points at the price.
 template <class Step>
-void PointAtPurchase(const Tween& punch, const std::vector<Step*>& steps, Step& tapped) {
-    punch.Restart();
-    for (Step* other : steps)
-        if (other != &tapped)
-            other->Tooltip().SetVisible(false);
-    tapped.Tooltip().Trigger(TooltipSeconds);
+void FollowPurchaseOnSteps(const ReactiveProperty<bool>& bought, const std::vector<Step*>& steps, IDisposer& lifetime) {
+    bought
+        .Subscribe([&steps](bool isBought) {
+            for (Step* step : steps)
+                step->Button().SetTheme(isBought ? ButtonTheme::Green : ButtonTheme::Gray);
+        })
+        .AddTo(lifetime);
 }
 
 /// The step shows claimed while its key is in the list of claims.

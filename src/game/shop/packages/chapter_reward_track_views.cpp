@@ -16,7 +16,6 @@ void ChapterRewardStepView::SetGemIconIndex(int index) {
 }
 
 float ChapterRewardStepView::SetReach(int current, int target) {
-    _tooltip->SetVisible(false);
     const float fill = std::clamp(static_cast<float>(current) / static_cast<float>(std::max(target, 1)), 0.0f, 1.0f);
     _targetReached = fill >= 1;
     return fill;

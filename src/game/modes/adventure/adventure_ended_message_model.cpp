@@ -25,9 +25,8 @@ void AdventureEndedMessageModel::Initialize() {
         .Filter([this](const PurchaseFailedDto&) { return !_panels.IsOpen<InboxMessagePanelView>(); })
         .Subscribe([this] { _persistence.ClearLatePassRewards(); })
         .AddTo(_disposer);
-    _iap.OnPurchaseCompleted()
-        .Filter([isLatePass](const ProductWrapper& bought) { return isLatePass(bought.Product()); })
-        .Filter([this](const ProductWrapper&) { return !_panels.IsOpen<InboxMessagePanelView>(); })
+    // The message shows the pass with the grant that pays it, whether or not its panel is open.
+    _offer->OnPurchaseRecorded()
         .Subscribe([this] {
             const auto& messages = _inbox.Messages().Items();
             for (auto message = messages.rbegin(); message != messages.rend(); ++message) {

@@ -7,16 +7,29 @@
 
 namespace brackwold {
 
-ItemList IapPayoutProvider::GetPayout(const std::string& iapStoreId) const {
+IIapPackageModel& IapPayoutProvider::Package(const std::string& iapStoreId) const {
     IIapPackageModel* const* package = _shop.IapsByStoreId().Find(iapStoreId);
     if (!package)
         throw std::invalid_argument("Iap not found for store id " + iapStoreId);
-    ItemList payout = (*package)->Payouts().Value();
-    if ((*package)->HasFirstTimePurchaseBonus().Value()) {
-        const ItemList& bonus = (*package)->FirstTimeBonusPayouts().Value();
+    return **package;
+}
+
+ItemList IapPayoutProvider::GetPayout(const std::string& iapStoreId) const {
+    const IIapPackageModel& package = Package(iapStoreId);
+    ItemList payout = package.Payouts().Value();
+    if (package.HasFirstTimePurchaseBonus().Value()) {
+        const ItemList& bonus = package.FirstTimeBonusPayouts().Value();
         payout.insert(payout.end(), bonus.begin(), bonus.end());
     }
     return payout;
+}
+
+ItemList IapPayoutProvider::GetRedeliveredPayout(const std::string& iapStoreId) const {
+    return Package(iapStoreId).Payouts().Value();
+}
+
+void IapPayoutProvider::RecordPurchase(const std::string& iapStoreId) const {
+    Package(iapStoreId).RecordPurchase();
 }
 
 } // namespace brackwold

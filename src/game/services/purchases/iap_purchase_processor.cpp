@@ -76,10 +76,17 @@ Task<> IapPurchaseProcessor::Grant(StoreProduct product, bool confirm) {
         if (!IsOwnedAlready(product)) {
             for (IPurchaseDeliveryGate* gate : _gates)
                 gate->OnDelivering(product.Definition.StoreId);
-            const ItemList payout = _payouts.GetPayout(product.Definition.StoreId);
+            const std::string& storeId = product.Definition.StoreId;
+            // A restore brings back what was paid before: the first payment carried the first-time bonus.
+            const ItemList payout =
+                product.IsRestored ? _payouts.GetRedeliveredPayout(storeId) : _payouts.GetPayout(storeId);
+            // The offer's records of the purchase ride on its grant, so that one save holds both, and the transaction
+            // id that makes the grant once makes them once too.
             _transactions.Process(
-                TransactionData::Iap(payout, {product.Definition.StoreId, transaction, product.IsRestored}), true, true,
-                true);
+                TransactionData::Iap(payout, {storeId, transaction, product.IsRestored}).With([this, storeId] {
+                    _payouts.RecordPurchase(storeId);
+                }),
+                true, true, true);
             isGranted = true;
         }
     }

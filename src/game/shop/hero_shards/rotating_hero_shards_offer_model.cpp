@@ -10,7 +10,6 @@
 #include "game/meta/heroes/shards/hero_shards_config.h"
 #include "game/run/player/heroes/hero_id_extensions.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
-#include "game/services/purchases/i_iap_service.h"
 
 #include <fmt/format.h>
 
@@ -37,9 +36,9 @@ void RotatingHeroShardsOfferModel::Setup() {
             },
             _determination.IsEnabled(), UnlockConditionReached(), _determination.CurrentOfferType()))
         .AddTo(Disposer);
-    IapService.OnPurchaseCompleted()
-        .Filter(
-            [this](const ProductWrapper& product) { return product.definition().StoreId == Definition().StoreId(); })
+    // The pack bought moves the rotation on with the grant: a crash before the store's confirmation must not offer
+    // the same pack again.
+    OnPurchaseRecorded()
         .Subscribe([this] {
             _persistence.AddBoughtHero(_currentOfferType, _persistence.CurrentHeroId().Value());
             _persistence.SetEnabled(false);

@@ -34,7 +34,7 @@ std::optional<MerchantOfferType> MerchantOfferModel::TypeOfId(int id) {
 }
 
 void MerchantOfferModel::Setup() {
-    OnOwnPurchaseCompleted()
+    OnPurchaseRecorded()
         .Subscribe([this] {
             // One begun with no period kept, as in an older savegame, counts in the period it lands in.
             const std::optional<DateOnly> begun = _persistence.TakeOpenPurchase(Definition().StoreId());

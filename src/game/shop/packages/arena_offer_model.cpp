@@ -25,7 +25,7 @@ std::string ArenaOfferModel::LocalizedName() const {
 }
 
 // Each arena sells it once; a new arena clears the count.
-void ArenaOfferModel::RecordPurchase() {
+void ArenaOfferModel::MarkBought() {
     _persistence.AddPurchasedIap(Definition().Id());
 }
 

@@ -17,7 +17,7 @@ public:
     std::string LocalizedName() const override;
 
 protected:
-    void RecordPurchase() override;
+    void MarkBought() override;
     bool IsOnSale() const override;
     std::vector<Observable<Unit>> SaleChanges() override;
 

@@ -10,7 +10,7 @@ namespace brackwold {
 BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent)
     : EventOfferModel(definition, bossEvent.EventState()), _bossEvent(bossEvent) {}
 
-void BossBrawlOfferModel::RecordPurchase() {
+void BossBrawlOfferModel::MarkBought() {
     _persistence.GetIsPurchasedProperty(Definition().Id()).Set(true);
 }
 

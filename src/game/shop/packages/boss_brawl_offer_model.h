@@ -14,7 +14,7 @@ public:
     BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent);
 
 protected:
-    void RecordPurchase() override;
+    void MarkBought() override;
     bool IsOnSale() const override;
     std::vector<Observable<Unit>> SaleChanges() override;
 

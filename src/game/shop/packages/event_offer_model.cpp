@@ -10,7 +10,7 @@ EventOfferModel::EventOfferModel(const IapDefinitionData& definition, const IEve
 
 void EventOfferModel::Setup() {
     GenericOfferModel::Setup();
-    OnOwnPurchaseCompleted().Subscribe([this] { RecordPurchase(); }).AddTo(Disposer);
+    OnPurchaseRecorded().Subscribe([this] { MarkBought(); }).AddTo(Disposer);
     std::vector<Observable<Unit>> changes = SaleChanges();
     changes.insert(changes.begin(), _event.IsUnlocked().AsUnit());
     Merge(changes).Subscribe([this] { UpdateEnabled(); }).AddTo(Disposer);

@@ -23,8 +23,8 @@ protected:
     void Setup() override;
 
     const IEventState& Event() const { return _event; }
-    /// Called once for each purchase of this offer.
-    virtual void RecordPurchase() = 0;
+    /// Called once for each purchase of this offer, inside its transaction.
+    virtual void MarkBought() = 0;
     /// Whether the running event sells the offer now; asked only while the feature is unlocked.
     virtual bool IsOnSale() const = 0;
     /// What IsOnSale reads; each change asks it again.

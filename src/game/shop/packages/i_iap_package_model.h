@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reactive/observable.h"
 #include "base/reactive/reactive_property.h"
 #include "game/economy/item_dto.h"
 
@@ -39,6 +40,11 @@ public:
     /// The next purchase also pays the first-time bonus.
     virtual const ReactiveProperty<bool>& HasFirstTimePurchaseBonus() const = 0;
     virtual const SpriteRef& BubbleIcon() const = 0;
+    /// Writes what a purchase of this offer changes beyond the holdings: a bought mark, a count, a rotation. The
+    /// grant's transaction calls it, once for each store transaction, so that the save after the grant holds all of it.
+    virtual void RecordPurchase() = 0;
+    /// Each purchase of this offer as it is recorded, inside its transaction: the one place to keep a record of it.
+    virtual Observable<Unit> OnPurchaseRecorded() const = 0;
 };
 
 } // namespace brackwold

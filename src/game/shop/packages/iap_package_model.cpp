@@ -52,14 +52,6 @@ void IapPackageModel::InitiatePurchase() {
     IapService.InitiatePurchase(_definition.StoreId());
 }
 
-Observable<Unit> IapPackageModel::OnOwnPurchaseCompleted() const {
-    return IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == _definition.StoreId();
-        })
-        .AsUnit();
-}
-
 ReactiveProperty<ItemList> IapPackageModel::CreateReactivePayout(const ItemList& payout) {
     return ScalableRewardsCalculator.CreateReactivePayout(payout, ScalableMethod::Monetization, Disposer, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/inject/inject.h"
+#include "base/reactive/subject.h"
 #include "game/shop/catalogue/iap_definition_data.h"
 #include "game/shop/packages/i_iap_package_model.h"
 
@@ -55,6 +56,8 @@ public:
     const ReactiveProperty<ItemList>& FirstTimeBonusPayouts() const override { return _firstTimeBonusPayouts; }
     const ReactiveProperty<bool>& HasFirstTimePurchaseBonus() const override { return _hasFirstTimePurchaseBonus; }
     const SpriteRef& BubbleIcon() const override { return _definition.BubbleIcon(); }
+    void RecordPurchase() override { _purchaseRecorded.OnNext(); }
+    Observable<Unit> OnPurchaseRecorded() const override { return _purchaseRecorded; }
 
 protected:
     const IapDefinitionData& DefinitionData() const { return _definition; }
@@ -69,9 +72,6 @@ protected:
         return unlocked && enabled && (!alreadyBought || repurchasable);
     }
     static bool GetVisible(bool available, bool visibleInShop) { return available && visibleInShop; }
-
-    /// Each completed purchase of this entry's product, as the store reports it.
-    Observable<Unit> OnOwnPurchaseCompleted() const;
 
     /// The first end date among the conditions, or null.
     const IapUnlockConditionData* EndDateCondition() const { return _endDateCondition; }
@@ -121,6 +121,7 @@ private:
     ReactiveProperty<ItemList> _payouts;
     ReactiveProperty<ItemList> _firstTimeBonusPayouts;
     ReactiveProperty<bool> _hasFirstTimePurchaseBonus;
+    Subject<Unit> _purchaseRecorded;
 };
 
 } // namespace brackwold

@@ -14,7 +14,7 @@ TimeLimitedEventIapPackageModel::TimeLimitedEventIapPackageModel(const IapDefini
 
 void TimeLimitedEventIapPackageModel::Setup() {
     GenericOfferModel::Setup();
-    OnOwnPurchaseCompleted().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
+    OnPurchaseRecorded().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
 }
 
 IGenericOfferModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {

@@ -8,7 +8,6 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/online/i_server_time_provider.h"
 #include "game/powerups/power_ups_config.h"
-#include "game/services/purchases/i_iap_service.h"
 
 #include <algorithm>
 
@@ -21,10 +20,7 @@ void WeaponSmithOfferModel::Setup() {
                                           _arena.OnConfigOverride()};
     for (const auto& [weapon, record] : _collection.Weapons())
         changes.push_back(record->WeaponsmithLevels().ObserveCountChanged().AsUnit());
-    IapService.OnPurchaseCompleted()
-        .Filter([this](const ProductWrapper& product) {
-            return product.Product().Definition.StoreId == Definition().StoreId();
-        })
+    OnPurchaseRecorded()
         .Subscribe([this] {
             _forge.AddPurchase(Today(), Definition().Id());
             _enabled.Set(IsOnSaleToday());

@@ -23,7 +23,12 @@ std::string LuckyWheelOfferModel::LocalizedName() const {
 void LuckyWheelOfferModel::Setup() {
     GenericOfferModel::Setup();
     // The purchase counts for the event that runs; the next event offers it again.
-    OnOwnPurchaseCompleted().Subscribe([this] { _wheel.SetOfferBought(Definition().Id()); }).AddTo(Disposer);
+    OnPurchaseRecorded()
+        .Subscribe([this] {
+            _wheel.SetOfferBought(Definition().Id());
+            UpdateIsEnabled();
+        })
+        .AddTo(Disposer);
     // The wheel's own id, not the clock: it changes once the wheel has made the new event current.
     Merge(_wheelActive.AsUnit(), IapService.OnPurchaseCompleted().AsUnit(), _wheel.CurrentId().AsUnit(),
           TimeLimitedOfferPersistence.GetStateProperty(Definition().Id()).AsUnit())

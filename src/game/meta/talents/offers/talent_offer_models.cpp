@@ -6,7 +6,6 @@
 #include "game/meta/talents/talent_config.h"
 #include "game/meta/talents/talents_persistence.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/services/purchases/i_iap_service.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_generic_offer_model.h"
@@ -91,15 +90,14 @@ void TalentSelectionOfferModel::Award(int offerId) {
 
 void TalentsRerollOfferModel::Initialize() {
     _reRollOffers = _shop->GenericOffersOfType(IapType::TalentReRollOffer);
-    _purchases.OnPurchaseCompleted()
-        .Subscribe([this](const ProductWrapper& product) {
-            IGenericOfferModel* current = _currentOffer.Value();
-            if (!current || product.Product().Definition.StoreId != current->Definition().StoreId())
-                return;
-            _persistence.SetOfferLastBought(current->Definition().Id(), Today());
-            Select();
-        })
-        .AddTo(_disposer);
+    // The day of a purchase is kept with its grant, whichever offer is current when the store delivers it.
+    for (IGenericOfferModel* offer : _reRollOffers)
+        offer->OnPurchaseRecorded()
+            .Subscribe([this, offer] {
+                _persistence.SetOfferLastBought(offer->Definition().Id(), Today());
+                Select();
+            })
+            .AddTo(_disposer);
     // An offer that goes on sale is taken up at once, not at the next server time.
     Merge(_serverTime.LastReceivedTime().AsUnit(), _talents.Level().AsUnit(), AnyAvailabilityChange(_reRollOffers))
         .Subscribe([this] { Select(); })

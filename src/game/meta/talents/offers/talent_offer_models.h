@@ -9,7 +9,6 @@
 namespace brackwold {
 
 class IClock;
-class IIapService;
 class IServerTimeProvider;
 class IShopModel;
 class ITalentsModel;
@@ -63,7 +62,6 @@ private:
     ITalentsModel& _talents = Inject();
     TalentsPersistence& _persistence = Inject();
     IServerTimeProvider& _serverTime = Inject();
-    IIapService& _purchases = Inject();
     const IClock& _clock = Inject();
     const TalentConfig& _config = Inject();
     std::vector<IGenericOfferModel*> _reRollOffers;

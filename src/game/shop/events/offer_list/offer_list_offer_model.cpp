@@ -19,13 +19,14 @@ void OfferListOfferModel::Setup() {
                 _listPayouts.Set(PayoutsIn(*list));
         })
         .AddTo(Disposer);
-    IapService.OnPurchaseCompleted()
-        .Subscribe([this](const ProductWrapper& product) {
-            if (product.definition().StoreId == Definition().StoreId())
-                _offerList.IncreaseOfferBought(Definition().Id());
+    // Counted with the grant: the stock and the purchase bonuses follow the record, not the store's confirmation.
+    OnPurchaseRecorded()
+        .Subscribe([this] {
+            _offerList.IncreaseOfferBought(Definition().Id());
             Recompute();
         })
         .AddTo(Disposer);
+    IapService.OnPurchaseCompleted().Subscribe([this] { Recompute(); }).AddTo(Disposer);
 }
 
 void OfferListOfferModel::InitiatePurchase() {

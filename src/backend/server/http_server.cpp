@@ -163,11 +163,11 @@ constexpr auto AcceptRest = std::chrono::milliseconds(50);
 
 struct HttpServer::Impl {
     Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues,
-         HttpTimeouts timeouts)
+         HttpTimeouts timeouts, NodeProbes probes)
         : Endpoint(endpoint),
           Settings(std::move(settings)),
           Timeouts(timeouts),
-          Routes(Endpoint, Settings, std::move(remoteValues)),
+          Routes(Endpoint, Settings, std::move(remoteValues), &Metrics, std::move(probes)),
           Threads(ServingThreads(Settings)),
           Io(Threads) {}
 
@@ -185,10 +185,11 @@ struct HttpServer::Impl {
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
+    /// Before the routes, which count into it.
+    ServerMetrics Metrics;
     const HttpTimeouts Timeouts;
     const ServerRoutes Routes;
     const int Threads;
-    std::atomic<int> Connections = 0;
     /// MaxConnections, kept below the file limit at the start.
     int Cap = 0;
     std::mutex AddressesMutex;
@@ -213,7 +214,7 @@ namespace {
 class ConnectionSlot {
 public:
     ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
-        ++_server->Connections;
+        ++_server->Metrics.Connections;
     }
     ConnectionSlot(ConnectionSlot&& other) noexcept
         : _server(std::exchange(other._server, nullptr)), _address(std::move(other._address)) {}
@@ -223,7 +224,7 @@ public:
     ~ConnectionSlot() {
         if (!_server)
             return;
-        --_server->Connections;
+        --_server->Metrics.Connections;
         _server->GiveAddress(_address);
     }
 
@@ -281,11 +282,13 @@ private:
                                   Wire::Format));
         try {
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();
-            _listens[clientId] = _server.Endpoint.Listen(
-                message.Target, message.Token, [weak, clientId](const ListenSnapshot& snapshot) {
-                    if (const std::shared_ptr<ListenSession> self = weak.lock())
-                        self->Post(clientId, snapshot);
-                });
+            const ListenId id = _server.Endpoint.Listen(message.Target, message.Token,
+                                                        [weak, clientId](const ListenSnapshot& snapshot) {
+                                                            if (const std::shared_ptr<ListenSession> self = weak.lock())
+                                                                self->Post(clientId, snapshot);
+                                                        });
+            _listens[clientId] = id;
+            ++_server.Metrics.Listeners;
         } catch (const FunctionsError& error) {
             Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = error.Code}, Wire::Format));
         } catch (const StoreOutage&) {
@@ -316,6 +319,7 @@ private:
             return;
         _server.Endpoint.Unlisten(found->second);
         _listens.erase(found);
+        --_server.Metrics.Listeners;
     }
 
     void Send(std::string text) {
@@ -350,6 +354,7 @@ private:
         _finished = true;
         for (const auto& [clientId, id] : _listens)
             _server.Endpoint.Unlisten(id);
+        _server.Metrics.Listeners -= static_cast<std::int64_t>(_listens.size());
         _listens.clear();
     }
 
@@ -609,9 +614,12 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = remote.address().to_string();
-    if (!TakeAddress(address))
+    if (!TakeAddress(address)) {
+        ++Metrics.RefusedForAddress;
         return;
-    if (Connections.load() >= Cap && !EvictIdle()) {
+    }
+    if (Metrics.Connections.load() >= Cap && !EvictIdle()) {
+        ++Metrics.RefusedFull;
         GiveAddress(address);
         return;
     }
@@ -674,6 +682,7 @@ bool HttpServer::Impl::EvictIdle() {
     }
     if (!evicted)
         return false;
+    ++Metrics.Evicted;
     evicted->Evict();
     return true;
 }
@@ -710,8 +719,9 @@ void HttpServer::Impl::Sweep() {
 }
 
 HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
-                       ServerRoutes::RemoteValuesSource remoteValues, HttpTimeouts timeouts)
-    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues), timeouts)) {}
+                       ServerRoutes::RemoteValuesSource remoteValues, HttpTimeouts timeouts, NodeProbes probes)
+    : _impl(std::make_unique<Impl>(endpoint, std::move(settings), std::move(remoteValues), timeouts,
+                                   std::move(probes))) {}
 
 HttpServer::~HttpServer() {
     Stop();

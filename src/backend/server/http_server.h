@@ -24,7 +24,7 @@ struct HttpTimeouts {
 class HttpServer {
 public:
     HttpServer(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues = {},
-               HttpTimeouts timeouts = {});
+               HttpTimeouts timeouts = {}, NodeProbes probes = {});
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
     ~HttpServer();

@@ -76,7 +76,9 @@ int Serve(int count, char** arguments) {
     const ServerLogRedirect log;
     const SystemClock clock;
     ServerService service(settings, clock);
-    HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); });
+    HttpServer server(
+        service.Endpoint(), settings, [&service] { return service.RemoteValues(); }, {},
+        {.Ready = [&service] { return service.Ready(); }, .Store = [&service] { return service.StoreCounts(); }});
     server.Start();
     fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
                server.Port());

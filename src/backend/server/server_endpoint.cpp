@@ -20,6 +20,8 @@ constexpr auto PollPeriod = std::chrono::milliseconds(250);
 /// The least time between two polls: under load, one poll takes the changes of many calls, and a listener hears them
 /// no later for it than a frame of the game.
 constexpr auto PollSpacing = std::chrono::milliseconds(10);
+/// How often /ready asks the database, however often it is asked.
+constexpr auto ReadyPeriod = std::chrono::seconds(1);
 
 /// Wakes the poller after everything that may change what a listener sees, or give one its first snapshot.
 class WakingEndpoint final : public IBackendEndpoint {
@@ -161,6 +163,10 @@ struct ServerService::Impl {
     std::atomic<bool> Stopping = false;
     std::thread Poller;
     std::thread ChangeListener;
+
+    std::mutex ReadyMutex;
+    std::optional<std::chrono::steady_clock::time_point> ReadyAsked;
+    bool WasReady = false;
 };
 
 ServerService::ServerService(const ServerSettings& settings, const IClock& clock)
@@ -184,6 +190,28 @@ ServerService::~ServerService() {
 
 IBackendEndpoint& ServerService::Endpoint() {
     return _impl->Waking;
+}
+
+bool ServerService::Ready() {
+    Impl& impl = *_impl;
+    const std::scoped_lock lock(impl.ReadyMutex);
+    const auto now = std::chrono::steady_clock::now();
+    // An outage that a call met since the last read counts at once.
+    if (impl.ReadyAsked && now - *impl.ReadyAsked < ReadyPeriod)
+        return impl.WasReady && impl.Store->Statistics().Reachable;
+    impl.ReadyAsked = now;
+    try {
+        // Any row will do; the job's table is the smallest.
+        impl.Store->Read([](IStoreTransaction& transaction) { (void)transaction.JobRun("ready"); });
+        impl.WasReady = true;
+    } catch (const StoreError&) {
+        impl.WasReady = false;
+    }
+    return impl.WasReady;
+}
+
+StoreStatistics ServerService::StoreCounts() const {
+    return _impl->Store->Statistics();
 }
 
 OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {

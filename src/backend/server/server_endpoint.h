@@ -2,6 +2,7 @@
 
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/server_settings.h"
+#include "backend/store/i_backend_store.h"
 #include "base/collections/ordered_dictionary.h"
 
 #include <memory>
@@ -26,6 +27,11 @@ public:
 
     /// The operators' values and the service's own, for the game's remote-values client.
     OrderedDictionary<std::string, std::string> RemoteValues() const;
+
+    /// Whether the database answers now: a read, at most once a second whatever the number of asks.
+    bool Ready();
+    /// What the store counted.
+    StoreStatistics StoreCounts() const;
 
     struct Impl;
 

@@ -7,6 +7,9 @@
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace brackwold {
 namespace {
 
@@ -75,13 +78,45 @@ std::size_t ServerRoutes::BodyLimit(std::string_view target) const {
     return static_cast<std::size_t>(_settings.Config.Limits.MaxCallBytes);
 }
 
+std::string MetricName(std::string_view path, std::string_view query, int status) {
+    if (path.starts_with(Wire::CallPrefix)) {
+        const std::string_view function = path.substr(Wire::CallPrefix.size());
+        const bool named = !function.empty() && function.size() <= 64 && std::ranges::all_of(function, [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        });
+        return status != 404 && named ? std::string(function) : "unknown";
+    }
+    if (path == Wire::Database) {
+        const std::optional<std::string> verb = QueryParameter(query, "verb");
+        for (const char* known : {"Get", "Set", "Push", "Remove"})
+            if (verb == known)
+                return fmt::format("database-{}", known);
+        return "database";
+    }
+    for (const std::string_view known :
+         {Wire::SignIn, Wire::Link, Wire::Unlink, Wire::Reload, Wire::SignOut, Wire::Document, Wire::Bundle,
+          Wire::RemoteValues, Wire::Health, Wire::Listen, Wire::NodeHealth, Wire::NodeReady, Wire::NodeMetrics})
+        if (path == known)
+            return std::string(known.substr(known.rfind('/') + 1));
+    return "unknown";
+}
+
 HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target, std::string_view token,
                                 std::string body) const {
     const std::size_t question = target.find('?');
     const std::string_view path = target.substr(0, question);
     const std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
-    if (body.size() > BodyLimit(target))
-        return TooLarge();
+    const auto start = std::chrono::steady_clock::now();
+    HttpAnswer answer =
+        body.size() > BodyLimit(target) ? TooLarge() : Answer(method, path, query, token, std::move(body));
+    if (_metrics)
+        _metrics->CountCall(MetricName(path, query, answer.Status), answer.Status,
+                            std::chrono::steady_clock::now() - start);
+    return answer;
+}
+
+HttpAnswer ServerRoutes::Answer(std::string_view method, std::string_view path, std::string_view query,
+                                std::string_view token, std::string body) const {
     try {
         return Route(method, path, query, token, std::move(body));
     } catch (const AccountError& error) {
@@ -100,10 +135,29 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
     }
 }
 
+HttpAnswer ServerRoutes::Probe(std::string_view path) const {
+    if (path == Wire::NodeHealth)
+        return {.Body = "ok\n", .ContentType = "text/plain"};
+    if (path == Wire::NodeReady) {
+        if (!_probes.Ready || _probes.Ready())
+            return {.Body = "ready\n", .ContentType = "text/plain"};
+        return {.Status = 503,
+                .Body = "the database does not answer\n",
+                .ContentType = "text/plain",
+                .RetryAfterSeconds = OutageRetryAfterSeconds};
+    }
+    if (!_metrics)
+        return RefusalAnswer(CallableStatusCode::NotFound);
+    return {.Body = _metrics->Text(_probes.Store ? _probes.Store() : StoreStatistics{}),
+            .ContentType = "text/plain; version=0.0.4; charset=utf-8"};
+}
+
 HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,
                                std::string_view token, std::string body) const {
     const bool post = method == "POST";
     if (method == "GET") {
+        if (path == Wire::NodeHealth || path == Wire::NodeReady || path == Wire::NodeMetrics)
+            return Probe(path);
         if (path == Wire::Health)
             return {.Body = "ok", .ContentType = "text/plain"};
         if (path == Wire::Bundle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/backend_messages.h"
+#include "backend/server/server_metrics.h"
 #include "backend/server/server_settings.h"
 #include "base/collections/ordered_dictionary.h"
 
@@ -32,9 +33,15 @@ class ServerRoutes {
 public:
     using RemoteValuesSource = std::function<OrderedDictionary<std::string, std::string>()>;
 
-    /// Without a source of remote values, those of the settings are served.
-    ServerRoutes(IBackendEndpoint& endpoint, const ServerSettings& settings, RemoteValuesSource remoteValues = {})
-        : _endpoint(endpoint), _settings(settings), _remoteValues(std::move(remoteValues)) {}
+    /// Without a source of remote values, those of the settings are served. Without metrics nothing is counted; without
+    /// probes the node is ready and its store counts nothing.
+    ServerRoutes(IBackendEndpoint& endpoint, const ServerSettings& settings, RemoteValuesSource remoteValues = {},
+                 ServerMetrics* metrics = nullptr, NodeProbes probes = {})
+        : _endpoint(endpoint),
+          _settings(settings),
+          _remoteValues(std::move(remoteValues)),
+          _metrics(metrics),
+          _probes(std::move(probes)) {}
 
     /// How large the body of a request to the target may be: a save only below a cloud-save path.
     std::size_t BodyLimit(std::string_view target) const;
@@ -47,13 +54,23 @@ public:
     static HttpAnswer TooLarge();
 
 private:
+    HttpAnswer Answer(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
+                      std::string body) const;
     HttpAnswer Route(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
                      std::string body) const;
+    /// The operators' routes, outside /v1.
+    HttpAnswer Probe(std::string_view path) const;
 
     IBackendEndpoint& _endpoint;
     const ServerSettings& _settings;
     RemoteValuesSource _remoteValues;
+    ServerMetrics* _metrics;
+    NodeProbes _probes;
 };
+
+/// The name that a request is counted under: the function of a call, the route of any other, and "unknown" for one
+/// that the node does not know, so that a client cannot add names of its own.
+std::string MetricName(std::string_view path, std::string_view query, int status);
 
 /// The reply for a refusal.
 HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode = 0);

@@ -32,6 +32,11 @@ inline constexpr std::string_view Bundle = "/v1/bundle";
 inline constexpr std::string_view RemoteValues = "/v1/remote-values";
 /// GET; answers "ok" while the node serves.
 inline constexpr std::string_view Health = "/v1/health";
+/// GET, for operators: "ok" while the node lives; "ready" while its database answers too, else 503; its counts in the
+/// Prometheus text format.
+inline constexpr std::string_view NodeHealth = "/health";
+inline constexpr std::string_view NodeReady = "/ready";
+inline constexpr std::string_view NodeMetrics = "/metrics";
 /// GET with a WebSocket upgrade: ListenMessage in, SnapshotMessage out.
 inline constexpr std::string_view Listen = "/v1/listen";
 

@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
         BackendRequest{.Version = 1, .Environment = "production", .Platform = "editor", .Content = "{}"}, Wire::Format);
     ASSERT_EQ(node.Send("POST", metaData, player.Token, call).Status, 200);
 
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 200);
     LogLines log;
     // As while the database restarts: every session ends, and no new one is let in.
     const std::string name = database.Connection().substr(database.Connection().rfind('=') + 1);
@@ -62,9 +64,22 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
         const HttpReply reload = node.Send("POST", std::string(Wire::Reload), player.Token);
         EXPECT_TRUE(reload.Status == 200 || reload.Status == 503) << reload.Status << " " << reload.Body;
     }
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeHealth), "").Status, 200) << "the node lives";
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 503) << "but does not serve";
     TestDatabase::Execute(*cluster, fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS true", name));
     EXPECT_EQ(node.Send("POST", metaData, player.Token, call).Status, 200);
     EXPECT_EQ(node.Send("POST", save, player.Token).Status, 200);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 200);
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    for (const char* line :
+         {"brackwold_calls_total{function=\"users-updateUserMetaData\",status=\"503\"} 10\n",
+          "brackwold_calls_total{function=\"users-updateUserMetaData\",status=\"200\"} 2\n",
+          "brackwold_calls_total{function=\"database-Get\",status=\"503\"} 10\n",
+          "brackwold_call_seconds_count{function=\"database-Get\"} 11\n", "brackwold_database_outages_total 1\n",
+          "brackwold_database_up 1\n", "brackwold_connections 1\n"})
+        EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
 
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));

@@ -22,7 +22,9 @@ struct Node {
         Settings.Config.Database = database;
         Settings.Config.Operators = std::move(operators);
         Service.emplace(Settings, Clock);
-        Server.emplace(Service->Endpoint(), Settings);
+        Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
+                       NodeProbes{.Ready = [this] { return Service->Ready(); },
+                                  .Store = [this] { return Service->StoreCounts(); }});
         Server->Start();
         Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
         Client.emplace(Url);

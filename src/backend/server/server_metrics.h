@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/store/i_backend_store.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace brackwold {
+
+/// What a node counts of itself, served at /metrics in the Prometheus text format. Safe from many threads: a call
+/// costs one short lock, a connection an atomic step.
+class ServerMetrics {
+public:
+    /// The upper bounds of the latency histogram's buckets, in seconds: a read takes a millisecond or two, a cloud
+    /// save some tens, and the client gives up after 20 s.
+    static constexpr std::array<double, 12> Buckets = {0.001, 0.0025, 0.005, 0.01, 0.025, 0.05,
+                                                       0.1,   0.25,   0.5,   1,    2.5,   10};
+
+    /// One answered request: the function or route it named (never a client's text beyond the names the node
+    /// knows), its HTTP status and how long the node took from the whole request to its answer.
+    void CountCall(std::string_view function, int status, std::chrono::steady_clock::duration took);
+
+    std::atomic<std::int64_t> Connections = 0;
+    std::atomic<std::int64_t> RefusedForAddress = 0;
+    std::atomic<std::int64_t> RefusedFull = 0;
+    std::atomic<std::int64_t> Evicted = 0;
+    std::atomic<std::int64_t> Listeners = 0;
+
+    /// All of it, with the store's counts.
+    std::string Text(const StoreStatistics& store) const;
+
+private:
+    struct Latency {
+        std::array<std::int64_t, Buckets.size()> InBucket{};
+        std::int64_t Count = 0;
+        double Seconds = 0;
+    };
+
+    mutable std::mutex _mutex;
+    std::map<std::pair<std::string, int>, std::int64_t, std::less<>> _calls;
+    std::map<std::string, Latency, std::less<>> _latencies;
+};
+
+/// What a node says of itself besides its counts, for the routes that operators call.
+struct NodeProbes {
+    /// Whether its database answers now.
+    std::function<bool()> Ready;
+    std::function<StoreStatistics()> Store;
+};
+
+} // namespace brackwold

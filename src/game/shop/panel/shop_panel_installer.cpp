@@ -13,6 +13,7 @@
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 #include "game/shop/offers/bubbles/guild_event_offer_bubble_presenter.h"
 #include "game/shop/offers/bubbles/i_guild_event_offer_bubble_presenter_factory.h"
+#include "game/shop/offers/bubbles/more_bubbles_panel.h"
 #include "game/shop/offers/details/offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/popup/forge_token_offer_popup_queue_model.h"
 #include "game/shop/offers/popup/popup_offer_panel_presenter.h"
@@ -113,6 +114,7 @@ void InstallShopMainScreen(Container& container) {
                 bubbles.Views.push_back(view);
         return bubbles;
     });
+    BindPanel<MoreBubblesPanelPresenter, IMoreBubblesPanel>(container, "shop/offers/more_bubbles");
     container.BindInterfacesAsSingleTo<BubblePresenter>();
     container.BindToMethod<EventBubbleRow>([](Container& scope) -> auto& {
         auto& bubbles = scope.Create<EventBubbleRow>();

@@ -19,7 +19,9 @@
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/shop/new_years_boost/i_new_years_boost_model.h"
 #include "game/shop/new_years_boost/new_years_boost_config.h"
+#include "game/shop/offers/bubbles/bubble_row.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
+#include "game/shop/offers/bubbles/i_more_bubbles_panel.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "game/shop/packages/i_generic_offer_model.h"
@@ -75,21 +77,14 @@ void BubblePresenter::Initialize() {
 void BubblePresenter::OnOfferChanged() {
     _transientDisposer.Clear();
     const std::vector<BubbleDetails> details = GatherBubbleDetails();
-    for (BubbleView* view : _bubbleViews)
-        view->SetShowBubble(false);
     // The day's free reward takes a place only when its bubble shows: a place kept for a hidden bubble would hide a
-    // running event's.
+    // running event's. What does not fit waits behind the last bubble.
     const std::size_t room = _bubbleViews.size() - (_dailyRewardBubble.IsShown() && !_bubbleViews.empty() ? 1 : 0);
-    const std::size_t count = std::min(details.size(), room);
-    for (std::size_t index = 0; index < count; ++index) {
-        BubbleView& view = ActivateBubble(details[index], index);
+    const std::vector<BubbleView*> filled =
+        FillBubbleRow(details, _bubbleViews, room, _helper, _moreBubbles, _transientDisposer);
+    for (std::size_t index = 0; index < filled.size(); ++index)
         if (details[index].OnBubbleActivated)
-            details[index].OnBubbleActivated(view);
-    }
-}
-
-BubbleView& BubblePresenter::ActivateBubble(const BubbleDetails& details, std::size_t index) {
-    return _helper.SetupBubble(details, *_bubbleViews[index], _transientDisposer);
+            details[index].OnBubbleActivated(*filled[index]);
 }
 
 std::vector<BubbleDetails> BubblePresenter::GatherBubbleDetails() {

@@ -14,6 +14,7 @@ class IADFreeDailyRewardsModel;
 class IBubbleHelper;
 class IGenericOfferModel;
 class IGrowthFundModel;
+class IMoreBubblesPanel;
 class INewYearsBoostModel;
 class INoAdsModel;
 class InboxPanelView;
@@ -44,7 +45,7 @@ struct OfferBubbleRow {
 /// The row of offer bubbles on the main screen: each timed bundle while it can be bought, soonest to end first among
 /// equals, and the area pack of the furthest area on sale; before them the trial day without ads while it waits in the
 /// inbox or runs, the New Year's boost in its window, the growth fund and the offer events. The day's free reward,
-/// when it shows, takes the last place.
+/// when it shows, takes the last place. When more run than the row has room for, its last bubble opens the rest.
 class BubblePresenter final : public IInitializable {
 public:
     void Initialize() override;
@@ -53,7 +54,6 @@ public:
 private:
     /// The bubbles in the row's order, before the room is counted.
     std::vector<BubbleDetails> GatherBubbleDetails();
-    BubbleView& ActivateBubble(const BubbleDetails& details, std::size_t index);
     void AddNoAdsTrial(std::vector<BubbleDetails>& details);
     /// The New Year's boost in its window, then the growth fund, each from the chapter that shows it until paid out.
     void AddChapterTracks(std::vector<BubbleDetails>& details);
@@ -67,6 +67,7 @@ private:
     IADFreeDailyRewardsModel& _dailyRewards = Inject();
     const IShopAdRewardsBubblePresenter& _dailyRewardBubble = Inject();
     IBubbleHelper& _helper = Inject();
+    IMoreBubblesPanel& _moreBubbles = Inject();
     IOfferDetailsPopupPanelPresenter& _details = Inject();
     IShopPanelTrigger& _shopPanel = Inject();
     IOfferRoadModel& _offerRoad = Inject();

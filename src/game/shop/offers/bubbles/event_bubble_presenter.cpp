@@ -1,5 +1,6 @@
 #include "game/shop/offers/bubbles/event_bubble_presenter.h"
 
+#include "game/shop/offers/bubbles/bubble_row.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/shop/offers/bubbles/i_event_bubble.h"
 #include "game/ui/widgets/offer_bubble_view.h"
@@ -14,15 +15,11 @@ void EventBubblePresenter::Initialize() {
 
 void EventBubblePresenter::Refill() {
     _shown.Clear();
-    std::size_t next = 0;
-    for (BubbleView* view : _views)
-        view->SetShowBubble(false);
-    for (IEventBubble* bubble : _bubbles) {
-        if (next == _views.size())
-            break;
-        if (const auto details = bubble->Bubble())
-            _helper.SetupBubble(*details, *_views[next++], _shown);
-    }
+    std::vector<BubbleDetails> details;
+    for (IEventBubble* bubble : _bubbles)
+        if (auto shown = bubble->Bubble())
+            details.push_back(std::move(*shown));
+    FillBubbleRow(details, _views, _views.size(), _helper, _moreBubbles, _shown);
 }
 
 } // namespace brackwold

@@ -11,6 +11,7 @@ namespace brackwold {
 class BubbleView;
 class IBubbleHelper;
 class IEventBubble;
+class IMoreBubblesPanel;
 
 /// The views of the main screen's row of event bubbles, first to last.
 struct EventBubbleRow {
@@ -18,7 +19,8 @@ struct EventBubbleRow {
 };
 
 /// The main screen's second row of bubbles, beside the offers': one for each running event that has one, in the order
-/// their features were installed. Changes within a frame make one refill, in the next.
+/// their features were installed; when more run than it has room for, its last bubble opens the rest. Changes within a
+/// frame make one refill, in the next.
 class EventBubblePresenter final : public IInitializable {
 public:
     void Initialize() override;
@@ -28,6 +30,7 @@ private:
 
     std::vector<IEventBubble*> _bubbles = InjectAll();
     IBubbleHelper& _helper = Inject();
+    IMoreBubblesPanel& _moreBubbles = Inject();
     IDisposer& _lifetime = Inject();
     TransientDisposer _shown{_lifetime};
     QueuedRefill _queuedRefill{_lifetime, [this] { Refill(); }};

@@ -1,7 +1,10 @@
 #include "game/app/scenes/loading_screen_view.h"
 
+#include "base/frame/frame_loop.h"
+#include "base/tasks/waits.h"
+#include "base/tween/ease.h"
 #include "engine/canvas/image.h"
-#include "engine/scene/node_tweens.h"
+#include "engine/canvas/widget.h"
 #include "game/app/game_options.h"
 #include "game/app/platform/preferences_manager.h"
 #include "game/app/scenes/loading_screen_config.h"
@@ -24,17 +27,25 @@ Task<> LoadingScreenView::Show() {
     if (_options.QuickStart)
         co_return;
     // The logo arrives as a white shape, and takes on its colours as it settles.
-    const auto whiten = [this](float amount) { _logo->SetFill(Color::White(), amount); };
-    co_await Tween::Sequence(*this)
-        .SetUnscaled()
-        .Append(TweenScale(_logo->GetNode(), 1, FadeSeconds).From(_fromScale).SetEase(Ease::OutCubic))
-        .Join(TweenFade(*_logo, 1, FadeSeconds / 2).From(0))
-        .Join(Tween::Value(1.0f, 0, FadeSeconds, whiten).SetEase(Ease::InQuad));
+    co_await Animate(FadeSeconds, [this](float part) {
+        _logo->GetNode().SetLocalScale(std::lerp(_fromScale, 1.0f, Eased(Ease::OutCubic, part)));
+        _logo->SetAlpha(std::min(2 * part, 1.0f));
+        _logo->SetFill(Color::White(), 1 - Eased(Ease::InQuad, part));
+    });
 }
 
 Task<> LoadingScreenView::Hide() {
     if (!_options.QuickStart)
-        co_await TweenFade(*_canvas, 0, FadeSeconds).SetUnscaled();
+        co_await Animate(FadeSeconds, [this](float part) { _canvas->SetAlpha(1 - part); });
+}
+
+Task<> LoadingScreenView::Animate(float seconds, std::function<void(float)> step) {
+    const FrameLoop& loop = FrameLoop::Current();
+    const double start = loop.Time(TimeType::Real);
+    for (float part = 0; part < 1; co_await NextFrame()) {
+        part = std::min(static_cast<float>((loop.Time(TimeType::Real) - start) / seconds), 1.0f);
+        step(part);
+    }
 }
 
 } // namespace brackwold

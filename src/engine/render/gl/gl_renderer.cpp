@@ -5,6 +5,10 @@
 
 #include <bit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <GLES3/gl3.h>
 
 namespace brackwold {
@@ -12,6 +16,18 @@ namespace brackwold {
 namespace {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// A page's decoded pixels, and the driver's copy with its mipmaps, are blocks of megabytes that come and go as pages
+/// are released and uploaded again. Once glibc has freed one such block it serves the next from its heap, whose holes
+/// it keeps: under a texture churn the resident memory rose by some 4 MB a game minute while the copies stayed within
+/// their budget. A fixed threshold keeps blocks this large in mappings of their own, which go back when freed.
+constexpr int OwnMappingBytes = 1 << 20;
+
+void KeepLargeBlocksInOwnMappings() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
+#endif
+}
 
 /// OpenGL takes offsets into a bound buffer as pointers.
 const void* BufferOffset(std::size_t bytes) {
@@ -55,6 +71,7 @@ void Clear(Color color) {
 
 GlRenderer::GlRenderer(std::size_t textureBudget)
     : _program(std::make_unique<GlProgram>()), _textures(std::make_unique<GlTextures>(textureBudget)) {
+    KeepLargeBlocksInOwnMappings();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

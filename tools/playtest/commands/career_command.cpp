@@ -1,5 +1,6 @@
 #include "engine/device/command_line.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/talents/i_talents_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "playtest/core/command.h"
@@ -8,13 +9,33 @@
 namespace brackwold {
 namespace {
 
-void PrintHoldings(Harness& game, int purchases) {
+/// What was bought after a run, by kind, and what the player has and holds then.
+void PrintSpending(Harness& game, const Career& career) {
+    std::string bought;
+    for (const auto& [kind, count] : career.Bought())
+        bought += fmt::format(", {} {}", count, kind);
     auto& purse = game.Resolve<ICurrenciesPersistence>();
-    fmt::print("bought {}: talent level {}, hero level {}, {} coins, {} gems, {} orbs\n", purchases,
-               game.Resolve<ITalentsModel>().Level().Value(),
-               game.Resolve<IHeroFeatureModel>().GetSelectedHero().Level().Value(),
+    const IHeroModel& hero = game.Resolve<IHeroFeatureModel>().GetSelectedHero();
+    const auto& equipment = game.Resolve<IEquipmentModel>();
+    fmt::print("bought {}{}; talent level {}, hero level {} rank {} promotion {}, {} heroes, gear level {}; "
+               "{} coins, {} gems, {} orbs\n",
+               career.Purchases(), bought, game.Resolve<ITalentsModel>().Level().Value(), hero.Level().Value(),
+               hero.Rank().Value(), hero.PromotionLevel().Value(),
+               game.Resolve<IHeroFeatureModel>().UnlockedHeroesCount().Value(), equipment.EquipmentLevel().Value(),
                purse.GetCurrency(CurrencyType::Coins).Value(), purse.GetCurrency(CurrencyType::Gems).Value(),
                purse.GetCurrency(CurrencyType::HeroOrb).Value());
+}
+
+/// The tries that each chapter took, ten chapters a row; the one in play when the career ended is marked.
+void PrintTries(const std::map<int, int>& tries, int unfinished) {
+    fmt::print("tries a chapter{}:\n", unfinished > 0 ? fmt::format(" (chapter {} not yet won)", unfinished) : "");
+    for (auto row = tries.begin(); row != tries.end();) {
+        const int first = row->first / 10 * 10;
+        std::string line = fmt::format("{:4}-{:<4}", first, first + 9);
+        for (; row != tries.end() && row->first < first + 10; ++row)
+            line += fmt::format(" {:>3}{}", row->second, row->first == unfinished ? "+" : "");
+        fmt::print("{}\n", line);
+    }
 }
 
 void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
@@ -27,16 +48,25 @@ void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
     firstLaunch.QuickStart = false;
     Harness game(firstLaunch);
     Career career(game, {.Shots = std::nullopt, .IsVerbose = isVerbose}, shots);
+    std::map<int, int> tries;
+    int unfinished = 0;
     for (int run = 0; run < runs; ++run) {
-        career.PlayRun();
-        if (isVerbose)
-            PrintHoldings(game, career.Purchases());
+        const bool hasWon = career.PlayRun();
+        // The first run is the tutorial's.
+        if (const int chapter = career.LastChapter(); chapter > 0) {
+            ++tries[chapter];
+            unfinished = hasWon ? 0 : chapter;
+        }
+        PrintSpending(game, career);
         std::fflush(stdout);
     }
+    PrintTries(tries, unfinished);
 }
 
 const Registered<Command> CareerCommand({"career", "--runs N [--verbose] [--shots DIR]",
-                                         "plays from a new savegame, spending between runs", PlayCareer});
+                                         "plays from a new savegame, spending between runs; prints what it bought "
+                                         "after each and the tries that each chapter took",
+                                         PlayCareer});
 
 } // namespace
 } // namespace brackwold

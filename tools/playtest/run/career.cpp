@@ -7,6 +7,7 @@
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/talent_selection_model.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/run/level/i_level_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float ShowSeconds = 3;
 constexpr float PanelSeconds = 1;
 constexpr int MostPanelsToClose = 20;
+/// Between two runs; a career that buys more has found something that costs nothing.
+constexpr int MostPurchases = 400;
 
 bool IsTeaching(Harness& game, TutorialStepId step) {
     return game.Resolve<ITutorialModel>()[step].Active().Value();
@@ -48,6 +51,7 @@ bool Career::PlayRun() {
         StartChapter();
     else
         StartTutorial();
+    _chapter = _game.Resolve<ILevelModel>().CurrentChapter();
     const bool hasWon = PlayAndReportRun(_game, _report);
     _game.Wait(ShowSeconds);
     ReturnToMainScreen();
@@ -75,27 +79,19 @@ void Career::StartChapter() {
 
 void Career::Spend() {
     ClaimQuests();
-    for (_purchases = 0; BuySomething(); ++_purchases)
+    _bought.clear();
+    for (_purchases = 0; _purchases < MostPurchases && BuySomething(); ++_purchases)
         ReturnToMainScreen();
 }
 
 bool Career::BuySomething() {
-    const auto& talents = _game.Resolve<ITalentsModel>();
-    const auto& roster = _game.Resolve<IHeroFeatureModel>();
-    const IHeroModel& hero = roster.GetSelectedHero();
     if (IsTeaching(_game, TutorialStepId::UnlockHero)) {
         UnlockKnight();
         return true;
     }
-    if (FollowShopLessons())
-        return true;
-    const bool canBuyTalent = talents.IsUnlocked().Value() && talents.CanBuy().Value();
-    const bool canBuyLevel = roster.IsUnlocked().Value() && hero.CanUpgradeLevel().Value();
-    if (canBuyLevel && (!canBuyTalent || hero.GetUpgradeCost(hero.Level().Value()).Coins < talents.Price()))
-        BuyHeroLevel();
-    else if (canBuyTalent)
-        BuyTalent();
-    return canBuyLevel || canBuyTalent;
+    // Lessons first, then what costs no coins, then coins.
+    return FollowShopLessons() || OpenChest() || WearBetterGear() || MergeGear() || PromoteHero() || UnlockAnyHero() ||
+           PullPortal() || SpendCoins();
 }
 
 void Career::BuyTalent() {
@@ -114,6 +110,7 @@ void Career::BuyTalent() {
     }
     _game.Tap("reel0/card8");
     _game.WaitUntil([&] { return !_game.Resolve<TalentSelectionModel>().IsChoosing().Value(); }, "the talent");
+    Count("talent");
 }
 
 void Career::BuyHeroLevel() {
@@ -124,6 +121,7 @@ void Career::BuyHeroLevel() {
     for (const char* button : {"heroesButton", "detailsButton", "upgradeButton"})
         _game.Tap(button);
     _game.WaitUntil([&] { return level.Value() > before; }, "the hero's level");
+    Count("hero level");
 }
 
 void Career::UnlockKnight() {

@@ -2,10 +2,16 @@
 
 #include "playtest/run/bot_run.h"
 
+#include <map>
+
 namespace brackwold {
 
 /// Plays the game from its first launch as a steady player would: no ads, no revives, and always the newest chapter.
-/// Between runs it follows the lessons, claims what it is owed and buys the cheapest improvement until it is broke.
+/// Between runs it follows the lessons, claims what it is owed and spends as a player does, through the screens that
+/// offer each thing: it opens the chests that its keys (or its gems, for a golden one) pay for, wears the best item of
+/// each slot, lets the blacksmith merge, promotes and ranks up its hero, unlocks heroes and pulls at the portal, and
+/// then buys the cheapest of a talent, a hero level and a level of a worn item until it is broke. It keeps the first
+/// hero and takes the first talent offered.
 class Career {
 public:
     /// The game must be a new player's, launched without the quick start.
@@ -15,17 +21,33 @@ public:
     /// The first run is the tutorial. It ends on the main screen, with everything spent. True when it was won.
     bool PlayRun();
 
-    /// Talent levels, heroes and hero levels bought after the last run.
+    /// The chapter of the last run; 0 for the tutorial.
+    int LastChapter() const { return _chapter; }
+    /// Everything bought after the last run.
     int Purchases() const { return _purchases; }
+    /// What was bought after the last run, by kind.
+    const std::map<std::string, int>& Bought() const { return _bought; }
 
 private:
     void StartTutorial();
     void StartChapter();
     void Spend();
     bool BuySomething();
+    /// Coins go to the cheapest of a talent, a level of the hero and a level of a worn item's slot.
+    bool SpendCoins();
     void BuyTalent();
     void BuyHeroLevel();
     void UnlockKnight();
+    bool OpenChest();
+    bool WearBetterGear();
+    bool MergeGear();
+    bool UpgradeGear(int slot);
+    bool PromoteHero();
+    bool UnlockAnyHero();
+    bool PullPortal();
+    /// The heroes panel on the selected hero's page.
+    void OpenHeroPage();
+    void Count(const std::string& kind) { ++_bought[kind]; }
     /// The chest, the gear, the portal and the promotion: each lesson masks the main screen until it is followed.
     bool FollowShopLessons();
     void ClaimQuests();
@@ -37,9 +59,11 @@ private:
     BotRunOptions _report;
     std::optional<std::string> _shots;
     int _run = 0;
+    int _chapter = 0;
     int _pictures = 0;
     bool _hasStarted = false;
     int _purchases = 0;
+    std::map<std::string, int> _bought;
 };
 
 } // namespace brackwold

@@ -1,0 +1,217 @@
+// What the career spends on besides talents and hero levels: chests, gear, the blacksmith, promotions, heroes and the
+// portal. Each choice is read from the models, and made by tapping the screens that offer it.
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
+#include "game/meta/equipment/i_equipment_model.h"
+#include "game/meta/gacha/gacha_data.h"
+#include "game/meta/talents/i_talents_model.h"
+#include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/run/player/heroes/i_hero_feature_model.h"
+#include "playtest/run/career.h"
+
+namespace brackwold {
+namespace {
+
+constexpr float ShowSeconds = 3;
+
+std::int64_t Holding(Harness& game, CurrencyType currency) {
+    return game.Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
+}
+
+bool HasLearnt(Harness& game, TutorialStepId step) {
+    return game.Resolve<ITutorialModel>()[step].State().Value() == TutorialState::Completed;
+}
+
+/// The worn item of a slot, or null.
+const IEquipmentItemModel* Worn(const IEquipmentModel& equipment, EquipmentType slot) {
+    const std::string& id = equipment.EquippedItem(slot).Value();
+    const auto* found = id.empty() ? nullptr : equipment.Inventory().Find(id);
+    return found ? found->get() : nullptr;
+}
+
+/// The unworn item of a slot that its panel lists first, when it beats the worn one: the highest rarity.
+const IEquipmentItemModel* Better(const IEquipmentModel& equipment, EquipmentType slot) {
+    const IEquipmentItemModel* worn = Worn(equipment, slot);
+    const IEquipmentItemModel* best = nullptr;
+    for (const auto& [id, item] : equipment.Inventory()) {
+        if (item->Type() == slot && !item->IsEquipped().Value() && (!best || item->Rarity() > best->Rarity()))
+            best = item.get();
+    }
+    return best && (!worn || best->Rarity() > worn->Rarity()) ? best : nullptr;
+}
+
+} // namespace
+
+bool Career::OpenChest() {
+    if (!HasLearnt(_game, TutorialStepId::ClaimChest) || !_game.Find("shopButton"))
+        return false;
+    const auto& chests = _game.Resolve<const GachaConfig>().EquipmentChests;
+    const auto golden = std::ranges::find(chests, EquipmentGachaType::GoldenChest, &EquipmentGachaData::Type);
+    // Keys first; gems only for a golden chest, the best that they buy.
+    const char* tile = nullptr;
+    if (Holding(_game, CurrencyType::ChestKeyGolden) > 0)
+        tile = "goldenChest/currencyButton";
+    else if (Holding(_game, CurrencyType::ChestKeySilver) > 0)
+        tile = "silverChest/currencyButton";
+    else if (golden != chests.end() && Holding(_game, CurrencyType::Gems) >= golden->Price.Amount)
+        tile = "goldenChest/currencyButton";
+    if (!tile)
+        return false;
+    const auto paid = [&] {
+        return Holding(_game, CurrencyType::ChestKeyGolden) + Holding(_game, CurrencyType::ChestKeySilver) +
+               Holding(_game, CurrencyType::Gems);
+    };
+    const std::int64_t before = paid();
+    _game.Tap("shopButton");
+    _game.Tap(tile);
+    // Gems are spent once the price is confirmed.
+    _game.Wait(1);
+    if (paid() == before && _game.Find("mainButton"))
+        _game.Tap("mainButton");
+    _game.WaitUntil([&] { return paid() < before; }, "the chest");
+    _game.Wait(ShowSeconds);
+    Count("chest");
+    return true;
+}
+
+bool Career::WearBetterGear() {
+    const auto& equipment = _game.Resolve<IEquipmentModel>();
+    if (!equipment.IsUnlocked().Value() || !HasLearnt(_game, TutorialStepId::EquipEquipment))
+        return false;
+    for (const EquipmentType slot : EnumValues<EquipmentType>()) {
+        const IEquipmentItemModel* better = Better(equipment, slot);
+        if (!better)
+            continue;
+        // The slot's filter lists its unworn items by rarity, the highest first.
+        const std::string before = equipment.EquippedItem(slot).Value();
+        _game.Tap("equipmentButton");
+        _game.Tap(fmt::format("filter{}/button", EnumName(slot)));
+        _game.Tap("tile0");
+        _game.Tap("equipBtn");
+        _game.WaitUntil([&] { return equipment.EquippedItem(slot).Value() != before; }, "the better item");
+        Count("gear worn");
+        return true;
+    }
+    return false;
+}
+
+bool Career::MergeGear() {
+    const auto& equipment = _game.Resolve<IEquipmentModel>();
+    if (!equipment.IsUnlocked().Value() || !_game.Resolve<IEquipmentFuseModel>().CanFuseAnyEquipment().Value())
+        return false;
+    const int before = equipment.Inventory().Count();
+    _game.Tap("equipmentButton");
+    _game.Tap("blacksmithButton");
+    _game.Tap("autoMergeButton");
+    _game.WaitUntil([&] { return equipment.Inventory().Count() < before; }, "the merge");
+    _game.Wait(ShowSeconds);
+    Count("gear merge");
+    return true;
+}
+
+bool Career::UpgradeGear(int slot) {
+    const auto type = static_cast<EquipmentType>(slot);
+    const auto& level = _game.Resolve<IEquipmentModel>().SlotLevel(type);
+    const int before = level.Value();
+    _game.Tap("equipmentButton");
+    std::string name(EnumName(type));
+    name.front() = static_cast<char>(std::tolower(name.front()));
+    _game.Tap(name + "Slot");
+    _game.Tap("levelUpBtn");
+    _game.WaitUntil([&] { return level.Value() > before; }, "the gear's level");
+    Count("gear level");
+    return true;
+}
+
+bool Career::PromoteHero() {
+    const auto& roster = _game.Resolve<IHeroFeatureModel>();
+    const IHeroModel& hero = roster.GetSelectedHero();
+    if (!roster.IsUnlocked().Value() || !HasLearnt(_game, TutorialStepId::PromoteHero) ||
+        !(hero.CanPromote().Value() || hero.CanRankUp().Value()))
+        return false;
+    const bool isRankUp = hero.CanRankUp().Value();
+    const int before = hero.PromotionLevel().Value() + hero.Rank().Value();
+    OpenHeroPage();
+    _game.Tap("rankTab");
+    _game.Tap("upgradeButton");
+    _game.WaitUntil([&] { return hero.PromotionLevel().Value() + hero.Rank().Value() != before; }, "the promotion");
+    _game.Wait(ShowSeconds);
+    Count(isRankUp ? "rank-up" : "promotion");
+    return true;
+}
+
+bool Career::UnlockAnyHero() {
+    const auto& roster = _game.Resolve<IHeroFeatureModel>();
+    if (!roster.IsUnlocked().Value())
+        return false;
+    for (const HeroId id : roster.EnabledHeroIds()) {
+        const IHeroModel& hero = roster.GetHero(id);
+        if (hero.IsUnlocked().Value() || !hero.CanUnlock().Value())
+            continue;
+        const std::string name(EnumName(id));
+        for (const std::string& button : {std::string("heroesButton"), name, std::string("overview_panel/unlockButton"),
+                                          std::string("hero_panel/unlockButton")})
+            _game.Tap(button);
+        _game.WaitUntil([&] { return hero.IsUnlocked().Value(); }, "the hero");
+        _game.Wait(ShowSeconds);
+        Count("hero");
+        return true;
+    }
+    return false;
+}
+
+bool Career::PullPortal() {
+    const auto& chests = _game.Resolve<const GachaConfig>().HeroCardChests;
+    if (chests.empty() || !HasLearnt(_game, TutorialStepId::EnterPortal) ||
+        Holding(_game, CurrencyType::Runestone) < chests.front().PrimaryPayment.Amount)
+        return false;
+    for (const char* button : {"heroesButton", "openPortalButton", "openOneButton"})
+        _game.Tap(button);
+    _game.Wait(ShowSeconds);
+    Count("portal");
+    return true;
+}
+
+bool Career::SpendCoins() {
+    const auto& talents = _game.Resolve<ITalentsModel>();
+    const auto& roster = _game.Resolve<IHeroFeatureModel>();
+    const IHeroModel& hero = roster.GetSelectedHero();
+    constexpr std::int64_t None = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t talent = talents.IsUnlocked().Value() && talents.CanBuy().Value() ? talents.Price() : None;
+    const std::int64_t level = roster.IsUnlocked().Value() && hero.CanUpgradeLevel().Value()
+                                   ? hero.GetUpgradeCost(hero.Level().Value()).Coins
+                                   : None;
+    std::int64_t gear = None;
+    int gearSlot = -1;
+    const auto& equipment = _game.Resolve<IEquipmentModel>();
+    if (equipment.IsUnlocked().Value()) {
+        for (const EquipmentType slot : EnumValues<EquipmentType>()) {
+            const IEquipmentItemModel* worn = Worn(equipment, slot);
+            if (!worn || !worn->CanUpgrade().Value())
+                continue;
+            if (const std::int64_t cost = worn->GetUpgradeCost(worn->Level().Value()).Coins; cost < gear) {
+                gear = cost;
+                gearSlot = static_cast<int>(slot);
+            }
+        }
+    }
+    const std::int64_t cheapest = std::min({talent, level, gear});
+    if (cheapest == None)
+        return false;
+    if (cheapest == level)
+        BuyHeroLevel();
+    else if (cheapest == gear)
+        UpgradeGear(gearSlot);
+    else
+        BuyTalent();
+    return true;
+}
+
+void Career::OpenHeroPage() {
+    auto& roster = _game.Resolve<IHeroFeatureModel>();
+    roster.SetPreviewHero(roster.SelectedHeroId().Value());
+    for (const char* button : {"heroesButton", "detailsButton"})
+        _game.Tap(button);
+}
+
+} // namespace brackwold

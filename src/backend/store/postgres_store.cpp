@@ -116,6 +116,17 @@ public:
     using StoreError::StoreError;
 };
 
+/// Inside a catch block: whether what was thrown is an outage.
+bool ThrownOutage() {
+    try {
+        throw;
+    } catch (const StoreOutage&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// Inside a catch block: what was thrown, as an outage, for a connection that was found lost.
 [[noreturn]] void ThrowAsOutage() {
     try {
@@ -352,7 +363,7 @@ public:
         }
         Result sync(PQgetResult(_db));
         if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
-            throw StoreError(fmt::format("The backend store lost its pipeline: {}", PQerrorMessage(_db)));
+            throw StoreOutage(fmt::format("The backend store lost its pipeline: {}", PQerrorMessage(_db)));
         if (failed)
             Check(failed.get(), PGRES_COMMAND_OK, "run a statement");
         return last;
@@ -957,9 +968,12 @@ void PostgresStore::RunOnConnection(const Work& work, bool writes) {
         connection.Generation = _lostConnections.load();
         connection.Reconnect();
     }
+    // A connection that met an outage but has not seen its socket close yet connects again at its next use too.
     const auto noteIfLost = [&] {
         if (connection.IsLost())
             connection.Generation = ++_lostConnections;
+        else if (ThrownOutage())
+            connection.Generation = -1;
         return connection.IsLost();
     };
     connection.Writes = writes;

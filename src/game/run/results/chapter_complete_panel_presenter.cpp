@@ -77,15 +77,15 @@ void ChapterCompletePanelPresenter::OnBeforeOpen() {
     }
     if (mode == GameMode::BossEvent)
         ShowBossEventResult();
+    // A timed mode's stage, floor or fight was recorded as the run completed, a boss fight's score with it.
     _completion.Record();
-    // Nothing on this panel adds to the result of a boss fight or a guild mission, so it is recorded as it is shown;
-    // the other modes' figures wait for the doubling that the panel may offer.
-    if (mode == GameMode::BossEvent || mode == GameMode::GuildMission)
+    // Nothing on this panel adds to the result of a guild mission, so it is recorded as it is shown; the other modes'
+    // figures wait for the doubling that the panel may offer.
+    if (mode == GameMode::GuildMission)
         TrackRun();
-    else
+    else if (mode != GameMode::BossEvent)
         _matchStatistics.RecordBestScore(mode, _chapter);
-    // The stage, floor or chapter passed, and the score: the wave's save may have come before them, and the game may
-    // end on this panel.
+    // The chapter passed and the score: the wave's save may have come before them, and the game may end on this panel.
     _savegames.Save();
 }
 
@@ -114,7 +114,7 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
     group.BossLevelText->SetText(Formatter::BossLevel(_bossDamage.CurrentHealthBarIndex().Value() + 1));
     const std::string eventId = _levelState.BossEvent().Settings.Id;
     const BossEventSavegame* record = _bossScores.TryGetSavegame(eventId);
-    const bool isBest = record && damage > static_cast<double>(record->BestScore);
+    const bool isBest = record && damage > static_cast<double>(_completion.BossEventBestBefore());
     // Only the running event's score goes to the board: a fight that its event's end overtook, during the fight or
     // while the result is read, says so instead of promising a best that no rank will show.
     Merge(_bossModel.CurrentId().AsUnit(), _bossModel.State().AsUnit(), _bossModel.EventState().SecondsLeft().AsUnit())
@@ -241,6 +241,8 @@ void ChapterCompletePanelPresenter::Leave() {
 }
 
 void ChapterCompletePanelPresenter::TrackRun() {
+    if (_level.GameMode() == GameMode::BossEvent)
+        return;
     if (!std::exchange(_isTracked, true))
         _matchStatistics.Track(_level.GameMode(), _chapter, true);
 }

@@ -3,12 +3,37 @@
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/game_mode_rules.h"
+#include "game/run/hud/statistics/i_social_match_statistics_model.h"
+#include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/level/i_level_state_model.h"
 #include "game/services/analytics/i_analytics_service.h"
 
+#include <utility>
+
 namespace brackwold {
+
+void RunCompletionModel::Initialize() {
+    _events.OnRunCompleted()
+        .Subscribe([this] {
+            const GameMode mode = _level.GameMode();
+            if (mode != GameMode::Arena && mode != GameMode::Adventure && mode != GameMode::BossEvent)
+                return;
+            if (mode == GameMode::BossEvent)
+                TrackBossFight();
+            Record();
+        })
+        .AddTo(_disposer);
+}
+
+void RunCompletionModel::TrackBossFight() {
+    const BossEventSavegame* record = _bossEvents.TryGetSavegame(_levelState.BossEvent().Settings.Id);
+    _bossEventBestBefore = record ? record->BestScore : 0;
+    _matchStatistics.Track(GameMode::BossEvent, _level.CurrentChapter(), true);
+}
 
 bool RunCompletionModel::HasOneTimeRewards() const {
     const IChapterProgressPersistence* chapters = _progress.TryGetChapterProgress(_levelState.GameMode());
@@ -18,6 +43,8 @@ bool RunCompletionModel::HasOneTimeRewards() const {
 }
 
 void RunCompletionModel::Record() {
+    if (std::exchange(_isRecorded, true))
+        return;
     _progress.ClearRun();
     const GameMode mode = _levelState.GameMode();
     const AdventureLevel& adventure = _levelState.Adventure();

@@ -16,7 +16,10 @@ void BossEventDamageTrackingModel::Initialize() {
                 OnBossDamaged(event.Damage);
         })
         .AddTo(_disposer);
-    _events.OnRunCompleted()
+    // On the last wave's end, which comes just before the run's: whoever hears that the run completed, to record or
+    // show its score, finds the bonus in it, whatever the order in which they were made.
+    _events.OnWaveComplete()
+        .Filter([](const WaveCompleteEvent& wave) { return wave.IsLastWave; })
         .Subscribe([this] {
             if (_level.HasReachedTheEndOfWave() && _config.IsSurviveTillEndBonusActive()) {
                 const double score = _damageDealt.Value();

@@ -134,12 +134,27 @@ TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {
     EXPECT_EQ((*pool.ModelPool().Find(3))->FreeState().Value(), BattlePassTierState::Locked);
     EXPECT_TRUE(pool.CanClaimAnyReward().Value());
 
-    first.ClaimFree();
+    ASSERT_FALSE(first.ClaimFree().empty());
     EXPECT_EQ(first.FreeState().Value(), BattlePassTierState::Collected);
     EXPECT_EQ(rewards.FirstUnclaimedTierOrCurrent(), 2);
+    EXPECT_TRUE(first.ClaimFree().empty()) << "a slot claimed again pays again";
     Pass().EnableBattlePassPremium(true);
     EXPECT_EQ(first.PremiumState().Value(), BattlePassTierState::Unlocked);
     EXPECT_EQ(rewards.FirstUnclaimedTierOrCurrent(), 1);
+}
+
+// Each recurring tier past the authored ones pays once, however often its claim comes.
+TEST_F(BattlePassTest, ARecurringTierPaysOnce) {
+    Play("chapter 5 \n wait 1");
+    const auto& rewards = Resolve<IBattlePassRewardsModel>();
+    const int first = BattlePassSeasonConfig::AuthoredTiers + 1;
+    Play("currency BattlePoints " + std::to_string(rewards.GetAccumulatedBattlePointsRequiredForTier(first)) +
+         " \n wait 1");
+    IBattlePassLastTierModel& last = *Resolve<IBattlePassTierModelPool>().LastTierModel();
+    ASSERT_EQ(last.TierState().Value(), BattlePassTierState::Unlocked);
+    EXPECT_FALSE(last.Claim().empty());
+    EXPECT_EQ(last.TierState().Value(), BattlePassTierState::Locked);
+    EXPECT_TRUE(last.Claim().empty()) << "the tier collected was paid again";
 }
 
 // Past the top tier no tier is in progress: every reader, not only the panels that show MAX, sees the top tier full.

@@ -46,11 +46,15 @@ void BattlePassTierModel::SetTierState() {
 }
 
 ItemList BattlePassTierModel::Claim(const ItemDto& item, BattlePassTrack track) {
-    const TransactionData transaction = track == BattlePassTrack::Free
-                                            ? TransactionData::BattlePassFreeReward(ItemList{item})
-                                            : TransactionData::BattlePassPremiumReward(ItemList{item});
-    ItemList granted = _transactionProcessor.Process(transaction);
-    _battlePassPersistence.SetTierCollected(track, _tier);
+    // A slot pays once: a second tap, or a claim of all beside a slot's own, finds it collected.
+    const auto& state = track == BattlePassTrack::Free ? _canCollectFree : _canCollectPremium;
+    if (state.Value() != BattlePassTierState::Unlocked)
+        return {};
+    TransactionData transaction = track == BattlePassTrack::Free
+                                      ? TransactionData::BattlePassFreeReward(ItemList{item})
+                                      : TransactionData::BattlePassPremiumReward(ItemList{item});
+    ItemList granted = _transactionProcessor.Process(
+        std::move(transaction).With([this, track] { _battlePassPersistence.SetTierCollected(track, _tier); }));
     SetTierState();
     return granted;
 }
@@ -100,9 +104,13 @@ void BattlePassLastTierModel::SetTierState(int tierReached) {
 }
 
 ItemList BattlePassLastTierModel::Claim() {
+    const int tier = _collectionTier;
+    if (tier < FirstLastTier() || tier >= _battlePassRewardsModel.CurrentTier().Value() ||
+        _battlePassPersistence.IsTierCollected(BattlePassTrack::Recurring, tier))
+        return {};
     const ItemList payout{_seasonConfig.LastTierPayout};
-    _transactionProcessor.Process(TransactionData::BattlePassCompletedReward(payout));
-    _battlePassPersistence.SetTierCollected(BattlePassTrack::Recurring, _collectionTier);
+    _transactionProcessor.Process(TransactionData::BattlePassCompletedReward(payout).With(
+        [this, tier] { _battlePassPersistence.SetTierCollected(BattlePassTrack::Recurring, tier); }));
     SetTierState(_battlePassRewardsModel.CurrentTier().Value());
     return payout;
 }

@@ -91,6 +91,15 @@ TEST_F(LeagueEventTest, MedalsAreClaimedInOrderOnceTheCounterShowsTheirCost) {
     EXPECT_EQ(Experience(), 10);
     EXPECT_EQ(rewards.RewardsClaimed().Value(), 2);
     EXPECT_FALSE(rewards.CanCollectReward().Value());
+
+    // A claim that comes when the next medal is not afforded, or when every medal is claimed, pays nothing.
+    EXPECT_TRUE(rewards.CollectReward().empty());
+    EXPECT_EQ(Experience(), 10);
+    EXPECT_EQ(rewards.RewardsClaimed().Value(), 2);
+    Claimed(static_cast<int>(rewards.Rewards().size()));
+    Currencies().AddCurrency(10'000, CurrencyType::EventXp, false);
+    EXPECT_TRUE(rewards.CollectReward().empty());
+    EXPECT_EQ(Experience(), 10'010);
 }
 
 TEST_F(LeagueEventTest, GemRunsGetDearerWithinAnEvent) {

@@ -30,7 +30,8 @@ public:
 
     virtual ~ITimeLimitedEventRewardsModel() = default;
 
-    /// Claims the next medal; returns what was granted. Ask CanCollectReward first.
+    /// Claims the next medal once the real balance buys it, and returns what was granted; nothing when every medal is
+    /// claimed or the balance falls short.
     virtual ItemList CollectReward() = 0;
     /// The current league's medals by index, Iron first, with the event's concrete items.
     virtual OrderedDictionary<int, TierReward> Rewards() const = 0;

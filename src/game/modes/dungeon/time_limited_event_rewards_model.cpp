@@ -77,10 +77,13 @@ void TimeLimitedEventRewardsModel::PrepareNextReward() {
 }
 
 ItemList TimeLimitedEventRewardsModel::CollectReward() {
+    // A medal is paid once, and for its cost: a claim that comes again, or before the balance buys it, pays nothing.
+    if (_persistence.RewardsClaimed().Value() >= static_cast<int>(Rewards().size()) || !CanAffordNextReward())
+        return {};
     const TierReward tier = NextReward();
-    const ItemList granted =
-        _transactions.Process(TransactionData::TimeLimitedEventReward({tier.Cost}, tier.Items), true, true, true);
-    _persistence.ClaimReward();
+    const ItemList granted = _transactions.Process(
+        TransactionData::TimeLimitedEventReward({tier.Cost}, tier.Items).With([this] { _persistence.ClaimReward(); }),
+        true, true, true);
     PrepareNextReward();
     _analytics.TrackTimeLimitedEventRewardClaimed(_event.EventID(), _persistence.RewardsClaimed().Value());
     return granted;

@@ -174,6 +174,10 @@ void AbstractGachaModel<Data, Interface>::Buy(const ItemDto& payment, int amount
 
 template <typename Data, typename Interface>
 void AbstractGachaModel<Data, Interface>::BuyWithAd() {
+    // One chest for each ad that it waited for: an ad's reward heard twice, or a claim that comes before the ad is
+    // due again, pays nothing.
+    if (!_data.CanBeClaimedByAd || !CanBeClaimedByAds())
+        return;
     _persistence.SetLastAdClaimed(_timeProvider.UtcNow());
     StartAdTimer();
     const ItemList payout = GenerateRandomPayout(1);

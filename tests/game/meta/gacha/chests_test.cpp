@@ -89,5 +89,23 @@ TEST_F(ChestsTest, PityPaysEpicOnTimeAlsoAcrossARestart) {
     EXPECT_EQ(Currencies().GetCurrency(CurrencyType::Gems).Value(), 100000 - 100 * (4 + left));
 }
 
+// The free chest is one for each ad it waits for: a watched ad heard twice, or a clock set back, gives no second one.
+TEST_F(ChestsTest, AFreeChestIsOneForEachAd) {
+    Play("chapter 2 \n wait 1");
+    ASSERT_TRUE(Silver().AvailableForAd().Value());
+    const auto items = [this] { return Resolve<IEquipmentModel>().Inventory().Count(); };
+    const int before = items();
+    Silver().BuyWithAd();
+    const int paid = items();
+    EXPECT_GT(paid, before);
+    EXPECT_FALSE(Silver().AvailableForAd().Value());
+    Silver().BuyWithAd();
+    EXPECT_EQ(items(), paid) << "one ad paid two chests";
+    Phone().Clock.Set(Phone().Clock.UtcNow().AddDays(-1));
+    Restart();
+    Silver().BuyWithAd();
+    EXPECT_EQ(items(), paid) << "a clock set back gave the chest again";
+}
+
 } // namespace
 } // namespace brackwold

@@ -1,4 +1,7 @@
+#include "base/lifetime/disposable.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
@@ -67,6 +70,25 @@ TEST_F(LoginStreakTest, DaysBoughtOnOneDateGrowDearerAndStopWithThePrices) {
 
     NextDay();
     EXPECT_EQ(Streak().PriceToPurchaseDay().Value(), 20);
+}
+
+// A day bought and a streak restored ride on their payments: whoever hears of the payment, the save among them, finds
+// the streak as it was paid for.
+TEST_F(LoginStreakTest, WhatADayBoughtOrARestoreChangesIsThereWhenItsPaymentIsHeard) {
+    std::vector<std::pair<int, bool>> heard;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source == TransactionSource::LoginStreakBuyDay ||
+                done.Source == TransactionSource::LoginStreakRestore)
+                heard.emplace_back(Streak().CurrentStreakDays().Value(), Streak().IsActive().Value());
+        }));
+    Resolve<ICurrenciesPersistence>().SetAmount(1000, CurrencyType::Gems);
+    Streak().Claim();
+    Streak().BuyDay();
+    Play("clock +3d \n wait 2");
+    ASSERT_FALSE(Streak().IsActive().Value());
+    Streak().RestoreStreak();
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{2, true}, {3, true}}));
 }
 
 TEST_F(LoginStreakTest, TheThirtiethDayPaysOnceWhetherClaimedOrBought) {

@@ -130,11 +130,13 @@ ItemList LoginStreakModel::BuyDay() {
     // Paying what one can would sell the day for less: a short purse buys nothing.
     if (!_transactions.CanProcessPayment(price))
         throw std::logic_error("Not enough gems to buy login streak day");
-    if (_persistence.DaysPurchasedToday().Value() == 0)
-        _persistence.SetLoginStreakLastPurchasedDate(NowDateOnly());
-    _transactions.Process(TransactionData::Pay(price, TransactionSource::LoginStreakBuyDay));
-    _persistence.DaysPurchasedToday().Set(_persistence.DaysPurchasedToday().Value() + 1);
-    _persistence.DaysPurchasedTotal().Set(_persistence.DaysPurchasedTotal().Value() + 1);
+    // The day bought rides on its payment, so that whoever hears of the payment finds the streak longer.
+    _transactions.Process(TransactionData::Pay(price, TransactionSource::LoginStreakBuyDay).With([this] {
+        if (_persistence.DaysPurchasedToday().Value() == 0)
+            _persistence.SetLoginStreakLastPurchasedDate(NowDateOnly());
+        _persistence.DaysPurchasedToday().Set(_persistence.DaysPurchasedToday().Value() + 1);
+        _persistence.DaysPurchasedTotal().Set(_persistence.DaysPurchasedTotal().Value() + 1);
+    }));
     return ClaimDayPayout();
 }
 
@@ -164,12 +166,14 @@ void LoginStreakModel::RestoreStreak() {
     const TransactionItems payment = GetRestorePayment();
     if (!_transactions.CanProcessPayment(payment))
         throw std::logic_error("Not enough gems to restore streak");
-    _transactions.Process(TransactionData::LoginStreakRestore(payment));
-    // However many days were missed, the streak gains one, and that one is today.
-    claimed.Set(claimed.Value() + 1);
-    _persistence.SetLoginStreakStartDate(NowDateOnly().AddDays(1 - claimed.Value()));
-    UpdateLoginStreakState(_serverTime.LastReceivedTime().Value());
-    _persistence.IsActive().Set(true);
+    // However many days were missed, the streak gains one, and that one is today; it rides on the payment.
+    _transactions.Process(TransactionData::LoginStreakRestore(payment).With([this] {
+        ReactiveProperty<int>& claimed = _persistence.LastClaimedDayNumber();
+        claimed.Set(claimed.Value() + 1);
+        _persistence.SetLoginStreakStartDate(NowDateOnly().AddDays(1 - claimed.Value()));
+        UpdateLoginStreakState(_serverTime.LastReceivedTime().Value());
+        _persistence.IsActive().Set(true);
+    }));
 }
 
 void LoginStreakModel::RestartStreak() {

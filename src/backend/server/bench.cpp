@@ -27,12 +27,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct BenchOptions {
-    std::string Url;
+    /// The nodes, each of which gets its share of the devices and threads of its own.
+    std::vector<std::string> Urls;
+    /// Devices on all nodes together.
     int Clients = 200;
     /// Requests a second from all clients together; 0 sends each next one as soon as the last is answered.
     int Rate = 0;
     int Seconds = 10;
+    /// Connections to each node, each waiting for its answer before it sends again.
     int Threads = 16;
+    /// The nodes' processes, in the order of their addresses.
     std::vector<int> ServerPids;
     std::vector<int> DatabasePids;
 };
@@ -139,6 +143,9 @@ struct Device {
     /// times, so that each kind of call keeps its share of every second: taken in turn from one place, every device
     /// would save within the same two seconds of each twenty.
     int Step = 0;
+    /// The device's score on the chapter's board, to which each of its uploads adds: players' scores lie far apart
+    /// and change one at a time, where devices that all scored alike would all rewrite the same counts of the board.
+    std::int64_t Score = 0;
 };
 
 BenchOptions ParseOptions(int count, char** arguments) {
@@ -149,7 +156,7 @@ BenchOptions ParseOptions(int count, char** arguments) {
             throw std::invalid_argument(fmt::format("{} needs a value", name));
         const std::string value = arguments[++i];
         if (name == "--url")
-            options.Url = value;
+            options.Urls.push_back(value);
         else if (name == "--clients")
             options.Clients = std::stoi(value);
         else if (name == "--rate")
@@ -165,165 +172,202 @@ BenchOptions ParseOptions(int count, char** arguments) {
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
-    if (options.Url.empty())
+    if (options.Urls.empty())
         throw std::invalid_argument("--url is missing");
+    if (options.Clients < static_cast<int>(options.Urls.size()))
+        throw std::invalid_argument("--clients must give each node a device at least");
+    if (!options.ServerPids.empty() && options.ServerPids.size() != options.Urls.size())
+        throw std::invalid_argument("--server-pid is given once for each --url, in their order");
     return options;
+}
+
+/// One node of the run: its devices, their listeners, and what its threads measured.
+struct Node {
+    explicit Node(BackendUrl url) : Url(std::move(url)) {}
+
+    BackendUrl Url;
+    std::vector<Device> Devices;
+    std::vector<std::unique_ptr<ListenSocket>> Sockets;
+    std::atomic<long long> Snapshots = 0;
+    long long Listeners = 0;
+    std::atomic<std::size_t> NextDevice = 0;
+    /// Under the run's lock, once its threads are done.
+    std::vector<double> Latencies;
+    long long Failures = 0;
+};
+
+/// Signs every device of the node in with a secret of its own, as a first launch makes, and gives it its social
+/// document, as after the first sign-in.
+void SignIn(Node& node) {
+    HttpClientConnection connection(node.Url);
+    std::random_device entropy;
+    for (Device& device : node.Devices) {
+        const std::string secret = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        const HttpReply reply =
+            connection.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", secret}, Wire::Format));
+        ThrowIfRefused(reply);
+        const auto answer = ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
+        device.UserId = answer.UserId;
+        device.Token = answer.Token;
+        device.Score = entropy() % 1'000'000;
+        ThrowIfRefused(connection.Send(
+            "POST", fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::CreateUserFunc), device.Token,
+            Call(Serialize(CreateUserRequest{"Bench", "1", StatsData{}, BattlePassData{}}))));
+    }
+}
+
+/// Four listeners a device, spread over a few sockets: its social document, its deletion entry, the global inbox and a
+/// schedule entry.
+void Listen(Node& node, std::string_view environment) {
+    // At most 512 listeners a socket, half of what a node lets one connection open.
+    const int devices = static_cast<int>(node.Devices.size());
+    const int socketCount = std::max(1, std::min(devices, std::max(16, (devices * 4 + 511) / 512)));
+    for (int s = 0; s < socketCount; ++s)
+        node.Sockets.push_back(std::make_unique<ListenSocket>(
+            node.Url, [&node](const Wire::SnapshotMessage&) { ++node.Snapshots; }, [] {}));
+    // OnConnected cannot reach the socket it belongs to before it exists, so the listeners go once it has connected.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (std::size_t d = 0; d < node.Devices.size(); ++d) {
+        const Device& device = node.Devices[d];
+        const std::vector<ListenTarget> targets = {
+            {.Kind = ListenKind::Document, .Path = fmt::format("{}-social/{}", environment, device.UserId)},
+            {.Kind = ListenKind::DatabasePath,
+             .Path = fmt::format("{}/account-deletion/queue/{}", environment, device.UserId)},
+            {.Kind = ListenKind::DocumentQuery,
+             .Path = fmt::format("{}-global-inbox", environment),
+             .OrderBy = "expirationTimestamp",
+             .GreaterThan = 0,
+             .LimitToLast = 50},
+            {.Kind = ListenKind::DatabasePath, .Path = fmt::format("{}/offer-list/schedule/editor", environment)},
+        };
+        for (const ListenTarget& target : targets)
+            node.Sockets[d % node.Sockets.size()]->Send(
+                {.Id = ++node.Listeners, .Token = device.Token, .Target = target});
+    }
+}
+
+/// The texts of the calls that do not change from one device to the next.
+struct Calls {
+    SocialCalls Social = MakeSocialCalls();
+    std::string Season = CurrentSeason();
+    std::string Save = LateGameSave("bench-device");
+    std::string Settings = R"({"version":1,"environment":"production","platform":"editor"})";
+    std::string Metadata = fmt::format(
+        R"({{"version":1,"environment":"production","platform":"editor","content":"{}"}})",
+        R"({\"Idfa\":null,\"AndroidAdvertisingId\":null,\"AdId\":null,\"DeviceId\":\"bench\",\"PushToken\":null})");
+};
+
+/// The device's next call of its round, on the connection; gives the step it made.
+HttpReply Step(HttpClientConnection& connection, std::vector<Device>& devices, Device& device, const Calls& calls,
+               std::string_view environment, int step) {
+    const auto call = [&](const char* function, const std::string& body) {
+        return connection.Send("POST", fmt::format("{}{}", Wire::CallPrefix, function), device.Token, body);
+    };
+    const std::string savePath = fmt::format("{}/cloudSave/{}/Savegame", environment, device.UserId);
+    switch (step) {
+    case 0: return call("settings-retrieveServerSettings", calls.Settings);
+    case 1:
+        return connection.Send("POST",
+                               fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(savePath + "/Metadata")),
+                               device.Token, "");
+    case 2:
+        return connection.Send("POST", fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(savePath)),
+                               device.Token, calls.Save);
+    case 3: return call("users-updateUserMetaData", calls.Metadata);
+    case 4: return call(BackendFunctions::UpdateStatsFunc, calls.Social.Stats);
+    case 5:
+        return call(BackendFunctions::SyncLeaderboardFunc,
+                    Call(Serialize(UpdateLeaderboardRequest{
+                        std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 12, device.Score + device.Step}},
+                        calls.Season, "Bench", "1", BattlePassData{}})));
+    case 6: return call(BackendFunctions::RetrieveLeaderboardFunc, calls.Social.Board);
+    case 7: {
+        const Device& other = devices[static_cast<std::size_t>(&device - devices.data() + 1) % devices.size()];
+        return call(BackendFunctions::GetUserProfileFunc, Call(Serialize(PlayerProfileRequest{other.UserId})));
+    }
+    case 8: return call(BackendFunctions::ClaimMessageContentFunc, calls.Social.Inbox);
+    default: return call(BackendFunctions::ClaimMessageContentFunc, calls.Social.Claim);
+    }
+}
+
+double Percentile(const std::vector<double>& sorted, double p) {
+    return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
 }
 
 } // namespace
 
 int RunBench(int count, char** arguments) {
     const BenchOptions options = ParseOptions(count, arguments);
-    const BackendUrl url = BackendUrl::Parse(options.Url);
     constexpr std::string_view Environment = "production";
 
-    // Sign every device in; each gets its own secret, as a first launch makes.
-    std::vector<Device> devices(static_cast<std::size_t>(options.Clients));
-    for (std::size_t d = 0; d < devices.size(); ++d)
-        devices[d].Step = static_cast<int>(d % StepsARound);
+    // Each node gets every n-th device; the devices start at different steps of their round wherever they are.
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (const std::string& url : options.Urls)
+        nodes.push_back(std::make_unique<Node>(BackendUrl::Parse(url)));
+    for (int d = 0; d < options.Clients; ++d)
+        nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back({.Step = d % StepsARound});
     {
-        HttpClientConnection connection(url);
-        std::random_device entropy;
-        for (Device& device : devices) {
-            const std::string secret =
-                fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-            const HttpReply reply =
-                connection.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", secret}, Wire::Format));
-            ThrowIfRefused(reply);
-            const auto answer = ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
-            device.UserId = answer.UserId;
-            device.Token = answer.Token;
-            // Every device has its social document, as after the first sign-in.
-            ThrowIfRefused(connection.Send(
-                "POST", fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::CreateUserFunc), device.Token,
-                Call(Serialize(CreateUserRequest{"Bench", "1", StatsData{}, BattlePassData{}}))));
-        }
+        std::vector<std::thread> signing;
+        for (auto& node : nodes)
+            signing.emplace_back([&node] { SignIn(*node); });
+        for (std::thread& thread : signing)
+            thread.join();
     }
-    const SocialCalls social = MakeSocialCalls();
-    const std::string season = CurrentSeason();
-
-    // Four listeners a device, spread over a few sockets: its social document, its deletion entry, the global inbox
-    // and a schedule entry.
-    std::atomic<long long> snapshots = 0;
-    std::vector<std::unique_ptr<ListenSocket>> sockets;
-    // At most 512 listeners a socket, half of what a node lets one connection open.
-    const int socketCount = std::max(1, std::min(options.Clients, std::max(16, (options.Clients * 4 + 511) / 512)));
-    for (int s = 0; s < socketCount; ++s) {
-        auto socket =
-            std::make_unique<ListenSocket>(url, [&snapshots](const Wire::SnapshotMessage&) { ++snapshots; }, [] {});
-        sockets.push_back(std::move(socket));
+    long long listeners = 0;
+    for (auto& node : nodes) {
+        Listen(*node, Environment);
+        listeners += node->Listeners;
     }
-    // OnConnected cannot reach the socket it belongs to before it exists, so the listeners go once it has connected.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    long long listenId = 0;
-    for (std::size_t d = 0; d < devices.size(); ++d) {
-        const Device& device = devices[d];
-        const std::vector<ListenTarget> targets = {
-            {.Kind = ListenKind::Document, .Path = fmt::format("{}-social/{}", Environment, device.UserId)},
-            {.Kind = ListenKind::DatabasePath,
-             .Path = fmt::format("{}/account-deletion/queue/{}", Environment, device.UserId)},
-            {.Kind = ListenKind::DocumentQuery,
-             .Path = fmt::format("{}-global-inbox", Environment),
-             .OrderBy = "expirationTimestamp",
-             .GreaterThan = 0,
-             .LimitToLast = 50},
-            {.Kind = ListenKind::DatabasePath, .Path = fmt::format("{}/offer-list/schedule/editor", Environment)},
-        };
-        for (const ListenTarget& target : targets)
-            sockets[d % sockets.size()]->Send({.Id = ++listenId, .Token = device.Token, .Target = target});
-    }
-
+    const auto snapshots = [&] {
+        long long heard = 0;
+        for (const auto& node : nodes)
+            heard += node->Snapshots.load();
+        return heard;
+    };
     // The listeners' first snapshots are no part of a run's calls; the run is measured once they have come.
     const Clock::time_point settled = Clock::now() + std::chrono::seconds(60);
-    while (snapshots.load() < listenId && Clock::now() < settled)
+    while (snapshots() < listeners && Clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-    const std::string save = LateGameSave("bench-device");
-    const std::string settingsCall = R"({"version":1,"environment":"production","platform":"editor"})";
-    const std::string metadataCall = fmt::format(
-        R"({{"version":1,"environment":"production","platform":"editor","content":"{}"}})",
-        R"({\"Idfa\":null,\"AndroidAdvertisingId\":null,\"AdId\":null,\"DeviceId\":\"bench\",\"PushToken\":null})");
-
+    const Calls calls;
     std::mutex mutex;
-    std::vector<double> latencies;
     /// The saves' apart: they wait for the database's disk, the other calls mostly do not.
     std::vector<double> saveLatencies;
     std::vector<double> otherLatencies;
-    std::atomic<long long> failures = 0;
     /// Answers whose function said no, by step: each step's call is one that the service should carry out.
     std::array<std::atomic<long long>, StepsARound> declined{};
-    std::atomic<std::size_t> nextDevice = 0;
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::seconds(options.Seconds);
-    const double serverCpuBefore = CpuSeconds(options.ServerPids);
+    std::vector<double> nodeCpuBefore;
+    for (const int pid : options.ServerPids)
+        nodeCpuBefore.push_back(TreeCpuSeconds(pid));
     const double databaseCpuBefore = CpuSeconds(options.DatabasePids);
-    const double perThreadInterval = options.Rate > 0 ? static_cast<double>(options.Threads) / options.Rate : 0;
+    const int threadCount = options.Threads * static_cast<int>(nodes.size());
+    const double perThreadInterval = options.Rate > 0 ? static_cast<double>(threadCount) / options.Rate : 0;
 
     std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(std::max(options.Threads, 0)));
-    for (int t = 0; t < options.Threads; ++t) {
+    threads.reserve(static_cast<std::size_t>(std::max(threadCount, 0)));
+    for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
-            HttpClientConnection connection(url);
+            Node& node = *nodes[static_cast<std::size_t>(t) % nodes.size()];
+            HttpClientConnection connection(node.Url);
             std::vector<double> mine;
             std::vector<double> mySaves;
             std::vector<double> myOthers;
+            long long failed = 0;
             Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(perThreadInterval * t / options.Threads));
+                                                std::chrono::duration<double>(perThreadInterval * t / threadCount));
             while (Clock::now() < end) {
                 if (perThreadInterval > 0) {
                     std::this_thread::sleep_until(due);
                     due +=
                         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(perThreadInterval));
                 }
-                Device& device = devices[nextDevice++ % devices.size()];
-                const std::string savePath = fmt::format("{}/cloudSave/{}/Savegame", Environment, device.UserId);
+                Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
                 const Clock::time_point sent = Clock::now();
                 try {
-                    HttpReply reply;
                     const int step = device.Step++ % StepsARound;
-                    const auto call = [&](const char* function, const std::string& body) {
-                        return connection.Send("POST", fmt::format("{}{}", Wire::CallPrefix, function), device.Token,
-                                               body);
-                    };
-                    switch (step) {
-                    case 0:
-                        reply =
-                            connection.Send("POST", fmt::format("{}settings-retrieveServerSettings", Wire::CallPrefix),
-                                            device.Token, settingsCall);
-                        break;
-                    case 1:
-                        reply = connection.Send(
-                            "POST",
-                            fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(savePath + "/Metadata")),
-                            device.Token, "");
-                        break;
-                    case 2:
-                        reply = connection.Send("POST",
-                                                fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(savePath)),
-                                                device.Token, save);
-                        break;
-                    case 3:
-                        reply = connection.Send("POST", fmt::format("{}users-updateUserMetaData", Wire::CallPrefix),
-                                                device.Token, metadataCall);
-                        break;
-                    case 4: reply = call(BackendFunctions::UpdateStatsFunc, social.Stats); break;
-                    case 5:
-                        reply = call(BackendFunctions::SyncLeaderboardFunc,
-                                     Call(Serialize(UpdateLeaderboardRequest{
-                                         std::vector<std::optional<LeaderboardDTO>>{
-                                             LeaderboardDTO{0, 12, static_cast<std::int64_t>(device.Step % 5000)}},
-                                         season, "Bench", "1", BattlePassData{}})));
-                        break;
-                    case 6: reply = call(BackendFunctions::RetrieveLeaderboardFunc, social.Board); break;
-                    case 7: {
-                        const Device& other = devices[(&device - devices.data() + 1) % devices.size()];
-                        reply = call(BackendFunctions::GetUserProfileFunc,
-                                     Call(Serialize(PlayerProfileRequest{other.UserId})));
-                        break;
-                    }
-                    case 8: reply = call(BackendFunctions::ClaimMessageContentFunc, social.Inbox); break;
-                    default: reply = call(BackendFunctions::ClaimMessageContentFunc, social.Claim); break;
-                    }
+                    const HttpReply reply = Step(connection, node.Devices, device, calls, Environment, step);
                     ThrowIfRefused(reply);
                     if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
                         ++declined[static_cast<std::size_t>(step)];
@@ -331,11 +375,12 @@ int RunBench(int count, char** arguments) {
                     mine.push_back(ms);
                     (step == 2 ? mySaves : myOthers).push_back(ms);
                 } catch (const std::exception&) {
-                    ++failures;
+                    ++failed;
                 }
             }
             const std::scoped_lock lock(mutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
+            node.Latencies.insert(node.Latencies.end(), mine.begin(), mine.end());
+            node.Failures += failed;
             saveLatencies.insert(saveLatencies.end(), mySaves.begin(), mySaves.end());
             otherLatencies.insert(otherLatencies.end(), myOthers.begin(), myOthers.end());
         });
@@ -343,39 +388,59 @@ int RunBench(int count, char** arguments) {
     for (std::thread& thread : threads)
         thread.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    const double serverCpu = CpuSeconds(options.ServerPids) - serverCpuBefore;
+    std::vector<double> nodeCpu;
+    for (std::size_t n = 0; n < options.ServerPids.size(); ++n)
+        nodeCpu.push_back(TreeCpuSeconds(options.ServerPids[n]) - nodeCpuBefore[n]);
+    // The database serves every node: its CPU is divided by all the calls of the run, once.
     const double databaseCpu = CpuSeconds(options.DatabasePids) - databaseCpuBefore;
 
-    std::sort(latencies.begin(), latencies.end());
-    std::sort(saveLatencies.begin(), saveLatencies.end());
-    std::sort(otherLatencies.begin(), otherLatencies.end());
-    const auto percentileOf = [](const std::vector<double>& sorted, double p) {
-        return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
-    };
-    const auto percentile = [&](double p) { return percentileOf(latencies, p); };
+    std::vector<double> latencies;
+    long long failures = 0;
+    for (auto& node : nodes) {
+        std::ranges::sort(node->Latencies);
+        latencies.insert(latencies.end(), node->Latencies.begin(), node->Latencies.end());
+        failures += node->Failures;
+    }
+    std::ranges::sort(latencies);
+    std::ranges::sort(saveLatencies);
+    std::ranges::sort(otherLatencies);
     const double requests = static_cast<double>(latencies.size());
-    fmt::print("devices {}, listeners {}, snapshots {}, threads {}, target rate {}\n", options.Clients, listenId,
-               snapshots.load(), options.Threads, options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
-    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, elapsed, requests / elapsed,
-               failures.load());
+    fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}\n", nodes.size(),
+               options.Clients, listeners, snapshots(), options.Threads,
+               options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
+    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, elapsed, requests / elapsed, failures);
     std::string declinedSteps;
     for (int step = 0; step < StepsARound; ++step)
         if (const long long times = declined[static_cast<std::size_t>(step)].load())
             declinedSteps += fmt::format(" step {}: {}", step, times);
     if (!declinedSteps.empty())
         fmt::print("declined by their functions:{}\n", declinedSteps);
-    fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", percentile(0.5), percentile(0.99), percentile(1));
-    fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", percentileOf(saveLatencies, 0.5),
-               percentileOf(saveLatencies, 0.99));
-    fmt::print("the other calls: p50 {:.2f}, p99 {:.2f}\n", percentileOf(otherLatencies, 0.5),
-               percentileOf(otherLatencies, 0.99));
-    if (!options.ServerPids.empty())
-        fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", serverCpu,
-                   serverCpu > 0 ? requests / serverCpu : 0.0);
+    fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", Percentile(latencies, 0.5),
+               Percentile(latencies, 0.99), Percentile(latencies, 1));
+    fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", Percentile(saveLatencies, 0.5),
+               Percentile(saveLatencies, 0.99));
+    fmt::print("the other calls: p50 {:.2f}, p99 {:.2f}\n", Percentile(otherLatencies, 0.5),
+               Percentile(otherLatencies, 0.99));
+    double allNodesCpu = 0;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const Node& node = *nodes[n];
+        const double answered = static_cast<double>(node.Latencies.size());
+        std::string cpu;
+        if (n < nodeCpu.size()) {
+            allNodesCpu += nodeCpu[n];
+            cpu = fmt::format(", CPU {:.2f} s: {:.0f} requests per CPU second", nodeCpu[n],
+                              nodeCpu[n] > 0 ? answered / nodeCpu[n] : 0.0);
+        }
+        fmt::print("node {} {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}{}\n", n + 1, options.Urls[n], answered / elapsed,
+                   Percentile(node.Latencies, 0.5), Percentile(node.Latencies, 0.99), cpu);
+    }
+    if (!nodeCpu.empty())
+        fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", allNodesCpu,
+                   allNodesCpu > 0 ? requests / allNodesCpu : 0.0);
     if (!options.DatabasePids.empty())
         fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", databaseCpu,
                    requests > 0 ? databaseCpu * 1000 / requests : 0.0);
-    return failures.load() == 0 && declinedSteps.empty() ? 0 : 1;
+    return failures == 0 && declinedSteps.empty() ? 0 : 1;
 }
 
 } // namespace brackwold

@@ -32,9 +32,9 @@ double OwnCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The CPU seconds of a cluster's postmaster and of its processes, found by the postmaster.pid of its folder.
+/// The CPU seconds of a cluster's postmaster and of its processes, found by the postmaster.pid of its data folder.
 double ClusterCpuSeconds(const std::filesystem::path& folder) {
-    std::ifstream pidFile(folder / "postmaster.pid");
+    std::ifstream pidFile(folder / "data" / "postmaster.pid");
     int postmaster = 0;
     if (!(pidFile >> postmaster))
         return 0;
@@ -190,6 +190,10 @@ TEST_P(BoardSizeSpeed, DISABLED_AReadCostsTheSameOnABoardOfAnySize) {
                               "");
             }
         });
+        // A million players' first scores in minutes leave each count's old versions behind, which a read steps over
+        // until the database's vacuum, every few seconds on a server, has taken them.
+        if (GetParam() == StoreKind::Postgres)
+            TestDatabase::Execute(stores.Connection(), "VACUUM ANALYZE");
         const auto line = [&](const std::string& what, const Cost& cost) {
             lines.push_back(fmt::format("{:>9} {:<28} {:7.3f} ms {:7.3f} CPU ms", size, what, cost.Ms, cost.CpuMs));
             fmt::print("{}\n", lines.back());

@@ -55,7 +55,9 @@ CREATE INDEX crash_reports_by_arrival ON crash_reports(received_ms);
 )"},
     // A board's place is read from counts of its ranks (backend/store/rank_counts.h), which the database's triggers
     // keep in the writer's transaction; made with the counts of the rows there already, the documents held while
-    // they are counted, so that no write falls between the count and its trigger.
+    // they are counted, so that no write falls between the count and its trigger. A board's whole count is kept in
+    // 16 rows, by the players' ids, as each new player's row changes it: one row would have every first score of the
+    // board wait for the commit of the one before.
     SchemaStep{5, R"(
 CREATE TABLE rank_levels(level INT PRIMARY KEY);
 INSERT INTO rank_levels SELECT generate_series(-1, 15);
@@ -63,7 +65,7 @@ CREATE TABLE rank_counts(collection TEXT COLLATE "C" NOT NULL, level INT NOT NUL
     amount BIGINT NOT NULL, PRIMARY KEY(collection, level, bucket));
 LOCK TABLE documents IN SHARE MODE;
 INSERT INTO rank_counts SELECT d.collection, v.level,
-        CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(d.rank, 0) >> (4 * v.level) END, COUNT(*)
+        CASE WHEN v.level < 0 THEN hashtext(d.id) & 15 ELSE GREATEST(d.rank, 0) >> (4 * v.level) END, COUNT(*)
     FROM documents d CROSS JOIN rank_levels v
     WHERE d.collection LIKE '%/rows' AND (v.level < 0 OR (GREATEST(d.rank, 0) >> (4 * v.level)) & 15 <> 0)
     GROUP BY 1, 2, 3;
@@ -74,11 +76,12 @@ BEGIN
     INSERT INTO rank_counts(collection, level, bucket, amount)
     SELECT c.collection, c.level, c.bucket, SUM(c.delta) FROM (
         SELECT NEW.collection AS collection, v.level AS level,
-            CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(NEW.rank, 0) >> (4 * v.level) END AS bucket, 1 AS delta
+            CASE WHEN v.level < 0 THEN hashtext(NEW.id) & 15 ELSE GREATEST(NEW.rank, 0) >> (4 * v.level) END
+                AS bucket, 1 AS delta
         FROM rank_levels v WHERE TG_OP <> 'DELETE'
         UNION ALL
         SELECT OLD.collection, v.level,
-            CASE WHEN v.level < 0 THEN 0 ELSE GREATEST(OLD.rank, 0) >> (4 * v.level) END, -1
+            CASE WHEN v.level < 0 THEN hashtext(OLD.id) & 15 ELSE GREATEST(OLD.rank, 0) >> (4 * v.level) END, -1
         FROM rank_levels v WHERE TG_OP <> 'INSERT') c
     WHERE c.level < 0 OR c.bucket & 15 <> 0
     GROUP BY c.collection, c.level, c.bucket HAVING SUM(c.delta) <> 0

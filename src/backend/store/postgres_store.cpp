@@ -60,7 +60,7 @@ constexpr const char* CountedAbove =
     "FROM rank_counts c WHERE c.collection = $1 AND c.level = v.level AND c.bucket > ($2::bigint >> (4 * v.level)) "
     "AND c.bucket < ((($2::bigint >> (4 * v.level)) >> 4) + 1) << 4) s WHERE v.level >= 0";
 constexpr const char* CountedAll =
-    "SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = $1 AND level = -1 AND bucket = 0";
+    "SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = $1 AND level = -1";
 
 constexpr const char* DocumentAlone = "SELECT json FROM documents WHERE collection = $1 AND id = $2";
 constexpr const char* DocumentForUpdate = "SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";

@@ -10,7 +10,8 @@ namespace brackwold {
 /// in the table rank_counts: for each level L from 0 to 15 the rows whose rank, shifted right by 4·L bits, comes to
 /// the same bucket. The rows above a rank r are then, at each level, those of the up to 15 buckets that follow r's
 /// own bucket there and share its bucket of the level above: at most 240 small rows, however long the board. Level −1
-/// holds the collection's whole count. Counts change in the database's own triggers, in the writer's transaction, so
+/// holds the collection's whole count, as the sum of its buckets (PostgreSQL spreads it over 16 by the rows' ids, so
+/// that each new player of a board need not wait for the one before to commit). Counts change in the database's own triggers, in the writer's transaction, so
 /// that no writer can leave them behind what the rows say.
 ///
 /// A bucket whose last digit is 0 is never read (it follows no bucket of its level), so it is never written: a score

@@ -296,7 +296,7 @@ public:
     std::int64_t CountByRank(std::string_view collection, std::optional<std::int64_t> above) override {
         if (RankCounts::IsCounted(collection) && !above) {
             Statement all = Prepare("SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = ? AND "
-                                    "level = -1 AND bucket = 0");
+                                    "level = -1");
             all.Bind(collection).Step();
             return all.Number(0);
         }

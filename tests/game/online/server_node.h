@@ -5,6 +5,7 @@
 #include "base/time/system_clock.h"
 #include "tests/game/game_fixture.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,18 @@
 namespace brackwold {
 
 class IStoreTransaction;
+
+/// The wall clock, moved on by as much as a test asks: a node's days can pass while its answers keep real time.
+class MovableClock final : public IClock {
+public:
+    DateTimeOffset UtcNow() const override { return _system.UtcNow() + TimeSpan::FromTicks(_ahead.load()); }
+    TimeSpan LocalOffsetAt(DateTimeOffset instant) const override { return _system.LocalOffsetAt(instant); }
+    void MoveOn(TimeSpan span) { _ahead += span.Ticks(); }
+
+private:
+    SystemClock _system;
+    std::atomic<std::int64_t> _ahead{0};
+};
 
 /// A node of the shared server on SQLite, in a folder of its own that is the working folder while it lives. It can go
 /// down and come back on its port, as a server's outage would.
@@ -44,6 +57,8 @@ public:
     std::string Url() const;
     void Down();
     void Up();
+    /// Moves the node's clock on, as the days of an event's end would.
+    void MoveClock(TimeSpan span) { _clock.MoveOn(span); }
 
     /// Posts a message as the operators' tool does, into the node's database: a global one for every player, or a
     /// personal one to a player's id.
@@ -60,7 +75,7 @@ public:
 private:
     std::filesystem::path _workingFolder;
     std::filesystem::path _folder;
-    SystemClock _clock;
+    MovableClock _clock;
     ServerSettings _settings;
     std::optional<ServerService> _service;
     std::unique_ptr<IBackendEndpoint> _front;

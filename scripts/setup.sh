@@ -6,6 +6,8 @@ packages=(
     # The game
     libbox2d-dev libegl-dev libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libopenal-dev
     libpng-dev libpugixml-dev libsdl2-dev libssl-dev nlohmann-json3-dev zlib1g-dev
+    # Naming the functions of a crash report's raw addresses, at the next launch
+    libdw-dev
     # The online service: embedded on SQLite, shared over HTTP and WebSocket on PostgreSQL
     libboost-dev libdeflate-dev libpq-dev libsqlite3-dev openssl postgresql-15 python3
     # Baking art and sound

@@ -13,7 +13,8 @@ namespace brackwold {
 struct AnalyticsEventDto {
     /// The device's own id of the event, a GUID: an event sent again is kept once.
     std::string Id;
-    /// "analytics", or "attribution" for an attribution platform's event, whose name is its token.
+    /// "analytics", "attribution" for an attribution platform's event, whose name is its token, or "telemetry" for the
+    /// performance figures (loading times, the performance mode).
     std::string Platform;
     std::string Name;
     /// When it happened by the device's clock, in ISO 8601 with its offset.
@@ -52,7 +53,10 @@ struct CrashReportDto {
     std::string Build;
     /// When it happened by the device's clock, in ISO 8601 with its offset.
     std::string Time;
-    RECORD(CrashReportDto, Id, Kind, Reason, Message, Stack, Breadcrumbs, Build, Time);
+    /// Whom the game took itself to be playing for: the device's id, then the player's once there is one. The service
+    /// keeps the report under the caller's account whatever this says.
+    std::string UserId;
+    RECORD(CrashReportDto, Id, Kind, Reason, Message, Stack, Breadcrumbs, Build, Time, UserId);
 };
 
 } // namespace brackwold

@@ -29,6 +29,11 @@ bool IsRecordId(std::string_view id) {
     });
 }
 
+/// The platforms of the device's log: analytics, attribution, and the performance figures.
+bool IsPlatform(std::string_view platform) {
+    return platform == "analytics" || platform == "attribution" || platform == "telemetry";
+}
+
 bool IsName(std::string_view name, bool mayBeEmpty = false) {
     return (mayBeEmpty || !name.empty()) && name.size() <= TelemetryService::MaxNameBytes &&
            std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
@@ -91,8 +96,7 @@ std::string TelemetryService::LogEvents(const Context& context) {
     for (const AnalyticsEventDto& event : request.Events) {
         const std::optional<std::int64_t> at = TimeOf(event.Time);
         const std::optional<Json> parameters = ParametersOf(event.Parameters);
-        if (!IsRecordId(event.Id) || (event.Platform != "analytics" && event.Platform != "attribution") ||
-            !IsName(event.Name) || !at || !parameters) {
+        if (!IsRecordId(event.Id) || !IsPlatform(event.Platform) || !IsName(event.Name) || !at || !parameters) {
             ++response.Dropped;
             continue;
         }
@@ -116,8 +120,9 @@ std::string TelemetryService::SubmitCrashReport(const Context& context) {
     const auto report = Content<CrashReportDto>(context.Request);
     const std::optional<std::int64_t> at = TimeOf(report.Time);
     Require(IsRecordId(report.Id) && (report.Kind == "fatal" || report.Kind == "error") &&
-            IsName(report.Reason, true) && IsName(report.Build, true) && report.Message.size() <= MaxMessageBytes &&
-            report.Stack.size() <= MaxStackBytes && report.Breadcrumbs.size() <= MaxBreadcrumbs && at);
+            IsName(report.Reason, true) && IsName(report.Build, true) && IsName(report.UserId, true) &&
+            report.Message.size() <= MaxMessageBytes && report.Stack.size() <= MaxStackBytes &&
+            report.Breadcrumbs.size() <= MaxBreadcrumbs && at);
     Require(std::ranges::all_of(report.Breadcrumbs,
                                 [](const std::string& line) { return line.size() <= MaxBreadcrumbBytes; }));
     Count(_crashReports, context.UserId);

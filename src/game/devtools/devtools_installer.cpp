@@ -9,6 +9,7 @@
 #include "game/devtools/containers/audio_cheat_container.h"
 #include "game/devtools/containers/backend_cheat_container.h"
 #include "game/devtools/containers/boss_event_cheat_container.h"
+#include "game/devtools/containers/crash_report_cheat_container.h"
 #include "game/devtools/containers/currency_cheat_container.h"
 #include "game/devtools/containers/dungeon_challenge_event_cheat_container.h"
 #include "game/devtools/containers/gameplay_cheat_container.h"
@@ -46,6 +47,7 @@ void InstallRootCheats(Container& container) {
     BindCheatContainer<AdsCheatContainer>(container);
     BindCheatContainer<AudioCheatContainer>(container);
     BindCheatContainer<BackendCheatContainer>(container);
+    BindCheatContainer<CrashReportCheatContainer>(container);
     BindCheatContainer<PreferencesCheatContainer>(container);
     BindCheatContainer<TimeCheatContainer>(container);
     BindCheatContainer<VibrationCheatContainer>(container);

@@ -241,6 +241,10 @@ TEST_F(ServicesTest, ErrorsFromAnywhereBecomeCrashReportsOfThePlayer) {
     EXPECT_EQ(cloud.Reports[0].first, "[Shop] Cannot buy");
     EXPECT_EQ(cloud.Reports[1].first, "No details");
     EXPECT_GT(std::ranges::count(cloud.Reports[0].second, '\n'), 3) << cloud.Reports[0].second;
+    EXPECT_NE(
+        cloud.Reports[0].second.find("ServicesTest_ErrorsFromAnywhereBecomeCrashReportsOfThePlayer_Test::TestBody"),
+        std::string::npos)
+        << "frames are named by their functions: " << cloud.Reports[0].second;
 }
 
 TEST(EscapeUrl, LeavesNothingThatCouldCutALinkShort) {

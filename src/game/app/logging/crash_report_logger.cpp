@@ -1,15 +1,17 @@
 #include "game/app/logging/crash_report_logger.h"
 
 #include "base/text/strings.h"
+#include "engine/device/crashes/fatal_crash_file.h"
 #include "game/app/platform/device_identity.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/online/cloud/i_cloud_sdk_service.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 namespace brackwold {
@@ -34,24 +36,11 @@ bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }
 
-/// The function's name from a line of the form "file(mangled+offset) [address]", or else the whole line.
-std::string FrameName(std::string_view symbol) {
-    const std::size_t open = symbol.find('(');
-    const std::size_t plus = symbol.find('+', open);
-    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1)
-        return std::string(symbol);
-    const std::string mangled(symbol.substr(open + 1, plus - open - 1));
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : mangled;
-}
+} // namespace
 
-bool IsHidden(std::string_view frame) {
+bool CrashReportLogger::ShouldHideFromStackTrace(std::string_view frame) {
     return std::ranges::any_of(HiddenFrames, [&](std::string_view hidden) { return frame.find(hidden) != frame.npos; });
 }
-
-} // namespace
 
 CrashReportLogger::CrashReportLogger() {
     ICloudSdkService& cloud = Inject();
@@ -74,20 +63,27 @@ void CrashReportLogger::Hear(LogLevel level, std::string_view line) const {
     const std::string_view description = end == line.npos ? std::string_view() : line.substr(end + 1);
     if (!IsBlank(description))
         _reports->Log(std::string(description));
-    if (!IsBlank(message))
-        _reports->RecordException(std::string(message), StackTrace());
+    if (!IsBlank(message)) {
+        const CrashReportException exception(std::string(message), StackTrace());
+        _reports->RecordException(exception.what(), exception.StackTrace());
+    }
 }
 
 std::string CrashReportLogger::StackTrace() {
     std::array<void*, MostFrames> frames{};
     const int count = backtrace(frames.data(), MostFrames);
-    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+    // Named as a fatal crash's frames are at the next launch, from this process's own map.
+    FatalCrashFile here;
+    for (int index = 0; index < count; ++index)
+        here.Frames.push_back(reinterpret_cast<std::uintptr_t>(frames[static_cast<std::size_t>(index)]));
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    here.Maps = text.str();
     std::string trace;
-    for (int index = 0; symbols && index < count; ++index) {
-        const std::string frame = FrameName(symbols.get()[index]);
-        if (!IsHidden(frame))
+    for (const std::string& frame : here.Symbolize())
+        if (!ShouldHideFromStackTrace(frame))
             trace += frame + "\n";
-    }
     return trace;
 }
 

@@ -19,6 +19,7 @@
 #include "game/run/player/heroes/hero_installer.h"
 #include "game/services/ads/ads_installer.h"
 #include "game/services/analytics/analytics_installer.h"
+#include "game/services/crash_reports/crash_reports_installer.h"
 #include "game/services/purchases/store_installer.h"
 #include "game/services/rate_us/rate_us_installer.h"
 #include "game/services/settings/settings_installer.h"
@@ -41,8 +42,10 @@ void InstallRootContext(Container& container) {
     InstallCoreServices(container);
     InstallPanels(container);
     InstallStore(container);
+    InstallCrashReports(container);
     InstallBackend(container);
     InstallAuthentication(container);
+    InstallCrashReportSender(container);
     InstallUpdateService(container);
     InstallSavegameService(container);
     InstallCloudSaveService(container);

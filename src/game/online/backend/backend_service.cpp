@@ -171,6 +171,16 @@ Task<BackendResult<EmptyResponse>> BackendService::VerifyReceipt(VerifyReceiptRe
     return _caller.Call<EmptyResponse>({.Function = BackendFunctions::VerifyReceiptFunc}, Serialize(request), token);
 }
 
+Task<BackendResult<LogAnalyticsEventsResponse>> BackendService::LogAnalyticsEvents(LogAnalyticsEventsRequest request,
+                                                                                   CancellationToken token) {
+    return _caller.Call<LogAnalyticsEventsResponse>({.Function = BackendFunctions::LogAnalyticsEventsFunc},
+                                                    Serialize(request), token);
+}
+
+Task<BackendResult<EmptyResponse>> BackendService::SubmitCrashReport(CrashReportDto report, CancellationToken token) {
+    return _caller.Call<EmptyResponse>({.Function = BackendFunctions::SubmitCrashReportFunc}, Serialize(report), token);
+}
+
 Task<BackendResult<DeveloperRecordsResponse>> BackendService::AdjustRecords(DeveloperRecordsRequest request,
                                                                             CancellationToken token) {
     return _caller.Call<DeveloperRecordsResponse>({.Function = BackendFunctions::DeveloperRecordsFunc},

@@ -62,6 +62,9 @@ public:
     Task<BackendResult<EmptyResponse>> SyncUserMetaData(SyncUserMetaDataRequest request,
                                                         CancellationToken token) override;
     Task<BackendResult<EmptyResponse>> VerifyReceipt(VerifyReceiptRequest request, CancellationToken token) override;
+    Task<BackendResult<LogAnalyticsEventsResponse>> LogAnalyticsEvents(LogAnalyticsEventsRequest request,
+                                                                       CancellationToken token) override;
+    Task<BackendResult<EmptyResponse>> SubmitCrashReport(CrashReportDto report, CancellationToken token) override;
 
     Task<BackendResult<DeveloperRecordsResponse>> AdjustRecords(DeveloperRecordsRequest request,
                                                                 CancellationToken token) override;

@@ -5,6 +5,7 @@
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/purchase_messages.h"
 #include "backend/protocol/server_settings.h"
+#include "backend/protocol/telemetry_messages.h"
 #include "base/tasks/task.h"
 #include "game/online/backend/backend_result.h"
 
@@ -70,6 +71,10 @@ public:
                                                                 CancellationToken token) = 0;
     /// Refused with ReceiptRefused for a receipt that the store did not sign, or that another account used.
     virtual Task<BackendResult<EmptyResponse>> VerifyReceipt(VerifyReceiptRequest request, CancellationToken token) = 0;
+    /// Refused with ResourceExhausted for a batch too large or too soon after the last ones.
+    virtual Task<BackendResult<LogAnalyticsEventsResponse>> LogAnalyticsEvents(LogAnalyticsEventsRequest request,
+                                                                               CancellationToken token) = 0;
+    virtual Task<BackendResult<EmptyResponse>> SubmitCrashReport(CrashReportDto report, CancellationToken token) = 0;
 };
 
 } // namespace brackwold

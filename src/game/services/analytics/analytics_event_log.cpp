@@ -5,22 +5,34 @@
 #include "base/log/log.h"
 #include "game/app/platform/i_environment_provider.h"
 
+#include <random>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
+AnalyticsEventLog::AnalyticsEventLog() {
+    std::random_device random;
+    _idPrefix = fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
+}
+
 void AnalyticsEventLog::Append(const Json& event) {
-    const std::string line = event.dump() + "\n";
+    Json identified = event;
+    identified["id"] = fmt::format("{}-{}", _idPrefix, ++_count);
+    const std::string text = identified.dump();
     if (_environment.IsDebugBuild())
-        LogInfo("Analytics: {}", event.dump());
+        LogInfo("Analytics: {}", text);
     try {
-        Write(line);
+        Write(text + "\n");
         _isFailing = false;
     } catch (const FileError& error) {
         // The disk's trouble, not the game's: the player hears of it from the savegame, which meets it too.
         if (!std::exchange(_isFailing, true))
             LogWarning("Analytics: the event log could not be written: {}", error.what());
+        return;
     }
+    _appended.OnNext(text);
 }
 
 void AnalyticsEventLog::Write(const std::string& line) {

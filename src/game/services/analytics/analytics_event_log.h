@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/json/json_fwd.h"
+#include "base/reactive/subject.h"
 
 #include <cstdint>
 #include <string_view>
@@ -11,8 +12,11 @@ namespace brackwold {
 class IEnvironmentProvider;
 class IFileSystem;
 
-/// Where the local analytics and attribution platforms deliver: one JSON object a line in the data folder. Past
-/// `MaxBytes` the file becomes the older one, replacing the one before, so the log never holds more than twice that.
+/// Where the local analytics and attribution platforms deliver: one JSON object a line in the data folder, each with
+/// an `id` of its own, by which the shared server keeps an event once however often it comes: this launch's random
+/// prefix and a count. It is not drawn from the game's entropy, so that a seed plays as it did before there were ids.
+/// Past `MaxBytes` the file becomes the older one, replacing the one before, so the log never holds more than twice
+/// that.
 class AnalyticsEventLog {
 public:
     static constexpr std::string_view Path = "analytics/events.jsonl";
@@ -21,13 +25,20 @@ public:
 
     /// Debug builds also write the line to the game's log. An event that cannot be written, as on a full disk, is
     /// dropped; the first of a run of them is warned of.
+    AnalyticsEventLog();
+
     void Append(const Json& event);
+    /// Each line once it is in the log, without its line break.
+    Observable<std::string> Appended() const { return _appended; }
 
 private:
     void Write(const std::string& line);
 
     IFileSystem& _files = Inject();
     const IEnvironmentProvider& _environment = Inject();
+    std::string _idPrefix;
+    std::uint64_t _count = 0;
+    Subject<std::string> _appended;
     bool _isFailing = false;
 };
 

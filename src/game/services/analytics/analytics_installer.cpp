@@ -3,6 +3,7 @@
 #include "engine/assets/config.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/services/analytics/analytics_event_log.h"
+#include "game/services/analytics/analytics_event_sender.h"
 #include "game/services/analytics/analytics_persistence.h"
 #include "game/services/analytics/analytics_platforms.h"
 #include "game/services/analytics/analytics_service.h"
@@ -17,6 +18,7 @@ void InstallAttribution(Container& container) {
     container.BindInterfacesAsSingleTo<LocalAnalyticsPlatform, IAnalyticsPlatform>();
     container.BindInterfacesAsSingleTo<LocalAttributionPlatform, IAttributionPlatform>();
     container.BindInterfacesAsSingleTo<LocalAttributionService, IAttributionService>();
+    container.BindInterfacesAsSingleTo<AnalyticsEventSender>();
 }
 
 void InstallGameplayAdsTracking(Container& container) {

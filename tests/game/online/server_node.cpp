@@ -30,6 +30,9 @@ ServerNode::ServerNode(Options options)
     _settings.Threads = 2;
     if (options.ServesBundles)
         _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
+    // The weeks of the game's own service (config/online/server.json).
+    if (options.RunsLeagueEvents)
+        _settings.Config.LeagueEvents = LeagueEventSchedule{.Epoch = DateTimeOffset(2026, 1, 5), .MinVersion = "0.1"};
     _service.emplace(_settings, _clock);
     if (options.Front)
         _front = options.Front(_service->Endpoint());

@@ -47,6 +47,8 @@ public:
         bool IsUp = true;
         /// Serves the game's baked bundles, which schedule entries name.
         bool ServesBundles = false;
+        /// Runs the game's own service's weekly league events.
+        bool RunsLeagueEvents = false;
     };
 
     explicit ServerNode(Options options);

@@ -1,3 +1,6 @@
+#include "base/lifetime/disposable.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
@@ -92,6 +95,24 @@ TEST_F(LuckyDrawTest, TheDrawnHeroKeepsItsTile) {
     ASSERT_TRUE(Model().HasCollectedHeroFromLuckyDraw());
     const LuckyDrawItemView& hero = *Resolve<LuckyDrawPanelView>().Tiles()[0];
     EXPECT_TRUE(hero.InfoButton().GetNode().IsActive()) << "the hero's tile, not the alternative prize's";
+}
+
+// A draw's tile is marked drawn with its payment: whoever hears of the payment, the save among them, finds it so.
+TEST_F(LuckyDrawTest, ADrawnTileIsMarkedWithItsPayment) {
+    CloseOfferPopup();
+    const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
+    std::vector<int> drawnWhenPaid;
+    const SerialDisposable listening(
+        Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {
+            if (done.Source != TransactionSource::LuckyDraw)
+                return;
+            int drawn = 0;
+            for (int index = 0; index < boardSize; ++index)
+                drawn += Model().IsLuckyDrawCollected(index) ? 1 : 0;
+            drawnWhenPaid.push_back(drawn);
+        }));
+    Play("tap 5d 15h 59m \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 3");
+    EXPECT_EQ(drawnWhenPaid, std::vector<int>{1});
 }
 
 /// The sectors of both wheels and the tiles of the draw, in the order they come.

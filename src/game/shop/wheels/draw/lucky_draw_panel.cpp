@@ -247,9 +247,10 @@ Task<> LuckyDrawPanelPresenter::PerformDraw() {
     // alternative prize.
     if (_catalog.GetItem(prize.Id).Item.ItemType == ItemType::Heroes)
         _model.SetCollectedHero();
-    const ItemList granted = _transactions.Process(TransactionData::LuckyDraw({*price}, {prize}));
+    // The tile drawn is marked with its payment, so that no listener and no save sees the one without the other.
+    const ItemList granted = _transactions.Process(
+        TransactionData::LuckyDraw({*price}, {prize}).With([this, index] { _model.OnCollectedLuckyDraw(index); }));
     PresentPrize(granted);
-    _model.OnCollectedLuckyDraw(index);
     UpdateCollectedRewards();
     drawn.SetHighlighted(false);
     co_await NextFrame();

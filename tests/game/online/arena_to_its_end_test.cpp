@@ -1,0 +1,104 @@
+#include "game/economy/i_currencies_persistence.h"
+#include "game/meta/collection/i_collection_persistence.h"
+#include "game/modes/arena/arena_events_config.h"
+#include "game/modes/arena/i_arena_model.h"
+#include "game/modes/arena/i_arena_persistence.h"
+#include "game/run/level/i_level_model.h"
+#include "tests/game/online/server_node.h"
+
+namespace brackwold {
+namespace {
+
+/// The arena played to its end and past it, through restarts, on both services: a floor won pays its tokens of the
+/// featured weapon once, stays won across a restart, and the next arena starts its tower and its tokens afresh without
+/// taking back what was paid.
+template <class Base>
+class ArenaToItsEnd : public Base {
+protected:
+    using Base::Base;
+
+    virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
+    virtual void ComeBackAfter(int days) = 0;
+
+    IArenaFeatureModel& Model() const { return this->template Resolve<IArenaFeatureModel>(); }
+    IArenaPersistence& Progress() const { return this->template Resolve<IArenaPersistence>(); }
+    std::int64_t Cards(WeaponId weapon) const {
+        return this->template Resolve<ICollectionPersistence>().GetWeapon(weapon).CardsAmount().Value();
+    }
+    std::int64_t Coins() const {
+        return this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value();
+    }
+
+    void PlayToItsEndAndPast() {
+        this->Play("chapter 18 \n wait 2");
+        Await([&] { return Model().CurrentArena() != nullptr; }, "the arena's bundle");
+        const std::string arena = Model().ArenaId();
+        const WeaponId featured = Model().CurrentArena()->FeaturedWeapon;
+        const std::int64_t cards = Cards(featured);
+        const std::int64_t coins = Coins();
+        this->Play("tap eventHubButton \n tap arenaMode/goButton \n tap stage1/button \n tap playButton \n wait 3");
+        ASSERT_EQ(this->template Resolve<ILevelModel>().GameMode(), GameMode::Arena);
+        this->Play("win \n until openChestButton 20 \n tap openChestButton \n wait 6 \n tap collectButton \n until "
+                   "stage2 20 \n"
+                   "wait 1");
+        EXPECT_EQ(Progress().Progress().Value(), 1);
+        const std::int64_t paid = Cards(featured) - cards;
+        EXPECT_GT(paid, 0);
+        EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), paid);
+        const std::int64_t coinsPaid = Coins() - coins;
+
+        this->Restart();
+        Await([&] { return Model().CurrentArena() != nullptr; }, "the arena after a restart");
+        EXPECT_EQ(Model().ArenaId(), arena);
+        EXPECT_EQ(Progress().Progress().Value(), 1);
+        EXPECT_EQ(Cards(featured) - cards, paid);
+        EXPECT_EQ(Coins() - coins, coinsPaid);
+
+        ComeBackAfter(5);
+        Await([&] { return Model().CurrentArena() != nullptr && Model().ArenaId() != arena; }, "the next arena");
+        EXPECT_EQ(Progress().Progress().Value(), 0);
+        EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 0);
+        EXPECT_EQ(Cards(featured) - cards, paid) << "the ended arena's tokens were taken back or paid again";
+        this->Restart();
+        Await([&] { return Model().CurrentArena() != nullptr; }, "the next arena after a restart");
+        EXPECT_EQ(Cards(featured) - cards, paid);
+    }
+};
+
+class ArenaToItsEndTest : public ArenaToItsEnd<GameTest> {
+protected:
+    void Await(const std::function<bool()>& condition, std::string_view what) override {
+        WaitUntil(condition, what, 30);
+    }
+    void ComeBackAfter(int days) override {
+        Restart(TimeSpan::FromDays(days));
+        Play("wait 3");
+    }
+};
+
+TEST_F(ArenaToItsEndTest, OnTheGamesOwnService) {
+    PlayToItsEndAndPast();
+}
+
+class ArenaToItsEndOnAServerTest : public ArenaToItsEnd<ServerNodeGameTest> {
+protected:
+    ArenaToItsEndOnAServerTest() : ArenaToItsEnd({.Name = "arena-end", .ServesBundles = true}) {}
+
+    void Await(const std::function<bool()>& condition, std::string_view what) override {
+        WaitForTheNode(condition, what, 60);
+    }
+    void ComeBackAfter(int days) override {
+        MoveClock(TimeSpan::FromDays(days));
+        Restart(TimeSpan::FromDays(days));
+        WaitForTheSignIn();
+        WaitWithTheNode(3);
+    }
+};
+
+TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {
+    WaitForTheSignIn();
+    PlayToItsEndAndPast();
+}
+
+} // namespace
+} // namespace brackwold

@@ -3,10 +3,12 @@
 #include "engine/particles/particle_emitter.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
 #include "game/meta/equipment/equipment_config.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/equipment_offer_models.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/panels/panel_trigger.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -97,6 +99,27 @@ TEST_F(EquipmentOffersGameTest, ATapJustBesideTheInfoButtonOpensThePreview) {
     const float half = Widget::Of(*Find("equipment/infoButton")).WorldRect().Width() / 2;
     TapAt({centre.X + half + 8, centre.Y}); // the test's screen has the canvas's 1080 x 1920 pixels
     Play("until slotView");
+}
+
+// A tile with two pieces highlights the last, and its one info button opens that piece's preview, once.
+TEST_F(EquipmentOffersGameTest, ATileWithTwoPiecesOpensThePreviewOfThePieceItHighlights) {
+    Play("chapter 20 \n wait 1");
+    const ItemCatalog& catalogue = Resolve<const ItemCatalog>();
+    const ItemData& first = *catalogue.FindByKey("Equipment/1/Epic");
+    const ItemData& last = *catalogue.FindByKey("Equipment/12/Legendary");
+    const std::string firstName = first.LocalizedName();
+    const std::string lastName = last.LocalizedName();
+    ASSERT_NE(firstName, lastName);
+    // The tile follows its offer's payouts, which a two-piece offer would give it.
+    auto& payouts = const_cast<ReactiveProperty<ItemList>&>(Offer(IapType::RotatingArmorOffer).Payouts());
+    payouts.Set({{first.Id, 1}, {last.Id, 1}});
+    int opened = 0;
+    const Disposable counting =
+        Resolve<IPanelTrigger<EquipmentItemPtr>>().OnOpen().Subscribe([&opened](const EquipmentItemPtr&) { ++opened; });
+    Play("offer-popup brackwold.armour.of_the_day \n tap equipment/infoButton \n until slotView \n wait 1");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Shows(lastName));
+    EXPECT_FALSE(Shows(firstName));
 }
 
 } // namespace

@@ -38,6 +38,7 @@ void EquipmentIapPackagePresenter::Setup() {
 void EquipmentIapPackagePresenter::Rebuild() {
     _transientDisposer.Clear();
     std::optional<EquipmentRarity> rarity;
+    std::optional<EquipmentData> shownPiece;
     for (const ItemDto& payout : _model.Payouts().Value()) {
         const ItemData& item = _itemCatalog.GetItem(payout.Id);
         switch (item.Item.ItemType) {
@@ -53,18 +54,21 @@ void EquipmentIapPackagePresenter::Rebuild() {
             EquipmentData piece = _equipmentConfig.ItemWithMainEffect(item.Item.EquipmentId);
             _view.SetHighlightItem(item.Icon,
                                    Colorize(ToLocalizedString(*rarity) + " " + item.LocalizedName(), ToColor(*rarity)));
-            _view.InfoButton()
-                .OnButtonClicked()
-                .Subscribe([this, shown = *rarity, piece] {
-                    _panelTrigger.Open(
-                        std::make_shared<DummyEquipmentItemModel>(shown, piece, _equipmentConfig.GetLevelCap(shown)));
-                })
-                .AddTo(_transientDisposer);
+            shownPiece = piece;
             break;
         }
         default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", item.Item.ItemType));
         }
     }
+    // One handler for the one button, and for the piece that the tile highlights: the last.
+    if (shownPiece)
+        _view.InfoButton()
+            .OnButtonClicked()
+            .Subscribe([this, shown = *rarity, piece = *shownPiece] {
+                _panelTrigger.Open(
+                    std::make_shared<DummyEquipmentItemModel>(shown, piece, _equipmentConfig.GetLevelCap(shown)));
+            })
+            .AddTo(_transientDisposer);
     _view.InfoButton().SetVisible(rarity.has_value());
     if (rarity) {
         _view.FrameSprite(_equipmentConfig.GetOfferFrame(*rarity));

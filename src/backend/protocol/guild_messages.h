@@ -2,6 +2,9 @@
 
 #include "backend/protocol/social_messages.h"
 
+#include <optional>
+#include <stdexcept>
+
 // The requests and answers of the guild functions, members in the order in which they travel.
 namespace brackwold {
 
@@ -117,6 +120,19 @@ struct GuildMember {
            HighestUnlockedChapterHard, BattlePassData);
 };
 
+/// The banner of a guild's answer. A JSON null in its place makes the answer unreadable, as it is for every member of a
+/// value record there; a banner left out is the default one. Every other record reads a null banner as the default.
+struct GuildInfoBanner : GuildBannerData {
+    GuildInfoBanner(GuildBannerData banner = {}) : GuildBannerData(banner) {}
+
+    static GuildInfoBanner FromStored(const std::optional<GuildBannerData>& stored) {
+        if (!stored)
+            throw std::invalid_argument("a guild's banner cannot be null");
+        return *stored;
+    }
+    std::optional<GuildBannerData> ToStored() const { return static_cast<const GuildBannerData&>(*this); }
+};
+
 struct GuildInfoResponse {
     std::optional<std::string> GuildId;
     int Tag = 0;
@@ -128,7 +144,7 @@ struct GuildInfoResponse {
     int RequiredChapter = 0;
     std::optional<std::vector<GuildMember>> Members;
     std::int64_t LastActivity = 0;
-    GuildBannerData Banner;
+    GuildInfoBanner Banner;
     int GuildLeague = 0;
     /// The caller's request to join the guild waits for an answer: it has been neither accepted nor declined, and the
     /// guild still stands. It is how a player learns that a request was declined or has lapsed.

@@ -1,4 +1,6 @@
+#include "base/json/data_error.h"
 #include "base/json/json.h"
+#include "base/records/serialization.h"
 #include "game/online/cloud/i_cloud_clients.h"
 #include "game/online/guilds/guild_chat_model.h"
 #include "game/online/guilds/guild_config.h"
@@ -60,6 +62,21 @@ TEST(GuildRecordsTest, TheGuildDocumentReadsItsOwnFieldNamesAndSkipsOthers) {
                                            .Members = std::vector<GuildMember>{{.Name = "Bo", .UserId = "u2"}}});
     EXPECT_EQ(fetched.Members.GetValue("u2").Name, "Bo");
     EXPECT_FALSE(fetched.GuildPromoted.has_value());
+}
+
+// A guild's answer with a null banner is a broken answer, not a guild with the default banner. Left out, the banner is
+// the default; other records keep reading a null banner as the default.
+TEST(GuildRecordsTest, AGuildsAnswerWithANullBannerDoesNotRead) {
+    const auto read = [](std::string_view banner) {
+        return ParseRecord<GuildInfoResponse>(fmt::format(R"({{"GuildId": "g", "Tag": 2{}}})", banner),
+                                              JsonFormat::Wire());
+    };
+    EXPECT_THROW(read(R"(, "Banner": null)"), DataError);
+    EXPECT_EQ(read("").Banner.Frame, 0);
+    EXPECT_EQ(read(R"(, "Banner": {"Frame": 3, "Icon": 1})").Banner.Frame, 3);
+    const GuildInfoResponse answer{.Banner = GuildBannerData{.Icon = 5}};
+    EXPECT_EQ(ParseRecord<GuildInfoResponse>(Serialize(answer, JsonFormat::Wire()), JsonFormat::Wire()).Banner.Icon, 5);
+    EXPECT_EQ(ParseRecord<GuildInfo>(R"({"name": "Wolves", "banner": null})", JsonFormat::Wire()).Banner.Frame, 0);
 }
 
 TEST(GuildRecordsTest, AManagementRequestCarriesExactlyOneOfItsIds) {

@@ -33,16 +33,19 @@ TEST_F(InboxMessagePanelTest, AClaimTakesBackNegativeAmountsAndDeliversTheNamedP
          "\"items\":[{\"Id\":29,\"Amount\":-30},{\"Id\":0,\"Amount\":10}],\"iapId\":1} \n inbox personal 0 "
          "{\"type\":200,\"headline\":"
          "\"Unknown offer\",\"items\":[{\"Id\":29,\"Amount\":1}],\"iapId\":9999} \n wait 2");
-    // The pouch of gems is paid once more; the 30 gems are taken back.
+    // The pouch of gems is paid once more, without the first-time bonus of its first delivery.
     std::int64_t pouch = 0;
-    for (const ItemDto& item : Resolve<IIapPayoutProvider>().GetPayout("brackwold.gems.pouch"))
+    for (const ItemDto& item : Resolve<IIapPayoutProvider>().GetRedeliveredPayout("brackwold.gems.pouch"))
         pouch += item.Amount;
     ASSERT_GT(pouch, 0);
-    const std::int64_t before = Gems();
+    std::int64_t withBonus = 0;
+    for (const ItemDto& item : Resolve<IIapPayoutProvider>().GetPayout("brackwold.gems.pouch"))
+        withBonus += item.Amount;
+    ASSERT_GT(withBonus, pouch);
+    Resolve<ICurrenciesPersistence>().SetAmount(50, CurrencyType::Gems);
     Play("tap inboxButton \n tap Correction \n until claimButton \n tap claimButton \n wait 3");
     const std::int64_t afterCorrection = Gems();
-    // A revocation may leave less than nothing: the gems were given by mistake and may have been spent.
-    EXPECT_EQ(afterCorrection, before - 30 + pouch);
+    EXPECT_EQ(afterCorrection, 50 - 30 + pouch);
 
     // An offer that the catalogue does not know is passed over; the rest is paid.
     const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
@@ -54,6 +57,29 @@ TEST_F(InboxMessagePanelTest, AClaimTakesBackNegativeAmountsAndDeliversTheNamedP
     WaitUntil([&] { return claim.IsCompleted(); }, "the claim");
     EXPECT_TRUE(claim.Result());
     EXPECT_EQ(Gems(), afterCorrection + 1);
+}
+
+// A message that only takes back, as coins given by mistake, is claimed as any other: it takes what it says, as far as
+// the player holds it and never below nothing, and once.
+TEST_F(InboxMessagePanelTest, AMessageThatOnlyTakesBackTakesItOnceAndNeverBelowNothing) {
+    Play("chapter 5 \n wait 3 \n inbox personal 0 {\"type\":200,\"headline\":\"Taken back\","
+         "\"items\":[{\"Id\":29,\"Amount\":-50}]} \n wait 2");
+    Resolve<ICurrenciesPersistence>().SetAmount(20, CurrencyType::Gems);
+    Play("tap inboxButton \n tap Taken back \n until claimButton \n expect-no deleteButton \n tap claimButton \n wait "
+         "3");
+    EXPECT_EQ(Gems(), 0);
+    Play("expect-no claimButton");
+    // Claimed again, as by a second tap that got through, it takes nothing more.
+    Resolve<ICurrenciesPersistence>().SetAmount(20, CurrencyType::Gems);
+    const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
+    const auto taken = std::ranges::find_if(*entries, [](const InboxEntry& entry) {
+        return entry.Message.Headline == std::optional<std::string>("Taken back");
+    });
+    ASSERT_NE(taken, entries->end());
+    Task<bool> again = Resolve<IInboxModel>().ClaimMessage(*taken, TransactionSource::ItemSentToInbox, false);
+    WaitUntil([&] { return again.IsCompleted(); }, "the claim");
+    Play("wait 2");
+    EXPECT_EQ(Gems(), 20);
 }
 
 TEST_F(InboxMessagePanelTest, SystemMessagesNameTheirBoardAndTheDaysSinceATakeOver) {

@@ -127,12 +127,28 @@ TEST_F(OfferModelsTest, ABubbleIsNewUntilTheOfferIsVisited) {
 
 TEST_F(OfferModelsTest, AWebStoreDocumentCountsOnceAndNoAdsCanBeTakenBack) {
     auto& purchases = Resolve<IIapPersistence>();
-    purchases.AddDeliveredWebPurchase("doc1", "12.9");
-    purchases.AddDeliveredWebPurchase("doc1", "12.9");
-    purchases.AddDeliveredWebPurchase("doc2", "");
-    purchases.AddDeliveredWebPurchase("doc3", "a lot");
-    EXPECT_EQ(Resolve<IapSavegame>().WebStoreValueSpent, 12);
-    EXPECT_EQ(Resolve<IapSavegame>().WebstoreClaimedPurchases.size(), 3u);
+    IapSavegame& stored = Resolve<IapSavegame>();
+    // The whole units of plain decimal text count, up to the dearest offer's price (100); the rest is refused, and
+    // said so once. A document counts once, whatever its value.
+    const std::pair<const char*, int> values[] = {
+        {"12.9", 12}, {"12.9", 0}, {"", 0},    {"a lot", 0}, {"1e12", 0}, {"-5", 0}, {"101", 0},        {"100", 100},
+        {" 7 ", 7},   {"0x10", 0}, {"inf", 0}, {"nan", 0},   {"1.", 0},   {".5", 0}, {"99999999999", 0}};
+    int expected = 0;
+    int refused = 0;
+    for (std::size_t document = 0; document < std::size(values); ++document) {
+        const auto [value, units] = values[document];
+        const bool again = document == 1;
+        purchases.AddDeliveredWebPurchase(again ? "doc0" : fmt::format("doc{}", document), value);
+        expected += units;
+        refused += !again && units == 0 ? 1 : 0;
+        EXPECT_EQ(stored.WebStoreValueSpent, expected) << value;
+    }
+    EXPECT_EQ(stored.WebstoreClaimedPurchases.size(), std::size(values) - 1);
+    EXPECT_EQ(static_cast<int>(TakeWarnings().size()), refused);
+    // The sum stops at its top and never wraps.
+    stored.WebStoreValueSpent = std::numeric_limits<int>::max() - 50;
+    purchases.AddDeliveredWebPurchase("doc-last", "100");
+    EXPECT_EQ(stored.WebStoreValueSpent, std::numeric_limits<int>::max());
 
     purchases.EnableNoAdsTrial();
     EXPECT_EQ(purchases.NoAdsTrialState().Value(), NoAdsTrialState::WaitingForTrial) << "not offered yet";

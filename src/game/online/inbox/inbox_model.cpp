@@ -27,6 +27,7 @@
 #include "game/shop/iap/i_iap_persistence.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brackwold {
 
@@ -218,7 +219,7 @@ Task<bool> InboxModel::SendClaim(std::string requestId, bool mayResend) {
     // Another answer to the same claim came first and was granted.
     if (!_claims.Finish(requestId))
         co_return true;
-    Grant(result.Data, showItems, source);
+    Grant(result.Data, showItems, source, ids);
     co_return true;
 }
 
@@ -249,21 +250,47 @@ void InboxModel::ResendClaimsThatWentThrough() {
         SendClaim(std::move(requestId), false).Forget();
 }
 
-void InboxModel::Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source) {
+void InboxModel::Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source,
+                       const std::vector<std::string>& ids) {
     ItemList granted;
-    for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
-        if (item && item->Amount > 0 && _catalog.TryGetItem(item->Id))
+    ItemList taken;
+    std::vector<MsgItemDto> revoked;
+    for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{})) {
+        const ItemData* data = item ? _catalog.TryGetItem(item->Id) : nullptr;
+        if (!data || item->Amount == 0)
+            continue;
+        if (item->Amount > 0) {
             granted.push_back({item->Id, item->Amount, item->Level});
-    if (!granted.empty()) {
-        const ItemList received = _transactions.Process(TransactionData::Receive(granted, source));
+        } else if (data->Item.ItemType == ItemType::Currencies) {
+            // A currency is taken back as far as it is held, and never below nothing.
+            const std::int64_t held = _currencies.GetCurrency(data->Item.CurrencyType).Value();
+            const std::int64_t amount =
+                item->Amount == std::numeric_limits<std::int64_t>::min() ? held : std::min(held, -item->Amount);
+            if (amount > 0)
+                taken.push_back({item->Id, amount, 0});
+        } else {
+            revoked.push_back(*item);
+        }
+    }
+    // The web store's orders among the claimed messages are delivered with what they pay, in its transaction.
+    std::vector<std::pair<std::string, std::string>> webOrders;
+    for (const InboxEntry& entry : _personal)
+        if (entry.Message.Type == MessageType::Webstore && std::ranges::find(ids, entry.Id) != ids.end())
+            webOrders.emplace_back(entry.Message.Content.value_or(""), entry.Message.WebOrderValue.value_or(""));
+    if (!granted.empty() || !taken.empty() || !revoked.empty() || !webOrders.empty()) {
+        const ItemList received = _transactions.Process(
+            TransactionData::PayAndReceive(taken, granted, source).With([this, revoked, webOrders] {
+                for (const MsgItemDto& item : revoked)
+                    Revoke(item);
+                for (const auto& [document, value] : webOrders)
+                    _iapPersistence.AddDeliveredWebPurchase(document, value);
+            }));
         // Listed, not shown in a chest: the transaction flies the currencies to the counters at once.
         if (showItems && !received.empty())
             _rewards.Show(received);
     }
-    for (const auto& item : response.CollectedItems.value_or(std::vector<std::optional<MsgItemDto>>{}))
-        if (item && item->Amount < 0)
-            Revoke(*item);
-    // Purchases that the operators deliver again: each pays what its offer pays now.
+    // Purchases that the operators deliver again: each pays what its offer pays, without the first-time bonus that
+    // its first delivery carried.
     ItemList purchased;
     for (const int iapId : response.IapIds.value_or(std::vector<int>{})) {
         const IIapDefinitionData* const* definition = _iaps.IapsById().Find(iapId);
@@ -271,8 +298,8 @@ void InboxModel::Grant(const InteractMessageContentResponse& response, bool show
             _logger.Warning("Could not find iap definition for id: {}", iapId);
             continue;
         }
-        const ItemList received =
-            _transactions.Process(TransactionData::ReprocessedIap(_payouts.GetPayout((*definition)->StoreId())));
+        const ItemList received = _transactions.Process(
+            TransactionData::ReprocessedIap(_payouts.GetRedeliveredPayout((*definition)->StoreId())));
         purchased.insert(purchased.end(), received.begin(), received.end());
     }
     if (!purchased.empty())
@@ -281,14 +308,7 @@ void InboxModel::Grant(const InteractMessageContentResponse& response, bool show
 
 void InboxModel::Revoke(const MsgItemDto& item) {
     const ItemData* data = _catalog.TryGetItem(item.Id);
-    if (!data)
-        return;
-    if (data->Item.ItemType == ItemType::Currencies) {
-        const CurrencyType currency = data->Item.CurrencyType;
-        _currencies.SetAmount(_currencies.GetCurrency(currency).Value() + item.Amount, currency);
-        return;
-    }
-    if (data->Item.ItemType != ItemType::Other)
+    if (!data || data->Item.ItemType != ItemType::Other)
         return;
     switch (data->Item.CustomItemType) {
     case CustomItemType::NoAds: _iapPersistence.ClearNoAds(); break;

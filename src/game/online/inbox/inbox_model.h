@@ -63,9 +63,12 @@ private:
     /// Whether the social document shows the claim done: its messages claimed, or gone as claimed ones go.
     bool ShowsClaimed(const std::vector<std::string>& ids, InboxType type) const;
     void ResendClaimsThatWentThrough();
-    void Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source);
+    /// Pays a claim's answer in one transaction: what it gives, what it takes back, and the web orders among the
+    /// claimed messages, which are recorded as delivered.
+    void Grant(const InteractMessageContentResponse& response, bool showItems, TransactionSource source,
+               const std::vector<std::string>& ids);
     Task<> TryAutoCollect();
-    /// A negative amount takes back what an earlier message or purchase gave.
+    /// A negative amount of an item that is no currency takes back what an earlier message or purchase gave.
     void Revoke(const MsgItemDto& item);
 
     IBackendService& _backend = Inject();

@@ -1,5 +1,6 @@
 #include "game/shop/iap/iap_persistence.h"
 
+#include "base/log/log.h"
 #include "base/text/strings.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/online/i_server_time_provider.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace brackwold {
 
@@ -69,17 +72,42 @@ void IapPersistence::EnableNoAdsTrial() {
     _noAdsTrialState.Set(NoAdsTrialState::Running);
 }
 
+std::optional<int> IapPersistence::WebOrderValue(std::string_view text) const {
+    // Plain decimal text, as the web store writes an order's value: digits, and a fraction whose units do not count.
+    // A sign, an exponent, a value beyond what any offer costs, or anything else is no order's value.
+    text = Trim(text);
+    const std::string_view whole = text.substr(0, text.find('.'));
+    const std::string_view fraction = whole.size() < text.size() ? text.substr(whole.size() + 1) : std::string_view();
+    const auto isDigits = [](std::string_view digits) {
+        return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !isDigits(whole) || !isDigits(fraction) || (whole.size() < text.size() && fraction.empty()))
+        return std::nullopt;
+    int largest = 0;
+    for (const auto& [id, entry] : _catalogue.IapsById())
+        largest = std::max(largest, entry->EurValue());
+    int units = 0;
+    const auto [end, error] = std::from_chars(whole.data(), whole.data() + whole.size(), units);
+    if (error != std::errc() || units > largest)
+        return std::nullopt;
+    return units;
+}
+
 void IapPersistence::AddDeliveredWebPurchase(const std::string& documentId, const std::string& value) {
     // A document can reach the inbox more than once; its value counts once.
     std::vector<std::string>& claimed = _savegame.WebstoreClaimedPurchases;
     if (std::ranges::find(claimed, documentId) != claimed.end())
         return;
     claimed.push_back(documentId);
-    const std::string_view text = Trim(value);
-    double parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(parsed))
-        _savegame.WebStoreValueSpent += static_cast<int>(std::clamp(parsed, -1e9, 1e9));
+    const std::optional<int> units = WebOrderValue(value);
+    if (!units) {
+        LogWarning("The web order {} came with the value \"{}\", which was not counted", PrintableExcerpt(documentId),
+                   PrintableExcerpt(value));
+        return;
+    }
+    // Saturated: a sum past what the record holds stays at its top, and never turns negative.
+    const std::int64_t sum = std::int64_t{_savegame.WebStoreValueSpent} + *units;
+    _savegame.WebStoreValueSpent = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 bool IapPersistence::WasTransactionGranted(const std::string& transactionId) const {

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace brackwold {
 
@@ -44,6 +46,8 @@ public:
     bool CanEnableNoAdsTrial() const;
 
 private:
+    /// The whole units of a web order's value text, or none for one that is refused.
+    std::optional<int> WebOrderValue(std::string_view text) const;
     ReactiveProperty<int>& PurchasedAmount(int iapId);
 
     IapSavegame& _savegame = Inject();

@@ -16,7 +16,6 @@
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/sign_in_prompt.h"
 #include "game/services/settings/join_community.h"
-#include "game/shop/iap/i_iap_persistence.h"
 #include "game/ui/blockers/i_raycast_blocker_service.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -342,7 +341,10 @@ void InboxMessagePanelPresenter::ShowRewards(bool claimed) {
         return;
     }
     const ItemList items = ItemsOf(_shown.Message);
-    const bool canClaim = !claimed && !items.empty();
+    // A message that only takes back (coins given by mistake) is claimed all the same: the claim takes them.
+    const bool takesBack =
+        std::ranges::any_of(_shown.Message.Items, [](const auto& item) { return item && item->Amount < 0; });
+    const bool canClaim = !claimed && (!items.empty() || takesBack);
     const bool isGlobal = _shown.Message.InboxType == InboxType::Global;
     _rewards.Show(*view.RewardsGroup, items, claimed, claimed ? Translate("already_claimed") : std::string());
     view.ClaimButton->SetVisible(canClaim);
@@ -387,10 +389,7 @@ Task<> InboxMessagePanelPresenter::Claim() {
         _messages.ShowError();
         co_return;
     }
-    // A web purchase counts as delivered once its claim has paid, and only then.
-    if (isWebstore)
-        _iapPersistence.AddDeliveredWebPurchase(entry.Message.Content.value_or(""),
-                                                entry.Message.WebOrderValue.value_or(""));
+    // The claim's transaction recorded a web purchase as delivered, with what it paid.
     ShowRewards(true);
 }
 

@@ -23,7 +23,6 @@ class GenericCtaView;
 class IEventIsland;
 class IAdventureSchedule;
 class IGenericMessageService;
-class IIapPersistence;
 class IRaycastBlockerService;
 class IRemoteConfigService;
 class IArenaFeatureModel;
@@ -169,7 +168,6 @@ private:
     ICountdownTimerFactory& _timers = Inject();
     IRaycastBlockerService& _blocker = Inject();
     IGenericMessageService& _messages = Inject();
-    IIapPersistence& _iapPersistence = Inject();
     const IRemoteConfigService& _remoteConfig = Inject();
     /// The shown message's expiry, on real time.
     ICountdownTimer& _countdown;

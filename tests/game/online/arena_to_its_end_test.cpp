@@ -4,7 +4,7 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/run/level/i_level_model.h"
-#include "tests/game/online/server_node.h"
+#include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
 namespace {
@@ -17,9 +17,6 @@ class ArenaToItsEnd : public Base {
 protected:
     using Base::Base;
 
-    virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
-    virtual void ComeBackAfter(int days) = 0;
-
     IArenaFeatureModel& Model() const { return this->template Resolve<IArenaFeatureModel>(); }
     IArenaPersistence& Progress() const { return this->template Resolve<IArenaPersistence>(); }
     std::int64_t Cards(WeaponId weapon) const {
@@ -31,7 +28,7 @@ protected:
 
     void PlayToItsEndAndPast() {
         this->Play("chapter 18 \n wait 2");
-        Await([&] { return Model().CurrentArena() != nullptr; }, "the arena's bundle");
+        this->Await([&] { return Model().CurrentArena() != nullptr; }, "the arena's bundle");
         const std::string arena = Model().ArenaId();
         const WeaponId featured = Model().CurrentArena()->FeaturedWeapon;
         const std::int64_t cards = Cards(featured);
@@ -48,51 +45,32 @@ protected:
         const std::int64_t coinsPaid = Coins() - coins;
 
         this->Restart();
-        Await([&] { return Model().CurrentArena() != nullptr; }, "the arena after a restart");
+        this->Await([&] { return Model().CurrentArena() != nullptr; }, "the arena after a restart");
         EXPECT_EQ(Model().ArenaId(), arena);
         EXPECT_EQ(Progress().Progress().Value(), 1);
         EXPECT_EQ(Cards(featured) - cards, paid);
         EXPECT_EQ(Coins() - coins, coinsPaid);
 
-        ComeBackAfter(5);
-        Await([&] { return Model().CurrentArena() != nullptr && Model().ArenaId() != arena; }, "the next arena");
+        this->ComeBackAfter(5);
+        this->Await([&] { return Model().CurrentArena() != nullptr && Model().ArenaId() != arena; }, "the next arena");
         EXPECT_EQ(Progress().Progress().Value(), 0);
         EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 0);
         EXPECT_EQ(Cards(featured) - cards, paid) << "the ended arena's tokens were taken back or paid again";
         this->Restart();
-        Await([&] { return Model().CurrentArena() != nullptr; }, "the next arena after a restart");
+        this->Await([&] { return Model().CurrentArena() != nullptr; }, "the next arena after a restart");
         EXPECT_EQ(Cards(featured) - cards, paid);
     }
 };
 
-class ArenaToItsEndTest : public ArenaToItsEnd<GameTest> {
-protected:
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitUntil(condition, what, 30);
-    }
-    void ComeBackAfter(int days) override {
-        Restart(TimeSpan::FromDays(days));
-        Play("wait 3");
-    }
-};
+class ArenaToItsEndTest : public OnTheGamesOwnService<ArenaToItsEnd> {};
 
 TEST_F(ArenaToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
-class ArenaToItsEndOnAServerTest : public ArenaToItsEnd<ServerNodeGameTest> {
+class ArenaToItsEndOnAServerTest : public OnASharedServer<ArenaToItsEnd> {
 protected:
-    ArenaToItsEndOnAServerTest() : ArenaToItsEnd({.Name = "arena-end", .ServesBundles = true}) {}
-
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitForTheNode(condition, what, 60);
-    }
-    void ComeBackAfter(int days) override {
-        MoveClock(TimeSpan::FromDays(days));
-        Restart(TimeSpan::FromDays(days));
-        WaitForTheSignIn();
-        WaitWithTheNode(3);
-    }
+    ArenaToItsEndOnAServerTest() : OnASharedServer({.Name = "arena-end", .ServesBundles = true}) {}
 };
 
 TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {

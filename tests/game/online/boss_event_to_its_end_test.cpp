@@ -6,7 +6,7 @@
 #include "game/online/inbox/local/i_local_inbox_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
-#include "tests/game/online/server_node.h"
+#include "tests/game/online/on_both_services.h"
 
 #include <algorithm>
 
@@ -20,11 +20,6 @@ template <class Base>
 class BossEventToItsEnd : public Base {
 protected:
     using Base::Base;
-
-    /// Waits for what the service's answer brings.
-    virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
-    /// Leaves the game for some days, on the service's clock too, and launches it again.
-    virtual void ComeBackAfter(int days) = 0;
 
     std::int64_t Holding(CurrencyType currency) const {
         return this->template Resolve<ICurrenciesPersistence>().GetCurrency(currency).Value();
@@ -56,23 +51,23 @@ protected:
         OpenPanel();
         const std::string id = this->template Resolve<IBossEventFeatureModel>().CurrentId().Value();
         ASSERT_FALSE(id.empty());
-        Await([&] { return Record(id) && !Record(id)->GroupId.empty(); }, "the event's group");
+        this->Await([&] { return Record(id) && !Record(id)->GroupId.empty(); }, "the event's group");
         this->Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n until pauseButton \n strength 30 \n"
                    "autoplay 125 \n until collectButton 20 \n tap collectButton \n until playButton 20");
         const std::int64_t best = Record(id)->BestScore;
         ASSERT_GT(best, 0);
         EXPECT_EQ(Record(id)->RunsCompleted, 1);
-        Await([&] { return Record(id)->ScoreSynced; }, "the score on the board");
+        this->Await([&] { return Record(id)->ScoreSynced; }, "the score on the board");
         this->Restart();
         EXPECT_EQ(Record(id)->BestScore, best);
         EXPECT_EQ(Record(id)->RunsCompleted, 1);
 
         // Past the event's end its result is settled once: by the panel, and not again by a later launch.
-        ComeBackAfter(4);
-        Await([&] { return this->template Resolve<IBossEventFeaturePersistence>().CanCollectReward().Value(); },
-              "the ended event's result");
+        this->ComeBackAfter(4);
+        this->Await([&] { return this->template Resolve<IBossEventFeaturePersistence>().CanCollectReward().Value(); },
+                    "the ended event's result");
         OpenPanel();
-        Await([&] { return !Rewards().empty(); }, "the event's reward");
+        this->Await([&] { return !Rewards().empty(); }, "the event's reward");
         ASSERT_EQ(Rewards().size(), 1u);
         EXPECT_EQ(Amount(Rewards().front(), CurrencyType::Gems), 150);
         const std::int64_t coins = Amount(Rewards().front(), CurrencyType::Coins);
@@ -95,40 +90,21 @@ protected:
         ASSERT_EQ(Rewards().size(), 1u);
         EXPECT_TRUE(Rewards().front()->IsClaimed);
         EXPECT_EQ(Holding(CurrencyType::Gems), gems + 150);
-        ComeBackAfter(1);
+        this->ComeBackAfter(1);
         EXPECT_EQ(Rewards().size(), 1u);
         EXPECT_EQ(Holding(CurrencyType::Gems), gems + 150);
     }
 };
 
-class BossEventToItsEndTest : public BossEventToItsEnd<GameTest> {
-protected:
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitUntil(condition, what, 30);
-    }
-    void ComeBackAfter(int days) override {
-        Restart(TimeSpan::FromDays(days));
-        Play("wait 3");
-    }
-};
+class BossEventToItsEndTest : public OnTheGamesOwnService<BossEventToItsEnd> {};
 
 TEST_F(BossEventToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
-class BossEventToItsEndOnAServerTest : public BossEventToItsEnd<ServerNodeGameTest> {
+class BossEventToItsEndOnAServerTest : public OnASharedServer<BossEventToItsEnd> {
 protected:
-    BossEventToItsEndOnAServerTest() : BossEventToItsEnd({.Name = "boss-event-end", .ServesBundles = true}) {}
-
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitForTheNode(condition, what, 60);
-    }
-    void ComeBackAfter(int days) override {
-        MoveClock(TimeSpan::FromDays(days));
-        Restart(TimeSpan::FromDays(days));
-        WaitForTheSignIn();
-        WaitWithTheNode(3);
-    }
+    BossEventToItsEndOnAServerTest() : OnASharedServer({.Name = "boss-event-end", .ServesBundles = true}) {}
 };
 
 TEST_F(BossEventToItsEndOnAServerTest, OnASharedServer) {

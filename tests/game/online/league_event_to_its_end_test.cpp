@@ -2,7 +2,7 @@
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
-#include "tests/game/online/server_node.h"
+#include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
 namespace {
@@ -15,15 +15,13 @@ class LeagueEventToItsEnd : public Base {
 protected:
     using Base::Base;
 
-    virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
-    virtual void ComeBackAfter(int days) = 0;
-
     ITimeLimitedEventPersistence& Event() const { return this->template Resolve<ITimeLimitedEventPersistence>(); }
     int Collected(int event) const { return Event().EventsRewardsCollected().GetValueOrDefault(event); }
 
     void PlayToItsEndAndPast() {
         this->Play("chapter 6 \n wait 2");
-        Await([&] { return this->template Resolve<ITimeLimitedEventModel>().IsActive().Value(); }, "the week's event");
+        this->Await([&] { return this->template Resolve<ITimeLimitedEventModel>().IsActive().Value(); },
+                    "the week's event");
         this->Play(
             "tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n"
             "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6 \n autoplay 200 \n die \n"
@@ -46,8 +44,8 @@ protected:
         this->Play("wait 2");
         EXPECT_EQ(Event().RewardsClaimed().Value(), 1);
 
-        ComeBackAfter(7);
-        Await([&] { return Event().EventID().Value() != event; }, "the next week's event");
+        this->ComeBackAfter(7);
+        this->Await([&] { return Event().EventID().Value() != event; }, "the next week's event");
         EXPECT_EQ(Collected(event), affordable);
         const std::int64_t gems =
             this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value();
@@ -59,34 +57,15 @@ protected:
     }
 };
 
-class LeagueEventToItsEndTest : public LeagueEventToItsEnd<GameTest> {
-protected:
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitUntil(condition, what, 30);
-    }
-    void ComeBackAfter(int days) override {
-        Restart(TimeSpan::FromDays(days));
-        Play("wait 3");
-    }
-};
+class LeagueEventToItsEndTest : public OnTheGamesOwnService<LeagueEventToItsEnd> {};
 
 TEST_F(LeagueEventToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
-class LeagueEventToItsEndOnAServerTest : public LeagueEventToItsEnd<ServerNodeGameTest> {
+class LeagueEventToItsEndOnAServerTest : public OnASharedServer<LeagueEventToItsEnd> {
 protected:
-    LeagueEventToItsEndOnAServerTest() : LeagueEventToItsEnd({.Name = "league-event-end", .RunsLeagueEvents = true}) {}
-
-    void Await(const std::function<bool()>& condition, std::string_view what) override {
-        WaitForTheNode(condition, what, 60);
-    }
-    void ComeBackAfter(int days) override {
-        MoveClock(TimeSpan::FromDays(days));
-        Restart(TimeSpan::FromDays(days));
-        WaitForTheSignIn();
-        WaitWithTheNode(3);
-    }
+    LeagueEventToItsEndOnAServerTest() : OnASharedServer({.Name = "league-event-end", .RunsLeagueEvents = true}) {}
 };
 
 TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {

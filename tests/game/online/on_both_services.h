@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tests/game/online/server_node.h"
+
+#include <functional>
+#include <string_view>
+
+namespace brackwold {
+
+/// A test body written once for both services: `Body<Base>` plays the game through `Await` and `ComeBackAfter`, which
+/// these two make for the game's own service and for a shared server whose clock moves on with the game's.
+template <class Base>
+class OnEitherService : public Base {
+protected:
+    using Base::Base;
+
+    /// Waits for what the service's answer brings.
+    virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
+    /// Leaves the game for some days, on the service's clock too, and launches it again.
+    virtual void ComeBackAfter(int days) = 0;
+};
+
+template <template <class> class Body>
+class OnTheGamesOwnService : public Body<OnEitherService<GameTest>> {
+protected:
+    void Await(const std::function<bool()>& condition, std::string_view what) override {
+        this->WaitUntil(condition, what, 30);
+    }
+    void ComeBackAfter(int days) override {
+        this->Restart(TimeSpan::FromDays(days));
+        this->Play("wait 3");
+    }
+};
+
+template <template <class> class Body>
+class OnASharedServer : public Body<OnEitherService<ServerNodeGameTest>> {
+protected:
+    explicit OnASharedServer(ServerNode::Options options)
+        : Body<OnEitherService<ServerNodeGameTest>>(std::move(options)) {}
+
+    void Await(const std::function<bool()>& condition, std::string_view what) override {
+        this->WaitForTheNode(condition, what, 60);
+    }
+    void ComeBackAfter(int days) override {
+        this->MoveClock(TimeSpan::FromDays(days));
+        this->Restart(TimeSpan::FromDays(days));
+        this->WaitForTheSignIn();
+        this->WaitWithTheNode(3);
+    }
+};
+
+} // namespace brackwold

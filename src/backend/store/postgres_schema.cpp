@@ -96,6 +96,12 @@ CREATE TRIGGER rank_changed AFTER UPDATE OF rank ON documents FOR EACH ROW
 CREATE TRIGGER rank_removed AFTER DELETE ON documents FOR EACH ROW
     WHEN (OLD.collection LIKE '%/rows') EXECUTE FUNCTION count_ranks();
 )"},
+    // A large value is kept packed by the node that writes it (backend/store/packed_values.h), with its head in
+    // `value`; the packed bytes are kept as they come, as packing them again would only cost the database's time.
+    SchemaStep{6, R"(
+ALTER TABLE nodes ADD COLUMN packed BYTEA;
+ALTER TABLE nodes ALTER COLUMN packed SET STORAGE EXTERNAL;
+)"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backend/store/postgres_store.h"
 
+#include "backend/store/packed_values.h"
 #include "backend/store/rank_counts.h"
 #include "backend/store/schema_steps.h"
 #include "base/log/log.h"
@@ -64,8 +65,11 @@ constexpr const char* CountedAll =
 
 constexpr const char* DocumentAlone = "SELECT json FROM documents WHERE collection = $1 AND id = $2";
 constexpr const char* DocumentForUpdate = "SELECT json FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
-constexpr const char* NodeValue = "SELECT value FROM nodes WHERE path = $1";
-constexpr const char* NodeValueHead = "SELECT substr(value, 1, $2) FROM nodes WHERE path = $1";
+/// A value with its packed form, when it has one (PackedValues), whose `value` is then its head.
+constexpr const char* NodeValue = "SELECT value, packed FROM nodes WHERE path = $1";
+/// The head, and the packed form too when the head asked for is longer than the one kept.
+constexpr const char* NodeValueHead = "SELECT substr(value, 1, $2), CASE WHEN packed IS NOT NULL AND "
+                                      "char_length(value) < $2 THEN packed END FROM nodes WHERE path = $1";
 /// The last of a collection by rank, from the top down.
 constexpr const char* ByRank =
     "SELECT id, json FROM documents WHERE collection = $1 AND rank > $2 ORDER BY rank DESC, id DESC LIMIT $3";
@@ -237,7 +241,7 @@ public:
             const std::string& name = Prepared(sql);
             const Arguments<sizeof...(Args)> arguments{args...};
             Result result(PQexecPrepared(_db, name.c_str(), static_cast<int>(sizeof...(Args)), arguments.Values.data(),
-                                         arguments.Lengths.data(), arguments.Formats.data(), 0));
+                                         arguments.Lengths.data(), arguments.Formats.data(), _resultFormat));
             ++_roundTrips;
             Check(result.get(), PGRES_COMMAND_OK, "run a statement");
             return result;
@@ -315,7 +319,7 @@ public:
         }
         const Arguments<sizeof...(Args)> arguments{args...};
         if (!PQsendQueryPrepared(_db, found->second.c_str(), static_cast<int>(sizeof...(Args)), arguments.Values.data(),
-                                 arguments.Lengths.data(), arguments.Formats.data(), 0))
+                                 arguments.Lengths.data(), arguments.Formats.data(), _resultFormat))
             throw StoreError(fmt::format("The backend store failed to send a statement: {}", PQerrorMessage(_db)));
         _owed.push_back(nullptr);
     }
@@ -420,25 +424,47 @@ public:
         return documents;
     }
 
-    std::optional<std::string> Node(std::string_view path) override { return OneText(Run(NodeValue, path)); }
+    /// The value of a row of NodeValue or NodeValueHead, from its packed form when that came.
+    std::optional<std::string> Value(const Result& result, int row = 0) {
+        if (PQntuples(result.get()) <= row)
+            return std::nullopt;
+        if (PQgetisnull(result.get(), row, 1))
+            return Text(result, row, 0);
+        return _packed.Unpack(
+            {PQgetvalue(result.get(), row, 1), static_cast<std::size_t>(PQgetlength(result.get(), row, 1))});
+    }
+
+    std::optional<std::string> Node(std::string_view path) override {
+        const BinaryResults binary(*this);
+        return Value(Run(NodeValue, path));
+    }
 
     std::optional<std::string> NodeHead(std::string_view path, int characters) override {
-        // A long value is kept compressed in slices, and only the slices of its head are read and inflated.
-        return OneText(Run(NodeValueHead, path, characters));
+        // A long value's head is kept apart in plain text; a longer head than that is the whole value.
+        const BinaryResults binary(*this);
+        return Value(Run(NodeValueHead, path, characters));
     }
 
     NodeAndHeadAbove NodeWithHead(std::string_view path, std::string_view headPath, int characters) override {
+        const BinaryResults binary(*this);
         const std::vector<Result> results = Together([&] {
             Send(NodeValue, path);
             Send(NodeValueHead, headPath, characters);
         });
-        return {.Node = OneText(results.at(0)), .Head = OneText(results.at(1))};
+        return {.Node = Value(results.at(0)), .Head = Value(results.at(1))};
     }
 
     void SetNode(std::string_view path, std::string_view json) override {
         RequireWrites();
-        Defer("INSERT INTO nodes(path, value) VALUES($1, $2) ON CONFLICT(path) DO UPDATE SET value = excluded.value",
-              path, json);
+        if (json.size() < PackedValues::PackFrom) {
+            Defer("INSERT INTO nodes(path, value) VALUES($1, $2) "
+                  "ON CONFLICT(path) DO UPDATE SET value = excluded.value, packed = NULL",
+                  path, json);
+            return;
+        }
+        Defer("INSERT INTO nodes(path, value, packed) VALUES($1, $2, $3) "
+              "ON CONFLICT(path) DO UPDATE SET value = excluded.value, packed = excluded.packed",
+              path, PackedValues::Head(json, PackedValues::HeadCharacters), _packed.Pack(json));
     }
 
     void RemoveTree(std::string_view path) override {
@@ -455,13 +481,14 @@ public:
     }
 
     std::vector<std::pair<std::string, std::string>> NodesBelow(std::string_view path) override {
-        const Result result = Run("SELECT path, value FROM nodes WHERE path > $1 AND path < $2 ORDER BY path",
+        const BinaryResults binary(*this);
+        const Result result = Run("SELECT value, packed, path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path",
                                   std::string(path) + "/", std::string(path) + "0");
         std::vector<std::pair<std::string, std::string>> nodes;
         const int rows = PQntuples(result.get());
         nodes.reserve(static_cast<std::size_t>(rows));
         for (int row = 0; row < rows; ++row)
-            nodes.emplace_back(Text(result, row, 0), Text(result, row, 1));
+            nodes.emplace_back(Text(result, row, 2), *Value(result, row));
         return nodes;
     }
 
@@ -760,7 +787,22 @@ private:
         (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     }
 
+    /// Asks for the results of the statements run while it lives in binary form: a packed value's bytes as they
+    /// are, rather than written out in hexadecimal. Texts read the same either way; numbers would not.
+    class BinaryResults {
+    public:
+        explicit BinaryResults(Connection& connection) : _connection(connection) { _connection._resultFormat = 1; }
+        ~BinaryResults() { _connection._resultFormat = 0; }
+        BinaryResults(const BinaryResults&) = delete;
+        BinaryResults& operator=(const BinaryResults&) = delete;
+
+    private:
+        Connection& _connection;
+    };
+
     PGconn* _db;
+    int _resultFormat = 0;
+    PackedValues _packed;
     std::atomic<std::int64_t>& _roundTrips;
     std::map<const char*, std::string> _prepared;
     /// The answers that the pipeline owes, in order: for a preparation its statement, else null.

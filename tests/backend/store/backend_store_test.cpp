@@ -70,6 +70,63 @@ TEST_P(BackendStoreTest, NodesAreReadByPathAndRemovedWithWhatLiesBelow) {
     });
 }
 
+// A cloud save is some 700 KB, which the PostgreSQL store keeps packed beside its head: every read gives it back as
+// it came, a head of any length too, whether it was written packed or (by a release before) in plain text.
+TEST_P(BackendStoreTest, ALargeValueReadsAsItCameWholeOrByItsHead) {
+    auto store = Open();
+    std::string save = R"({"Metadata":{"Name":"Ærøskøbing ✓"},"SavegameJsonString":")";
+    for (int i = 0; save.size() < 300'000; ++i)
+        save += fmt::format("{{\\\"Id\\\":{},\\\"Note\\\":\\\"é{}\\\"}},", i * 7919 % 100000, i);
+    save += R"("})";
+    const auto headOf = [&](std::size_t characters) {
+        std::size_t at = 0;
+        for (std::size_t counted = 0; at < save.size() && counted <= characters; ++at)
+            if ((static_cast<unsigned char>(save[at]) & 0xC0) != 0x80 && ++counted > characters)
+                break;
+        return save.substr(0, at);
+    };
+    const std::string small = R"({"small":true})";
+    store->Write([&](IStoreTransaction& t) {
+        t.SetNode("p/cloudSave/u1/Savegame", save);
+        t.SetNode("p/cloudSave/u2/Savegame", save);
+        t.SetNode("p/cloudSave/u2/Savegame", small);
+        t.SetNode("p/cloudSave/u3/Savegame", small);
+        t.SetNode("p/cloudSave/u3/Savegame", save);
+    });
+    // As a release that did not pack them kept a large value.
+    std::string plain = R"({"a":")";
+    for (int i = 0; i < 70'000; ++i)
+        plain += "é";
+    plain += R"("})";
+    if (GetParam() == StoreKind::Postgres)
+        TestDatabase::Execute(Stores.Connection(), "INSERT INTO nodes(path, value) VALUES('p/plain', "
+                                                   "'{\"a\":\"' || repeat('é', 70000) || '\"}')");
+    else
+        store->Write([&](IStoreTransaction& t) { t.SetNode("p/plain", plain); });
+    store->Read([&](IStoreTransaction& t) {
+        EXPECT_EQ(t.Node("p/plain"), plain);
+        EXPECT_EQ(t.NodeHead("p/plain", 3), R"({"a)");
+        for (const char* user : {"u1", "u3"}) {
+            const std::string path = fmt::format("p/cloudSave/{}/Savegame", user);
+            EXPECT_TRUE(t.Node(path) == save) << user;
+            EXPECT_TRUE(t.NodeHead(path, 4096) == headOf(4096)) << user;
+            EXPECT_TRUE(t.NodeHead(path, 37) == headOf(37)) << user;
+            const std::optional<std::string> longer = t.NodeHead(path, 10'000);
+            ASSERT_TRUE(longer) << user;
+            EXPECT_TRUE(longer->size() >= headOf(10'000).size() && save.starts_with(*longer)) << user;
+            const NodeAndHeadAbove both = t.NodeWithHead(path + "/Metadata", path, 4096);
+            EXPECT_FALSE(both.Node);
+            EXPECT_TRUE(both.Head == headOf(4096));
+        }
+        EXPECT_EQ(t.Node("p/cloudSave/u2/Savegame"), small);
+        EXPECT_EQ(t.NodeHead("p/cloudSave/u2/Savegame", 4096), small);
+        const auto below = t.NodesBelow("p/cloudSave");
+        ASSERT_GE(below.size(), 3u);
+        EXPECT_EQ(below[0].second, save);
+        EXPECT_EQ(below[1].second, small);
+    });
+}
+
 TEST_P(BackendStoreTest, DocumentsComeByRankAndByLabel) {
     auto store = Open();
     store->Write([](IStoreTransaction& t) {
@@ -184,8 +241,9 @@ TEST_P(BackendStoreTest, TheRowsOfABoardFromBeforeTheCountsAreCountedWhenTheStor
         "DROP TRIGGER rank_added ON documents; DROP TRIGGER rank_changed ON documents; "
         "DROP TRIGGER rank_removed ON documents; DROP TABLE rank_counts; DROP TABLE rank_levels;";
     if (GetParam() == StoreKind::Postgres) {
-        TestDatabase::Execute(Stores.Connection(),
-                              forget + "DROP FUNCTION count_ranks(); UPDATE schema_version SET version = 4");
+        // The steps after it go too, to be made again.
+        TestDatabase::Execute(Stores.Connection(), forget + "DROP FUNCTION count_ranks(); ALTER TABLE nodes DROP "
+                                                            "COLUMN packed; UPDATE schema_version SET version = 4");
     } else {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").c_str(), &db), SQLITE_OK);

@@ -51,6 +51,7 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
 
 void DrawList::Reset(Color background) {
     _background = background;
+    _releasesOtherTextures = false;
     _quads.Clear();
     _batches.clear();
     _needsBatch = true;

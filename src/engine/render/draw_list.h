@@ -104,6 +104,10 @@ public:
     void Replay(const QuadRecording& recording);
 
     Color Background() const { return _background; }
+    /// The renderer lets its copies of every texture that this list does not bind go once it is drawn: the screen has
+    /// changed wholesale, and what the last one held would wait for the budget to fill before it went.
+    bool ReleasesOtherTextures() const { return _releasesOtherTextures; }
+    void SetReleasesOtherTextures(bool releases) { _releasesOtherTextures = releases; }
     std::span<const DrawQuad> Quads() const { return _quads.View(); }
 
     /// One for each draw call.
@@ -122,6 +126,7 @@ private:
                     const Rect& uv);
 
     Color _background = Color::Black();
+    bool _releasesOtherTextures = false;
     float _opacity = 1;
     DrawState _state;
     bool _needsBatch = true;

@@ -15,6 +15,7 @@ const DrawList& RenderSystem::BuildFrame() {
     _queue.DrawWorldLayers(_list);
     _list.SetView(sight.Canvas);
     _queue.DrawCanvasLayers(_list);
+    _list.SetReleasesOtherTextures(std::exchange(_releasesOtherTextures, false));
     return _list;
 }
 

@@ -24,6 +24,10 @@ public:
 
     const SpriteCatalog& Sprites() const { return _sprites; }
 
+    /// The next frame's list asks the renderer to release its copies of the textures that it does not draw from, as
+    /// a new scene's first frame does once the loading screen has gone.
+    void ReleaseOtherTexturesNextFrame() { _releasesOtherTextures = true; }
+
     /// Another generator each time, in the same order in every run.
     EffectRandom NewRandom() { return EffectRandom(static_cast<std::uint32_t>(_seeds.Value() * 0x1p24f)); }
 
@@ -37,6 +41,7 @@ private:
     EffectRandom _seeds{0};
     DrawQueue _queue;
     DrawList _list;
+    bool _releasesOtherTextures = false;
 };
 
 } // namespace brackwold

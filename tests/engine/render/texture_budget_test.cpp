@@ -61,6 +61,21 @@ TEST(TextureBudget, KeepsAllThatTheRunningFrameBinds) {
     EXPECT_EQ(budget.Stats().PeakBytes, 3 * Page);
 }
 
+TEST(TextureBudget, ReleasesAllThatTheRunningFrameLeftAloneWhenAsked) {
+    TextureBudget budget(10 * Page);
+    for (const std::uint32_t id : {1, 2, 3, 4})
+        Bind(budget, id);
+    budget.BeginFrame();
+    Bind(budget, 3);
+    Bind(budget, 1);
+    Bind(budget, 5);
+    EXPECT_THAT(budget.Trim(), IsEmpty()) << "within the budget";
+    EXPECT_THAT(budget.ReleaseUnbound(), ElementsAre(2, 4));
+    EXPECT_EQ(budget.Stats().ResidentBytes, 3 * Page);
+    EXPECT_TRUE(budget.Use(1));
+    EXPECT_FALSE(budget.Use(2));
+}
+
 TEST(TextureBudget, CountsACopyMadeAgainAfterItsRelease) {
     TextureBudget budget(Page);
     Bind(budget, 1);

@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "game/shop/wheels/draw/lucky_draw_panel.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/core/scenes.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
@@ -139,6 +140,21 @@ TEST_F(MainScreenPagesTest, TheHeroPanelOpeningOverTheMainScreenHoldsOnlyItsHero
     ASSERT_NE(Find("hero_panel"), nullptr);
     EXPECT_EQ(skillPages, std::vector<std::string>{"heroes-skills-arcane_mage.0"});
     EXPECT_LT(largest, TextureBudget::DefaultBytes * 7 / 8) << "the main screen's pages and the panel's";
+}
+
+// A switch changes what is drawn wholesale: the first frame after it lets the copies of the scene before go, and the
+// loading screen's, which would otherwise wait for the budget to fill.
+TEST_F(MainScreenPagesTest, TheFirstFrameAfterASwitchHoldsOnlyItsOwnPages) {
+    SkipToChapter(*this, 12);
+    Restart();
+    CloseOfferPopup();
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+    EnterScene(*this, SceneIndex::Gameplay);
+    RenderOffscreen(Resolve<RenderSystem>().BuildFrame(), 90, 160);
+    std::size_t bytes = 0;
+    const std::vector<std::string> pages = FramePages(bytes);
+    EXPECT_EQ(std::ranges::count(pages, "main_screen.0"), 0);
+    EXPECT_EQ(OffscreenTextures().ResidentBytes, bytes);
 }
 
 } // namespace

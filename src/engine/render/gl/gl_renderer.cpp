@@ -108,7 +108,7 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     for (const DrawBatch& batch : list.Batches())
         DrawBatchOf(batch, viewport);
     glDisable(GL_SCISSOR_TEST);
-    _textures->EndFrame();
+    _textures->EndFrame(list.ReleasesOtherTextures());
 }
 
 Picture GlRenderer::Capture(const DrawList& list, int width, int height) {

@@ -108,8 +108,8 @@ void GlTextures::CountInFrame(const Texture& texture) {
         _frameTextures.push_back(&texture);
 }
 
-void GlTextures::EndFrame() {
-    Release(_budget.Trim());
+void GlTextures::EndFrame(bool releasesUnbound) {
+    Release(releasesUnbound ? _budget.ReleaseUnbound() : _budget.Trim());
 }
 
 void GlTextures::Release(const std::vector<std::uint32_t>& ids) {

@@ -33,8 +33,9 @@ public:
     void BeginFrame();
     /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile.
     void Keep(const Texture& texture);
-    /// Releases copies that have been idle for a while, while the copies are over the budget.
-    void EndFrame();
+    /// Releases copies that have been idle for a while, while the copies are over the budget, or else every copy that
+    /// the frame did not bind.
+    void EndFrame(bool releasesUnbound = false);
 
     /// Makes or refreshes the copy first where needed. A page that cannot be read is logged once and shows black.
     void Bind(int slot, const Texture& texture);

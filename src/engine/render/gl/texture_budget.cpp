@@ -33,6 +33,20 @@ std::vector<std::uint32_t> TextureBudget::Release(std::size_t bytes, std::uint64
     return released;
 }
 
+std::vector<std::uint32_t> TextureBudget::ReleaseUnbound() {
+    std::vector<std::uint32_t> released;
+    // Least recently bound first, so the unbound are all before the first bound in this frame.
+    while (!_copies.empty() && _copies.front().LastFrame != _frame) {
+        const Copy& oldest = _copies.front();
+        released.push_back(oldest.Id);
+        _stats.ResidentBytes -= oldest.Bytes;
+        ++_stats.Releases;
+        _byId.erase(oldest.Id);
+        _copies.pop_front();
+    }
+    return released;
+}
+
 void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
     if (Use(id))
         return;

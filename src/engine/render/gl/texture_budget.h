@@ -49,6 +49,9 @@ public:
     /// The idle copies to release while the rest are over the budget.
     std::vector<std::uint32_t> Trim() { return Release(0, IdleFrames); }
 
+    /// Every copy not bound in the running frame, whatever the budget.
+    std::vector<std::uint32_t> ReleaseUnbound();
+
     /// Counts a new copy, bound in this frame.
     void Add(std::uint32_t id, std::size_t bytes);
 

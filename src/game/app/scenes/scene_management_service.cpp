@@ -4,6 +4,7 @@
 #include "base/inject/container.h"
 #include "base/log/log.h"
 #include "base/tasks/waits.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/logging/i_logger.h"
@@ -99,6 +100,9 @@ Task<> SceneManagementService::Load(SceneIndex target, LoadingScreenView* cover)
     co_await NextFrame();
     co_await cover->Hide();
     cover->DestroyNode();
+    // The loading screen's pictures, and those of the scene before, would stay in graphics memory until the budget
+    // filled.
+    _render.ReleaseOtherTexturesNextFrame();
     _isLoading = false;
 
     // The first scene has no predecessor whose pause could linger.

@@ -18,6 +18,7 @@ class IRaycastMaskBlockerService;
 class ISavegameService;
 class IScreenTransitionService;
 class LoadingScreenView;
+class RenderSystem;
 
 /// Owns the scopes below the root, and is the only code that begins and ends them.
 ///
@@ -58,6 +59,7 @@ private:
     IPanelManagementService& _panels = Inject();
     IPauseService& _pause = Inject();
     IPerformanceTelemetryService& _telemetry = Inject();
+    RenderSystem& _render = Inject();
     IScreenTransitionService& _transition = Inject();
     Lazy<ISavegameService> _savegames;
     Subject<Unit> _switchStarted;

@@ -66,17 +66,22 @@ ToolArguments ReadArguments(int count, char** arguments, bool takesName) {
     return tool;
 }
 
+/// The records of the kind that the arguments' store keeps for their days.
+std::vector<KeptRecord> ReadKept(const ToolArguments& tool, KeptKind kind) {
+    const SystemClock clock;
+    OperatorStore store(tool.SettingsPath, tool.DataDir, clock);
+    std::vector<KeptRecord> records;
+    store.Store().Read([&](IStoreTransaction& transaction) {
+        records = transaction.Kept(kind, tool.Environment, tool.FromMs, tool.UntilMs, "");
+    });
+    return records;
+}
+
 } // namespace
 
 int RunEventsTool(int count, char** arguments) {
     const ToolArguments tool = ReadArguments(count, arguments, true);
-    const SystemClock clock;
-    OperatorStore store(tool.SettingsPath, tool.DataDir, clock);
-    std::vector<KeptRecord> events;
-    store.Store().Read([&](IStoreTransaction& transaction) {
-        events = transaction.Kept(KeptKind::AnalyticsEvent, tool.Environment, tool.FromMs, tool.UntilMs, "");
-    });
-    const EventsSummary summary = SummarizeEvents(events, tool.Name);
+    const EventsSummary summary = SummarizeEvents(ReadKept(tool, KeptKind::AnalyticsEvent), tool.Name);
 
     fmt::print("Events by name and day\n{:<12}{:<40}{:>10}{:>10}\n", "day", "name", "events", "players");
     for (const EventsSummary::ByName& row : summary.Names)
@@ -92,12 +97,7 @@ int RunEventsTool(int count, char** arguments) {
 
 int RunCrashesTool(int count, char** arguments) {
     const ToolArguments tool = ReadArguments(count, arguments, false);
-    const SystemClock clock;
-    OperatorStore store(tool.SettingsPath, tool.DataDir, clock);
-    std::vector<KeptRecord> reports;
-    store.Store().Read([&](IStoreTransaction& transaction) {
-        reports = transaction.Kept(KeptKind::CrashReport, tool.Environment, tool.FromMs, tool.UntilMs, "");
-    });
+    const std::vector<KeptRecord> reports = ReadKept(tool, KeptKind::CrashReport);
     const std::vector<CrashGroup> groups = GroupCrashReports(reports);
     fmt::print("{} reports of {} faults\n", reports.size(), groups.size());
     for (const CrashGroup& group : groups) {

@@ -30,8 +30,9 @@ public:
     /// A batch's most events and bytes, below the service's limits.
     static constexpr int MaxBatchEvents = 200;
     static constexpr std::size_t MaxBatchBytes = 48 * 1024;
-    /// The wait after a batch while fewer than a batch's worth are owed, so that events travel in batches.
-    static constexpr float BatchSeconds = 10;
+    /// The wait after a batch while fewer than a batch's worth are owed, so that events travel in batches, two a
+    /// minute at most, well below the server's rate (20 a minute).
+    static constexpr float BatchSeconds = 30;
     /// Events held in memory at most; past them, the rest are read from the log once those have gone.
     static constexpr std::size_t MaxOwedInMemory = 20000;
 

@@ -24,7 +24,7 @@ protected:
                     "the week's event");
         this->Play(
             "tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n"
-            "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6 \n autoplay 200 \n die \n"
+            "until-gone welcomeView \n tap playButton \n wait 3 \n strength 10 \n autoplay 150 \n die \n"
             "tap Give up \n tap Continue \n until claimButton 30 \n tap claimButton \n until received_panel \n"
             "tap received_panel/closeButton \n wait 1");
         const int event = Event().EventID().Value();

@@ -11,7 +11,12 @@
 namespace brackwold {
 
 void CrashReportClient::Initialize() {
-    _queue.CollectFatalReports();
+    // Whatever the reports of the last launches hold, this one starts.
+    try {
+        _queue.CollectFatalReports();
+    } catch (const std::exception& error) {
+        LogWarning("The reports of earlier crashes could not be collected: {}", error.what());
+    }
     // A data folder in memory, as a test's, has nowhere for a handler to write.
     const std::optional<std::filesystem::path> folder = _files.NativePath(CrashReportQueue::Folder);
     if (!folder)

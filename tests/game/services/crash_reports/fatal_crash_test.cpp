@@ -149,5 +149,25 @@ TEST_F(ErrorReportTest, AnErrorIsReportedOnceWithItsBreadcrumbs) {
     EXPECT_NE(reports[0].Stack.find("TestBody"), std::string::npos) << reports[0].Stack;
 }
 
+// The queue keeps the newest reports: past its bound the oldest go first. A disk that refuses to keep one costs that
+// report alone.
+TEST_F(ErrorReportTest, TheQueueIsBoundedOldestFirstAndAFullDiskCostsOnlyTheReport) {
+    CrashReportQueue& queue = Resolve<CrashReportQueue>();
+    Play("unwritable all");
+    LogError("[Shop] Lost to a full disk");
+    Play("unwritable off");
+    for (int i = 0; i < CrashReportQueue::MaxReports + 5; ++i)
+        queue.Add({.Id = fmt::format("r{}", i),
+                   .Kind = "error",
+                   .Message = fmt::format("report {}", i),
+                   .Time = DateTimeOffset::FromUnixTimeMilliseconds(1'000'000 + i).ToString()});
+    TakeErrors();
+    const std::vector<CrashReportQueue::Queued> queued = queue.All();
+    ASSERT_EQ(queued.size(), static_cast<std::size_t>(CrashReportQueue::MaxReports));
+    EXPECT_EQ(queued.front().Report.Id, "r5");
+    EXPECT_EQ(queued.back().Report.Id, fmt::format("r{}", CrashReportQueue::MaxReports + 4));
+    EXPECT_FALSE(TakeWarnings().empty()) << "the lost report is warned of";
+}
+
 } // namespace
 } // namespace brackwold

@@ -6,6 +6,7 @@
 #include "base/time/date_time_offset.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 
@@ -24,13 +25,14 @@ std::optional<std::int64_t> IntegerOf(const Json& parameters, const char* key) {
         return std::nullopt;
     if (found->is_number_integer())
         return found->get<std::int64_t>();
-    if (found->is_string()) {
-        try {
-            return std::stoll(found->get<std::string>());
-        } catch (const std::exception&) {
-        }
-    }
-    return std::nullopt;
+    if (!found->is_string())
+        return std::nullopt;
+    const std::string text = found->get<std::string>();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::string TextOf(const Json& parameters, const char* key) {

@@ -54,9 +54,11 @@ std::optional<Json> ParametersOf(std::string_view text) {
         Json parameters = ParseJson(text.empty() ? "{}" : text);
         if (parameters.is_object())
             return parameters;
+        return std::nullopt;
     } catch (const std::exception&) {
+        // Not JSON at all: the event is malformed, and the answer counts it.
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace

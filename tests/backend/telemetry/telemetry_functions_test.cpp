@@ -197,6 +197,7 @@ TEST(EventsSummaryTest, CountsEventsSessionsAndTheFunnelByPlayer) {
     EXPECT_EQ(summary.Days[1].Sessions, 2);
     EXPECT_EQ(summary.Days[1].Players, 1);
     std::vector<std::pair<std::string, std::int64_t>> funnel;
+    funnel.reserve(summary.Funnel.size());
     for (const EventsSummary::Step& step : summary.Funnel)
         funnel.emplace_back(step.Name, step.Players);
     const std::vector<std::pair<std::string, std::int64_t>> expected = {

@@ -74,6 +74,7 @@ std::vector<Module> Modules(std::string_view maps) {
         module.End = std::max(module.End, *stop);
     }
     std::vector<Module> modules;
+    modules.reserve(byPath.size());
     for (auto& [path, module] : byPath)
         modules.push_back(std::move(module));
     return modules;

@@ -266,6 +266,8 @@ void OnTerminate() {
         } catch (const std::exception& exception) {
             message = exception.what();
         } catch (...) {
+            // Not a std::exception: it has a type to report, and no message.
+            message = nullptr;
         }
         WriteReport(0, 0, type ? type->name() : "", message);
     }

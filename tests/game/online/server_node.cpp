@@ -31,6 +31,8 @@ ServerNode::ServerNode(Options options)
     if (options.ServesBundles)
         _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
     // The weeks of the game's own service (config/online/server.json).
+    for (const auto& [key, bundle] : options.DefaultSchedules)
+        _settings.Config.DefaultSchedules[key] = bundle;
     if (options.RunsLeagueEvents)
         _settings.Config.LeagueEvents = LeagueEventSchedule{.Epoch = DateTimeOffset(2026, 1, 5), .MinVersion = "0.1"};
     _service.emplace(_settings, _clock);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brackwold {
 
@@ -49,6 +51,8 @@ public:
         bool ServesBundles = false;
         /// Runs the game's own service's weekly league events.
         bool RunsLeagueEvents = false;
+        /// Schedule entries held from the start, by feature key: the bundle that each names.
+        std::vector<std::pair<std::string, std::string>> DefaultSchedules;
     };
 
     explicit ServerNode(Options options);

@@ -24,6 +24,6 @@ NAMED_ENUM(TransactionSource, IapPurchase, RewardedAd, NoAds, ShopIgpPurchase, R
            HeroCardsGacha1, PromotionUpgrade, EventLuckyWheel, HeroCoreSkillUpgrade, LevelReward,
            AdventurePassSkipLevelRewards, EventLuckyWheelSpinBonus, OfferListPurchaseBonus, EndlessTreasureRoad,
            EventMegaLuckyWheel, MegaLuckyWheelQuestReward, MegaLuckyWheelQuestTicketReward,
-           EventMegaLuckyWheelSpinBonus, NewYearsBoost);
+           EventMegaLuckyWheelSpinBonus, NewYearsBoost, JoinCommunity);
 
 } // namespace brackwold

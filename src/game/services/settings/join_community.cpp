@@ -4,8 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "game/app/app_config.h"
-#include "game/economy/i_currencies_persistence.h"
-#include "game/meta/rewards/i_particles_service.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/formatter.h"
@@ -24,13 +24,11 @@ void JoinCommunityPresenter::Update() {
 
 void JoinCommunityPresenter::Join() {
     if (!_flags.JoinCommunityRewardReceived()) {
-        // Flag and gems change together, before the browser takes the focus: the flight is only for show.
-        _flags.SetJoinCommunityRewardReceived(true);
-        _currencies.AddCurrency(_app.JoinCommunityGemReward, CurrencyType::Gems, false);
-        _particles
-            .AnimateCurrencyGained(_app.JoinCommunityGemReward, CurrencyType::Gems,
-                                   ParticleAnimationCallbackType::WaitForSpawn, _disposer)
-            .Forget();
+        // Flag and gems change in one transaction, before the browser takes the focus; the gems fly as any payout's.
+        _transactions.Process(
+            TransactionData::Receive(_catalog.Currency(CurrencyType::Gems, _app.JoinCommunityGemReward),
+                                     TransactionSource::JoinCommunity)
+                .With([this] { _flags.SetJoinCommunityRewardReceived(true); }));
         Update();
     }
     _links.Open(_app.CommunityServer);

@@ -5,10 +5,10 @@
 
 namespace brackwold {
 
-class ICurrenciesPersistence;
 class IFlagsPersistence;
 class ILinkOpener;
-class IParticlesService;
+class ITransactionProcessor;
+class ItemCatalog;
 class Label;
 class ReactiveButton;
 struct AppConfig;
@@ -37,10 +37,10 @@ private:
     JoinCommunityView& _view;
     IDisposer& _disposer = Inject();
     const AppConfig& _app = Inject();
-    ICurrenciesPersistence& _currencies = Inject();
+    ITransactionProcessor& _transactions = Inject();
+    const ItemCatalog& _catalog = Inject();
     IFlagsPersistence& _flags = Inject();
     ILinkOpener& _links = Inject();
-    IParticlesService& _particles = Inject();
 };
 
 } // namespace brackwold

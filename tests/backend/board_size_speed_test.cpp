@@ -8,6 +8,7 @@
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
+#include "backend/server/process_cpu.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
 #include "tests/backend/support/service_on_store.h"
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -36,36 +36,7 @@ double OwnCpuSeconds() {
 double ClusterCpuSeconds(const std::filesystem::path& folder) {
     std::ifstream pidFile(folder / "data" / "postmaster.pid");
     int postmaster = 0;
-    if (!(pidFile >> postmaster))
-        return 0;
-    const auto read = [](const std::filesystem::path& stat, int& parent) {
-        std::ifstream file(stat);
-        const std::string text((std::istreambuf_iterator<char>(file)), {});
-        const std::size_t close = text.rfind(')');
-        if (close == std::string::npos)
-            return 0.0;
-        std::istringstream fields(text.substr(close + 2));
-        std::string field;
-        std::vector<std::string> all;
-        while (fields >> field)
-            all.push_back(field);
-        if (all.size() < 13)
-            return 0.0;
-        parent = std::stoi(all[1]);
-        return (std::stod(all[11]) + std::stod(all[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    int parent = 0;
-    double seconds = read(fmt::format("/proc/{}/stat", postmaster), parent);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename();
-        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])))
-            continue;
-        const double child = read(entry.path() / "stat", parent);
-        if (parent == postmaster)
-            seconds += child;
-    }
-    return seconds;
+    return pidFile >> postmaster ? TreeCpuSeconds(postmaster) : 0;
 }
 
 struct BoardSizeSpeed : ServiceOnStore {

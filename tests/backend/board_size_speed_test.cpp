@@ -179,6 +179,7 @@ TEST_P(BoardSizeSpeed, DISABLED_AReadCostsTheSameOnABoardOfAnySize) {
              Measure([&] { Call(BackendFunctions::GetGuildLeaderboardsFunc, guildsCall, guildToken); }));
         // New players join the event's groups, and one group is read.
         std::vector<std::string> joining;
+        joining.reserve(42);
         for (int i = 0; i < 42; ++i)
             joining.push_back(Player(fmt::format("boss-{}-{}", size, i)));
         std::size_t joined = 0;

@@ -265,12 +265,14 @@ int RunBench(int count, char** arguments) {
 
     // Each node gets every n-th device; the devices start at different steps of their round wherever they are.
     std::vector<std::unique_ptr<Node>> nodes;
+    nodes.reserve(options.Urls.size());
     for (const std::string& url : options.Urls)
         nodes.push_back(std::make_unique<Node>(BackendUrl::Parse(url)));
     for (int d = 0; d < options.Clients; ++d)
         nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back({.Step = d % StepsARound});
     {
         std::vector<std::thread> signing;
+        signing.reserve(nodes.size());
         for (auto& node : nodes)
             signing.emplace_back([&node] { SignIn(*node); });
         for (std::thread& thread : signing)
@@ -302,6 +304,7 @@ int RunBench(int count, char** arguments) {
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::seconds(options.Seconds);
     std::vector<double> nodeCpuBefore;
+    nodeCpuBefore.reserve(options.ServerPids.size());
     for (const int pid : options.ServerPids)
         nodeCpuBefore.push_back(TreeCpuSeconds(pid));
     const double databaseCpuBefore = CpuSeconds(options.DatabasePids);
@@ -352,6 +355,7 @@ int RunBench(int count, char** arguments) {
         thread.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     std::vector<double> nodeCpu;
+    nodeCpu.reserve(options.ServerPids.size());
     for (std::size_t n = 0; n < options.ServerPids.size(); ++n)
         nodeCpu.push_back(TreeCpuSeconds(options.ServerPids[n]) - nodeCpuBefore[n]);
     // The database serves every node: its CPU is divided by all the calls of the run, once.

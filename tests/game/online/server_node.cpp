@@ -2,6 +2,8 @@
 
 #include "backend/social/operator_inbox.h"
 #include "backend/store/open_store.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/signature.h"
 #include "base/files/disk_file_system.h"
 #include "base/math/scalar.h"
 #include "engine/assets/assets.h"
@@ -30,6 +32,8 @@ ServerNode::ServerNode(Options options)
     _settings.Threads = 2;
     if (options.ServesBundles)
         _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
+    if (!options.StoreSigningKey.empty())
+        _settings.Config.StoreReceiptKey = ToBase64(PublicKeyOf(options.StoreSigningKey));
     // The weeks of the game's own service (config/online/server.json).
     for (const auto& [key, bundle] : options.DefaultSchedules)
         _settings.Config.DefaultSchedules[key] = bundle;

@@ -53,6 +53,9 @@ public:
         bool RunsLeagueEvents = false;
         /// Schedule entries held from the start, by feature key: the bundle that each names.
         std::vector<std::pair<std::string, std::string>> DefaultSchedules;
+        /// Checks the receipts that the sample store signs with this key, as the operators' setting does; without
+        /// one every purchase waits.
+        std::string StoreSigningKey;
     };
 
     explicit ServerNode(Options options);
@@ -93,7 +96,8 @@ private:
 /// frames. So whatever waits for the node spreads the game's seconds over the wall clock too.
 class ServerNodeGameTest : protected ServerNode, public GameTest {
 protected:
-    explicit ServerNodeGameTest(Options options) : ServerNode(std::move(options)), GameTest({.BackendUrl = Url()}) {}
+    explicit ServerNodeGameTest(Options options)
+        : ServerNode(options), GameTest({.BackendUrl = Url(), .StoreSigningKey = options.StoreSigningKey}) {}
 
     /// Waits for what an answer of the node brings: the game's seconds, spread over five of the wall clock at least.
     void WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds = PatienceSeconds);

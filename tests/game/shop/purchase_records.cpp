@@ -1,5 +1,8 @@
 #include "tests/game/shop/purchase_records.h"
 
+#include "base/files/i_file_system.h"
+#include "base/records/serialization.h"
+#include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -70,7 +73,7 @@ std::int64_t PaidAmount(const Harness& game, const ItemList& payout) {
 }
 
 void BuyAndCrash(Harness& game, const PurchaseRecordCase& bought, int frames,
-                 const std::function<void(std::string_view)>& play, const std::function<void()>& settle) {
+                 const std::function<void(std::string_view)>& play, const Settle& settle) {
     play(bought.Setup);
     IIapPackageModel* const* package = game.Resolve<IShopModel>().IapsByStoreId().Find(bought.StoreId);
     ASSERT_TRUE(package) << bought.StoreId;
@@ -84,14 +87,23 @@ void BuyAndCrash(Harness& game, const PurchaseRecordCase& bought, int frames,
     play("until payButton \n tap payButton");
     game.Step(frames);
     game.Crash();
-    settle();
+    const auto isSettled = [&] {
+        return PaidHoldings(game, payout) - before >= paid && bought.Records(game) != 0 && OpenAtTheStore(game) == 0;
+    };
+    settle(isSettled);
     EXPECT_EQ(PaidHoldings(game, payout) - before, paid) << "granted once";
     EXPECT_EQ(bought.Records(game), 1) << "recorded once";
+    EXPECT_EQ(OpenAtTheStore(game), 0U) << "confirmed";
     // Confirmed by now: a later start brings it no more.
     game.Restart();
-    settle();
+    settle(isSettled);
     EXPECT_EQ(PaidHoldings(game, payout) - before, paid);
     EXPECT_EQ(bought.Records(game), 1);
+}
+
+std::size_t OpenAtTheStore(const Harness& game) {
+    const std::optional<std::string> account = game.Files().Read(LocalStore::AccountFile, 1 << 20);
+    return account ? ParseRecord<LocalStoreAccount>(*account).Open.size() : 0;
 }
 
 } // namespace brackwold

@@ -21,9 +21,16 @@ struct PurchaseRecordCase {
 /// A merchant offer, an offer-list bundle and a hero-shard pack.
 extern const PurchaseRecordCase PurchaseRecordCases[3];
 
+/// What the store's account holds unconfirmed.
+std::size_t OpenAtTheStore(const Harness& game);
+
+/// Waits, on the service that the game plays against, until the condition holds, and then a little longer: time for
+/// a second grant to show.
+using Settle = std::function<void(const std::function<bool()>& condition)>;
+
 /// Buys the offer as its tile does, lets `frames` frames pass after the payment, crashes, and lets `settle` wait for
 /// the relaunched game to take the purchase again; then checks that the grant and the records came once, and stay so.
 void BuyAndCrash(Harness& game, const PurchaseRecordCase& bought, int frames,
-                 const std::function<void(std::string_view)>& play, const std::function<void()>& settle);
+                 const std::function<void(std::string_view)>& play, const Settle& settle);
 
 } // namespace brackwold

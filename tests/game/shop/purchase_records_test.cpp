@@ -16,7 +16,10 @@ TEST_P(PurchaseRecordsTest, APurchaseAndItsRecordsComeOnceWhateverFrameACrashEnd
     const auto [which, frames] = GetParam();
     BuyAndCrash(
         *this, PurchaseRecordCases[which], frames, [this](std::string_view steps) { Play(steps); },
-        [this] { Play("wait 2"); });
+        [this](const std::function<bool()>& isSettled) {
+            Play("wait 2");
+            EXPECT_TRUE(isSettled());
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(, PurchaseRecordsTest,

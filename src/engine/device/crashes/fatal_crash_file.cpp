@@ -83,7 +83,9 @@ std::vector<Module> Modules(std::string_view maps) {
 /// "src/game/x.cpp" out of the whole path of a file of the game's sources.
 /// The frames between a fault and its report: the handler's, and the runtime's as it ends an uncaught exception.
 bool IsMachinery(std::string_view frame) {
-    constexpr std::string_view Machinery[] = {"(anonymous namespace)::WriteReport",
+    // A sanitizer's stand-in for backtrace comes first under the sanitizers.
+    constexpr std::string_view Machinery[] = {"interceptor_backtrace",
+                                              "(anonymous namespace)::WriteReport",
                                               "(anonymous namespace)::OnTerminate",
                                               "(anonymous namespace)::OnSignal",
                                               "libstdc++",

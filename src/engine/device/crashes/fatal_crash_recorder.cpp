@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::array Signals = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 constexpr int MostFrames = 64;
-/// Room for a handler on a stack that overflowed.
-constexpr std::size_t AlternateStackBytes = 64 * 1024;
+/// Room for a handler on a stack that overflowed, and for the handler after it (a sanitizer's needs much).
+constexpr std::size_t AlternateStackBytes = 256 * 1024;
 
 /// Everything that the handler reads, made before any crash, so that it needs no allocation.
 struct Recorder {

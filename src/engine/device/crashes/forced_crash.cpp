@@ -9,14 +9,15 @@ namespace brackwold {
 
 namespace {
 
-// Each fault comes from a function of its own, so that its report's top frame names it. None may be inlined away.
+// Each fault comes from a function of its own, so that its report's top frame names it. None may be inlined away, and
+// the undefined-behaviour sanitizer must let the first two happen, as it would otherwise end the process itself.
 
-[[gnu::noinline]] void WriteThroughNull() {
+[[gnu::noinline, clang::no_sanitize("undefined")]] void WriteThroughNull() {
     volatile int* nowhere = nullptr;
     *nowhere = 1;
 }
 
-[[gnu::noinline]] void DivideIntegerByZero() {
+[[gnu::noinline, clang::no_sanitize("undefined")]] void DivideIntegerByZero() {
     volatile int zero = 0;
     volatile int one = 1;
     // x86 traps on an integer division by zero: SIGFPE.

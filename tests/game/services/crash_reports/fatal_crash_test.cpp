@@ -93,7 +93,7 @@ TEST_P(FatalCrashTest, IsFoundAtTheNextLaunchWithTheGamesFunctionNames) {
     EXPECT_EQ(report.Reason, fault.Reason);
     EXPECT_NE(report.Stack.find(fault.Function), std::string::npos) << report.Stack;
     EXPECT_EQ(report.Stack.find("WriteReport"), std::string::npos)
-        << "the fault's frames come first, not the handler's";
+        << "the fault's frames come first, not the handler's: " << report.Stack;
     EXPECT_TRUE(std::ranges::find(report.Breadcrumbs, "what led to it") != report.Breadcrumbs.end());
     EXPECT_FALSE(report.UserId.empty());
     EXPECT_NE(report.Build.find("debug"), std::string::npos);

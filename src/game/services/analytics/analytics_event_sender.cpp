@@ -12,6 +12,7 @@
 #include "game/services/analytics/analytics_event_log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brackwold {
 
@@ -153,9 +154,11 @@ Task<> AnalyticsEventSender::SendOwed() {
 void AnalyticsEventSender::MarkSent(const std::string& id) {
     try {
         _files.Write(SentPath, JsonText(Json{{"Last", id}}));
+        _isMarkFailing = false;
     } catch (const FileError& error) {
-        // The events go again from the last mark, and are kept once.
-        LogWarning("Analytics: what was sent could not be marked: {}", error.what());
+        // The events go again from the last mark, and are kept once. A full disk is warned of once, not at every batch.
+        if (!std::exchange(_isMarkFailing, true))
+            LogWarning("Analytics: what was sent could not be marked: {}", error.what());
     }
 }
 

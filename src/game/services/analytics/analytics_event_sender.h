@@ -58,6 +58,7 @@ private:
     /// More are owed than memory holds: the log is read again once the memory is empty.
     bool _overflowed = false;
     bool _isSending = false;
+    bool _isMarkFailing = false;
     int _failures = 0;
 };
 

@@ -57,9 +57,9 @@ const KeptStatements& StatementsOf(KeptKind kind) {
 /// level is a range of the key of its own; joined plainly, the planner cannot tell how few rows each range holds, and
 /// reads the collection's every count.
 constexpr const char* CountedAbove =
-    "SELECT COALESCE(SUM(s.amount), 0) FROM rank_levels v CROSS JOIN LATERAL (SELECT SUM(c.amount) AS amount "
-    "FROM rank_counts c WHERE c.collection = $1 AND c.level = v.level AND c.bucket > ($2::bigint >> (4 * v.level)) "
-    "AND c.bucket < ((($2::bigint >> (4 * v.level)) >> 4) + 1) << 4) s WHERE v.level >= 0";
+    "SELECT COALESCE(SUM(s.amount), 0) FROM generate_series(0, 15) v(level) CROSS JOIN LATERAL (SELECT SUM(c.amount) "
+    "AS amount FROM rank_counts c WHERE c.collection = $1 AND c.level = v.level AND "
+    "c.bucket > ($2::bigint >> (4 * v.level)) AND c.bucket < ((($2::bigint >> (4 * v.level)) >> 4) + 1) << 4) s";
 constexpr const char* CountedAll =
     "SELECT COALESCE(SUM(amount), 0) FROM rank_counts WHERE collection = $1 AND level = -1";
 
@@ -151,7 +151,7 @@ public:
         if (PQstatus(_db) != CONNECTION_OK)
             throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
         PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
-        WidenSendBuffer();
+        SetUpSession();
     }
     ~Connection() override { PQfinish(_db); }
 
@@ -165,7 +165,7 @@ public:
         _owed.clear();
         if (IsLost())
             throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
-        WidenSendBuffer();
+        SetUpSession();
     }
 
     /// The store's count of lost connections when this one was last made: an older one may have lost its session
@@ -782,9 +782,16 @@ private:
 
     /// A cloud save goes to the database in one send rather than in a dozen that each wait for the database to make
     /// room. The system may grant less; the socket works either way.
-    void WidenSendBuffer() {
+    /// A new session: its socket and its settings.
+    void SetUpSession() {
         const int sendBuffer = SendBufferBytes;
         (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        // Every statement here reads or writes a few rows by their keys. Compiling one costs tens of milliseconds,
+        // which the planner spends once a plan's estimate passes its threshold: a board's count, planned while its
+        // table of levels had no statistics, took 14 ms rather than 0.3.
+        const Result result(PQexec(_db, "SET jit = off"));
+        if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+            throw StoreOutage(fmt::format("The backend store cannot set up its session: {}", PQerrorMessage(_db)));
     }
 
     /// Asks for the results of the statements run while it lives in binary form: a packed value's bytes as they

@@ -11,23 +11,16 @@
 #include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/time/manual_clock.h"
+#include "tests/backend/support/own_cpu.h"
 #include "tests/backend/support/test_stores.h"
 
 #include <array>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace brackwold {
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 /// The text of a late game's savegame: every section that a long-played game fills, with the records as the game
 /// writes them, about 600 KB before it is quoted into the cloud save.
@@ -107,7 +100,7 @@ TEST_P(BackendSpeed, DISABLED_RunCallsPerCpuSecond) {
     ASSERT_GT(cloudSave.size(), 650'000u);
     ASSERT_LT(cloudSave.size(), 750'000u);
 
-    const double start = CpuSeconds();
+    const double start = OwnCpuSeconds();
     int calls = 0;
     for (int round = 0; round < rounds; ++round) {
         const int player = round % Players;
@@ -118,7 +111,7 @@ TEST_P(BackendSpeed, DISABLED_RunCallsPerCpuSecond) {
         server->Call(BackendFunctions::UpdateUserMetaData, metadata, tokens[player]);
         calls += 4;
     }
-    const double cpu = CpuSeconds() - start;
+    const double cpu = OwnCpuSeconds() - start;
     fmt::print("{}: {} calls with a {} KB save, {:.3f} CPU s, {:.0f} calls per CPU second\n",
                GetParam() == StoreKind::Sqlite ? "SQLite" : "PostgreSQL", calls, cloudSave.size() / 1024, cpu,
                calls / cpu);
@@ -134,7 +127,7 @@ TEST_P(BackendSpeed, DISABLED_SocialCallsOnLargeBoardsPerCpuSecond) {
     // 2026-12-10 12:00 UTC: the board is December's.
     constexpr std::int64_t Now = 1796904000000;
     clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(Now));
-    const double seedStart = CpuSeconds();
+    const double seedStart = OwnCpuSeconds();
     store->Write([&](IStoreTransaction& transaction) {
         transaction.PutDocument("production-leaderboards", "202612-0-12",
                                 R"({"season":"202612","mode":0,"chapter":12,"createdAt":0})", 0, "202612");
@@ -149,7 +142,7 @@ TEST_P(BackendSpeed, DISABLED_SocialCallsOnLargeBoardsPerCpuSecond) {
                 Now + 86'400'000 + i, "");
     });
     fmt::print("seeded {} rows and {} messages in {:.1f} CPU s\n", BoardPlayers, GlobalMessages,
-               CpuSeconds() - seedStart);
+               OwnCpuSeconds() - seedStart);
 
     constexpr int Players = 20;
     std::vector<std::string> tokens, ids;
@@ -169,9 +162,9 @@ TEST_P(BackendSpeed, DISABLED_SocialCallsOnLargeBoardsPerCpuSecond) {
     // CPU seconds of each kind of call, in the order of the round.
     std::array<double, 5> spent{};
     const auto timed = [&](std::size_t kind, auto&& call) {
-        const double before = CpuSeconds();
+        const double before = OwnCpuSeconds();
         call();
-        spent[kind] += CpuSeconds() - before;
+        spent[kind] += OwnCpuSeconds() - before;
     };
     for (int round = 0; round < rounds; ++round) {
         const int player = round % Players;
@@ -213,10 +206,10 @@ TEST_P(BackendSpeed, DISABLED_SocialCallsOnLargeBoardsPerCpuSecond) {
 TEST(BackendSpeed, DISABLED_ScanOfACloudSave) {
     const std::string cloudSave = LateGameCloudSave();
     constexpr int Rounds = 400;
-    const double start = CpuSeconds();
+    const double start = OwnCpuSeconds();
     for (int round = 0; round < Rounds; ++round)
         ASSERT_TRUE(JsonScan::IsValid(cloudSave));
-    const double cpu = CpuSeconds() - start;
+    const double cpu = OwnCpuSeconds() - start;
     fmt::print("Scan: {:.0f} MB per CPU second\n", Rounds * cloudSave.size() / cpu / 1e6);
 }
 

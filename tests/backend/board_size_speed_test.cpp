@@ -11,6 +11,7 @@
 #include "backend/server/process_cpu.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "tests/backend/support/own_cpu.h"
 #include "tests/backend/support/service_on_store.h"
 
 #include <algorithm>
@@ -20,17 +21,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace brackwold {
 namespace {
-
-double OwnCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 /// The CPU seconds of a cluster's postmaster and of its processes, found by the postmaster.pid of its data folder.
 double ClusterCpuSeconds(const std::filesystem::path& folder) {

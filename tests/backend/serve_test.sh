@@ -50,6 +50,18 @@ for address in $addresses; do
         sleep 0.2
     done
 done
+# A boss fight on the nodes to its end: the event's time is fought and scored with its survive bonus, its ticket is
+# taken once, and a new start finds it so.
+boss=(--seed 3 --data-dir "$dir/boss" --backend "$first" --store-key "$dir/store_key")
+# The lucky wheel's event, which the nodes hold from their start, greets the launch first.
+printf '%s\n' 'chapter 21' 'give Heroes/Knight 1' 'signed-in' 'until normal_panel 30' 'tap normal_panel/closeButton' \
+    'until-gone normal_panel' 'tap eventHubButton' 'tap bossDungeonEvent/goButton' 'until playButton 30' \
+    'tap playButton' 'tap Knight' 'wait 1' 'tap playButton' 'wait 2' 'strength 30' 'autoplay 125' \
+    'until collectButton 30' 'expect with your 10% bonus' 'tap collectButton' 'until playButton 30' \
+    'holds BossEventTicket 2' |
+    "$playtest" "${boss[@]}" script - >"$dir/boss.log" 2>&1 || { cat "$dir/boss.log" >&2; echo "the boss fight failed" >&2; exit 1; }
+printf 'wait 2\nholds BossEventTicket 2\n' | "$playtest" "${boss[@]}" script - >"$dir/boss.log" 2>&1 ||
+    { cat "$dir/boss.log" >&2; echo "the boss fight's ticket came back or went twice" >&2; exit 1; }
 # Stopped and started again, the nodes listen where they did, so that the games that joined them find them there.
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 again=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)

@@ -13,6 +13,18 @@ namespace {
 class InboxMessagePanelTest : public GameTest {
 protected:
     std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+    /// Claims the message of that headline through the model, as a tap on its claim button does, and waits for the
+    /// answer.
+    bool ClaimThroughTheModel(std::string_view headline) {
+        const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
+        const auto found = std::ranges::find_if(
+            *entries, [&](const InboxEntry& entry) { return entry.Message.Headline.value_or("") == headline; });
+        if (found == entries->end())
+            throw PlaytestFailure(fmt::format("no message \"{}\"", headline));
+        Task<bool> claim = Resolve<IInboxModel>().ClaimMessage(*found, TransactionSource::ItemSentToInbox, false);
+        WaitUntil([&] { return claim.IsCompleted(); }, "the claim");
+        return claim.Result();
+    }
 };
 
 TEST_F(InboxMessagePanelTest, AWebPurchaseIsDeliveredOnceItsClaimHasPaid) {
@@ -48,14 +60,7 @@ TEST_F(InboxMessagePanelTest, AClaimTakesBackNegativeAmountsAndDeliversTheNamedP
     EXPECT_EQ(afterCorrection, 50 - 30 + pouch);
 
     // An offer that the catalogue does not know is passed over; the rest is paid.
-    const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
-    const auto unknown = std::ranges::find_if(*entries, [](const InboxEntry& entry) {
-        return entry.Message.Headline == std::optional<std::string>("Unknown offer");
-    });
-    ASSERT_NE(unknown, entries->end());
-    Task<bool> claim = Resolve<IInboxModel>().ClaimMessage(*unknown, TransactionSource::ItemSentToInbox, false);
-    WaitUntil([&] { return claim.IsCompleted(); }, "the claim");
-    EXPECT_TRUE(claim.Result());
+    EXPECT_TRUE(ClaimThroughTheModel("Unknown offer"));
     EXPECT_EQ(Gems(), afterCorrection + 1);
 }
 
@@ -71,13 +76,7 @@ TEST_F(InboxMessagePanelTest, AMessageThatOnlyTakesBackTakesItOnceAndNeverBelowN
     Play("expect-no claimButton");
     // Claimed again, as by a second tap that got through, it takes nothing more.
     Resolve<ICurrenciesPersistence>().SetAmount(20, CurrencyType::Gems);
-    const InboxEntries entries = Resolve<IInboxModel>().Messages().Value();
-    const auto taken = std::ranges::find_if(*entries, [](const InboxEntry& entry) {
-        return entry.Message.Headline == std::optional<std::string>("Taken back");
-    });
-    ASSERT_NE(taken, entries->end());
-    Task<bool> again = Resolve<IInboxModel>().ClaimMessage(*taken, TransactionSource::ItemSentToInbox, false);
-    WaitUntil([&] { return again.IsCompleted(); }, "the claim");
+    ClaimThroughTheModel("Taken back");
     Play("wait 2");
     EXPECT_EQ(Gems(), 20);
 }

@@ -43,34 +43,39 @@ const PurchaseRecordCase PurchaseRecordCases[] = {
      }},
 };
 
-std::int64_t PaidHoldings(const Harness& game, const ItemList& payout) {
+namespace {
+
+/// What of a payout the sweep counts: currencies but energy, which is capped and would not add up, and hero shards.
+/// Each counted item with its holding now.
+std::vector<std::pair<std::int64_t, std::int64_t>> CountedItems(const Harness& game, const ItemList& payout) {
     const ItemCatalog& catalog = game.Resolve<ItemCatalog>();
-    std::int64_t held = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> counted;
     for (const ItemDto& item : payout) {
-        const ItemData& data = catalog.GetItem(item.Id);
-        if (data.Item.ItemType == ItemType::Currencies) {
-            // Energy is capped, and would not add up.
-            if (data.Item.CurrencyType != CurrencyType::Energy)
-                held += game.Resolve<ICurrenciesPersistence>().GetCurrency(data.Item.CurrencyType).Value();
-        } else if (data.Item.ItemType == ItemType::HeroShards) {
-            held += game.Resolve<IHeroFeatureModel>().GetHero(data.Item.HeroId).Shards().Value();
-        }
+        const Item& data = catalog.GetItem(item.Id).Item;
+        if (data.ItemType == ItemType::Currencies && data.CurrencyType != CurrencyType::Energy)
+            counted.emplace_back(item.Amount,
+                                 game.Resolve<ICurrenciesPersistence>().GetCurrency(data.CurrencyType).Value());
+        else if (data.ItemType == ItemType::HeroShards)
+            counted.emplace_back(item.Amount, game.Resolve<IHeroFeatureModel>().GetHero(data.HeroId).Shards().Value());
     }
+    return counted;
+}
+
+std::int64_t PaidHoldings(const Harness& game, const ItemList& payout) {
+    std::int64_t held = 0;
+    for (const auto& [amount, holding] : CountedItems(game, payout))
+        held += holding;
     return held;
 }
 
 std::int64_t PaidAmount(const Harness& game, const ItemList& payout) {
-    const ItemCatalog& catalog = game.Resolve<ItemCatalog>();
-    std::int64_t amount = 0;
-    for (const ItemDto& item : payout) {
-        const ItemData& data = catalog.GetItem(item.Id);
-        const bool counted =
-            (data.Item.ItemType == ItemType::Currencies && data.Item.CurrencyType != CurrencyType::Energy) ||
-            data.Item.ItemType == ItemType::HeroShards;
-        amount += counted ? item.Amount : 0;
-    }
-    return amount;
+    std::int64_t paid = 0;
+    for (const auto& [amount, holding] : CountedItems(game, payout))
+        paid += amount;
+    return paid;
 }
+
+} // namespace
 
 void BuyAndCrash(Harness& game, const PurchaseRecordCase& bought, int frames,
                  const std::function<void(std::string_view)>& play, const Settle& settle) {

@@ -1,11 +1,16 @@
 #include "game/shop/shop_installer.h"
 
 #include "base/inject/container.h"
+#include "engine/assets/config.h"
+#include "game/persistence/bind_savegame.h"
 #include "game/shop/daily_rewards/ad_free_daily_rewards_model.h"
 #include "game/shop/guild/guild_shop_installer.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_determination_model.h"
 #include "game/shop/jewels/jewel_offer_models.h"
 #include "game/shop/offers/offer_popup_panel_model.h"
+#include "game/shop/offers/unasked/unasked_panels_config.h"
+#include "game/shop/offers/unasked/unasked_panels_model.h"
+#include "game/shop/offers/unasked/unasked_panels_savegame.h"
 #include "game/shop/packages/arena_offer_model.h"
 #include "game/shop/packages/boss_brawl_offer_model.h"
 #include "game/shop/packages/guild_event_offer_package_model.h"
@@ -37,6 +42,9 @@ void InstallShopModels(Container& container) {
     container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
     container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
+    BindSavegame<UnaskedPanelsSavegame>(container);
+    BindConfig<UnaskedPanelsConfig>(container, "shop/unasked_panels");
+    container.BindInterfacesAsSingleTo<UnaskedPanelsModel, IUnaskedPanels>();
     container.BindInterfacesAsSingleTo<RotatingHeroShardsOfferDeterminationModel,
                                        IRotatingHeroShardsOfferDeterminationModel>();
     container.BindFactory<IFactory<IgpModel&, TransactionSource, const IgpDefinitionData&>, IgpModel>();

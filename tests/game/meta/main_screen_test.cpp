@@ -33,7 +33,7 @@ protected:
 // A bubble's badge stands out past its corner: at the right end of the offers' row it stood past the screen's edge
 // and was cut, and the rows must leave room for it beside the battle tab.
 TEST_F(MainScreenTest, TheBubblesRowsKeepTheirBadgesOnTheScreenAndClearOfTheBattleTab) {
-    SkipToChapter(*this, 4);
+    SkipToChapter(*this, 5);
     Restart();
     CloseOfferPopup();
     Play("wait 1");
@@ -65,7 +65,6 @@ TEST_F(MainScreenTest, EachModeKeepsItsPlaceAndHardNeverRunsAhead) {
     Chapters().SwitchMode();
     EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Hard, 3}));
     EXPECT_FALSE(Chapters().NextEnabled().Value());
-    CloseOfferPopup();
     Play("tap playButton \n expect on normal first");
     Chapters().SwitchMode();
     EXPECT_EQ(Selected(), (ChapterSelection{GameMode::Normal, 2}));
@@ -119,7 +118,7 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     Resolve<IFlagsPersistence>().SetUpdateNotification(true);
     Play("win \n results \n tap openChestButton \n wait 3 \n tap openChestButton \n wait 3 \n"
          "tap ChapterCompletePanel/closeButton \n until communityButton \n wait 3");
-    // The lucky wheel's event waits for the news.
+    // A new player's first runs bring no lucky wheel.
     EXPECT_EQ(Find("normal_panel"), nullptr);
     const LongDelayedReactive& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
     const auto landed = [&] { return coins.DelayedAmount().Value() == coins.Amount().Value(); };
@@ -129,12 +128,10 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
-    // The wheel comes next, and the chapter's question about a rating once it has closed: one popup at a time. The
-    // wheel fills the screen, and the gains fly to its counters meanwhile.
-    Play("until normal_panel \n wait 1");
-    EXPECT_FALSE(Shows("Would you rate"));
-    Play("tap normal_panel/closeButton \n until rateUsButton \n wait 3");
+    // The chapter's question about a rating comes next, one popup at a time.
+    Play("until rateUsButton \n wait 3");
     EXPECT_FALSE(Shows("New features!"));
+    EXPECT_EQ(Find("normal_panel"), nullptr);
     Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
 }

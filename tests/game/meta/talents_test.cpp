@@ -154,7 +154,6 @@ TEST_F(TalentsTest, ALegacyResetMovesExcessLevelsAndRefundsThoseBeyondTheOldPath
     EXPECT_EQ(LevelOf(StatType::CharacterHealth), 2);
     EXPECT_EQ(LevelOf(StatType::WeaponDamage), 1);
 
-    CloseOfferPopup();
     Play("tap talentsButton \n tap resetButton \n tap Old talents \n wait 1");
     EXPECT_EQ(Talents().Level().Value(), 20);
     Play(fmt::format("holds Coins {}", Config().GetRefundAmount(28) - Config().GetRefundAmount(20)));

@@ -6,6 +6,7 @@
 #include "game/app/time/i_time_provider.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/social/social_stats_source.h"
 #include "game/shop/battle_pass/battle_pass_data.h"
 #include "game/shop/battle_pass/battle_pass_season_config.h"
@@ -54,6 +55,8 @@ TEST_F(BattlePassTest, RunsPayFromThePotOnceUnlocked) {
 TEST_F(BattlePassTest, ANewMonthStartsANewSeason) {
     Pass().EnableBattlePassPremium(true);
     Pass().SetTierCollected(BattlePassTrack::Free, 1);
+    // Past a new player's first runs, whose launches bring no unasked panel.
+    Resolve<IProgressPersistence>().RunsStarted().Set(4);
     Play("currency BattlePoints 120 \n restart \n wait 1");
     EXPECT_EQ(Points(), 120);
     EXPECT_TRUE(Pass().IsTierCollected(BattlePassTrack::Free, 1));

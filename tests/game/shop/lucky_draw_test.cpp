@@ -52,7 +52,6 @@ TEST_F(LuckyDrawTest, TheBoardEmptiesWithoutReplacementAndStaysEmptyAcrossAResta
 
 TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     const int eventId = Model().Id();
-    CloseOfferPopup();
     Play(R"(tap 5d 15h 59m
             until drawButton
             currency Gems 500
@@ -72,7 +71,6 @@ TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
 }
 
 TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld) {
-    CloseOfferPopup();
     Play("tap 5d 15h 59m \n until drawButton \n tap drawButton \n wait 0.2");
     // Gems enough for a hero start the lesson on unlocking behind the panel.
     Play("currency Gems 500");
@@ -87,7 +85,6 @@ TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld)
 // The hero drawn from the board arrives as the board's own: its tile stays the hero's, with no frame of the
 // alternative prize.
 TEST_F(LuckyDrawTest, TheDrawnHeroKeepsItsTile) {
-    CloseOfferPopup();
     const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
     for (int index = 1; index < boardSize; ++index)
         Model().OnCollectedLuckyDraw(index);
@@ -99,7 +96,6 @@ TEST_F(LuckyDrawTest, TheDrawnHeroKeepsItsTile) {
 
 // A draw's tile is marked drawn with its payment: whoever hears of the payment, the save among them, finds it so.
 TEST_F(LuckyDrawTest, ADrawnTileIsMarkedWithItsPayment) {
-    CloseOfferPopup();
     const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
     std::vector<int> drawnWhenPaid;
     const SerialDisposable listening(

@@ -78,8 +78,8 @@ protected:
 // The wheel comes by itself once in each event, as the main screen is entered, once the panels open then have closed.
 TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAfterOpenPanels) {
     // The chapter counts from the next start; the event, from the server time that start received.
-    Play("chapter 4 \n restart \n wait 2 \n restart \n until normal_panel \n tap normal_panel/closeButton");
-    // The draw, met first in its event, comes now instead.
+    Play("chapter 5 \n restart \n wait 2 \n restart \n until normal_panel \n tap normal_panel/closeButton");
+    // The draw, met first in its event, comes at the next launch instead.
     Play("restart \n tap draw_panel/closeButton \n wait 1");
     EXPECT_FALSE(Shown("normal_panel")) << "seen in this event";
 
@@ -90,7 +90,10 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAfterOpenPanels) {
     Resolve<PopupOfferPanelPresenter>().TryShowInterstitialOffer().Forget();
     Play("wait 2");
     EXPECT_FALSE(Shown("normal_panel")) << "nothing opens over the shop";
-    Play("tap shop_panel/closeButton \n until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
+    // This launch has had its one unasked panel, the draw: the wheel greets the next.
+    Play("tap shop_panel/closeButton \n wait 2");
+    EXPECT_FALSE(Shown("normal_panel"));
+    Play("restart \n until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
     EXPECT_FALSE(wheel.ShouldShowPopup());
 }
 

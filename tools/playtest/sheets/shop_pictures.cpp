@@ -71,8 +71,7 @@ void AddPictures(Gallery& gallery) {
     shop("mid_game", midGame, "");
     shop("mid_game_resources", midGame, "drag 540 1500 540 300 \n wait 1");
     shop("full", "chapter 30 \n talents 40 \n hero Monk 10 \n currency Gems 5000 \n close-offer-popup", "");
-    gallery.AddScript("main_screen/ad_rewards_bubble",
-                      "chapter 3 \n talents 2 \n restart \n close-offer-popup \n wait 3");
+    gallery.AddScript("main_screen/ad_rewards_bubble", "chapter 3 \n talents 2 \n restart \n wait 3");
 }
 
 const Registered<GallerySection> Shop({"shop", AddPictures});

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view HeroOverOverview = R"(chapter 4
 hero Knight 1
-close-offer-popup
 tap heroesButton
 tap overview_panel/detailsButton
 until hero_panel

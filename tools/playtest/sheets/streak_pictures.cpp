@@ -6,21 +6,19 @@ namespace brackwold {
 namespace {
 
 void AddPictures(Gallery& gallery) {
-    gallery.AddScript("panels/login_streak_new",
-                      "chapter 4 \n restart \n close-offer-popup \n tap loginStreakButton \n wait 1");
-    gallery.AddScript("panels/login_streak_claimed",
-                      "chapter 4 \n restart \n close-offer-popup \n currency Gems 60 \n tap "
-                      "loginStreakButton \n tap Claim \n wait 1");
-    gallery.AddScript("panels/login_streak_broken", "chapter 4 \n restart \n close-offer-popup \n "
+    gallery.AddScript("panels/login_streak_new", "chapter 4 \n restart \n tap loginStreakButton \n wait 1");
+    gallery.AddScript("panels/login_streak_claimed", "chapter 4 \n restart \n currency Gems 60 \n tap "
+                                                     "loginStreakButton \n tap Claim \n wait 1");
+    gallery.AddScript("panels/login_streak_broken", "chapter 4 \n restart \n "
                                                     "streak-days 12 \n streak-miss \n tap loginStreakButton \n wait 1");
-    gallery.AddScript("panels/login_streak_past_30", "chapter 4 \n restart \n close-offer-popup \n "
+    gallery.AddScript("panels/login_streak_past_30", "chapter 4 \n restart \n "
                                                      "streak-days 104 \n tap loginStreakButton \n wait 1");
     gallery.AddScript(
         "panels/early_login_streak",
-        "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n wait 1");
+        "chapter 5 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n wait 1");
     gallery.AddScript(
         "panels/early_login_streak_late",
-        "chapter 4 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n "
+        "chapter 5 \n welcome-gifts 0 \n restart \n clock +1d \n wait 2 \n restart \n until early_panel \n "
         "tap early_panel/panelRect/dialog/closeButton \n wait 1 \n "
         "clock +3d \n wait 2 \n restart \n until early_panel \n wait 1");
     gallery.AddScript("panels/battle_pass_free",

@@ -21,6 +21,7 @@
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/powerups/effects_config.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -101,8 +102,13 @@ Task<> TalentsPanelPresenter::OpenAsync() {
                             _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
     if (isTeaching)
         co_return;
-    if (IGenericOfferModel* offer = _offerPopup.TryPopOffer())
+    // Unasked, it keeps the pace of such panels; the day's offer stays for a later opening meanwhile.
+    if (!_unasked.MayOpen())
+        co_return;
+    if (IGenericOfferModel* offer = _offerPopup.TryPopOffer()) {
+        _unasked.Opened();
         _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Interstitial);
+    }
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

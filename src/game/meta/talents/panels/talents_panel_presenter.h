@@ -8,6 +8,7 @@
 
 namespace brackwold {
 
+class IUnaskedPanels;
 class IOfferDetailsPopupPanelPresenter;
 
 class IAudioService;
@@ -71,6 +72,7 @@ private:
     ITalentSelectionOfferModel& _talentOffers = Inject();
     ITalentsRerollOfferModel& _rerollOffers = Inject();
     ITalentOfferPopupModel& _offerPopup = Inject();
+    IUnaskedPanels& _unasked = Inject();
     IOfferDetailsPopupPanelPresenter& _offerDetails = Inject();
     OrderedDictionary<int, TalentView*> _cards;
 

@@ -19,6 +19,7 @@
 #include "game/shop/offers/i_interstitial_popup.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/panel/tiles/no_ads_package_description_setter.h"
 #include "game/shop/panel/tiles/shop_iap_package_presenter_factory.h"
@@ -75,10 +76,20 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     while (_tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
            WhenPopupsCanShowCondition())
         co_await NextFrame();
+    // The pace of unasked panels comes before the choice: what may not open now is not taken, and stays wanted. The
+    // early login streak's panel is the one way to its gifts, and waits only for a new player's first runs.
     if (_scenes.Loading())
         co_return;
-    for (const InterstitialPopupSlot slot : {EarlyLoginStreak, LuckyWheelNormal, BattlePassBuyAgain})
+    if (WantsPopup(static_cast<int>(EarlyLoginStreak)) && _unasked.MayOpen(true)) {
+        _unasked.Opened();
+        Entry(static_cast<int>(EarlyLoginStreak))->ShowPopup();
+        co_return;
+    }
+    if (!_unasked.MayOpen())
+        co_return;
+    for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain})
         if (WantsPopup(static_cast<int>(slot))) {
+            _unasked.Opened();
             Entry(static_cast<int>(slot))->ShowPopup();
             co_return;
         }
@@ -90,12 +101,15 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
         co_return;
     for (const InterstitialPopupSlot slot : {LuckyDraw, OfferRoad})
         if (WantsPopup(static_cast<int>(slot))) {
+            _unasked.Opened();
             Entry(static_cast<int>(slot))->ShowPopup();
             co_return;
         }
-    if (offer && !_scenes.Loading())
+    if (offer && !_scenes.Loading()) {
+        _unasked.Opened();
         OpenForOffer(*offer, justUnlocked ? OfferPopupOpenBehaviour::Unlocked : OfferPopupOpenBehaviour::Interstitial,
                      false);
+    }
 }
 
 void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupOpenBehaviour openBehaviour,

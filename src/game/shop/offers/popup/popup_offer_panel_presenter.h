@@ -22,6 +22,7 @@ class IInterstitialPopup;
 class INoAdsModel;
 class IOfferDetailsPopupPanelPresenter;
 class IOfferPopupPanelModel;
+class IUnaskedPanels;
 class IProgressPersistence;
 class ISceneManagementService;
 class IShopModel;
@@ -36,7 +37,7 @@ struct HeroConfig;
 /// The offer popup: every request of the offer popup model, and the queue that runs each time the player comes back
 /// to the main screen with no run stored. The queue tries the features' popups in slot order, then the recurring or
 /// just unlocked offer; it waits for the tutorial and the news of features just reached, and for other panels to close
-/// where its slot says so.
+/// where its slot says so. Whether anything opens at all is the pace of unasked panels' to say.
 ///
 /// Each opening owns what it set up until the next one or its close.
 class PopupOfferPanelPresenter final : public PanelPresenter<PopupOfferPanelView> {
@@ -56,6 +57,7 @@ private:
     void OpenForWeaponSmithOffer();
 
     IOfferPopupPanelModel& _model = Inject();
+    IUnaskedPanels& _unasked = Inject();
     ISceneManagementService& _scenes = Inject();
     IProgressPersistence& _progress = Inject();
     ITutorialModel& _tutorial = Inject();

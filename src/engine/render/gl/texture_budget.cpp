@@ -22,29 +22,26 @@ bool TextureBudget::Use(std::uint32_t id) {
 std::vector<std::uint32_t> TextureBudget::Release(std::size_t bytes, std::uint64_t idleFrames) {
     std::vector<std::uint32_t> released;
     while (!_copies.empty() && _stats.ResidentBytes + bytes > _stats.BudgetBytes &&
-           _copies.front().LastFrame + idleFrames <= _frame) {
-        const Copy& oldest = _copies.front();
-        released.push_back(oldest.Id);
-        _stats.ResidentBytes -= oldest.Bytes;
-        ++_stats.Releases;
-        _byId.erase(oldest.Id);
-        _copies.pop_front();
-    }
+           _copies.front().LastFrame + idleFrames <= _frame)
+        released.push_back(ReleaseOldest());
     return released;
 }
 
 std::vector<std::uint32_t> TextureBudget::ReleaseUnbound() {
     std::vector<std::uint32_t> released;
     // Least recently bound first, so the unbound are all before the first bound in this frame.
-    while (!_copies.empty() && _copies.front().LastFrame != _frame) {
-        const Copy& oldest = _copies.front();
-        released.push_back(oldest.Id);
-        _stats.ResidentBytes -= oldest.Bytes;
-        ++_stats.Releases;
-        _byId.erase(oldest.Id);
-        _copies.pop_front();
-    }
+    while (!_copies.empty() && _copies.front().LastFrame != _frame)
+        released.push_back(ReleaseOldest());
     return released;
+}
+
+std::uint32_t TextureBudget::ReleaseOldest() {
+    const Copy oldest = _copies.front();
+    _stats.ResidentBytes -= oldest.Bytes;
+    ++_stats.Releases;
+    _byId.erase(oldest.Id);
+    _copies.pop_front();
+    return oldest.Id;
 }
 
 void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {

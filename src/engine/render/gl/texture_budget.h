@@ -67,6 +67,8 @@ private:
     };
 
     std::vector<std::uint32_t> Release(std::size_t bytes, std::uint64_t idleFrames);
+    /// Stops counting the least recently bound copy, and returns its id.
+    std::uint32_t ReleaseOldest();
     void CountInFrame(std::size_t bytes);
 
     std::uint64_t _frame = 0;

@@ -26,14 +26,19 @@ void PrintSpending(Harness& game, const Career& career) {
                purse.GetCurrency(CurrencyType::HeroOrb).Value());
 }
 
-/// The tries that each chapter took, ten chapters a row; the one in play when the career ended is marked.
+/// The tries that each chapter took, ten chapters a row in columns by their last digit; the one in play when the
+/// career ended is marked.
 void PrintTries(const std::map<int, int>& tries, int unfinished) {
     fmt::print("tries a chapter{}:\n", unfinished > 0 ? fmt::format(" (chapter {} not yet won)", unfinished) : "");
-    for (auto row = tries.begin(); row != tries.end();) {
-        const int first = row->first / 10 * 10;
+    if (tries.empty())
+        return;
+    for (int first = tries.begin()->first / 10 * 10; first <= tries.rbegin()->first; first += 10) {
         std::string line = fmt::format("{:4}-{:<4}", first, first + 9);
-        for (; row != tries.end() && row->first < first + 10; ++row)
-            line += fmt::format(" {:>3}{}", row->second, row->first == unfinished ? "+" : "");
+        for (int chapter = first; chapter < first + 10 && chapter <= tries.rbegin()->first; ++chapter) {
+            const auto found = tries.find(chapter);
+            line += found == tries.end() ? std::string(5, ' ')
+                                         : fmt::format(" {:>3}{}", found->second, chapter == unfinished ? "+" : " ");
+        }
         fmt::print("{}\n", line);
     }
 }

@@ -10,7 +10,8 @@ namespace brackwold {
 /// Between runs it follows the lessons, claims what it is owed and spends as a player does, through the screens that
 /// offer each thing: it opens the chests that its keys (or its gems, for a golden one) pay for, wears the best item of
 /// each slot, lets the blacksmith merge, promotes and ranks up its hero, unlocks heroes and pulls at the portal, and
-/// then buys the cheapest of a talent, a hero level and a level of a worn item until it is broke. It keeps the first
+/// then buys the cheapest of a talent, a hero level and a level of a worn item (which raises one slot of six, and so
+/// counts at twice its price) until it is broke. It keeps the first
 /// hero and takes the first talent offered.
 class Career {
 public:
@@ -33,7 +34,8 @@ private:
     void StartChapter();
     void Spend();
     bool BuySomething();
-    /// Coins go to the cheapest of a talent, a level of the hero and a level of a worn item's slot.
+    /// Coins go to the cheapest of a talent, a level of the hero and a level of a worn item's slot, the last at twice
+    /// its price.
     bool SpendCoins();
     void BuyTalent();
     void BuyHeroLevel();

@@ -195,12 +195,14 @@ bool Career::SpendCoins() {
             }
         }
     }
-    const std::int64_t cheapest = std::min({talent, level, gear});
+    // A gear level raises one slot of six, so it counts at twice its price against a talent or a hero level.
+    const std::int64_t weightedGear = gear == None ? None : 2 * gear;
+    const std::int64_t cheapest = std::min({talent, level, weightedGear});
     if (cheapest == None)
         return false;
     if (cheapest == level)
         BuyHeroLevel();
-    else if (cheapest == gear)
+    else if (cheapest == weightedGear)
         UpgradeGear(gearSlot);
     else
         BuyTalent();

@@ -94,7 +94,8 @@ TEST_F(LuckyWheelTest, TheWheelOpensByItselfOnceAnEventAfterOpenPanels) {
     Play("tap shop_panel/closeButton \n wait 2");
     EXPECT_FALSE(Shown("normal_panel"));
     Play("restart \n until normal_panel \n tap normal_panel/closeButton \n until-gone normal_panel");
-    EXPECT_FALSE(wheel.ShouldShowPopup());
+    // The launch made the wheel's model anew.
+    EXPECT_FALSE(Resolve<ILuckyWheelNormalModel>().ShouldShowPopup());
 }
 
 // The offer is sold once in each event: bought, it is withdrawn; the next event sells it again, and going back to the

@@ -14,12 +14,4 @@ std::string Minify(double number) {
     return FormatNumber(number);
 }
 
-std::string ToShortString(float value, const NumberStyle& style) {
-    constexpr std::pair<double, char> Units[] = {{1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}, {1e3, 'k'}};
-    for (const auto& [unit, letter] : Units)
-        if (value >= static_cast<float>(unit))
-            return FormatNumber(value / unit, "0.#", style) + letter;
-    return FormatNumber(value, "0.#", style);
-}
-
 } // namespace brackwold

@@ -5,16 +5,19 @@
 #include "base/text/decoration.h"
 #include "game/powerups/effect_type_extensions.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
+
+#include <cmath>
 
 namespace brackwold {
 
 std::string TomeData::LocalizedDescription(int level) const {
-    constexpr std::string_view Unsigned = "0.##;0.##;0";
     std::string text;
     for (const auto [type, value] : UpgradeLevels.at(level).Stats) {
+        // The description's own words say which way the stat goes.
         const std::string amount = ToStatValueType(type) == StatValueType::Percentage
-                                       ? FormatNumber(RoundToInt(value * 100), Unsigned) + "%"
-                                       : FormatNumber(value, Unsigned);
+                                       ? Formatter::Stat(std::abs(RoundToInt(value * 100))) + "%"
+                                       : Formatter::Stat(std::abs(value));
         text += FormatText(ToUtilityLocaKey(type), Colorize(amount, Colors::PowerUpHighlightColor));
     }
     return text;

@@ -6,15 +6,15 @@
 #include "game/localisation/script_localization.h"
 #include "game/powerups/effect_type_extensions.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 namespace {
 
 std::string DescribeChange(StatValueType type, float change, float firstLevelValue) {
-    constexpr std::string_view Signed = "+0.##;-0.##;0";
     if (type == StatValueType::Percentage)
-        return FormatNumber(RoundToInt(change / firstLevelValue * 100), Signed) + "%";
-    return FormatNumber(change, Signed) + (type == StatValueType::Duration ? ScriptLocalization::seconds_short() : "");
+        return Formatter::Stat(RoundToInt(change / firstLevelValue * 100), true) + "%";
+    return Formatter::Stat(change, true) + (type == StatValueType::Duration ? ScriptLocalization::seconds_short() : "");
 }
 
 UpgradeLevel ToLevel(const WeaponData::StatValues& values) {

@@ -27,12 +27,7 @@ TEST(TextHelpers, LargeNumbersAreShortened) {
                  {Minify(1500), "1.5K"},
                  {Minify(999'999), "1000K"},
                  {Minify(-2'500'000), "-2.5M"},
-                 {Minify(1'234'567'890), "1.235B"},
-                 {ToShortString(999), "999"},
-                 {ToShortString(1500, {.DecimalSeparator = ","}), "1,5k"},
-                 {ToShortString(2e6f), "2M"},
-                 {ToShortString(1e12f), "1T"},
-                 {ToShortString(-5000), "-5000"}});
+                 {Minify(1'234'567'890), "1.235B"}});
 }
 
 TEST(TextHelpers, TagsCarryTheirValues) {

@@ -156,7 +156,7 @@ TEST_F(MainScreenTest, GainsDoNotFlyOverAPanelThatOpensAsTheNewsCloses) {
 // What a panel over the main screen pays, it shows itself: a wheel spun as soon as it has opened turns with its prize
 // still to come, and the main screen's catch-up, which follows the opening, does not fly it in meanwhile.
 TEST_F(MainScreenTest, GainsOfAPanelOverTheMainScreenAreLeftToThePanel) {
-    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n"
+    Play("chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton \n"
          "currency EventLuckyWheelCurrencyNormal 30 \n tap spinOnceButton");
     auto& currencies = Resolve<ICurrenciesPersistence>();
     std::vector<std::pair<CurrencyType, std::int64_t>> unshown;

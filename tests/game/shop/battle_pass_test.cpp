@@ -197,7 +197,7 @@ TEST_F(BattlePassTest, AClaimShowsOnTheCountersOfTheOpenPass) {
     const auto& coins = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Coins);
     ASSERT_GT(coins.Amount().Value(), 108);
     EXPECT_EQ(coins.DelayedAmount().Value(), coins.Amount().Value());
-    Play("expect " + Formatter::Currency(static_cast<double>(coins.Amount().Value()), CurrencyType::Coins, true));
+    Play("expect " + Formatter::Currency(static_cast<double>(coins.Amount().Value()), CurrencyType::Coins));
 }
 
 TEST_F(BattlePassTest, AnotherPlayersPassHoldsThroughItsLastDay) {

@@ -47,12 +47,12 @@ TEST_F(LuckyDrawTest, TheBoardEmptiesWithoutReplacementAndStaysEmptyAcrossAResta
     Restart();
     Play("wait 2");
     EXPECT_TRUE(Model().AllRewardsClaimed().Value());
-    Play("expect-no 5d 15h 59m");
+    Play("expect-no 5d 15h");
 }
 
 TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
     const int eventId = Model().Id();
-    Play(R"(tap 5d 15h 59m
+    Play(R"(tap 5d 15h
             until drawButton
             currency Gems 500
             tap drawButton
@@ -71,7 +71,7 @@ TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
 }
 
 TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld) {
-    Play("tap 5d 15h 59m \n until drawButton \n tap drawButton \n wait 0.2");
+    Play("tap 5d 15h \n until drawButton \n tap drawButton \n wait 0.2");
     // Gems enough for a hero start the lesson on unlocking behind the panel.
     Play("currency Gems 500");
     ASSERT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::UnlockHero].Active().Value());
@@ -88,7 +88,7 @@ TEST_F(LuckyDrawTest, TheDrawnHeroKeepsItsTile) {
     const int boardSize = static_cast<int>(Model().CurrentEvent()->Rewards.size());
     for (int index = 1; index < boardSize; ++index)
         Model().OnCollectedLuckyDraw(index);
-    Play("tap 5d 15h 59m \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 2");
+    Play("tap 5d 15h \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 2");
     ASSERT_TRUE(Model().HasCollectedHeroFromLuckyDraw());
     const LuckyDrawItemView& hero = *Resolve<LuckyDrawPanelView>().Tiles()[0];
     EXPECT_TRUE(hero.InfoButton().GetNode().IsActive()) << "the hero's tile, not the alternative prize's";
@@ -107,7 +107,7 @@ TEST_F(LuckyDrawTest, ADrawnTileIsMarkedWithItsPayment) {
                 drawn += Model().IsLuckyDrawCollected(index) ? 1 : 0;
             drawnWhenPaid.push_back(drawn);
         }));
-    Play("tap 5d 15h 59m \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 3");
+    Play("tap 5d 15h \n until drawButton \n currency Gems 5000 \n tap drawButton \n wait 3");
     EXPECT_EQ(drawnWhenPaid, std::vector<int>{1});
 }
 

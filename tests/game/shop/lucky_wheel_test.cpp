@@ -136,7 +136,7 @@ TEST_F(LuckyWheelTest, AWheelOfferDeliveredAtTheNextLaunchKeepsItsTokensAndItsEv
 // The spin's ticks are timed for one whole turn. A batch of ten turns quicker, and a fast-forward stops the wheel at
 // once: the ticks stop with the wheel, and do not run on under the rewards.
 TEST_F(LuckyWheelTest, TheSpinSoundStopsWithTheWheel) {
-    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
+    Play("chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
     const auto& mixer = Resolve<AudioMixer>();
     Play("tap spinMultipleButton \n wait 0.5");
     ASSERT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 1);
@@ -147,11 +147,11 @@ TEST_F(LuckyWheelTest, TheSpinSoundStopsWithTheWheel) {
 // A wheel closed while it turns ends its turn there and then: it is not heard on the main screen, and opened again it
 // stands still with the spin counted and its buttons as they should be.
 TEST_F(LuckyWheelTest, AWheelClosedWhileItTurnsEndsItsTurn) {
-    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyNormal 30"
+    Play("chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton \n currency EventLuckyWheelCurrencyNormal 30"
          "\n wait 1 \n tap spinOnceButton \n wait 0.8 \n key back \n wait 0.5");
     const auto& mixer = Resolve<AudioMixer>();
     EXPECT_EQ(mixer.CountPlaying("lucky_wheel_spin"), 0);
-    Play("tap 4d 17h 59m \n until spinOnceButton \n wait 0.5");
+    Play("tap 4d 17h \n until spinOnceButton \n wait 0.5");
     EXPECT_EQ(Find("currentSpins")->Get<Label>()->ShownText(), "1");
     EXPECT_FALSE(Shown("fastForwardAnimationButton"));
     // The next spin turns in full: its buttons stay off until it has ended.
@@ -262,7 +262,7 @@ TEST_F(LuckyWheelTest, TenSpinsToppedUpWithGemsPayEachMissingChipItsShare) {
 
 // A milestone reached is collected within its bonus's payout: the payout's listeners see it collected.
 TEST_F(LuckyWheelTest, AMilestoneIsCollectedWithinItsBonusPayout) {
-    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
+    Play("chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton \n currency EventLuckyWheelCurrencyRare 20");
     const std::string dismissRewards =
         "until chest_panel \n tap tapToContinueButton \n wait 3 \n tap tapToContinueButton \n wait 3 \n"
         "tap tapToContinueButton \n until-gone chest_panel \n";

@@ -82,7 +82,7 @@ TEST_F(RewardRoadsTest, AListOfferSettledAfterItsListEndedPaysAndCountsInThatLis
     IOfferListModel& list = Resolve<IOfferListModel>();
     const std::string bought = list.Id();
     Play("store deferred");
-    Play("tap 2d 11h 59m \n until offer340/side/purchaseButton \n tap offer340/side/purchaseButton \n wait 1");
+    Play("tap 2d 11h \n until offer340/side/purchaseButton \n tap offer340/side/purchaseButton \n wait 1");
     Play("key back \n clock +3d \n wait 2");
     ASSERT_NE(list.Id(), bought);
     const std::int64_t before = Gems();

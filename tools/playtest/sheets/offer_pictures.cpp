@@ -12,7 +12,7 @@ void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/offers/bubbles_empty", "chapter 1 \n wait 1");
     gallery.AddScript("panels/offers/bubbles_ordinary", "chapter 4 \n wait 1");
     gallery.AddScript("panels/offers/details_bundle",
-                      "chapter 4 \n wait 1 \n tap 1d 23h 59m \n until buyOfferButton \n wait 1");
+                      "chapter 4 \n wait 1 \n tap 1d 23h \n until buyOfferButton \n wait 1");
     // The offer popup in the tile of each kind, over the shop; the second day is one of the katana's cards.
     for (const auto& [name, storeId] : {std::pair{"no_ads", "brackwold.no_ads"},
                                         {"full_set", "brackwold.equipment.full_set"},

@@ -5,10 +5,10 @@ namespace brackwold {
 
 namespace {
 
-constexpr const char* NormalWheel = "chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton \n wait 1";
+constexpr const char* NormalWheel = "chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton \n wait 1";
 constexpr const char* MegaWheel = "chapter 4 \n restart \n wait 2 \n tap 2d "
-                                  "21h 59m \n until toggleQuests \n wait 1";
-constexpr const char* Draw = "chapter 4 \n restart \n wait 2 \n tap 5d 15h 59m "
+                                  "21h \n until toggleQuests \n wait 1";
+constexpr const char* Draw = "chapter 4 \n restart \n wait 2 \n tap 5d 15h "
                              "\n until drawButton \n wait 1";
 
 void AddPictures(Gallery& gallery) {

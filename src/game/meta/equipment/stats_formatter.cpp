@@ -7,6 +7,7 @@
 #include "game/meta/equipment/unique_effect_terms.h"
 #include "game/powerups/effects_config.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -34,11 +35,10 @@ std::string Describe(const StatLocalizationData& stat, const std::string& value,
 } // namespace
 
 std::string StatsFormatter::ParseValue(StatValueType valueType, double value, bool showSign) {
-    const std::string_view pattern = showSign ? "{0:+0.##;-0.##;0}" : "{0:0.##}";
     switch (valueType) {
-    case StatValueType::Flat: return FormatText(pattern, value);
-    case StatValueType::Percentage: return FormatText(pattern, value * Percent) + "%";
-    case StatValueType::Duration: return FormatText(pattern, value) + ScriptLocalization::seconds_short();
+    case StatValueType::Flat: return Formatter::Stat(value, showSign);
+    case StatValueType::Percentage: return Formatter::Stat(value * Percent, showSign) + "%";
+    case StatValueType::Duration: return Formatter::Stat(value, showSign) + ScriptLocalization::seconds_short();
     }
     throw std::out_of_range(fmt::format("valueType: {} is not supported", valueType));
 }

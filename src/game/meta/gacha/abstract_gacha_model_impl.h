@@ -194,12 +194,12 @@ GachaModelOpenMoreButtonDto AbstractGachaModel<Data, Interface>::GenerateOpenMor
     const std::int64_t keyPrice = _data.PrimaryPayment.Amount;
     if (_primaryCurrencyAmount.Value() >= keyPrice) {
         dto.OpenOneButtonText =
-            title + "\n" + Formatter::Currency(static_cast<double>(keyPrice), _primaryCurrency, true, true);
+            title + "\n" + Formatter::Currency(static_cast<double>(keyPrice), _primaryCurrency, true);
         const std::int64_t count = MultipleBuyAmountForPrimaryCurrency();
         dto.IsOpenMultipleEnabled = count > 1;
         dto.OpenMultipleButtonText =
             fmt::format("{} {}\n{}", label, count,
-                        Formatter::Currency(static_cast<double>(keyPrice * count), _primaryCurrency, true, true));
+                        Formatter::Currency(static_cast<double>(keyPrice * count), _primaryCurrency, true));
         return dto;
     }
     const std::int64_t gems = _costCurrencyAmount.Value();

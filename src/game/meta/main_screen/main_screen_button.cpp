@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -32,7 +33,7 @@ void MainScreenButton::SetFreeIndicatorVisible(bool visible) {
 }
 
 void MainScreenButton::SetNotificationAmount(std::int64_t amount) {
-    _notificationText->SetText(amount > LargestCountShown ? "99+" : std::to_string(amount));
+    _notificationText->SetText(amount > LargestCountShown ? "99+" : Formatter::Amount(amount));
 }
 
 } // namespace brackwold

@@ -28,7 +28,7 @@ std::string QuestDescriptionBuilder::TermOf(QuestGoalType goal, bool isShort) {
 }
 
 std::string QuestDescriptionBuilder::Describe(const IQuestModel& quest, Color color) const {
-    return Fill(quest, TermOf(quest.Data().GoalType, false), FormatNumber(NumberOf(quest)), color);
+    return Fill(quest, TermOf(quest.Data().GoalType, false), Formatter::Amount(NumberOf(quest)), color);
 }
 
 std::string QuestDescriptionBuilder::DescribeWithType(const IQuestModel& quest, Color color) const {
@@ -37,7 +37,7 @@ std::string QuestDescriptionBuilder::DescribeWithType(const IQuestModel& quest, 
 
 std::string QuestDescriptionBuilder::DescribeProgress(const IQuestModel& quest) const {
     const QuestGoalType goal = quest.Data().GoalType;
-    const std::string number = HasBinaryProgress(goal) ? FormatNumber(NumberOf(quest))
+    const std::string number = HasBinaryProgress(goal) ? Formatter::Amount(NumberOf(quest))
                                                        : Formatter::XoutY(quest.Progress().Value(), quest.Target());
     return Fill(quest, TermOf(goal, HasTranslation(TermOf(goal, true))), number, Highlight);
 }

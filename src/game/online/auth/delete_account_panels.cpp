@@ -13,6 +13,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 #include <stdexcept>
@@ -71,7 +72,7 @@ Task<> DeleteAccountConfirmPanelPresenter::OnDeleteClicked() {
         const int days = _remoteConfig.DaysUntilAccountTermination();
         _messages.ShowMessage(ScriptLocalization::message_type_system_name(),
                               FormatText(TranslateCounted(ScriptTerms::delete_account_confirmation_message, days),
-                                         Colorize(std::to_string(days), Colors::HighLightCloudSave)));
+                                         Colorize(Formatter::Amount(days), Colors::HighLightCloudSave)));
         co_await CloseAsync();
     }
     button.SetLoadingVisible(false);

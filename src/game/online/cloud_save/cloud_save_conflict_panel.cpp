@@ -11,6 +11,7 @@
 #include "game/persistence/i_savegame_service.h"
 #include "game/persistence/savegame.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/format/time_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
@@ -53,7 +54,7 @@ void CloudSaveConflictSelectionPanelPresenter::Fill(CloudSavegameConflictSelecti
         Colorize(Formatter::HoursOnlyTime(savegame.Metadata.TotalPlayTime.TotalSeconds()), Colors::HighLightCloudSave));
     side.LevelText->SetText(
         Translate("highest_chapter") + " " +
-        Colorize(std::to_string(std::max(1, CurrentChapterOf(savegame))), Colors::HighLightCloudSave));
+        Colorize(Formatter::Amount(std::max(1, CurrentChapterOf(savegame))), Colors::HighLightCloudSave));
 }
 
 void CloudSaveConflictSelectionPanelPresenter::SetupAndOpen(const CloudSaveConflictData& conflict) {

@@ -164,7 +164,7 @@ void GameOverPanelPresenter::ShowResult() {
 
     View().SetGameOverState();
     View().HintText->SetText(_request.OverrideHint.empty() ? _hints.GetHint() : _request.OverrideHint);
-    View().KillCountText->SetText(std::to_string(_level.EnemiesDefeatedCount()));
+    View().KillCountText->SetText(Formatter::Amount(_level.EnemiesDefeatedCount()));
     View().GrpKillCount->SetActive(_level.GameMode() == GameMode::Dungeon);
     UpdateRewards();
 }
@@ -173,7 +173,7 @@ void GameOverPanelPresenter::UpdateRewards() {
     std::vector<RewardTile> totals;
     for (const auto& [currency, amount] : _rewards.RewardsReceivedTotal()) {
         if (amount != 0)
-            totals.push_back({_catalog.GetCurrencyConfig(currency).Icon, std::to_string(amount),
+            totals.push_back({_catalog.GetCurrencyConfig(currency).Icon, Formatter::Amount(amount),
                               ScriptLocalization::total(), ToCurrencyName(currency)});
     }
     _tiles.ShowTiles(*View().RewardGroup, totals);

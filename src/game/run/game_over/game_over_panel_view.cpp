@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/localisation/script_localization.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -34,11 +35,11 @@ Task<> GameOverPanelView::CountDown(bool playLast, CancellationToken token) {
     Node& digit = _reviveCounterTxt->GetNode();
     _grpCounter->SetActive(true);
     digit.SetLocalScale(DigitScale);
-    _reviveCounterTxt->SetText(std::to_string(CountFrom));
+    _reviveCounterTxt->SetText(Formatter::Amount(CountFrom));
     co_await AwaitUnscaledSeconds(LeadInSeconds, token);
     for (int left = CountFrom; left > 0; --left) {
         _audioService.PlaySfx(SfxClipType::CountdownTick);
-        _reviveCounterTxt->SetText(std::to_string(left));
+        _reviveCounterTxt->SetText(Formatter::Amount(left));
         co_await TweenScale(digit, 1, 1).From(DigitScale).SetEase(Ease::OutQuart).SetUnscaled().Wait(token);
         token.ThrowIfCancellationRequested();
     }

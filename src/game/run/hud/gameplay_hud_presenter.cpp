@@ -81,13 +81,15 @@ void GameplayHudPresenter::FollowEarnings() {
     _rewards.CoinRushCoinsStat()
         .Current()
         .SamplePerFrame()
-        .Subscribe([this](double coins) { _view.CoinsStatView->UpdateText(std::to_string(std::llround(coins)), true); })
+        .Subscribe(
+            [this](double coins) { _view.CoinsStatView->UpdateText(Formatter::Amount(std::llround(coins)), true); })
         .AddTo(_disposer);
     _rewards.CollectedGuildPoints()
         .Base()
         .SamplePerFrame()
-        .Subscribe(
-            [this](double points) { _view.GuildPointsStatView->UpdateText(std::to_string(CeilToInt(points)), true); })
+        .Subscribe([this](double points) {
+            _view.GuildPointsStatView->UpdateText(Formatter::Amount(CeilToInt(points)), true);
+        })
         .AddTo(_disposer);
 }
 
@@ -170,7 +172,7 @@ void GameplayHudPresenter::ShowTime() {
 void GameplayHudPresenter::ShowEnemyCount() {
     const int count = CountEnemies();
     if (std::exchange(_lastEnemyCount, count) != count)
-        _view.EnemiesStatView->UpdateText(std::to_string(count), true);
+        _view.EnemiesStatView->UpdateText(Formatter::Amount(count), true);
 }
 
 int GameplayHudPresenter::CountEnemies() {

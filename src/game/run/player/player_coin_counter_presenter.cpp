@@ -9,6 +9,7 @@
 #include "game/run/player/player_config.h"
 #include "game/run/player/player_hero_view.h"
 #include "game/run/player/views/player_coin_counter_view.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -29,7 +30,7 @@ PlayerCoinCounterView& PlayerCoinCounterPresenter::View() const {
 void PlayerCoinCounterPresenter::AddToCounter(std::int64_t coins) {
     _counterValue += coins;
     View().DoTransition(true);
-    View().UpdateText(std::to_string(_counterValue));
+    View().UpdateText(Formatter::Amount(_counterValue));
     _timer.StartFromNow(_config.CoinCounterVisibleDurationSeconds);
     if (_coinRush->ActiveFor() > 0)
         _particles

@@ -106,7 +106,7 @@ void ChapterCompletePanelPresenter::ShowBossEventResult() {
     const double damage = _bossDamage.DamageDealt().Value();
     const bool hasBonus = _level.HasReachedTheEndOfWave() && _bossEvent.IsSurviveTillEndBonusActive();
     group.TimeText->SetText(Formatter::LevelTime(_level.RunTime().Value()));
-    group.DamageText->SetText(Formatter::FormattedNumber(std::trunc(damage), true));
+    group.DamageText->SetText(Formatter::Amount(std::trunc(damage)));
     group.DamageTitleText->SetText(
         hasBonus ? FormatText(ScriptLocalization::damage_dealt_including_bonus(),
                               Formatter::Percent(_bossEvent.SurviveTillEndBonusScoreCoefficient()))
@@ -180,7 +180,7 @@ void ChapterCompletePanelPresenter::ShowChapterLoot() {
     View().SetCloseButtonVisible(_offers->IsOffering() && !_noAds.NoAdsActive().Value());
 
     if (mode == GameMode::Dungeon)
-        View().ShowKillCount(mode, ScriptLocalization::kill_count(), std::to_string(_level.EnemiesDefeatedCount()));
+        View().ShowKillCount(mode, ScriptLocalization::kill_count(), Formatter::Amount(_level.EnemiesDefeatedCount()));
     else if (mode == GameMode::GuildMission)
         View().ShowKillCount(mode, ScriptLocalization::survival_time(), Formatter::LevelTime(_level.RunTime().Value()));
     if (_isTutorialLevel)

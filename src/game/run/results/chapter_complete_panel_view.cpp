@@ -7,6 +7,7 @@
 #include "game/meta/rewards/animation_config.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/run/game_mode_rules.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -76,7 +77,7 @@ void ChapterCompletePanelView::SetTitle(const std::string& text, bool animate) {
 void ChapterCompletePanelView::ShowMedal(GameMode mode, std::optional<int> chapterNumber) {
     _medal->SetActive(mode != GameMode::BossEvent);
     BossEventGroup->SetActive(mode == GameMode::BossEvent);
-    _chapterNumberText->SetText(chapterNumber ? std::to_string(*chapterNumber) : "");
+    _chapterNumberText->SetText(chapterNumber ? Formatter::Amount(*chapterNumber) : "");
     _modeIcon->SetActive(!chapterNumber);
     _modeIcon->SetSprite(IconOf(mode));
     TweenScale(*_medal, 1, MedalSeconds).From(0).SetEase(Ease::OutBack).SetUnscaled();
@@ -84,7 +85,7 @@ void ChapterCompletePanelView::ShowMedal(GameMode mode, std::optional<int> chapt
 
 void ChapterCompletePanelView::SetRemainingChests(int count) {
     _remainingChestsRoot->SetActive(count > 0);
-    _remainingChestsText->SetText(std::to_string(count));
+    _remainingChestsText->SetText(Formatter::Amount(count));
 }
 
 void ChapterCompletePanelView::ShowKillCount(GameMode mode, const std::string& title, const std::string& value) {

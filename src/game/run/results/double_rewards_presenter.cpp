@@ -65,9 +65,9 @@ std::string DoubleRewardsPresenter::OfferText() const {
         if (IsScroll(currency))
             scrolls += bonus;
         else
-            others += (others.empty() ? "" : " ") + Formatter::Currency(bonus, currency, false, true);
+            others += (others.empty() ? "" : " ") + Formatter::Currency(bonus, currency, true);
     }
-    const std::string scrollsText = scrolls > 0 ? InlineSprites::Scrolls + std::to_string(scrolls) + " " : "";
+    const std::string scrollsText = scrolls > 0 ? InlineSprites::Scrolls + Formatter::Amount(scrolls) + " " : "";
     return ScriptLocalization::ad_bonus() + "\n" + scrollsText + others;
 }
 

@@ -10,6 +10,7 @@
 #include "game/run/level/i_level_reward_model.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/item_formatter.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <algorithm>
 
@@ -54,9 +55,9 @@ void LootTiles::AddCurrency(std::vector<LootTile>& tiles, CurrencyType currency,
         return;
     const SpriteRef& icon = _catalog.GetCurrencyConfig(currency).Icon;
     if (ShouldSplitReward(currency))
-        AddWithPassShare(tiles, {icon, std::to_string(amount / 2), ToCurrencyName(currency)});
+        AddWithPassShare(tiles, {icon, Formatter::Amount(amount / 2), ToCurrencyName(currency)});
     else
-        tiles.push_back({icon, std::to_string(amount), ToCurrencyName(currency)});
+        tiles.push_back({icon, Formatter::Amount(amount), ToCurrencyName(currency)});
 }
 
 void LootTiles::AddItems(std::vector<LootTile>& tiles, const ItemList& items) const {

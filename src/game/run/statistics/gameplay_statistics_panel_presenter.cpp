@@ -97,9 +97,9 @@ void GameplayStatisticsPanelPresenter::ShowSummary() {
     const bool isBossEvent = _dto.GameMode == GameMode::BossEvent;
     view.EnemiesDefeatedLine->Title->SetText(isBossEvent ? ScriptLocalization::damage_dealt()
                                                          : ScriptLocalization::enemies_defeated());
-    view.EnemiesDefeatedLine->Content->SetText(isBossEvent ? Formatter::FormattedNumber(_dto.DamageDealtToBoss, true)
-                                                           : std::to_string(_dto.EnemiesDefeatedCount));
-    view.WavesDefeatedLine->Content->SetText(fmt::format("{}/{}", _dto.WavesDefeated, _dto.WaveCount));
+    view.EnemiesDefeatedLine->Content->SetText(isBossEvent ? Formatter::Amount(_dto.DamageDealtToBoss)
+                                                           : Formatter::Amount(_dto.EnemiesDefeatedCount));
+    view.WavesDefeatedLine->Content->SetText(Formatter::XoutY(_dto.WavesDefeated, _dto.WaveCount));
     view.WaveProgressLine->Content->SetText(Formatter::Percent(_dto.CurrentWaveProgress));
     view.GoldRewardLine->SetActive(
         std::ranges::any_of(_dto.CoinRewardPerWave, [](std::int64_t coins) { return coins > 0; }));
@@ -107,7 +107,10 @@ void GameplayStatisticsPanelPresenter::ShowSummary() {
     const auto& coins = _dto.CoinRewardPerWave;
     const int started = _dto.WavesDefeated + (_dto.CurrentWaveProgress < 1 ? 1 : 0);
     const auto reached = static_cast<std::ptrdiff_t>(std::min(coins.size(), static_cast<std::size_t>(started)));
-    view.GoldRewardLine->Content->SetText(fmt::format("{}", fmt::join(coins.begin(), coins.begin() + reached, "/")));
+    std::string perWave;
+    for (auto each = coins.begin(); each != coins.begin() + reached; ++each)
+        perWave += (perWave.empty() ? "" : "/") + Formatter::Amount(*each);
+    view.GoldRewardLine->Content->SetText(perWave);
 }
 
 void GameplayStatisticsPanelPresenter::ShowWeapons() {
@@ -126,7 +129,7 @@ void GameplayStatisticsPanelPresenter::ShowWeapons() {
         auto& line = View().WeaponLines->Instantiate(View().WeaponLine).Require<WeaponInfoSummaryLineView>();
         line.Icon->SetSprite(data.Icon);
         line.WeaponName->SetText(WeaponName(weapon));
-        line.Level->SetText(data.CanEvolve() ? std::to_string(weapon.Level + 1LL)
+        line.Level->SetText(data.CanEvolve() ? Formatter::Amount(weapon.Level + 1LL)
                                              : ScriptLocalization::evolution_power_up_selection());
         ShowFigure(*line.Damage, Formatter::Damage(weapon.TotalDamage), weapon.WeaponId == hardest.WeaponId);
         ShowFigure(*line.Dps, Formatter::Damage(weapon.DamagePerSecond) + "/s", weapon.WeaponId == fastest.WeaponId);
@@ -143,7 +146,7 @@ void GameplayStatisticsPanelPresenter::ShowTomes() {
             continue;
         const TomeData& tome = _powerUps.GetTomeConfig(_dto.Tomes[index].TomeId);
         slot.Icon->SetSprite(tome.Icon);
-        slot.Level->SetText(std::to_string(_dto.Tomes[index].Level + 1LL));
+        slot.Level->SetText(Formatter::Amount(_dto.Tomes[index].Level + 1LL));
         slot.Tooltip->SetText(tome.Name());
     }
 }

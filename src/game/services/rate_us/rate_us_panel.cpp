@@ -11,6 +11,7 @@
 #include "game/services/rate_us/i_rate_us_model.h"
 #include "game/services/settings/shipped_pages.h"
 #include "game/ui/format/item_formatter.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,8 @@ void RateUsPanelPresenter::OnBeforeOpen() {
     const ItemList reward = GetReward();
     const ItemDto& first = reward.at(0);
     const ItemData* item = _catalog.TryGetItem(first.Id);
-    view.Reward->SetText(fmt::format("{}{}", item ? Formatter::GetItemInlineIcon(*item) + " " : "", first.Amount));
+    view.Reward->SetText(
+        fmt::format("{}{}", item ? Formatter::GetItemInlineIcon(*item) + " " : "", Formatter::Amount(first.Amount)));
     // The desktop build stands where the editor does: the remote value chooses, as on Android.
     view.SetLayoutWithStars(_platform.IsIos() || !_remoteConfig.GetBool(RemoteConfigKeys::RateUsPanelAndroidLayout));
     _rewardDue = true;

@@ -21,7 +21,7 @@ void DailyRewardsAdButton::SetIndex(int index) {
 }
 
 void DailyRewardsAdButton::SetAmount(std::int64_t amount) {
-    _amountText->SetText(Formatter::Currency(static_cast<double>(amount), _currencyType, true));
+    _amountText->SetText(Formatter::Currency(static_cast<double>(amount), _currencyType));
 }
 
 void DailyRewardsAdButton::SetNoAdsEnabled(bool noAds) {

@@ -47,7 +47,7 @@ void ShopEnergyPanelPresenter::OnBeforeOpen() {
 
 void ShopEnergyPanelPresenter::UpdateViewBuyButtonText() {
     const double price = static_cast<double>(_refills.RefillWithGemsPayment().Value().Amount);
-    View().BuyButton().SetText(Formatter::Gems(price, false, true));
+    View().BuyButton().SetText(Formatter::Gems(price, true));
 }
 
 void ShopEnergyPanelPresenter::OnBuyClicked() {

@@ -5,12 +5,12 @@
 namespace brackwold {
 
 void ShopEnergyPanelView::AdEnergyAmount(std::int64_t amount) {
-    _adEnergyAmount->SetText(std::to_string(amount));
+    _adEnergyAmount->SetText(Formatter::Amount(amount));
     _adEnergyDescription->SetText(NoAds ? Formatter::ClaimXEnergy(amount) : Formatter::WatchAnAdAndGet(amount));
 }
 
 void ShopEnergyPanelView::GemEnergyAmount(int amount) {
-    _gemEnergyAmount->SetText(std::to_string(amount));
+    _gemEnergyAmount->SetText(Formatter::Amount(amount));
     _gemEnergyDescription->SetText(Formatter::GetXEnergy(amount));
 }
 

@@ -19,7 +19,7 @@ void GrowthFundRewardView::Setup(int highestChapter, int position, bool claimed,
 }
 
 void GrowthFundRewardView::SetProgress(int current, int max) {
-    _progressText->SetText(fmt::format("{}/{}", current, max));
+    _progressText->SetText(Formatter::XoutY(current, max));
     _progressBar->SetFraction(SetReach(current, max));
 }
 

@@ -35,7 +35,7 @@ void EarlyLoginStreakPanelPresenter::InitializeView() {
         const ItemData& item = _catalog.GetItem(scaled.Id);
         EarlyLoginStreakItemView& tile = view.Item(k);
         tile.SetDay(Formatter::DayX(static_cast<int>(k) + 1));
-        tile.SetAmount(std::to_string(scaled.Amount));
+        tile.SetAmount(Formatter::Amount(scaled.Amount));
         tile.SetIcon(item.Icon);
         _tiles.push_back({&tile, static_cast<int>(k), item.Item.ItemType == ItemType::Heroes});
         tile.ClaimButton()

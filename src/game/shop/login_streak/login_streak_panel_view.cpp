@@ -13,7 +13,7 @@ void LoginStreakItemView::SetDay(int day) {
         const std::size_t band = std::min<std::size_t>(static_cast<std::size_t>((day - 1) / 10), _icons.size() - 1);
         _icon->SetSprite(_icons[band]);
     }
-    _dayText->SetText(ScriptLocalization::streak() + " " + std::to_string(day));
+    _dayText->SetText(ScriptLocalization::streak() + " " + Formatter::Amount(day));
 }
 
 void LoginStreakItemView::SetState(LoginStreakItemState state) {

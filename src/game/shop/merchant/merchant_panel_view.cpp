@@ -51,7 +51,7 @@ void MerchantIapPackageView::SetupViewPayout(const ItemList& itemDtos) {
         slot.SetTooltip(line.Text);
         const bool coins = _catalog.GetItem(item.Id).Item.Is(CurrencyType::Coins);
         slot.SetTitle(coins        ? Formatter::Minified(static_cast<double>(item.Amount))
-                      : index == 0 ? Formatter::FormattedNumber(static_cast<double>(item.Amount), true)
+                      : index == 0 ? Formatter::Amount(static_cast<double>(item.Amount))
                                    : Formatter::XAmount(item.Amount));
     }
 }

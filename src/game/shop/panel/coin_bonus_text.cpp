@@ -5,6 +5,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/run/player/i_player_stats_model.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,8 @@ void FollowCoinBonusText(IPlayerStatsModel& stats, std::function<void(const std:
         .Subscribe([show = std::move(show)](double fraction) {
             const double percent = fraction * 100;
             show(percent >= 1 ? FormatText(ScriptLocalization::includes_coin_bonus(),
-                                           Colorize(fmt::format("{:.0f}%", percent), Colors::HighLightCloudSave))
+                                           Colorize(Formatter::Percent(static_cast<float>(fraction)),
+                                                    Colors::HighLightCloudSave))
                               : std::string{});
         })
         .AddTo(lifetime);

@@ -2,6 +2,7 @@
 
 #include "base/reactive/combine.h"
 #include "engine/text/label.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -12,7 +13,7 @@ void TabItemView::SetIsActive(bool isActive) {
 }
 
 void TabItemView::SetNotificationCount(int count) {
-    _notificationText->SetText(std::to_string(count));
+    _notificationText->SetText(Formatter::Amount(count));
     _notification->SetActive(count > 0);
 }
 

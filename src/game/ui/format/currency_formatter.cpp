@@ -18,17 +18,17 @@ std::string IconIf(bool useIcon, CurrencyType type) {
 }
 
 std::string Price(double amount, CurrencyType type) {
-    return Currency(amount, type, true, true);
+    return Currency(amount, type, true);
 }
 
 } // namespace
 
-std::string Currency(double amount, CurrencyType type, bool separateThousands, bool useIcon) {
-    return IconIf(useIcon, type) + (separateThousands ? Amount(amount) : FormatNumber(amount));
+std::string Currency(double amount, CurrencyType type, bool useIcon) {
+    return IconIf(useIcon, type) + Amount(amount);
 }
 
 std::string CanBuyWithCurrency(double amount, CurrencyType type, bool canBuy, bool useIcon) {
-    return Colorize(Currency(amount, type, true, useIcon), PriceColor(canBuy));
+    return Colorize(Currency(amount, type, useIcon), PriceColor(canBuy));
 }
 
 std::string CurrencyMinified(double amount, CurrencyType type, Color textColor, bool useIcon) {
@@ -49,7 +49,7 @@ std::string BuyXCurrency(std::int64_t amount, CurrencyType type) {
 }
 
 std::string GetX(CurrencyType type, int amount) {
-    return FormatText(Text::get_x(), Currency(amount, type, false, true));
+    return FormatText(Text::get_x(), Currency(amount, type, true));
 }
 
 std::string Upgrade(double amount, CurrencyType type, Color color) {
@@ -97,8 +97,8 @@ std::string BattlePassLastReward(std::string_view payoutName, std::string_view p
 std::string GuildEventOfferDescription(std::int64_t ownTickets, std::int64_t guildTickets, std::int64_t gems) {
     const std::string ticket = InlineSprites::GuildEventTicket + " " +
                                Colorize(ToCurrencyName(CurrencyType::GuildEventTicket), Colors::GuildHighlightColor);
-    return FormatText(Text::guild_event_offer_description(), ownTickets, ticket, guildTickets,
-                      Gems(static_cast<double>(gems), true, true));
+    return FormatText(Text::guild_event_offer_description(), Amount(ownTickets), ticket, Amount(guildTickets),
+                      Gems(static_cast<double>(gems), true));
 }
 
 } // namespace brackwold::Formatter

@@ -34,7 +34,7 @@ ItemTexts CustomTexts(const ItemData& data, std::int64_t amount) {
     case CustomItemType::AdventureGoldPass:
     case CustomItemType::AdventureDiamondPass:
     case CustomItemType::AdventureDiamondPassDiscounted: return Twice(data.LocalizedName());
-    default: return {data.LocalizedName(), std::to_string(amount)};
+    default: return {data.LocalizedName(), Amount(amount)};
     }
 }
 
@@ -50,7 +50,7 @@ ItemTexts GetItemDtoNameAndDescription(const ItemData& data, std::int64_t amount
     }
     case ItemType::Equipment:
     case ItemType::Jewels:
-    case ItemType::WeaponCards: return {data.LocalizedName(), std::to_string(amount)};
+    case ItemType::WeaponCards: return {data.LocalizedName(), Amount(amount)};
     case ItemType::Heroes: return Twice(data.LocalizedName());
     case ItemType::HeroShards: return {data.LocalizedName(), XAmount(amount)};
     case ItemType::Other: return CustomTexts(data, amount);

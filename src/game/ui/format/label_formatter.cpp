@@ -17,7 +17,7 @@ namespace {
 using Text = ScriptLocalization;
 
 std::string Highlighted(std::int64_t amount) {
-    return Colorize(std::to_string(amount), Colors::BattlePassYellow);
+    return Colorize(Amount(amount), Colors::BattlePassYellow);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ std::string XOffer(std::string_view x) {
 }
 
 std::string AutoSelectCoinStashAmount(std::int64_t amount) {
-    return FormatText(Text::auto_select_coinstash_x(), amount);
+    return FormatText(Text::auto_select_coinstash_x(), Amount(amount));
 }
 
 std::string Rank(int rank, int maxRank) {
@@ -103,7 +103,7 @@ std::string Rank(int rank, int maxRank) {
 }
 
 std::string GrowthFundDescription(std::int64_t totalGems) {
-    return FormatText(Text::growth_fund_description(), totalGems);
+    return FormatText(Text::growth_fund_description(), Amount(totalGems));
 }
 
 std::string GrowthFundReachChapter(int chapter) {
@@ -119,11 +119,11 @@ std::string DayX(int day) {
 }
 
 std::string YouHaveXFreeRestores(int amount) {
-    return FormatText(Text::you_have_x_restores(), amount);
+    return FormatText(Text::you_have_x_restores(), Amount(amount));
 }
 
 std::string Stock(int stock) {
-    return FormatText(Text::stock_x(), stock);
+    return FormatText(Text::stock_x(), Amount(stock));
 }
 
 std::string AutoSelectDescription(float fraction) {
@@ -169,7 +169,7 @@ std::string CoinRushTutorialText() {
 }
 
 std::string AdRefillRemaining(int number) {
-    return FormatText("{0}: {1}", Text::remaining_today(), number);
+    return FormatText("{0}: {1}", Text::remaining_today(), Amount(number));
 }
 
 std::string NotEnoughCurrency(CurrencyType type) {
@@ -211,11 +211,11 @@ std::string CurrentCoinBonusInterrupted(int days) {
 }
 
 std::string ReceiveCoins(std::int64_t coins) {
-    return FormatText(Text::receive_coins(), Colorize(std::to_string(coins), Colors::PowerUpHighlightColor));
+    return FormatText(Text::receive_coins(), Colorize(Amount(coins), Colors::PowerUpHighlightColor));
 }
 
 std::string RestoreHealth(int percent) {
-    return FormatText(Text::restore_health(), Colorize(std::to_string(percent) + "%", Colors::PowerUpHighlightColor));
+    return FormatText(Text::restore_health(), Colorize(Amount(percent) + "%", Colors::PowerUpHighlightColor));
 }
 
 std::string BuyJewel(std::string_view jewelName) {
@@ -228,7 +228,7 @@ std::string UnlocksWithEquipmentRarity(std::string_view rarityName, Color rarity
 
 std::string GuaranteedRarityInX(std::string_view rarityName, Color rarityColor, int pityCount) {
     return FormatText(Text::guaranteed_rarity_in_x(), Colorize(rarityName, rarityColor),
-                      Colorize(std::to_string(pityCount), "FFEB04"));
+                      Colorize(Amount(pityCount), "FFEB04"));
 }
 
 std::string WatchAnAdAndGet(std::int64_t amount) {

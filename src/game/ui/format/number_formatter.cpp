@@ -4,10 +4,11 @@
 #include "base/math/rounding.h"
 #include "base/text/decoration.h"
 #include "base/text/short_number.h"
-#include "base/text/strings.h"
 #include "game/localisation/script_localization.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/inline_sprites.h"
+
+#include <cmath>
 
 namespace brackwold::Formatter {
 
@@ -17,6 +18,8 @@ using Text = ScriptLocalization;
 
 constexpr NumberStyle SpaceSeparator{.GroupSeparator = " "};
 constexpr Color PureRed{1, 0, 0, 1};
+/// From here on a stat is shown whole: a decimal beside three digits is only noise.
+constexpr double LeastWholeStat = 100;
 
 } // namespace
 
@@ -24,24 +27,20 @@ Color PriceColor(bool canBuy) {
     return canBuy ? Color::White() : Colors::RedNoMoney;
 }
 
-std::string Amount(double amount) {
+std::string Amount(DecimalDigits amount) {
     return FormatNumber(amount, "N0", SpaceSeparator);
 }
 
-std::string FormattedNumber(double amount, bool separateThousands) {
-    return separateThousands ? Amount(amount) : FormatNumber(amount, "N0");
+std::string AmountCanBuy(double amount, bool canBuy) {
+    return Colorize(Amount(amount), PriceColor(canBuy));
 }
 
-std::string FormattedNumberCanBuy(double amount, bool canBuy, bool separateThousands) {
-    return Colorize(FormattedNumber(amount, separateThousands), PriceColor(canBuy));
+std::string Coins(double amount, bool useIcon) {
+    return (useIcon ? InlineSprites::Gold : "") + Amount(amount);
 }
 
-std::string Coins(double amount, bool separateThousands, bool useIcon) {
-    return (useIcon ? InlineSprites::Gold : "") + (separateThousands ? Amount(amount) : FormatNumber(amount));
-}
-
-std::string Gems(double amount, bool separateThousands, bool useIcon) {
-    return (useIcon ? InlineSprites::Gem : "") + (separateThousands ? Amount(amount) : FormatNumber(amount));
+std::string Gems(double amount, bool useIcon) {
+    return (useIcon ? InlineSprites::Gem : "") + Amount(amount);
 }
 
 std::string Minified(double amount) {
@@ -49,7 +48,7 @@ std::string Minified(double amount) {
 }
 
 std::string Damage(float weaponDamage) {
-    return ToShortString(weaponDamage);
+    return Minify(std::nearbyint(weaponDamage));
 }
 
 std::string XAmount(int amount) {
@@ -64,12 +63,18 @@ std::string XAmount(std::int64_t amount) {
     return "x" + FormatNumber(amount);
 }
 
-std::string XoutY(std::int64_t current, std::int64_t target) {
-    return FormatText("{0}/{1}", current, target);
+std::string Stat(double value, bool showSign) {
+    if (std::abs(value) >= LeastWholeStat)
+        return (showSign && value >= 0 ? "+" : "") + Amount(value);
+    return FormatNumber(value, showSign ? "+0.##;-0.##;0" : "0.##");
 }
 
-std::string PlusAmount(int value) {
-    return "+" + FormatNumber(value);
+std::string XoutY(std::int64_t current, std::int64_t target) {
+    return Amount(static_cast<double>(current)) + "/" + Amount(static_cast<double>(target));
+}
+
+std::string PlusAmount(double value) {
+    return "+" + Amount(value);
 }
 
 std::string Percent(float fraction) {
@@ -97,19 +102,19 @@ std::string OfferValuePercentOff(int value) {
 }
 
 std::string Reshuffle(int cost, bool canAfford) {
-    return Text::reshuffle() + "\n" + Colorize(Gems(cost, true, true), canAfford ? Color::White() : PureRed);
+    return Text::reshuffle() + "\n" + Colorize(Gems(cost, true), canAfford ? Color::White() : PureRed);
 }
 
 std::string RevivePrice(double amount) {
-    return ToUpper(Text::revive()) + "\n" + Gems(amount, false, true);
+    return Text::revive() + "\n" + Gems(amount, true);
 }
 
 std::string ReviveFree(int amount, int totalAmount) {
-    return ToUpper(Text::revive()) + "\n" + XoutY(amount, totalAmount);
+    return Text::revive() + "\n" + XoutY(amount, totalAmount);
 }
 
 std::string InternalPlayText(std::string_view priceText) {
-    return ToUpper(Text::play()) + "\n" + std::string(priceText);
+    return Text::play() + "\n" + std::string(priceText);
 }
 
 } // namespace brackwold::Formatter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/format/number_format.h"
 #include "base/math/color.h"
 #include "game/economy/currency_type.h"
 
@@ -20,24 +21,31 @@ struct Cost {
 /// White, or red for a price that the player cannot pay.
 Color PriceColor(bool canBuy);
 
-/// A whole number in groups of three: 1 234 567.
-std::string Amount(double amount);
-/// Grouped by spaces when asked to, and otherwise by commas.
-std::string FormattedNumber(double amount, bool separateThousands = false);
-std::string FormattedNumberCanBuy(double amount, bool canBuy, bool separateThousands = false);
-std::string Coins(double amount, bool separateThousands = false, bool useIcon = false);
-std::string Gems(double amount, bool separateThousands = false, bool useIcon = false);
-std::string Currency(double amount, CurrencyType type, bool separateThousands = false, bool useIcon = false);
+/// Every count and amount that a player reads, from 4 360 on grouped by spaces: a whole number in groups of three,
+/// 1 234 567. One form everywhere, so that no screen shows 5,000 beside 5 000 or 45000.
+std::string Amount(DecimalDigits amount);
+std::string AmountCanBuy(double amount, bool canBuy);
+/// An amount after its currency's icon.
+std::string Coins(double amount, bool useIcon = false);
+std::string Gems(double amount, bool useIcon = false);
+std::string Currency(double amount, CurrencyType type, bool useIcon = false);
 std::string CanBuyWithCurrency(double amount, CurrencyType type, bool canBuy, bool useIcon = false);
 std::string CurrencyMinified(double amount, CurrencyType type, Color textColor, bool useIcon = false);
 std::string CanBuyWithCurrencyMinified(double amount, CurrencyType type, bool canBuy, bool useIcon = false);
+/// The short form of an amount where room is scarce: 999, 16.2K, 1.23M.
 std::string Minified(double amount);
+/// Damage as a whole number, in the short form from a thousand on: 552, 3.7K.
 std::string Damage(float weaponDamage);
 std::string XAmount(int amount);
 std::string XAmount(float amount);
 std::string XAmount(std::int64_t amount);
+/// A stat: up to two decimals below 100 (12.5, 0.75), and from there on a whole amount (552, 1 769). A sign when
+/// asked for, but none on a change of nothing.
+std::string Stat(double value, bool showSign = false);
+/// Progress towards a goal, as two amounts without spaces round the stroke: 0/50, 12 000/45 000.
 std::string XoutY(std::int64_t current, std::int64_t target);
-std::string PlusAmount(int value);
+/// A gain: +2 500.
+std::string PlusAmount(double value);
 
 /// These three take fractions. The first two round to a whole percentage, halves to even.
 std::string Percent(float fraction);
@@ -59,6 +67,7 @@ std::string HeroUpgradeCost(double coins, double upgradeOrbs, Color color);
 std::string Reshuffle(int cost, bool canAfford);
 std::string RevivePrice(double amount);
 std::string ReviveFree(int amount, int totalAmount);
+/// The labels of buttons keep their terms' case, as every other button's does: Revive, Play.
 std::string InternalPlayText(std::string_view priceText);
 std::string PurchaseWithGemsButtonText(std::int64_t cost, bool canPurchase);
 std::string PurchaseWithEventTicketsButtonText(std::int64_t cost);

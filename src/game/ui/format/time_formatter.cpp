@@ -43,8 +43,9 @@ std::string ShortTime(double seconds, bool useIcon) {
 
 std::string LongTime(double seconds) {
     const TimeSpan span = SpanOf(seconds);
+    // Beyond a day the two largest units, as every other countdown writes them: 4d 17h, never 4d 17h 59m.
     if (span.TotalDays() > 1)
-        return FormatText("{0} {1}{2}", ShortTime(seconds), span.Minutes(), Text::minute_short());
+        return ShortTime(seconds);
     return FormatText("{0:00}:{1:mm\\:ss}", static_cast<int>(span.Abs().TotalHours()), span);
 }
 

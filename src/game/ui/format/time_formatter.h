@@ -11,7 +11,7 @@ namespace brackwold::Formatter {
 
 /// The two largest units: 1d 1h, 1h 2m, 0m 59s.
 std::string ShortTime(double seconds, bool useIcon = false);
-/// 01:01:01 up to a day, and 1d 2h 3m beyond.
+/// 01:01:01 up to a day, and 1d 2h beyond.
 std::string LongTime(double seconds);
 /// Days count as hours: 26h 30m.
 std::string HoursOnlyTime(double seconds, bool useIcon = false);

@@ -30,7 +30,7 @@ bool WaitsForRewards(CurrencyType currency) {
 }
 
 void ShowOutOf(HudResourceItemView& item, std::int64_t amount, std::int64_t max) {
-    item.Amount->SetText(max >= NoCap ? std::to_string(amount) : Formatter::XoutY(amount, max));
+    item.Amount->SetText(max >= NoCap ? Formatter::Amount(amount) : Formatter::XoutY(amount, max));
     item.Fill->SetFillAmount(max >= NoCap ? 1 : static_cast<float>(amount) / static_cast<float>(max));
 }
 
@@ -71,7 +71,7 @@ void HudResourcesPresenter::ShowAmount(HudResourceItemView& item) {
     const LongDelayedReactive& held = _currencies.GetDelayed(item.Currency);
     (WaitsForRewards(item.Currency) ? held.DelayedAmount() : held.Amount())
         .Subscribe([&item](std::int64_t amount) {
-            item.Amount->SetText(Formatter::Currency(static_cast<double>(amount), item.Currency, true));
+            item.Amount->SetText(Formatter::Currency(static_cast<double>(amount), item.Currency));
         })
         .AddTo(_disposer);
 }

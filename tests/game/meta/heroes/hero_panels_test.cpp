@@ -64,7 +64,7 @@ TEST_F(HeroPanelsTest, NoFurtherRankIsPromisedAtTheFinalCaps) {
 
 TEST_F(HeroPanelsTest, TheSixthPromotionEarnsAFreeRank) {
     OpenMage("30 5", "give HeroShards/HeroShardConcrete/ArcaneMage 32");
-    Play("tap rankTab \n expect 32 / 30 \n tap upgradeButton \n tap Rank up! \n wait 4 \n expect 30 > 50");
+    Play("tap rankTab \n expect 32/30 \n tap upgradeButton \n tap Rank up! \n wait 4 \n expect 30 > 50");
     Play("tap rank_up_panel/closeButton \n tap upgradeButton \n until not_enough_currency_panel");
 
     EXPECT_EQ(Hero().PromotionLevel().Value(), 6);

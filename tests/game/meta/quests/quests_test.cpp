@@ -132,15 +132,15 @@ TEST_F(QuestsTest, ARunCountsTowardsTheTrackedQuestAndShowsIt) {
     EXPECT_TRUE(Shows(fmt::format("{}/{}", tracked->Progress().Value(), tracked->Target())));
 }
 
-// A target is written as a plain number, in the description as in the progress beside it.
+// A target is written as an amount, in the description as in the progress beside it.
 TEST_F(QuestsTest, ATargetReadsTheSameInItsDescriptionAndItsProgress) {
     Deal({CollectXCoins});
     ASSERT_GE(First().Target(), 1000);
     Play("tap questsButton \n wait 1");
-    const std::string target = std::to_string(First().Target());
+    const std::string target = Formatter::Amount(First().Target());
     EXPECT_TRUE(Shows(fmt::format("0/{}", target)));
     EXPECT_TRUE(Shows(fmt::format(" {} ", target))) << "the description";
-    EXPECT_FALSE(Shows(Formatter::Amount(First().Target())));
+    EXPECT_FALSE(Shows(std::to_string(First().Target())));
 }
 
 // Four features count kills, each from the bus. Each must hold exactly the deaths of the run, told apart by model and

@@ -138,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {CurrencyType::Coins}},
         PanelCounters{"LuckyWheel",
                       "chapter 4 \n wait 2",
-                      "tap 4d 17h 59m \n until spinOnceButton \n wait 1",
+                      "tap 4d 17h \n until spinOnceButton \n wait 1",
                       {CurrencyType::Gems, CurrencyType::EventLuckyWheelCurrencyRare}},
         PanelCounters{"MegaLuckyWheelQuests",
                       "chapter 4 \n restart \n wait 2",
-                      "tap 2d 21h 59m \n until toggleQuests \n tap toggleQuests \n until adButton \n wait 1",
+                      "tap 2d 21h \n until toggleQuests \n tap toggleQuests \n until adButton \n wait 1",
                       {CurrencyType::Gems, CurrencyType::EventMegaLuckyWheelTicket}}),
     [](const testing::TestParamInfo<PanelCounters>& info) { return std::string(info.param.Panel); });
 

@@ -12,6 +12,7 @@
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/widgets/speech_bubble.h"
 
 namespace brackwold {
@@ -45,7 +46,7 @@ void ArmoryItemInfoPanelView::ClearToolTips() {
 
 std::string UnlockChapterDescription(const AreaConfig& areas, int chapter) {
     return Formatter::WinChapterXOf(
-        Colorize(std::to_string(areas.GetChapterNumberInArea(chapter)), Colors::EquipmentFilterColor),
+        Colorize(Formatter::Amount(areas.GetChapterNumberInArea(chapter)), Colors::EquipmentFilterColor),
         Colorize(areas.GetAreaData(chapter).Name(), Colors::EquipmentFilterColor));
 }
 

@@ -114,9 +114,9 @@ void EquipmentFusePresenter::Show(int count) {
     const StatType stat = highest->Data().MainEffect.StatType;
     view.EffectsDescriptionsText->SetText(ScriptLocalization::level_cap() + ":\n" +
                                           StatsFormatter::ToLocalizedName(_effects, stat) + ":");
-    view.EffectsBeforeText->SetText(std::to_string(_config.GetLevelCap(rarity)) + "\n" +
+    view.EffectsBeforeText->SetText(Formatter::Amount(_config.GetLevelCap(rarity)) + "\n" +
                                     MainEffectText(_effects, *highest, rarity, level));
-    view.EffectsAfterText->SetText(std::to_string(_config.GetLevelCap(next)) + "\n" +
+    view.EffectsAfterText->SetText(Formatter::Amount(_config.GetLevelCap(next)) + "\n" +
                                    MainEffectText(_effects, *highest, next, level));
     view.NewEffect->SetActive(std::ranges::any_of(highest->Data().RarityEffects,
                                                   [next](const auto& effect) { return effect.Rarity == next; }));

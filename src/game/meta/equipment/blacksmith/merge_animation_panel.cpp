@@ -12,6 +12,7 @@
 #include "game/meta/jewels/jewels_config.h"
 #include "game/meta/rewards/reward_panel_triggers.h"
 #include "game/powerups/effects_config.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <stdexcept>
 
@@ -91,8 +92,8 @@ int MergeAnimationPanelPresenter::SetupEquipment(const ItemData& payout, int lev
     MergeEffectView& cap = *view.MergeEffectViews[0];
     cap.SetIsDescription(false);
     cap.Title->SetText(ScriptLocalization::level_cap());
-    cap.ValueBefore->SetText(std::to_string(_config.GetLevelCap(before)));
-    cap.ValueAfter->SetText(std::to_string(_config.GetLevelCap(rarity)));
+    cap.ValueBefore->SetText(Formatter::Amount(_config.GetLevelCap(before)));
+    cap.ValueAfter->SetText(Formatter::Amount(_config.GetLevelCap(rarity)));
     MergeEffectView& main = *view.MergeEffectViews[1];
     main.SetIsDescription(false);
     main.Title->SetText(StatsFormatter::ToLocalizedName(_effects, _config.MainEffects.GetValue(item->Type).StatType));

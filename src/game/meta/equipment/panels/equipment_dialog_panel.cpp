@@ -172,8 +172,9 @@ void EquipmentDialogPanelPresenter::SetupUpgrade() {
             const EquipmentCostData cost = _item->GetUpgradeCost(_item->Level().Value());
             const std::int64_t owned = _currencies.GetCurrency(scrolls).Value();
             const std::string ownedText =
-                owned < cost.Scrolls ? Colorize(std::to_string(owned), Short) : std::to_string(owned);
-            view.UpgradeMaterialView->SetDescription(fmt::format("{} ({}/{})", name, ownedText, cost.Scrolls));
+                owned < cost.Scrolls ? Colorize(Formatter::Amount(owned), Short) : Formatter::Amount(owned);
+            view.UpgradeMaterialView->SetDescription(
+                fmt::format("{} ({}/{})", name, ownedText, Formatter::Amount(cost.Scrolls)));
             const bool hasCoins = _currencies.GetCurrency(CurrencyType::Coins).Value() >= cost.Coins;
             view.LevelUpBtn->SetText(Formatter::Upgrade(static_cast<double>(cost.Coins), CurrencyType::Coins,
                                                         hasCoins ? Color::White() : Short));
@@ -195,8 +196,8 @@ void EquipmentDialogPanelPresenter::SetupSet() {
     const bool isActive = active && active->Id == setId;
     view.BonusView->SetDescription(GetEffectDescription(_effects, _powerUps, set->EffectData));
     view.BonusView->SetState(!isActive, GetEffectIcon(set->EffectData));
-    view.BonusTitleText->SetText(fmt::format("{} {} ({}/{})", ScriptLocalization::part_of(), Translate(set->NameKey),
-                                             count, EquipmentConfig::FullSetCount));
+    view.BonusTitleText->SetText(fmt::format("{} {} ({})", ScriptLocalization::part_of(), Translate(set->NameKey),
+                                             Formatter::XoutY(count, EquipmentConfig::FullSetCount)));
 }
 
 void EquipmentDialogPanelPresenter::SetupStats(bool animated) {

@@ -141,9 +141,7 @@ Observable<float> EquipmentPanelPresenter::TotalOf(StatType stat) const {
 
 void EquipmentPanelPresenter::SetupTotals() {
     TotalOf(StatType::CharacterHealth)
-        .Subscribe([this](float sum) {
-            View().TotalMaxHp->SetText(fmt::format("+{}", static_cast<int>(std::nearbyint(sum))));
-        })
+        .Subscribe([this](float sum) { View().TotalMaxHp->SetText(Formatter::PlusAmount(std::nearbyint(sum))); })
         .AddTo(Lifetime());
     TotalOf(StatType::WeaponDamage)
         .Subscribe([this](float sum) { View().TotalDamage->SetText("+" + Formatter::Percent(sum)); })

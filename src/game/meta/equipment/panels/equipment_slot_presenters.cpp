@@ -1,6 +1,7 @@
 #include "game/meta/equipment/panels/equipment_slot_presenters.h"
 
 #include "base/reactive/combine.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -14,7 +15,7 @@ EquipmentSlotPresenter::EquipmentSlotPresenter(EquipmentItemPtr item, EquipmentI
     tile.SetIsSelectable(true);
     tile.SetIsEquipped(false);
     tile.SetTutorialVisible(false);
-    item->Level().Subscribe([&tile](int level) { tile.SetLevelText(std::to_string(level)); }).AddTo(lifetime);
+    item->Level().Subscribe([&tile](int level) { tile.SetLevelText(Formatter::Amount(level)); }).AddTo(lifetime);
     item->NotificationVisible()
         .Subscribe([&tile](bool visible) { tile.SetNotificationVisible(visible); })
         .AddTo(lifetime);
@@ -47,7 +48,7 @@ void EquipmentEquippedSlotPresenter::OnEquippedItemChange(const std::string& id)
     _view.SetIcon(item->Data().Icon);
     _view.SetRarity(_sprites, item->Rarity());
     _view.SetInUse(_sprites, true);
-    item->Level().Subscribe([this](int level) { _view.SetLevelText(std::to_string(level)); }).AddTo(_item);
+    item->Level().Subscribe([this](int level) { _view.SetLevelText(Formatter::Amount(level)); }).AddTo(_item);
     item->NotificationVisible().Subscribe([this](bool visible) { _view.SetNotificationVisible(visible); }).AddTo(_item);
     _view.Button()
         .OnButtonClicked()
@@ -76,7 +77,7 @@ EquipmentSlotFusePresenter::EquipmentSlotFusePresenter(EquipmentItemPtr item, Eq
     _tile.SetLevelVisible(true);
     _tile.SetIsEquipped(false);
     _tile.SetTutorialVisible(false);
-    _item->Level().Subscribe([this](int level) { _tile.SetLevelText(std::to_string(level)); }).AddTo(lifetime);
+    _item->Level().Subscribe([this](int level) { _tile.SetLevelText(Formatter::Amount(level)); }).AddTo(lifetime);
     _item->NotificationVisible()
         .Subscribe([this](bool visible) { _tile.SetNotificationVisible(visible); })
         .AddTo(lifetime);

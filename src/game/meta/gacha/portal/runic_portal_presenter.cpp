@@ -18,6 +18,7 @@
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/inline_sprites.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/resources/hud_resources_view.h"
 #include "game/ui/widgets/offer_bubble_view.h"
 
@@ -109,7 +110,7 @@ void RunicPortalPresenter::DrawButtons(std::int64_t runestones) {
     const std::int64_t price = gacha.PrimaryCurrencyPrice().Amount;
     view.CollectXToOpenTextActive(runestones < price);
     view.CollectXToOpenText(Colorize(
-        FormatText(ScriptLocalization::collect_runes_to_open(), InlineSprites::RunicStone, std::to_string(price)),
+        FormatText(ScriptLocalization::collect_runes_to_open(), InlineSprites::RunicStone, Formatter::Amount(price)),
         Colors::HighlightPortalCollect));
     const GachaModelOpenMoreButtonDto texts = gacha.GenerateOpenMoreButtonDto(_runicPortalModel.OpenWithDiscount());
     view.OpenMultipleButton().SetVisible(texts.IsOpenMultipleEnabled);

@@ -37,7 +37,7 @@ void BuyOnClick(Model& model, ShopAdAndCurrencyPackageView& view, IGenericMessag
                 return;
             }
             messages.AskForConfirmation(ScriptLocalization::notice(), Formatter::BuyX(model.GetData().Name()),
-                                        Formatter::Gems(static_cast<double>(model.Cost()), true, true), view.Icon(),
+                                        Formatter::Gems(static_cast<double>(model.Cost()), true), view.Icon(),
                                         [&model](bool yes) {
                                             if (yes)
                                                 model.Buy();
@@ -119,9 +119,9 @@ ShopEquipmentChestPackagePresenter::ShopEquipmentChestPackagePresenter(ShopAdAnd
                 view.TutorialVisible(false);
                 return;
             case GachaClaimType::PrimaryCurrency:
-                view.CurrencyButton().SetText(Formatter::Currency(1, model.PrimaryCurrency(), true, true));
-                view.KeysText(
-                    fmt::format("{} {}", ToInLineIcon(model.PrimaryCurrency()), model.PrimaryCurrencyAmount().Value()));
+                view.CurrencyButton().SetText(Formatter::Currency(1, model.PrimaryCurrency(), true));
+                view.KeysText(std::string(ToInLineIcon(model.PrimaryCurrency())) + " " +
+                              Formatter::Amount(model.PrimaryCurrencyAmount().Value()));
                 view.SetMode(ShopAdAndCurrencyPackageMode::Currency);
                 view.KeyStashVisible(true);
                 view.NotificationVisible(true);
@@ -171,7 +171,7 @@ ShopJewelGachaPackagePresenter::ShopJewelGachaPackagePresenter(ShopAdAndCurrency
                 break;
             case GachaClaimType::PrimaryCurrency:
                 view.CurrencyButton().SetText(
-                    Formatter::Currency(static_cast<double>(price), model.PrimaryCurrency(), true, true));
+                    Formatter::Currency(static_cast<double>(price), model.PrimaryCurrency(), true));
                 view.SetMode(ShopAdAndCurrencyPackageMode::Currency);
                 view.NotificationVisible(true);
                 view.TutorialVisible(!_flags.EquipmentsBoughtOnce().Value());
@@ -179,8 +179,8 @@ ShopJewelGachaPackagePresenter::ShopJewelGachaPackagePresenter(ShopAdAndCurrency
             }
             const std::int64_t keys = model.PrimaryCurrencyAmount().Value();
             const std::string amount =
-                keys < price ? fmt::format("{}/{}", Colorize(std::to_string(keys), Colors::RedText), price)
-                             : std::to_string(keys);
+                keys < price ? Colorize(Formatter::Amount(keys), Colors::RedText) + "/" + Formatter::Amount(price)
+                             : Formatter::Amount(keys);
             view.KeysText(ToInLineIcon(model.PrimaryCurrency()) + " " + amount);
             view.KeyStashVisible(keys > 0);
         })

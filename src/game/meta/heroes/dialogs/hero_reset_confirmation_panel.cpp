@@ -21,7 +21,7 @@ void HeroResetConfirmationPanelPresenter::OpenForHero(IHeroModel& hero) {
     _hero = &hero;
     View().Title->SetText(FormatText(Translate("hero_reset_title"), hero.Data().Name()));
     View().ConfirmButton->SetText(ScriptLocalization::reset() + "\n" +
-                                  Formatter::Gems(static_cast<double>(Price().Amount), true, true));
+                                  Formatter::Gems(static_cast<double>(Price().Amount), true));
     _refund->SetupClaimableRewards(GetPayout(), false, false);
     Open();
 }

@@ -115,7 +115,7 @@ void HeroPanelRankPagePresenter::UpdateProgress() {
     _view.ShardsBar->SetValue(isFinal ? 1 : isUnlocked ? static_cast<float>(shards) / static_cast<float>(cost) : 0);
     _view.ShardsText->SetText(!isUnlocked ? Text::locked()
                               : isFinal   ? Text::hero_maxed_out()
-                                          : fmt::format("{} / {}", shards, cost));
+                                          : Formatter::XoutY(shards, cost));
 
     _view.PortalGroup->SetActive(!isRankNext && !isFinal);
     _view.UpgradeButton->SetInteractable(hero.CanPromote().Value() || hero.CanRankUp().Value());

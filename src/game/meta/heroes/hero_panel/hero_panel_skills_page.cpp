@@ -70,7 +70,7 @@ void HeroPanelSkillsPagePresenter::UpdateIcon(HeroAbilityIconView& icon, const I
     icon.Selection->SetActive(&skill == _selectedSkill);
     icon.SetIsUnlocked(skill.IsUnlocked().Value(), HeroAbilityIconView::LockedLook::Tinted);
     if (!skill.IsUnlocked().Value())
-        icon.Level->SetText(Colorize(std::to_string(skill.UnlockLevel()), Colors::HeroUniqueEffectHighlight));
+        icon.Level->SetText(Colorize(Formatter::Amount(skill.UnlockLevel()), Colors::HeroUniqueEffectHighlight));
     else if (skill.IsMaxedOut())
         icon.Level->SetText(ScriptLocalization::maxed_out_short());
     else
@@ -90,7 +90,7 @@ std::string HeroPanelSkillsPagePresenter::UpgradeButtonText() const {
         return ScriptLocalization::locked();
     const std::int64_t held = _currencies.GetCurrency(skill.UpgradeCostType()).Value();
     return fmt::format("{}\n{} {}/{}", ScriptLocalization::upgrade(), ToInLineIcon(skill.UpgradeCostType()),
-                       Colorize(std::to_string(held), Formatter::PriceColor(held >= skill.UpgradeCost())),
+                       Colorize(Formatter::Amount(held), Formatter::PriceColor(held >= skill.UpgradeCost())),
                        skill.UpgradeCost());
 }
 

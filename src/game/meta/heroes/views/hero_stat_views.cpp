@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "game/run/player/heroes/hero_unlockable_effect_data.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -29,7 +30,7 @@ void HeroAbilityIconView::SetIsUnlocked(bool isUnlocked, LockedLook look) {
 
 void HeroStatView::SetEffect(const HeroUnlockableEffectData& effect) {
     _ability->SetEffect(effect);
-    _ability->Level->SetText(std::to_string(effect.UnlockLevel));
+    _ability->Level->SetText(Formatter::Amount(effect.UnlockLevel));
 }
 
 void HeroStatView::SetIsUnlocked(bool isUnlocked) {

@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "game/meta/equipment/equipment_texts.h"
 #include "game/meta/jewels/i_jewels_model.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/sprites_config.h"
 
 namespace brackwold {
@@ -43,7 +44,7 @@ void JewelTileView::SetNotificationVisible(bool isVisible) {
 }
 
 void JewelTileView::SetLevelText(int level) {
-    _level->SetText(std::to_string(level));
+    _level->SetText(Formatter::Amount(level));
 }
 
 void JewelTypeHeaderView::SetName(const std::string& name) {
@@ -59,7 +60,7 @@ void JewelSlotView::SetRarity(EquipmentRarity rarity) {
 void JewelSlotView::SetupJewel(const JewelData& data, int level) {
     _icon->SetSprite(SpriteRef(data.GetIcon(level)));
     SetRarity(data.GetRarity(level));
-    _levelText->SetText(std::to_string(level));
+    _levelText->SetText(Formatter::Amount(level));
     _levelGrp->SetActive(true);
 }
 

@@ -40,8 +40,8 @@ void BattlePassPlayButtonPresenter::ShowBattlePoints() {
         .AddTo(_disposer);
     pot.CurrentAmount()
         .Subscribe([this, &pot](std::int64_t amount) {
-            const std::string left = Colorize(std::to_string(amount), Colors::HighLightCloudSave);
-            _view.BattlePointsAmount->SetText(fmt::format("{}/{}", left, pot.MaxAmount().Value()));
+            const std::string left = Colorize(Formatter::Amount(amount), Colors::HighLightCloudSave);
+            _view.BattlePointsAmount->SetText(left + "/" + Formatter::Amount(pot.MaxAmount().Value()));
         })
         .AddTo(_disposer);
     _battlePass.Unlocked().Subscribe([this](bool unlocked) { _view.BattlePass->SetActive(unlocked); }).AddTo(_disposer);

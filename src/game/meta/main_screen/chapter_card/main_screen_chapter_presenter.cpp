@@ -66,7 +66,7 @@ void MainScreenChapterPresenter::SetupChapter(int chapter) {
     _view.ChapterImage->SetSprite(area.PreviewSpriteReference);
     _view.AreaGlow->SetColor(area.AreaHighlightColor);
     _view.ChapterText->SetText(fmt::format("{} {}", area.Name(), _areas.GetChapterNumberInArea(chapter)));
-    _view.ChapterNumber->SetText(fmt::format("{} {}", ScriptLocalization::chapter(), chapter));
+    _view.ChapterNumber->SetText(ScriptLocalization::chapter() + " " + Formatter::Amount(chapter));
     _view.Record->SetText(RecordText());
     _view.BossIndicator->SetActive(_model.GetSelectedChapterData().LevelConfig->FirstBossWave() != nullptr);
     KillTweens(*_view.Island);

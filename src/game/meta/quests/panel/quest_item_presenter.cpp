@@ -16,7 +16,7 @@ QuestItemPresenter::QuestItemPresenter(QuestsItemView& view, QuestPtr quest) : _
     const CurrencyType currency = _config.Set(_quest->QuestType()).ClaimRewardCurrency;
     _view.DescriptionText->SetText(_descriptions.Describe(*_quest));
     _view.ClaimRewardIcon->SetSprite(_catalog.GetCurrencyConfig(currency).Icon);
-    _view.ClaimRewardAmountText->SetText(FormatNumber(_quest->Data().ClaimRewardAmount));
+    _view.ClaimRewardAmountText->SetText(Formatter::Amount(_quest->Data().ClaimRewardAmount));
 
     CombineLatestNonAlloc(_quest->Progress(), _quest->IsClaimable()).Subscribe([this] { Refresh(); }).AddTo(_disposer);
     _view.ClaimBtn->OnButtonClicked().Subscribe([this] { _quest->Claim(); }).AddTo(_disposer);

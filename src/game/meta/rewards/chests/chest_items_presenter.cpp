@@ -10,6 +10,7 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/powerups/power_ups_config.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/sprites_config.h"
 
 namespace brackwold {
@@ -27,7 +28,7 @@ std::string BottomTextOf(const ItemData& data, const ItemDto& item) {
         return ScriptLocalization::no_ads_trial();
     if (data.Item.Is(CustomItemType::NoAds))
         return ScriptLocalization::no_ads();
-    return std::to_string(item.Amount);
+    return Formatter::Amount(item.Amount);
 }
 
 std::string PowerUpText(const std::string& name, int level) {
@@ -60,7 +61,7 @@ std::vector<ItemRewardView*> ChestItemsPresenter::AnimateChestRewards(const Ches
         Vec2 goal;
         if (!dto.Sprites.empty()) {
             view.SetIcon(dto.Sprites[at].Icon);
-            view.SetBottomText(std::to_string(dto.Sprites[at].Amount));
+            view.SetBottomText(Formatter::Amount(dto.Sprites[at].Amount));
         } else if (arePowerUps) {
             ShowPowerUp(view, dto.Items[at]);
         } else {

@@ -9,6 +9,7 @@
 #include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
 #include "game/ui/format/inline_sprites.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <algorithm>
 #include <string>
@@ -39,7 +40,7 @@ void RewardsGroupPresenter::ShowJewelLevel(RewardItemView& tile, const ItemData&
     if (const JewelData* jewel = _jewels.Find(data.Item.JewelType); jewel && level > 0) {
         tile.SetIcon(jewel->GetIcon(level));
         tile.SetRarity(jewel->GetRarity(level));
-        tile.SetTitle(std::to_string(level));
+        tile.SetTitle(Formatter::Amount(level));
     }
 }
 
@@ -48,7 +49,7 @@ void RewardsGroupPresenter::ShowEquipmentLevel(RewardItemView& tile, const ItemD
     if (const EquipmentData* item = _equipmentConfig.FindItem(data.Item.EquipmentId)) {
         const int level =
             std::min(_equipmentConfig.GetLevelCap(data.Item.EquipmentRarity), _equipment.SlotLevel(item->Type).Value());
-        tile.SetTitle(std::to_string(level));
+        tile.SetTitle(Formatter::Amount(level));
     }
 }
 

@@ -41,7 +41,7 @@ constexpr int BlinkSound = 1;
 
 std::string RefundText(std::int64_t coins) {
     return FormatText(ScriptLocalization::talent_reset_confirmation(),
-                      Formatter::Coins(static_cast<double>(coins), true, true));
+                      Formatter::Coins(static_cast<double>(coins), true));
 }
 
 } // namespace
@@ -183,9 +183,8 @@ Task<> TalentsPanelPresenter::Celebrate(TalentView* card) {
 }
 
 Task<> TalentsPanelPresenter::AskForReset() {
-    const std::string price = _persistence.FreeReset().Value()
-                                  ? ScriptLocalization::free()
-                                  : Formatter::Gems(_config.ResetTalentsPrice, false, true);
+    const std::string price = _persistence.FreeReset().Value() ? ScriptLocalization::free()
+                                                               : Formatter::Gems(_config.ResetTalentsPrice, true);
     // Red, as a hero's reset is: the coins come back, but every level is gone.
     const ButtonClickResult answer = co_await _messages.AskForConfirmation2Buttons(
         ScriptLocalization::talent_reset_header(), RefundText(_talents.RefundAmount()),

@@ -16,6 +16,7 @@
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/colors.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/format/time_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/widgets/speech_bubble.h"
@@ -144,7 +145,7 @@ void WeaponSmithPanelPresenter::ShowOffer(WeaponId weapon, IGenericOfferModel* o
     const std::int64_t amount = payouts.empty() ? 0 : payouts.front().Amount;
     view.OfferDescription(
         FormatText(ScriptLocalization::level_up_x_with_y(), ToLocalizedName(weapon),
-                   "<nobr>" + ToTokenInlineSprite(weapon) + " " + std::to_string(amount) + "</nobr>"));
+                   "<nobr>" + ToTokenInlineSprite(weapon) + " " + Formatter::Amount(amount) + "</nobr>"));
     view.OfferWeaponIcon(_catalog.GetWeaponTokenId(weapon).Icon);
     view.OfferBackgroundColor(offer->Definition().TintColor());
     view.OfferButton().OnButtonClicked().Subscribe([offer] { offer->InitiatePurchase(); }).AddTo(_offerLifetime);

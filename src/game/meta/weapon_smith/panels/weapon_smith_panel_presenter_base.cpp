@@ -245,8 +245,7 @@ void WeaponSmithForgeTree::OnUpgradeButtonClick(WeaponSmithUpgradeButtonBehaviou
     case WeaponSmithUpgradeButtonBehaviour::CanSwapWithCurrency:
         _messages.AskForConfirmation(
             ScriptLocalization::notice(), ScriptLocalization::weaponSmith_swap_stat(),
-            Formatter::Currency(static_cast<double>(model.SwapPrice().Amount), CurrencyType::Gems, true, true), {},
-            onAnswer);
+            Formatter::Currency(static_cast<double>(model.SwapPrice().Amount), CurrencyType::Gems, true), {}, onAnswer);
         break;
     default: act(); break;
     }
@@ -256,14 +255,14 @@ std::string WeaponSmithForgeTree::GetBuyWithJokerConfirmationDescription(const I
     const Color highlight = Colors::HeroUniqueEffectHighlight;
     const ItemData& joker = _catalog.GetItem(_catalog.GetCurrencyId(CurrencyType::SuperToken));
     const auto jokerPrice = model.CurrentJokerPrice();
-    const std::string jokers = "<nobr>" + InlineSprites::JokerCard + Colorize(std::to_string(jokerPrice), highlight) +
-                               " " + Colorize(joker.CountedName(static_cast<double>(jokerPrice)), highlight) +
-                               "</nobr>";
+    const std::string jokers = "<nobr>" + InlineSprites::JokerCard +
+                               Colorize(Formatter::Amount(jokerPrice), highlight) + " " +
+                               Colorize(joker.CountedName(static_cast<double>(jokerPrice)), highlight) + "</nobr>";
     const std::int64_t cards = model.CurrentCardPrice();
     const std::string weaponCards =
         cards < 1
             ? std::string()
-            : ScriptLocalization::and_() + " <nobr>" + Colorize(std::to_string(cards), highlight) + " " +
+            : ScriptLocalization::and_() + " <nobr>" + Colorize(Formatter::Amount(cards), highlight) + " " +
                   Colorize(Formatter::WeaponTokenName(model.Data().WeaponId, static_cast<double>(cards)), highlight) +
                   "</nobr>";
     return FormatText(ScriptLocalization::weaponSmith_unlock_joker(), jokers, weaponCards);

@@ -9,6 +9,7 @@
 #include "game/modes/adventure/i_adventure_model.h"
 #include "game/modes/adventure/panels/adventure_reward_entry_view.h"
 #include "game/ui/format/item_formatter.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ void AdventureChestPanelPresenter::OpenForTile(const AdventureOpenedTile& opened
     for (const ItemDto& item : _payout) {
         const ItemData& data = _catalog.GetItem(item.Id);
         AdventureRewardEntryView::Add(*View().Rewards, OpenDisposer())
-            .Setup(data.Icon, std::to_string(item.Amount),
+            .Setup(data.Icon, Formatter::Amount(item.Amount),
                    Formatter::GetItemDtoNameAndDescription(data, item.Amount).Name);
     }
     Open();

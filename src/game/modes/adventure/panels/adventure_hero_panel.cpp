@@ -9,6 +9,7 @@
 #include "game/run/player/heroes/i_hero_core_skill_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/run/player/heroes/i_hero_model.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <string>
 
@@ -75,7 +76,7 @@ void AdventureHeroPanelPresenter::SetupHeroDetails(IHeroModel& hero) {
             view.HeroAbilityIconViews->Instantiate("modes/adventure/hero_skill").Require<AdventureHeroSkillView>();
         icon.Frame->SetSprite(SpriteRef(effect.IsUltimate() ? "ui/tile_yellow" : "ui/tile_blue"));
         icon.Icon->SetSprite(effect.EffectIcon);
-        icon.Level->SetText(std::to_string(skill->UnlockLevel()));
+        icon.Level->SetText(Formatter::Amount(skill->UnlockLevel()));
     }
 }
 

@@ -61,7 +61,7 @@ bool IsAdventureLink(const DeepLink& link) {
 } // namespace
 
 void AdventureProgressView::SetHeroTier(int tier, int maxTier) {
-    HeroTier->SetText(std::to_string(tier));
+    HeroTier->SetText(Formatter::Amount(tier));
     const float width = Widget::Of(Slider->GetNode()).Size().X;
     const float share = maxTier > 0 ? static_cast<float>(tier + 1) / static_cast<float>(maxTier) : 0;
     HeroMarker->SetOffset({width * std::min(share, 1.0f) - width / 2, 0});
@@ -299,8 +299,8 @@ void AdventurePanelPresenter::UpdateProgress() {
     const int current = config.GetStageNumberForTileRow(selected);
     const int last = config.GetStageNumberForTileRow(config.RowCount());
     AdventureProgressView& progress = *View().Progress;
-    progress.CurrentTier->SetText(fmt::format("{0}", current));
-    progress.LastTier->SetText(fmt::format("{0}", last));
+    progress.CurrentTier->SetText(Formatter::Amount(current));
+    progress.LastTier->SetText(Formatter::Amount(last));
     progress.Slider->SetFraction(last > 0 ? static_cast<float>(current) / static_cast<float>(last) : 0);
     if (_persistence.Progress().Count() > 0 && _model.State().Value() != AdventureStateType::NotAvailable &&
         _persistence.ShowMapTransition())

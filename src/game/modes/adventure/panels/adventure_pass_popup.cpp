@@ -146,7 +146,7 @@ void AdventurePassPopupPresenter::UpdateBenefits() {
     }
     view.SkipToStageText->GetNode().SetActive(stage > 0);
     view.SkipToStageText->SetText(FormatText(ScriptLocalization::adventure_skip_to(),
-                                             Colorize(std::to_string(stage), Colors::BattlePassNameYellow)));
+                                             Colorize(Formatter::Amount(stage), Colors::BattlePassNameYellow)));
 }
 
 void AdventurePassPopupPresenter::UpdateLoot() {
@@ -177,8 +177,7 @@ void AdventurePassPopupPresenter::UpdateLoot() {
     for (const Group& group : groups)
         view.BonusLootItems->Instantiate("modes/adventure/reward_tile")
             .Require<AdventureRewardEntryView>()
-            .Setup(group.Item->Icon,
-                   Formatter::FormattedNumber(static_cast<double>(hasPass ? group.Amount / 2 : group.Amount)),
+            .Setup(group.Item->Icon, Formatter::Amount(static_cast<double>(hasPass ? group.Amount / 2 : group.Amount)),
                    group.Item->LocalizedName());
     view.LootGroup->SetActive(!groups.empty());
 }

@@ -62,11 +62,11 @@ void AdventureStageEnterPanelPresenter::OpenForTile(const AdventureOpenedTile& o
         const ItemDto& reward = rewards.front();
         const ItemData& item = _catalog.GetItem(reward.Id);
         AdventureRewardEntryView& entry = AdventureRewardEntryView::Add(*view.Rewards, OpenDisposer());
-        std::string text = Formatter::FormattedNumber(static_cast<double>(reward.Amount));
+        std::string text = Formatter::Amount(static_cast<double>(reward.Amount));
         // A pass doubles a stage's rewards.
         if (_persistence.IsAnyAdventurePassActive())
-            text += " +" + Colorize(Formatter::FormattedNumber(static_cast<double>(reward.Amount)),
-                                    Colors::AdventurePassActiveText);
+            text +=
+                " +" + Colorize(Formatter::Amount(static_cast<double>(reward.Amount)), Colors::AdventurePassActiveText);
         entry.Setup(item.Icon, text, Formatter::GetItemDtoNameAndDescription(item, reward.Amount).Name);
     }
 
@@ -111,12 +111,12 @@ std::string AdventureStageEnterPanelPresenter::PlayButtonText() const {
     std::string price;
     if (tickets < 1) {
         const int gems = _config.GetPlayGemsCost(_persistence.TicketsBoughtWithGems().Value());
-        price = Formatter::Currency(gems, CurrencyType::Gems, false, true);
+        price = Formatter::Currency(gems, CurrencyType::Gems, true);
         if (_currencies.GetCurrency(CurrencyType::Gems).Value() < gems)
             price = Colorize(price, Colors::RedNoMoney);
     } else {
         price = Formatter::Currency(static_cast<double>(_config.OneLevelPaymentTicket.Amount),
-                                    CurrencyType::AdventureTicket, false, true);
+                                    CurrencyType::AdventureTicket, true);
     }
     return ScriptLocalization::play() + "\n" + price;
 }

@@ -73,7 +73,7 @@ void ArenaModeStageEnterPanelPresenter::OpenForTile(const ArenaOpenedTile& tile)
         view.Curses->GetNode().SetActive(!texts.Curses.empty());
     }
     const int goal = _arenaModeConfig.EventsConfig().RequiredKillsCount();
-    view.Goal->SetText(FormatText(ScriptLocalization::arena_goal_description(), Highlighted(std::to_string(goal)),
+    view.Goal->SetText(FormatText(ScriptLocalization::arena_goal_description(), Highlighted(Formatter::Amount(goal)),
                                   Highlighted(Formatter::ShortTime(row->ChapterData.TotalDuration()))));
 
     view.Rewards->DestroyChildren();
@@ -83,7 +83,7 @@ void ArenaModeStageEnterPanelPresenter::OpenForTile(const ArenaOpenedTile& tile)
         const ItemData& item = _itemCatalog.GetItem(reward.Id);
         auto& entry = view.Rewards->Instantiate("modes/adventure/reward_tile").Require<AdventureRewardEntryView>();
         entry.Button->OnButtonClicked().Subscribe([&entry] { entry.Tooltip->Trigger(); }).AddTo(_transientDisposer);
-        entry.Setup(item.Icon, Formatter::FormattedNumber(static_cast<double>(reward.Amount), true),
+        entry.Setup(item.Icon, Formatter::Amount(static_cast<double>(reward.Amount)),
                     Formatter::GetItemDtoNameAndDescription(item, reward.Amount).Name);
     }
     view.Stage->SetText(Formatter::StageX(tile.LevelId));

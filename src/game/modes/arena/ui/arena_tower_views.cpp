@@ -4,6 +4,7 @@
 #include "engine/scene/node_tweens.h"
 #include "game/localisation/script_localization.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/resources/hud_resources_view.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ constexpr float PulseSeconds = 1;
 
 void TowerRowView::SetId(int id) {
     _id = id;
-    _leftLevelText->SetText(std::to_string(id));
-    _rightLevelText->SetText(std::to_string(id));
+    _leftLevelText->SetText(Formatter::Amount(id));
+    _rightLevelText->SetText(Formatter::Amount(id));
 }
 
 void TowerRowView::SetIsOpen(bool open) {

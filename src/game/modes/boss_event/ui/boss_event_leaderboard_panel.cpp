@@ -61,8 +61,8 @@ void BossEventLeaderboardPanelPresenter::OnBeforeOpen() {
     _leaderboardDisposer.Clear();
     view.SetIsLoading(true);
     _resourceBars.Create(*view.HudResources, OpenDisposer());
-    view.LeagueNumber->SetText(std::to_string(_league));
-    view.LeagueName->SetText(ScriptLocalization::league() + " " + std::to_string(_league) + " - " +
+    view.LeagueNumber->SetText(Formatter::Amount(_league));
+    view.LeagueName->SetText(ScriptLocalization::league() + " " + Formatter::Amount(_league) + " - " +
                              _config.GetLeagueName(_league));
     _feature.GetLeaderboard(_eventId)
         .SamplePerFrame()
@@ -156,7 +156,7 @@ BossEventLeaderboardPanelPresenter::ListRows(const BossEventLeaderboard& board, 
         insertAt(transition.PromotionCount - top, zone(true));
     } else if (_league < transition.MaxLeague) {
         std::string text = FormatText(ScriptLocalization::boss_event_ranking_disabled(),
-                                      std::to_string(transition.MinParticipantsForPromotion));
+                                      Formatter::Amount(transition.MinParticipantsForPromotion));
         insertAt(0, std::make_shared<OptimizedScrollItemDefinition<BossEventRankingDisabledEntry>>(
                         _leaderboardDisposer, _noticePool,
                         [text = std::move(text)](BossEventRankingDisabledEntry& notice, IDisposer&) {
@@ -172,7 +172,7 @@ void BossEventLeaderboardPanelPresenter::Fill(BossEventLeaderboardEntry& row, co
     // Names are other players' own words: never markup.
     row.Name->SetText(EscapeRichText(entry.Name.value_or("")));
     row.Score->SetText(Formatter::Minified(static_cast<double>(entry.Highscore)));
-    row.Rank->SetText(std::to_string(rank));
+    row.Rank->SetText(Formatter::Amount(rank));
     ShowPicture(*row.Avatar, entry.Picture.value_or(""), _heroes);
     row.SetIsPlayer(entry.UID == _social.UserId());
     row.SetIsBattlePassOwner(entry.BattlePass && IsUserBattlePassOwner(*entry.BattlePass, _clock));
@@ -190,7 +190,7 @@ void BossEventLeaderboardPanelPresenter::Fill(BossEventLeaderboardEntry& row, co
             continue;
         const ItemData& item = _catalog.GetItem(rewards[slot].Id);
         tile.SetIcon(item.Icon);
-        tile.SetTitle(std::to_string(rewards[slot].Amount));
+        tile.SetTitle(Formatter::Minified(static_cast<double>(rewards[slot].Amount)));
         tile.SetTooltip(Formatter::GetItemDtoNameAndDescription(item, rewards[slot].Amount).Name);
     }
     row.Button->OnButtonClicked()

@@ -54,11 +54,6 @@ HeroId HeroOfBoardPicture(const std::string& picture, const HeroConfig& heroes) 
     return static_cast<int>(hero) == number ? hero : HeroId::ArcaneMage;
 }
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 } // namespace
 
 void BossEventPanelPresenter::Initialize() {
@@ -196,7 +191,7 @@ Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string
     view.NextEventTime->SetActive(false);
     view.SetCanPlay(isActive);
     const int league = isActive ? record->LeagueOnStart : _persistence.CurrentLeague().Value();
-    view.LeagueText->SetText(std::to_string(league));
+    view.LeagueText->SetText(Formatter::Amount(league));
     view.LeagueBubble->OnButtonClicked()
         .Subscribe([this, eventId, league] { _model.OpenLeaguesOverview(eventId, league); })
         .AddTo(_stateDisposer);
@@ -217,7 +212,7 @@ Task<> BossEventPanelPresenter::SetupEvent(BossEventStateType state, std::string
     const auto [blessings, curses] = ModifierFormatter::GetModifiersText(_effects, event->Modifiers);
     view.Blessings->SetText(blessings);
     view.Curses->SetText(curses);
-    view.BestScore->SetText(Formatter::FormattedNumber(static_cast<double>(record->BestScore), true));
+    view.BestScore->SetText(Formatter::Amount(static_cast<double>(record->BestScore)));
     _feature.GetLeaderboard(eventId)
         .SamplePerFrame()
         .Subscribe([this, eventId](const BossEventLeaderboard& entries) { ShowLeaderboard(eventId, *entries); })
@@ -290,11 +285,11 @@ void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId,
     const auto own = std::ranges::find_if(entries, [&](const LeaderboardEntry& entry) { return entry.UID == userId; });
     if (own != entries.end())
         _persistence.TryUpdateScore(eventId, own->Highscore, 0, HeroOfBoardPicture(own->Picture.value_or(""), _heroes));
-    view.Rank->SetText(std::to_string(own == entries.end() ? 0 : own - entries.begin() + 1));
+    view.Rank->SetText(Formatter::Amount(own == entries.end() ? 0 : own - entries.begin() + 1));
     for (std::size_t index = 0; index < view.PlayerBubbles.size(); ++index) {
         BossEventPlayerBubbleView& bubble = *view.PlayerBubbles[index];
         bubble.Loading->SetActive(false);
-        bubble.Rank->SetText(std::to_string(index + 1));
+        bubble.Rank->SetText(Formatter::Amount(index + 1));
         bubble.SetActive(index < entries.size());
         if (index >= entries.size())
             continue;
@@ -311,18 +306,18 @@ void BossEventPanelPresenter::ShowLeaderboard(const std::string& eventId,
 
 void BossEventPanelPresenter::ShowPlayButton() {
     ReactiveButton& button = *View().PlayButton;
-    const std::string play = Upper(ScriptLocalization::play());
+    const std::string play = ScriptLocalization::play();
     switch (_payment.PlayPayment().Value()) {
     case PlayPaymentType::Tickets:
         button.SetText(play + "\n" +
                        Formatter::Currency(static_cast<double>(_payment.OneLevelPayment().Amount),
-                                           CurrencyType::BossEventTicket, true, true));
+                                           CurrencyType::BossEventTicket, true));
         button.SetInteractable(true);
         break;
     case PlayPaymentType::Gems: {
         const ItemDto price = _payment.GetGemPayment();
         const bool canPay = _payment.GemCurrency().Value() >= price.Amount;
-        const std::string text = Formatter::Currency(static_cast<double>(price.Amount), CurrencyType::Gems, true, true);
+        const std::string text = Formatter::Currency(static_cast<double>(price.Amount), CurrencyType::Gems, true);
         button.SetText(play + "\n" + (canPay ? text : Colorize(text, Colors::RedNoMoney)));
         button.SetInteractable(true);
         break;

@@ -60,7 +60,7 @@ void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {
         --league;
     }
     view.LeagueSubtitleText->SetText(subtitle);
-    view.LeagueNumberText->SetText(std::to_string(league));
+    view.LeagueNumberText->SetText(Formatter::Amount(league));
     view.LeagueNameText->SetText(_config.GetLeagueName(league));
     view.SetRewardsVisible(!data.Rewards.empty());
     _rewardTiles.Show(*view.RewardTiles, data.Rewards, false, {});

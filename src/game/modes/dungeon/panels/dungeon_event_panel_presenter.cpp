@@ -97,7 +97,7 @@ void DungeonEventPanelPresenter::InitializeView() {
     _rewards.EventXp()
         .Subscribe([this](std::int64_t total) {
             View().EventProgressSlider->SetFraction(CalculateFill(total, Thresholds()));
-            View().SetXpAmount(Formatter::Currency(static_cast<double>(total), CurrencyType::EventXp, true, true));
+            View().SetXpAmount(Formatter::Currency(static_cast<double>(total), CurrencyType::EventXp, true));
         })
         .AddTo(Lifetime());
     _rewards.PlayPayment()

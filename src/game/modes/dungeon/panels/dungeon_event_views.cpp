@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_tweens.h"
 #include "game/localisation/script_localization.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 namespace {
@@ -23,7 +24,7 @@ Tween TimeLimitedEventWelcomeScreenView::CreateShowTween(int previousLeague, int
     Node& icon = _iconImage->GetNode();
     icon.SetLocalScale(IconStartScale);
     _raysTransform->GetNode().SetLocalScale(0);
-    _iconText->SetText(std::to_string(previousLeague));
+    _iconText->SetText(Formatter::Amount(previousLeague));
     _leagueName->SetText(previousName);
     _description->SetText(ScriptLocalization::dungeon_promotion_info());
 
@@ -42,7 +43,7 @@ Tween TimeLimitedEventWelcomeScreenView::CreateShowTween(int previousLeague, int
         sequence.AppendInterval(FadeSeconds)
             .Append(TweenScaleX(icon, 0, TurnSeconds).SetEase(Ease::Linear))
             .AppendCallback([this, newLeague, newName] {
-                _iconText->SetText(std::to_string(newLeague));
+                _iconText->SetText(Formatter::Amount(newLeague));
                 _leagueName->SetText(newName);
             })
             .Append(TweenScaleX(icon, 1, TurnSeconds).SetEase(Ease::Linear))

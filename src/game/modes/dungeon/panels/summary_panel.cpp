@@ -12,6 +12,7 @@
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <algorithm>
 #include <string>
@@ -56,7 +57,7 @@ Task<> TimeLimitedEventSummaryPanelPresenter::ShowSummary() {
     view.SummaryText->SetText(FormatText(
         ScriptLocalization::dungeon_challenge_summary(), Colorize(tier.TierName(), Colors::HighLightCloudSave),
         Colorize(FormatText("{0}%", _model.BetterThan()), Colors::HighLightCloudSave)));
-    view.LeagueText->SetText(std::to_string(_persistence.PreviousLeague()));
+    view.LeagueText->SetText(Formatter::Amount(_persistence.PreviousLeague()));
     Open();
 }
 

@@ -1,5 +1,7 @@
 #include "game/online/guilds/banner/guild_banner_view.h"
 
+#include "game/ui/format/number_formatter.h"
+
 #include <algorithm>
 #include <string>
 
@@ -18,7 +20,7 @@ void GuildBannerView::SetBanner(const GuildBannerData& banner) {
 
 void GuildBannerView::SetLeague(int league) {
     if (_league)
-        _league->SetText(std::to_string(std::max(1, league)));
+        _league->SetText(Formatter::Amount(std::max(1, league)));
 }
 
 void GuildBannerView::SetLeagueVisible(bool visible) {

@@ -1,5 +1,7 @@
 #include "game/online/guilds/banner/guild_edit_banner_panel.h"
 
+#include "game/ui/format/number_formatter.h"
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ void GuildEditBannerPanelPresenter::Bind(HorizontalSelector& selector, std::size
     std::vector<std::string> options;
     options.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        options.push_back(std::to_string(i));
+        options.push_back(Formatter::Amount(i));
     selector.SetOptions(std::move(options));
     selector.CurrentOptionIndex()
         .Subscribe([this, part](int index) {

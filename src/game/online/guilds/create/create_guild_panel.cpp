@@ -82,8 +82,8 @@ void CreateGuildPanelPresenter::InitializeView() {
     view.Activity->SetOptions(OptionLabels(_guildActivityTypes, [](GuildActivityType activity) {
         return GuildTypesDefinitionExtensions::ToLocalizedString(activity);
     }));
-    view.MinChapter->SetOptions(OptionLabels(_minChapterList, [](int chapter) { return std::to_string(chapter); }));
-    view.CreateButton->SetText(Formatter::Coins(static_cast<double>(_config.CreateGuildCost.Amount), false, true));
+    view.MinChapter->SetOptions(OptionLabels(_minChapterList, [](int chapter) { return Formatter::Amount(chapter); }));
+    view.CreateButton->SetText(Formatter::Coins(static_cast<double>(_config.CreateGuildCost.Amount), true));
 
     view.SelectBannerButton->OnButtonClicked().Subscribe([this] { EditBanner().Forget(); }).AddTo(Lifetime());
     view.SelectLanguageButton->OnButtonClicked()

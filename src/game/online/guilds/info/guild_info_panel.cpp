@@ -59,7 +59,7 @@ void GuildMemberItemView::SetName(const std::string& text) {
 }
 
 void GuildMemberItemView::SetPosition(int position) {
-    _position->SetText(std::to_string(position));
+    _position->SetText(Formatter::Amount(position));
 }
 
 void GuildMemberItemView::SetRole(const std::string& text) {
@@ -150,13 +150,13 @@ void GuildInfoPanelPresenter::UpdateGuildInfo(const std::string& guildId, const 
     int chapters = 0;
     for (const auto& [id, member] : info.Members)
         chapters += member.HighestUnlockedChapter + member.HighestUnlockedChapterHard;
-    view._totalChapters->SetText(std::to_string(chapters));
+    view._totalChapters->SetText(Formatter::Amount(chapters));
     view._membersCount->SetText(
         Formatter::XoutY(static_cast<std::int64_t>(info.Members.Count()), IGuildModel::MaxMembers));
     const std::string language = info.Language.value_or("");
     view._language->SetText(EscapeRichText(GuildLanguageName(language)));
     view._flag->SetSprite(_languages.GetFlag(language));
-    view._requiredChapter->SetText(std::to_string(info.RequiredChapter));
+    view._requiredChapter->SetText(Formatter::Amount(info.RequiredChapter));
     view._activityType->SetText(GuildTypesDefinitionExtensions::ToLocalizedString(info.GuildActivityType));
     view._banner->SetBanner(info.Banner);
     view._banner->SetLeague(info.GuildLeague);
@@ -235,8 +235,8 @@ void GuildInfoPanelPresenter::ShowMembers(const GuildInfo& info) {
         item.SetName(row.Member.Name.value_or(""));
         item.SetPosition(++position);
         item.SetRole(GuildTypesDefinitionExtensions::ToLocalizedString(row.Member.GuildRole));
-        item.SetFirstItem(GuildMemberIconType::Normal, std::to_string(row.Member.HighestUnlockedChapter));
-        item.SetSecondItem(GuildMemberIconType::Hard, std::to_string(row.Member.HighestUnlockedChapterHard));
+        item.SetFirstItem(GuildMemberIconType::Normal, Formatter::Amount(row.Member.HighestUnlockedChapter));
+        item.SetSecondItem(GuildMemberIconType::Hard, Formatter::Amount(row.Member.HighestUnlockedChapterHard));
         item.SetActivityColor(GuildTypesDefinitionExtensions::ToColor(GuildTypesDefinitionExtensions::ToOnlineStatus(
             TimeSpan::FromMilliseconds(static_cast<double>(now - row.Member.LastOnline)))));
         item.Button()

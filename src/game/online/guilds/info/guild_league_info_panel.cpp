@@ -20,7 +20,7 @@ constexpr int HighestSnappedLeague = 9;
 } // namespace
 
 void GuildLeagueInfoItemView::SetLeague(int league, int maxRewards, bool isCurrentLeague) {
-    _league->SetText(std::to_string(league));
+    _league->SetText(Formatter::Amount(league));
     _rewards->SetText(Formatter::MaxRewards(maxRewards, CurrencyType::GuildToken));
     _current->SetActive(isCurrentLeague);
 }

@@ -28,7 +28,7 @@ void GuildLeaderboardEntryView::SetPosition(int position) {
     _positionIcon->SetActive(position >= 1 && position <= 3);
     if (position >= 1 && position <= 3)
         _positionIcon->SetSprite(*medals[position - 1]);
-    _positionText->SetText(position == 0 ? "-" : std::to_string(position));
+    _positionText->SetText(position == 0 ? "-" : Formatter::Amount(position));
 }
 
 void GuildLeaderboardEntryView::Start() {
@@ -115,7 +115,7 @@ void GuildLeaderboardPanelPresenter::Populate() {
 
 void GuildLeaderboardPanelPresenter::InternalPopulate(GuildLeaderboardEntryView& view, const GuildLeaderboardDTO& row) {
     view.SetName(EscapeRichText(fmt::format("{}#{}", row.Guild.Name.value_or(""), row.Guild.Tag)));
-    view.SetHighScore(Formatter::FormattedNumber(static_cast<double>(row.Guild.TotalGuildProgression), false));
+    view.SetHighScore(Formatter::Amount(static_cast<double>(row.Guild.TotalGuildProgression)));
     view.SetIsOwner(row.IsPlayerGuild);
     view.SetPosition(row.Rank);
     view.BannerView().SetBanner(row.Guild.Banner);

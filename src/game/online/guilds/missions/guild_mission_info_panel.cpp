@@ -8,6 +8,7 @@
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <algorithm>
 
@@ -15,11 +16,11 @@ namespace brackwold {
 
 void GuildMissionMemberView::Fill(int position, const std::string& name, const std::string& role, int points,
                                   int tickets, bool isOwner, Color activity) {
-    _position->SetText(std::to_string(position));
+    _position->SetText(Formatter::Amount(position));
     _name->SetText(name);
     _role->SetText(role);
-    _points->SetText(std::to_string(points));
-    _tickets->SetText(std::to_string(tickets));
+    _points->SetText(Formatter::Amount(points));
+    _tickets->SetText(Formatter::Amount(tickets));
     _owner->SetActive(isOwner);
     _activity->SetColor(activity);
 }

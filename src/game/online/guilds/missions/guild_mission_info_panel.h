@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "game/online/guilds/guild_types.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -47,9 +48,9 @@ public:
     void SetLoadingVisible(bool visible) { _loading->SetActive(visible); }
     void SetName(const std::string& text) { _name->SetText(text); }
     void SetDescription(const std::string& text) { _description->SetText(text); }
-    void SetTotalPoints(int points) { _totalPoints->SetText(std::to_string(points)); }
-    void SetTotalTickets(int tickets) { _totalTickets->SetText(std::to_string(tickets)); }
-    void SetLeague(int league) { _league->SetText(std::to_string(league)); }
+    void SetTotalPoints(int points) { _totalPoints->SetText(Formatter::Amount(points)); }
+    void SetTotalTickets(int tickets) { _totalTickets->SetText(Formatter::Amount(tickets)); }
+    void SetLeague(int league) { _league->SetText(Formatter::Amount(league)); }
     Node& Content() const { return *_content; }
 
 private:

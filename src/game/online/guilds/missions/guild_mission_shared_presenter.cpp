@@ -2,7 +2,6 @@
 
 #include "base/reactive/combine.h"
 #include "base/text/decoration.h"
-#include "base/text/strings.h"
 #include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
@@ -85,7 +84,7 @@ void GuildMissionSharedPresenter::Setup(Node& frame, bool hideContentAndShowAlte
         .Subscribe([this, &view](GuildMembershipState state) {
             const CurrentGuildValue& guild = _guild.CurrentGuild().Value();
             if (state == GuildMembershipState::Joined && guild.GuildInfo)
-                view.GuildLeagueButton->SetText(std::to_string(std::max(1, guild.GuildInfo->GuildLeague)));
+                view.GuildLeagueButton->SetText(Formatter::Amount(std::max(1, guild.GuildInfo->GuildLeague)));
         })
         .AddTo(_disposer);
     const IRefillableCurrencyModel* tickets = _refills.Models().GetValueOrDefault(CurrencyType::GuildEventTicket);
@@ -98,18 +97,18 @@ void GuildMissionSharedPresenter::Setup(Node& frame, bool hideContentAndShowAlte
 }
 
 void GuildMissionSharedPresenter::UpdatePlayButton(GuildBaseView& view) {
-    const std::string play = ToUpper(ScriptLocalization::play()) + "\n<size=+5>";
+    const std::string play = ScriptLocalization::play() + "\n<size=+5>";
     const PlayPaymentType payment = _mission.PlayPayment().Value();
     switch (payment) {
     case PlayPaymentType::Tickets:
         view.PlayButton->SetText(play + Formatter::Currency(static_cast<double>(_mission.PlayTicketCost()),
-                                                            CurrencyType::GuildEventTicket, true, true));
+                                                            CurrencyType::GuildEventTicket, true));
         break;
     case PlayPaymentType::Gems: {
         const std::int64_t cost = _mission.PlayGemsCost();
         const bool affordable = _currencies.GetCurrency(CurrencyType::Gems).Value() >= cost;
         view.PlayButton->SetText(
-            Colorize(play + Formatter::Currency(static_cast<double>(cost), CurrencyType::Gems, true, true),
+            Colorize(play + Formatter::Currency(static_cast<double>(cost), CurrencyType::Gems, true),
                      affordable ? Color::White() : Colors::RedNoMoney));
         break;
     }

@@ -5,6 +5,7 @@
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -22,10 +23,10 @@ public:
     ReactiveButton& Button() const { return *_button; }
     void SetIsNewEvent(bool isNew);
     void SetPromoted(bool promoted);
-    void SetLeague(int league) { _league->SetText(std::to_string(league)); }
-    void SetRewardAmount(int tokens) { _rewardAmount->SetText(std::to_string(tokens)); }
-    void SetMaxRewardAmount(int tokens) { _maxRewardAmount->SetText(std::to_string(tokens)); }
-    void SetMaxPointsAmount(int points) { _maxPointsAmount->SetText(std::to_string(points)); }
+    void SetLeague(int league) { _league->SetText(Formatter::Amount(league)); }
+    void SetRewardAmount(int tokens) { _rewardAmount->SetText(Formatter::Amount(tokens)); }
+    void SetMaxRewardAmount(int tokens) { _maxRewardAmount->SetText(Formatter::Amount(tokens)); }
+    void SetMaxPointsAmount(int points) { _maxPointsAmount->SetText(Formatter::Amount(points)); }
 
 private:
     Node* _newEventBackground = nullptr;

@@ -22,6 +22,7 @@
 #include "game/shop/offers/bubbles/i_guild_event_offer_bubble_presenter_factory.h"
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 #include <algorithm>
@@ -212,7 +213,7 @@ Task<> GuildMissionsPanelPresenter::ShowProgress(int current, int before) {
 
 void GuildMissionsPanelPresenter::ShowValue(const GuildMissionLeagueSettings& settings, int value) {
     GuildMissionsPanelView& view = View();
-    view.SetProgressHandleText(std::to_string(value));
+    view.SetProgressHandleText(Formatter::Amount(value));
     const float fill = Fill(settings, value);
     view.ProgressSlider().SetFraction(fill);
     view.ProgressScrollRect().SetNormalizedPosition(std::clamp(fill, 0.0f, 1.0f));

@@ -7,6 +7,7 @@
 #include "engine/input/screen.h"
 #include "engine/text/label.h"
 #include "game/online/guilds/missions/guild_base_view.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_view.h"
 
 #include <vector>
@@ -18,8 +19,8 @@ namespace brackwold {
 class GuildMissionProgressRewardView final : public Component {
 public:
     Widget& RectTransform() const { return *_rectTransform; }
-    void SetReward(int tokens) { _reward->SetText(std::to_string(tokens)); }
-    void SetRequirement(int points) { _requirement->SetText(std::to_string(points)); }
+    void SetReward(int tokens) { _reward->SetText(Formatter::Amount(tokens)); }
+    void SetRequirement(int points) { _requirement->SetText(Formatter::Amount(points)); }
     void SetIsActive(bool active);
 
 private:
@@ -61,8 +62,8 @@ public:
     GuildBaseView& BaseView() const { return *_baseView; }
     void SetProgressHandleText(const std::string& text) { _progressHandleText->SetText(text); }
     Widget& ProgressHandleTextTransform() const { return *_progressHandleText; }
-    void SetCurrentGuildLeague(int league) { _currentGuildLeague->SetText(std::to_string(league)); }
-    void SetNextGuildLeague(int league) { _nextGuildLeague->SetText(std::to_string(league)); }
+    void SetCurrentGuildLeague(int league) { _currentGuildLeague->SetText(Formatter::Amount(league)); }
+    void SetNextGuildLeague(int league) { _nextGuildLeague->SetText(Formatter::Amount(league)); }
     Widget& SliderTransform() const { return *_sliderTransform; }
     Widget& SliderHandleArea() const { return *_sliderHandleArea; }
     ProgressBar& ProgressSlider() const { return *_progressSlider; }

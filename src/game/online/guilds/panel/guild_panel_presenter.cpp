@@ -234,7 +234,7 @@ void GuildPanelPresenter::OnJoined() {
         .AddTo(_guildStateDisposer);
     _giftRequests.GiftAmount()
         .Subscribe(
-            [this](int gifts) { View().ChatView().GiftRequestButton().SetNotificationText(std::to_string(gifts)); })
+            [this](int gifts) { View().ChatView().GiftRequestButton().SetNotificationText(Formatter::Amount(gifts)); })
         .AddTo(_guildStateDisposer);
     _giftRequests.State()
         .Subscribe([this](GuildGiftRequestState) { RefreshGiftRequestButton(_time.OnUpdate().Value().UtcNow); })
@@ -275,7 +275,7 @@ void GuildPanelPresenter::SetupGiftRequestButton(GuildRequestGiftSelectionItemVi
     choice.SetVisible(isUnlocked);
     if (const ItemData* item = _items.TryGetItem(itemId))
         choice.SetIcon(item->Icon);
-    choice.SetText(std::to_string(amount * IGuildModel::MaxGiftRequestHelpAmount));
+    choice.SetText(Formatter::Amount(amount * IGuildModel::MaxGiftRequestHelpAmount));
     choice.Button()
         .OnButtonClicked()
         .Subscribe([this, itemId, amount] { RequestGift(itemId, amount).Forget(); })

@@ -19,7 +19,7 @@ void GuildPreviewItemView::SetChapterRequirement(int chapter) {
     if (_requirement)
         _requirement->SetActive(true);
     if (_chapterRequirement)
-        _chapterRequirement->SetText(std::to_string(chapter));
+        _chapterRequirement->SetText(Formatter::Amount(chapter));
 }
 
 void GuildPreviewItemView::SetFlag(const SpriteRef& flag) {

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "game/online/guilds/guild_types.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_view.h"
 
 namespace brackwold {
@@ -22,7 +23,7 @@ public:
     void SetName(const std::string& text) { _name->SetText(text); }
     void SetMembersCount(int count);
     void SetChapterRequirement(int chapter);
-    void SetTotalChapters(int chapters) { _totalChapters->SetText(std::to_string(chapters)); }
+    void SetTotalChapters(int chapters) { _totalChapters->SetText(Formatter::Amount(chapters)); }
     void SetFlag(const SpriteRef& flag);
     void SetBanner(const GuildBannerData& banner, int league);
     GuildBannerView& Banner() const { return *_banner; }

@@ -11,6 +11,7 @@
 #include "game/online/guilds/guild_option_labels.h"
 #include "game/online/guilds/guild_types.h"
 #include "game/online/guilds/i_guild_model.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -52,7 +53,7 @@ void AdvSearchGuildPanelPresenter::InitializeView() {
     view.Activity->SetOptions(OptionLabels(_guildActivityTypes, [](SearchGuildActivityType activity) {
         return GuildTypesDefinitionExtensions::ToLocalizedString(activity);
     }));
-    view.MinPoints->SetOptions(OptionLabels(_minPointsList, [](int least) { return std::to_string(least); }));
+    view.MinPoints->SetOptions(OptionLabels(_minPointsList, [](int least) { return Formatter::Amount(least); }));
     view.SelectLanguageButton->OnButtonClicked()
         .Subscribe(
             [this] { _languages.SelectLanguage([this](const std::string& code) { OnLanguageSelected(code); }, true); })

@@ -87,7 +87,7 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
             const auto days = std::max<std::int64_t>(0, static_cast<std::int64_t>((now - takenOver).TotalDays()));
             const auto counted = [](const char* term, std::int64_t count) {
                 return FormatText(TranslateCounted(term, static_cast<double>(count)),
-                                  Colorize(std::to_string(count), Colors::BattlePassYellow));
+                                  Colorize(Formatter::Amount(count), Colors::BattlePassYellow));
             };
             texts.Content = FormatText(Translate("inbox_system_message_GuildWasTakenOver"),
                                        counted("inbox_guild_inactive_days", guildMaxInactiveDays),

@@ -33,7 +33,7 @@ void LeaderboardEntryView::SetPosition(int position) {
     PositionIcon->SetActive(position >= 1 && position <= 3);
     if (position >= 1 && position <= 3)
         PositionIcon->SetSprite(*medals[position - 1]);
-    PositionText->SetText(position == 0 ? "-" : std::to_string(position));
+    PositionText->SetText(position == 0 ? "-" : Formatter::Amount(position));
 }
 
 void LeaderboardEntryView::SetIsOwner(bool isOwner) {
@@ -203,7 +203,7 @@ void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLe
     if (row.BattlePass && row.BattlePass->BattlePassType == 1)
         shown = Colorize(shown, Colors::BattlePassNameYellow);
     view.NameText->SetText(shown);
-    view.PointsText->SetText(Formatter::FormattedNumber(static_cast<double>(row.Highscore)));
+    view.PointsText->SetText(Formatter::Amount(static_cast<double>(row.Highscore)));
     view.SetIsOwner(row.IsOwner);
     view.SetPosition(row.Position);
     view.SetLeaderboardType(_leaderboardType);

@@ -8,6 +8,7 @@
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/panels/profile_panel.h"
 #include "game/ui/format/label_formatter.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
 // The profile's guild block: the shown player's place in a guild, and, for a viewer in the same guild, the kick,
@@ -37,11 +38,11 @@ void PlayerProfilePanelPresenter::SetupGuild(bool own, const SocialData& data, c
     const StatsData stats = data.Stats.value_or(StatsData{});
     const std::string guildId = data.GuildId.value_or("");
     view.GuildRank->Set(IsDefined(guild.Role) ? GuildTypesDefinitionExtensions::ToLocalizedString(guild.Role) : "-");
-    view.GuildLeague->Set(std::to_string(guild.GuildLeague));
-    view.GuildPointsCurrentEvent->Set(std::to_string(stats.GuildPointsInCurrentEvent));
-    view.GuildRunsInCurrentEvent->Set(std::to_string(stats.RunsInCurrentGuildEvent));
-    view.GuildPointsTotal->Set(std::to_string(stats.GuildPointsCollected));
-    view.GuildRunsInTotal->Set(std::to_string(stats.TotalRunsInGuildEvents));
+    view.GuildLeague->Set(Formatter::Amount(guild.GuildLeague));
+    view.GuildPointsCurrentEvent->Set(Formatter::Amount(stats.GuildPointsInCurrentEvent));
+    view.GuildRunsInCurrentEvent->Set(Formatter::Amount(stats.RunsInCurrentGuildEvent));
+    view.GuildPointsTotal->Set(Formatter::Amount(stats.GuildPointsCollected));
+    view.GuildRunsInTotal->Set(Formatter::Amount(stats.TotalRunsInGuildEvents));
     GuildPreviewItemView& preview = *view.GuildPreviewItem;
     preview.SetTotalChapters(guild.GuildProgress);
     preview.SetName(Formatter::GuildName(guild.Name.value_or(""), guild.Tag));

@@ -32,7 +32,7 @@ namespace brackwold {
 namespace {
 
 std::string Number(std::int64_t value) {
-    return Formatter::FormattedNumber(static_cast<double>(value), true);
+    return Formatter::Amount(static_cast<double>(value));
 }
 
 std::string DashBelowOne(std::int64_t value) {
@@ -46,7 +46,7 @@ std::string Medals(std::int64_t normal, std::int64_t hard, std::int64_t event) {
         {normal, InlineSprites::NormalChapter}, {hard, InlineSprites::HardChapter}, {event, InlineSprites::Dungeon}};
     for (const auto& [count, tag] : kinds)
         if (count >= 1)
-            text += tag + std::to_string(count) + "  ";
+            text += tag + Formatter::Amount(count) + "  ";
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text.empty() ? "0" : text;
@@ -169,9 +169,10 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     view.NameText->SetColor(nameColor);
 
     const int last = _areas.LastChapter();
-    view.Chapter->Set(std::to_string(std::min(stats.HighestUnlockedChapter, last)));
-    view.ChapterHard->Set(
-        stats.HighestUnlockedChapterHard == 0 ? "-" : std::to_string(std::min(stats.HighestUnlockedChapterHard, last)));
+    view.Chapter->Set(Formatter::Amount(std::min(stats.HighestUnlockedChapter, last)));
+    view.ChapterHard->Set(stats.HighestUnlockedChapterHard == 0
+                              ? "-"
+                              : Formatter::Amount(std::min(stats.HighestUnlockedChapterHard, last)));
     view.HighestLevelAchieved->Set(Number(stats.MaxLevel));
     view.HeroLevel->Set(Number(stats.HeroesLevel));
     view.HeroesUnlocked->Set(
@@ -181,7 +182,7 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     view.Number1Count->Set(Medals(stats.Number1CountNormal, stats.Number1CountHard, stats.Number1CountEvent));
     view.Number2Count->Set(Medals(stats.Number2CountNormal, stats.Number2CountHard, stats.Number2CountEvent));
     view.Number3Count->Set(Medals(stats.Number3CountNormal, stats.Number3CountHard, stats.Number3CountEvent));
-    view.HighestRankAchieved->Set(std::to_string(BestRank(stats)));
+    view.HighestRankAchieved->Set(Formatter::Amount(BestRank(stats)));
     view.TotalRuns->Set(Number(stats.MatchesWon + stats.MatchesLost));
     view.TotalWins->Set(Number(stats.MatchesWon));
     view.EnemiesKilled->Set(Number(stats.TotalEnemiesKilled));
@@ -213,14 +214,14 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     }
     view.AdventuresParticipated->Set(adventures.Count() == 0 ? "-"
                                                              : Number(static_cast<std::int64_t>(adventures.Count())));
-    view.AdventuresHeroesSaved->Set(adventures.Count() == 0 ? "-" : std::to_string(saved));
+    view.AdventuresHeroesSaved->Set(adventures.Count() == 0 ? "-" : Formatter::Amount(saved));
     view.AdventuresFastestTimeToComplete->Set(
         fastest == std::numeric_limits<std::int64_t>::max() ? "-" : Formatter::LongTime(static_cast<double>(fastest)));
     // The stage that the player reached in the adventure that runs for the viewer now.
     const std::optional<AdventureStatisticsData>* current = adventures.Find(_adventure.AdventureId());
     view.AdventuresCurrentAdventureStage->Set(_adventure.State().Value() == AdventureStateType::Active && current &&
                                                       *current
-                                                  ? std::to_string((*current)->CurrentStage)
+                                                  ? Formatter::Amount((*current)->CurrentStage)
                                                   : "-");
     // The completed bounties are the profile's, the totals the viewer's own collection's.
     const CollectionProgressDTO& bounties = _collection.BountyProgress().Value();
@@ -231,11 +232,11 @@ void PlayerProfilePanelPresenter::ShowProfile(const PlayerProfileResponse& profi
     SetupGuildBlock(isOwner, social);
 
     view.BossEventBlock->SetActive(stats.BossEventHighestLeague != 0);
-    view.Rank1ReachedCount->Set(std::to_string(stats.BossEventRank1ReachedCount));
-    view.Rank2ReachedCount->Set(std::to_string(stats.BossEventRank2ReachedCount));
-    view.Rank3ReachedCount->Set(std::to_string(stats.BossEventRank3ReachedCount));
+    view.Rank1ReachedCount->Set(Formatter::Amount(stats.BossEventRank1ReachedCount));
+    view.Rank2ReachedCount->Set(Formatter::Amount(stats.BossEventRank2ReachedCount));
+    view.Rank3ReachedCount->Set(Formatter::Amount(stats.BossEventRank3ReachedCount));
     view.HighestDamage->Set(Number(stats.BossEventHighestScore));
-    view.HighestLeague->Set(std::to_string(stats.BossEventHighestLeague));
+    view.HighestLeague->Set(Formatter::Amount(stats.BossEventHighestLeague));
     SetupFavorites(stats);
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/social/panels/rename_panel.h"
 
 #include "base/text/decoration.h"
+#include "base/text/strings.h"
 #include "engine/canvas/text_field.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
@@ -20,7 +21,7 @@ namespace {
 /// One wave's coins: the placeholder stands for 100 % of a wave's reward.
 constexpr std::int64_t WavePercent = 100;
 
-std::size_t Utf16Length(const std::string& text) {
+std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -44,10 +45,10 @@ void PlayerNameChangePanelPresenter::InitializeView() {
     View().ChangeNameBtn->OnButtonClicked().Subscribe([this] { RenameAsync().Forget(); }).AddTo(Lifetime());
     _transactions.GetCanProcessPayment(_renamePayment, Lifetime())
         .Subscribe([this](bool canPay) {
-            View().ChangeNameBtn->SetText(Colorize(Formatter::Currency(static_cast<double>(_renamePayment.Amount),
-                                                                       CurrencyType::Coins, true, true),
-                                                   canPay ? Color{1, 1, 1, 1} : Colors::RedText) +
-                                          "\n" + ScriptLocalization::rename());
+            View().ChangeNameBtn->SetText(
+                Colorize(Formatter::Currency(static_cast<double>(_renamePayment.Amount), CurrencyType::Coins, true),
+                         canPay ? Color{1, 1, 1, 1} : Colors::RedText) +
+                "\n" + ScriptLocalization::rename());
         })
         .AddTo(Lifetime());
     View()
@@ -71,7 +72,9 @@ void PlayerNameChangePanelPresenter::OnBeforeOpen() {
 }
 
 void PlayerNameChangePanelPresenter::SetButtonInteractable() {
-    const std::string text = View().InputField->Text();
+    // Spaces round a name are no part of it, so a blank one is no name and costs nothing.
+    const std::string typed = View().InputField->Text();
+    const std::string_view text = Trim(typed);
     View().ChangeNameBtn->SetInteractable(!_renaming && text != _oldName && Utf16Length(text) > 1);
 }
 
@@ -97,7 +100,7 @@ Task<> PlayerNameChangePanelPresenter::RenameAsync() {
             if (!renamed)
                 _transactions.Process(TransactionData::Receive(price, TransactionSource::RenamePlayer));
         });
-        renamed = co_await _social.UpdateName(View().InputField->Text());
+        renamed = co_await _social.UpdateName(std::string(Trim(View().InputField->Text())));
     }
     View().SetLoadingVisible(false);
     SetButtonInteractable();

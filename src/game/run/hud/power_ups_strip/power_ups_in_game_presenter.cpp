@@ -7,6 +7,7 @@
 #include "game/powerups/i_tome_model.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/hud/power_ups_strip/power_ups_in_use_view.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -20,7 +21,7 @@ bool IsEvolution(const IWeaponModel& weapon) {
 
 std::string LevelText(const IPowerUpModel& powerUp) {
     return powerUp.IsMaxLevel() ? ToLower(ScriptLocalization::maxed_out_short())
-                                : std::to_string(powerUp.Level().Value() + 1);
+                                : Formatter::Amount(powerUp.Level().Value() + 1);
 }
 
 } // namespace

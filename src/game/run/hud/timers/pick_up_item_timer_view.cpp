@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/text/label.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -16,7 +17,7 @@ constexpr float AppearDuration = 0.5f;
 void PickUpItemTimerView::CountDown(int seconds, const SpriteRef& icon) {
     const bool isRestart = IsActive();
     _countdown.Clear();
-    _countdownText->SetText(std::to_string(seconds));
+    _countdownText->SetText(Formatter::Amount(seconds));
     _icon->SetSprite(icon);
     _fill->SetFillAmount(1);
     if (!isRestart)
@@ -32,7 +33,7 @@ Task<> PickUpItemTimerView::Run(int seconds, bool isRestart, CancellationToken t
         .SetEase(Ease::Linear)
         .KillOn(token);
     for (int left = seconds - 1; left > 0; --left) {
-        _countdownText->SetText(std::to_string(left));
+        _countdownText->SetText(Formatter::Amount(left));
         co_await AwaitSeconds(1, token);
     }
     _countdownText->SetText("0");

@@ -29,7 +29,8 @@ struct StoredPowerUp {
     std::string LevelText() const {
         if (IsEvolution)
             return ScriptLocalization::evolution_power_up_selection();
-        return Level == Data->LastLevel() ? ToLower(ScriptLocalization::maxed_out_short()) : std::to_string(Level + 1);
+        return Level == Data->LastLevel() ? ToLower(ScriptLocalization::maxed_out_short())
+                                          : Formatter::Amount(Level + 1);
     }
 };
 
@@ -98,7 +99,7 @@ void RunResumePresenter::InitializeView() {
     const RunSavegame& run = *_progress.RunSavegame();
     View().Description->SetText(Colorize(ScriptLocalization::resume_run_in_progress(), Color::White()) + "\n" +
                                 Whereabouts(run));
-    View().Level->SetText(std::to_string(run.PlayerLevel));
+    View().Level->SetText(Formatter::Amount(run.PlayerLevel));
     View().Health->SetText(Formatter::Percent(run.PlayerHealth));
     Fill(View().PowerUps->WeaponSlots, WeaponsOf(run, _powerUps));
     Fill(View().PowerUps->TomeSlots, TomesOf(run, _powerUps));

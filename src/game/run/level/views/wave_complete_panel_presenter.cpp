@@ -1,5 +1,6 @@
 #include "game/run/level/views/wave_complete_panel_presenter.h"
 
+#include "base/math/scalar.h"
 #include "engine/canvas/progress_bar.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/text/label.h"
@@ -71,7 +72,7 @@ void WaveCompletePanelPresenter::ShowButtons() {
 void WaveCompletePanelPresenter::ShowHealth() {
     const float health = _health->CurrentHealth().Value();
     View().Health->SetValue(health / _health->MaxHealth());
-    View().HealthText->SetText(fmt::format("{:.0f} / {:.0f}", std::ceil(health), std::ceil(_health->MaxHealth())));
+    View().HealthText->SetText(Formatter::XoutY(CeilToInt(health), CeilToInt(_health->MaxHealth())));
 }
 
 void WaveCompletePanelPresenter::ShowRewards() {
@@ -81,7 +82,7 @@ void WaveCompletePanelPresenter::ShowRewards() {
     for (const auto& [currency, amount] : _rewards.RewardsReceivedLastWave()) {
         auto& tile = group.Instantiate(View().RewardTile).Require<WaveRewardTileView>();
         tile.Icon->SetSprite(_catalog.GetCurrencyConfig(currency).Icon);
-        tile.Amount->SetText(std::to_string(amount));
+        tile.Amount->SetText(Formatter::Amount(amount));
         tile.ToolTip->SetText(ToCurrencyName(currency));
         tile.InfoButton->OnButtonClicked().Subscribe([&tile] { tile.ToolTip->Trigger(); }).AddTo(tile.Lifetime());
     }

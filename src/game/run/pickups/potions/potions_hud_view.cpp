@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "game/run/pickups/potions/potions_config.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -16,7 +17,8 @@ constexpr float QuarterTurn = 90;
 } // namespace
 
 void PotionView::SetAmount(std::int64_t amount) {
-    _amount->SetText(amount > LargestAmountShown ? fmt::format("{}+", LargestAmountShown) : std::to_string(amount));
+    _amount->SetText(amount > LargestAmountShown ? Formatter::Amount(LargestAmountShown) + "+"
+                                                 : Formatter::Amount(amount));
 }
 
 void PotionsHudView::AnimateOut() {

@@ -21,7 +21,7 @@ Task<bool> PotionsModelPool::OfferPackage(PotionPackage offer, CancellationToken
     IIgpModel& package = *offer.Package;
     const bool isAccepted = co_await _messages.AskForConfirmationAsync(
         ScriptLocalization::notice(), Formatter::BuyX(offer.Potion->LocalizedName()),
-        Formatter::Currency(static_cast<double>(package.Cost().Value()), package.CostCurrencyType(), true, true),
+        Formatter::Currency(static_cast<double>(package.Cost().Value()), package.CostCurrencyType(), true),
         _catalog.GetCurrencyConfig(offer.Potion->CurrencyType).Icon, token);
     if (!isAccepted || !package.CanBuy().Value())
         co_return false;

@@ -24,7 +24,7 @@ void PotionsPanelPresenter::SetUpItem(PotionInventoryItemView& item, PotionPacka
     item.Description->SetText(offer.Potion->LocalizedDescription());
     _currencies.GetDelayed(currency)
         .DelayedAmount()
-        .Subscribe([&item](std::int64_t amount) { item.Amount->SetText(std::to_string(amount)); })
+        .Subscribe([&item](std::int64_t amount) { item.Amount->SetText(Formatter::Amount(amount)); })
         .AddTo(Lifetime());
     _rewardTargets.SetTarget(ToRewardTargetType(currency), item.Icon->GetNode());
     SetUpBuyButton(*item.BuyButton, offer);

@@ -1,13 +1,14 @@
 #include "game/shop/battle_pass/panels/battle_pass_panel_view.h"
 
 #include "game/localisation/script_localization.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <fmt/format.h>
 
 namespace brackwold {
 
 void BattlePassProgressLevelView::SetProgress(int tier, const BattlePassProgress& progress, bool isMaxTier) {
-    _tierText->SetText(std::to_string(isMaxTier ? 200 : tier));
+    _tierText->SetText(Formatter::Amount(isMaxTier ? 200 : tier));
     _progressText->SetText(isMaxTier ? ScriptLocalization::maxed_out_short()
                                      : fmt::format("{}/{}", progress.Earned, progress.Needed));
     _sliderProgress->SetValue(isMaxTier ? 1.0f : progress.Fraction);

@@ -28,7 +28,7 @@ constexpr int NoHero = -1;
 std::string PremiumAmountText(const ItemData& item, std::int64_t amount) {
     if (item.Item.ItemType == ItemType::DiscountedEnergy)
         return fmt::format("{:02}h", item.Item.DiscountedEnergyType == DiscountedEnergyType::_24h ? 24 : 4);
-    return Formatter::FormattedNumber(static_cast<double>(amount), true);
+    return Formatter::Amount(static_cast<double>(amount));
 }
 
 } // namespace
@@ -38,11 +38,11 @@ BattlePassTierPresenter::BattlePassTierPresenter(BattlePassTierView& view, IBatt
     : _view(view), _model(model), _disposer(disposer) {
     _heroShardChestItemId = _itemCatalog.GetCustomItemTypeId(CustomItemType::BattlePassHeroShardReward);
     const auto& [free, premium] = _model.TierRewards();
-    _view.SetTierLevel(std::to_string(_model.Tier()));
+    _view.SetTierLevel(Formatter::Amount(_model.Tier()));
     _view.FreeSlot().SetIcon(_itemCatalog.GetItem(free.Id).Icon);
     _view.FreeSlot().SetShowPointer(false);
     _view.FreeSlot().SetShowHeroShard(false);
-    _view.FreeSlot().SetAmount(Formatter::FormattedNumber(static_cast<double>(free.Amount), true));
+    _view.FreeSlot().SetAmount(Formatter::Amount(static_cast<double>(free.Amount)));
     const ItemData& premiumItem = _itemCatalog.GetItem(premium.Id);
     _view.PremiumSlot().SetAmount(PremiumAmountText(premiumItem, premium.Amount));
     _isHeroShardPlaceholder = premium.Id == _heroShardChestItemId;
@@ -155,7 +155,7 @@ BattlePassLastTierPresenter::BattlePassLastTierPresenter(BattlePassLastTierView&
                                                          IDisposer& disposer) {
     const ItemData& payout = _itemCatalog.GetItem(model.Payout().Id);
     view.Slot().SetIcon(payout.Icon);
-    view.Slot().SetAmount(Formatter::FormattedNumber(static_cast<double>(model.Payout().Amount), true));
+    view.Slot().SetAmount(Formatter::Amount(static_cast<double>(model.Payout().Amount)));
     view.Slot().SetShowPointer(false);
     view.Slot().SetShowHeroShard(false);
     view.Slot()
@@ -172,7 +172,7 @@ BattlePassLastTierPresenter::BattlePassLastTierPresenter(BattlePassLastTierView&
     view.SetLeftText(Formatter::BonusReward(name));
     view.SetRightText(Formatter::BattlePassLastReward(
         Colorize(name, Colors::HighLightBattlePass),
-        Colorize(Formatter::Currency(model.BattlePointsRequired(), CurrencyType::BattlePoints, true, true),
+        Colorize(Formatter::Currency(model.BattlePointsRequired(), CurrencyType::BattlePoints, true),
                  Colors::HighLightBattlePass)));
 }
 

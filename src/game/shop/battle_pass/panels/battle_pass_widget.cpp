@@ -4,6 +4,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/shop/battle_pass/i_battle_pass_model.h"
 #include "game/shop/battle_pass/i_battle_pass_tier_model.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ void BattlePassWidgetPresenter::SetupSubscriptions() {
         .AddTo(_disposer);
     _rewardsModel.CurrentTier()
         .Subscribe(
-            [this](int tier) { _view.SetLevel(std::to_string(std::min(tier, IBattlePassModel::MaxTier + 1) - 1)); })
+            [this](int tier) { _view.SetLevel(Formatter::Amount(std::min(tier, IBattlePassModel::MaxTier + 1) - 1)); })
         .AddTo(_disposer);
     CombineLatestNonAlloc(_battlePassTierModelPool.CanClaimAnyReward(), _rewardsModel.CurrentProgress())
         .Subscribe([this] {

@@ -143,8 +143,8 @@ void OfferListPanelPresenter::RefreshBonusTrack() {
         reward.SetTooltip(
             FormatText(TranslateCounted("x_at_y_purchases", bonus.RequiredPurchases),
                        Colorize(_rewardBuilder.GetIconAndDescription(bonus.Reward, Color::Black()).Text, Colors::Epic),
-                       std::to_string(bonus.RequiredPurchases)));
-        entries[index]->SetRequired(claimed ? InlineSprites::Checkmark : std::to_string(bonus.RequiredPurchases));
+                       Formatter::Amount(bonus.RequiredPurchases)));
+        entries[index]->SetRequired(claimed ? InlineSprites::Checkmark : Formatter::Amount(bonus.RequiredPurchases));
         entries[index]->SetCollected(claimed);
     }
     const OfferListTheme& list = _model.CurrentEvent()->List;
@@ -172,7 +172,7 @@ void OfferListPanelPresenter::RefreshBonusProgress() {
     }
     OfferListPanelView& view = View();
     view.SetCurrentBonusProgress(sum);
-    view.SetCurrentPurchases(std::to_string(total));
+    view.SetCurrentPurchases(Formatter::Amount(total));
     const std::vector<OfferListBonusView*>& entries = view.BonusEntries();
     for (std::size_t index = 0; index < entries.size(); ++index)
         entries[index]->SetClaimable(_model.CanClaimPurchaseBonus(static_cast<int>(index)));

@@ -3,6 +3,7 @@
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/packages/i_guild_event_offer_package_model.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ GuildEventOfferBubblePresenter::GuildEventOfferBubblePresenter(IIapPackageModel&
     _offer.AvailableForPurchase()
         .Subscribe([&button](bool available) { button.SetVisible(available); })
         .AddTo(disposer);
-    button.SetText(std::to_string(_offer.AmountOwnTickets()));
+    button.SetText(Formatter::Amount(_offer.AmountOwnTickets()));
 }
 
 } // namespace brackwold

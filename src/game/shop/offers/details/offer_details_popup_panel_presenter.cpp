@@ -68,7 +68,7 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
         if (const int total = ShowTalents(); OpenForOfferStep(offer, {}))
             view.SetOfferDescription(Translate("offer_description_talents_offer_first") + "\n" +
                                      fmt::format(fmt::runtime(Translate("includes_x_talent_levels")),
-                                                 Colorize(std::to_string(total), Colors::BattlePassYellow)));
+                                                 Colorize(Formatter::Amount(total), Colors::BattlePassYellow)));
         break;
     case IapType::TalentReRollOffer:
         ApplyOverrideOrDefault(offer);
@@ -76,16 +76,17 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
             const ItemList& payouts = offer.Payouts().Value();
             const std::int64_t rolls = payouts.empty() ? 0 : payouts.front().Amount;
             view.SetAlternateDescription(fmt::format(fmt::runtime(Translate("offer_description_talent_roll")),
-                                                     Colorize(std::to_string(rolls), Colors::BattlePassYellow)));
+                                                     Colorize(Formatter::Amount(rolls), Colors::BattlePassYellow)));
         }
         break;
     case IapType::RotatingHeroOffer: {
         ApplyOverrideOrDefault(offer);
         const IHeroModel& hero = dynamic_cast<const IRotatingHeroIapPackageModel&>(offer).HeroModel();
         if (OpenForOfferStep(offer, hero.Data().HeroPortrait))
-            view.SetAlternateDescription(FormatText(
-                Translate("offer_description_hero_of_the_day"), hero.Data().Name(),
-                Colorize(std::to_string(IRotatingHeroIapPackageModel::KHeroLevelInOffer), Colors::BattlePassYellow)));
+            view.SetAlternateDescription(
+                FormatText(Translate("offer_description_hero_of_the_day"), hero.Data().Name(),
+                           Colorize(Formatter::Amount(IRotatingHeroIapPackageModel::KHeroLevelInOffer),
+                                    Colors::BattlePassYellow)));
         break;
     }
     case IapType::GuildEventOffer: {

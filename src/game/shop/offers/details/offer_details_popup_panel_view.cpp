@@ -17,7 +17,7 @@ void OfferTalentTileView::Show(const SpriteRef& icon, const std::string& name, C
     _frame->SetColor(rarity);
     _icon->SetSprite(icon);
     _typeText->SetText(name);
-    _levelText->SetText(fmt::format("+{}", levels));
+    _levelText->SetText(Formatter::PlusAmount(levels));
 }
 
 void OfferJewelTileView::Show(const SpriteRef& icon, int level) {
@@ -27,8 +27,8 @@ void OfferJewelTileView::Show(const SpriteRef& icon, int level) {
 
 void PiggyBankOfferDetailsView::SetProgress(float current, float max) {
     _slider->SetFraction(max > 0 ? std::clamp(current / max, 0.0f, 1.0f) : 0.0f);
-    _progressText->SetText(fmt::format("{}", current));
-    _maxText->SetText(Colorize(Formatter::MaxValue(fmt::format("{}", max)),
+    _progressText->SetText(Formatter::Amount(current));
+    _maxText->SetText(Colorize(Formatter::MaxValue(Formatter::Amount(max)),
                                current < max ? Colors::RedText : Colors::FulfilledColor));
 }
 

@@ -45,8 +45,8 @@ void EquipmentIapPackagePresenter::Rebuild() {
         case ItemType::Currencies: {
             ShopIapPackagePayoutItemView& line = _viewPool.Spawn(_transientDisposer, &_view.OfferContent());
             line.Icon(item.Icon);
-            line.Description(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType, true) +
-                             "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
+            line.Description(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType) + "  " +
+                             ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
             break;
         }
         case ItemType::Equipment: {

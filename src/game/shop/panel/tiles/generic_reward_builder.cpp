@@ -19,11 +19,12 @@ namespace {
 
 // The noun takes the form of its count: "1 Scroll", "5 Scrolls".
 std::string Counted(std::int64_t amount, std::string_view term) {
-    return fmt::format("{} {}", amount, TranslateCounted(term, static_cast<double>(amount)));
+    return fmt::format("{} {}", Formatter::Amount(amount), TranslateCounted(term, static_cast<double>(amount)));
 }
 
 std::string Counted(std::int64_t amount, std::string_view quality, std::string_view term) {
-    return fmt::format("{} {} {}", amount, quality, TranslateCounted(term, static_cast<double>(amount)));
+    return fmt::format("{} {} {}", Formatter::Amount(amount), quality,
+                       TranslateCounted(term, static_cast<double>(amount)));
 }
 
 } // namespace
@@ -33,7 +34,7 @@ RewardLine GenericRewardBuilder::GetIconAndDescription(const ItemDto& item, Colo
     RewardLine line{data.Icon, {}, item.Amount};
     switch (data.Item.ItemType) {
     case ItemType::Currencies:
-        line.Text = Formatter::Currency(static_cast<double>(item.Amount), data.Item.CurrencyType, true) + " " +
+        line.Text = Formatter::Currency(static_cast<double>(item.Amount), data.Item.CurrencyType) + " " +
                     ToCurrencyName(data.Item.CurrencyType, static_cast<double>(item.Amount));
         break;
     case ItemType::Other: line.Text = DescribeOther(item); break;
@@ -47,13 +48,13 @@ RewardLine GenericRewardBuilder::GetIconAndDescription(const ItemDto& item, Colo
         if (!jewel)
             throw std::out_of_range(fmt::format("No jewel {}", data.Item.JewelType));
         if (item.Amount > 1)
-            line.Text = fmt::format("{}x ", item.Amount);
+            line.Text = Formatter::Amount(item.Amount) + "x ";
         line.Text += Translate(jewel->NameKey) + " " + Colorize(fmt::format("Lv. {}", item.Level), highlight);
         line.Icon = SpriteRef(jewel->GetIcon(item.Level));
         break;
     }
     case ItemType::WeaponCards:
-        line.Text = fmt::format("{} {}", item.Amount,
+        line.Text = fmt::format("{} {}", Formatter::Amount(item.Amount),
                                 Formatter::WeaponTokenName(data.Item.WeaponId, static_cast<double>(item.Amount)));
         break;
     case ItemType::HeroShards: line.Text = Counted(item.Amount, ScriptTerms::hero_shards); break;

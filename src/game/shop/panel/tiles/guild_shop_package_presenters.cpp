@@ -57,7 +57,7 @@ void GuildShopPackageTile::ShowPrice() {
 void GuildShopPackageTile::Confirm(std::string body) {
     const double cost = static_cast<double>(_model.Cost().Value());
     Messages.AskForConfirmation(ScriptLocalization::notice(), std::move(body),
-                                Formatter::Currency(cost, _model.CostCurrencyType(), true, true), _view.Icon(),
+                                Formatter::Currency(cost, _model.CostCurrencyType(), true), _view.Icon(),
                                 [this](bool confirmed) {
                                     // The balance, or the hero, may have changed while the question was up.
                                     if (confirmed && _model.CanBuy().Value())
@@ -132,7 +132,7 @@ void ShopHeroIgpPackagePresenter::SetupUpgradableStats(HeroIgpPackageView& view,
         HeroAbilityIconView& icon = *icons[index++];
         icon.SetEffect(effect);
         icon.SetIsUnlocked(true, HeroAbilityIconView::LockedLook::Faded);
-        icon.Level->SetText(std::to_string(effect.UnlockLevel));
+        icon.Level->SetText(Formatter::Amount(effect.UnlockLevel));
     }
     for (; index < icons.size(); ++index)
         icons[index]->GetNode().SetActive(false);

@@ -28,7 +28,7 @@ void IgpPresenter::Initialize() {
     ReactiveButton& button = view.BuyButton();
     _model.CanBuy().Subscribe([&button](bool canBuy) { button.SetInteractable(canBuy); }).AddTo(_disposer);
     button.OnButtonClicked().Subscribe([this] { _model.Buy(); }).AddTo(_disposer);
-    button.SetText(Formatter::Coins(static_cast<double>(_model.Cost().Value()), true, true));
+    button.SetText(Formatter::Coins(static_cast<double>(_model.Cost().Value()), true));
     view.SetTitle(Translate(_model.Data().ProductName));
     view.SetIcon(_item.Icon);
 }

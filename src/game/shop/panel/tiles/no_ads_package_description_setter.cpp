@@ -30,9 +30,9 @@ void NoAdsPackageDescriptionSetter::Setup(ShopSimpleIapPackageView& view, const 
             for (const ItemList& slot : dailyRewards.Payouts())
                 for (const ItemDto& item : slot)
                     text += Formatter::Currency(static_cast<double>(item.Amount),
-                                                catalog.GetItem(item.Id).Item.CurrencyType, true, true) +
+                                                catalog.GetItem(item.Id).Item.CurrencyType, true) +
                             "   ";
-            description->Rewards(text + Formatter::Currency(AdRefillEnergyOfADay, CurrencyType::Energy, true, true));
+            description->Rewards(text + Formatter::Currency(AdRefillEnergyOfADay, CurrencyType::Energy, true));
         })
         .AddTo(disposer);
 }

@@ -49,8 +49,7 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
         const ItemData& item = _itemCatalog.GetItem(dto.Id);
         switch (item.Item.ItemType) {
         case ItemType::Currencies:
-            contents += InlineSprites::Gold + " " +
-                        white(Formatter::FormattedNumber(static_cast<double>(dto.Amount), true)) + " " +
+            contents += InlineSprites::Gold + " " + white(Formatter::Amount(static_cast<double>(dto.Amount))) + " " +
                         Translate("currency_Coins") + "\n";
             break;
         case ItemType::Equipment: {
@@ -87,8 +86,7 @@ void ShopFullSetBundleIapPackagePresenter::Rebuild() {
         case ItemType::Other:
             if (!item.Item.Is(CustomItemType::RandomScroll))
                 throw std::out_of_range(fmt::format("{}", static_cast<int>(item.Item.CustomItemType)));
-            contents += InlineSprites::Scrolls + " " +
-                        white(Formatter::FormattedNumber(static_cast<double>(dto.Amount), true)) + " " +
+            contents += InlineSprites::Scrolls + " " + white(Formatter::Amount(static_cast<double>(dto.Amount))) + " " +
                         Translate("scrolls") + "\n";
             break;
         default: throw std::logic_error(fmt::format("Not implemented for item type: {0}", item.Item.ItemType));

@@ -35,7 +35,7 @@ ShopGemIapPackagePresenter::ShopGemIapPackagePresenter(IIapPackageModel& model, 
     const ItemList& payouts = model.Payouts().Value();
     const std::int64_t gems = std::accumulate(payouts.begin(), payouts.end(), std::int64_t{0},
                                               [](std::int64_t sum, const ItemDto& item) { return sum + item.Amount; });
-    view.CoinAmount(Formatter::Coins(static_cast<double>(gems), true));
+    view.CoinAmount(Formatter::Coins(static_cast<double>(gems)));
     view.BuyButton().OnButtonClicked().Subscribe([&model] { model.InitiatePurchase(); }).AddTo(disposer);
     model.PriceString()
         .Subscribe([&view](const std::string& price) { view.BuyButton().SetText(price); })
@@ -49,7 +49,7 @@ ShopGemIapPackagePresenter::ShopGemIapPackagePresenter(IIapPackageModel& model, 
                 return;
             const CurrencyType currency = _catalog.GetItem(bonus.front().Id).Item.CurrencyType;
             view.FirstPurchaseBonus(Formatter::PlusXFirstTimeBonus(
-                Formatter::Currency(static_cast<double>(bonus.front().Amount), currency, false, true)));
+                Formatter::Currency(static_cast<double>(bonus.front().Amount), currency, true)));
         })
         .AddTo(disposer);
     model.HasFirstTimePurchaseBonus()

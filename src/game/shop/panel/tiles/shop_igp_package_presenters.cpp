@@ -58,7 +58,7 @@ void ShopIgpPackagePresenter::ShowPayout() {
     _payoutAmount = std::accumulate(payouts.begin(), payouts.end(), std::int64_t{0},
                                     [](std::int64_t sum, const ItemDto& item) { return sum + item.Amount; });
     const double amount = static_cast<double>(_payoutAmount);
-    _view.SetTitle(_kind.TitleAsCoins ? Formatter::Coins(amount, true) : Formatter::FormattedNumber(amount, true));
+    _view.SetTitle(_kind.TitleAsCoins ? Formatter::Coins(amount) : Formatter::Amount(amount));
     if (!_kind.Currency && !payouts.empty())
         _view.SetIcon(_catalog.GetItem(payouts.front().Id).Icon);
 }
@@ -66,7 +66,7 @@ void ShopIgpPackagePresenter::ShowPayout() {
 void ShopIgpPackagePresenter::Confirm() {
     const double cost = static_cast<double>(_model.Cost().Value());
     _messages.AskForConfirmation(ScriptLocalization::notice(), Formatter::BuyXCurrency(_payoutAmount, PayoutCurrency()),
-                                 Formatter::Currency(cost, _model.CostCurrencyType(), true, true), _view.Icon(),
+                                 Formatter::Currency(cost, _model.CostCurrencyType(), true), _view.Icon(),
                                  [this](bool confirmed) {
                                      // The balance may have changed while the question was up.
                                      if (confirmed && _model.CanBuy().Value())

@@ -32,8 +32,8 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
         const ItemData& item = _itemCatalog.GetItem(dto.Id);
         switch (item.Item.ItemType) {
         case ItemType::Currencies:
-            contents += Formatter::Currency(static_cast<double>(dto.Amount), item.Item.CurrencyType, true, true) +
-                        "  " + ToCurrencyName(item.Item.CurrencyType, static_cast<double>(dto.Amount)) + "\n";
+            contents += Formatter::Currency(static_cast<double>(dto.Amount), item.Item.CurrencyType, true) + "  " +
+                        ToCurrencyName(item.Item.CurrencyType, static_cast<double>(dto.Amount)) + "\n";
             break;
         case ItemType::Jewels: {
             const JewelData* data = _jewelsConfig.Find(item.Item.JewelType);

@@ -128,8 +128,8 @@ protected:
     void AskToBuyWithGems(const std::string& question, std::int64_t gemPrice, const SpriteRef& icon,
                           std::function<void()> spin) {
         _messages.AskForConfirmation(ScriptLocalization::notice(), question,
-                                     Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true, true),
-                                     icon, [this, gemPrice, spin = std::move(spin)](bool yes) {
+                                     Formatter::Currency(static_cast<double>(gemPrice), CurrencyType::Gems, true), icon,
+                                     [this, gemPrice, spin = std::move(spin)](bool yes) {
                                          if (!yes)
                                              return;
                                          if (_currencies.GetCurrency(CurrencyType::Gems).Value() < gemPrice)

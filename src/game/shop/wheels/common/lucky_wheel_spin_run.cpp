@@ -64,14 +64,14 @@ void LuckyWheelSpinRun::UpdateSpinBonuses() {
         view.SetTooltipText(FormatText(TranslateCounted(ScriptTerms::x_at_y_spins, spins), description, spins));
         view.SetAmount(Formatter::XAmount(payout.Amount));
         const bool collected = _model.CollectedSpinBonus() >= static_cast<int>(index) + 1;
-        view.SetRequiredSpins(collected ? InlineSprites::Checkmark : std::to_string(spins));
+        view.SetRequiredSpins(collected ? InlineSprites::Checkmark : Formatter::Amount(spins));
         view.SetCollected(collected);
         required.push_back(spins);
     }
     for (std::size_t index = bonuses.size(); index < views.size(); ++index)
         views[index]->GetNode().SetActive(false);
     _view.SetCurrentProgress(SpinBonusProgress(required, _model.TotalSpinsForEvent()));
-    _view.SetCurrentSpins(std::to_string(_model.TotalSpinsForEvent()));
+    _view.SetCurrentSpins(Formatter::Amount(_model.TotalSpinsForEvent()));
 }
 
 void LuckyWheelSpinRun::UpdateButtonInteractable() {

@@ -168,7 +168,7 @@ void LuckyDrawPanelPresenter::UpdateDrawButton() {
     const ItemDto cost = *_model.LuckyDrawCost();
     const CurrencyType currency = _catalog.GetItem(cost.Id).Item.CurrencyType;
     View().SetCost(cost.Amount == 0 ? ScriptLocalization::free()
-                                    : Formatter::Currency(static_cast<double>(cost.Amount), currency, false, true));
+                                    : Formatter::Currency(static_cast<double>(cost.Amount), currency, true));
     View().SetShowDrawButton(_model.LuckyDrawsDone() < static_cast<int>(event->Rewards.size()));
     View().DrawButton().SetInteractable(!_animationInProgress);
 }

@@ -41,12 +41,12 @@ constexpr CurrencyType Ticket = CurrencyType::EventMegaLuckyWheelTicket;
 
 void LuckyWheelMegaPanelView::SetQuestNotificationCount(int count) {
     _notificationQuests->SetActive(count > 0);
-    _textNotificationQuests->SetText(std::to_string(count));
+    _textNotificationQuests->SetText(Formatter::Amount(count));
 }
 
 void LuckyWheelMegaPanelView::SetWheelNotificationCount(int count) {
     _notificationWheel->SetActive(count > 0);
-    _textNotificationWheel->SetText(std::to_string(count));
+    _textNotificationWheel->SetText(Formatter::Amount(count));
 }
 
 void LuckyWheelMegaPanelPresenter::InitializeView() {
@@ -125,7 +125,7 @@ void LuckyWheelMegaPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
 }
 
 void LuckyWheelMegaPanelPresenter::RefreshOnceButton() {
-    View().WheelPage().SpinOnceButton().SetText(Formatter::Currency(_model.TicketPriceForSpin(), Ticket, true, false));
+    View().WheelPage().SpinOnceButton().SetText(Formatter::Currency(_model.TicketPriceForSpin(), Ticket, false));
 }
 
 void LuckyWheelMegaPanelPresenter::OnSpinOnceClicked() {

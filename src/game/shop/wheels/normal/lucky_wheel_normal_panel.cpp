@@ -79,15 +79,15 @@ void LuckyWheelNormalPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
     const auto refresh = [this] {
         LuckyWheelView& wheel = View().LuckyWheel();
         const bool canSpin = _model.CanAffordNormalSpin() || _model.RareCurrency().Value() >= _model.PricePerSpinRare();
-        wheel.SetSpinOnceLabelText(
-            canSpin ? ScriptLocalization::spin()
-                    : FormatText(ScriptLocalization::collect_x(),
-                                 Formatter::Currency(_model.PriceForNormalSpin(), Normal, true, false) + " " +
-                                     Translate(_model.CurrentTheme().NormalCurrencyLocaKey)));
+        wheel.SetSpinOnceLabelText(canSpin
+                                       ? ScriptLocalization::spin()
+                                       : FormatText(ScriptLocalization::collect_x(),
+                                                    Formatter::Currency(_model.PriceForNormalSpin(), Normal, false) +
+                                                        " " + Translate(_model.CurrentTheme().NormalCurrencyLocaKey)));
         const bool payNormal = _model.CanAffordNormalSpin();
         const CurrencyType shown = payNormal ? Normal : Rare;
         const int price = payNormal ? _model.PriceForNormalSpin() : _model.PricePerSpinRare();
-        wheel.SpinOnceButton().SetText(Formatter::Currency(price, shown, true, false));
+        wheel.SpinOnceButton().SetText(Formatter::Currency(price, shown, false));
         wheel.SetSpinOnceCurrencyIcon(_catalog.GetCurrencyConfig(shown).Icon);
     };
     Merge(_model.NormalCurrency().AsUnit(), _model.RareCurrency().AsUnit()).Subscribe(refresh).AddTo(eventLifetime);

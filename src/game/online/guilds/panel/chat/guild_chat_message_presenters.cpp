@@ -122,7 +122,7 @@ ItemList BattlePassChatMessagePresenter::Gift() const {
 void BattlePassChatMessagePresenter::Setup() {
     const ItemList gift = Gift();
     _view.SetName(Colorize(MemberName(FirstMember().Name.value_or("")), Colors::BattlePassNameYellow));
-    _view.SetContent(gift.empty() ? "" : Formatter::Coins(static_cast<double>(gift.front().Amount), false, true));
+    _view.SetContent(gift.empty() ? "" : Formatter::Coins(static_cast<double>(gift.front().Amount), true));
     // The line of a buyer whose account is gone stays for its gift, and opens no one's profile.
     if (!FirstMemberId().empty())
         _view.MessageButton()
@@ -163,13 +163,13 @@ void ShareRunMessagePresenter::Setup() {
     _view.SetMode(run->GameMode);
     if (!_view.IsActive())
         return;
-    _view.SetChapterText(std::to_string(
+    _view.SetChapterText(Formatter::Amount(
         run->GameMode == GameMode::Dungeon ? run->CurrentLeague : _areas.GetChapterNumberInArea(run->Chapter)));
     const std::int64_t coins =
         std::accumulate(run->CoinRewardPerWave.begin(), run->CoinRewardPerWave.end(), std::int64_t{0});
-    _view.SetCoinsText(std::to_string(coins));
-    _view.SetKillsText(std::to_string(run->EnemiesDefeatedCount));
-    _view.SetGuildPointsText(std::to_string(run->EnemiesDefeatedCount));
+    _view.SetCoinsText(Formatter::Amount(coins));
+    _view.SetKillsText(Formatter::Amount(run->EnemiesDefeatedCount));
+    _view.SetGuildPointsText(Formatter::Amount(run->EnemiesDefeatedCount));
     if (run->GameMode != GameMode::Dungeon)
         _view.SetAreaIcon(_areas.GetAreaData(run->Chapter).PreviewSpriteReference);
     if (run->GameMode == GameMode::BossEvent)

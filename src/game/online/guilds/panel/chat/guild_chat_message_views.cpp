@@ -61,7 +61,7 @@ void AchievementMessageView::SetMessage(GuildChatMessageType type, const std::st
         return;
     if (type == GuildChatMessageType::GuildMissionComplete) {
         _icon->SetSprite(_guildMissionSprite);
-        const std::string points = "  " + InlineSprites::GuildPoints + Formatter::FormattedNumber(*number, true);
+        const std::string points = "  " + InlineSprites::GuildPoints + Formatter::Amount(*number);
         SetContent(FormatText(ScriptLocalization::guild_message_new_guild_mission_complete(), userName,
                               AddOutLine(Colorize(points, Colors::BattlePassNameYellow))));
     } else if (isArea) {

@@ -7,6 +7,8 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/screen.h"
 #include "engine/text/label.h"
+#include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_shapes.h"
 #include "game/ui/widgets/tutorial_bubble.h"
 #include "playtest/core/script.h"
 #include "playtest/core/studio.h"
@@ -42,12 +44,26 @@ void CheckTutorialBubbles(const Harness& game, const std::filesystem::path& file
     }
 }
 
+/// Every number that a player reads comes from the formatter, so one in another shape was drawn without it.
+void CheckNumbers(const VisibleWidget& widget, const std::filesystem::path& file) {
+    const Node& node = widget.Source->GetNode();
+    if (const auto loose = Formatter::FindLooseNumber(widget.Text))
+        LogError("{}: {:?} in '{}' is {}", file.string(), loose->Number, node.Name(), loose->Fault);
+    if (node.GetInParent<ReactiveButton>() == nullptr)
+        return;
+    if (const auto word = Formatter::FindShoutedWord(widget.Text))
+        LogError("{}: the button '{}' shouts {:?}, where labels keep their texts' case", file.string(), node.Name(),
+                 *word);
+}
+
 /// The picture is saved even when a text does not fit, so that the fault can be looked at.
 void Photograph(const Harness& game, const std::filesystem::path& file, int height) {
     game.SavePicture(file, height);
-    for (const VisibleWidget& widget : ListVisibleWidgets(game.Resolve<CanvasSystem>()))
+    for (const VisibleWidget& widget : ListVisibleWidgets(game.Resolve<CanvasSystem>())) {
         if (widget.IsOverflowing)
             LogError("{}: {:?} does not fit in '{}'", file.string(), widget.Text, widget.Source->GetNode().Name());
+        CheckNumbers(widget, file);
+    }
     CheckTutorialBubbles(game, file);
 }
 

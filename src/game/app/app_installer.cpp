@@ -18,8 +18,7 @@ namespace brackwold {
 
 void InstallPlatform(Container& container) {
     BindConfig<AppConfig>(container, "app/app");
-    container.BindInterfacesAsSingleTo<DesktopPlatform, IEnvironmentProvider, IPlatformProvider,
-                                       INetworkConnectionProvider>();
+    container.BindInterfacesAsSingleTo<DesktopPlatform, IEnvironmentProvider, IPlatformProvider>();
     container.BindInterfacesAsSingleTo<PreferencesManager>();
 }
 

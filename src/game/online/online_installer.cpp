@@ -6,6 +6,7 @@
 #include "game/online/backend/backend_caller.h"
 #include "game/online/backend/backend_service.h"
 #include "game/online/backend_model.h"
+#include "game/online/cloud/cloud_connection_provider.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/cloud/default_schedules.h"
 #include "game/online/cloud/device_credential.h"
@@ -34,6 +35,7 @@ void InstallBackend(Container& container) {
     else
         container
             .BindInterfacesAsSingleTo<CloudSdkService, ICloudSdkService, IBundleStoreClient, IEmbeddedOperatorRights>();
+    container.BindInterfacesAsSingleTo<CloudConnectionProvider, INetworkConnectionProvider>();
     container.BindInterfacesAsSingleTo<DeviceCredential>();
     container.BindInterfacesAsSingleTo<CrashReportLogger>().NonLazy();
     container.BindInterfacesAsSingleTo<UserInfoService, IUserInfoService>();

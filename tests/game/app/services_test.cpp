@@ -188,7 +188,7 @@ TEST(OutdatedBuild, IsToldToUpdateAndCannotDecline) {
     // No store sells this build, so the button shows the game's own store page, and the panel waits behind it.
     RunScript(
         game,
-        "tap updateButton \n until backToMainPage \n expect No store sells this version \n tap closeButton \n wait 1");
+        "tap updateButton \n until page \n expect No store sells this version \n tap closeButton \n wait 1");
     EXPECT_TRUE(game.Find("updateButton"));
 }
 
@@ -214,6 +214,7 @@ struct ReportingCloud final : ICloudSdkService, ICrashReportClient {
     IFunctionsClient* Functions() override { return nullptr; }
     IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return this; }
+    const ReactiveProperty<bool>& IsReachable() const override { return AlwaysTrueProperty(); }
     void SetUserId(std::string id) override { Users.push_back(std::move(id)); }
     void Log(std::string line) override { History.push_back(std::move(line)); }
     void RecordException(std::string message, std::string stackTrace) override {

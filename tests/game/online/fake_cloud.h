@@ -46,6 +46,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     IFunctionsClient* Functions() override { return nullptr; }
     IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return nullptr; }
+    const ReactiveProperty<bool>& IsReachable() const override { return AlwaysTrueProperty(); }
 
     const CloudUser* CurrentUser() const override { return User ? &*User : nullptr; }
     Task<CloudUser> SignIn(CloudCredential credential) override {

@@ -32,6 +32,7 @@ struct ScriptedCloud final : ICloudSdkService, IFunctionsClient, IRemoteConfigCl
     IFunctionsClient* Functions() override { return this; }
     IDocumentStoreClient* DocumentStore() override { return nullptr; }
     ICrashReportClient* CrashReports() override { return nullptr; }
+    const ReactiveProperty<bool>& IsReachable() const override { return AlwaysTrueProperty(); }
     Task<Values> Fetch() override { return CompletedTask(Remote); }
     Task<std::string> Call(std::string, std::string request) override {
         Requests.push_back(request);

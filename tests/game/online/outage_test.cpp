@@ -1,3 +1,4 @@
+#include "game/app/platform/i_network_connection_provider.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "tests/game/online/server_node.h"
 
@@ -25,6 +26,22 @@ TEST_F(OutageTest, ThePlayerPlaysThroughAnOutageOfTheServer) {
     Tap("leaderboardButton");
     WaitForTheNode([&] { return Shows("Resets in"); }, "the leaderboard");
     EXPECT_TRUE(IsSignedIn());
+}
+
+// With the server out of reach the settings say so, and offer no sign-in that could not work; once a request gets
+// through again, as the game's own question whether the node lives does, they say that the cloud save is on.
+TEST_F(OutageTest, TheSettingsSayThatThereIsNoConnection) {
+    Play("chapter 5 \n restart");
+    WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in");
+    CloseOfferPopup();
+    Down();
+    Tap("inboxButton");
+    WaitWithTheNode(20);
+    Play("key back \n wait 1 \n tap settingsButton \n wait 1 \n expect Cloud save: Paused, no connection");
+    EXPECT_FALSE(Resolve<INetworkConnectionProvider>().IsConnected().Value());
+    Up();
+    WaitForTheNode([&] { return Shows("Cloud save: Enabled"); }, "the connection");
+    EXPECT_TRUE(Resolve<INetworkConnectionProvider>().IsConnected().Value());
 }
 
 // A player who signed out in the settings stays out, whatever the server does meanwhile and across a launch.

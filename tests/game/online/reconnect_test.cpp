@@ -30,7 +30,7 @@ protected:
 TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
     Play("chapter 5 \n wait 200");
     ASSERT_FALSE(IsSignedIn());
-    Play("tap settingsButton \n expect Cloud save: Disabled \n wait 1 \n key back");
+    Play("tap settingsButton \n expect Cloud save: Paused, no connection \n wait 1 \n key back");
     Post(fmt::format(R"({{"type":200,"headline":"Welcome back","expirationTimestamp":{}}})", Tomorrow()),
          Environment());
     const auto& serverTime = Resolve<IServerTimeProvider>().LastReceivedTime();
@@ -64,11 +64,11 @@ TEST_F(ReconnectTest, TheGameSignsInByItselfOnceTheServerIsBack) {
     EXPECT_EQ(told, 2);
 }
 
-// While the server stays down, the player's own tap on the sign-in button says why nothing happens; the game still
-// signs in by itself once the server is back.
-TEST_F(ReconnectTest, ASignInTappedWhileTheServerIsDownSaysItCannotBeReached) {
-    Play("chapter 5 \n wait 20 \n tap settingsButton \n expect Cloud save: Disabled \n tap signInButton");
-    WaitForTheNode([&] { return Shows("The server cannot be reached"); }, "the toast");
+// While the server stays down, the settings say that there is no connection and offer no sign-in that could not work;
+// the game signs in by itself once the server is back.
+TEST_F(ReconnectTest, TheSettingsOfferNoSignInWhileTheServerIsDown) {
+    Play("chapter 5 \n wait 20 \n tap settingsButton \n expect Cloud save: Paused, no connection \n"
+         "expect once you are back online \n expect-no Sign in");
     EXPECT_FALSE(IsSignedIn());
     Up();
     WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 180);

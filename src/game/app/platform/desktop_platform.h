@@ -3,13 +3,12 @@
 #include "base/inject/inject.h"
 #include "game/app/app_config.h"
 #include "game/app/platform/i_environment_provider.h"
-#include "game/app/platform/i_network_connection_provider.h"
 #include "game/app/platform/i_platform_provider.h"
 
 namespace brackwold {
 
-/// The facts of the desktop build. Its backend runs in the same process, so it is always connected.
-class DesktopPlatform final : public IEnvironmentProvider, public IPlatformProvider, public INetworkConnectionProvider {
+/// The facts of the desktop build. Whether it is connected is the backend's to say (CloudConnectionProvider).
+class DesktopPlatform final : public IEnvironmentProvider, public IPlatformProvider {
 public:
     bool IsDebugBuild() const override {
 #ifdef NDEBUG
@@ -21,7 +20,6 @@ public:
     bool IsSandboxAnalytics() const override { return IsDebugBuild(); }
     Version ClientVersion() const override { return _config.AppVersion; }
     PlatformType RuntimePlatform() const override { return PlatformType::Desktop; }
-    const ReactiveProperty<bool>& IsConnected() const override { return AlwaysTrueProperty(); }
 
 private:
     const AppConfig& _config = Inject();

@@ -31,6 +31,8 @@ public:
     static constexpr const char* DatabaseFile = "backend.sqlite";
 
     bool IsInitialized() const override { return true; }
+    /// It runs in this process.
+    const ReactiveProperty<bool>& IsReachable() const override { return AlwaysTrueProperty(); }
     IRealtimeDatabaseClient* Database() override { return &_database; }
     ISignInClient* SignIn() override { return &_signIn; }
     IRemoteConfigClient* RemoteConfig() override { return this; }

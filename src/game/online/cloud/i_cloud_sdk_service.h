@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/collections/ordered_dictionary.h"
+#include "base/reactive/reactive_property.h"
 #include "base/tasks/task.h"
 #include "game/online/cloud/i_cloud_clients.h"
 
@@ -51,6 +52,9 @@ public:
     virtual IFunctionsClient* Functions() = 0;
     virtual IDocumentStoreClient* DocumentStore() = 0;
     virtual ICrashReportClient* CrashReports() = 0;
+    /// Whether the service answered when last asked. The game's own service always does; a shared server that could
+    /// not be reached is out of reach until a request gets through again.
+    virtual const ReactiveProperty<bool>& IsReachable() const = 0;
 };
 
 } // namespace brackwold

@@ -3,6 +3,7 @@
 #include "base/frame/frame_loop.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
+#include "base/tasks/waits.h"
 #include "base/text/url.h"
 
 namespace brackwold {
@@ -13,6 +14,13 @@ constexpr int NetworkThreads = 4;
 constexpr auto QuitGrace = std::chrono::seconds(1);
 /// Longer than any call frame waits, so that a thread is never kept by a node that went silent.
 constexpr auto RequestTimeout = std::chrono::seconds(20);
+/// The pause between two questions to a node out of reach, in real seconds.
+constexpr float ProbeSeconds = 10;
+
+/// What the last request of this network thread met: a reply of any kind, or no node at all. A worker runs one
+/// request at a time, so its own copy says how the request that it has just run went.
+enum class Reach { Untried, Reached, Unreached };
+thread_local Reach LastReach = Reach::Untried;
 
 /// One document of a query's snapshot.
 struct QueryRow {
@@ -43,7 +51,9 @@ std::string LastSegment(const std::string& path) {
 
 std::string Answer(HttpClientConnection& connection, std::string_view method, const std::string& target,
                    const std::string& token, std::string_view body) {
+    LastReach = Reach::Unreached;
     const HttpReply reply = connection.Send(method, target, token, body, RequestTimeout);
+    LastReach = Reach::Reached;
     ThrowIfRefused(reply);
     return reply.Body;
 }
@@ -207,15 +217,18 @@ Task<std::string> RemoteCloudSdkService::Remote(Work work) {
             [this, source, work = std::move(work), token = _token, shared = _shared](HttpClientConnection& c) {
                 std::string result;
                 std::exception_ptr error;
+                LastReach = Reach::Untried;
                 try {
                     result = work(c, token);
                 } catch (...) {
                     error = std::current_exception();
                 }
                 // The service outlives every post that finds it alive: both end on the main thread.
-                shared->Loop.Post([this, shared, source, result = std::move(result), error, token] {
+                shared->Loop.Post([this, shared, source, result = std::move(result), error, token, reach = LastReach] {
                     if (!shared->Alive)
                         return;
+                    if (reach != Reach::Untried)
+                        Reached(reach == Reach::Reached);
                     if (error && IsUnauthenticated(error))
                         Refused(token);
                     if (error)
@@ -227,6 +240,25 @@ Task<std::string> RemoteCloudSdkService::Remote(Work work) {
     }
     _wake.notify_one();
     return source.GetTask();
+}
+
+void RemoteCloudSdkService::Reached(bool isReachable) {
+    _isReachable.Set(isReachable);
+    if (!isReachable && !std::exchange(_isProbing, true))
+        ProbeWhileUnreachable().Forget();
+}
+
+Task<> RemoteCloudSdkService::ProbeWhileUnreachable() {
+    while (!_isReachable.Value()) {
+        co_await AwaitSeconds(ProbeSeconds, {}, TimeType::Real);
+        try {
+            co_await Remote([](HttpClientConnection& c, const std::string&) {
+                return Answer(c, "GET", std::string(Wire::Health), "", "");
+            });
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the failure is the answer, as Reached heard
+        }
+    }
+    _isProbing = false;
 }
 
 void RemoteCloudSdkService::Refused(const std::string& token) {

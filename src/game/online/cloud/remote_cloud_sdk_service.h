@@ -41,6 +41,7 @@ public:
     IFunctionsClient* Functions() override { return this; }
     IDocumentStoreClient* DocumentStore() override { return &_documents; }
     ICrashReportClient* CrashReports() override { return &_crashReports; }
+    const ReactiveProperty<bool>& IsReachable() const override { return _isReachable; }
 
     Task<std::string> Call(std::string name, std::string request) override;
 
@@ -98,6 +99,10 @@ private:
     /// The server refused a request made with this token for want of a sign-in: when it is the session's own, the
     /// session is over.
     void Refused(const std::string& token);
+    /// A request that found the node, or could not: the node is in reach or out of it until the next one says.
+    void Reached(bool isReachable);
+    /// While the node is out of reach, asks it now and then whether it lives, as nothing else may ask.
+    Task<> ProbeWhileUnreachable();
 
     ICrashReportClient& _crashReports = Inject();
     const BackendUrl _url;
@@ -106,6 +111,8 @@ private:
     std::optional<CloudUser> _user;
     std::string _token;
     Subject<Unit> _ended;
+    ReactiveProperty<bool> _isReachable{true};
+    bool _isProbing = false;
 
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -1,4 +1,5 @@
 #include "base/frame/frame_loop.h"
+#include "engine/canvas/text_field.h"
 #include "engine/canvas/widget.h"
 #include "engine/input/screen.h"
 #include "game/ui/messages/generic_message_panel_view.h"
@@ -39,6 +40,20 @@ TEST_F(MessagesTest, ButtonsAnswerAndBackDeclines) {
     Press(Key::Escape);
     EXPECT_EQ(side.Result(), ButtonClickResult::LeftButtonClick);
     EXPECT_FALSE(IsAnyOpenAtRest());
+}
+
+// A question that asks for a name takes no empty or blank one: its button stays grey and the enter key does nothing,
+// and the answer comes without the spaces round it.
+TEST_F(MessagesTest, ABlankAnswerIsRefusedAtThePrompt) {
+    const Task<std::string> name = Messages.AskForInputAsync("Name", "Who are you?", "Save", "");
+    Play("until inputField \n wait 1 \n expect-disabled mainButton");
+    TextField& field = Find("inputField")->Require<TextField>();
+    field.SetText("   ");
+    Play("expect-disabled mainButton \n tap inputField \n key enter \n wait 1");
+    EXPECT_FALSE(name.IsCompleted());
+    field.SetText("  Wren ");
+    Tap("Save");
+    EXPECT_EQ(name.Result(), "Wren");
 }
 
 TEST_F(MessagesTest, ReplacedNestedAndCancelledRequestsAllEnd) {
@@ -112,7 +127,7 @@ TEST_F(MessagesTest, AToastCoversNoButtonOfTheDialogThatItAnswers) {
         std::vector<std::string_view> Buttons;
     };
     const std::vector<Case> cases{
-        {"chapter 4 \n wait 2 \n tap 4d 11h 59m \n until tier0/giftButton \n tap tier1/adButton",
+        {"chapter 4 \n wait 2 \n tap 4d 11h \n until tier0/giftButton \n tap tier1/adButton",
          "Claim the tiers before this one first",
          {"tier4/adButton", "tier5/purchaseButton"}},
         {"key back \n wait 1 \n currency Gems 59 \n tap shopButton \n wait 1 \n tap smallCoins/buyButton",

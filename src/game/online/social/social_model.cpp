@@ -4,6 +4,7 @@
 #include "backend/protocol/social_document.h"
 #include "base/json/data_error.h"
 #include "base/tasks/waits.h"
+#include "base/text/strings.h"
 #include "game/app/game_options.h"
 #include "game/app/logging/i_logger.h"
 #include "game/app/platform/i_environment_provider.h"
@@ -115,17 +116,19 @@ Task<SocialModel::SocialUserStep> SocialModel::CreateSocialUser(CancellationToke
     // behind the prompt.
     co_await AwaitUntil(
         [this] { return _scenes.CurrentSceneIndex().Value() == SceneIndex::Main && !_scenes.Loading(); }, token);
+    // The prompt takes no blank name, so it offers one that the player sees and may keep.
     const CloudUser* user = _authentication.CurrentUser();
-    std::string suggestion = user ? user->DisplayName : "";
+    std::string suggestion = user && !IsNullOrWhitespace(user->DisplayName) ? user->DisplayName : DefaultName;
     while (true) {
-        // A quick start names the player as the prompt would for an empty answer, as it skips the tutorial's run.
+        // A quick start takes the suggestion, as it skips the tutorial's run. A prompt that another message replaced
+        // answers nothing, which counts as the suggestion too.
         std::string name = _options.QuickStart
-                               ? std::string()
+                               ? suggestion
                                : co_await _messages.AskForInputAsync(ScriptLocalization::username(),
                                                                      ScriptLocalization::chose_your_hero_name(),
                                                                      ScriptLocalization::ok(), suggestion, token, true);
-        if (name.empty())
-            name = DefaultName;
+        if (IsNullOrWhitespace(name))
+            name = suggestion;
         const auto result =
             co_await _backend.CreateUser({name, std::to_string(static_cast<int>(_stats.SelectedHero().Value())),
                                           _stats.CreateStatData(), _stats.CreateBattlePassData()},

@@ -2,6 +2,7 @@
 
 #include "base/log/log.h"
 #include "base/reactive/frame_streams.h"
+#include "base/text/strings.h"
 #include "engine/canvas/text_field.h"
 #include "engine/text/label.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -47,6 +48,7 @@ void GenericMessagePanelPresenter::InitializeView() {
     View().MainButton->OnButtonClicked().Subscribe([this] { OnButton(true); }).AddTo(Lifetime());
     View().NoButton->OnButtonClicked().Subscribe([this] { OnButton(false); }).AddTo(Lifetime());
     View().InputField->OnSubmitted().Subscribe([this] { OnButton(true); }).AddTo(Lifetime());
+    View().InputField->OnValueChanged().Subscribe([this](const std::string&) { UpdateMainButton(); }).AddTo(Lifetime());
 }
 
 Task<> GenericMessagePanelPresenter::CloseAsync() {
@@ -104,10 +106,21 @@ void GenericMessagePanelPresenter::Fill() {
     view.NoButton->SetText(data.ButtonNoLabel);
     view.NoButton->SetTheme(ThemeOf(data.SecondButtonColor));
     view.SetCloseButtonVisible(!data.IsYesOrNoMsg && !data.HideCloseButton);
+    UpdateMainButton();
+}
+
+bool GenericMessagePanelPresenter::IsAnswerMissing() {
+    return _pending && _pending->IsInputMsg && IsNullOrWhitespace(View().InputField->Text());
+}
+
+void GenericMessagePanelPresenter::UpdateMainButton() {
+    View().MainButton->SetInteractable(!IsAnswerMissing());
 }
 
 void GenericMessagePanelPresenter::OnButton(bool isYes) {
-    TrySendResponse(isYes, View().InputField->Text());
+    if (isYes && IsAnswerMissing())
+        return;
+    TrySendResponse(isYes, std::string(Trim(View().InputField->Text())));
     // The answer may have brought a further request, which then has the panel.
     if (!_pending)
         Close();

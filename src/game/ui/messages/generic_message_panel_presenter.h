@@ -25,6 +25,9 @@ private:
     void OpenOrDismiss();
     void Fill();
     void OnButton(bool isYes);
+    /// A question that asks for a text takes no blank answer: its button stays grey until something is typed.
+    bool IsAnswerMissing();
+    void UpdateMainButton();
     void TrySendResponse(bool response, const std::string& input);
     /// A frame later, which keeps a caller that asks again from doing so inside the call that dismissed it.
     void DismissPendingSoon();

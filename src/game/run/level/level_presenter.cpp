@@ -72,12 +72,16 @@ Task<> LevelPresenter::StartWave() {
     _level.PlayMusic();
 }
 
+bool LevelPresenter::IsQuitRefunded() const {
+    return _level.RunTime().Value() <= MaxRefundTime;
+}
+
 void LevelPresenter::QuitLevel() {
     if (_scenes.Loading())
         return;
     if (!_tutorial.IntroTutorialCompleted())
         SkipTutorial();
-    const bool isRefundable = _level.RunTime().Value() <= MaxRefundTime;
+    const bool isRefundable = IsQuitRefunded();
     if (!isRefundable)
         _matchStatistics.Track(_level.GameMode(), _level.CurrentChapter(), false);
     _analytics.TrackWaveQuit(_level.Report());

@@ -42,6 +42,7 @@ public:
     void Initialize() override;
     Task<> StartWave() override;
     void QuitLevel() override;
+    bool IsQuitRefunded() const override;
 
 private:
     Task<> StartLevel();

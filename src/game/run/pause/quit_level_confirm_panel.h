@@ -8,6 +8,8 @@ namespace brackwold {
 class GameplayHudView;
 class GameplayPauseMenuView;
 class ILevelModel;
+class ILevelPaymentModel;
+class ItemCatalog;
 class ILevelPresenter;
 class Label;
 
@@ -20,12 +22,15 @@ public:
     COMPONENT(QuitLevelConfirmPanelView, DescriptionText, ConfirmButton, StayButton);
 };
 
-/// Asks before a run is given up.
+/// Asks before a run is given up, and says what the run's entry comes to: lost, or given back at the very start.
 class QuitLevelConfirmPanelPresenter final : public PanelPresenter<QuitLevelConfirmPanelView> {
     void InitializeView() override;
+    void OnBeforeOpen() override;
     void Confirm();
 
     ILevelModel& _level = Inject();
+    const ILevelPaymentModel& _payment = Inject();
+    const ItemCatalog& _catalog = Inject();
     ILevelPresenter& _levelPresenter = Inject();
     GameplayHudView& _hud = Inject();
     GameplayPauseMenuView& _menu = Inject();

@@ -556,7 +556,9 @@ std::string GuildService::SearchGuilds(const Context& context) {
             if (tag && guild.value("tag", 0) != *tag)
                 continue;
             if (!byName) {
-                if (language != "-1" && guild.value("language", "") != language)
+                // A guild of no language, as a new guild is at first, takes players of every language.
+                const std::string own = guild.value("language", "");
+                if (language != "-1" && own != language && !own.empty())
                     continue;
                 if (request.GuildStatus != -1 && guild.value("guildStatusType", 0) != request.GuildStatus)
                     continue;

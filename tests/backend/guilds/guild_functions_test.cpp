@@ -706,6 +706,14 @@ TEST_P(GuildFunctionsTest, SearchFindsANameWithItsTagAndTheRankingOrdersByChapte
     ASSERT_TRUE(fetched.Success);
     EXPECT_EQ(fetched.Data.Members->at(0).Name, "Ann");
     EXPECT_FALSE(fetched.Data.Members->at(0).IsCurrentUser);
+    // An international guild is open to every language: a search in the game's language finds it too.
+    const Player cid = Create('c', "Cid", 5);
+    CreateGuildRequest international{"Owls",   "All welcome", "", GuildStatusType::Open, GuildActivityType::Casual, 0,
+                                     "Forged", "99",          {}};
+    EXPECT_EQ(Code(cid, BackendFunctions::CreateGuildFunc, international), 0);
+    EXPECT_EQ(search({"", "de", -1, -1, 0}).size(), 1u);
+    EXPECT_EQ(search({"", "en", -1, -1, 0}).size(), 3u);
+    EXPECT_EQ(search({"", "", -1, -1, 0}).size(), 1u) << "international alone";
 }
 
 TEST_P(GuildFunctionsTest, TwoNodesShareAGuildAndAKickEndsTheOtherNodesListeners) {

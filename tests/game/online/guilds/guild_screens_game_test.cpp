@@ -209,9 +209,10 @@ TEST_F(GuildScreensGameTest, TheAdvancedSearchStartsOnOpenGuildsOfTheGamesLangua
             ids.push_back(guild.GuildId.value_or(""));
         return ids;
     };
+    // An international guild takes players of every language, so a search in the game's own finds it too.
     Resolve<IPanelManagementService>().Open<AdvSearchGuildPanelView>();
     Play("until search \n expect English \n expect Open \n tap search \n until-gone search");
-    EXPECT_EQ(found(), (std::vector<std::string>{"guild-1", "guild-2"}));
+    EXPECT_EQ(found(), (std::vector<std::string>{"guild-1", "guild-2", "guild-3"}));
 
     Resolve<IPanelManagementService>().Open<AdvSearchGuildPanelView>();
     Play("until search \n expect English \n tap selectLanguageButton \n until International \n expect Any \n"

@@ -29,17 +29,24 @@ TEST(DamageNumberTest, ReadsByTheKindOfHit) {
         {hit(7, pair(&Event::Source, DamageSourceType::CurseSpread)), "7", Color::FromRgb(0x00ff00)},
         {hit(12.9f, pair(&Event::CriticalHitMultiplier, 2.0f)), "12!", Colors::CriticalHitDamage},
         {hit(30, pair(&Event::CriticalHitMultiplier, 2.5f)), "30!", Colors::RedText},
-        {hit(1, pair(&Event::IsInstantKill, true)), "9999+", Colors::RedText},
+        {hit(1, pair(&Event::IsInstantKill, true)), "9 999+", Colors::RedText},
+        {hit(3720), "3.7K", Color::FromRgb(0xffffff), false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Text);
         const auto number = DescribeDamage(each.Hit, false);
         ASSERT_TRUE(number);
-        EXPECT_EQ(number->Text, each.Text);
+        EXPECT_EQ(number->Text(), each.Text);
         EXPECT_EQ(number->TextColor, each.TextColor);
         EXPECT_EQ(DescribeDamage(each.Hit, true).has_value(), each.ShowsInPerformanceMode);
     }
     EXPECT_FALSE(DescribeDamage(hit(0, pair(&Event::IsInstantKill, true)), false));
+    // Hits add up only with those that read alike.
+    const DamageNumber plain = *DescribeDamage(hit(5), false);
+    EXPECT_TRUE(plain.CanAdd(*DescribeDamage(hit(9), false)));
+    EXPECT_FALSE(plain.CanAdd(*DescribeDamage(hit(9, pair(&Event::CriticalHitMultiplier, 2.0f)), false)));
+    EXPECT_FALSE(plain.CanAdd(*DescribeDamage(hit(9, pair(&Event::DamageType, DamageType::Fire)), false)));
+    EXPECT_FALSE(DescribeDamage(hit(1, pair(&Event::IsInstantKill, true)), false)->CanAdd(plain));
 }
 
 TEST(DamageScatterTest, NumbersOnOneTargetSpreadOutWithinTheSpread) {

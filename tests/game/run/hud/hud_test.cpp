@@ -1,4 +1,6 @@
 #include "engine/canvas/widget.h"
+#include "engine/text/world_label.h"
+#include "game/powerups/enemy_damaged_event.h"
 #include "game/run/hud/camera/game_camera_view.h"
 #include "game/run/hud/camera/i_gameplay_camera_presenter.h"
 #include "game/run/hud/floating_text/floating_text_view.h"
@@ -73,6 +75,36 @@ TEST_F(HudTest, FloatingTextsAreLimitedAndComeBack) {
     EXPECT_EQ(flood(), 200);
     Wait(0.6f);
     EXPECT_EQ(flood(), 200);
+}
+
+// A boss or a crowd takes many hits in one place. They add up in one number while it is young, which counts up,
+// rather than piling into a stack of numbers; one farther off, or of another kind, has a number of its own.
+TEST_F(HudTest, HitsInOnePlaceAddUpInOneNumber) {
+    IFloatingTextSpawner& spawner = Resolve<IFloatingTextSpawner>();
+    const auto shown = [this] {
+        std::vector<std::string> texts;
+        for (const FloatingTextView* view :
+             Resolve<PlayerHeroView>().GetNode().Parent()->GetAllInChildren<FloatingTextView>())
+            if (view->IsActive())
+                texts.push_back(view->GetNode().GetInChildren<WorldLabel>()->Text());
+        std::ranges::sort(texts);
+        return texts;
+    };
+    constexpr Vec2 Boss{10, 10};
+    EnemyDamagedEvent hit{.Damage = 55};
+    for (int count = 0; count < 12; ++count) {
+        spawner.OnEnemyDamaged(hit, Boss);
+        Wait(0.05f);
+    }
+    spawner.OnEnemyDamaged(hit, Boss + Vec2{6, 0});
+    hit.CriticalHitMultiplier = 2;
+    spawner.OnEnemyDamaged(hit, Boss);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"55", "55!", "660"}));
+    // A second later the total is no longer young: the next hit starts a number of its own.
+    Wait(1.2f);
+    hit.CriticalHitMultiplier = 1;
+    spawner.OnEnemyDamaged(hit, Boss);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"55"}));
 }
 
 TEST_F(HudLayoutTest, TheBannersMakeWayForTheHostedViews) {

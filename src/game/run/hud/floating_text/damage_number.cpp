@@ -3,6 +3,9 @@
 #include "base/math/scalar.h"
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/number_formatter.h"
+
+#include <cmath>
 
 namespace brackwold {
 
@@ -11,19 +14,26 @@ namespace {
 constexpr Color Venom = Color::FromRgb(0x00ff00);
 constexpr Color Plain = Color::FromRgb(0xffffff);
 constexpr float GreatCriticalMultiplier = 2;
+/// What a hit that kills at once shows, with a "+".
+constexpr int InstantKillShown = 9999;
 
 } // namespace
+
+std::string DamageNumber::Text() const {
+    return Fixed.empty() ? Formatter::Damage(Damage) + Suffix : Fixed;
+}
 
 std::optional<DamageNumber> DescribeDamage(const EnemyDamagedEvent& hit, bool isPerformanceMode) {
     if (hit.Damage <= 0)
         return std::nullopt;
     if (hit.IsInstantKill)
-        return DamageNumber{"9999+", Colors::RedText};
+        return DamageNumber{.TextColor = Colors::RedText, .Fixed = Formatter::Amount(InstantKillShown) + "+"};
 
-    const std::string whole = std::to_string(SaturatingCast<int>(hit.Damage));
+    // Whole, so that hits added together say what they would have said one by one.
+    const float whole = std::trunc(hit.Damage);
     if (hit.IsCriticalHit()) {
         const bool isGreat = hit.CriticalHitMultiplier > GreatCriticalMultiplier;
-        return DamageNumber{whole + "!", isGreat ? Colors::RedText : Colors::CriticalHitDamage};
+        return DamageNumber{whole, isGreat ? Colors::RedText : Colors::CriticalHitDamage, "!"};
     }
     if (hit.Source == DamageSourceType::CurseSpread)
         return DamageNumber{whole, Venom};
@@ -36,7 +46,7 @@ std::optional<DamageNumber> DescribeDamage(const EnemyDamagedEvent& hit, bool is
     }
     if (isPerformanceMode)
         return std::nullopt;
-    return DamageNumber{std::to_string(RoundToInt(hit.Damage)),
+    return DamageNumber{std::nearbyint(hit.Damage),
                         hit.Source == DamageSourceType::PlayerReflect ? Colors::ReflectDamage : Plain};
 }
 

@@ -3,6 +3,7 @@
 #include "base/inject/inject.h"
 #include "base/inject/lifecycle.h"
 #include "engine/scene/i_view_pool.h"
+#include "game/run/hud/floating_text/damage_number.h"
 #include "game/run/hud/floating_text/damage_scatter.h"
 #include "game/run/hud/floating_text/i_floating_text_spawner.h"
 
@@ -27,7 +28,16 @@ public:
     void SetEnabled(bool enabled) override { _enabled = enabled; }
 
 private:
-    void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+    /// A damage number on the field, which hits close by add to while it is young.
+    struct ShownDamage {
+        FloatingTextView* View = nullptr;
+        Vec2 Origin;
+        DamageNumber Number;
+    };
+
+    FloatingTextView* Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+    /// The number that a hit at this origin adds to, if one is young and near enough.
+    ShownDamage* JoinableAt(Vec2 origin, const DamageNumber& number);
 
     IDisposer& _disposer = Inject();
     const EnemyConfig& _enemyConfig = Inject();
@@ -37,6 +47,7 @@ private:
     /// Its own random source, so that the run is the same however many numbers are shown.
     DamageScatter _scatter{0};
     std::vector<FloatingTextView*> _freeViews;
+    std::vector<ShownDamage> _damage;
     bool _enabled = true;
 };
 

@@ -3,6 +3,8 @@
 #include "base/tween/ease.h"
 #include "engine/text/world_label.h"
 
+#include <algorithm>
+
 namespace brackwold {
 namespace {
 
@@ -20,6 +22,7 @@ void FloatingTextView::Show(Vec2 position, const std::string& text, Color color,
     _text->SetColor(color);
     _showTime = showTime;
     _age = 0;
+    _lifetime = 0;
     SetPosition(position);
     // Drawn over those shown before, so that where numbers meet the newest reads whole.
     GetNode().SetAsLastSibling();
@@ -27,8 +30,15 @@ void FloatingTextView::Show(Vec2 position, const std::string& text, Color color,
     Pose();
 }
 
+void FloatingTextView::Refresh(const std::string& text) {
+    _text->SetText(text);
+    _age = std::min(_age, AppearDuration);
+    Pose();
+}
+
 void FloatingTextView::Update() {
     _age += DeltaTime();
+    _lifetime += DeltaTime();
     Pose();
     if (_age >= AppearDuration + _showTime + DisappearDuration)
         SetActive(false);

@@ -18,6 +18,11 @@ public:
     static constexpr float DisappearDuration = 0.2f;
 
     void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+    /// Says something else where it stands, at full size, and stays its time from now.
+    void Refresh(const std::string& text);
+    /// Seconds since it was shown, refreshed or not.
+    float Lifetime() const { return _lifetime; }
+    bool IsFading() const { return _age > AppearDuration + _showTime; }
 
 private:
     void Awake() override;
@@ -28,6 +33,7 @@ private:
     float _fontSize = 0;
     float _showTime = 0;
     float _age = 0;
+    float _lifetime = 0;
 };
 
 } // namespace brackwold

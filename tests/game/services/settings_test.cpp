@@ -39,7 +39,7 @@ TEST_F(SettingsTest, SupportAndRatingShowTheirPagesAndTheMailSaysWhereItGoes) {
     ASSERT_EQ(Phone().OpenedLinks.size(), 1u);
     EXPECT_TRUE(Phone().OpenedLinks.front().starts_with("mailto:support@brackwold.example?")) << Phone().OpenedLinks[0];
     EXPECT_TRUE(Shows("support@brackwold.example"));
-    Play("key back \n tap rateUsButton \n until backToMainPage \n expect No store sells this version");
+    Play("key back \n tap rateUsButton \n until page \n expect No store sells this version");
     EXPECT_EQ(Phone().OpenedLinks.size(), 1u) << "nothing is opened in the browser";
 }
 

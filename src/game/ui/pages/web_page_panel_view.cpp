@@ -17,6 +17,10 @@ void WebPagePanelView::Awake() {
         .AddTo(Lifetime());
 }
 
+void WebPagePanelView::LateUpdate() {
+    _backToMainPage->SetVisible(_scroll->CanScroll());
+}
+
 void WebPagePanelView::GoToUrl(const std::string& url) {
     _page->SetTerm(url);
     _scroll->ScrollTo(0);

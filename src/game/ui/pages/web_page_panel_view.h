@@ -18,6 +18,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A page too short to scroll has no way back to its top to offer; its length is known once it is laid out.
+    void LateUpdate() override;
 
 private:
     IEmailUtility* _email = InjectOptional();

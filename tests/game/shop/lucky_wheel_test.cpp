@@ -235,7 +235,7 @@ TEST_F(LuckyWheelTest, ATokenCrystalShowsTheChipOfTheKindItPays) {
 // Ten spins take twenty rare chips at 60 gems a spin: a chip that is missing costs its share of a spin, 30 gems, so
 // that a batch bought wholly with gems costs what ten gem spins do.
 TEST_F(LuckyWheelTest, TenSpinsToppedUpWithGemsPayEachMissingChipItsShare) {
-    Play("chapter 4 \n wait 2 \n tap 4d 17h 59m \n until spinOnceButton");
+    Play("chapter 4 \n wait 2 \n tap 4d 17h \n until spinOnceButton");
     ItemList paid;
     const SerialDisposable listening(
         Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe([&](const TransactionData& done) {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_ref.h"
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 
 namespace brackwold {
 
@@ -20,7 +21,7 @@ public:
     /// Publishes OnClosed when it arrives; a cancelled slide stops where it is and publishes nothing.
     Task<> SlideOut(CancellationToken token);
     Observable<Unit> OnClosed() const { return _onClosedSubject; }
-    void SetCounterReviveText(int value) { _counterText->SetText(std::to_string(value)); }
+    void SetCounterReviveText(int value) { _counterText->SetText(Formatter::Amount(value)); }
     void SetNoAdsEnabled(bool enabled) { _adIcon->SetActive(!enabled); }
     ReactiveButton& Button() const { return *_reactiveButton; }
 

@@ -12,6 +12,7 @@
 #include "game/shop/merchant/merchant_offer_type.h"
 #include "game/ui/controls/ad_reactive_button.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/widgets/speech_bubble.h"
 
@@ -81,7 +82,7 @@ class MerchantLoyaltyRewardView final : public Component {
 public:
     void SetIcon(const SpriteRef& icon) { _icon->SetSprite(icon); }
     void SetDescriptionText(const std::string& text) { _descriptionText->SetText(text); }
-    void SetLoyaltyLevel(int level) { _loyaltyLevelText->SetText(std::to_string(level)); }
+    void SetLoyaltyLevel(int level) { _loyaltyLevelText->SetText(Formatter::Amount(level)); }
     void SetTooltip(const std::string& text) { _speechBubble->SetText(text); }
     bool IsClaimable() const { return _isClaimableValue; }
     bool IsClaimed() const { return _isClaimedValue; }
@@ -123,7 +124,7 @@ private:
 /// The loyalty track: the level, a slider over the bonuses, and the bonuses in a row that scrolls sideways.
 class MerchantLoyaltyView final : public Component {
 public:
-    void SetLoyaltyText(int level) { _loyaltyText->SetText(std::to_string(level)); }
+    void SetLoyaltyText(int level) { _loyaltyText->SetText(Formatter::Amount(level)); }
     Node& LoyaltyRewardContainer() const { return *_loyaltyRewardContainer; }
     Slider& LoyaltySlider() const { return *_loyaltySlider; }
     ScrollView& ScrollRect() const { return *_scrollRect; }

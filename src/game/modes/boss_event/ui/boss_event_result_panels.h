@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "game/modes/boss_event/ui/i_boss_event_panel_model.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -85,7 +86,7 @@ public:
     COMPONENT(BossEventLeagueInfoItemView, League, MaxRewards, CurrentLeague, CurrentStop);
 
     void SetLeague(int league, const std::string& name, bool isCurrent, const std::string& rewards) {
-        League->SetText(std::to_string(league) + " - " + name);
+        League->SetText(Formatter::Amount(league) + " - " + name);
         MaxRewards->SetText(rewards);
         CurrentLeague->SetActive(isCurrent);
         CurrentStop->SetActive(isCurrent);

@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -21,8 +22,8 @@ public:
     Label* LeagueAfterDemote = nullptr;
 
     void SetCurrentLeague(int league) {
-        CurrentLeague->SetText(std::to_string(league));
-        LeagueAfterDemote->SetText(std::to_string(std::max(league - 1, 1)));
+        CurrentLeague->SetText(Formatter::Amount(league));
+        LeagueAfterDemote->SetText(Formatter::Amount(std::max(league - 1, 1)));
     }
 
     COMPONENT(TimeLimitedEventDemotePanelView, DemoteButton, CurrentLeague, LeagueAfterDemote);

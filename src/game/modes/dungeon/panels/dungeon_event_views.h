@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_view.h"
 #include "game/ui/resources/hud_resources_view.h"
 
@@ -90,7 +91,7 @@ public:
     Widget* NotificationGroup = nullptr;
 
     void SetLeague(int league, const std::string& name) {
-        LeagueText->SetText(std::to_string(league));
+        LeagueText->SetText(Formatter::Amount(league));
         LeagueName->SetText(name);
     }
     void SetXpAmount(const std::string& text) { XpText->SetText(text); }

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "game/economy/item_dto.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/number_formatter.h"
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
@@ -26,7 +27,7 @@ class DungeonLeagueInfoItemView final : public Component {
 public:
     ReactiveButton* RewardsButton() const { return _rewardsButton; }
     void SetLeague(int league, const std::string& name, bool isCurrent) {
-        _league->SetText(std::to_string(league));
+        _league->SetText(Formatter::Amount(league));
         _maxRewards->SetText(name);
         _currentLeague->SetActive(isCurrent);
     }

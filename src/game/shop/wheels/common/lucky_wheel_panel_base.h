@@ -170,7 +170,7 @@ private:
         const CurrencyType currency = WheelCurrency();
         _run->UpdateRewardVisuals();
         SetupEventFace(_eventDisposer);
-        wheel.SpinMultipleButton().SetText(std::to_string(model.SpinMultipleCost()));
+        wheel.SpinMultipleButton().SetText(Formatter::Amount(model.SpinMultipleCost()));
         wheel.SetSpinMultipleLabelText(FormatText(ScriptLocalization::spin_x(), ILuckyWheelModel::SpinMultipleAmount));
         wheel.SetSpinMultipleCurrencyIcon(_catalog.GetCurrencyConfig(currency).Icon);
         model.SecondsLeft()

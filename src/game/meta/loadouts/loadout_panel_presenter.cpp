@@ -153,6 +153,10 @@ void LoadOutPanelPresenter::InitializeView() {
         .Subscribe([this](const auto& added) { AddCard(added.Value); })
         .AddTo(Lifetime());
     _model.LoadOutModels().ObserveReset().Subscribe([this] { Populate(); }).AddTo(Lifetime());
+    _model.LoadOutModels()
+        .ObserveCountChanged(true)
+        .Subscribe([&view](int count) { view.EmptyText->SetActive(count == 0); })
+        .AddTo(Lifetime());
     Populate();
     CombineLatestNonAlloc(_model.PriceType(), _model.SlotPrice(), _model.CanAfford())
         .Subscribe([this, &view] {

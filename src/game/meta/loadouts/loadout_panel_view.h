@@ -58,10 +58,12 @@ public:
     LoadOutMenuBarView* MenuBar = nullptr;
     Node* Content = nullptr;
     ScrollView* ScrollRect = nullptr;
+    /// Says what a load-out is while there is none.
+    Label* EmptyText = nullptr;
     FullLoadOutView* PurchaseView = nullptr;
     ReactiveButton* Buy = nullptr;
 
-    COMPONENT(LoadOutPanelView, HudResources, MenuBar, Content, ScrollRect, PurchaseView, Buy);
+    COMPONENT(LoadOutPanelView, HudResources, MenuBar, Content, ScrollRect, EmptyText, PurchaseView, Buy);
 };
 
 } // namespace brackwold

@@ -2,6 +2,7 @@
 #include "engine/text/label.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/heroes/hero_panel/hero_panel_page_view.h"
 #include "game/meta/heroes/hero_panel_triggers.h"
 #include "game/meta/heroes/shards/i_hero_shard_reward_selection_panel_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
@@ -42,6 +43,23 @@ TEST_F(HeroPanelsTest, ALevelRaisesTheDamageOfTheNextRun) {
 
     StartRun(*this);
     EXPECT_NEAR(Resolve<IPlayerStatsModel>().Get(StatType::WeaponDamage).Value(), 1.06, 1e-4);
+}
+
+// The two drawers together would cover the hero between them, so one that opens shuts the other.
+TEST_F(HeroPanelsTest, OneDrawerOpensAtATime) {
+    OpenMage("1");
+    const auto isOpen = [this](std::string_view side) {
+        const Node* grip = Find(fmt::format("{}/grip", side));
+        return grip && grip->GetInParent<HeroSidePanelView>()->IsExpanded();
+    };
+    Play("until left/grip \n wait 1");
+    ASSERT_TRUE(isOpen("left"));
+    Play("tap right/grip \n wait 1");
+    EXPECT_TRUE(isOpen("right"));
+    EXPECT_FALSE(isOpen("left"));
+    Play("tap left/grip \n wait 1");
+    EXPECT_TRUE(isOpen("left"));
+    EXPECT_FALSE(isOpen("right"));
 }
 
 TEST_F(HeroPanelsTest, HoldingStopsForANewSkillAndAtTheCap) {

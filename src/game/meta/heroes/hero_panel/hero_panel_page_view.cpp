@@ -30,8 +30,10 @@ void HeroPanelPageViewWithSidePanelBase::Awake() {
         side->Grip()
             .OnButtonClicked()
             .Subscribe([this, side] {
+                // Both drawers open would cover the hero between them, so one that opens shuts the other.
                 side->SetExpanded(!side->IsExpanded());
-                _hasChangedManually = true;
+                if (side->IsExpanded())
+                    Other(*side).SetExpanded(false);
             })
             .AddTo(Lifetime());
     }
@@ -41,16 +43,18 @@ float HeroPanelPageViewWithSidePanelBase::HeroPositionX() const {
     return std::midpoint(Left->Slide(), Right->Slide()) * HeroPositionXModulationFactor;
 }
 
+HeroSidePanelView& HeroPanelPageViewWithSidePanelBase::Other(const HeroSidePanelView& side) const {
+    return &side == Left ? *Right : *Left;
+}
+
 void HeroPanelPageViewWithSidePanelBase::ShowSidePanel(HeroSidePanelView& shown) {
     shown.SetExpanded(true);
-    if (!_hasChangedManually)
-        (&shown == Left ? Right : Left)->SetExpanded(false);
+    Other(shown).SetExpanded(false);
 }
 
 void HeroPanelPageViewWithSidePanelBase::ResetManualSidePanelChanges(bool leftOpen, bool rightOpen) {
     Left->SetExpanded(leftOpen);
-    Right->SetExpanded(rightOpen);
-    _hasChangedManually = false;
+    Right->SetExpanded(rightOpen && !leftOpen);
 }
 
 } // namespace brackwold

@@ -44,12 +44,13 @@ public:
     COMPONENT(HeroPanelPageViewBase, Resources, UnlockedGroup);
 };
 
-/// A page with a drawer on each side, which remembers whether the player has moved one.
+/// A page with a drawer on each side, of which one at most is open.
 class HeroPanelPageViewWithSidePanelBase : public HeroPanelPageViewBase {
 public:
     float HeroPositionX() const override;
-    /// Opens one drawer. The other is shut, unless the player has had a hand in them.
+    /// Opens one drawer and shuts the other: never both are open, as together they cover the hero.
     void ShowSidePanel(HeroSidePanelView& shown);
+    /// Opens the drawer asked for, the left one if both are.
     void ResetManualSidePanelChanges(bool leftOpen, bool rightOpen);
 
     HeroSidePanelView* Left = nullptr;
@@ -57,8 +58,7 @@ public:
 
 private:
     void Awake() override;
-
-    bool _hasChangedManually = false;
+    HeroSidePanelView& Other(const HeroSidePanelView& side) const;
 
     COMPONENT(HeroPanelPageViewWithSidePanelBase, Left, Right);
 };

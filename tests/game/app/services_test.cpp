@@ -186,9 +186,8 @@ TEST(OutdatedBuild, IsToldToUpdateAndCannotDecline) {
     EXPECT_FALSE(game.Find("closeButton"));
 
     // No store sells this build, so the button shows the game's own store page, and the panel waits behind it.
-    RunScript(
-        game,
-        "tap updateButton \n until page \n expect No store sells this version \n tap closeButton \n wait 1");
+    RunScript(game,
+              "tap updateButton \n until page \n expect No store sells this version \n tap closeButton \n wait 1");
     EXPECT_TRUE(game.Find("updateButton"));
 }
 

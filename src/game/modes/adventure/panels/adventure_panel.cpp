@@ -397,11 +397,21 @@ Task<> AdventurePanelPresenter::OnFirstOpen() {
         co_await NextFrame();
     } while (Panels().IsOpen<AdventureInfoPanelView>());
     block.emplace(Blocker());
-    const int row = _persistence.GetCurrentTileId().Row + 1;
+    // The bubble stands on the tile that the green ring marks: the next row's first tile that can be chosen, or
+    // else its first tile, since a row may open with a decoration.
+    const AdventureTileId current = _persistence.GetCurrentTileId();
     std::optional<AdventureTileId> start;
-    for (const AdventureMapTileView* tile : _tiles)
-        if (!start && tile->Id.Row == row)
+    std::optional<AdventureTileId> first;
+    for (const AdventureMapTileView* tile : _tiles) {
+        if (tile->Id.Row != current.Row + 1)
+            continue;
+        if (!first)
+            first = tile->Id;
+        if (!start && settings && CanSelectTile(current, tile->Id, settings->AdventureConfig()))
             start = tile->Id;
+    }
+    if (!start)
+        start = first;
     if (start) {
         co_await ScrollTo(ViewOf(*start), view.ScrollDuration);
         if (AdventureMapTileView* tile = ViewOf(*start))

@@ -88,6 +88,7 @@ protected:
 
 TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
     std::vector<tcp::socket> held;
+    held.reserve(3);
     for (int i = 0; i < 3; ++i)
         held.push_back(Connect("127.0.0.1"));
     tcp::socket beyond = Connect("127.0.0.1");

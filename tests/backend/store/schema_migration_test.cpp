@@ -145,10 +145,12 @@ TEST(PostgresMigrationTest, NodesStartingAtOnceMigrateOnceAndAllServe) {
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     TestDatabase database(*server);
     std::vector<std::future<std::unique_ptr<PostgresStore>>> starting;
+    starting.reserve(6);
     for (int i = 0; i < 6; ++i)
         starting.push_back(
             std::async(std::launch::async, [&] { return std::make_unique<PostgresStore>(database.Connection(), 1); }));
     std::vector<std::unique_ptr<PostgresStore>> nodes;
+    nodes.reserve(starting.size());
     for (auto& node : starting)
         nodes.push_back(node.get());
     nodes.front()->Write([](IStoreTransaction& t) { t.SetNode("a", "1"); });

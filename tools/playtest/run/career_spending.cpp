@@ -49,12 +49,13 @@ bool Career::OpenChest() {
     const auto golden = std::ranges::find(chests, EquipmentGachaType::GoldenChest, &EquipmentGachaData::Type);
     // Keys first; gems only for a golden chest, the best that they buy.
     const char* tile = nullptr;
-    if (Holding(_game, CurrencyType::ChestKeyGolden) > 0)
+    const bool goldenPaid = Holding(_game, CurrencyType::ChestKeyGolden) > 0 ||
+                            (Holding(_game, CurrencyType::ChestKeySilver) == 0 && golden != chests.end() &&
+                             Holding(_game, CurrencyType::Gems) >= golden->Price.Amount);
+    if (goldenPaid)
         tile = "goldenChest/currencyButton";
     else if (Holding(_game, CurrencyType::ChestKeySilver) > 0)
         tile = "silverChest/currencyButton";
-    else if (golden != chests.end() && Holding(_game, CurrencyType::Gems) >= golden->Price.Amount)
-        tile = "goldenChest/currencyButton";
     if (!tile)
         return false;
     const auto paid = [&] {

@@ -51,6 +51,7 @@ std::vector<BubbleView*> FillBubbleRow(const std::vector<BubbleDetails>& details
     const bool overflows = details.size() > room && room > 0;
     const std::size_t own = overflows ? room - 1 : std::min(details.size(), room);
     std::vector<BubbleView*> filled;
+    filled.reserve(own);
     for (std::size_t index = 0; index < own; ++index)
         filled.push_back(&helper.SetupBubble(details[index], *views[index], shown));
     if (overflows)

@@ -11,8 +11,8 @@ namespace brackwold {
 /// the same bucket. The rows above a rank r are then, at each level, those of the up to 15 buckets that follow r's
 /// own bucket there and share its bucket of the level above: at most 240 small rows, however long the board. Level −1
 /// holds the collection's whole count, as the sum of its buckets (PostgreSQL spreads it over 16 by the rows' ids, so
-/// that each new player of a board need not wait for the one before to commit). Counts change in the database's own triggers, in the writer's transaction, so
-/// that no writer can leave them behind what the rows say.
+/// that each new player of a board need not wait for the one before to commit). Counts change in the database's own
+/// triggers, in the writer's transaction, so that no writer can leave them behind what the rows say.
 ///
 /// A bucket whose last digit is 0 is never read (it follows no bucket of its level), so it is never written: a score
 /// below 16 touches one row of level 0 besides the whole count, and the buckets of the upper levels, which every row of

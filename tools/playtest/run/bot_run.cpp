@@ -2,14 +2,19 @@
 
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
+#include "base/frame/frame_loop.h"
 #include "base/log/log.h"
+#include "game/app/pause/i_pause_service.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/pause/i_pause_menu.h"
+#include "game/run/pickups/potions/i_potions_hud_presenter.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/run/player/player_hero_view.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/bot.h"
 
 #include <cstdio>
@@ -32,6 +37,17 @@ std::string Sample(Harness& game) {
                        game.Resolve<IPlayerHealthModel>().CurrentHealth().Value(), hero.X, hero.Y);
 }
 
+/// What holds a run still, for a run that does not end.
+std::string Holds(Harness& game) {
+    const auto& level = game.Resolve<ILevelModel>();
+    return fmt::format("wave in progress {}, wave cleared {}, paused {}, time scale {}, panels open {}, pause menu {}, "
+                       "potions menu {}\n",
+                       level.WaveInProgress(), level.IsWaveCleared().Value(), game.Resolve<IPauseService>().IsPaused(),
+                       FrameLoop::Current().TimeScale(), game.Resolve<IPanelManagementService>().OpenPanels().Count(),
+                       game.Resolve<IPauseMenu>().IsVisible().Value(),
+                       game.Resolve<IPotionsHudPresenter>().PotionsMenuIsOpened().Value());
+}
+
 std::ptrdiff_t CountEvolutions(Harness& game) {
     return std::ranges::count_if(game.Resolve<IPowerUpsPool>().Weapons().Values(),
                                  [](const auto& weapon) { return weapon->IsEvolved().Value(); });
@@ -44,7 +60,7 @@ bool PlayAndReportRun(Harness& game, const BotRunOptions& options) {
     std::string history;
     for (int seconds = 0; !bot.HasWon() && !bot.HasLost(); seconds += SampleSeconds) {
         if (seconds >= PatienceSeconds)
-            throw PlaytestFailure("The run does not end: " + Sample(game) + game.Tree());
+            throw PlaytestFailure("The run does not end: " + Sample(game) + Holds(game) + game.Tree());
         bot.Play(SampleSeconds);
         history += Sample(game);
         if (options.IsVerbose)

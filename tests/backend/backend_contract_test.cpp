@@ -1,4 +1,5 @@
 #include "backend/backend_server.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/store/sqlite_store.h"
 #include "base/crypto/entropy.h"
 #include "base/files/memory_file_system.h"

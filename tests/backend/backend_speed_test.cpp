@@ -4,6 +4,7 @@
 // (the PostgreSQL case needs BRACKWOLD_TEST_POSTGRES_FILE, as ctest sets it). BRACKWOLD_SPEED_ROUNDS sets the rounds.
 #include "backend/backend_server.h"
 #include "backend/json_scan.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
 #include "base/crypto/entropy.h"

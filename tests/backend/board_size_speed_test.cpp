@@ -5,6 +5,7 @@
 //   backend_tests --gtest_also_run_disabled_tests --gtest_filter='*BoardSizeSpeed*'
 // (the PostgreSQL case needs BRACKWOLD_TEST_POSTGRES_FILE, as ctest sets it). BRACKWOLD_BOARD_SIZES sets the sizes, as
 // "10000,100000".
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"

@@ -1,6 +1,7 @@
 #include "backend/dated_bundles.h"
 #include "backend/protocol/account_requests.h"
 #include "backend/protocol/arena_event_schedule.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/boss_event_schedule.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"

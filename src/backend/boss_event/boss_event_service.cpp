@@ -2,6 +2,7 @@
 
 #include "backend/dated_schedule_entries.h"
 #include "backend/protocol/asset_bundle.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_paths.h"
 #include "backend/protocol/boss_event_schedule.h"
 #include "backend/protocol/leaderboard_messages.h"

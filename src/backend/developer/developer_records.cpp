@@ -1,6 +1,7 @@
 #include "backend/developer/developer_records.h"
 
 #include "backend/boss_event/boss_event_service.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/developer_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"

@@ -2,6 +2,7 @@
 
 #include "backend/claim_answers.h"
 #include "backend/guilds/guild_service.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"

@@ -1,5 +1,6 @@
 #include "backend/server/bench.h"
 
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"

@@ -1,4 +1,5 @@
 #include "backend/claim_answers.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/social/inbox_filters.h"
 #include "backend/social/social_documents.h"

@@ -1,5 +1,6 @@
 // The developers' hand on the boss event's and the guild missions' records, played against the services' own
 // functions in the development environment.
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/developer_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "base/crypto/encoding.h"

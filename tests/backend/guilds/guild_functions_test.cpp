@@ -1,4 +1,5 @@
 #include "backend/protocol/account_requests.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/social/social_documents.h"
 #include "tests/backend/support/guild_fixture.h"

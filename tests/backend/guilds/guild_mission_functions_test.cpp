@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "tests/backend/support/guild_fixture.h"
 
 #include <gtest/gtest.h>

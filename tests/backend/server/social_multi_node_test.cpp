@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/social/operator_inbox.h"
 #include "backend/social/social_rules.h"

@@ -1,5 +1,6 @@
 #include "backend/backend_server.h"
 #include "backend/protocol/account_requests.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/server_settings.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backend_server.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_documents.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/store/i_backend_store.h"

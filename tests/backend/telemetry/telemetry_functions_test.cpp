@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/telemetry_messages.h"
 #include "backend/telemetry/crash_signature.h"
 #include "backend/telemetry/telemetry_reports.h"

@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_messages.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "tests/game/online/held_calls.h"

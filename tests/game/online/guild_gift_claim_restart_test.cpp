@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/social/social_documents.h"
 #include "base/records/serialization.h"

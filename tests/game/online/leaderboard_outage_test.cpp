@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_messages.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/social_messages.h"
 #include "base/records/serialization.h"
 

@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/purchase_messages.h"
 #include "base/files/memory_file_system.h"

@@ -1,5 +1,6 @@
 #include "game/online/backend/backend_service.h"
 
+#include "backend/protocol/backend_functions.h"
 #include "game/online/backend/backend_caller.h"
 
 namespace brackwold {

@@ -10,7 +10,9 @@
 #include "backend/guilds/guild_service.h"
 #include "backend/json_scan.h"
 #include "backend/protocol/account_messages.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/purchase_messages.h"
+#include "backend/request_content.h"
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_service.h"
@@ -492,7 +494,7 @@ std::string BackendServer::ServeCall(std::string_view function, std::string_view
     if (request.size() > static_cast<std::size_t>(_config.Limits.MaxCallBytes))
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
     Require(JsonScan::IsValid(request));
-    const auto envelope = ParseRecord<BackendRequest>(request, JsonFormat::Wire());
+    const auto envelope = ParseRecord<BackendRequest>(request, JsonFormat::Request());
     Require((envelope.Version == 1 || envelope.Version == 2 || envelope.Version == 4) &&
             AccessRules::IsEnvironment(envelope.Environment) &&
             (envelope.Platform == "android" || envelope.Platform == "ios" || envelope.Platform == "editor"));
@@ -538,7 +540,7 @@ std::string Refused(BackendResponseCodes code, std::string error) {
 } // namespace
 
 std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
-    const auto request = ParseRecord<UpdateUserMetaDataRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<UpdateUserMetaDataRequest>(context.Request);
     for (const auto* field :
          {&request.Idfa, &request.AndroidAdvertisingId, &request.AdId, &request.DeviceId, &request.PushToken})
         RequireShort(*field);
@@ -554,7 +556,7 @@ std::string BackendServer::UpdateUserMetaData(const CallContext& context) {
 }
 
 std::string BackendServer::RequestAccountDeletion(const CallContext& context) {
-    const auto request = ParseRecord<AccountDeletionRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<AccountDeletionRequest>(context.Request);
     const int reason = static_cast<int>(request.DeleteAccountReason);
     Require(reason == 0 || reason == 1 || reason == 2 || reason == 99);
     RequireShort(request.AdditionalInfo, 4096);
@@ -574,7 +576,7 @@ std::string BackendServer::RequestAccountDeletion(const CallContext& context) {
 }
 
 std::string BackendServer::VerifyReceipt(const CallContext& context) {
-    const auto request = ParseRecord<VerifyReceiptRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<VerifyReceiptRequest>(context.Request);
     RequireShort(request.TransactionId);
     RequireShort(request.StoreId);
     Require(!request.TransactionId.empty() && !request.StoreId.empty());

@@ -3,6 +3,7 @@
 #include "backend/claim_answers.h"
 #include "backend/guilds/guild_mission_service.h"
 #include "backend/guilds/guild_rules.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/guild_documents.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/social/social_documents.h"

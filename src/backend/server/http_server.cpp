@@ -269,7 +269,7 @@ private:
     void Handle(const std::string& text) {
         Wire::ListenMessage message;
         try {
-            message = ParseRecord<Wire::ListenMessage>(text, Wire::Format);
+            message = ParseRecord<Wire::ListenMessage>(text, Wire::RequestFormat);
         } catch (const std::exception&) {
             return Send(Serialize(Wire::SnapshotMessage{.Error = CallableStatusCode::InvalidArgument}, Wire::Format));
         }

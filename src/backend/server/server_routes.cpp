@@ -181,11 +181,12 @@ HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, s
         return {.Body = _endpoint.Call(function, body, token), .ContentType = "text/plain; charset=utf-8"};
     }
     if (path == Wire::SignIn)
-        return JsonAnswer(_endpoint.SignIn(ParseRecord<SignInRequest>(body, Wire::Format)));
+        return JsonAnswer(_endpoint.SignIn(ParseRecord<SignInRequest>(body, Wire::RequestFormat)));
     if (path == Wire::Link)
-        return JsonAnswer(_endpoint.Link(token, ParseRecord<SignInRequest>(body, Wire::Format)));
+        return JsonAnswer(_endpoint.Link(token, ParseRecord<SignInRequest>(body, Wire::RequestFormat)));
     if (path == Wire::Unlink)
-        return JsonAnswer(_endpoint.Unlink(token, ParseRecord<Wire::UnlinkRequest>(body, Wire::Format).Provider));
+        return JsonAnswer(
+            _endpoint.Unlink(token, ParseRecord<Wire::UnlinkRequest>(body, Wire::RequestFormat).Provider));
     if (path == Wire::Reload)
         return JsonAnswer(Wire::ReloadAnswer{_endpoint.Reload(token)});
     if (path == Wire::SignOut) {

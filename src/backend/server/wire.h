@@ -11,6 +11,8 @@
 namespace brackwold::Wire {
 
 inline constexpr JsonFormat Format = JsonFormat::Wire();
+/// As a node reads what a client sends: each value of its declared kind.
+inline constexpr JsonFormat RequestFormat = JsonFormat::Request();
 
 /// POST, the body a BackendRequest; the answer is the function's text.
 inline constexpr std::string_view CallPrefix = "/v1/call/";

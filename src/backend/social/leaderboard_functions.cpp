@@ -244,7 +244,7 @@ std::string Compressed(const std::string& json) {
 } // namespace
 
 std::string SocialService::UpdateLeaderboard(const Context& context) {
-    const auto request = ParseRecord<UpdateLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<UpdateLeaderboardRequest>(context.Request);
     Require(request.Entries && request.Entries->size() <= MaxEntries);
     for (const auto& entry : *request.Entries)
         Require(entry && IsMode(entry->GameMode) && IsChapterOfMode(entry->GameMode, entry->Chapter, _config) &&
@@ -434,7 +434,7 @@ void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::str
 }
 
 std::string SocialService::RetrieveLeaderboard(const Context& context) {
-    const auto request = ParseRecord<RetrieveLeaderboardRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<RetrieveLeaderboardRequest>(context.Request);
     Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
     const std::string season = request.DateSeason.value_or("");
     Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());
@@ -475,8 +475,7 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
 }
 
 std::string SocialService::RetrieveTotalUserCount(const Context& context) {
-    const auto request =
-        ParseRecord<RetrieveLeaderboardTotalUserCountRequest>(*context.Request.Content, JsonFormat::Wire());
+    const auto request = Content<RetrieveLeaderboardTotalUserCountRequest>(context.Request);
     Require(IsMode(request.GameMode) && request.Chapter >= 0 && request.Chapter <= MaxChapter);
     const std::string season = request.DateSeason.value_or("");
     Require(request.GameMode == 1 || SocialRules::SeasonStart(season).has_value());

@@ -2,6 +2,7 @@
 
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/social_messages.h"
+#include "backend/request_content.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
 
@@ -90,12 +91,6 @@ std::string Refused(BackendResponseCodes code) {
     response.Error = std::string(EnumName(code));
     response.ErrorCode = static_cast<int>(code);
     return Serialize(response);
-}
-
-/// The function's own request.
-template <typename T>
-T Content(const BackendRequest& request) {
-    return ParseRecord<T>(*request.Content, JsonFormat::Wire());
 }
 
 inline void Require(bool condition) {

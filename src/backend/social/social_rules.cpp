@@ -1,5 +1,8 @@
 #include "backend/social/social_rules.h"
 
+#include "backend/protocol/social_messages.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
 #include "base/text/utf8.h"
 #include "base/time/date_time_offset.h"
 
@@ -20,7 +23,22 @@ bool IsForbidden(char32_t c) {
            (c >= 0x2066 && c <= 0x2069) || c == 0xfeff || c == ReplacementCharacter;
 }
 
+/// Every number in the tree is 0 or more, every text short.
+bool IsCountsOnly(const Json& json) {
+    if (json.is_number())
+        return json.is_number_unsigned() || json.get<double>() >= 0;
+    if (json.is_string())
+        return json.get_ref<const std::string&>().size() <= 128;
+    if (!json.is_structured())
+        return true;
+    return std::ranges::all_of(json, [](const Json& inner) { return IsCountsOnly(inner); });
+}
+
 } // namespace
+
+bool AreValidStats(const StatsData& stats) {
+    return IsCountsOnly(ToJson(stats, JsonFormat::Wire()));
+}
 
 bool IsValidName(std::string_view name) {
     int characters = 0;

@@ -7,6 +7,10 @@
 
 // What the service accepts from players for their public face and their boards. The client has rules of its own; these
 // are the ones that hold.
+namespace brackwold {
+struct StatsData;
+}
+
 namespace brackwold::SocialRules {
 
 /// A name has 2 to 24 characters of well-formed UTF-8, none of them a control character (nor a line or paragraph
@@ -15,6 +19,9 @@ bool IsValidName(std::string_view name);
 
 /// A picture is a hero's number in decimal: up to four digits.
 bool IsValidPicture(std::string_view picture);
+
+/// No count or level of a player's statistics is below 0, and a text of them names a weapon: at most 128 bytes.
+bool AreValidStats(const StatsData& stats);
 
 /// Scores above this are taken as this: no run deals more damage.
 inline constexpr std::int64_t MaxScore = 1'000'000'000'000;

@@ -3,6 +3,7 @@
 #include "backend/boss_event/boss_event_service.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/account_requests.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/social_document.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/social/social_documents.h"
@@ -49,6 +50,7 @@ std::string SocialService::CreateUser(const Context& context) {
     if (!request.Name || !SocialRules::IsValidName(*request.Name) || !request.Picture ||
         !SocialRules::IsValidPicture(*request.Picture))
         return Refused(BackendResponseCodes::InvalidRequest);
+    Require(!request.Stats || SocialRules::AreValidStats(*request.Stats));
     const std::string collection = Social(context.Request.Environment);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     _store.Write([&](IStoreTransaction& transaction) {
@@ -118,7 +120,7 @@ std::string SocialService::UpdateProfileField(const Context& context, const char
 
 std::string SocialService::UpdateStats(const Context& context) {
     const auto request = Content<UpdateStatsRequest>(context.Request);
-    Require(request.Stats.has_value());
+    Require(request.Stats.has_value() && SocialRules::AreValidStats(*request.Stats));
     const std::string collection = Social(context.Request.Environment);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     bool found = false;

@@ -1,6 +1,8 @@
 #include "backend/telemetry/telemetry_service.h"
 
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/telemetry_messages.h"
+#include "backend/request_content.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/crash_signature.h"
@@ -13,7 +15,7 @@
 namespace brackwold {
 
 using SocialDocuments::Answer;
-using SocialDocuments::Content;
+
 using SocialDocuments::Require;
 
 namespace {

@@ -12,6 +12,12 @@ struct JsonFormat {
     /// Keys and the names of enumeration members are read in any letter case.
     bool IgnoreCase = false;
 
+    /// For what another party sends: each value must be of its declared kind. No number or enumeration comes from a
+    /// text, no text from a number or a truth value, an enumeration only as the number of one of its members, and a
+    /// text holds no NUL character, which no database keeps in a text. Unknown keys are still skipped, as a newer
+    /// client may send more.
+    bool TypedValues = false;
+
     /// The keys of records, though not those of maps, are written as `playerLevel`.
     bool CamelCase = false;
     bool EnumsAsNames = false;
@@ -21,6 +27,8 @@ struct JsonFormat {
     static constexpr JsonFormat Tuning() { return {.Strict = true, .EnumsAsNames = true, .Indented = true}; }
     static constexpr JsonFormat Savegame() { return {.IgnoreCase = true}; }
     static constexpr JsonFormat Wire() { return {.IgnoreCase = true, .CamelCase = true}; }
+    /// The wire, as a service reads a client's requests.
+    static constexpr JsonFormat Request() { return {.IgnoreCase = true, .TypedValues = true, .CamelCase = true}; }
 };
 
 } // namespace brackwold

@@ -63,7 +63,7 @@ template <typename T>
 class IntegerType final : public ValueType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override {
-        if (json.is_string() && !reader.Format().Strict)
+        if (json.is_string() && !reader.Format().Strict && !reader.Format().TypedValues)
             return Parse(value, TextOf(json));
         const std::optional<T> number = WholeNumber<T>(json);
         if (!number)
@@ -98,7 +98,8 @@ template <typename T>
 class RealType final : public ValueType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override {
-        if (json.is_string() && (!reader.Format().Strict || TextOf(json).ends_with("Infinity")))
+        const JsonFormat format = reader.Format();
+        if (json.is_string() && !format.TypedValues && (!format.Strict || TextOf(json).ends_with("Infinity")))
             return Parse(value, TextOf(json));
         if (!json.is_number())
             ThrowExpected("a number", json);
@@ -123,9 +124,11 @@ public:
 class StringType final : public ValueType {
 public:
     void Read(void* value, const Json& json, JsonReader& reader) const override {
+        if (json.is_string() && reader.Format().TypedValues && TextOf(json).find('\0') != std::string::npos)
+            ThrowExpected("a text without a NUL character", json);
         if (json.is_string())
             Parse(value, TextOf(json));
-        else if (json.is_primitive() && !reader.Format().Strict)
+        else if (json.is_primitive() && !reader.Format().Strict && !reader.Format().TypedValues)
             Parse(value, json.is_null() ? "" : JsonText(json));
         else
             ThrowExpected("a text", json);
@@ -199,6 +202,8 @@ const ValueType& DescribeValue(TypeTag<Json>) { return Instance<TreeType<Json>>(
 
 void EnumType::Read(void* value, const Json& json, JsonReader& reader) const {
     std::optional<int> number = WholeNumber<int>(json);
+    if (reader.Format().TypedValues && (!number || !_info.IsDefined(*number)))
+        ThrowUnknown(json.is_string() ? TextOf(json) : JsonText(json));
     if (json.is_string()) {
         number = _info.Parse(TextOf(json), reader.Format().IgnoreCase);
         if (!number)

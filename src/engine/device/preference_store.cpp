@@ -2,11 +2,14 @@
 
 #include "base/files/i_file_system.h"
 #include "base/files/unreadable_files.h"
+#include "base/json/json.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "base/text/strings.h"
 #include "base/time/i_clock.h"
 
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace brackwold {
@@ -14,6 +17,9 @@ namespace brackwold {
 namespace {
 
 constexpr std::string_view FileName = "preferences.json";
+
+/// The file as this store writes it, read strictly: valid JSON of another shape is no file of ours either.
+constexpr JsonFormat FileFormat{.Strict = true};
 
 template <typename T>
 T ValueOr(const std::map<std::string, T>& values, const std::string& key, const T& fallback) {
@@ -24,14 +30,43 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& key, const 
 } // namespace
 
 PreferenceStore::PreferenceStore(IFileSystem& files, const IClock& clock) : _files(files), _clock(clock) {
+    std::optional<std::string> text;
     try {
-        if (const std::optional<std::string> text = _files.Read(FileName, MaxFileBytes))
-            _values = ParseRecord<Values>(*text);
+        text = _files.Read(FileName, MaxFileBytes);
+        if (text)
+            _values = ParseRecord<Values>(*text, FileFormat);
     } catch (const std::exception& error) {
         LogWarning("The preferences are back at their defaults: {}", PrintableExcerpt(error.what(), 300));
         _holdsUnreadable = true;
         MoveAsideUnreadable();
+        if (text)
+            Salvage(*text);
     }
+}
+
+void PreferenceStore::Salvage(std::string_view text) {
+    // Each value that still reads as its kind is kept, the device's id among them, so that the device stays itself.
+    Json json;
+    try {
+        json = ParseJson(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!json.is_object())
+        return;
+    const auto take = [&](const char* name, auto& into, auto isKind) {
+        const auto found = json.find(name);
+        if (found == json.end() || !found->is_object())
+            return;
+        for (const auto& [key, value] : found->items())
+            if (isKind(value))
+                into[key] = value.template get<typename std::decay_t<decltype(into)>::mapped_type>();
+    };
+    take("Integers", _values.Integers,
+         [](const Json& value) { return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>()); });
+    take("Floats", _values.Floats, [](const Json& value) { return value.is_number(); });
+    take("Strings", _values.Strings, [](const Json& value) { return value.is_string(); });
+    _isChanged = !_values.Integers.empty() || !_values.Floats.empty() || !_values.Strings.empty();
 }
 
 bool PreferenceStore::MoveAsideUnreadable() {

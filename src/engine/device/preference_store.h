@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace brackwold {
 
@@ -18,7 +19,8 @@ public:
     /// Far above what the game keeps here (some kilobytes); a larger file is not read.
     static constexpr std::uint64_t MaxFileBytes = 1 << 20;
 
-    /// A damaged or oversized file is reported, moved to the unreadable files, and counts as empty.
+    /// A damaged or oversized file, or one of another shape, is reported and moved to the unreadable files; of one that
+    /// is JSON, the values that read as their kind are kept (the device's id among them), and the rest is empty.
     PreferenceStore(IFileSystem& files, const IClock& clock);
     ~PreferenceStore();
 
@@ -45,6 +47,7 @@ private:
         RECORD(Values, Integers, Floats, Strings);
     };
 
+    void Salvage(std::string_view text);
     /// Gives false if the damaged file is still in the way.
     bool MoveAsideUnreadable();
 

@@ -82,6 +82,34 @@ TEST(PreferenceStore, KeepsValuesAcrossLaunchesAndMovesADamagedFileAside) {
     EXPECT_LT(log.Warnings.front().size(), 400u);
 }
 
+TEST(PreferenceStore, AFileOfAnotherShapeIsKeptAsideWithWhatStillReads) {
+    MemoryFileSystem files;
+    const ManualClock clock;
+    const LogCapture log;
+    // Valid JSON, but not as the store writes it: a value of the wrong kind, and a key that it does not know.
+    const std::string wrong =
+        R"({"Integers": {"volume": "loud", "level": 4}, "Strings": {"Device.Id": "d-1", "name": 7}, "Extra": 1})";
+    files.Write("preferences.json", wrong);
+    {
+        const PreferenceStore store(files, clock);
+        EXPECT_EQ(store.GetString("Device.Id"), "d-1") << "the device stays itself";
+        EXPECT_EQ(store.GetInt("level"), 4);
+        EXPECT_FALSE(store.HasKey("volume"));
+        EXPECT_FALSE(store.HasKey("name"));
+    }
+    ASSERT_EQ(files.List("unreadable").size(), 1u);
+    EXPECT_EQ(*files.Read(files.List("unreadable")[0]), wrong);
+    EXPECT_EQ(PreferenceStore(files, clock).GetString("Device.Id"), "d-1") << "and is written back";
+    EXPECT_FALSE(log.Warnings.empty());
+
+    for (const char* other : {"7", R"({"Strings": []})", R"({"Floats": {"volume": true}})"}) {
+        SCOPED_TRACE(other);
+        files.Write("preferences.json", other);
+        EXPECT_FALSE(PreferenceStore(files, clock).HasKey("Device.Id"));
+    }
+    EXPECT_EQ(files.List("unreadable").size(), 4u);
+}
+
 TEST(PreferenceStore, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
     MemoryFileSystem files;
     const ManualClock clock;

@@ -749,6 +749,8 @@ void HttpServer::Start() {
     tcp::acceptor& acceptor = _impl->Acceptor;
     acceptor.open(at.protocol());
     acceptor.set_option(net::socket_base::reuse_address(true));
+    if (settings.SharesPort)
+        acceptor.set_option(net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
     acceptor.bind(at);
     acceptor.listen(net::socket_base::max_listen_connections);
     _impl->Accept();

@@ -26,6 +26,9 @@ struct ServerSettings {
     int MaxConnectionsPerAddress = 256;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
+    /// Binds with SO_REUSEPORT, so that a socket of the same user can hold the port while the node is down and hand
+    /// it back: for a test's node that goes down and comes back where it was. Not in the file.
+    bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
            Config);
 };

@@ -14,8 +14,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace brackwold {
@@ -30,6 +34,7 @@ ServerNode::ServerNode(Options options)
     fs::current_path(_folder);
     _settings.Port = 0;
     _settings.Threads = 2;
+    _settings.SharesPort = true;
     if (options.ServesBundles)
         _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
     if (!options.StoreSigningKey.empty())
@@ -49,6 +54,8 @@ ServerNode::ServerNode(Options options)
 }
 
 ServerNode::~ServerNode() {
+    if (_placeholder >= 0)
+        ::close(_placeholder);
     _server.reset();
     _front.reset();
     _service.reset();
@@ -60,13 +67,28 @@ std::string ServerNode::Url() const {
     return fmt::format("http://127.0.0.1:{}", _settings.Port);
 }
 
+// While the node is down, a socket bound to its port but not listening holds the port, so that no other process can
+// take it meanwhile, and a client that connects is refused as by a node that is gone. The node binds beside it.
 void ServerNode::Down() {
+    if (_placeholder < 0) {
+        _placeholder = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(_placeholder, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<std::uint16_t>(_settings.Port));
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(_placeholder, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0)
+            throw std::runtime_error(fmt::format("the node's port {} cannot be held while it is down", _settings.Port));
+    }
     _server.reset();
 }
 
 void ServerNode::Up() {
     _server.emplace(_front ? *_front : _service->Endpoint(), _settings);
     _server->Start();
+    if (_placeholder >= 0)
+        ::close(std::exchange(_placeholder, -1));
 }
 
 void ServerNode::Post(const std::string& json, const std::string& environment, std::optional<std::string> to) {

@@ -89,6 +89,8 @@ private:
     std::optional<ServerService> _service;
     std::unique_ptr<IBackendEndpoint> _front;
     std::optional<HttpServer> _server;
+    /// Holds the port while the node is down.
+    int _placeholder = -1;
 };
 
 /// The real game against a ServerNode, as by `--backend`. The node answers on threads of its own, in real time, while

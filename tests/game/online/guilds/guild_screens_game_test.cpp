@@ -1,3 +1,4 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/social_messages.h"
@@ -15,6 +16,7 @@
 #include "game/online/guilds/info/guild_info_panel.h"
 #include "game/online/guilds/info/guild_league_info_panel.h"
 #include "game/online/guilds/missions/guild_leaderboard_panel.h"
+#include "game/online/guilds/missions/guild_mission_info_panel.h"
 #include "game/online/guilds/search/guild_search_panels.h"
 #include "game/online/social/i_social_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -70,6 +72,17 @@ TEST_F(GuildScreensGameTest, FoundingIsRefusedWithoutANameAndPaidOnlyOnceTheGuil
     // A founder's words are shown as written, never as markup.
     Guilds().ShowGuildInfo(Guilds().CurrentGuild().Value().GuildId);
     Play("until leaveButton \n expect We <b>hunt</b> \n key back \n wait 1");
+    // So do the guild's mission's panel and its list of members, with a member's name that holds markup.
+    Task<bool> renamed = Resolve<ISocialModel>().UpdateName("<i>Wolf</i>");
+    WaitUntil([&] { return renamed.IsCompleted(); }, "the new name");
+    WaitUntil(
+        [this] {
+            const auto& members = Own().Members;
+            return members.Count() == 1 && members.begin()->second.Name == "<i>Wolf</i>";
+        },
+        "the member's new name in the guild");
+    Resolve<IPanelManagementService>().Open<GuildMissionInfoPanelView>();
+    Play("until description \n expect We <b>hunt</b> \n expect <i>Wolf</i> \n key back \n wait 1");
 
     // A form with too few coins cannot found a second guild, and says why.
     Play("currency Coins 10");

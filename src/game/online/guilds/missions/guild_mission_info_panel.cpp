@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "base/time/i_clock.h"
 #include "engine/scene/i_view_pool.h"
+#include "engine/text/rich_text.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/social/i_player_profile_trigger.h"
@@ -75,7 +76,8 @@ void GuildMissionsInfoPanelPresenter::Fill(const GuildInfo& guild, const GuildEv
     view.SetLoadingVisible(false);
     view.SetGuildInfoVisible(true);
     view.SetName(Formatter::GuildName(guild.Name.value_or(""), guild.Tag, guild.GuildStatusType));
-    view.SetDescription(guild.Description.value_or(""));
+    // The founder's words, shown as written, never as markup.
+    view.SetDescription(EscapeRichText(guild.Description.value_or("")));
     view.SetTotalPoints(progress ? progress->GuildMissionPoints : 0);
     int tickets = 0;
     if (progress)
@@ -87,7 +89,7 @@ void GuildMissionsInfoPanelPresenter::Fill(const GuildInfo& guild, const GuildEv
     int position = 0;
     for (const Row& row : Rank(guild, progress)) {
         GuildMissionMemberView& item = _rows.Spawn(_openDisposer, &view.Content());
-        item.Fill(++position, row.Member.Name.value_or(""),
+        item.Fill(++position, EscapeRichText(row.Member.Name.value_or("")),
                   GuildTypesDefinitionExtensions::ToLocalizedString(row.Member.GuildRole), row.Points, row.Tickets,
                   row.UserId == _social.UserId(),
                   GuildTypesDefinitionExtensions::ToColor(GuildTypesDefinitionExtensions::ToOnlineStatus(

@@ -1,6 +1,7 @@
 #include "backend/store/postgres_store.h"
 
 #include "backend/store/packed_values.h"
+#include "backend/store/postgres_parts.h"
 #include "backend/store/rank_counts.h"
 #include "backend/store/schema_steps.h"
 #include "base/log/log.h"
@@ -20,6 +21,8 @@
 #include <sys/socket.h>
 
 namespace brackwold {
+
+using PostgresParts::Result;
 
 namespace {
 
@@ -84,21 +87,11 @@ constexpr int TrimEvery = 64;
 /// Adds a change to the feed. The row keeps its transaction's id, by which a reader finds the changes of transactions
 /// that took their numbers before it read and committed after (see Changes).
 constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
-/// After a notice that failed, the announcer waits this long before it connects again.
-constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
-/// The least time between two notices. Each is a commit of its own, which waits for the disk, and wakes every node;
-/// a node polls at most this often in any case, so the changes of the pause lose nothing by going in the next notice.
-constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
 /// numbers; with the oldest transaction still open now, below which every transaction has ended.
 constexpr const char* ReadChanges =
     "SELECT c.seq, c.what, c.xid::text, h.xmin::text FROM (SELECT pg_snapshot_xmin(pg_current_snapshot()) AS xmin) h "
     "LEFT JOIN changes c ON c.seq > $1 OR c.xid >= $2::text::xid8 ORDER BY c.seq";
-
-struct ResultDeleter {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 /// Errors after which the whole transaction may simply run again: a unique key taken meanwhile, a serialisation
 /// failure, a deadlock.
@@ -818,94 +811,6 @@ private:
     std::int64_t _changingTransactions = 0;
 };
 
-struct PostgresStore::ListenConnection {
-    PGconn* Db = nullptr;
-    ~ListenConnection() {
-        if (Db)
-            PQfinish(Db);
-    }
-};
-
-/// Wakes the nodes that listen once changes are committed. A transaction that notifies holds one lock of the whole
-/// database from its notice to the end of its commit, so a notice from each writer would make every writer wait for
-/// the others' in turn, a cloud save's answer among them. The announcer sends them instead, one at a time and one for
-/// all the changes committed meanwhile, and no caller waits for it. A node that misses one (this one ends first, or
-/// the notice fails) still finds the change at its next timed read of the feed. It sends them on a connection of its
-/// own, from a thread of its own.
-class PostgresStore::Announcer {
-public:
-    explicit Announcer(std::string connection) : _connectionString(std::move(connection)), _thread([this] { Run(); }) {}
-    ~Announcer() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _stopping = true;
-        }
-        _due.notify_one();
-        _thread.join();
-        if (_db)
-            PQfinish(_db);
-    }
-    Announcer(const Announcer&) = delete;
-    Announcer& operator=(const Announcer&) = delete;
-
-    /// The database's process that sends the notices, or 0 while there is none: the listener of the same store
-    /// knows its own changes without them.
-    int BackendPid() const { return _backendPid.load(std::memory_order_relaxed); }
-
-    /// From any thread, once a change is committed: a notice goes out once the one under way has, and the pause
-    /// after it has passed.
-    void Announce() {
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_pending)
-                return;
-            _pending = true;
-        }
-        _due.notify_one();
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _due.wait(lock, [this] { return _pending || _stopping; });
-            if (_stopping)
-                return;
-            _pending = false;
-            lock.unlock();
-            if (!Send()) {
-                _backendPid = 0;
-                if (_db)
-                    PQfinish(std::exchange(_db, nullptr));
-                std::this_thread::sleep_for(AnnounceRetry);
-            }
-            lock.lock();
-            _due.wait_for(lock, AnnounceSpacing, [this] { return _stopping; });
-        }
-    }
-
-    bool Send() {
-        if (!_db) {
-            _db = PQconnectdb(_connectionString.c_str());
-            if (PQstatus(_db) != CONNECTION_OK)
-                return false;
-            PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
-            _backendPid = PQbackendPID(_db);
-        }
-        const Result result(PQexec(_db, fmt::format("NOTIFY {}", ChangeChannel).c_str()));
-        return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
-    }
-
-    const std::string _connectionString;
-    PGconn* _db = nullptr;
-    std::atomic<int> _backendPid = 0;
-    std::mutex _mutex;
-    std::condition_variable _due;
-    bool _pending = false;
-    bool _stopping = false;
-    std::thread _thread;
-};
-
 PostgresStore::PostgresStore(const std::string& connection, int connections) : _connectionString(connection) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
         _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
@@ -916,52 +821,6 @@ PostgresStore::PostgresStore(const std::string& connection, int connections) : _
 }
 
 PostgresStore::~PostgresStore() = default;
-
-PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout) {
-    bool reconnected = false;
-    if (!_listening || PQstatus(_listening->Db) != CONNECTION_OK) {
-        const bool wasListening = _listening != nullptr;
-        _listening = std::make_unique<ListenConnection>();
-        _listening->Db = PQconnectdb(_connectionString.c_str());
-        if (PQstatus(_listening->Db) != CONNECTION_OK) {
-            _listening.reset();
-            std::this_thread::sleep_for(timeout);
-            return Wake::TimedOut;
-        }
-        // The database's notices (its goodbye at a restart) are no news for the node's log: the failures that follow
-        // are told where they are met.
-        PQsetNoticeProcessor(_listening->Db, [](void*, const char*) {}, nullptr);
-        Result result(PQexec(_listening->Db, fmt::format("LISTEN {}", ChangeChannel).c_str()));
-        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
-            _listening.reset();
-            return Wake::TimedOut;
-        }
-        reconnected = wasListening;
-    }
-    // This store's own notices are no news: its node knows of the changes it made when it makes them. The
-    // announcer names its process before its first notice.
-    const auto heard = [&] {
-        bool any = false;
-        const int own = _announcer->BackendPid();
-        while (PGnotify* notify = PQnotifies(_listening->Db)) {
-            any = any || notify->be_pid != own;
-            PQfreemem(notify);
-        }
-        return any;
-    };
-    if (reconnected)
-        return Wake::Reconnected;
-    if (PQconsumeInput(_listening->Db) && heard())
-        return Wake::Changed;
-    pollfd socket{PQsocket(_listening->Db), POLLIN, 0};
-    if (::poll(&socket, 1, static_cast<int>(timeout.count())) <= 0)
-        return Wake::TimedOut;
-    if (!PQconsumeInput(_listening->Db)) {
-        // Lost: the next wait connects again and says so.
-        return Wake::TimedOut;
-    }
-    return heard() ? Wake::Changed : Wake::TimedOut;
-}
 
 PostgresStore::Connection& PostgresStore::Take() {
     std::unique_lock lock(_mutex);

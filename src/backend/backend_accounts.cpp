@@ -1,0 +1,234 @@
+#include "backend/access_rules.h"
+#include "backend/arena/arena_service.h"
+#include "backend/backend_server.h"
+#include "backend/backend_server_parts.h"
+#include "backend/boss_event/boss_event_service.h"
+#include "backend/claim_answers.h"
+#include "backend/dated_bundles.h"
+#include "backend/dated_schedule_entries.h"
+#include "backend/developer/developer_records.h"
+#include "backend/guilds/guild_service.h"
+#include "backend/json_scan.h"
+#include "backend/protocol/account_messages.h"
+#include "backend/protocol/backend_functions.h"
+#include "backend/protocol/purchase_messages.h"
+#include "backend/request_content.h"
+#include "backend/social/social_service.h"
+#include "backend/store/i_backend_store.h"
+#include "backend/telemetry/telemetry_service.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/crypto/signature.h"
+#include "base/files/i_file_system.h"
+#include "base/json/data_error.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace brackwold {
+
+using AccessRules::PathKind;
+using namespace BackendServerParts;
+
+// --- Accounts ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+void CheckCredential(const SignInRequest& request) {
+    if (std::ranges::find(PhoneProviders, request.Provider) != std::end(PhoneProviders))
+        throw AccountError(CallableStatusCode::Unimplemented, 0);
+    if (request.Provider != DeviceProvider || request.Secret.size() < MinSecretBytes ||
+        request.Secret.size() > MaxSecretBytes)
+        throw AccountError(CallableStatusCode::InvalidArgument, 0);
+}
+
+} // namespace
+
+std::string BackendServer::NewToken(IStoreTransaction& transaction, const std::string& userId, bool& endedTokens) {
+    const std::string token = ToHex(_entropy.NextBytes(32));
+    transaction.AddToken(HashOf("token", token), userId, _clock.UtcNow().ToUnixTimeMilliseconds());
+    // The tokens ended here end on every node, and their listeners hear it.
+    endedTokens = transaction.RemoveTokensBeyond(userId, TokensKept) > 0;
+    if (endedTokens)
+        transaction.Changed(std::string(AccountChange) + userId);
+    return token;
+}
+
+SignInAnswer BackendServer::Answer(IStoreTransaction& transaction, const std::string& userId, std::string token) {
+    const std::optional<StoredAccount> account = transaction.Account(userId);
+    if (!account)
+        throw AccountError(CallableStatusCode::Unauthenticated, 0);
+    return {userId, account->DisplayName, transaction.Providers(userId), std::move(token)};
+}
+
+SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
+    return Reachable("A sign-in", [&] { return ServeSignIn(request); });
+}
+
+SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
+    CheckCredential(request);
+    RunDueJobs();
+    SignInAnswer answer;
+    bool endedTokens = false;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::string hash = HashOf(request.Provider, request.Secret);
+        std::string userId;
+        if (const std::optional<StoredCredential> credential = transaction.Credential(hash)) {
+            userId = credential->UserId;
+        } else {
+            userId = NewUserId(_entropy);
+            transaction.CreateAccount({userId, "", _clock.UtcNow().ToUnixTimeMilliseconds()});
+            transaction.AddCredential(hash, request.Provider, userId);
+        }
+        answer = Answer(transaction, userId, NewToken(transaction, userId, endedTokens));
+    });
+    if (endedTokens)
+        ForgetCallers(answer.UserId);
+    return answer;
+}
+
+SignInAnswer BackendServer::Link(std::string_view token, const SignInRequest& request) {
+    return Reachable("A link", [&] { return ServeLink(token, request); });
+}
+
+SignInAnswer BackendServer::ServeLink(std::string_view token, const SignInRequest& request) {
+    CheckCredential(request);
+    SignInAnswer answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (!userId)
+            throw AccountError(CallableStatusCode::Unauthenticated, 0);
+        const std::string hash = HashOf(request.Provider, request.Secret);
+        if (const std::optional<StoredCredential> credential = transaction.Credential(hash)) {
+            if (credential->UserId != *userId)
+                throw AccountError(CallableStatusCode::AlreadyExists, 10);
+        } else {
+            const std::vector<std::string> providers = transaction.Providers(*userId);
+            if (std::ranges::find(providers, request.Provider) != providers.end())
+                throw AccountError(CallableStatusCode::AlreadyExists, 6);
+            transaction.AddCredential(hash, request.Provider, *userId);
+        }
+        answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+SignInAnswer BackendServer::Unlink(std::string_view token, std::string_view provider) {
+    return Reachable("An unlink", [&] { return ServeUnlink(token, provider); });
+}
+
+SignInAnswer BackendServer::ServeUnlink(std::string_view token, std::string_view provider) {
+    SignInAnswer answer;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (!userId)
+            throw AccountError(CallableStatusCode::Unauthenticated, 0);
+        const std::vector<std::string> providers = transaction.Providers(*userId);
+        if (std::ranges::find(providers, provider) == providers.end())
+            throw AccountError(CallableStatusCode::NotFound, 0);
+        // Without a credential nobody could ever open the account again.
+        if (providers.size() == 1)
+            throw AccountError(CallableStatusCode::FailedPrecondition, 0);
+        transaction.RemoveCredentials(*userId, provider);
+        answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
+    return Reachable("A reload", [&] { return ServeReload(token); });
+}
+
+std::optional<SignInAnswer> BackendServer::ServeReload(std::string_view token) {
+    RunDueJobs();
+    std::optional<SignInAnswer> answer;
+    _store.Read([&](IStoreTransaction& transaction) {
+        const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
+        if (userId && transaction.Account(*userId))
+            answer = Answer(transaction, *userId, std::string(token));
+    });
+    return answer;
+}
+
+void BackendServer::SignOut(std::string_view token) {
+    Reachable("A sign-out", [&] { ServeSignOut(token); });
+}
+
+void BackendServer::ServeSignOut(std::string_view token) {
+    std::optional<std::string> userId;
+    _store.Write([&](IStoreTransaction& transaction) {
+        const std::string hash = HashOf("token", token);
+        userId = transaction.TokenOwner(hash);
+        if (userId) {
+            transaction.RemoveToken(hash);
+            transaction.Changed(std::string(AccountChange) + *userId);
+        }
+    });
+    // At once on this node; the other nodes hear it from the change feed.
+    if (userId)
+        ForgetCallers(*userId);
+}
+
+std::optional<std::string> BackendServer::Caller(std::string_view token) {
+    if (token.empty())
+        return std::nullopt;
+    return CallerOfHash(HashOf("token", token));
+}
+
+std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) {
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    std::uint64_t generation = 0;
+    {
+        const std::lock_guard lock(_callersMutex);
+        if (const auto found = _callers.find(hash); found != _callers.end() && found->second.Until > now)
+            return found->second.UserId;
+        generation = _callersGeneration;
+    }
+    std::optional<std::string> userId;
+    _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(hash); });
+    if (!userId)
+        return userId;
+    const std::lock_guard lock(_callersMutex);
+    if (generation != _callersGeneration)
+        return userId;
+    if (_callers.size() >= CallersKept) {
+        std::erase_if(_callers, [&](const auto& entry) { return entry.second.Until <= now; });
+        if (_callers.size() >= CallersKept)
+            _callers.clear();
+    }
+    _callers[hash] = {*userId, now + CallerKeptMs};
+    return userId;
+}
+
+void BackendServer::ForgetCallers(std::string_view userId) {
+    const std::lock_guard lock(_callersMutex);
+    std::erase_if(_callers, [&](const auto& entry) { return entry.second.UserId == userId; });
+    ++_callersGeneration;
+}
+
+std::string BackendServer::RequireCaller(std::string_view token) {
+    std::optional<std::string> userId = Caller(token);
+    if (!userId)
+        throw FunctionsError(CallableStatusCode::Unauthenticated);
+    CountCall(*userId);
+    return std::move(*userId);
+}
+
+void BackendServer::CountCall(const std::string& userId) {
+    const std::int64_t minute = _clock.UtcNow().ToUnixTimeSeconds() / 60;
+    const std::lock_guard lock(_callCountsMutex);
+    if (_callCounts.size() > 100000)
+        std::erase_if(_callCounts, [&](const auto& entry) { return entry.second.first != minute; });
+    auto& [countedMinute, count] = _callCounts[userId];
+    if (countedMinute != minute)
+        countedMinute = minute, count = 0;
+    if (++count > _config.Limits.CallsPerMinute)
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+}
+
+} // namespace brackwold

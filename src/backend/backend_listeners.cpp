@@ -1,0 +1,216 @@
+#include "backend/access_rules.h"
+#include "backend/arena/arena_service.h"
+#include "backend/backend_server.h"
+#include "backend/backend_server_parts.h"
+#include "backend/boss_event/boss_event_service.h"
+#include "backend/claim_answers.h"
+#include "backend/dated_bundles.h"
+#include "backend/dated_schedule_entries.h"
+#include "backend/developer/developer_records.h"
+#include "backend/guilds/guild_service.h"
+#include "backend/json_scan.h"
+#include "backend/protocol/account_messages.h"
+#include "backend/protocol/backend_functions.h"
+#include "backend/protocol/purchase_messages.h"
+#include "backend/request_content.h"
+#include "backend/social/social_service.h"
+#include "backend/store/i_backend_store.h"
+#include "backend/telemetry/telemetry_service.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/crypto/entropy.h"
+#include "base/crypto/signature.h"
+#include "base/files/i_file_system.h"
+#include "base/json/data_error.h"
+#include "base/log/log.h"
+#include "base/records/serialization.h"
+#include "base/time/i_clock.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace brackwold {
+
+using AccessRules::PathKind;
+using namespace BackendServerParts;
+
+// --- Listeners --------------------------------------------------------------------------------------------------
+
+void BackendServer::CheckListen(const ListenTarget& target, const std::optional<std::string>& caller) const {
+    const bool isOperator = caller && IsOperator(*caller);
+    bool allowed = false;
+    switch (target.Kind) {
+    case ListenKind::DatabasePath:
+        allowed = AccessRules::MayRead(AccessRules::ClassifyPath(target.Path), caller, isOperator);
+        break;
+    case ListenKind::Document:
+        allowed = AccessRules::MayReadDocument(AccessRules::ClassifyDocument(target.Path), caller, isOperator) ||
+                  IsGuildMember(target.Path, caller);
+        break;
+    case ListenKind::DocumentQuery: {
+        const AccessRules::DocumentKind kind = AccessRules::ClassifyCollection(target.Path);
+        // A guild's chat is read by its members, and by operators: the cheat menu's spy.
+        allowed =
+            caller.has_value() &&
+            (kind == AccessRules::DocumentKind::GlobalInbox ||
+             (kind == AccessRules::DocumentKind::GuildChat && (isOperator || IsGuildMember(target.Path, caller))));
+        if (allowed && (target.OrderBy != AccessRules::RankField(kind) || target.LimitToLast < 0))
+            throw FunctionsError(CallableStatusCode::InvalidArgument);
+        break;
+    }
+    }
+    if (!allowed)
+        throw FunctionsError(caller ? CallableStatusCode::PermissionDenied : CallableStatusCode::Unauthenticated);
+}
+
+bool BackendServer::IsGuildMember(std::string_view path, const std::optional<std::string>& caller) const {
+    const auto guild = AccessRules::GuildOf(path);
+    if (!guild || !caller)
+        return false;
+    bool isMember = false;
+    _store.Read([&](IStoreTransaction& transaction) {
+        isMember = GuildService::IsMember(transaction, guild->first, guild->second, *caller);
+    });
+    return isMember;
+}
+
+ListenSnapshot BackendServer::Snapshot(const ListenTarget& target) {
+    ListenSnapshot snapshot;
+    _store.Read([&](IStoreTransaction& transaction) {
+        switch (target.Kind) {
+        case ListenKind::DatabasePath: snapshot.Json = ReadPath(transaction, target.Path); break;
+        case ListenKind::Document: {
+            const AccessRules::DocumentPath document = AccessRules::ClassifyDocument(target.Path);
+            snapshot.Json = transaction.Document(document.Collection, document.Id);
+            break;
+        }
+        case ListenKind::DocumentQuery: {
+            std::string array = "[";
+            for (const StoredDocument& document :
+                 transaction.DocumentsByRank(target.Path, target.GreaterThan, target.LimitToLast)) {
+                if (array.size() > 1)
+                    array += ',';
+                array +=
+                    "{\"Id\":" + JsonScan::Quote(document.Id) + ",\"Json\":" + JsonScan::Quote(document.Json) + "}";
+            }
+            snapshot.Json = array + "]";
+            break;
+        }
+        }
+    });
+    return snapshot;
+}
+
+ListenId BackendServer::Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) {
+    return Guarded("A listener", [&] {
+        const std::optional<std::string> caller = Caller(token);
+        CheckListen(target, caller);
+        auto listener = std::make_shared<Listener>(
+            Listener{target, token.empty() ? "" : HashOf("token", token), caller, std::move(sink)});
+        const std::lock_guard lock(_mutex);
+        const ListenId id = ++_lastListener;
+        listener->ByPath = _listenersByPath.emplace(listener->Target.Path, id);
+        if (listener->Caller)
+            listener->ByCaller = _listenersByCaller.emplace(*listener->Caller, id);
+        _listeners.emplace(id, std::move(listener));
+        _fresh.push_back(id);
+        return id;
+    });
+}
+
+void BackendServer::Unlisten(ListenId id) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _listeners.find(id);
+    if (found == _listeners.end())
+        return;
+    _listenersByPath.erase(found->second->ByPath);
+    if (found->second->ByCaller)
+        _listenersByCaller.erase(*found->second->ByCaller);
+    _listeners.erase(found);
+}
+
+void BackendServer::Deliver(const std::vector<ListenId>& ids) {
+    for (const ListenId id : ids) {
+        std::shared_ptr<Listener> listener;
+        {
+            const std::lock_guard lock(_mutex);
+            const auto found = _listeners.find(id);
+            if (found == _listeners.end())
+                continue;
+            listener = found->second;
+        }
+        ListenSnapshot snapshot;
+        try {
+            // A listener keeps its right only while its sign-in holds.
+            std::optional<std::string> caller;
+            if (!listener->TokenHash.empty())
+                caller = CallerOfHash(listener->TokenHash);
+            CheckListen(listener->Target, caller);
+            snapshot = Snapshot(listener->Target);
+        } catch (const FunctionsError& error) {
+            snapshot.Error = error.Code;
+        } catch (const std::exception&) {
+            LogFault("A listener");
+            continue;
+        }
+        if (snapshot.Error != CallableStatusCode::None)
+            Unlisten(id);
+        listener->Sink(snapshot);
+    }
+}
+
+void BackendServer::Poll() {
+    try {
+        RunDueJobs();
+        if (!_changeCursor)
+            _changeCursor = _store.LatestChange();
+        const std::vector<std::string> changes = _store.Changes(*_changeCursor);
+        for (const std::string& change : changes)
+            if (change.starts_with(AccountChange))
+                ForgetCallers(std::string_view(change).substr(AccountChange.size()));
+        std::vector<ListenId> due;
+        {
+            const std::lock_guard lock(_mutex);
+            due = std::exchange(_fresh, {});
+            // A change reaches the listeners of its path, of the paths below it and of those that hold it.
+            std::set<ListenId> touched;
+            const auto add = [&](auto range) {
+                for (auto at = range.first; at != range.second; ++at)
+                    touched.insert(at->second);
+            };
+            for (const std::string_view change : changes) {
+                if (change.starts_with(AccountChange)) {
+                    add(_listenersByCaller.equal_range(change.substr(AccountChange.size())));
+                    continue;
+                }
+                for (auto at = _listenersByPath.lower_bound(change);
+                     at != _listenersByPath.end() && at->first.starts_with(change); ++at)
+                    if (at->first.size() == change.size() || at->first[change.size()] == '/')
+                        touched.insert(at->second);
+                for (std::size_t slash = change.find('/'); slash != std::string_view::npos;
+                     slash = change.find('/', slash + 1))
+                    add(_listenersByPath.equal_range(change.substr(0, slash)));
+            }
+            for (const ListenId id : touched)
+                if (std::ranges::find(due, id) == due.end())
+                    due.push_back(id);
+        }
+        Deliver(due);
+        if (std::exchange(_pollFailing, false) && _pollFailureTold)
+            LogWarning("The backend's listeners are served again");
+    } catch (const std::exception&) {
+        // While the database is away every poll fails, four a second: the log tells the first failure, and the end.
+        if (!std::exchange(_pollFailing, true))
+            _pollFailureTold = LogFault("The backend's listeners");
+    }
+}
+
+void BackendServer::ResendAll() {
+    const std::lock_guard lock(_mutex);
+    for (const auto& [id, listener] : _listeners)
+        if (std::ranges::find(_fresh, id) == _fresh.end())
+            _fresh.push_back(id);
+}
+
+} // namespace brackwold

@@ -1,0 +1,56 @@
+#include "backend/store/postgres_parts.h"
+#include "backend/store/postgres_store.h"
+
+#include <poll.h>
+
+namespace brackwold {
+
+using PostgresParts::Result;
+
+PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout) {
+    bool reconnected = false;
+    if (!_listening || PQstatus(_listening->Db) != CONNECTION_OK) {
+        const bool wasListening = _listening != nullptr;
+        _listening = std::make_unique<ListenConnection>();
+        _listening->Db = PQconnectdb(_connectionString.c_str());
+        if (PQstatus(_listening->Db) != CONNECTION_OK) {
+            _listening.reset();
+            std::this_thread::sleep_for(timeout);
+            return Wake::TimedOut;
+        }
+        // The database's notices (its goodbye at a restart) are no news for the node's log: the failures that follow
+        // are told where they are met.
+        PQsetNoticeProcessor(_listening->Db, [](void*, const char*) {}, nullptr);
+        Result result(PQexec(_listening->Db, fmt::format("LISTEN {}", ChangeChannel).c_str()));
+        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+            _listening.reset();
+            return Wake::TimedOut;
+        }
+        reconnected = wasListening;
+    }
+    // This store's own notices are no news: its node knows of the changes it made when it makes them. The
+    // announcer names its process before its first notice.
+    const auto heard = [&] {
+        bool any = false;
+        const int own = _announcer->BackendPid();
+        while (PGnotify* notify = PQnotifies(_listening->Db)) {
+            any = any || notify->be_pid != own;
+            PQfreemem(notify);
+        }
+        return any;
+    };
+    if (reconnected)
+        return Wake::Reconnected;
+    if (PQconsumeInput(_listening->Db) && heard())
+        return Wake::Changed;
+    pollfd socket{PQsocket(_listening->Db), POLLIN, 0};
+    if (::poll(&socket, 1, static_cast<int>(timeout.count())) <= 0)
+        return Wake::TimedOut;
+    if (!PQconsumeInput(_listening->Db)) {
+        // Lost: the next wait connects again and says so.
+        return Wake::TimedOut;
+    }
+    return heard() ? Wake::Changed : Wake::TimedOut;
+}
+
+} // namespace brackwold

@@ -1,0 +1,126 @@
+#pragma once
+
+// What the files of PostgresStore share: its results' ownership, and the connections of its change channel.
+
+#include "backend/store/postgres_store.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+namespace brackwold {
+
+namespace PostgresParts {
+
+struct ResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+/// After a notice that failed, the announcer waits this long before it connects again.
+inline constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
+/// The least time between two notices. Each is a commit of its own, which waits for the disk, and wakes every node;
+/// a node polls at most this often in any case, so the changes of the pause lose nothing by going in the next notice.
+inline constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
+
+} // namespace PostgresParts
+
+struct PostgresStore::ListenConnection {
+    PGconn* Db = nullptr;
+    ~ListenConnection() {
+        if (Db)
+            PQfinish(Db);
+    }
+};
+
+/// Wakes the nodes that listen once changes are committed. A transaction that notifies holds one lock of the whole
+/// database from its notice to the end of its commit, so a notice from each writer would make every writer wait for
+/// the others' in turn, a cloud save's answer among them. The announcer sends them instead, one at a time and one for
+/// all the changes committed meanwhile, and no caller waits for it. A node that misses one (this one ends first, or
+/// the notice fails) still finds the change at its next timed read of the feed. It sends them on a connection of its
+/// own, from a thread of its own.
+class PostgresStore::Announcer {
+    using Result = PostgresParts::Result;
+
+public:
+    explicit Announcer(std::string connection) : _connectionString(std::move(connection)), _thread([this] { Run(); }) {}
+    ~Announcer() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _due.notify_one();
+        _thread.join();
+        if (_db)
+            PQfinish(_db);
+    }
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+
+    /// The database's process that sends the notices, or 0 while there is none: the listener of the same store
+    /// knows its own changes without them.
+    int BackendPid() const { return _backendPid.load(std::memory_order_relaxed); }
+
+    /// From any thread, once a change is committed: a notice goes out once the one under way has, and the pause
+    /// after it has passed.
+    void Announce() {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_pending)
+                return;
+            _pending = true;
+        }
+        _due.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _due.wait(lock, [this] { return _pending || _stopping; });
+            if (_stopping)
+                return;
+            _pending = false;
+            lock.unlock();
+            if (!Send()) {
+                _backendPid = 0;
+                if (_db)
+                    PQfinish(std::exchange(_db, nullptr));
+                std::this_thread::sleep_for(PostgresParts::AnnounceRetry);
+            }
+            lock.lock();
+            _due.wait_for(lock, PostgresParts::AnnounceSpacing, [this] { return _stopping; });
+        }
+    }
+
+    bool Send() {
+        if (!_db) {
+            _db = PQconnectdb(_connectionString.c_str());
+            if (PQstatus(_db) != CONNECTION_OK)
+                return false;
+            PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+            _backendPid = PQbackendPID(_db);
+        }
+        const Result result(PQexec(_db, fmt::format("NOTIFY {}", ChangeChannel).c_str()));
+        return result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    }
+
+    const std::string _connectionString;
+    PGconn* _db = nullptr;
+    std::atomic<int> _backendPid = 0;
+    std::mutex _mutex;
+    std::condition_variable _due;
+    bool _pending = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace brackwold

@@ -83,7 +83,16 @@ bool TextLayout::CanBreakAfter(std::size_t index) const {
     const char32_t character = _text.Elements[index].Character;
     // A hyphen after anything but a letter is a minus sign, and stays with its number.
     const bool isHyphen = character == '-' && index > 0 && _text.Elements[index - 1].Character >= 'A';
-    return (character == ' ' || isHyphen) && !FormatAt(index).NoBreak;
+    return ((character == ' ' && !SeparatesDigitGroups(index)) || isHyphen) && !FormatAt(index).NoBreak;
+}
+
+bool TextLayout::SeparatesDigitGroups(std::size_t index) const {
+    // Amounts are grouped by spaces ("6 000"): a space between a digit and a group of three stays inside its number.
+    const auto isDigit = [this](std::size_t at) {
+        return at < _text.Elements.size() && _text.Elements[at].Character >= '0' && _text.Elements[at].Character <= '9';
+    };
+    return index > 0 && isDigit(index - 1) && isDigit(index + 1) && isDigit(index + 2) && isDigit(index + 3) &&
+           !isDigit(index + 4);
 }
 
 TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxWidth, bool splitWords) const {

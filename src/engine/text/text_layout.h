@@ -74,6 +74,7 @@ private:
 
     void MeasureCells(const FontLibrary& fonts);
     bool CanBreakAfter(std::size_t index) const;
+    bool SeparatesDigitGroups(std::size_t index) const;
     Line TakeLine(std::size_t begin, float maxWidth, bool splitWords) const;
     void MeasureHeight(Line& line) const;
     Vec2 BreakLines(float maxWidth, bool splitWords, std::vector<Line>& lines) const;

@@ -36,11 +36,12 @@ std::string LinesOf(const TextLayout& layout) {
     return lines;
 }
 
-TEST(TextLayout, WrapsAtSpacesAndHyphensOnly) {
+TEST(TextLayout, WrapsAtSpacesAndHyphensOnlyAndNeverInsideANumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"one one one", "oneone/one"}, {"one <nobr>one one</nobr>", "one/oneone"},
         {"one a-one", "onea-/one"},    {"one -1000", "one/-1000"},
-        {"one<br>one", "one/one"},
+        {"one<br>one", "one/one"},     {"one 6 000", "one/6000"},
+        {"one 6 one", "one6/one"},
     };
     for (const auto& [markup, lines] : cases)
         EXPECT_EQ(LinesOf(Arranged(markup, {WidthOf("one one"), 0})), lines);

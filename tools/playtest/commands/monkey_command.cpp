@@ -14,6 +14,7 @@
 #include "game/app/pause/i_pause_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/currencies_config.h"
+#include "game/economy/currency_type_extensions.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
@@ -318,9 +319,11 @@ private:
     }
 
     /// Currencies that change outside a transaction by rules of their owners: the refills over time, a run's pick-ups
-    /// and its experience, the resets at a new period. Every other holding changes by transactions alone.
+    /// and its experience, the resets at a new period (an adventure's end takes back its potions). Every other holding
+    /// changes by transactions alone.
     bool IsLedgered(CurrencyType currency) const {
-        if (_game.Resolve<const CurrenciesConfig>().AutoRefillableCurrencies.ContainsKey(currency))
+        if (_game.Resolve<const CurrenciesConfig>().AutoRefillableCurrencies.ContainsKey(currency) ||
+            IsPotion(currency))
             return false;
         switch (currency) {
         case CurrencyType::Coins:

@@ -59,6 +59,16 @@ private:
     /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
     void Run(const Work& work, bool writes);
     void RunOnConnection(const Work& work, bool writes);
+    /// A read runs without a transaction, again on a new connection when its own was lost.
+    void ReadOn(Connection& connection, const Work& work);
+    /// A write runs in a transaction, again when the database asks; never again once its connection was lost.
+    void WriteOn(Connection& connection, const Work& work);
+    /// One try of a write, to its commit and the news of its changes.
+    void CommitOn(Connection& connection, const Work& work);
+    /// Inside a catch block: whether the connection was lost, marking it to connect again at its next use.
+    bool NoteIfLost(Connection& connection);
+    /// Counts and logs an outage once, as it begins.
+    void NoteOutage(const StoreOutage& error);
     Connection& Take();
     void Give(Connection& connection);
 

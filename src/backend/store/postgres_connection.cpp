@@ -1,0 +1,262 @@
+// The session with the database and its pipeline: how statements are prepared, sent, answered and told apart when
+// they fail.
+
+#include "backend/store/postgres_connection.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+#include <sys/socket.h>
+
+namespace brackwold {
+
+using PostgresParts::Result;
+
+namespace {
+
+/// Room for the largest save with its statement, so that it is sent whole.
+constexpr int SendBufferBytes = 2 * 1024 * 1024;
+
+/// Errors after which the whole transaction may simply run again: a unique key taken meanwhile, a serialisation
+/// failure, a deadlock.
+bool IsRetryable(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && (std::string_view(state) == "23505" || std::string_view(state) == "40001" ||
+                     std::string_view(state) == "40P01");
+}
+
+/// Errors of a database that is out of reach rather than of the statement: a connection that failed (08), a server
+/// that shuts down, restarts or is not yet up (57).
+bool IsOutage(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && (std::string_view(state).starts_with("08") || std::string_view(state).starts_with("57"));
+}
+
+bool Succeeded(ExecStatusType status) {
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+} // namespace
+
+PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
+    : _db(PQconnectdb(connection.c_str())), _roundTrips(roundTrips) {
+    if (PQstatus(_db) != CONNECTION_OK)
+        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+    PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
+    SetUpSession();
+}
+
+PostgresStore::Connection::~Connection() {
+    PQfinish(_db);
+}
+
+void PostgresStore::Connection::Reconnect() {
+    PQreset(_db);
+    _prepared.clear();
+    _owed.clear();
+    if (IsLost())
+        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+    SetUpSession();
+}
+
+void PostgresStore::Connection::SetUpSession() {
+    // A cloud save goes to the database in one send rather than in a dozen that each wait for the database to make
+    // room. The system may grant less; the socket works either way.
+    const int sendBuffer = SendBufferBytes;
+    (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    // Every statement here reads or writes a few rows by their keys. Compiling one costs tens of milliseconds,
+    // which the planner spends once a plan's estimate passes its threshold: a board's count, planned while its
+    // table of levels had no statistics, took 14 ms rather than 0.3.
+    const Result result(PQexec(_db, "SET jit = off"));
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        throw StoreOutage(fmt::format("The backend store cannot set up its session: {}", PQerrorMessage(_db)));
+}
+
+void PostgresStore::Connection::Execute(const char* sql) {
+    if (!PQpipelineStatus(_db)) {
+        const Result result(PQexec(_db, sql));
+        ++_roundTrips;
+        Check(result.get(), PGRES_COMMAND_OK, "run a command");
+        return;
+    }
+    if (!PQsendQueryParams(_db, sql, 0, nullptr, nullptr, nullptr, nullptr, 0))
+        throw StoreError(fmt::format("The backend store failed to send a command: {}", PQerrorMessage(_db)));
+    _owed.push_back(nullptr);
+}
+
+void PostgresStore::Connection::Abandon() {
+    if (PQpipelineStatus(_db) && !_owed.empty()) {
+        try {
+            (void)Collect();
+        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the failure was told where it was thrown
+        }
+    }
+    if (PQpipelineStatus(_db))
+        EndPipeline("ROLLBACK");
+    else
+        Execute("ROLLBACK");
+}
+
+void PostgresStore::Connection::BeginPipeline() {
+    if (!PQenterPipelineMode(_db))
+        throw StoreError(fmt::format("The backend store failed to start a pipeline: {}", PQerrorMessage(_db)));
+    Execute("BEGIN");
+}
+
+void PostgresStore::Connection::EndPipeline(const char* sql) {
+    if (sql)
+        Execute(sql);
+    struct Leave {
+        PGconn* Db;
+        ~Leave() { PQexitPipelineMode(Db); }
+    } leave{_db};
+    (void)Collect();
+}
+
+void PostgresStore::Connection::Check(const PGresult* result, ExecStatusType expected, std::string_view what) {
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == expected || (expected == PGRES_COMMAND_OK && status == PGRES_TUPLES_OK))
+        return;
+    const char* detail = result && *PQresultErrorMessage(result) ? PQresultErrorMessage(result) : PQerrorMessage(_db);
+    const std::string message = fmt::format("The backend store failed to {}: {}", what, detail);
+    if (IsRetryable(result))
+        throw PostgresParts::RetryableError(message);
+    if (IsOutage(result) || IsLost())
+        throw StoreOutage(message);
+    throw StoreError(message);
+}
+
+Result PostgresStore::Connection::RunWith(const char* sql, ArgumentList arguments) {
+    if (PQpipelineStatus(_db)) {
+        SendWith(sql, arguments);
+        return Collect();
+    }
+    const std::string& name = Prepared(sql);
+    Result result(PQexecPrepared(_db, name.c_str(), arguments.Count, arguments.Values, arguments.Lengths,
+                                 arguments.Formats, _resultFormat));
+    ++_roundTrips;
+    Check(result.get(), PGRES_COMMAND_OK, "run a statement");
+    return result;
+}
+
+void PostgresStore::Connection::DeferWith(const char* sql, ArgumentList arguments) {
+    if (!PQpipelineStatus(_db)) {
+        (void)RunWith(sql, arguments);
+        return;
+    }
+    SendWith(sql, arguments);
+}
+
+const std::string& PostgresStore::Connection::Prepared(const char* sql) {
+    auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
+    if (added) {
+        const Result prepared(PQprepare(_db, found->second.c_str(), sql, 0, nullptr));
+        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            _prepared.erase(found);
+            Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
+        }
+    }
+    return found->second;
+}
+
+void PostgresStore::Connection::SendWith(const char* sql, ArgumentList arguments) {
+    auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
+    if (added) {
+        if (!PQsendPrepare(_db, found->second.c_str(), sql, 0, nullptr)) {
+            _prepared.erase(found);
+            throw StoreError(fmt::format("The backend store failed to prepare: {}", PQerrorMessage(_db)));
+        }
+        _owed.push_back(sql);
+    }
+    if (!PQsendQueryPrepared(_db, found->second.c_str(), arguments.Count, arguments.Values, arguments.Lengths,
+                             arguments.Formats, _resultFormat))
+        throw StoreError(fmt::format("The backend store failed to send a statement: {}", PQerrorMessage(_db)));
+    _owed.push_back(nullptr);
+}
+
+Result PostgresStore::Connection::Collect() {
+    Sync();
+    return Read(std::exchange(_owed, {}));
+}
+
+bool PostgresStore::Connection::EnterPipelineAlone() {
+    if (PQpipelineStatus(_db))
+        return false;
+    if (!PQenterPipelineMode(_db))
+        throw StoreError(fmt::format("The backend store failed to start a pipeline: {}", PQerrorMessage(_db)));
+    return true;
+}
+
+std::ptrdiff_t PostgresStore::Connection::OwedStatements() const {
+    return std::ranges::count(_owed, nullptr);
+}
+
+std::vector<Result> PostgresStore::Connection::CollectEachAfter(std::ptrdiff_t skipped) {
+    Sync();
+    std::vector<Result> each;
+    (void)Read(std::exchange(_owed, {}), &each);
+    each.erase(each.begin(), each.begin() + skipped);
+    return each;
+}
+
+void PostgresStore::Connection::Sync() {
+    if (!PQpipelineSync(_db))
+        throw StoreError(fmt::format("The backend store failed to send: {}", PQerrorMessage(_db)));
+}
+
+Result PostgresStore::Connection::Read(const std::vector<const char*>& owed, std::vector<Result>* each) {
+    ++_roundTrips;
+    Result last;
+    Result failed;
+    for (const char* prepared : owed) {
+        Result result(PQgetResult(_db));
+        while (PGresult* rest = PQgetResult(_db)) // each statement's answer ends in a null
+            PQclear(rest);
+        const bool ok = result && Succeeded(PQresultStatus(result.get()));
+        if (!ok && prepared)
+            _prepared.erase(prepared);
+        if (!ok && !failed)
+            failed = std::move(result);
+        else if (each && !prepared)
+            each->push_back(std::move(result));
+        else
+            last = std::move(result);
+    }
+    const Result sync(PQgetResult(_db));
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
+        throw StoreOutage(fmt::format("The backend store lost its pipeline: {}", PQerrorMessage(_db)));
+    if (failed)
+        Check(failed.get(), PGRES_COMMAND_OK, "run a statement");
+    return last;
+}
+
+void PostgresStore::Connection::RequireWrites() const {
+    if (!Writes)
+        throw StoreError("The backend store was asked to write while reading");
+}
+
+std::string PostgresStore::Connection::Text(const Result& result, int row, int column) {
+    return {PQgetvalue(result.get(), row, column), static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
+}
+
+std::int64_t PostgresStore::Connection::Number(const Result& result, int row, int column) {
+    return std::stoll(Text(result, row, column));
+}
+
+std::optional<std::string> PostgresStore::Connection::OneText(const Result& result) {
+    if (PQntuples(result.get()) == 0)
+        return std::nullopt;
+    return Text(result, 0, 0);
+}
+
+std::vector<StoredDocument> PostgresStore::Connection::Documents(const Result& result) {
+    std::vector<StoredDocument> documents;
+    const int rows = PQntuples(result.get());
+    documents.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        documents.push_back({Text(result, row, 0), Text(result, row, 1)});
+    return documents;
+}
+
+} // namespace brackwold

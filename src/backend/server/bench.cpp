@@ -258,19 +258,21 @@ double Percentile(const std::vector<double>& sorted, double p) {
     return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
 }
 
-} // namespace
+constexpr std::string_view Environment = "production";
 
-int RunBench(int count, char** arguments) {
-    const BenchOptions options = ParseOptions(count, arguments);
-    constexpr std::string_view Environment = "production";
-
-    // Each node gets every n-th device; the devices start at different steps of their round wherever they are.
+/// Each node gets every n-th device; the devices start at different steps of their round wherever they are.
+std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
     std::vector<std::unique_ptr<Node>> nodes;
     nodes.reserve(options.Urls.size());
     for (const std::string& url : options.Urls)
         nodes.push_back(std::make_unique<Node>(BackendUrl::Parse(url)));
     for (int d = 0; d < options.Clients; ++d)
         nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back({.Step = d % StepsARound});
+    return nodes;
+}
+
+/// Signs the devices in, the nodes' at once; gives the listeners they opened.
+long long SignInAndListen(std::vector<std::unique_ptr<Node>>& nodes) {
     {
         std::vector<std::thread> signing;
         signing.reserve(nodes.size());
@@ -284,131 +286,206 @@ int RunBench(int count, char** arguments) {
         Listen(*node, Environment);
         listeners += node->Listeners;
     }
-    const auto snapshots = [&] {
-        long long heard = 0;
-        for (const auto& node : nodes)
-            heard += node->Snapshots.load();
-        return heard;
-    };
-    // The listeners' first snapshots are no part of a run's calls; the run is measured once they have come.
+    return listeners;
+}
+
+long long HeardSnapshots(const std::vector<std::unique_ptr<Node>>& nodes) {
+    long long heard = 0;
+    for (const auto& node : nodes)
+        heard += node->Snapshots.load();
+    return heard;
+}
+
+/// The listeners' first snapshots are no part of a run's calls; the run is measured once they have come.
+void AwaitFirstSnapshots(const std::vector<std::unique_ptr<Node>>& nodes, long long listeners) {
     const Clock::time_point settled = Clock::now() + std::chrono::seconds(60);
-    while (snapshots() < listeners && Clock::now() < settled)
+    while (HeardSnapshots(nodes) < listeners && Clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
-    const Calls calls;
-    std::mutex mutex;
+/// What the run's threads measured together, besides each node's own.
+struct Tally {
+    std::mutex Mutex;
     /// The saves' apart: they wait for the database's disk, the other calls mostly do not.
-    std::vector<double> saveLatencies;
-    std::vector<double> otherLatencies;
+    std::vector<double> SaveLatencies;
+    std::vector<double> OtherLatencies;
     /// Answers whose function said no, by step: each step's call is one that the service should carry out.
-    std::array<std::atomic<long long>, StepsARound> declined{};
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point end = start + std::chrono::seconds(options.Seconds);
-    std::vector<double> nodeCpuBefore;
-    nodeCpuBefore.reserve(options.ServerPids.size());
-    for (const int pid : options.ServerPids)
-        nodeCpuBefore.push_back(TreeCpuSeconds(pid));
-    const double databaseCpuBefore = CpuSeconds(options.DatabasePids);
-    const int threadCount = options.Threads * static_cast<int>(nodes.size());
-    const double perThreadInterval = options.Rate > 0 ? static_cast<double>(threadCount) / options.Rate : 0;
+    std::array<std::atomic<long long>, StepsARound> Declined{};
+};
 
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(std::max(threadCount, 0)));
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&, t] {
-            Node& node = *nodes[static_cast<std::size_t>(t) % nodes.size()];
-            HttpClientConnection connection(node.Url);
-            std::vector<double> mine;
-            std::vector<double> mySaves;
-            std::vector<double> myOthers;
-            long long failed = 0;
-            Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(perThreadInterval * t / threadCount));
-            while (Clock::now() < end) {
-                if (perThreadInterval > 0) {
-                    std::this_thread::sleep_until(due);
-                    due +=
-                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(perThreadInterval));
-                }
-                Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
-                const Clock::time_point sent = Clock::now();
-                try {
-                    const int step = device.Step++ % StepsARound;
-                    const HttpReply reply = Step(connection, node.Devices, device, calls, Environment, step);
-                    ThrowIfRefused(reply);
-                    if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
-                        ++declined[static_cast<std::size_t>(step)];
-                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-                    mine.push_back(ms);
-                    (step == 2 ? mySaves : myOthers).push_back(ms);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
-            }
-            const std::scoped_lock lock(mutex);
-            node.Latencies.insert(node.Latencies.end(), mine.begin(), mine.end());
-            node.Failures += failed;
-            saveLatencies.insert(saveLatencies.end(), mySaves.begin(), mySaves.end());
-            otherLatencies.insert(otherLatencies.end(), myOthers.begin(), myOthers.end());
-        });
+/// When the run's threads send: from its start to its end, each at its own interval (0: at once), spread over it.
+struct Pace {
+    Clock::time_point Start;
+    Clock::time_point End;
+    int ThreadCount = 0;
+    double PerThreadInterval = 0;
+};
+
+/// One thread of the run: a connection to its node, over which the node's devices make their next calls in turn.
+void Drive(Node& node, const Calls& calls, const Pace& pace, int t, Tally& tally) {
+    HttpClientConnection connection(node.Url);
+    std::vector<double> mine;
+    std::vector<double> mySaves;
+    std::vector<double> myOthers;
+    long long failed = 0;
+    Clock::time_point due = pace.Start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                             pace.PerThreadInterval * t / pace.ThreadCount));
+    while (Clock::now() < pace.End) {
+        if (pace.PerThreadInterval > 0) {
+            std::this_thread::sleep_until(due);
+            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace.PerThreadInterval));
+        }
+        Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
+        const Clock::time_point sent = Clock::now();
+        try {
+            const int step = device.Step++ % StepsARound;
+            const HttpReply reply = Step(connection, node.Devices, device, calls, Environment, step);
+            ThrowIfRefused(reply);
+            if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
+                ++tally.Declined[static_cast<std::size_t>(step)];
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+            mine.push_back(ms);
+            (step == 2 ? mySaves : myOthers).push_back(ms);
+        } catch (const std::exception&) {
+            ++failed;
+        }
     }
-    for (std::thread& thread : threads)
-        thread.join();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    std::vector<double> nodeCpu;
-    nodeCpu.reserve(options.ServerPids.size());
-    for (std::size_t n = 0; n < options.ServerPids.size(); ++n)
-        nodeCpu.push_back(TreeCpuSeconds(options.ServerPids[n]) - nodeCpuBefore[n]);
-    // The database serves every node: its CPU is divided by all the calls of the run, once.
-    const double databaseCpu = CpuSeconds(options.DatabasePids) - databaseCpuBefore;
+    const std::scoped_lock lock(tally.Mutex);
+    node.Latencies.insert(node.Latencies.end(), mine.begin(), mine.end());
+    node.Failures += failed;
+    tally.SaveLatencies.insert(tally.SaveLatencies.end(), mySaves.begin(), mySaves.end());
+    tally.OtherLatencies.insert(tally.OtherLatencies.end(), myOthers.begin(), myOthers.end());
+}
 
-    std::vector<double> latencies;
-    long long failures = 0;
+/// The CPU that the nodes' processes, each, and the database's, together, spent since the meter was made.
+class CpuMeter {
+public:
+    explicit CpuMeter(const BenchOptions& options) : _options(options) {
+        _nodesBefore.reserve(options.ServerPids.size());
+        for (const int pid : options.ServerPids)
+            _nodesBefore.push_back(TreeCpuSeconds(pid));
+        _databaseBefore = CpuSeconds(options.DatabasePids);
+    }
+
+    std::vector<double> Nodes() const {
+        std::vector<double> spent;
+        spent.reserve(_options.ServerPids.size());
+        for (std::size_t n = 0; n < _options.ServerPids.size(); ++n)
+            spent.push_back(TreeCpuSeconds(_options.ServerPids[n]) - _nodesBefore[n]);
+        return spent;
+    }
+    double Database() const { return CpuSeconds(_options.DatabasePids) - _databaseBefore; }
+
+private:
+    const BenchOptions& _options;
+    std::vector<double> _nodesBefore;
+    double _databaseBefore = 0;
+};
+
+/// What the run measured, sorted, and the CPU spent meanwhile.
+struct Measured {
+    double Elapsed = 0;
+    std::vector<double> NodeCpu;
+    /// The database serves every node: its CPU is divided by all the calls of the run, once.
+    double DatabaseCpu = 0;
+    std::vector<double> Latencies;
+    long long Failures = 0;
+    std::string DeclinedSteps;
+};
+
+Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
+    Measured measured;
     for (auto& node : nodes) {
         std::ranges::sort(node->Latencies);
-        latencies.insert(latencies.end(), node->Latencies.begin(), node->Latencies.end());
-        failures += node->Failures;
+        measured.Latencies.insert(measured.Latencies.end(), node->Latencies.begin(), node->Latencies.end());
+        measured.Failures += node->Failures;
     }
-    std::ranges::sort(latencies);
-    std::ranges::sort(saveLatencies);
-    std::ranges::sort(otherLatencies);
-    const double requests = static_cast<double>(latencies.size());
-    fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}\n", nodes.size(),
-               options.Clients, listeners, snapshots(), options.Threads,
-               options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
-    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, elapsed, requests / elapsed, failures);
-    std::string declinedSteps;
+    std::ranges::sort(measured.Latencies);
+    std::ranges::sort(tally.SaveLatencies);
+    std::ranges::sort(tally.OtherLatencies);
     for (int step = 0; step < StepsARound; ++step)
-        if (const long long times = declined[static_cast<std::size_t>(step)].load())
-            declinedSteps += fmt::format(" step {}: {}", step, times);
-    if (!declinedSteps.empty())
-        fmt::print("declined by their functions:{}\n", declinedSteps);
-    fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", Percentile(latencies, 0.5),
-               Percentile(latencies, 0.99), Percentile(latencies, 1));
-    fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", Percentile(saveLatencies, 0.5),
-               Percentile(saveLatencies, 0.99));
-    fmt::print("the other calls: p50 {:.2f}, p99 {:.2f}\n", Percentile(otherLatencies, 0.5),
-               Percentile(otherLatencies, 0.99));
+        if (const long long times = tally.Declined[static_cast<std::size_t>(step)].load())
+            measured.DeclinedSteps += fmt::format(" step {}: {}", step, times);
+    return measured;
+}
+
+void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<Node>>& nodes, long long listeners,
+                const Tally& tally, const Measured& measured) {
+    const double requests = static_cast<double>(measured.Latencies.size());
+    fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}\n", nodes.size(),
+               options.Clients, listeners, HeardSnapshots(nodes), options.Threads,
+               options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
+    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, measured.Elapsed,
+               requests / measured.Elapsed, measured.Failures);
+    if (!measured.DeclinedSteps.empty())
+        fmt::print("declined by their functions:{}\n", measured.DeclinedSteps);
+    fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", Percentile(measured.Latencies, 0.5),
+               Percentile(measured.Latencies, 0.99), Percentile(measured.Latencies, 1));
+    fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", Percentile(tally.SaveLatencies, 0.5),
+               Percentile(tally.SaveLatencies, 0.99));
+    fmt::print("the other calls: p50 {:.2f}, p99 {:.2f}\n", Percentile(tally.OtherLatencies, 0.5),
+               Percentile(tally.OtherLatencies, 0.99));
+}
+
+void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Node>>& nodes, const Measured& measured) {
+    const double requests = static_cast<double>(measured.Latencies.size());
     double allNodesCpu = 0;
     for (std::size_t n = 0; n < nodes.size(); ++n) {
         const Node& node = *nodes[n];
         const double answered = static_cast<double>(node.Latencies.size());
         std::string cpu;
-        if (n < nodeCpu.size()) {
-            allNodesCpu += nodeCpu[n];
-            cpu = fmt::format(", CPU {:.2f} s: {:.0f} requests per CPU second", nodeCpu[n],
-                              nodeCpu[n] > 0 ? answered / nodeCpu[n] : 0.0);
+        if (n < measured.NodeCpu.size()) {
+            const double spent = measured.NodeCpu[n];
+            allNodesCpu += spent;
+            cpu = fmt::format(", CPU {:.2f} s: {:.0f} requests per CPU second", spent,
+                              spent > 0 ? answered / spent : 0.0);
         }
-        fmt::print("node {} {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}{}\n", n + 1, options.Urls[n], answered / elapsed,
-                   Percentile(node.Latencies, 0.5), Percentile(node.Latencies, 0.99), cpu);
+        fmt::print("node {} {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}{}\n", n + 1, options.Urls[n],
+                   answered / measured.Elapsed, Percentile(node.Latencies, 0.5), Percentile(node.Latencies, 0.99), cpu);
     }
-    if (!nodeCpu.empty())
+    if (!measured.NodeCpu.empty())
         fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", allNodesCpu,
                    allNodesCpu > 0 ? requests / allNodesCpu : 0.0);
     if (!options.DatabasePids.empty())
-        fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", databaseCpu,
-                   requests > 0 ? databaseCpu * 1000 / requests : 0.0);
-    return failures == 0 && declinedSteps.empty() ? 0 : 1;
+        fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", measured.DatabaseCpu,
+                   requests > 0 ? measured.DatabaseCpu * 1000 / requests : 0.0);
+}
+
+} // namespace
+
+int RunBench(int count, char** arguments) {
+    const BenchOptions options = ParseOptions(count, arguments);
+    std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
+    const long long listeners = SignInAndListen(nodes);
+    AwaitFirstSnapshots(nodes, listeners);
+
+    const Calls calls;
+    Tally tally;
+    Pace pace;
+    pace.Start = Clock::now();
+    pace.End = pace.Start + std::chrono::seconds(options.Seconds);
+    const CpuMeter meter(options);
+    pace.ThreadCount = options.Threads * static_cast<int>(nodes.size());
+    pace.PerThreadInterval = options.Rate > 0 ? static_cast<double>(pace.ThreadCount) / options.Rate : 0;
+
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(std::max(pace.ThreadCount, 0)));
+    for (int t = 0; t < pace.ThreadCount; ++t)
+        threads.emplace_back(
+            [&, t] { Drive(*nodes[static_cast<std::size_t>(t) % nodes.size()], calls, pace, t, tally); });
+    for (std::thread& thread : threads)
+        thread.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - pace.Start).count();
+    std::vector<double> nodeCpu = meter.Nodes();
+    const double databaseCpu = meter.Database();
+
+    Measured measured = Gather(nodes, tally);
+    measured.Elapsed = elapsed;
+    measured.NodeCpu = std::move(nodeCpu);
+    measured.DatabaseCpu = databaseCpu;
+    PrintCalls(options, nodes, listeners, tally, measured);
+    PrintCpu(options, nodes, measured);
+    return measured.Failures == 0 && measured.DeclinedSteps.empty() ? 0 : 1;
 }
 
 } // namespace brackwold

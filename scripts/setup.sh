@@ -12,10 +12,10 @@ packages=(
     libboost-dev libdeflate-dev libpq-dev libsqlite3-dev libzstd-dev openssl postgresql-15 python3
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
-    # Tests, one of which clicks in a real window on a virtual display
-    libgmock-dev libgtest-dev xdotool xvfb
-    # Measuring: profiles, pictures of the window and the mix that playtest records
-    imagemagick linux-perf sox
+    # Tests, one of which clicks in a real window on a virtual display, and one asks the shared server's nodes over HTTP
+    curl libgmock-dev libgtest-dev xdotool xvfb
+    # Measuring: profiles, pictures of the window, the mix that playtest records, and the saves that pgbench.sh packs
+    imagemagick linux-perf sox zstd
 )
 command -v npm >/dev/null || packages+=(npm)
 

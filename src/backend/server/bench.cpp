@@ -112,6 +112,16 @@ struct Device {
     std::int64_t Score = 0;
 };
 
+/// A count that an option gives, whole and at least `least`, or else the option's name in the error.
+int Count(std::string_view name, const std::string& value, int least = 1) {
+    int number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stopped, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc() || stopped != end || number < least)
+        throw std::invalid_argument(fmt::format("{} takes a whole number from {}, not {}", name, least, value));
+    return number;
+}
+
 BenchOptions ParseOptions(int count, char** arguments) {
     BenchOptions options;
     for (int i = 1; i < count; ++i) {
@@ -122,17 +132,17 @@ BenchOptions ParseOptions(int count, char** arguments) {
         if (name == "--url")
             options.Urls.push_back(value);
         else if (name == "--clients")
-            options.Clients = std::stoi(value);
+            options.Clients = Count(name, value);
         else if (name == "--rate")
-            options.Rate = std::stoi(value);
+            options.Rate = Count(name, value, 0);
         else if (name == "--seconds")
-            options.Seconds = std::stoi(value);
+            options.Seconds = Count(name, value);
         else if (name == "--threads")
-            options.Threads = std::stoi(value);
+            options.Threads = Count(name, value);
         else if (name == "--server-pid")
-            options.ServerPids.push_back(std::stoi(value));
+            options.ServerPids.push_back(Count(name, value));
         else if (name == "--database-pid")
-            options.DatabasePids.push_back(std::stoi(value));
+            options.DatabasePids.push_back(Count(name, value));
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
@@ -274,12 +284,25 @@ std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
 /// Signs the devices in, the nodes' at once; gives the listeners they opened.
 long long SignInAndListen(std::vector<std::unique_ptr<Node>>& nodes) {
     {
+        // A node that cannot be reached, or refuses the sign-ins, ends the run with its address.
+        std::vector<std::string> refused(nodes.size());
         std::vector<std::thread> signing;
         signing.reserve(nodes.size());
-        for (auto& node : nodes)
-            signing.emplace_back([&node] { SignIn(*node); });
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            signing.emplace_back([&node = *nodes[n], &why = refused[n]] {
+                try {
+                    SignIn(node);
+                } catch (const std::exception& error) {
+                    why = error.what();
+                }
+            });
         for (std::thread& thread : signing)
             thread.join();
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            if (!refused[n].empty())
+                throw std::runtime_error(fmt::format("{}://{}:{} did not sign the devices in: {}",
+                                                     nodes[n]->Url.Tls ? "https" : "http", nodes[n]->Url.Host,
+                                                     nodes[n]->Url.Port, refused[n]));
     }
     long long listeners = 0;
     for (auto& node : nodes) {

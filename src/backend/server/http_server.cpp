@@ -751,7 +751,11 @@ void HttpServer::Start() {
     acceptor.set_option(net::socket_base::reuse_address(true));
     if (settings.SharesPort)
         acceptor.set_option(net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
-    acceptor.bind(at);
+    beast::error_code bound;
+    (void)acceptor.bind(at, bound);
+    if (bound)
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", settings.Address, settings.Port, bound.message()));
     acceptor.listen(net::socket_base::max_listen_connections);
     _impl->Accept();
     _impl->Sweep();

@@ -3,6 +3,7 @@
 #include "backend/server/inbox_tool.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/server_log.h"
+#include "backend/server/server_settings.h"
 #include "backend/server/telemetry_tools.h"
 #include "base/time/system_clock.h"
 
@@ -57,12 +58,19 @@ int Serve(int count, char** arguments) {
     std::optional<int> port;
     for (int i = 1; i < count; ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--settings" && i + 1 < count)
-            settingsPath = arguments[++i];
-        else if (argument == "--port" && i + 1 < count)
-            port = std::atoi(arguments[++i]);
-        else
+        const bool known = argument == "--settings" || argument == "--port";
+        if (!known)
             throw std::invalid_argument(fmt::format("unknown argument {}", argument));
+        if (i + 1 >= count)
+            throw std::invalid_argument(fmt::format("{} needs a value", argument));
+        const std::string_view value = arguments[++i];
+        if (argument == "--settings") {
+            settingsPath = value;
+        } else {
+            port = ParsePort(value);
+            if (!port)
+                throw std::invalid_argument(fmt::format("--port takes a number from 0 to 65535, not {}", value));
+        }
     }
     if (settingsPath.empty())
         throw std::invalid_argument("--settings is missing");

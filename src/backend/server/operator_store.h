@@ -15,7 +15,8 @@ class IClock;
 /// its owner alone, so that reaching it is the operators' right), or a game's own `backend.sqlite` in its data folder.
 class OperatorStore {
 public:
-    /// Throws invalid_argument unless exactly one of the two is given, or when the settings name no shared database.
+    /// Throws invalid_argument unless exactly one of the two is given, when the settings name no shared database, or
+    /// when the data folder holds no backend.sqlite (a game that never ran there).
     OperatorStore(const std::optional<std::string>& settingsPath, const std::optional<std::string>& dataDir,
                   const IClock& clock);
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -95,8 +96,13 @@ struct ServerService::Impl {
     /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
     std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock) {
         if (settings.Config.Database.empty()) {
-            SqliteFolder = std::make_unique<DiskFileSystem>(".");
-            return std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
+            SqliteFolder = std::make_unique<DiskFileSystem>(std::filesystem::current_path());
+            auto store = std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
+            // The game's own store waits out a full disk; a node that cannot open its file at all does not start,
+            // as one whose PostgreSQL cannot be reached does not.
+            if (!store->OpeningFault().empty())
+                throw std::runtime_error(fmt::format("the node cannot start: {}", store->OpeningFault()));
+            return store;
         }
         // The threads' calls, and the poller's and the jobs' reads besides.
         auto store = std::make_unique<PostgresStore>(settings.Config.Database, ServingThreads(settings) + 2);

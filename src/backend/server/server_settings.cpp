@@ -4,18 +4,22 @@
 #include "base/records/serialization.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include <boost/asio/ip/address.hpp>
+#include <fmt/format.h>
 
 namespace brackwold {
 
 ServerSettings LoadServerSettings(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw DataError(path, "", "the file does not open");
+        throw DataError(path, "", fmt::format("the file does not open: {}", std::strerror(errno)));
     std::stringstream text;
     text << file.rdbuf();
     ServerSettings settings = ParseRecord<ServerSettings>(text.str(), JsonFormat::Tuning(), path);
@@ -28,6 +32,15 @@ ServerSettings LoadServerSettings(const std::string& path) {
     if (settings.Certificate.empty() != settings.PrivateKey.empty())
         throw DataError(path, "Certificate", "a certificate needs its private key, and the other way round");
     return settings;
+}
+
+std::optional<int> ParsePort(std::string_view text) {
+    int port = 0;
+    const char* end = text.data() + text.size();
+    const auto [stopped, error] = std::from_chars(text.data(), end, port);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stopped != end || port > 65535)
+        return std::nullopt;
+    return port;
 }
 
 int ConnectionCap(int maxConnections, long long fileLimit) {

@@ -3,7 +3,9 @@
 #include "backend/server_config.h"
 #include "base/records/record.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace brackwold {
 
@@ -49,6 +51,9 @@ int ConnectionCap(int maxConnections, long long fileLimit);
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
 ServerSettings LoadServerSettings(const std::string& path);
+
+/// A port as an operator writes it: digits alone, 0 (any free port) to 65535; none for anything else.
+std::optional<int> ParsePort(std::string_view text);
 
 /// True for 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackAddress(std::string_view address);

@@ -521,6 +521,7 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
         // opens it at a later use.
         LogWarning("The backend store cannot open its file for now: {}", error.what());
         _closedBecause = error.what();
+        _openingFault = error.what();
         _nextOpening = _clock.UtcNow().ToUnixTimeMilliseconds() + ReopenPeriodMs;
     }
 }
@@ -572,7 +573,7 @@ void SqliteStore::Open() {
     const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     _connection = std::make_unique<Connection>(db);
     if (opened != SQLITE_OK)
-        _connection->Fail("open its file");
+        _connection->Fail(fmt::format("open {}", name));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
     if (!_native) {

@@ -36,6 +36,9 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
+    /// Why the file did not open when the store was made; empty when it did.
+    const std::string& OpeningFault() const { return _openingFault; }
+
     void Read(const Work& work) override;
     void Write(const Work& work) override;
     std::int64_t LatestChange() override;
@@ -73,6 +76,7 @@ private:
     std::int64_t _nextOpening = 0;
     /// Why the file could not be opened at the last try, for the refusals until the next.
     std::string _closedBecause;
+    std::string _openingFault;
 
     /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
     /// mode. Without it, every read of the feed queries it.

@@ -1,0 +1,117 @@
+#include "backend/server/bench.h"
+#include "backend/server/http_server.h"
+#include "backend/server/inbox_tool.h"
+#include "backend/server/server_settings.h"
+#include "backend/server/telemetry_tools.h"
+#include "base/files/temporary_folder.h"
+#include "memory_endpoint.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs one of the server's commands on these arguments, the command's name first, as main hands them on.
+int Run(int (*command)(int, char**), std::vector<std::string> arguments) {
+    std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    return command(static_cast<int>(pointers.size()), pointers.data());
+}
+
+/// The message of what the command threw, or "" when it threw nothing.
+std::string Refusal(int (*command)(int, char**), std::vector<std::string> arguments) {
+    try {
+        Run(command, std::move(arguments));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(ParsePortTest, TakesDigitsUpTo65535Alone) {
+    struct Case {
+        const char* Text;
+        std::optional<int> Port;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"8440", 8440},
+             {"0", 0},
+             {"65535", 65535},
+             {"65536", std::nullopt}, // once wrapped round to 0
+             {"70000", std::nullopt},
+             {"abc", std::nullopt}, // once read as 0, any free port
+             {"80x", std::nullopt},
+             {"-1", std::nullopt},
+             {"+80", std::nullopt},
+             {"", std::nullopt},
+         }) {
+        SCOPED_TRACE(test.Text);
+        EXPECT_EQ(ParsePort(test.Text), test.Port);
+    }
+}
+
+TEST(OperatorCommandsTest, AMistypedDataFolderIsRefusedAndLeftUnmade) {
+    const TemporaryFolder folder;
+    const std::filesystem::path empty = folder.Path() / "empty";
+    std::filesystem::create_directory(empty);
+    const std::filesystem::path missing = folder.Path() / "missing";
+    struct Case {
+        int (*Command)(int, char**);
+        std::vector<std::string> Arguments;
+    };
+    for (const std::filesystem::path& dir : {empty, missing})
+        for (const Case& test : std::vector<Case>{
+                 {RunEventsTool, {"events", "--data-dir", dir.string()}},
+                 {RunCrashesTool, {"crashes", "--data-dir", dir.string()}},
+                 {RunInboxTool, {"inbox", "list", "--data-dir", dir.string()}},
+             }) {
+            SCOPED_TRACE(fmt::format("{} {}", test.Arguments[0], dir.string()));
+            EXPECT_THAT(Refusal(test.Command, test.Arguments), HasSubstr("holds no backend.sqlite"));
+        }
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(OperatorCommandsTest, TheBenchNamesAWrongOptionAndANodeItCannotReach) {
+    EXPECT_EQ(Refusal(RunBench, {"bench", "--url", "http://127.0.0.1:1", "--clients", "abc"}),
+              "--clients takes a whole number from 1, not abc");
+    EXPECT_EQ(Refusal(RunBench, {"bench", "--url", "http://127.0.0.1:1", "--rate", "-5"}),
+              "--rate takes a whole number from 0, not -5");
+    // Nothing listens on the first port of the loopback's range: the run ends with the node's address, where it once
+    // ended the process from a thread of the sign-ins.
+    EXPECT_THAT(Refusal(RunBench, {"bench", "--url", "http://127.0.0.1:1", "--clients", "2", "--seconds", "1"}),
+                HasSubstr("http://127.0.0.1:1 did not sign the devices in"));
+}
+
+TEST(OperatorCommandsTest, ANodeOnAPortInUseSaysWhichPort) {
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    HttpServer first(endpoint, settings);
+    first.Start();
+    settings.Port = first.Port();
+    HttpServer second(endpoint, settings);
+    try {
+        second.Start();
+        ADD_FAILURE() << "two nodes listen on one port";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr(fmt::format("cannot listen on 127.0.0.1:{}", settings.Port)));
+        EXPECT_THAT(error.what(), Not(HasSubstr("bind:")));
+    }
+}
+
+} // namespace
+} // namespace brackwold

@@ -3,6 +3,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/texture.h"
 
+#include <deque>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,45 @@ TEST(GlRenderer, ReleasesPagesBeyondItsBudgetAndMakesThemAgain) {
     // A frame that needs more than the budget keeps all that it draws.
     EXPECT_EQ(draw({red, green, yellow}), (std::vector{red, green, yellow}));
     EXPECT_EQ(stats.PeakBytes, 12);
+}
+
+// A batch of several pages, drawn one page a draw call as on a software rasteriser: each quad must still show its own
+// page, and shapes between them, which sample none, keep their place in the order.
+TEST(GlRenderer, DrawsABatchOfPagesOnePageAtATimeAsItWouldAllAtOnce) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    using Pixel = std::array<std::uint8_t, 4>;
+    const std::array<Pixel, 3> colours{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{255, 255, 0, 255}};
+    std::deque<Texture> pages;
+    for (const Pixel& colour : colours)
+        pages.emplace_back(TextureFormat::Rgba, 1, 1).Write(0, 0, 1, 1, colour);
+    // Columns: red, green, red, a white box, yellow, green; the yellow column, drawn after the box, covers its end.
+    DrawList list;
+    list.Reset(Ground);
+    list.SetView(View);
+    constexpr int Columns = 6;
+    constexpr float Width = View.Width() / Columns;
+    const auto column = [&](int index, std::size_t page) {
+        const Sprite sprite{.Page = &pages[page], .Uv = {{0, 1}, {1, 0}}, .Size = {Width, 16}};
+        list.AddSprite(Affine::From({View.Min.X + Width * (index + 0.5f), 0}, 0, {1, 1}), sprite);
+    };
+    column(0, 0);
+    column(1, 1);
+    column(2, 0);
+    list.AddRect({}, {{View.Min.X + Width * 3, -8}, {View.Min.X + Width * 4.5f, 8}}, Color::White());
+    column(4, 2);
+    column(5, 1);
+    ASSERT_EQ(list.Batches().size(), 1U);
+
+    GlRenderer together(TextureBudget::DefaultBytes, PageSampling::AllOfTheBatch);
+    GlRenderer apart(TextureBudget::DefaultBytes, PageSampling::OneAtATime);
+    const Picture wanted = together.Capture(list, 48, 8);
+    const Picture shown = apart.Capture(list, 48, 8);
+    const Pixel white{255, 255, 255, 255};
+    const std::array<Pixel, Columns> middles{colours[0], colours[1], colours[0], white, colours[2], colours[1]};
+    for (int index = 0; index < Columns; ++index)
+        EXPECT_EQ(shown.At(index * 8 + 4, 4), middles[index]) << "column " << index;
+    EXPECT_EQ(shown.At(4 * 8 + 1, 4), colours[2]) << "the box is drawn in its place, before the yellow column";
+    EXPECT_EQ(shown.Pixels, wanted.Pixels);
 }
 
 } // namespace

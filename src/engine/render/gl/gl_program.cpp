@@ -65,10 +65,21 @@ GlProgram::~GlProgram() {
 }
 
 void GlProgram::Use(const DrawBatch& batch) {
+    Use(batch, static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.TextureCount))), 0);
+}
+
+void GlProgram::UseOnly(const DrawBatch& batch, int slot) {
+    Use(batch, 1, slot);
+}
+
+void GlProgram::Use(const DrawBatch& batch, int pages, int onlySlot) {
     const DrawState& state = batch.State;
     const bool fades = state.Mask.Shape || state.Softness != Vec2::Zero();
-    const GLuint program = ProgramFor({std::bit_ceil(static_cast<unsigned>(batch.TextureCount)), fades});
+    const GLuint program = ProgramFor({pages, fades});
     glUseProgram(program);
+    // The variant of one texture samples whichever unit it is pointed at.
+    if (pages == 1)
+        glUniform1i(glGetUniformLocation(program, "pages"), onlySlot);
     SetPair(program, "view", state.View.Center(), state.View.Size() / 2);
     if (!fades)
         return;

@@ -18,12 +18,16 @@ public:
 
     /// Selects the batch's variant and gives it the batch's state.
     void Use(const DrawBatch& batch);
+    /// Selects the variant of one texture for the quads of the batch that sample the given slot, and gives it the
+    /// batch's state.
+    void UseOnly(const DrawBatch& batch, int slot);
 
 private:
     /// The number of textures, and whether there is a soft clip or a mask.
     using Variant = std::pair<int, bool>;
 
     unsigned ProgramFor(Variant variant);
+    void Use(const DrawBatch& batch, int pages, int onlySlot);
 
     std::map<Variant, unsigned> _programs;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/gl/gl_program.h"
 
 #include <bit>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -62,6 +63,16 @@ void ForEachTexture(const DrawBatch& batch, Visit visit) {
         visit(GlProgram::MaskSlot, *mask->Page);
 }
 
+/// A rasteriser on the processor runs every branch of the shader for every pixel, taken or not: a batch of eight
+/// pages sampled all eight of them in each pixel, and the main screen took 0.36 s a frame in the window against 0.10 s
+/// drawn one page at a time, in some ten times the draw calls.
+bool RasterisesInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("SwiftShader") != std::string_view::npos;
+}
+
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -69,8 +80,11 @@ void Clear(Color color) {
 
 } // namespace
 
-GlRenderer::GlRenderer(std::size_t textureBudget)
-    : _program(std::make_unique<GlProgram>()), _textures(std::make_unique<GlTextures>(textureBudget)) {
+GlRenderer::GlRenderer(std::size_t textureBudget, PageSampling sampling)
+    : _program(std::make_unique<GlProgram>()),
+      _textures(std::make_unique<GlTextures>(textureBudget)),
+      _samplesOnePage(sampling == PageSampling::OneAtATime ||
+                      (sampling == PageSampling::AsTheDriverSuits && RasterisesInSoftware())) {
     KeepLargeBlocksInOwnMappings();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -106,7 +120,7 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Upload(list);
     for (const DrawBatch& batch : list.Batches())
-        DrawBatchOf(batch, viewport);
+        DrawBatchOf(batch, list.Quads(), viewport);
     glDisable(GL_SCISSOR_TEST);
     _textures->EndFrame(list.ReleasesOtherTextures());
 }
@@ -161,7 +175,7 @@ void GlRenderer::Upload(const DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlRenderer::DrawBatchOf(const DrawBatch& batch, const Rect& viewport) {
+void GlRenderer::DrawBatchOf(const DrawBatch& batch, std::span<const DrawQuad> quads, const Rect& viewport) {
     const DrawState& state = batch.State;
     if (state.Clip.IsEmpty())
         return;
@@ -170,9 +184,36 @@ void GlRenderer::DrawBatchOf(const DrawBatch& batch, const Rect& viewport) {
     SetPixelBox(glScissor, {toPixels(state.Clip.Min), toPixels(state.Clip.Max)});
 
     ForEachTexture(batch, [&](int slot, const Texture& texture) { _textures->Bind(slot, texture); });
-    _program->Use(batch);
-    glDrawElements(GL_TRIANGLES, batch.QuadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                   BufferOffset(batch.FirstQuad * sizeof(QuadIndices)));
+    if (!_samplesOnePage || batch.TextureCount <= 1) {
+        _program->Use(batch);
+        Draw(batch.FirstQuad, batch.QuadCount);
+        return;
+    }
+    // Runs of quads that sample one slot, in their order; quads that sample none join the run that they are in.
+    const std::span<const DrawQuad> own = quads.subspan(batch.FirstQuad, batch.QuadCount);
+    int runStart = 0;
+    int runSlot = DrawVertex::NoTexture;
+    const auto drawRun = [&](int end) {
+        if (end == runStart)
+            return;
+        _program->UseOnly(batch, runSlot == DrawVertex::NoTexture ? 0 : runSlot);
+        Draw(batch.FirstQuad + runStart, end - runStart);
+        runStart = end;
+    };
+    for (int index = 0; index < batch.QuadCount; ++index) {
+        const int slot = own[index][0].Slot;
+        if (slot == DrawVertex::NoTexture || slot == runSlot)
+            continue;
+        if (runSlot != DrawVertex::NoTexture)
+            drawRun(index);
+        runSlot = slot;
+    }
+    drawRun(batch.QuadCount);
+}
+
+void GlRenderer::Draw(int firstQuad, int quadCount) {
+    glDrawElements(GL_TRIANGLES, quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
+                   BufferOffset(firstQuad * sizeof(QuadIndices)));
 }
 
 } // namespace brackwold

@@ -4,20 +4,33 @@
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/picture.h"
 
+#include <array>
 #include <memory>
+#include <span>
 
 namespace brackwold {
 
 class DrawList;
 class GlProgram;
 struct DrawBatch;
+struct DrawVertex;
+using DrawQuad = std::array<DrawVertex, 4>;
+
+/// How many textures one draw call samples from.
+enum class PageSampling {
+    /// One where the rasteriser runs on the processor, all of a batch's elsewhere.
+    AsTheDriverSuits,
+    AllOfTheBatch,
+    OneAtATime,
+};
 
 /// Paints draw lists with OpenGL ES 3. A context must be current for as long as the renderer lives.
 class GlRenderer {
 public:
     /// Throws `std::runtime_error` when the driver refuses the shader. Textures are kept within the budget where a
     /// frame allows.
-    explicit GlRenderer(std::size_t textureBudget = TextureBudget::DefaultBytes);
+    explicit GlRenderer(std::size_t textureBudget = TextureBudget::DefaultBytes,
+                        PageSampling sampling = PageSampling::AsTheDriverSuits);
     ~GlRenderer();
 
     /// Paints into the bound framebuffer. The viewport is in pixels from its bottom-left corner; the rest turns black.
@@ -32,7 +45,8 @@ public:
 
 private:
     void Upload(const DrawList& list);
-    void DrawBatchOf(const DrawBatch& batch, const Rect& viewport);
+    void DrawBatchOf(const DrawBatch& batch, std::span<const DrawQuad> quads, const Rect& viewport);
+    void Draw(int firstQuad, int quadCount);
 
     std::unique_ptr<GlProgram> _program;
     std::unique_ptr<GlTextures> _textures;
@@ -40,6 +54,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
+    bool _samplesOnePage = false;
 };
 
 } // namespace brackwold

@@ -39,6 +39,7 @@ inline constexpr char FragmentShaderSource[] = R"(
 precision highp float;
 
 const int Sprite = 0, SpriteWithEffects = 1, Glyph = 2, Box = 3;
+const int NoTexture = 255;
 const float Pi = 3.14159265;
 const float SharpMipBias = -0.4;
 
@@ -55,13 +56,16 @@ flat in float covering;
 
 out vec4 result;
 
-// An array of samplers can only be indexed by constants.
+// An array of samplers can only be indexed by constants. The variant of one texture is pointed at the unit of the
+// slot that its quads sample, whichever that is.
 #define PAGE(slot) if (slotAndKind.x == slot) texel = texture(pages[slot], uv, SharpMipBias);
 vec4 Texel() {
     vec4 texel = vec4(1.0);
-    PAGE(0)
-#if PAGES > 1
-    PAGE(1)
+#if PAGES == 1
+    if (slotAndKind.x != NoTexture)
+        texel = texture(pages[0], uv, SharpMipBias);
+#else
+    PAGE(0) PAGE(1)
 #endif
 #if PAGES > 2
     PAGE(2) PAGE(3)

@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace brackwold {
@@ -241,6 +242,177 @@ std::string Compressed(const std::string& json) {
     return ToBase64(Gzip(json, GzipEffort::Fastest));
 }
 
+/// The entries that still take scores. A forced upload sends the scores of every event the player ever played;
+/// those of events that are over leave their boards as they are, which still read.
+std::vector<const LeaderboardDTO*> OpenEntries(const std::vector<std::optional<LeaderboardDTO>>& entries,
+                                               const std::vector<int>& events) {
+    std::vector<const LeaderboardDTO*> open;
+    open.reserve(entries.size());
+    for (const auto& entry : entries)
+        if (entry->GameMode != 1 || IsOpenEvent(entry->Chapter, events))
+            open.push_back(&*entry);
+    return open;
+}
+
+/// One upload of a player's scores to the boards that still take them: what it reads and writes in its transaction,
+/// which may run more than once.
+class ScoreUpload {
+public:
+    enum class Outcome { Written, Settled, NoPlayer, Full };
+
+    ScoreUpload(const std::string& environment, const std::string& userId, std::string season, std::int64_t now,
+                std::vector<const LeaderboardDTO*> open)
+        : _environment(environment), _userId(userId), _season(std::move(season)), _now(now), _open(std::move(open)) {
+        _boards.reserve(_open.size());
+        _rowCollections.reserve(_open.size());
+        for (const LeaderboardDTO* entry : _open) {
+            _boards.push_back(BoardId(_season, entry->GameMode, entry->Chapter));
+            _rowCollections.push_back(Rows(_environment, _boards.back()));
+        }
+    }
+
+    Outcome Write(IStoreTransaction& transaction) const {
+        const std::vector<std::optional<std::string>> read = transaction.Documents(Keys());
+        if (read[0])
+            return Outcome::Settled;
+        if (!read[1])
+            return Outcome::NoPlayer;
+        const RowProfile profile = ProfileOf(*read[1]);
+        std::optional<Json> index = Parsed(read[2]);
+        bool indexChanged = false;
+        if (!index || !(*index)["boards"].is_array()) {
+            index = Json{{"boards", Json::array()}, {"pastSeasons", Json::array()}};
+            indexChanged = true;
+        }
+        indexChanged = SetClosedBoardsApart(transaction, *index, indexChanged);
+        bool full = false;
+        indexChanged = WriteRows(transaction, std::span(read).subspan(FirstRow), profile, *index, full) || indexChanged;
+        if (indexChanged)
+            transaction.PutDocument(_index, _userId, JsonText(*index), 0, "");
+        return full ? Outcome::Full : Outcome::Written;
+    }
+
+private:
+    static constexpr std::size_t FirstRow = 3;
+
+    /// What is read comes in one round trip to the database: whether the season is settled (looked at, not held),
+    /// then the player's document, whose row orders the player's own writes (the name, picture and pass are the
+    /// document's, whatever the request says), the index of the player's boards and the rows of the boards sent.
+    std::vector<DocumentKey> Keys() const {
+        std::vector<DocumentKey> keys = {{.Collection = _seasons, .Id = _season, .Held = false},
+                                         {.Collection = _social, .Id = _userId},
+                                         {.Collection = _index, .Id = _userId}};
+        for (const std::string& rows : _rowCollections)
+            keys.push_back({.Collection = rows, .Id = _userId});
+        return keys;
+    }
+
+    /// Only boards that can still change keep their names current in the index: the accepted seasons and the
+    /// events. The others are listed by their season apart, and the season in the index. Gives whether the index
+    /// changed, or had already.
+    bool SetClosedBoardsApart(IStoreTransaction& transaction, Json& index, bool changed) const {
+        Json current = Json::array();
+        std::map<std::string, Json> closed;
+        for (const Json& board : index["boards"]) {
+            const std::string id = board.get<std::string>();
+            if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), _now))
+                current.push_back(id);
+            else
+                closed[id.substr(0, 6)].push_back(id);
+        }
+        if (current.size() != index["boards"].size()) {
+            index["boards"] = std::move(current);
+            changed = true;
+        }
+        if (changed && !index.contains("pastSeasons"))
+            index["pastSeasons"] = SettledSeasons(transaction, _environment);
+        for (auto& [closedSeason, closedBoards] : closed)
+            FilePastBoards(transaction, index, closedSeason, closedBoards);
+        return changed;
+    }
+
+    /// Adds a closed season's boards to those of the season that the player's past list holds.
+    void FilePastBoards(IStoreTransaction& transaction, Json& index, const std::string& season, Json& boards) const {
+        const std::string pastId = _userId + "-" + season;
+        if (std::optional<Json> past = Read(transaction, PastPlayerBoards(_environment), pastId);
+            past && (*past)["boards"].is_array())
+            for (Json& board : (*past)["boards"])
+                if (std::find(boards.begin(), boards.end(), board) == boards.end())
+                    boards.push_back(std::move(board));
+        transaction.PutDocument(PastPlayerBoards(_environment), pastId, JsonText(Json{{"boards", boards}}), 0, "");
+        Json& seasons = index["pastSeasons"];
+        if (std::find(seasons.begin(), seasons.end(), Json(season)) == seasons.end())
+            seasons.push_back(season);
+    }
+
+    /// A board sent twice has its row as the first of them left it. The rows are written in the order of their
+    /// boards: each write changes its board's counts of ranks, which the board's other writers change too, and two
+    /// uploads that took two boards' counts in turn would each wait for the other. Gives whether the index changed;
+    /// `full` once a new board was past the player's limit.
+    bool WriteRows(IStoreTransaction& transaction, std::span<const std::optional<std::string>> rowsRead,
+                   const RowProfile& profile, Json& index, bool& full) const {
+        std::map<std::string_view, std::optional<Json>> written;
+        bool indexChanged = false;
+        for (const std::size_t e : BoardOrder()) {
+            const std::string& rows = _rowCollections[e];
+            const auto rewritten = written.find(rows);
+            const std::optional<Json> row = rewritten != written.end() ? rewritten->second : Parsed(rowsRead[e]);
+            const std::int64_t score = std::min(_open[e]->Highscore, SocialRules::MaxScore);
+            if (!row && score == 0)
+                continue;
+            if (!row && index["boards"].size() >= MaxBoardsPerPlayer) {
+                full = true;
+                continue;
+            }
+            const std::int64_t best = std::max(row ? row->value("highscore", std::int64_t{0}) : -1, score);
+            Json updated = {{"highscore", best},
+                            {"name", profile.Name},
+                            {"picture", profile.Picture},
+                            {"battlePass", profile.BattlePass}};
+            if (row && *row == updated)
+                continue;
+            transaction.PutDocument(rows, _userId, JsonText(updated), best, "");
+            written[rows] = std::move(updated);
+            if (row)
+                continue;
+            AddBoard(transaction, *_open[e], _boards[e]);
+            index["boards"].push_back(_boards[e]);
+            indexChanged = true;
+        }
+        return indexChanged;
+    }
+
+    std::vector<std::size_t> BoardOrder() const {
+        std::vector<std::size_t> order(_open.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, {}, [&](std::size_t e) -> const std::string& { return _rowCollections[e]; });
+        return order;
+    }
+
+    /// The board's first player makes its document. Looked up in the transaction, it would be held to the commit,
+    /// and every first score on the board would wait for the one before.
+    void AddBoard(IStoreTransaction& transaction, const LeaderboardDTO& entry, const std::string& board) const {
+        const Json about = {{"season", entry.GameMode == 1 ? std::string() : _season},
+                            {"mode", entry.GameMode},
+                            {"chapter", entry.Chapter},
+                            {"createdAt", _now}};
+        transaction.AddDocument(Boards(_environment), board, JsonText(about), _now,
+                                entry.GameMode == 1 ? "event" : _season);
+    }
+
+    const std::string& _environment;
+    const std::string& _userId;
+    const std::string _season;
+    const std::int64_t _now;
+    const std::vector<const LeaderboardDTO*> _open;
+    std::vector<std::string> _boards;
+    std::vector<std::string> _rowCollections;
+    /// The collections that the keys of the first read name.
+    const std::string _seasons = Seasons(_environment);
+    const std::string _social = Social(_environment);
+    const std::string _index = PlayerBoards(_environment);
+};
+
 } // namespace
 
 std::string SocialService::UpdateLeaderboard(const Context& context) {
@@ -251,139 +423,21 @@ std::string SocialService::UpdateLeaderboard(const Context& context) {
                 entry->Highscore >= 0);
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const std::string season = request.DateSeason.value_or("");
-    const std::string& environment = context.Request.Environment;
     const std::vector<int> events = OpenEventDates(_config, _clock.UtcNow());
     if (!SocialRules::IsAcceptedSeason(season, now))
         return Refused(BackendResponseCodes::InvalidRequest);
-    // A forced upload sends the scores of every event the player ever played; those of events that are over leave
-    // their boards as they are, which still read.
-    std::vector<const LeaderboardDTO*> open;
-    open.reserve(request.Entries->size());
-    for (const auto& entry : *request.Entries)
-        if (entry->GameMode != 1 || IsOpenEvent(entry->Chapter, events))
-            open.push_back(&*entry);
-    std::vector<std::string> boards;
-    std::vector<std::string> rowCollections;
-    boards.reserve(open.size());
-    rowCollections.reserve(open.size());
-    for (const LeaderboardDTO* entry : open) {
-        boards.push_back(BoardId(season, entry->GameMode, entry->Chapter));
-        rowCollections.push_back(Rows(environment, boards.back()));
-    }
-    const std::string seasonCollection = Seasons(environment);
-    const std::string socialCollection = Social(environment);
-    const std::string indexCollection = PlayerBoards(environment);
-
-    bool settled = false;
-    bool found = false;
-    bool isFull = false;
-    _store.Write([&](IStoreTransaction& transaction) {
-        settled = false;
-        found = false;
-        isFull = false;
-        // What is read comes in one round trip to the database: whether the season is settled (looked at, not held),
-        // then the player's document, whose row orders the player's own writes (the name, picture and pass are the
-        // document's, whatever the request says), the index of the player's boards and the rows of the boards sent.
-        std::vector<DocumentKey> keys = {{.Collection = seasonCollection, .Id = season, .Held = false},
-                                         {.Collection = socialCollection, .Id = context.UserId},
-                                         {.Collection = indexCollection, .Id = context.UserId}};
-        for (const std::string& rows : rowCollections)
-            keys.push_back({.Collection = rows, .Id = context.UserId});
-        constexpr std::size_t FirstRow = 3;
-        std::vector<std::optional<std::string>> read = transaction.Documents(keys);
-        settled = read[0].has_value();
-        if (settled)
-            return;
-        const std::optional<std::string>& social = read[1];
-        found = social.has_value();
-        if (!found)
-            return;
-        const auto [name, picture, pass] = ProfileOf(*social);
-        std::optional<Json> index = Parsed(read[2]);
-        bool indexChanged = false;
-        if (!index || !(*index)["boards"].is_array()) {
-            index = Json{{"boards", Json::array()}, {"pastSeasons", Json::array()}};
-            indexChanged = true;
-        }
-        // Only boards that can still change keep their names current: the accepted seasons and the events. The others
-        // are listed by their season apart, and the season in the index.
-        Json current = Json::array();
-        std::map<std::string, Json> closed;
-        for (const Json& board : (*index)["boards"]) {
-            const std::string id = board.get<std::string>();
-            if (id.starts_with("event-") || SocialRules::IsAcceptedSeason(id.substr(0, 6), now))
-                current.push_back(id);
-            else
-                closed[id.substr(0, 6)].push_back(id);
-        }
-        if (current.size() != (*index)["boards"].size()) {
-            (*index)["boards"] = std::move(current);
-            indexChanged = true;
-        }
-        if (indexChanged && !index->contains("pastSeasons"))
-            (*index)["pastSeasons"] = SettledSeasons(transaction, environment);
-        for (auto& [closedSeason, closedBoards] : closed) {
-            const std::string pastId = context.UserId + "-" + closedSeason;
-            if (std::optional<Json> past = Read(transaction, PastPlayerBoards(environment), pastId);
-                past && (*past)["boards"].is_array())
-                for (Json& board : (*past)["boards"])
-                    if (std::find(closedBoards.begin(), closedBoards.end(), board) == closedBoards.end())
-                        closedBoards.push_back(std::move(board));
-            transaction.PutDocument(PastPlayerBoards(environment), pastId, JsonText(Json{{"boards", closedBoards}}), 0,
-                                    "");
-            Json& seasons = (*index)["pastSeasons"];
-            if (std::find(seasons.begin(), seasons.end(), Json(closedSeason)) == seasons.end())
-                seasons.push_back(closedSeason);
-        }
-        // A board sent twice has its row as the first of them left it. The rows are written in the order of their
-        // boards: each write changes its board's counts of ranks, which the board's other writers change too, and
-        // two uploads that took two boards' counts in turn would each wait for the other.
-        std::map<std::string_view, std::optional<Json>> written;
-        std::vector<std::size_t> order(open.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::ranges::stable_sort(order, {}, [&](std::size_t e) -> const std::string& { return rowCollections[e]; });
-        for (const std::size_t e : order) {
-            const LeaderboardDTO* entry = open[e];
-            const std::int64_t score = std::min(entry->Highscore, SocialRules::MaxScore);
-            const std::string& board = boards[e];
-            const std::string& rows = rowCollections[e];
-            const auto rewritten = written.find(rows);
-            const std::optional<Json> row = rewritten != written.end() ? rewritten->second : Parsed(read[FirstRow + e]);
-            const std::int64_t kept = row ? row->value("highscore", std::int64_t{0}) : -1;
-            if (!row && score == 0)
-                continue;
-            if (!row && (*index)["boards"].size() >= MaxBoardsPerPlayer) {
-                isFull = true;
-                continue;
-            }
-            const std::int64_t best = std::max(kept, score);
-            Json updated = {{"highscore", best}, {"name", name}, {"picture", picture}, {"battlePass", pass}};
-            if (row && *row == updated)
-                continue;
-            transaction.PutDocument(rows, context.UserId, JsonText(updated), best, "");
-            written[rows] = updated;
-            if (row)
-                continue;
-            // The board's first player makes its document. Looked up in the transaction, it would be held to the
-            // commit, and every first score on the board would wait for the one before.
-            const Json about = {{"season", entry->GameMode == 1 ? std::string() : season},
-                                {"mode", entry->GameMode},
-                                {"chapter", entry->Chapter},
-                                {"createdAt", now}};
-            transaction.AddDocument(Boards(environment), board, JsonText(about), now,
-                                    entry->GameMode == 1 ? "event" : season);
-            (*index)["boards"].push_back(board);
-            indexChanged = true;
-        }
-        if (indexChanged)
-            transaction.PutDocument(PlayerBoards(environment), context.UserId, JsonText(*index), 0, "");
-    });
-    if (settled)
-        return Refused(BackendResponseCodes::InvalidRequest);
-    if (!found)
-        return Refused(BackendResponseCodes::UserNotFound);
+    const ScoreUpload upload(context.Request.Environment, context.UserId, season, now,
+                             OpenEntries(*request.Entries, events));
+    ScoreUpload::Outcome outcome = ScoreUpload::Outcome::Written;
+    _store.Write([&](IStoreTransaction& transaction) { outcome = upload.Write(transaction); });
+    switch (outcome) {
+    case ScoreUpload::Outcome::Written: return Answer(EmptyResponse{});
+    case ScoreUpload::Outcome::Settled: return Refused(BackendResponseCodes::InvalidRequest);
+    case ScoreUpload::Outcome::NoPlayer: return Refused(BackendResponseCodes::UserNotFound);
     // The boards the player is on have their scores; a new one past the limit is not made.
-    return isFull ? Refused(BackendResponseCodes::InvalidRequest) : Answer(EmptyResponse{});
+    case ScoreUpload::Outcome::Full: return Refused(BackendResponseCodes::InvalidRequest);
+    }
+    return Refused(BackendResponseCodes::InvalidRequest);
 }
 
 void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,

@@ -47,6 +47,147 @@ bool IsLive(const Json& message, std::int64_t now, bool needsExpiry) {
     return expiry > 0 ? expiry > now : !needsExpiry;
 }
 
+/// One call on a player's inbox: a read, a deletion or a claim of some of the player's own messages or of global
+/// ones. Its transaction may run more than once.
+class InboxAction {
+public:
+    InboxAction(const InteractMessageContentRequest& request, const BackendServer::CallContext& context,
+                std::int64_t now)
+        : _ids(*request.MessageIds),
+          _action(request.ActionType),
+          _isGlobal(request.Type == InboxType::Global),
+          // Only a claim pays, so only a claim's answer is kept; reading or deleting again changes nothing anyway.
+          _requestId(request.ActionType == InboxMessageActionType::Claim ? request.RequestId : std::nullopt),
+          _claim({{"type", static_cast<int>(request.Type)}, {"messages", *request.MessageIds}}),
+          _environment(context.Request.Environment),
+          _platform(context.Request.Platform),
+          _userId(context.UserId),
+          _now(now) {
+        Require(!_requestId || ClaimAnswers::IsRequestId(*_requestId));
+    }
+
+    bool IsGlobal() const { return _isGlobal; }
+    /// None of the global messages is there (any more): there is nothing to mark or pay.
+    bool FoundNoGlobals() const { return _isGlobal && _globals.empty(); }
+
+    /// Global messages are read before the player's document is taken, so that many players claiming one message
+    /// do not wait for each other on its row. A claim sent again is answered as the first time, even once its message
+    /// has gone: gives its answer then.
+    std::optional<Json> ReadGlobals(IStoreTransaction& transaction) {
+        _globals.clear();
+        if (std::optional<Json> answered = Kept(transaction))
+            return answered;
+        for (const std::string& id : _ids)
+            if (std::optional<Json> message = Read(transaction, GlobalInbox(_environment), id))
+                _globals.emplace(id, std::move(*message));
+        return std::nullopt;
+    }
+
+    /// Marks, deletes or pays the messages in the player's document; gives the answer kept for a claim sent again.
+    std::optional<Json> Apply(IStoreTransaction& transaction, InteractMessageContentResponse& response) const {
+        std::optional<Json> document = Read(transaction, Social(_environment), _userId);
+        if (!document)
+            return std::nullopt;
+        // Held after the player's document, as every claim of the player takes it: the same claim arriving twice
+        // at once finds the first one's answer here.
+        if (std::optional<Json> answered = Kept(transaction))
+            return answered;
+        Json& inbox = (*document)["inbox"];
+        if (!inbox.is_object())
+            inbox = Json::object();
+        if (!inbox["messages"].is_object())
+            inbox["messages"] = Json::object();
+        bool changed = false;
+        for (const std::string& id : _ids)
+            changed = (_isGlobal ? ApplyToGlobal(inbox, *document, id, response)
+                                 : ApplyToOwn(inbox["messages"], id, response)) ||
+                      changed;
+        if (!changed)
+            return std::nullopt;
+        Write(transaction, Social(_environment), _userId, *document);
+        if (_requestId)
+            ClaimAnswers::Keep(transaction, _environment, _userId, BackendFunctions::ClaimMessageContentFunc,
+                               *_requestId, _claim, ToJson(response, JsonFormat::Wire()));
+        return std::nullopt;
+    }
+
+private:
+    std::optional<Json> Kept(IStoreTransaction& transaction) const {
+        return _requestId ? ClaimAnswers::Find(transaction, _environment, _userId,
+                                               BackendFunctions::ClaimMessageContentFunc, *_requestId, _claim)
+                          : std::nullopt;
+    }
+
+    /// A message of the player's own; an id that is not one is no message of theirs, and nothing happens. Gives
+    /// whether the inbox changed.
+    bool ApplyToOwn(Json& messages, const std::string& id, InteractMessageContentResponse& response) const {
+        const auto found = messages.find(id);
+        if (found == messages.end() || !found->is_object())
+            return false;
+        Json& message = *found;
+        switch (_action) {
+        case InboxMessageActionType::Read:
+            // A message read again changes nothing, and its listeners hear of nothing.
+            if (const auto read = message.find("isRead"); read != message.end() && *read == true)
+                return false;
+            message["isRead"] = true;
+            return true;
+        case InboxMessageActionType::Delete: messages.erase(id); return true;
+        case InboxMessageActionType::Claim: {
+            if (message.value("isClaimed", false) || !IsLive(message, _now, false))
+                return false;
+            Collect(message, response);
+            const int type = message.value("type", 0);
+            // What the client claims by itself would be claimed again at every update if it stayed.
+            if (type == static_cast<int>(MessageType::AutoCollect) || type == static_cast<int>(MessageType::GuildGift))
+                messages.erase(id);
+            else
+                message["isClaimed"] = true;
+            return true;
+        }
+        }
+        return false;
+    }
+
+    /// A global message, which the player's inbox marks by its id. Gives whether the inbox changed.
+    bool ApplyToGlobal(Json& inbox, const Json& document, const std::string& id,
+                       InteractMessageContentResponse& response) const {
+        const auto message = _globals.find(id);
+        if (message == _globals.end())
+            return false;
+        switch (_action) {
+        case InboxMessageActionType::Read: return AddTo(inbox, "readMessages", id);
+        case InboxMessageActionType::Delete: return AddTo(inbox, "deletedMessages", id);
+        case InboxMessageActionType::Claim:
+            if (Contains(inbox["claimedMessages"], id) || !IsLive(message->second, _now, true) ||
+                !InboxFilters::Hold(message->second, document, _platform, _now))
+                return false;
+            Collect(message->second, response);
+            AddTo(inbox, "claimedMessages", id);
+            return true;
+        }
+        return false;
+    }
+
+    const std::vector<std::string>& _ids;
+    const InboxMessageActionType _action;
+    const bool _isGlobal;
+    const std::optional<std::string> _requestId;
+    const Json _claim;
+    const std::string& _environment;
+    const std::string& _platform;
+    const std::string& _userId;
+    const std::int64_t _now;
+    std::map<std::string, Json> _globals;
+};
+
+InteractMessageContentResponse EmptyClaim() {
+    InteractMessageContentResponse response;
+    response.CollectedItems.emplace();
+    response.IapIds.emplace();
+    return response;
+}
+
 } // namespace
 
 std::string SocialService::ClaimMessageContent(const Context& context) {
@@ -55,122 +196,18 @@ std::string SocialService::ClaimMessageContent(const Context& context) {
             IsDefined(request.ActionType));
     for (const std::string& id : *request.MessageIds)
         Require(IsId(id));
-    // Only a claim pays, so only a claim's answer is kept; reading or deleting again changes nothing anyway.
-    const bool isClaim = request.ActionType == InboxMessageActionType::Claim;
-    const std::optional<std::string> requestId = isClaim ? request.RequestId : std::nullopt;
-    Require(!requestId || ClaimAnswers::IsRequestId(*requestId));
-    const std::string& environment = context.Request.Environment;
-    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
-    const bool isGlobal = request.Type == InboxType::Global;
-    const Json claim = {{"type", static_cast<int>(request.Type)}, {"messages", *request.MessageIds}};
-    const auto kept = [&](IStoreTransaction& transaction) {
-        return requestId ? ClaimAnswers::Find(transaction, environment, context.UserId,
-                                              BackendFunctions::ClaimMessageContentFunc, *requestId, claim)
-                         : std::nullopt;
-    };
-    // Global messages are read before the player's document is taken, so that many players claiming one message do
-    // not wait for each other on its row.
-    std::map<std::string, Json> globals;
+    InboxAction action(request, context, _clock.UtcNow().ToUnixTimeMilliseconds());
     std::optional<Json> answered;
-    if (isGlobal)
-        _store.Read([&](IStoreTransaction& transaction) {
-            globals.clear();
-            // A claim sent again is answered as the first time, even once its message has gone.
-            answered = kept(transaction);
-            if (answered)
-                return;
-            for (const std::string& id : *request.MessageIds)
-                if (std::optional<Json> message = Read(transaction, GlobalInbox(environment), id))
-                    globals.emplace(id, std::move(*message));
-        });
+    if (action.IsGlobal())
+        _store.Read([&](IStoreTransaction& transaction) { answered = action.ReadGlobals(transaction); });
     if (answered)
         return Answer(FromJson<InteractMessageContentResponse>(*answered, JsonFormat::Wire()));
-
-    InteractMessageContentResponse response;
-    response.CollectedItems.emplace();
-    response.IapIds.emplace();
-    // None of the messages is there (any more): there is nothing to mark or pay, and the document is not taken.
-    if (isGlobal && globals.empty())
+    InteractMessageContentResponse response = EmptyClaim();
+    if (action.FoundNoGlobals())
         return Answer(response);
     _store.Write([&](IStoreTransaction& transaction) {
-        response.CollectedItems->clear();
-        response.IapIds->clear();
-        answered.reset();
-        std::optional<Json> document = Read(transaction, Social(environment), context.UserId);
-        if (!document)
-            return;
-        // Held after the player's document, as every claim of the player takes it: the same claim arriving twice
-        // at once finds the first one's answer here.
-        answered = kept(transaction);
-        if (answered)
-            return;
-        Json& inbox = (*document)["inbox"];
-        if (!inbox.is_object())
-            inbox = Json::object();
-        if (!inbox["messages"].is_object())
-            inbox["messages"] = Json::object();
-        Json& messages = inbox["messages"];
-        bool changed = false;
-        for (const std::string& id : *request.MessageIds) {
-            if (!isGlobal) {
-                // An id that is not the player's own is no message of theirs: nothing happens.
-                const auto found = messages.find(id);
-                if (found == messages.end() || !found->is_object())
-                    continue;
-                Json& message = *found;
-                switch (request.ActionType) {
-                case InboxMessageActionType::Read:
-                    // A message read again changes nothing, and its listeners hear of nothing.
-                    if (const auto read = message.find("isRead"); read != message.end() && *read == true)
-                        continue;
-                    message["isRead"] = true;
-                    break;
-                case InboxMessageActionType::Delete: messages.erase(id); break;
-                case InboxMessageActionType::Claim: {
-                    if (message.value("isClaimed", false) || !IsLive(message, now, false))
-                        continue;
-                    Collect(message, response);
-                    const int type = message.value("type", 0);
-                    // What the client claims by itself would be claimed again at every update if it stayed.
-                    if (type == static_cast<int>(MessageType::AutoCollect) ||
-                        type == static_cast<int>(MessageType::GuildGift))
-                        messages.erase(id);
-                    else
-                        message["isClaimed"] = true;
-                    break;
-                }
-                }
-                changed = true;
-                continue;
-            }
-            const auto message = globals.find(id);
-            if (message == globals.end())
-                continue;
-            switch (request.ActionType) {
-            case InboxMessageActionType::Read:
-                if (!AddTo(inbox, "readMessages", id))
-                    continue;
-                break;
-            case InboxMessageActionType::Delete:
-                if (!AddTo(inbox, "deletedMessages", id))
-                    continue;
-                break;
-            case InboxMessageActionType::Claim:
-                if (Contains(inbox["claimedMessages"], id) || !IsLive(message->second, now, true) ||
-                    !InboxFilters::Hold(message->second, *document, context.Request.Platform, now))
-                    continue;
-                Collect(message->second, response);
-                AddTo(inbox, "claimedMessages", id);
-                break;
-            }
-            changed = true;
-        }
-        if (!changed)
-            return;
-        Write(transaction, Social(environment), context.UserId, *document);
-        if (requestId)
-            ClaimAnswers::Keep(transaction, environment, context.UserId, BackendFunctions::ClaimMessageContentFunc,
-                               *requestId, claim, ToJson(response, JsonFormat::Wire()));
+        response = EmptyClaim();
+        answered = action.Apply(transaction, response);
     });
     if (answered)
         return Answer(FromJson<InteractMessageContentResponse>(*answered, JsonFormat::Wire()));

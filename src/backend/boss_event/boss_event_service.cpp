@@ -97,6 +97,53 @@ LeaderboardEntry EntryOf(const Json& member) {
     return entry;
 }
 
+/// A group of the event and league that has room for one more, made when there is none yet or the last is full;
+/// gives its id and its document.
+std::pair<std::string, Json> OpenGroup(IStoreTransaction& transaction, std::string_view environment,
+                                       const std::string& eventId, int league) {
+    const std::string openKey = fmt::format("{}-L{}", eventId, league);
+    // The league's row is held to the commit, the first registration's too, so that a registration at the same
+    // moment joins the group that this one makes rather than making it again over it.
+    transaction.AddDocument(OpenGroups(environment), openKey, R"({"number":0})", 0, "");
+    const std::optional<Json> open = Read(transaction, OpenGroups(environment), openKey);
+    int number = open ? open->value("number", 0) : 0;
+    std::optional<Json> group;
+    if (number > 0)
+        group = Read(transaction, Groups(environment), open->value("groupID", std::string()));
+    if (group && (*group)["members"].size() < static_cast<std::size_t>(BossEventService::GroupSize))
+        return {open->value("groupID", std::string()), std::move(*group)};
+    ++number;
+    std::string groupId = fmt::format("{}-L{}-G{}", eventId, league, number);
+    Json made = {{"eventID", eventId}, {"league", league}, {"members", Json::array()}};
+    for (int index = 1; index < BossEventService::MinParticipants; ++index)
+        made["members"].push_back(Filler(groupId, league, index));
+    Write(transaction, OpenGroups(environment), openKey, {{"groupID", groupId}, {"number", number}});
+    return {std::move(groupId), std::move(made)};
+}
+
+/// Puts the player in a group of the event and league, shown by the name, picture and pass of his document; gives
+/// the group's id.
+std::string JoinGroup(IStoreTransaction& transaction, const std::string& environment, const std::string& eventId,
+                      int league, const std::string& userId, const Json& social, const std::optional<Json>& standing) {
+    auto [groupId, group] = OpenGroup(transaction, environment, eventId, league);
+    group["members"].push_back({{"uid", userId},
+                                {"name", social.value("name", std::string())},
+                                {"picture", social.value("picture", std::string())},
+                                {"battlePass", social.value("battlePass", Json::object())},
+                                {"highscore", 0},
+                                {"timestamp", 0}});
+    Write(transaction, Groups(environment), groupId, group);
+    Write(transaction, Members(environment), eventId + "-" + userId, {{"groupID", groupId}, {"league", league}});
+    // The events a player took part in, so that his entries can be found again when his account goes.
+    Json kept = standing && standing->is_object() ? *standing : Json::object();
+    kept["league"] = league;
+    if (!kept["events"].is_array())
+        kept["events"] = Json::array();
+    kept["events"].push_back(eventId);
+    Write(transaction, Leagues(environment), userId, kept);
+    return groupId;
+}
+
 } // namespace
 
 BossEventService::BossEventService(const IClock& clock, IBackendStore& store, IFileSystem* bundles)
@@ -131,48 +178,15 @@ std::string BossEventService::RegisterParticipation(const Context& context) {
         std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
             return;
-        const std::string memberKey = eventId + "-" + context.UserId;
         std::string groupId;
         int groupLeague = league;
-        if (const std::optional<Json> member = Read(transaction, Members(environment), memberKey)) {
+        if (const std::optional<Json> member =
+                Read(transaction, Members(environment), eventId + "-" + context.UserId)) {
             // Received twice, or registered before: the group stays.
             groupId = member->value("groupID", std::string());
             groupLeague = member->value("league", league);
         } else {
-            const std::string openKey = fmt::format("{}-L{}", eventId, league);
-            // The league's row is held to the commit, the first registration's too, so that a registration at the
-            // same moment joins the group that this one makes rather than making it again over it.
-            transaction.AddDocument(OpenGroups(environment), openKey, R"({"number":0})", 0, "");
-            std::optional<Json> open = Read(transaction, OpenGroups(environment), openKey);
-            int number = open ? open->value("number", 0) : 0;
-            std::optional<Json> group;
-            if (number > 0)
-                group = Read(transaction, Groups(environment), open->value("groupID", std::string()));
-            if (!group || (*group)["members"].size() >= static_cast<std::size_t>(GroupSize)) {
-                ++number;
-                groupId = fmt::format("{}-L{}-G{}", eventId, league, number);
-                group = Json{{"eventID", eventId}, {"league", league}, {"members", Json::array()}};
-                for (int index = 1; index < MinParticipants; ++index)
-                    (*group)["members"].push_back(Filler(groupId, league, index));
-                Write(transaction, OpenGroups(environment), openKey, {{"groupID", groupId}, {"number", number}});
-            } else {
-                groupId = open->value("groupID", std::string());
-            }
-            (*group)["members"].push_back({{"uid", context.UserId},
-                                           {"name", social->value("name", std::string())},
-                                           {"picture", social->value("picture", std::string())},
-                                           {"battlePass", social->value("battlePass", Json::object())},
-                                           {"highscore", 0},
-                                           {"timestamp", 0}});
-            Write(transaction, Groups(environment), groupId, *group);
-            Write(transaction, Members(environment), memberKey, {{"groupID", groupId}, {"league", league}});
-            // The events a player took part in, so that his entries can be found again when his account goes.
-            Json kept = standing && standing->is_object() ? *standing : Json::object();
-            kept["league"] = league;
-            if (!kept["events"].is_array())
-                kept["events"] = Json::array();
-            kept["events"].push_back(eventId);
-            Write(transaction, Leagues(environment), context.UserId, kept);
+            groupId = JoinGroup(transaction, environment, eventId, league, context.UserId, *social, standing);
         }
         (*social)["bossDungeonGroup"] = {{"eventID", eventId}, {"groupID", groupId}, {"league", groupLeague}};
         Write(transaction, Social(environment), context.UserId, *social);

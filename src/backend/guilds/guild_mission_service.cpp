@@ -61,6 +61,17 @@ void SetSummary(IStoreTransaction& transaction, std::string_view environment, co
     Write(transaction, Social(environment), userId, *social);
 }
 
+/// Names the member among those who collected the mission; false when he had already.
+bool MarkCollected(Json& progress, const std::string& userId) {
+    Json& collected = progress["collectedRewards"];
+    if (!collected.is_array())
+        collected = Json::array();
+    if (std::ranges::find(collected, Json(userId)) != collected.end())
+        return false;
+    collected.push_back(userId);
+    return true;
+}
+
 } // namespace
 
 GuildMissionService::GuildMissionService(const IClock& clock, IBackendStore& store, const ServerConfig& config)
@@ -201,7 +212,6 @@ void GuildMissionService::SettleEndedMissions(std::int64_t nowMs) {
 
 std::string GuildMissionService::CollectRewards(const Context& context) {
     const auto request = Content<CollectGuildMissionRewardsRequest>(context.Request);
-    const std::string& environment = context.Request.Environment;
     const std::string guildId = request.GuildId.value_or("");
     const std::string missionId = request.MissionId.value_or("");
     using Response = CollectGuildMissionRewardsResponse;
@@ -216,53 +226,60 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
     Codes refusal = Codes::None;
     Response answer;
     _store.Write([&](IStoreTransaction& transaction) {
-        refusal = Codes::None;
         answer = {};
-        std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-        // A collection sent again is answered as the first one was, even after the caller left the guild. The
-        // caller's document comes before its answers, as in every claim of the caller.
-        const Json claim = {{"guild", guildId}, {"mission", missionId}};
-        if (request.RequestId) {
-            Read(transaction, Social(environment), context.UserId);
-            if (const std::optional<Json> kept =
-                    ClaimAnswers::Find(transaction, environment, context.UserId,
-                                       BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId, claim))
-                return void(answer = FromJson<Response>(*kept, JsonFormat::Wire()));
-        }
-        if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
-            return void(refusal = Codes::UserNotInGuild);
-        Settle(transaction, environment, guildId, missionId);
-        guild = Read(transaction, Guilds(environment), guildId);
-        if (guild->value("guildPromoted", "") == missionId) {
-            (*guild)["guildPromoted"] = "";
-            GuildService::WriteGuildDocument(transaction, environment, guildId, *guild);
-        }
-        SetSummary(transaction, environment, context.UserId, guildId, "lastGuildMissionId", "");
-        std::optional<Json> progress = Read(transaction, Missions(environment, guildId), missionId);
-        answer.GuildLeague = progress ? progress->value("guildLeague", 1) : guild->value("guildLeague", 1);
-        if (!progress)
-            return;
-        answer.TotalPoints = progress->value("guildMissionPoints", 0);
-        answer.WasRankedUp = progress->value("wasPromoted", false);
-        answer.ParticipatedInEvent =
-            progress->value("memberContributions", Json::object()).value(context.UserId, Json::object()).size() > 0;
-        if (!answer.ParticipatedInEvent)
-            return;
-        Json& collected = (*progress)["collectedRewards"];
-        if (!collected.is_array())
-            collected = Json::array();
-        if (std::ranges::find(collected, Json(context.UserId)) != collected.end())
-            return void(refusal = Codes::RewardsAlreadyCollected);
-        collected.push_back(context.UserId);
-        Write(transaction, Missions(environment, guildId), missionId, *progress);
-        if (request.RequestId)
-            ClaimAnswers::Keep(transaction, environment, context.UserId,
-                               BackendFunctions::CollectGuildMissionRewardsFunc, *request.RequestId, claim,
-                               ToJson(answer, JsonFormat::Wire()));
+        refusal = CollectOnce(transaction, context, request, answer);
     });
     if (refusal != Codes::None)
         return Refused<Response>(refusal);
     return Answer(answer);
+}
+
+Codes GuildMissionService::CollectOnce(IStoreTransaction& transaction, const Context& context,
+                                       const CollectGuildMissionRewardsRequest& request,
+                                       CollectGuildMissionRewardsResponse& answer) {
+    const std::string& environment = context.Request.Environment;
+    const std::string guildId = request.GuildId.value_or("");
+    const std::string missionId = request.MissionId.value_or("");
+    const std::optional<std::string>& requestId = request.RequestId;
+    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    // A collection sent again is answered as the first one was, even after the caller left the guild. The caller's
+    // document comes before its answers, as in every claim of the caller.
+    const Json claim = {{"guild", guildId}, {"mission", missionId}};
+    if (requestId) {
+        Read(transaction, Social(environment), context.UserId);
+        if (const std::optional<Json> kept =
+                ClaimAnswers::Find(transaction, environment, context.UserId,
+                                   BackendFunctions::CollectGuildMissionRewardsFunc, *requestId, claim)) {
+            answer = FromJson<CollectGuildMissionRewardsResponse>(*kept, JsonFormat::Wire());
+            return Codes::None;
+        }
+    }
+    if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
+        return Codes::UserNotInGuild;
+    Settle(transaction, environment, guildId, missionId);
+    guild = Read(transaction, Guilds(environment), guildId);
+    if (guild->value("guildPromoted", "") == missionId) {
+        (*guild)["guildPromoted"] = "";
+        GuildService::WriteGuildDocument(transaction, environment, guildId, *guild);
+    }
+    SetSummary(transaction, environment, context.UserId, guildId, "lastGuildMissionId", "");
+    std::optional<Json> progress = Read(transaction, Missions(environment, guildId), missionId);
+    answer.GuildLeague = progress ? progress->value("guildLeague", 1) : guild->value("guildLeague", 1);
+    if (!progress)
+        return Codes::None;
+    answer.TotalPoints = progress->value("guildMissionPoints", 0);
+    answer.WasRankedUp = progress->value("wasPromoted", false);
+    answer.ParticipatedInEvent =
+        progress->value("memberContributions", Json::object()).value(context.UserId, Json::object()).size() > 0;
+    if (!answer.ParticipatedInEvent)
+        return Codes::None;
+    if (!MarkCollected(*progress, context.UserId))
+        return Codes::RewardsAlreadyCollected;
+    Write(transaction, Missions(environment, guildId), missionId, *progress);
+    if (requestId)
+        ClaimAnswers::Keep(transaction, environment, context.UserId, BackendFunctions::CollectGuildMissionRewardsFunc,
+                           *requestId, claim, ToJson(answer, JsonFormat::Wire()));
+    return Codes::None;
 }
 
 } // namespace brackwold

@@ -11,6 +11,8 @@ namespace brackwold {
 class IBackendStore;
 class IClock;
 class IStoreTransaction;
+struct CollectGuildMissionRewardsRequest;
+struct CollectGuildMissionRewardsResponse;
 
 /// The guild missions: members register their runs, which add to the guild's progress document of the mission; once
 /// a mission is over, the job settles it (a guild that reached its league's last tier rises a league and names the
@@ -38,6 +40,10 @@ private:
 
     std::string RegisterRun(const Context& context);
     std::string CollectRewards(const Context& context);
+    /// One try of a collection's transaction: the refusal, or none with the answer.
+    BackendResponseCodes CollectOnce(IStoreTransaction& transaction, const Context& context,
+                                     const CollectGuildMissionRewardsRequest& request,
+                                     CollectGuildMissionRewardsResponse& answer);
     void Settle(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
                 const std::string& missionId);
 

@@ -154,28 +154,34 @@ HttpAnswer ServerRoutes::Probe(std::string_view path) const {
 
 HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,
                                std::string_view token, std::string body) const {
-    const bool post = method == "POST";
-    if (method == "GET") {
-        if (path == Wire::NodeHealth || path == Wire::NodeReady || path == Wire::NodeMetrics)
-            return Probe(path);
-        if (path == Wire::Health)
-            return {.Body = "ok", .ContentType = "text/plain"};
-        if (path == Wire::Bundle) {
-            const std::optional<std::string> uri = QueryParameter(query, "uri");
-            if (!uri)
-                return RefusalAnswer(CallableStatusCode::InvalidArgument);
-            std::optional<std::string> bundle = _endpoint.Bundle(*uri);
-            if (!bundle)
-                return RefusalAnswer(CallableStatusCode::NotFound);
-            return {.Body = std::move(*bundle), .ContentType = "application/octet-stream"};
-        }
-        if (path == Wire::RemoteValues)
-            return JsonAnswer(_remoteValues ? _remoteValues() : _settings.Config.RemoteValues);
-        return RefusalAnswer(CallableStatusCode::NotFound);
-    }
-    if (!post)
+    if (method == "GET")
+        return Get(path, query);
+    if (method != "POST")
         return RefusalAnswer(CallableStatusCode::InvalidArgument);
+    return Post(path, query, token, std::move(body));
+}
 
+HttpAnswer ServerRoutes::Get(std::string_view path, std::string_view query) const {
+    if (path == Wire::NodeHealth || path == Wire::NodeReady || path == Wire::NodeMetrics)
+        return Probe(path);
+    if (path == Wire::Health)
+        return {.Body = "ok", .ContentType = "text/plain"};
+    if (path == Wire::Bundle) {
+        const std::optional<std::string> uri = QueryParameter(query, "uri");
+        if (!uri)
+            return RefusalAnswer(CallableStatusCode::InvalidArgument);
+        std::optional<std::string> bundle = _endpoint.Bundle(*uri);
+        if (!bundle)
+            return RefusalAnswer(CallableStatusCode::NotFound);
+        return {.Body = std::move(*bundle), .ContentType = "application/octet-stream"};
+    }
+    if (path == Wire::RemoteValues)
+        return JsonAnswer(_remoteValues ? _remoteValues() : _settings.Config.RemoteValues);
+    return RefusalAnswer(CallableStatusCode::NotFound);
+}
+
+HttpAnswer ServerRoutes::Post(std::string_view path, std::string_view query, std::string_view token,
+                              std::string body) const {
     if (path.starts_with(Wire::CallPrefix)) {
         const std::string_view function = path.substr(Wire::CallPrefix.size());
         return {.Body = _endpoint.Call(function, body, token), .ContentType = "text/plain; charset=utf-8"};
@@ -193,21 +199,8 @@ HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, s
         _endpoint.SignOut(token);
         return {.Body = "{}"};
     }
-    if (path == Wire::Database) {
-        const std::optional<std::string> verb = QueryParameter(query, "verb");
-        const std::optional<std::string> at = QueryParameter(query, "path");
-        if (!verb || !at)
-            return RefusalAnswer(CallableStatusCode::InvalidArgument);
-        DatabaseRequest request{.Path = *at};
-        try {
-            SetFromText(request.Verb, *verb);
-        } catch (const std::exception&) {
-            return RefusalAnswer(CallableStatusCode::InvalidArgument);
-        }
-        if (request.Verb == DatabaseVerb::Set || request.Verb == DatabaseVerb::Push)
-            request.Value = std::move(body);
-        return JsonAnswer(_endpoint.Database(request, token));
-    }
+    if (path == Wire::Database)
+        return Database(query, token, std::move(body));
     if (path == Wire::Document) {
         const std::optional<std::string> at = QueryParameter(query, "path");
         if (!at)
@@ -215,6 +208,22 @@ HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, s
         return JsonAnswer(Wire::DocumentAnswer{_endpoint.GetDocument(*at, token)});
     }
     return RefusalAnswer(CallableStatusCode::NotFound);
+}
+
+HttpAnswer ServerRoutes::Database(std::string_view query, std::string_view token, std::string body) const {
+    const std::optional<std::string> verb = QueryParameter(query, "verb");
+    const std::optional<std::string> at = QueryParameter(query, "path");
+    if (!verb || !at)
+        return RefusalAnswer(CallableStatusCode::InvalidArgument);
+    DatabaseRequest request{.Path = *at};
+    try {
+        SetFromText(request.Verb, *verb);
+    } catch (const std::exception&) {
+        return RefusalAnswer(CallableStatusCode::InvalidArgument);
+    }
+    if (request.Verb == DatabaseVerb::Set || request.Verb == DatabaseVerb::Push)
+        request.Value = std::move(body);
+    return JsonAnswer(_endpoint.Database(request, token));
 }
 
 } // namespace brackwold

@@ -59,6 +59,11 @@ private:
     HttpAnswer Route(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
                      std::string body) const;
     /// The operators' routes, outside /v1.
+    /// A GET: the probes, the health, a bundle, the remote values.
+    HttpAnswer Get(std::string_view path, std::string_view query) const;
+    /// A POST: a function's call, the accounts' routes, the realtime database and the documents.
+    HttpAnswer Post(std::string_view path, std::string_view query, std::string_view token, std::string body) const;
+    HttpAnswer Database(std::string_view query, std::string_view token, std::string body) const;
     HttpAnswer Probe(std::string_view path) const;
 
     IBackendEndpoint& _endpoint;

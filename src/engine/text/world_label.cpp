@@ -17,8 +17,12 @@ void WorldLabel::Draw(DrawList& list, const Affine& transform) {
 }
 
 std::optional<Rect> WorldLabel::LocalBounds() const {
-    const Rect pixels = Arrange().Bounds().Expanded(EdgeMargin * FontSize());
-    return Rect{pixels.Min * UnitsPerPixel, pixels.Max * UnitsPerPixel};
+    return TextBounds().Expanded(EdgeMargin * FontSize() * UnitsPerPixel);
+}
+
+Rect WorldLabel::TextBounds() const {
+    const Rect pixels = Arrange().Bounds();
+    return {pixels.Min * UnitsPerPixel, pixels.Max * UnitsPerPixel};
 }
 
 const TextLayout& WorldLabel::Arrange() const {

@@ -17,6 +17,8 @@ public:
 
     void Draw(DrawList& list, const Affine& transform) override;
     std::optional<Rect> LocalBounds() const override;
+    /// What the text covers, in the node's units, without the margin for its edge that `LocalBounds` adds.
+    Rect TextBounds() const;
 
 private:
     const TextLayout& Arrange() const;

@@ -23,6 +23,7 @@ TEST(NumberShapesTest, FindsTheNumbersThatTheFormatterWouldNotWrite) {
         {"Damage 552.4", "552.4"}, {"3.7k", "3.7"},
         {"60 / 50", "60"},         {"4d 17h 59m", "4d 17h 59m"},
         {"1h 2m 3s", "1h 2m 3s"},  {"Kills 12 and 45000", "45000"},
+        {"1234.5K", "1234.5"},
     };
     for (const auto& [shown, loose] : cases)
         EXPECT_EQ(LooseIn(shown), loose) << shown;
@@ -42,9 +43,9 @@ TEST(NumberShapesTest, PassesWhatTheFormatterWritesAndWhatIsNoAmount) {
 TEST(NumberShapesTest, TheFormattersOwnAmountsAndTimesPass) {
     const InterfaceStage stage;
     const std::string written[] = {
-        Amount(1'234'567), Amount(45'000),   Coins(12'000),         Gems(6540),    Minified(16'200),
-        Damage(3700),      Damage(552.4f),   PlusAmount(2500),      XoutY(60, 50), ShortTime(400'000),
-        LongTime(400'000), LongTime(79'183), HoursOnlyTime(95'400),
+        Amount(1'234'567), Amount(45'000),   Coins(12'000),         Gems(6540),      Minified(16'200),
+        Damage(3700),      Damage(552.4f),   PlusAmount(2500),      XoutY(60, 50),   ShortTime(400'000),
+        LongTime(400'000), LongTime(79'183), HoursOnlyTime(95'400), Damage(122'500), Minified(456'780'000),
     };
     for (const std::string& text : written)
         EXPECT_EQ(LooseIn(StripRichText(text)), "") << text;

@@ -132,10 +132,10 @@ void GameplayHudPresenter::FollowDebugFigures() {
         .Map([](float seconds) { return FloorToInt(seconds); })
         .DistinctUntilChanged()
         .Subscribe([this](int seconds) {
-            _view.DebugText->SetText(fmt::format("{} fps   {} alive   {} killed   {:.0f} damage   {}",
-                                                 _fps.AverageFps(), _enemies.EnemyCount(),
-                                                 _statistics.EnemiesKilledCurrentWave().Value(),
-                                                 _highScore.TotalDamageDone(), HudStatView::TimeText(seconds)));
+            _view.DebugText->SetText(
+                fmt::format("{} fps   {} alive   {} killed   {} damage   {}", _fps.AverageFps(), _enemies.EnemyCount(),
+                            Formatter::Amount(_statistics.EnemiesKilledCurrentWave().Value()),
+                            Formatter::Amount(_highScore.TotalDamageDone()), HudStatView::TimeText(seconds)));
         })
         .AddTo(_disposer);
 }

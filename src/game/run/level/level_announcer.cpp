@@ -104,7 +104,7 @@ std::string LevelAnnouncer::WaveTitle(WaveType type, int waveNumber) const {
 
 std::string LevelAnnouncer::CompletionText() const {
     if (_level.WaveType() == WaveType::CoinRush)
-        return fmt::format("{:.0f} {}", _rewards.CoinRushCoinsStat().Value(), ScriptLocalization::bonus_coins());
+        return Formatter::Amount(_rewards.CoinRushCoinsStat().Value()) + " " + ScriptLocalization::bonus_coins();
     switch (_level.GameMode()) {
     case GameMode::GuildMission: return ScriptLocalization::guild_event_complete();
     case GameMode::BossEvent: return ScriptLocalization::boss_brawl_complete();

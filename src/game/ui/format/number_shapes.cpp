@@ -38,6 +38,10 @@ bool IsGroupAfter(std::string_view text, std::size_t i, char separator) {
     return At(text, i) == separator && DigitsFrom(text, i + 1) == GroupSize;
 }
 
+bool IsShortFormUnit(char c) {
+    return c == 'K' || c == 'M' || c == 'B';
+}
+
 /// Dates, clocks and versions join their numbers with these.
 bool IsJoiner(char c) {
     return c == ':' || c == '-' || c == '/' || c == '.';
@@ -75,6 +79,9 @@ std::optional<std::string> FaultOf(std::string_view text, const Written& number)
         return "grouped wrongly (1 234 567)";
     if (number.SpaceGroups == 0 && number.WholeDigits >= LeastGroupedDigits)
         return "not grouped, where amounts are grouped by spaces (4 360)";
+    // A short form keeps up to three whole digits, with its decimals: 122.5K, 456.78M.
+    if (IsShortFormUnit(At(text, number.End)) && !IsLetter(At(text, number.End + 1)))
+        return std::nullopt;
     if (number.HasDecimals && (number.SpaceGroups > 0 || number.WholeDigits >= LeastWholeDigitsWithoutDecimals))
         return "with decimals, which a value of 100 or more does not show (552)";
     if (At(text, number.End) == 'k' && !IsLetter(At(text, number.End + 1)))

@@ -49,19 +49,26 @@ TEST(DamageNumberTest, ReadsByTheKindOfHit) {
     EXPECT_FALSE(DescribeDamage(hit(1, pair(&Event::IsInstantKill, true)), false)->CanAdd(plain));
 }
 
-TEST(DamageScatterTest, NumbersOnOneTargetSpreadOutWithinTheSpread) {
-    // Ten hits in one place, as on a boss: each number keeps well clear of those still showing.
+TEST(DamageScatterTest, NumbersOnOneTargetKeepApartWithinTheSpread) {
+    // Hits in one place, as on a boss: while there is room, each number keeps clear of those still showing, on one
+    // axis at least; numbers side by side on one line would read as one long number.
     constexpr Vec2 Origin{3, 4};
     constexpr float Spread = 1.25f;
+    const Rect number = Rect::FromCenter(Origin, {1.2f, 0.9f});
     DamageScatter scatter(7);
-    std::vector<Vec2> shown;
-    for (int hit = 0; hit < 10; ++hit) {
-        const Vec2 place = scatter.Next(Origin, Spread);
-        EXPECT_LE((place - Origin).Length(), Spread);
-        for (const Vec2 other : shown)
-            EXPECT_GT((place - other).Length(), Spread / 4);
-        shown.push_back(place);
+    std::vector<Rect> shown;
+    for (int hit = 0; hit < 4; ++hit) {
+        const DamageScatter::Place place = scatter.Next(Origin, Spread, number, shown);
+        EXPECT_LE((place.Position - Origin).Length(), Spread);
+        EXPECT_GT(place.Clearance, 0);
+        const Rect box = Rect::FromCenter(place.Position, number.Size());
+        for (const Rect& other : shown)
+            EXPECT_FALSE(box.Overlaps(other));
+        shown.push_back(box);
     }
+    // A full field is told as such, for the caller to decide.
+    const Rect everywhere = Rect::FromCenter(Origin, Vec2::Uniform(10));
+    EXPECT_LT(scatter.Next(Origin, Spread, number, std::span(&everywhere, 1)).Clearance, 0);
 }
 
 } // namespace brackwold

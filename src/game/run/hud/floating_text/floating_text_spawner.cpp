@@ -2,8 +2,10 @@
 
 #include "base/format/format_text.h"
 #include "game/enemies/enemy_config.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/hud/floating_text/damage_number.h"
 #include "game/run/hud/floating_text/floating_text_view.h"
+#include "game/run/level/i_level_model.h"
 #include "game/services/performance/i_performance_service.h"
 
 namespace brackwold {
@@ -31,6 +33,7 @@ void FloatingTextSpawner::Initialize() {
             .AddTo(_disposer);
         _freeViews.push_back(view);
     }
+    _events.OnWaveComplete().Subscribe([this] { FadeAll(); }).AddTo(_disposer);
 }
 
 void FloatingTextSpawner::Spawn(Vec2 position, const std::string& text, Color color, float showTime) {
@@ -44,27 +47,62 @@ void FloatingTextSpawner::SpawnFormatted(Vec2 position, std::string_view sourceT
 
 void FloatingTextSpawner::OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) {
     const auto number = DescribeDamage(event, _performance.PerformanceModeEnabled());
-    if (!number || !_enabled)
+    if (!number || !_enabled || !_level.WaveInProgress())
         return;
-    if (ShownDamage* joined = JoinableAt(position, *number)) {
-        joined->Number.Damage += number->Damage;
-        joined->View->Refresh(joined->Number.Text());
+    if (ShownDamage* joined = JoinableAt(position, *number))
+        return Add(*joined, number->Damage);
+
+    const Vec2 above = position + Vec2::Up();
+    FloatingTextView* view = Show(above, number->Text(), number->TextColor, 0, DamageShowTime);
+    if (!view)
         return;
+    _boxes.clear();
+    for (const ShownDamage& shown : _damage)
+        _boxes.push_back(shown.Bounds);
+    const DamageScatter::Place place =
+        _scatter.Next(above, _enemyConfig.FloatingTextSpread, view->RisenBounds(), _boxes);
+    view->MoveTo(place.Position);
+    const Rect bounds = view->RisenBounds();
+    // Where the field is so full that it covers a number of its own kind, it adds to that one: drawn over it, it
+    // could not be read anyway.
+    if (place.Clearance < 0) {
+        if (ShownDamage* under = JoinableUnder(bounds, *number)) {
+            Add(*under, number->Damage);
+            view->SetActive(false);
+            return;
+        }
     }
-    const Vec2 place = _scatter.Next(position + Vec2::Up(), _enemyConfig.FloatingTextSpread);
-    if (FloatingTextView* view = Show(place, number->Text(), number->TextColor, 0, DamageShowTime))
-        _damage.push_back({view, position, *number});
+    _damage.push_back({view, position, *number, bounds});
+}
+
+bool FloatingTextSpawner::IsJoinable(const ShownDamage& shown, const DamageNumber& number) const {
+    return !shown.View->IsFading() && shown.View->Lifetime() <= JoinSeconds && shown.Number.CanAdd(number);
 }
 
 FloatingTextSpawner::ShownDamage* FloatingTextSpawner::JoinableAt(Vec2 origin, const DamageNumber& number) {
-    std::erase_if(_damage, [](const ShownDamage& shown) {
-        return shown.View->IsFading() || shown.View->Lifetime() > JoinSeconds;
-    });
     const float reach = _enemyConfig.FloatingTextSpread;
     for (ShownDamage& shown : _damage)
-        if (shown.Number.CanAdd(number) && (shown.Origin - origin).LengthSquared() <= reach * reach)
+        if (IsJoinable(shown, number) && (shown.Origin - origin).LengthSquared() <= reach * reach)
             return &shown;
     return nullptr;
+}
+
+FloatingTextSpawner::ShownDamage* FloatingTextSpawner::JoinableUnder(const Rect& bounds, const DamageNumber& number) {
+    for (ShownDamage& shown : _damage)
+        if (IsJoinable(shown, number) && shown.Bounds.Overlaps(bounds))
+            return &shown;
+    return nullptr;
+}
+
+void FloatingTextSpawner::Add(ShownDamage& shown, float damage) {
+    shown.Number.Damage += damage;
+    shown.View->Refresh(shown.Number.Text());
+    shown.Bounds = shown.View->RisenBounds();
+}
+
+void FloatingTextSpawner::FadeAll() {
+    for (const ShownDamage& shown : _damage)
+        shown.View->FadeNow();
 }
 
 FloatingTextView* FloatingTextSpawner::Show(Vec2 position, const std::string& text, Color color, float addSize,

@@ -12,6 +12,8 @@
 namespace brackwold {
 
 class FloatingTextView;
+class IGameEventsModel;
+class ILevelModel;
 class IPerformanceService;
 struct EnemyConfig;
 
@@ -33,21 +35,32 @@ private:
         FloatingTextView* View = nullptr;
         Vec2 Origin;
         DamageNumber Number;
+        Rect Bounds;
     };
 
     FloatingTextView* Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
+    bool IsJoinable(const ShownDamage& shown, const DamageNumber& number) const;
     /// The number that a hit at this origin adds to, if one is young and near enough.
     ShownDamage* JoinableAt(Vec2 origin, const DamageNumber& number);
+    /// The young number of the same kind that a number with these bounds would cover, which it then adds to instead.
+    ShownDamage* JoinableUnder(const Rect& bounds, const DamageNumber& number);
+    void Add(ShownDamage& shown, float damage);
+    /// Between waves the field has nothing to say: a banner tells how the wave went, and numbers would read into it.
+    void FadeAll();
 
     IDisposer& _disposer = Inject();
     const EnemyConfig& _enemyConfig = Inject();
     IPerformanceService& _performance = Inject();
+    const ILevelModel& _level = Inject();
+    IGameEventsModel& _events = Inject();
     IViewPool<FloatingTextView>& _pool = Inject();
 
     /// Its own random source, so that the run is the same however many numbers are shown.
     DamageScatter _scatter{0};
     std::vector<FloatingTextView*> _freeViews;
+    /// Every damage number on the field, in the order shown.
     std::vector<ShownDamage> _damage;
+    std::vector<Rect> _boxes;
     bool _enabled = true;
 };
 

@@ -9,6 +9,9 @@ namespace brackwold {
 namespace {
 
 constexpr float Rise = 0.5f;
+/// Two numbers on one line read as one unless some 40% of a line's height stands between them, which each keeps on
+/// either side; and a number that hits add to may grow by a digit, half as wide as the line is high.
+constexpr float ReadingGap = 0.2f + 0.25f;
 
 } // namespace
 
@@ -34,6 +37,17 @@ void FloatingTextView::Refresh(const std::string& text) {
     _text->SetText(text);
     _age = std::min(_age, AppearDuration);
     Pose();
+}
+
+void FloatingTextView::FadeNow() {
+    _age = std::max(_age, AppearDuration + _showTime);
+}
+
+Rect FloatingTextView::RisenBounds() const {
+    const Rect text = _text->TextBounds();
+    const float gap = ReadingGap * text.Size().Y;
+    const Vec2 risen = Position() + Vec2{0, Rise};
+    return {risen + text.Min - Vec2{gap, 0}, risen + text.Max + Vec2{gap, 0}};
 }
 
 void FloatingTextView::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/color.h"
+#include "base/math/rect.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -20,6 +21,12 @@ public:
     void Show(Vec2 position, const std::string& text, Color color, float addSize, float showTime);
     /// Says something else where it stands, at full size, and stays its time from now.
     void Refresh(const std::string& text);
+    /// Stands somewhere else, as shown.
+    void MoveTo(Vec2 position) { SetPosition(position); }
+    /// Fades from now, unless it already does.
+    void FadeNow();
+    /// What it covers on the field once it has risen, at full size, with a margin that keeps two apart.
+    Rect RisenBounds() const;
     /// Seconds since it was shown, refreshed or not.
     float Lifetime() const { return _lifetime; }
     bool IsFading() const { return _age > AppearDuration + _showTime; }

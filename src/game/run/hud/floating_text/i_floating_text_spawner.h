@@ -29,7 +29,8 @@ public:
     virtual void SpawnFormatted(Vec2 position, std::string_view sourceText, int number, Color color, float addSize,
                                 float showTime) = 0;
 
-    /// Shows the damage number of one hit on an enemy at that position.
+    /// Shows the damage number of one hit on an enemy at that position, while a wave runs. Hits close by add up in one
+    /// number, and numbers keep apart so that no two read as one.
     virtual void OnEnemyDamaged(const EnemyDamagedEvent& event, Vec2 position) = 0;
 
     /// While off, nothing is shown; texts already up run their course. On at the start of every run.

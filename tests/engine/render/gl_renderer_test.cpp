@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,42 @@ TEST(GlRenderer, DrawsABatchOfPagesOnePageAtATimeAsItWouldAllAtOnce) {
         EXPECT_EQ(shown.At(index * 8 + 4, 4), middles[index]) << "column " << index;
     EXPECT_EQ(shown.At(4 * 8 + 1, 4), colours[2]) << "the box is drawn in its place, before the yellow column";
     EXPECT_EQ(shown.Pixels, wanted.Pixels);
+}
+
+// A page drawn at its size has no use for mipmaps and gets none; drawn small, it gets them, and a fine pattern shows
+// as its average rather than as whichever texels the pixels happen to hit.
+TEST(GlRenderer, MakesMipmapsOnlyForAPageDrawnSmall) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    GlRenderer renderer;
+    constexpr int Side = 16;
+    Texture page(TextureFormat::Rgba, Side, Side);
+    std::vector<std::uint8_t> checks;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const std::uint8_t level = (x + y) % 2 == 0 ? 255 : 0;
+            checks.insert(checks.end(), {level, level, level, 255});
+        }
+    }
+    page.Write(0, 0, Side, Side, checks);
+    const Sprite sprite{.Page = &page, .Uv = {{0, 1}, {1, 0}}, .Size = View.Size()};
+    DrawList list;
+    list.Reset(Ground);
+    list.SetView(View);
+    list.AddSprite({}, sprite);
+    const TextureStats& stats = renderer.Textures();
+
+    const Picture large = renderer.Capture(list, Side, Side);
+    // Texel for texel.
+    EXPECT_EQ(std::set({large.At(0, 0)[0], large.At(1, 0)[0]}), std::set<std::uint8_t>({0, 255}));
+    EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 0));
+
+    const Picture small = renderer.Capture(list, 3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_NEAR(small.At(x, y)[0], 128, 16) << "at " << x << ", " << y;
+    EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
+    EXPECT_EQ(stats.Uploads, 1) << "the mipmaps come from the copy";
+    EXPECT_EQ(renderer.Capture(list, Side, Side).Pixels, large.Pixels);
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <string_view>
 
 #ifdef __GLIBC__
@@ -73,6 +77,31 @@ bool RasterisesInSoftware() {
            renderer.find("SwiftShader") != std::string_view::npos;
 }
 
+/// The smallest scale, in pixels a texel, at which the batch draws from each of its slots.
+std::array<float, DrawBatch::MaxTextures> SmallestScales(const DrawBatch& batch, std::span<const DrawQuad> quads,
+                                                         const Rect& viewport) {
+    constexpr float Unscaled = std::numeric_limits<float>::infinity();
+    std::array<float, DrawBatch::MaxTextures> smallest;
+    smallest.fill(Unscaled);
+    const Vec2 pixelsPerUnit{viewport.Width() / batch.State.View.Width(),
+                             viewport.Height() / batch.State.View.Height()};
+    for (const DrawQuad& quad : quads.subspan(batch.FirstQuad, batch.QuadCount)) {
+        const int slot = quad[0].Slot;
+        if (slot == DrawVertex::NoTexture)
+            continue;
+        const Vec2 texels{static_cast<float>(batch.Textures[slot]->Width()),
+                          static_cast<float>(batch.Textures[slot]->Height())};
+        // Along each edge from the first corner; an edge that spans no texels is stretched, however large.
+        const auto along = [&](int corner) {
+            const float across = ((quad[corner].Uv - quad[0].Uv) * texels).Length();
+            return across > 0 ? ((quad[corner].Position - quad[0].Position) * pixelsPerUnit).Length() / across
+                              : Unscaled;
+        };
+        smallest[slot] = std::min({smallest[slot], along(1), along(3)});
+    }
+    return smallest;
+}
+
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -105,8 +134,14 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     // All of the frame's textures first, so that making room for one never releases another that a later batch needs.
     _textures->BeginFrame();
     for (const DrawBatch& batch : list.Batches()) {
-        if (!batch.State.Clip.IsEmpty())
-            ForEachTexture(batch, [&](int, const Texture& texture) { _textures->Keep(texture); });
+        if (batch.State.Clip.IsEmpty())
+            continue;
+        const std::array<float, DrawBatch::MaxTextures> scales = SmallestScales(batch, list.Quads(), viewport);
+        for (int slot = 0; slot < batch.TextureCount; ++slot)
+            _textures->Keep(*batch.Textures[slot], scales[slot]);
+        // A mask is stretched over its area, and sampled as if drawn small.
+        if (const Sprite* mask = batch.State.Mask.Shape)
+            _textures->Keep(*mask->Page, 0);
     }
     glDisable(GL_SCISSOR_TEST);
     Clear(Color::Black());

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace brackwold {
@@ -19,11 +18,12 @@ struct TextureUse {
     int Uploads = 0;
 };
 
-/// The bytes of the driver's copy of a texture, with its mipmaps.
-std::size_t CopyBytes(const Texture& texture);
+/// The bytes of the driver's copy of a texture, with its mipmaps where it has them.
+std::size_t CopyBytes(const Texture& texture, bool hasMipmaps);
 
 /// The driver's copies of the textures that have been shown lately. Copies beyond the budget are released, the least
-/// recently bound first, and made again when they are next bound.
+/// recently bound first, and made again when they are next bound. A copy gets mipmaps once a frame draws it small
+/// enough to sample them.
 class GlTextures {
 public:
     explicit GlTextures(std::size_t budgetBytes = TextureBudget::DefaultBytes);
@@ -31,13 +31,15 @@ public:
 
     /// What is bound from now on belongs to a new frame.
     void BeginFrame();
-    /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile.
-    void Keep(const Texture& texture);
+    /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile. The scale is
+    /// the smallest at which the frame draws it, in pixels a texel.
+    void Keep(const Texture& texture, float scale);
     /// Releases copies that have been idle for a while, while the copies are over the budget, or else every copy that
     /// the frame did not bind.
     void EndFrame(bool releasesUnbound = false);
 
-    /// Makes or refreshes the copy first where needed. A page that cannot be read is logged once and shows black.
+    /// Makes or refreshes the copy first where needed, with the mipmaps that the frame's scale of it asks for. A page
+    /// that cannot be read is logged once and shows black.
     void Bind(int slot, const Texture& texture);
 
     const TextureStats& Stats() const { return _budget.Stats(); }
@@ -46,17 +48,19 @@ public:
 
 private:
     void Release(const std::vector<std::uint32_t>& ids);
-    void CountInFrame(const Texture& texture);
+    void CountInFrame(const Texture& texture, float scale);
 
     struct Copy {
         unsigned Name = 0;
         std::uint32_t Revision = 0;
+        bool HasMipmaps = false;
     };
 
     TextureBudget _budget;
     std::unordered_map<std::uint32_t, Copy> _copies;
     std::vector<const Texture*> _frameTextures;
-    std::unordered_set<std::uint32_t> _frameIds;
+    /// The smallest scale at which the running frame draws each of its textures.
+    std::unordered_map<std::uint32_t, float> _smallestScales;
 };
 
 } // namespace brackwold

@@ -56,6 +56,13 @@ void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
         ++_stats.Reuploads;
 }
 
+void TextureBudget::Grow(std::uint32_t id, std::size_t bytes) {
+    _byId.at(id)->Bytes += bytes;
+    _stats.ResidentBytes += bytes;
+    _stats.PeakBytes = std::max(_stats.PeakBytes, _stats.ResidentBytes);
+    CountInFrame(bytes);
+}
+
 int TextureBudget::UploadsOf(std::uint32_t id) const {
     const auto found = _uploadsById.find(id);
     return found == _uploadsById.end() ? 0 : found->second;

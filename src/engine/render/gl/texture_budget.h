@@ -8,7 +8,7 @@
 
 namespace brackwold {
 
-/// What a renderer holds of textures, in bytes of the driver's copies with their mipmaps.
+/// What a renderer holds of textures, in bytes of the driver's copies with the mipmaps that they have.
 struct TextureStats {
     std::size_t BudgetBytes = 0;
     std::size_t ResidentBytes = 0;
@@ -54,6 +54,8 @@ public:
 
     /// Counts a new copy, bound in this frame.
     void Add(std::uint32_t id, std::size_t bytes);
+    /// Counts more bytes for a copy bound in this frame, as when its mipmaps are made.
+    void Grow(std::uint32_t id, std::size_t bytes);
 
     const TextureStats& Stats() const { return _stats; }
     /// How often a copy of it was made, its first included.

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <boost/asio/ip/address.hpp>
 #include <fmt/format.h>
@@ -29,8 +31,19 @@ ServerSettings LoadServerSettings(const std::string& path) {
     if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
         settings.MaxConnectionsPerAddress <= 0)
         throw DataError(path, "Limits", "limits must be positive");
+    if (settings.Threads < 0)
+        throw DataError(path, "Threads", "0 for four a core, or the count of threads");
     if (settings.Certificate.empty() != settings.PrivateKey.empty())
         throw DataError(path, "Certificate", "a certificate needs its private key, and the other way round");
+    // Named here, as TLS's own error does not say which file it could not read.
+    for (const auto& [field, pem] :
+         {std::pair{"Certificate", &settings.Certificate}, std::pair{"PrivateKey", &settings.PrivateKey}})
+        if (!pem->empty() && !std::ifstream(*pem))
+            throw DataError(path, field, fmt::format("{} does not open: {}", *pem, std::strerror(errno)));
+    // Without its folder no bundle is served, and the timed events that name them never run.
+    if (const std::string& bundles = settings.Config.BundleFolder;
+        !bundles.empty() && !std::filesystem::is_directory(bundles))
+        throw DataError(path, "Config.BundleFolder", fmt::format("{} is not a folder", bundles));
     return settings;
 }
 

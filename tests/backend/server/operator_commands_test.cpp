@@ -7,6 +7,7 @@
 #include "memory_endpoint.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +61,36 @@ TEST(ParsePortTest, TakesDigitsUpTo65535Alone) {
          }) {
         SCOPED_TRACE(test.Text);
         EXPECT_EQ(ParsePort(test.Text), test.Port);
+    }
+}
+
+TEST(ServerSettingsTest, ASettingThatCannotWorkIsRefusedAtTheStartWithItsPlace) {
+    const TemporaryFolder folder;
+    const std::string missing = (folder.Path() / "missing").string();
+    const std::string file = (folder.Path() / "server.json").string();
+    struct Case {
+        std::string Json;
+        std::string Refusal; // empty for settings that load
+    };
+    for (const Case& test : std::vector<Case>{
+             {fmt::format(R"({{"Port": 0, "Config": {{"BundleFolder": "{}"}}}})", folder.Path().string()), ""},
+             {R"({"Threads": -3})", "Threads"}, // once taken as the default
+             {fmt::format(R"({{"Certificate": "{0}.pem", "PrivateKey": "{0}.key"}})", missing),
+              "Certificate: " + missing + ".pem does not open"},
+             {fmt::format(R"({{"Config": {{"BundleFolder": "{}"}}}})", missing), missing + " is not a folder"},
+         }) {
+        SCOPED_TRACE(test.Json);
+        std::ofstream(file) << test.Json;
+        std::string refusal;
+        try {
+            LoadServerSettings(file);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        if (test.Refusal.empty())
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_THAT(refusal, HasSubstr(test.Refusal));
     }
 }
 

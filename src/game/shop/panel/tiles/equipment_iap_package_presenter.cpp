@@ -45,7 +45,7 @@ void EquipmentIapPackagePresenter::Rebuild() {
         case ItemType::Currencies: {
             ShopIapPackagePayoutItemView& line = _viewPool.Spawn(_transientDisposer, &_view.OfferContent());
             line.Icon(item.Icon);
-            line.Description(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType) + "  " +
+            line.Description(Formatter::Currency(static_cast<double>(payout.Amount), item.Item.CurrencyType) + " " +
                              ToCurrencyName(item.Item.CurrencyType, static_cast<double>(payout.Amount)));
             break;
         }

@@ -32,7 +32,7 @@ void ShopJewelSetBundleIapPackagePresenter::Setup() {
         const ItemData& item = _itemCatalog.GetItem(dto.Id);
         switch (item.Item.ItemType) {
         case ItemType::Currencies:
-            contents += Formatter::Currency(static_cast<double>(dto.Amount), item.Item.CurrencyType, true) + "  " +
+            contents += Formatter::Currency(static_cast<double>(dto.Amount), item.Item.CurrencyType, true) + " " +
                         ToCurrencyName(item.Item.CurrencyType, static_cast<double>(dto.Amount)) + "\n";
             break;
         case ItemType::Jewels: {

@@ -5,11 +5,11 @@
 #   scripts/pg_cluster.sh stop FOLDER
 # PostgreSQL refuses to run as root, so as root the cluster belongs to a system user of its own, made here if needed.
 # It listens only on a socket in FOLDER that its owner alone may open (and root), and trusts those connections. Being
-# the folder's own, the socket's number never meets another cluster's. A cloud save is most of a megabyte, so the
+# the folder's own, the socket's number never meets another cluster's. A cloud save may be a megabyte, so the
 # write-ahead log may grow to a few gigabytes between checkpoints rather than force one every few seconds.
 #
-# "server" readies it for a shared server's load (scripts/serve.sh), where a hundred saves a second write some 30 MB of
-# log a second:
+# "server" readies it for a shared server's load (scripts/serve.sh), where several hundred saves a second write some
+# 10 MB of log a second:
 # - The log's files are made once, when the cluster is made, and reused after each checkpoint. Left to be made as the
 #   log reaches them, each new file is written and flushed while every commit waits, and on a disk shared with other
 #   work that flush can take half a second.

@@ -30,19 +30,11 @@ cluster_cpu() {
     echo "$ticks $(getconf CLK_TCK)" | awk '{printf "%.3f", $1 / $2}'
 }
 
-# A save as the bench sends it, packed as a node packs it.
+# The save that the bench's devices write, packed as a node packs it.
+server=${BRACKWOLD_SERVER:-$root/build/release/brackwold-server}
 save=$(mktemp)
 trap 'rm -f "$save"' EXIT
-python3 - "$save" <<'PY'
-import random, sys
-random.seed(7)
-parts, size = [], 0
-while size < 700 * 1024:
-    part = '{\\"Id\\":%d,\\"Level\\":%d},' % (random.randrange(100000), random.randrange(60))
-    parts.append(part)
-    size += len(part)
-open(sys.argv[1], 'w').write('{"Metadata":{"SavegameId":"bench"},"SavegameJsonString":"[' + ''.join(parts) + '0]"}')
-PY
+"$server" bench --print-save >"$save"
 psql "$connection" -q -v ON_ERROR_STOP=1 -f "$root/scripts/pgbench/setup.sql"
 {
     printf 'INSERT INTO pgbench_save VALUES($head$%s$head$, decode($$' "$(head -c 4096 "$save")"

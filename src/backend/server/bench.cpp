@@ -4,6 +4,7 @@
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
+#include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
 #include "base/records/serialization.h"
@@ -48,19 +49,6 @@ double CpuSeconds(const std::vector<int>& pids) {
     for (const int pid : pids)
         sum += TreeCpuSeconds(pid);
     return sum;
-}
-
-/// A savegame as large as a late game's, with the metadata in front.
-std::string LateGameSave(const std::string& deviceId) {
-    std::string filler;
-    filler.reserve(700 * 1024);
-    std::mt19937 random(7);
-    while (filler.size() < 700 * 1024)
-        filler += fmt::format("{{\\\"Id\\\":{},\\\"Level\\\":{}}},", random() % 100000, random() % 60);
-    return fmt::format(R"({{"Metadata":{{"SavegameId":"bench","SavegameVersion":84,"DeviceId":"{}",)"
-                       R"("UpdatedUtc":"2026-01-01T00:00:00+00:00","TotalPlayTime":"10:00:00","ForceLoad":false}},)"
-                       R"("SavegameJsonString":"[{}0]"}})",
-                       deviceId, filler);
 }
 
 /// The month of the boards, as the device computes it from the server's time.
@@ -477,6 +465,11 @@ void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Nod
 } // namespace
 
 int RunBench(int count, char** arguments) {
+    // The save alone, for what measures the database's part of a save on its own (scripts/pgbench.sh).
+    if (count == 2 && std::string_view(arguments[1]) == "--print-save") {
+        fmt::print("{}", LateGameSave("bench-device"));
+        return 0;
+    }
     const BenchOptions options = ParseOptions(count, arguments);
     std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
     const long long listeners = SignInAndListen(nodes);

@@ -6,11 +6,11 @@
 
 namespace brackwold {
 
-/// A large value of the realtime database (a cloud save, some 700 KB) as PostgreSQL keeps it: packed with zstd by
-/// the node that writes it, beside its head in plain text. Packed by the database itself (lz4), a save wrote some
-/// 220 KB of log, and the log's disk was what every node's saves waited for; zstd's first level makes a third of
-/// that with 2 ms of a node's CPU, and nodes are the part that grows by adding more. The head serves the reads of a
-/// member near the front (a save's metadata) without the rest.
+/// A large value of the realtime database (a late game's cloud save, some 80 KB; at most a megabyte) as PostgreSQL
+/// keeps it: packed with zstd by the node that writes it, beside its head in plain text. Packed by the database
+/// itself (lz4), a save wrote nearly twice the log that zstd's first level makes, and the log's disk is what every
+/// node's saves wait for; zstd costs the node's CPU instead, and nodes are the part that grows by adding more. The
+/// head serves the reads of a member near the front (a save's metadata) without the rest.
 class PackedValues {
 public:
     /// Values from this size up are packed; smaller ones are kept as they are.

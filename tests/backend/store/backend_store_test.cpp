@@ -70,8 +70,8 @@ TEST_P(BackendStoreTest, NodesAreReadByPathAndRemovedWithWhatLiesBelow) {
     });
 }
 
-// A cloud save is some 700 KB, which the PostgreSQL store keeps packed beside its head: every read gives it back as
-// it came, a head of any length too, whether it was written packed or (by a release before) in plain text.
+// A late game's cloud save is some 80 KB, which the PostgreSQL store keeps packed beside its head: every read gives it
+// back as it came, a head of any length too, whether it was written packed or (by a release before) in plain text.
 TEST_P(BackendStoreTest, ALargeValueReadsAsItCameWholeOrByItsHead) {
     auto store = Open();
     std::string save = R"({"Metadata":{"Name":"Ærøskøbing ✓"},"SavegameJsonString":")";

@@ -35,6 +35,7 @@ ServerNode::ServerNode(Options options)
     _settings.Port = 0;
     _settings.Threads = 2;
     _settings.SharesPort = true;
+    _settings.Config.Database = options.Database;
     if (options.ServesBundles)
         _settings.Config.BundleFolder = Assets::Installed().Locate("baked/bundles").string();
     if (!options.StoreSigningKey.empty())
@@ -93,14 +94,14 @@ void ServerNode::Up() {
 
 void ServerNode::Post(const std::string& json, const std::string& environment, std::optional<std::string> to) {
     DiskFileSystem folder(_folder);
-    const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
+    const std::unique_ptr<IBackendStore> store = OpenBackendStore(_settings.Config.Database, folder, _clock, 1);
     OperatorInbox::Post(*store, {json, environment, std::move(to), [](int) { return true; }},
                         _clock.UtcNow().ToUnixTimeMilliseconds());
 }
 
 void ServerNode::WriteStore(const std::function<void(IStoreTransaction&)>& write) {
     DiskFileSystem folder(_folder);
-    const std::unique_ptr<IBackendStore> store = OpenBackendStore("", folder, _clock, 1);
+    const std::unique_ptr<IBackendStore> store = OpenBackendStore(_settings.Config.Database, folder, _clock, 1);
     store->Write(write);
 }
 

@@ -32,8 +32,8 @@ private:
     std::atomic<std::int64_t> _ahead{0};
 };
 
-/// A node of the shared server on SQLite, in a folder of its own that is the working folder while it lives. It can go
-/// down and come back on its port, as a server's outage would.
+/// A node of the shared server, in a folder of its own that is the working folder while it lives, on SQLite there or on
+/// a PostgreSQL database. It can go down and come back on its port, as a server's outage would.
 class ServerNode {
 public:
     /// What stands between the service and the node's HTTP server, as a network that drops answers or a node that
@@ -56,6 +56,8 @@ public:
         /// Checks the receipts that the sample store signs with this key, as the operators' setting does; without
         /// one every purchase waits.
         std::string StoreSigningKey;
+        /// A PostgreSQL connection string; none for SQLite in the node's folder.
+        std::string Database;
     };
 
     explicit ServerNode(Options options);

@@ -16,6 +16,9 @@ constexpr auto QuitGrace = std::chrono::seconds(1);
 constexpr auto RequestTimeout = std::chrono::seconds(20);
 /// The pause between two questions to a node out of reach, in real seconds.
 constexpr float ProbeSeconds = 10;
+/// The pause before a listener that a node could not take for now is sent again, in real seconds: as long as the
+/// node's Retry-After asks of calls.
+constexpr float ListenAgainSeconds = 2;
 
 /// What the last request of this network thread met: a reply of any kind, or no node at all. A worker runs one
 /// request at a time, so its own copy says how the request that it has just run went.
@@ -80,7 +83,7 @@ CloudUser UserOf(const SignInAnswer& answer) {
 
 } // namespace
 
-struct RemoteCloudSdkService::Shared {
+struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
     struct Listener {
         std::function<void(const Wire::SnapshotMessage&)> OnSnapshot;
         ErrorHandler OnError;
@@ -101,6 +104,8 @@ struct RemoteCloudSdkService::Shared {
     struct ActiveListener {
         Wire::ListenMessage Message;
         long long SentOn = -1;
+        /// Refused for now, and waiting to be sent again.
+        bool Waits = false;
     };
     std::mutex Mutex;
     ListenSocket* Socket = nullptr;
@@ -114,6 +119,17 @@ struct RemoteCloudSdkService::Shared {
             return;
         if (message.Error == CallableStatusCode::None) {
             found->second.OnSnapshot(message);
+            return;
+        }
+        // The node cannot reach its database for now: it is asked again after a pause, as a call would be, and the
+        // listener's owner hears nothing of it.
+        if (message.Error == CallableStatusCode::Unavailable) {
+            {
+                const std::scoped_lock lock(Mutex);
+                if (const auto active = Active.find(message.Id); active != Active.end())
+                    active->second.Waits = true;
+            }
+            ListenAgainLater(weak_from_this(), message.Id).Forget();
             return;
         }
         // A listener that lost its right hears nothing more.
@@ -131,6 +147,20 @@ struct RemoteCloudSdkService::Shared {
             OnRefused(token);
         if (onError)
             onError(CloudError(message.Error, 0, std::string(EnumName(message.Error))));
+    }
+
+    /// Sends a waiting listener again after the pause, unless a new connection has sent it meanwhile or it has ended.
+    static Task<> ListenAgainLater(std::weak_ptr<Shared> weak, long long id) {
+        co_await AwaitSeconds(ListenAgainSeconds, {}, TimeType::Real);
+        const std::shared_ptr<Shared> shared = weak.lock();
+        if (!shared || !shared->Alive)
+            co_return;
+        const std::scoped_lock lock(shared->Mutex);
+        const auto active = shared->Active.find(id);
+        if (active == shared->Active.end() || !active->second.Waits || !shared->Socket)
+            co_return;
+        active->second.Waits = false;
+        active->second.SentOn = shared->Socket->Send(active->second.Message);
     }
 };
 
@@ -153,8 +183,10 @@ RemoteCloudSdkService::RemoteCloudSdkService(const std::string& url)
                 return;
             const long long connection = shared->Socket->Connection();
             for (auto& [id, listener] : shared->Active)
-                if (listener.SentOn != connection)
+                if (listener.SentOn != connection || listener.Waits) {
+                    listener.Waits = false;
                     listener.SentOn = shared->Socket->Send(listener.Message);
+                }
         });
     const std::scoped_lock lock(shared->Mutex);
     shared->Socket = _socket.get();

@@ -15,6 +15,13 @@ std::optional<Json> Read(IStoreTransaction& transaction, std::string_view collec
     return Parsed(transaction.Document(collection, id));
 }
 
+Json SettledSeasons(IStoreTransaction& transaction, std::string_view environment) {
+    Json seasons = Json::array();
+    for (const StoredDocument& season : transaction.DocumentsByRank(Seasons(environment), std::nullopt, 0))
+        seasons.push_back(season.Id);
+    return seasons;
+}
+
 std::optional<Json> Parsed(const std::optional<std::string>& text) {
     if (!text)
         return std::nullopt;

@@ -60,6 +60,8 @@ inline constexpr const char* Environments[] = {"production", "development"};
 std::string BoardId(std::string_view season, int mode, int chapter);
 
 std::optional<Json> Read(IStoreTransaction& transaction, std::string_view collection, std::string_view id);
+/// The seasons whose boards are settled, by their names.
+Json SettledSeasons(IStoreTransaction& transaction, std::string_view environment);
 /// A document's text as Read gives it: an object, or an empty one for any other value.
 std::optional<Json> Parsed(const std::optional<std::string>& text);
 /// Writes the document and names it in the change feed, so that its listeners hear of it on every node.

@@ -23,6 +23,11 @@ bool IsValidPicture(std::string_view picture);
 /// No count or level of a player's statistics is below 0, and a text of them names a weapon: at most 128 bytes.
 bool AreValidStats(const StatsData& stats);
 
+/// A board's mode: 0 the normal chapters, 1 the league events, 2 the hard chapters.
+inline bool IsBoardMode(int mode) {
+    return mode == 0 || mode == 1 || mode == 2;
+}
+
 /// Scores above this are taken as this: no run deals more damage.
 inline constexpr std::int64_t MaxScore = 1'000'000'000'000;
 

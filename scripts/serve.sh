@@ -16,7 +16,13 @@ dir=${2:?usage: serve.sh start|stop DIR [NODES]}
 nodes=${3:-2}
 server=${BRACKWOLD_SERVER:-$root/build/release/brackwold-server}
 
-mkdir -p "$dir"
+if [[ $command == stop ]]; then
+    # A mistyped folder would stop nothing and say so by its silence, while the nodes run on.
+    [[ -f $dir/server.json || -d $dir/cluster ]] ||
+        { echo "serve.sh: $dir holds no server; serve.sh start made none there" >&2; exit 1; }
+else
+    mkdir -p "$dir"
+fi
 dir=$(readlink -f "$dir")
 
 stop_nodes() {

@@ -72,3 +72,10 @@ for pid in $pids; do
     if kill -0 "$pid" 2>/dev/null; then echo "node $pid still runs" >&2; exit 1; fi
 done
 [[ ! -f $dir/cluster/data/postmaster.pid ]] || { echo "the cluster still runs" >&2; exit 1; }
+# A folder that holds no server, as a mistyped one, is refused, and nothing is made there: stopping it would say nothing
+# while the nodes ran on.
+if BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir/typo" 2>/dev/null; then
+    echo "serve.sh stopped a folder that holds no server" >&2
+    exit 1
+fi
+[[ ! -e $dir/typo ]] || { echo "serve.sh made the folder it was asked to stop" >&2; exit 1; }

@@ -740,9 +740,12 @@ void HttpServer::Start() {
             "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
     }
     _impl->Cap = ConnectionCap(settings.MaxConnections, RaiseFileLimit());
+    // Logged at every start, so that the operators can hold the connections' gauge against it.
     if (_impl->Cap < settings.MaxConnections)
-        ServerLog("serving at most {} connections, below MaxConnections {}, for the process's limit of open files",
+        ServerLog("serving at most {} connections: MaxConnections {} would leave too few of the process's open files",
                   _impl->Cap, settings.MaxConnections);
+    else
+        ServerLog("serving at most {} connections", _impl->Cap);
     const net::ip::address address =
         net::ip::make_address(settings.Address == "localhost" ? "127.0.0.1" : settings.Address);
     const tcp::endpoint at(address, static_cast<unsigned short>(settings.Port));

@@ -36,6 +36,11 @@ install_system_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Installing these needs root, and this machine has no sudo: run this as root once, or install them:" >&2
+        echo "${missing[*]}" | fold -sw 100 | sed 's/^/    /' >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq

@@ -190,7 +190,7 @@ TEST(GlRenderer, MakesMipmapsOnlyForAPageDrawnSmall) {
         for (int x = 0; x < 3; ++x)
             EXPECT_NEAR(small.At(x, y)[0], 128, 16) << "at " << x << ", " << y;
     EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
-    EXPECT_EQ(stats.Uploads, 1) << "the mipmaps come from the copy";
+    EXPECT_EQ(stats.Uploads, 1) << "the copy that gains its mipmaps is the same copy";
     EXPECT_EQ(renderer.Capture(list, Side, Side).Pixels, large.Pixels);
 }
 

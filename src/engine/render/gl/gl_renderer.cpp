@@ -143,6 +143,7 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
         if (const Sprite* mask = batch.State.Mask.Shape)
             _textures->Keep(*mask->Page, 0);
     }
+    _textures->ReadAhead();
     glDisable(GL_SCISSOR_TEST);
     Clear(Color::Black());
     glEnable(GL_SCISSOR_TEST);

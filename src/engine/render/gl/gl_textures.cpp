@@ -1,11 +1,13 @@
 #include "engine/render/gl/gl_textures.h"
 
 #include "base/log/log.h"
-#include "engine/render/picture.h"
+#include "engine/render/gl/page_reading.h"
 #include "engine/render/texture.h"
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <thread>
 
 #include <GLES3/gl3.h>
 
@@ -22,15 +24,12 @@ constexpr int LastMipLevel = 3;
 /// of the scale.
 constexpr float SmallestScaleWithoutMipmaps = 0.6f;
 
-void Premultiply(std::vector<std::uint8_t>& pixels) {
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
-            pixels[channel] = (pixels[channel] * pixels[pixel + 3] + 127) / 255;
-    }
-}
+/// A new screen's pages are read several at once, up to so many bytes of pixels in a frame.
+constexpr std::size_t ReadAheadBytes = std::size_t{64} << 20;
+/// As many as a phone has large cores.
+constexpr unsigned MostReadingThreads = 4;
 
-void UploadColors(Picture picture) {
-    Premultiply(picture.Pixels);
+void UploadColors(const Picture& picture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.Pixels.data());
 }
@@ -41,24 +40,25 @@ void UploadDistances(const Texture& texture) {
                  texture.Pixels().data());
 }
 
-void Upload(const Texture& texture) {
+void SetUpCopy() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    if (!texture.File().empty())
-        UploadColors(Picture::LoadPng(texture.File()));
-    else if (texture.Format() == TextureFormat::Distance)
-        UploadDistances(texture);
-    else
-        UploadColors({texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}});
 }
 
-/// Makes the smaller levels of the bound texture from its largest.
-void MakeMipmaps() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+/// Into the bound copy, with the smaller levels given.
+void UploadColors(const Picture& picture, std::span<const Picture> mipmaps) {
+    UploadColors(picture);
+    for (std::size_t level = 0; level < mipmaps.size(); ++level) {
+        const Picture& smaller = mipmaps[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, smaller.Width, smaller.Height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.Pixels.data());
+    }
+    if (mipmaps.empty())
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipmaps.size()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool CanHaveMipmaps(const Texture& texture) {
@@ -86,6 +86,53 @@ void GlTextures::BeginFrame() {
     _smallestScales.clear();
 }
 
+void GlTextures::ReadAhead() {
+    std::vector<PageToRead> files;
+    std::vector<std::uint32_t> ids;
+    std::size_t bytes = 0;
+    for (const Texture* texture : _frameTextures) {
+        const std::size_t pixels = CopyBytes(*texture, false);
+        if (texture->File().empty() || _copies.contains(texture->Id()) || bytes + pixels > ReadAheadBytes)
+            continue;
+        bytes += pixels;
+        files.push_back({texture->File(), WantsMipmaps(*texture) ? LastMipLevel : 0});
+        ids.push_back(texture->Id());
+    }
+    if (files.size() < 2)
+        return;
+    std::vector<ReadPage> pages = ReadPremultipliedPngs(
+        files, static_cast<int>(std::min(std::thread::hardware_concurrency(), MostReadingThreads)));
+    for (std::size_t index = 0; index < pages.size(); ++index)
+        _readAhead.emplace(ids[index], std::move(pages[index]));
+}
+
+bool GlTextures::WantsMipmaps(const Texture& texture) const {
+    return CanHaveMipmaps(texture) && _smallestScales.at(texture.Id()) < SmallestScaleWithoutMipmaps;
+}
+
+void GlTextures::Upload(const Texture& texture, bool withMipmaps) {
+    SetUpCopy();
+    const int levels = withMipmaps ? LastMipLevel : 0;
+    if (texture.File().empty() && texture.Format() == TextureFormat::Distance) {
+        UploadDistances(texture);
+    } else if (texture.File().empty()) {
+        Picture picture{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
+        Premultiply(picture.Pixels);
+        UploadColors(picture, MakeMipmaps(picture, levels));
+    } else if (const auto read = _readAhead.find(texture.Id()); read != _readAhead.end()) {
+        ReadPage page = std::move(read->second);
+        _readAhead.erase(read);
+        if (!page.Error.empty())
+            throw std::runtime_error(page.Error);
+        if (static_cast<int>(page.Mipmaps.size()) != levels)
+            page.Mipmaps = MakeMipmaps(page.Pixels, levels);
+        UploadColors(page.Pixels, page.Mipmaps);
+    } else {
+        const Picture picture = ReadPremultipliedPng(texture.File());
+        UploadColors(picture, MakeMipmaps(picture, levels));
+    }
+}
+
 void GlTextures::Keep(const Texture& texture, float scale) {
     CountInFrame(texture, scale);
     _budget.Use(texture.Id());
@@ -94,7 +141,7 @@ void GlTextures::Keep(const Texture& texture, float scale) {
 void GlTextures::Bind(int slot, const Texture& texture) {
     CountInFrame(texture, std::numeric_limits<float>::infinity());
     texture.RunPainter();
-    const bool wantsMipmaps = CanHaveMipmaps(texture) && _smallestScales.at(texture.Id()) < SmallestScaleWithoutMipmaps;
+    const bool wantsMipmaps = WantsMipmaps(texture);
     const bool isNew = !_budget.Use(texture.Id());
     if (isNew) {
         const std::size_t bytes = CopyBytes(texture, wantsMipmaps);
@@ -106,26 +153,23 @@ void GlTextures::Bind(int slot, const Texture& texture) {
         glGenTextures(1, &copy.Name);
     glActiveTexture(GL_TEXTURE0 + slot);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
-    if (!isNew && !copy.HasMipmaps && wantsMipmaps) {
+    // A copy that gains its mipmaps is made again, from the pixels as they are now.
+    const bool gainsMipmaps = !isNew && wantsMipmaps && !copy.HasMipmaps;
+    if (gainsMipmaps) {
         const std::size_t more = CopyBytes(texture, true) - CopyBytes(texture, false);
         Release(_budget.MakeRoom(more));
         _budget.Grow(texture.Id(), more);
     }
-    const bool isCurrent = !isNew && copy.Revision == texture.Revision();
-    const bool makesMipmaps = wantsMipmaps && (!copy.HasMipmaps || !isCurrent);
+    if (!isNew && !gainsMipmaps && copy.Revision == texture.Revision())
+        return;
+
+    copy.Revision = texture.Revision();
     copy.HasMipmaps = copy.HasMipmaps || wantsMipmaps;
-    if (!isCurrent) {
-        copy.Revision = texture.Revision();
-        try {
-            Upload(texture);
-        } catch (const std::runtime_error& error) {
-            LogError("{}", error.what());
-            return;
-        }
+    try {
+        Upload(texture, copy.HasMipmaps);
+    } catch (const std::runtime_error& error) {
+        LogError("{}", error.what());
     }
-    // A copy made again has its smaller levels made again from the new pixels.
-    if (makesMipmaps || (!isCurrent && copy.HasMipmaps))
-        MakeMipmaps();
 }
 
 std::vector<TextureUse> GlTextures::FrameUse() const {
@@ -148,6 +192,7 @@ void GlTextures::CountInFrame(const Texture& texture, float scale) {
 }
 
 void GlTextures::EndFrame(bool releasesUnbound) {
+    _readAhead.clear();
     Release(releasesUnbound ? _budget.ReleaseUnbound() : _budget.Trim());
 }
 

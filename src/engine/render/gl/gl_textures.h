@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/page_reading.h"
 #include "engine/render/gl/texture_budget.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ public:
     /// the frame did not bind.
     void EndFrame(bool releasesUnbound = false);
 
+    /// Reads the files of the pages kept so far that have no copy, several at once, for the binds that follow.
+    void ReadAhead();
+
     /// Makes or refreshes the copy first where needed, with the mipmaps that the frame's scale of it asks for. A page
     /// that cannot be read is logged once and shows black.
     void Bind(int slot, const Texture& texture);
@@ -49,6 +53,9 @@ public:
 private:
     void Release(const std::vector<std::uint32_t>& ids);
     void CountInFrame(const Texture& texture, float scale);
+    bool WantsMipmaps(const Texture& texture) const;
+    /// Into the bound copy.
+    void Upload(const Texture& texture, bool withMipmaps);
 
     struct Copy {
         unsigned Name = 0;
@@ -59,6 +66,7 @@ private:
     TextureBudget _budget;
     std::unordered_map<std::uint32_t, Copy> _copies;
     std::vector<const Texture*> _frameTextures;
+    std::unordered_map<std::uint32_t, ReadPage> _readAhead;
     /// The smallest scale at which the running frame draws each of its textures.
     std::unordered_map<std::uint32_t, float> _smallestScales;
 };

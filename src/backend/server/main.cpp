@@ -23,7 +23,7 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
        brackwold-server bench --print-save
        brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
                               [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
-       brackwold-server events (--settings FILE | --data-dir DIR) [--since DAY] [--until DAY] [--name NAME]
+       brackwold-server events --settings FILE [--since DAY] [--until DAY] [--name NAME]
                               [--environment production|development]
        brackwold-server crashes (--settings FILE | --data-dir DIR) [--since DAY] [--until DAY]
                               [--environment production|development]
@@ -38,7 +38,8 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                    shared database of the settings or in a game's data folder; a message with items needs --items,
                    the ids that the game knows (playtest item-ids writes them)
   events           the games' analytics events by name and UTC day (of one name with --name), sessions and players
-                   by day, and how many players reached each step of the tutorial and the first chapters
+                   by day, and how many players reached each step of the tutorial and the first chapters; games send
+                   them to a shared server alone
   crashes          the games' crash reports by signature, with counts, first and last seen, builds and the newest
                    stack; --since and --until take days, as 2026-12-31, both included
 

@@ -81,6 +81,11 @@ std::vector<KeptRecord> ReadKept(const ToolArguments& tool, KeptKind kind) {
 
 int RunEventsTool(int count, char** arguments) {
     const ToolArguments tool = ReadArguments(count, arguments, true);
+    // A game's own service keeps its crash reports, never its analytics: those go to a shared server alone, so a data
+    // folder's tables would always read as though no game had played.
+    if (tool.DataDir)
+        throw std::invalid_argument("a game sends its analytics events to a shared server alone: events reads the "
+                                    "shared database, with --settings");
     const EventsSummary summary = SummarizeEvents(ReadKept(tool, KeptKind::AnalyticsEvent), tool.Name);
 
     fmt::print("Events by name and day\n{:<12}{:<40}{:>10}{:>10}\n", "day", "name", "events", "players");
@@ -92,6 +97,9 @@ int RunEventsTool(int count, char** arguments) {
     fmt::print("\nFunnel: the players who reached each step\n");
     for (const EventsSummary::Step& step : summary.Funnel)
         fmt::print("{:<40}{:>10}\n", step.Name, step.Players);
+    if (summary.Names.empty())
+        fmt::print("\nNo {} events are kept for these days{}.\n", tool.Environment,
+                   tool.Environment == "production" ? "; a debug build's are read with --environment development" : "");
     return EXIT_SUCCESS;
 }
 
@@ -99,7 +107,8 @@ int RunCrashesTool(int count, char** arguments) {
     const ToolArguments tool = ReadArguments(count, arguments, false);
     const std::vector<KeptRecord> reports = ReadKept(tool, KeptKind::CrashReport);
     const std::vector<CrashGroup> groups = GroupCrashReports(reports);
-    fmt::print("{} reports of {} faults\n", reports.size(), groups.size());
+    fmt::print("{} report{} of {} fault{}\n", reports.size(), reports.size() == 1 ? "" : "s", groups.size(),
+               groups.size() == 1 ? "" : "s");
     for (const CrashGroup& group : groups) {
         const CrashReportDto& newest = group.Newest;
         std::string builds;

@@ -105,13 +105,14 @@ TEST(OperatorCommandsTest, AMistypedDataFolderIsRefusedAndLeftUnmade) {
     };
     for (const std::filesystem::path& dir : {empty, missing})
         for (const Case& test : std::vector<Case>{
-                 {RunEventsTool, {"events", "--data-dir", dir.string()}},
                  {RunCrashesTool, {"crashes", "--data-dir", dir.string()}},
                  {RunInboxTool, {"inbox", "list", "--data-dir", dir.string()}},
              }) {
             SCOPED_TRACE(fmt::format("{} {}", test.Arguments[0], dir.string()));
             EXPECT_THAT(Refusal(test.Command, test.Arguments), HasSubstr("holds no backend.sqlite"));
         }
+    // Nor does a game's own folder hold analytics, which go to a shared server alone.
+    EXPECT_THAT(Refusal(RunEventsTool, {"events", "--data-dir", empty.string()}), HasSubstr("shared server alone"));
     EXPECT_TRUE(std::filesystem::is_empty(empty));
     EXPECT_FALSE(std::filesystem::exists(missing));
 }

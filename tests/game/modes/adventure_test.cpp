@@ -492,6 +492,27 @@ TEST_F(AdventureGameTest, TheNextAdventureStartsClearedWithFullTickets) {
     EXPECT_EQ(message->Items->front().Amount, 1000);
 }
 
+// The late pass bought from an ended adventure's message pays that loot once more, even when the game dies in the
+// frames between the payment and the grant, and the store delivers the purchase again at the next launch: once.
+TEST_F(AdventureGameTest, ALatePassPaysTheLootThroughACrashAtItsPayment) {
+    Play("chapter 16");
+    const AdventureSettings* adventure = Resolve<IAdventureModel>().CurrentAdventure();
+    Progress().AddCollectedLoot(Resolve<ItemCatalog>().Currency(CurrencyType::Coins, 500));
+    const TimeSpan toTheEnd =
+        TimeSpan::FromTicks(adventure->EndTimeTicks - Resolve<IClock>().UtcNow().Ticks()) + TimeSpan::FromHours(1);
+    Restart(toTheEnd);
+    Play("wait 2");
+    for (int tries = 0; tries < 3 && Find("popup"); ++tries)
+        Play("tap popup/closeButton \n wait 1");
+    const auto coins = [this] { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); };
+    const std::int64_t before = coins();
+    Play("tap inboxButton \n wait 2 \n tap Adventure \n until buyButton \n tap buyButton \n tap payButton \n crash \n"
+         "wait 5");
+    EXPECT_EQ(coins(), before + 500);
+    Play("restart \n wait 3");
+    EXPECT_EQ(coins(), before + 500);
+}
+
 } // namespace
 
 } // namespace brackwold

@@ -2,49 +2,92 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/transaction_data.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/shop/wheels/mega/lucky_wheel_mega_panel.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_panel.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/online/on_both_services.h"
 
+#include <ostream>
+
 namespace brackwold {
 namespace {
 
-/// The normal lucky wheel's event played to its end and past it, through restarts, on both services: ten spins take
-/// their twenty chips once, the first milestone pays its table's payout once however often it is tapped, and the next
-/// event starts its chips and milestones afresh without paying the last event's again.
+/// A wheel, its event's schedule entry and what a batch of ten spins takes.
+struct WheelCase {
+    const char* Name;
+    bool IsMega;
+    CurrencyType Currency;
+    /// What ten spins take of the currency.
+    std::int64_t BatchCost;
+    TransactionSource BonusSource;
+    const char* ScheduleKey;
+    const char* Bundle;
+    /// From one event to the same hour of the next.
+    int PeriodDays;
+};
+
+constexpr WheelCase Wheels[] = {
+    {"Normal", false, CurrencyType::EventLuckyWheelCurrencyRare, 20, TransactionSource::EventLuckyWheelSpinBonus,
+     "event-lucky-wheel", "lucky_wheel.json", 7},
+    {"Mega", true, CurrencyType::EventMegaLuckyWheelTicket, 10, TransactionSource::EventMegaLuckyWheelSpinBonus,
+     "event-mega-lucky-wheel", "mega_lucky_wheel.json", 6},
+};
+
+void PrintTo(const WheelCase& wheel, std::ostream* out) {
+    *out << wheel.Name;
+}
+
+/// Each lucky wheel's event played to its end and past it, through restarts, on both services: ten spins take their
+/// price once, the first milestone pays its table's payout once however often it is tapped, and the next event starts
+/// its currency and milestones afresh without paying the last event's again.
 template <class Base>
-class LuckyWheelToItsEnd : public Base {
+class LuckyWheelToItsEnd : public Base, public testing::WithParamInterface<WheelCase> {
 protected:
     using Base::Base;
 
-    ILuckyWheelNormalModel& Wheel() const { return this->template Resolve<ILuckyWheelNormalModel>(); }
-    std::int64_t Chips() const {
-        return this->template Resolve<ICurrenciesPersistence>()
-            .GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare)
-            .Value();
+    const WheelCase& Case() const { return this->GetParam(); }
+    ILuckyWheelModel& Wheel() const {
+        if (Case().IsMega)
+            return this->template Resolve<ILuckyWheelMegaModel>();
+        return this->template Resolve<ILuckyWheelNormalModel>();
+    }
+    bool IsActive() const {
+        if (Case().IsMega)
+            return this->template Resolve<ILuckyWheelMegaModel>().IsActive().Value();
+        return this->template Resolve<ILuckyWheelNormalModel>().IsActive().Value();
+    }
+    std::int64_t Held() const {
+        return this->template Resolve<ICurrenciesPersistence>().GetCurrency(Case().Currency).Value();
     }
     void OpenWheel() {
-        this->template Resolve<IPanelManagementService>().template Open<LuckyWheelNormalPanelView>();
+        auto& panels = this->template Resolve<IPanelManagementService>();
+        if (Case().IsMega)
+            panels.template Open<LuckyWheelMegaPanelView>();
+        else
+            panels.template Open<LuckyWheelNormalPanelView>();
         this->Play("until spinOnceButton \n wait 1");
     }
 
     void PlayToItsEndAndPast() {
         this->Play("chapter 4 \n restart \n wait 2");
-        this->Await([&] { return Wheel().IsActive().Value(); }, "the wheel's event");
+        this->Await([&] { return IsActive(); }, "the wheel's event");
         const int event = Wheel().Id();
         std::vector<ItemList> bonuses;
         const SerialDisposable listening(
             this->template Resolve<ITransactionProcessor>().OnTransactionCompleted().Subscribe(
                 [&](const TransactionData& done) {
-                    if (done.Source == TransactionSource::EventLuckyWheelSpinBonus)
+                    if (done.Source == Case().BonusSource)
                         bonuses.push_back(done.Payout);
                 }));
         OpenWheel();
-        this->Play("currency EventLuckyWheelCurrencyRare 25 \n wait 1 \n tap spinMultipleButton \n wait 0.5 \n"
-                   "tap fastForwardAnimationButton \n until chest_panel \n tap tapToContinueButton \n wait 3 \n"
-                   "tap tapToContinueButton \n wait 3 \n tap tapToContinueButton \n until-gone chest_panel");
-        EXPECT_EQ(Chips(), 5);
+        this->Play(fmt::format("currency {} {} \n wait 1 \n tap spinMultipleButton \n wait 0.5 \n"
+                               "tap fastForwardAnimationButton \n until chest_panel \n tap tapToContinueButton \n"
+                               "wait 3 \n tap tapToContinueButton \n wait 3 \n tap tapToContinueButton \n"
+                               "until-gone chest_panel",
+                               EnumName(Case().Currency), Case().BatchCost + 5));
+        EXPECT_EQ(Held(), 5);
         EXPECT_EQ(Wheel().TotalSpinsForEvent(), 10);
         ASSERT_TRUE(Wheel().CanClaimSpinBonus(0));
         const ItemDto due = Wheel().SpinBonuses().front().first;
@@ -55,34 +98,42 @@ protected:
         this->Play("wait 2");
         EXPECT_EQ(Wheel().CollectedSpinBonus(), 1);
         EXPECT_EQ(Wheel().TotalSpinsForEvent(), 10);
-        EXPECT_EQ(Chips(), 5);
+        EXPECT_EQ(Held(), 5);
 
-        this->ComeBackAfter(7);
-        this->Await([&] { return Wheel().IsActive().Value() && Wheel().Id() != event; }, "the next event");
-        EXPECT_EQ(Chips(), 0) << "the last event's chips are its own";
+        this->ComeBackAfter(Case().PeriodDays);
+        this->Await([&] { return IsActive() && Wheel().Id() != event; }, "the next event");
+        EXPECT_EQ(Held(), 0) << "the last event's currency is its own";
         EXPECT_EQ(Wheel().TotalSpinsForEvent(), 0);
         EXPECT_FALSE(Wheel().CanClaimSpinBonus(0));
     }
 };
 
+std::string CaseName(const testing::TestParamInfo<WheelCase>& info) {
+    return info.param.Name;
+}
+
 class LuckyWheelToItsEndTest : public OnTheGamesOwnService<LuckyWheelToItsEnd> {};
 
-TEST_F(LuckyWheelToItsEndTest, OnTheGamesOwnService) {
+TEST_P(LuckyWheelToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
+
+INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndTest, testing::ValuesIn(Wheels), CaseName);
 
 class LuckyWheelToItsEndOnAServerTest : public OnASharedServer<LuckyWheelToItsEnd> {
 protected:
     LuckyWheelToItsEndOnAServerTest()
-        : OnASharedServer({.Name = "lucky-wheel-end",
+        : OnASharedServer({.Name = std::string("lucky-wheel-end-") + GetParam().Name,
                            .ServesBundles = true,
-                           .DefaultSchedules = {{"event-lucky-wheel", "lucky_wheel.json"}}}) {}
+                           .DefaultSchedules = {{GetParam().ScheduleKey, GetParam().Bundle}}}) {}
 };
 
-TEST_F(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
+TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndOnAServerTest, testing::ValuesIn(Wheels), CaseName);
 
 } // namespace
 } // namespace brackwold

@@ -14,6 +14,7 @@ root=$(dirname "$(readlink -f "$0")")/..
 command=${1:?usage: serve.sh start|stop DIR [NODES]}
 dir=${2:?usage: serve.sh start|stop DIR [NODES]}
 nodes=${3:-2}
+[[ $nodes =~ ^[1-9][0-9]*$ ]] || { echo "serve.sh: NODES is a count of nodes from 1, not $nodes" >&2; exit 2; }
 server=${BRACKWOLD_SERVER:-$root/build/release/brackwold-server}
 
 if [[ $command == stop ]]; then

@@ -23,7 +23,7 @@ TEST(NumberShapesTest, FindsTheNumbersThatTheFormatterWouldNotWrite) {
         {"Damage 552.4", "552.4"}, {"3.7k", "3.7"},
         {"60 / 50", "60"},         {"4d 17h 59m", "4d 17h 59m"},
         {"1h 2m 3s", "1h 2m 3s"},  {"Kills 12 and 45000", "45000"},
-        {"1234.5K", "1234.5"},
+        {"1234.5K", "1234.5"},     {"x1591", "1591"},
     };
     for (const auto& [shown, loose] : cases)
         EXPECT_EQ(LooseIn(shown), loose) << shown;
@@ -31,10 +31,9 @@ TEST(NumberShapesTest, FindsTheNumbersThatTheFormatterWouldNotWrite) {
 
 TEST(NumberShapesTest, PassesWhatTheFormatterWritesAndWhatIsNoAmount) {
     const std::string_view cases[] = {
-        "5 000",     "+2 500",  "-1 234",   "4 360 and 12 000", "16.2K",     "1.23M",
-        "0/50",      "11d 11h", "21:59:43", "2026-06-11",       "v1.2.3456", "Player4821",
-        "Owls#1234", "12.5%",   "99.5",     "Wave 3 of 10",     "x3",        "1:15",
-        "24:00:00",  "5m 2s",   "",
+        "5 000",        "+2 500",     "-1 234",    "4 360 and 12 000", "16.2K",     "1.23M",   "0/50",  "11d 11h",
+        "21:59:43",     "2026-06-11", "v1.2.3456", "Player4821",       "Owls#1234", "Max1234", "12.5%", "99.5",
+        "Wave 3 of 10", "x3",         "1:15",      "24:00:00",         "5m 2s",     "",
     };
     for (const std::string_view shown : cases)
         EXPECT_EQ(LooseIn(shown), "") << shown;
@@ -43,9 +42,10 @@ TEST(NumberShapesTest, PassesWhatTheFormatterWritesAndWhatIsNoAmount) {
 TEST(NumberShapesTest, TheFormattersOwnAmountsAndTimesPass) {
     const InterfaceStage stage;
     const std::string written[] = {
-        Amount(1'234'567), Amount(45'000),   Coins(12'000),         Gems(6540),      Minified(16'200),
-        Damage(3700),      Damage(552.4f),   PlusAmount(2500),      XoutY(60, 50),   ShortTime(400'000),
-        LongTime(400'000), LongTime(79'183), HoursOnlyTime(95'400), Damage(122'500), Minified(456'780'000),
+        Amount(1'234'567),     Amount(45'000),     Coins(12'000),         Gems(6540),
+        Minified(16'200),      Damage(3700),       Damage(552.4f),        PlusAmount(2500),
+        XoutY(60, 50),         ShortTime(400'000), LongTime(400'000),     LongTime(79'183),
+        HoursOnlyTime(95'400), Damage(122'500),    Minified(456'780'000), XAmount(1591),
     };
     for (const std::string& text : written)
         EXPECT_EQ(LooseIn(StripRichText(text)), "") << text;

@@ -52,7 +52,7 @@ std::string Damage(float weaponDamage) {
 }
 
 std::string XAmount(int amount) {
-    return "x" + FormatNumber(amount);
+    return "x" + Amount(amount);
 }
 
 std::string XAmount(float amount) {
@@ -60,7 +60,7 @@ std::string XAmount(float amount) {
 }
 
 std::string XAmount(std::int64_t amount) {
-    return "x" + FormatNumber(amount);
+    return "x" + Amount(amount);
 }
 
 std::string Stat(double value, bool showSign) {

@@ -36,6 +36,7 @@ std::string CanBuyWithCurrencyMinified(double amount, CurrencyType type, bool ca
 std::string Minified(double amount);
 /// Damage as a whole number, in the short form from a thousand on: 552, 3.7K.
 std::string Damage(float weaponDamage);
+/// A count after an "x": x3, x1 591 (grouped as every amount), and a multiplier with its decimals: x1.46.
 std::string XAmount(int amount);
 std::string XAmount(float amount);
 std::string XAmount(std::int64_t amount);

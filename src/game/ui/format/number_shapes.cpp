@@ -107,8 +107,10 @@ std::optional<LooseNumber> FindLooseNumber(std::string_view shown) {
         }
         const char before = i > 0 ? shown[i - 1] : '\0';
         const Written number = Read(shown, i);
-        // Part of a name or a tag, or of a date, a clock or a version: none is an amount.
-        const bool isWord = IsLetter(before) || before == '#' || before == '_';
+        // Part of a name or a tag, or of a date, a clock or a version: none is an amount. An "x" that starts a word
+        // counts what follows it (x1 591).
+        const bool isCount = before == 'x' && (i < 2 || !IsLetter(shown[i - 2]));
+        const bool isWord = (IsLetter(before) && !isCount) || before == '#' || before == '_';
         const bool isJoined = (IsJoiner(before) && i > 1 && IsDigit(shown[i - 2])) ||
                               (IsJoiner(At(shown, number.End)) && IsDigit(At(shown, number.End + 1)));
         if (!isWord && !isJoined) {

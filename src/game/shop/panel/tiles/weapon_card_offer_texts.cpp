@@ -9,6 +9,7 @@
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/shop/panel/tiles/weapon_card_offer_views.h"
 #include "game/ui/format/colors.h"
+#include "game/ui/format/formatter.h"
 #include "game/ui/widgets/speech_bubble.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void ShowWeaponCardOffer(WeaponCardOfferContentView& view, const IIapPackageMode
         isJoker ? FormatText(ScriptLocalization::upgrade_any_weapon_with_super_tokens(),
                              highlighted(ScriptLocalization::currency_joker_card()))
                 : FormatText(ScriptLocalization::unlock_the_power_of_x(), highlighted(ToLocalizedName(weapon))));
-    view.SetAmount(FormatText("x{0}", payout.empty() ? 0 : payout.front().Amount));
+    view.SetAmount(Formatter::XAmount(payout.empty() ? std::int64_t{0} : payout.front().Amount));
     if (!isJoker) {
         const std::vector<const CharacterData*> all = heroes.Heroes();
         const auto hero =

@@ -6,11 +6,13 @@
 #include "game/meta/chapters/area_config.h"
 #include "game/meta/main_screen/chapter_card/i_main_screen_chapter_model.h"
 #include "game/meta/main_screen/i_main_screen_buttons.h"
+#include "game/meta/progress/feature_unlock_config.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/i_particles_service.h"
 #include "game/meta/tutorial/tutorial_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/ui/blockers/i_raycast_mask_blocker_service.h"
+#include "game/ui/widgets/tutorial_bubble.h"
 #include "playtest/core/scenes.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
@@ -235,6 +237,32 @@ TEST_F(MainScreenTest, ALessonHoldsTheBackButtonOnlyWhileItMasksTheMainScreen) {
     Press(Key::Escape);
     Play("expect Give up");
     EXPECT_TRUE(Resolve<ITutorialModel>()[TutorialStepId::UnlockHero].Active().Value());
+}
+
+// The offers' row stands over the talents and the shop: kept clear of it, a lesson's bubble stood above the row, its
+// tail on an offer's timer, though the mask dims the row and only the button takes a tap.
+TEST_F(MainScreenTest, ALessonsBubbleStandsByItsButtonOverWhatTheMaskDims) {
+    const int chapter = Resolve<const FeatureUnlockConfig>().TalentsUnlockChapter;
+    Progress().Normal().SetChapter(chapter);
+    Play("currency Coins 5000 \n restart \n until continueHint \n wait 2 \n tap raycastBlockerCloseButton \n "
+         "wait 1 \n expect Tap here!");
+    ASSERT_TRUE(Find("offerBubbles/bubble"));
+    Node* top = Find("pointer");
+    ASSERT_NE(top, nullptr);
+    while (top->Parent())
+        top = top->Parent();
+    int shown = 0;
+    for (const TutorialBubble* bubble : top->GetAllInChildren<TutorialBubble>()) {
+        if (!bubble->IsShowing())
+            continue;
+        ++shown;
+        const Rect target = bubble->TargetRect();
+        EXPECT_EQ(target, Widget::Of(*Find("talentsButton")).WorldRect());
+        // Its gap, and the height to which it floats.
+        EXPECT_LE(bubble->BubbleRect().Min.Y - target.Max.Y, 48 + 22 + 1);
+        EXPECT_FALSE(bubble->BubbleRect().Overlaps(target));
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void TutorialBubble::LateUpdate() {
 
 void TutorialBubble::Place(const Rect& target) {
     const Rect screen = _canvases.GetScreen().CanvasBounds().Expanded(-ScreenMargin);
-    const std::vector<Rect> shown = ShownBesides();
+    const std::vector<Rect> shown = _keepsClear ? ShownBesides() : std::vector<Rect>{};
     _placedFor = target;
     _placedSize = _self->WorldRect().Size();
     _place =

@@ -37,6 +37,9 @@ private:
     /// In canvas units, and radians a second.
     float _range = 16;
     float _speed = 6;
+    /// Off for a bubble over a mask that dims all but its target: nothing else there is read or tapped, and a
+    /// neighbour kept clear would only push it away from what it points at.
+    bool _keepsClear = true;
 
     Widget* _self = nullptr;
     Handle<Widget> _target;
@@ -45,7 +48,7 @@ private:
     Vec2 _placedSize;
     float _phase = 0;
 
-    COMPONENT(TutorialBubble, _tail, _range, _speed);
+    COMPONENT(TutorialBubble, _tail, _range, _speed, _keepsClear);
 };
 
 } // namespace brackwold

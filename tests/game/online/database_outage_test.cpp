@@ -5,7 +5,9 @@
 #include "tests/backend/support/test_stores.h"
 #include "tests/game/online/server_node.h"
 
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brackwold {
@@ -42,6 +44,24 @@ private:
     std::optional<TestDatabase> _database;
 };
 
+/// Every line logged while it lives, from any thread: the node's and the game's alike, in this process. The game's
+/// errors come here too, in place of the fixture's own check.
+class LogLines {
+public:
+    std::vector<std::pair<LogLevel, std::string>> Lines() {
+        const std::scoped_lock lock(_mutex);
+        return _lines;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<LogLevel, std::string>> _lines;
+    LogRedirect _redirect{[this](LogLevel level, std::string_view line) {
+        const std::scoped_lock lock(_mutex);
+        _lines.emplace_back(level, line);
+    }};
+};
+
 /// The real game against a node on PostgreSQL, whose database goes away and comes back while the game plays: the game
 /// waits and tries again quietly, as through a node's own restart, and loses nothing that the player did.
 class DatabaseOutageTest : protected OwnDatabase, public ServerNodeGameTest {
@@ -62,13 +82,14 @@ protected:
         return task.Result();
     }
 
-    /// The node's log goes to the same place as the game's, in this process: it told of the outage as it began and as
-    /// it ended, and of nothing else.
-    void ExpectTheNodeToldOfOneOutage() {
+    /// The node told of the outage as it began and as it ended, and of nothing else; the game logged no error.
+    static void ExpectTheNodeToldOfOneOutage(const std::vector<std::pair<LogLevel, std::string>>& logged) {
         std::vector<std::string> told;
-        for (const std::string& line : TakeWarnings())
+        for (const auto& [level, line] : logged) {
+            EXPECT_NE(level, LogLevel::Error) << line;
             if (line.find("The backend store") != std::string::npos)
                 told.push_back(line);
+        }
         ASSERT_EQ(told.size(), 2u) << fmt::format("{}", fmt::join(told, "\n"));
         EXPECT_NE(told[0].find("lost its database"), std::string::npos) << told[0];
         EXPECT_NE(told[1].find("reaches its database again"), std::string::npos) << told[1];
@@ -84,6 +105,7 @@ TEST_F(DatabaseOutageTest, ThePlayerPlaysThroughAnOutageOfTheDatabase) {
     CloseOfferPopup();
     auto& gems = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems);
     Play("currency Gems 0");
+    LogLines log;
     Close();
     for (const char* panel : {"leaderboardButton", "guildButton", "inboxButton"}) {
         Tap(panel);
@@ -101,7 +123,7 @@ TEST_F(DatabaseOutageTest, ThePlayerPlaysThroughAnOutageOfTheDatabase) {
     WaitWithTheNode(5);
     EXPECT_EQ(gems.Value(), 160);
     EXPECT_TRUE(IsSignedIn());
-    ExpectTheNodeToldOfOneOutage();
+    ExpectTheNodeToldOfOneOutage(log.Lines());
 }
 
 // A node that restarts while its database is away meets the game's listeners again, and cannot check them yet: they
@@ -119,6 +141,7 @@ TEST_F(DatabaseOutageTest, TheGuildChatGoesOnAfterANodeRestartedWithoutItsDataba
     ASSERT_TRUE(Await(guilds.SendGuildMessage("before", GuildChatMessageType::Text, {})).Success());
     WaitForTheNode([&] { return chat.Value()->Count() == 2; }, "the chat");
 
+    LogLines log;
     Close();
     Down();
     Up();
@@ -128,7 +151,7 @@ TEST_F(DatabaseOutageTest, TheGuildChatGoesOnAfterANodeRestartedWithoutItsDataba
     ASSERT_TRUE(Await(guilds.SendGuildMessage("after", GuildChatMessageType::Text, {})).Success());
     WaitForTheNode([&] { return chat.Value()->Count() == 3; }, "the chat's line after the outage");
     EXPECT_EQ(chat.Value()->GetItem(2).second.Message, "after");
-    ExpectTheNodeToldOfOneOutage();
+    ExpectTheNodeToldOfOneOutage(log.Lines());
 }
 
 } // namespace

@@ -150,6 +150,12 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
             snapshot = Snapshot(listener->Target);
         } catch (const FunctionsError& error) {
             snapshot.Error = error.Code;
+        } catch (const StoreOutage&) {
+            // The database went after the feed was read: the listener is served at a poll that finds it back, and the
+            // store tells of the outage.
+            const std::lock_guard lock(_mutex);
+            _fresh.push_back(id);
+            continue;
         } catch (const std::exception&) {
             LogFault("A listener");
             continue;

@@ -294,6 +294,46 @@ TEST_P(BackendServerTest, ListenersHearTheFirstSnapshotThenChangesAndEndWhenThei
     EXPECT_EQ(heard.size(), 3u) << "nothing after the error";
 }
 
+/// A store whose reads fail as in an outage of its database while `Away` holds; its feed and writes go on.
+class AwayOnReads final : public IBackendStore {
+public:
+    explicit AwayOnReads(IBackendStore& inner) : _inner(inner) {}
+
+    bool Away = false;
+
+    void Read(const Work& work) override {
+        if (Away)
+            throw StoreOutage("the database restarts");
+        _inner.Read(work);
+    }
+    void Write(const Work& work) override { _inner.Write(work); }
+    std::int64_t LatestChange() override { return _inner.LatestChange(); }
+    std::vector<std::string> Changes(std::int64_t& cursor) override { return _inner.Changes(cursor); }
+
+private:
+    IBackendStore& _inner;
+};
+
+// An outage that begins after the feed was read and before a listener's snapshot: the listener hears the snapshot
+// once the database is back, not only at the next change of its path.
+TEST_P(BackendServerTest, AListenersSnapshotThatAnOutageKeptBackComesOnceTheDatabaseIsBack) {
+    AwayOnReads away(*store);
+    BackendServer server(clock, entropy, away, config);
+    const std::string token = server.SignIn({"device", Secret}).Token;
+    const std::string path = "development/cloudSave/" + server.Reload(token)->UserId + "/Savegame/Metadata";
+    std::vector<ListenSnapshot> heard;
+    server.Listen({ListenKind::DatabasePath, path}, token, [&](const ListenSnapshot& s) { heard.push_back(s); });
+    away.Away = true;
+    server.Poll();
+    EXPECT_TRUE(heard.empty());
+    away.Away = false;
+    server.Poll();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Error, CallableStatusCode::None);
+    server.Poll();
+    EXPECT_EQ(heard.size(), 1u) << "once";
+}
+
 TEST_P(BackendServerTest, ASecondServiceOnTheSameStoreHearsTheChanges) {
     BackendServer other(clock, entropy, *store, config);
     const std::string token = SignIn();

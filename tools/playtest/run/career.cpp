@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/scene/node.h"
+#include "game/app/time/i_time_provider.h"
 #include "game/meta/energy/energy_config.h"
 #include "game/meta/energy/i_energy_model.h"
 #include "game/meta/talents/i_talents_model.h"
@@ -9,6 +10,8 @@
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/login_streak/i_early_login_streak_model.h"
+#include "game/shop/login_streak/i_login_streak_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
@@ -20,6 +23,10 @@ constexpr float PanelSeconds = 1;
 constexpr int MostPanelsToClose = 20;
 /// Between two runs; a career that buys more has found something that costs nothing.
 constexpr int MostPurchases = 400;
+/// Two sittings of a full energy bar, and what the day's level-ups and quests add.
+constexpr int RunsADay = 12;
+/// The local hour at which the player comes back the next day.
+constexpr double MorningHour = 8;
 
 bool IsTeaching(Harness& game, TutorialStepId step) {
     return game.Resolve<ITutorialModel>()[step].Active().Value();
@@ -67,6 +74,9 @@ void Career::StartTutorial() {
 }
 
 void Career::StartChapter() {
+    if (_runsToday >= RunsADay)
+        ComeBackTomorrow();
+    ++_runsToday;
     const auto& energy = _game.Resolve<IEnergyModel>();
     if (energy.CurrentAmount().Value() < _game.Resolve<const EnergyConfig>().OneLevelPayment.front().Amount) {
         _game.Restart(TimeSpan::FromSeconds(energy.GetSecondsLeftToFullRefill()));
@@ -75,6 +85,16 @@ void Career::StartChapter() {
     }
     _game.Tap("playButton");
     _game.WaitUntil([&] { return _game.Find("touchArea") != nullptr; }, "the run");
+}
+
+void Career::ComeBackTomorrow() {
+    const auto& time = _game.Resolve<ITimeProvider>();
+    const DateTimeOffset morning = time.LocalDateOnly().Value().AddDays(1).AddHours(MorningHour);
+    _game.Restart(morning - time.UtcNow());
+    _game.WaitUntil([&] { return _game.Find("playButton") != nullptr; }, "the main screen");
+    ReturnToMainScreen();
+    _runsToday = 0;
+    ClaimQuests();
 }
 
 void Career::Spend() {
@@ -156,6 +176,7 @@ bool Career::FollowShopLessons() {
 }
 
 void Career::ClaimQuests() {
+    ClaimLoginStreak();
     if (_game.Resolve<ITutorialModel>().AnyTutorialActive().Value() || !_game.Find("questsButton"))
         return;
     _game.Tap("questsButton");
@@ -164,6 +185,17 @@ void Career::ClaimQuests() {
         for (_game.Wait(PanelSeconds); _game.Find("claimBtn"); _game.Wait(PanelSeconds))
             _game.Tap("claimBtn");
     }
+    ReturnToMainScreen();
+}
+
+void Career::ClaimLoginStreak() {
+    const auto& streak = _game.Resolve<ILoginStreakModel>();
+    if (_game.Resolve<ITutorialModel>().AnyTutorialActive().Value() || !streak.IsUnlocked().Value() ||
+        !streak.CanClaim().Value() || !_game.Find("loginStreakButton"))
+        return;
+    _game.Tap("loginStreakButton");
+    _game.Tap("claimButton");
+    _game.WaitUntil([&] { return !streak.CanClaim().Value(); }, "the login streak's day");
     ReturnToMainScreen();
 }
 
@@ -176,6 +208,15 @@ void Career::ReturnToMainScreen() {
         // The player keeps the name that the first sign-in's prompt suggests.
         if (_game.Find("inputField") && _game.Find("mainButton")) {
             _game.Tap("mainButton");
+            continue;
+        }
+        // The welcome gifts pop up at a launch, and are the one way to them.
+        const auto& gifts = _game.Resolve<IEarlyLoginStreakModel>();
+        if (gifts.CanClaim() && _game.Find("early_panel")) {
+            const int before = gifts.EarlyLoginStreakIndex().Value();
+            _game.Wait(PanelSeconds);
+            _game.Tap("Claim");
+            _game.WaitUntil([&] { return gifts.EarlyLoginStreakIndex().Value() > before; }, "the welcome gift");
             continue;
         }
         CloseTopmostPanel(_game);

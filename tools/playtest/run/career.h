@@ -7,12 +7,14 @@
 namespace brackwold {
 
 /// Plays the game from its first launch as a steady player would: no ads, no revives, and always the newest chapter.
-/// Between runs it follows the lessons, claims what it is owed and spends as a player does, through the screens that
-/// offer each thing: it opens the chests that its keys (or its gems, for a golden one) pay for, wears the best item of
-/// each slot, lets the blacksmith merge, promotes and ranks up its hero, unlocks heroes and pulls at the portal, and
-/// then buys the cheapest of a talent, a hero level and a level of a worn item (which raises one slot of six, and so
-/// counts at twice its price) until it is broke. It keeps the first
-/// hero and takes the first talent offered.
+/// It plays until its energy is out and comes back when it is full, and after a day's runs it comes back the next
+/// morning, so that what a day pays (quests, the login streak, the welcome gifts) comes as often as it does to a
+/// player. Between runs it follows the lessons, claims what it is owed and spends as a player does, through the
+/// screens that offer each thing: it opens the chests that its keys (or its gems, for a golden one) pay for, wears the
+/// best item of each slot, lets the blacksmith merge, promotes and ranks up its hero, unlocks heroes and pulls at the
+/// portal, and then buys the cheapest of a talent, a hero level and a level of a worn item (which raises one slot of
+/// six, and so counts at twice its price) until it is broke. Gems go by turns to a golden chest and to the cheapest
+/// hero on sale for gems, for which it saves. It keeps the first hero and takes the first talent offered.
 class Career {
 public:
     /// The game must be a new player's, launched without the quick start.
@@ -32,6 +34,8 @@ public:
 private:
     void StartTutorial();
     void StartChapter();
+    /// Quits, and launches the next morning.
+    void ComeBackTomorrow();
     void Spend();
     bool BuySomething();
     /// Coins go to the cheapest of a talent, a level of the hero and a level of a worn item's slot, the last at twice
@@ -52,7 +56,9 @@ private:
     void Count(const std::string& kind) { ++_bought[kind]; }
     /// The chest, the gear, the portal and the promotion: each lesson masks the main screen until it is followed.
     bool FollowShopLessons();
+    /// The quests' rewards and the login streak's day.
     void ClaimQuests();
+    void ClaimLoginStreak();
     void ReturnToMainScreen();
     /// A picture of what the player meets between runs, when a folder for them was given.
     void Picture(std::string_view moment);
@@ -61,9 +67,12 @@ private:
     BotRunOptions _report;
     std::optional<std::string> _shots;
     int _run = 0;
+    int _runsToday = 0;
     int _chapter = 0;
     int _pictures = 0;
     bool _hasStarted = false;
+    /// After a golden chest bought with gems, the next gems go to a hero.
+    bool _savesForHero = false;
     int _purchases = 0;
     std::map<std::string, int> _bought;
 };

@@ -7,6 +7,7 @@
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
+#include "game/shop/login_streak/i_early_login_streak_model.h"
 #include "playtest/run/career.h"
 
 namespace brackwold {
@@ -40,6 +41,25 @@ const IEquipmentItemModel* Better(const IEquipmentModel& equipment, EquipmentTyp
     return best && (!worn || best->Rarity() > worn->Rarity()) ? best : nullptr;
 }
 
+/// Whether the hero's panel sells the hero; while the welcome gifts hold a hero, it sends the player to them.
+bool IsForSale(Harness& game, const IHeroModel& hero) {
+    return !hero.IsUnlocked().Value() && !game.Resolve<IEarlyLoginStreakModel>().CanUnlockHero(hero.Data().Id);
+}
+
+/// The cheapest hero on sale for gems, or null.
+const IHeroModel* NextHeroForGems(Harness& game) {
+    const auto& roster = game.Resolve<IHeroFeatureModel>();
+    const IHeroModel* cheapest = nullptr;
+    for (const HeroId id : roster.EnabledHeroIds()) {
+        const IHeroModel& hero = roster.GetHero(id);
+        const HeroPrice& price = hero.Data().UnlockData.Price;
+        if (IsForSale(game, hero) && price.Currency == CurrencyType::Gems &&
+            (!cheapest || price.Amount < cheapest->Data().UnlockData.Price.Amount))
+            cheapest = &hero;
+    }
+    return cheapest;
+}
+
 } // namespace
 
 bool Career::OpenChest() {
@@ -47,11 +67,13 @@ bool Career::OpenChest() {
         return false;
     const auto& chests = _game.Resolve<const GachaConfig>().EquipmentChests;
     const auto golden = std::ranges::find(chests, EquipmentGachaType::GoldenChest, &EquipmentGachaData::Type);
-    // Keys first; gems only for a golden chest, the best that they buy.
+    // Keys first; gems only for a golden chest, the best that they buy, unless they are being saved for a hero.
     const char* tile = nullptr;
-    const bool goldenPaid = Holding(_game, CurrencyType::ChestKeyGolden) > 0 ||
-                            (Holding(_game, CurrencyType::ChestKeySilver) == 0 && golden != chests.end() &&
-                             Holding(_game, CurrencyType::Gems) >= golden->Price.Amount);
+    const bool savesGems = _savesForHero && NextHeroForGems(_game);
+    const bool paysGems = !savesGems && Holding(_game, CurrencyType::ChestKeySilver) == 0 && golden != chests.end() &&
+                          Holding(_game, CurrencyType::Gems) >= golden->Price.Amount;
+    const bool hasGoldenKey = Holding(_game, CurrencyType::ChestKeyGolden) > 0;
+    const bool goldenPaid = hasGoldenKey || paysGems;
     if (goldenPaid)
         tile = "goldenChest/currencyButton";
     else if (Holding(_game, CurrencyType::ChestKeySilver) > 0)
@@ -71,6 +93,7 @@ bool Career::OpenChest() {
         _game.Tap("mainButton");
     _game.WaitUntil([&] { return paid() < before; }, "the chest");
     _game.Wait(ShowSeconds);
+    _savesForHero = _savesForHero || (paysGems && !hasGoldenKey);
     Count("chest");
     return true;
 }
@@ -147,7 +170,7 @@ bool Career::UnlockAnyHero() {
         return false;
     for (const HeroId id : roster.EnabledHeroIds()) {
         const IHeroModel& hero = roster.GetHero(id);
-        if (hero.IsUnlocked().Value() || !hero.CanUnlock().Value())
+        if (!IsForSale(_game, hero) || !hero.CanUnlock().Value())
             continue;
         const std::string name(EnumName(id));
         for (const std::string& button : {std::string("heroesButton"), name, std::string("overview_panel/unlockButton"),
@@ -155,6 +178,7 @@ bool Career::UnlockAnyHero() {
             _game.Tap(button);
         _game.WaitUntil([&] { return hero.IsUnlocked().Value(); }, "the hero");
         _game.Wait(ShowSeconds);
+        _savesForHero = false;
         Count("hero");
         return true;
     }

@@ -7,8 +7,10 @@
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
@@ -58,6 +60,9 @@ constexpr float ThumbReach = 0.08f;
 /// What the bot sees about the hero.
 struct Surroundings {
     std::vector<Rect> Dangers;
+    /// Ground that a blow will strike, as its warning shows: the middle and the radius. Deeper inside is worse, so that
+    /// the way out is the shortest.
+    std::vector<std::pair<Vec2, float>> Strikes;
     std::optional<Vec2> Loot;
     std::optional<Vec2> DistantEnemy;
     std::optional<Vec2> Straggler;
@@ -67,6 +72,8 @@ struct Surroundings {
         float appeal = 0;
         for (const Rect& danger : Dangers)
             appeal -= DangerWeight * std::exp(-Distance(place, danger.ClosestPoint(place)));
+        for (const auto& [middle, radius] : Strikes)
+            appeal -= DangerWeight * std::exp(radius - Distance(place, middle));
         if (Loot)
             appeal -= LootWeight * Distance(place, *Loot);
         if (DistantEnemy)
@@ -95,6 +102,15 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
             seen.DistantEnemy = nearest->Model->Position();
         if (isFinishing && distanceTo(*nearest) > FinishingDistance)
             seen.Straggler = nearest->Model->Position();
+    }
+
+    // A player sees where a worm's boulders will land.
+    if (game.Resolve<ILevelModel>().WaveType() == WaveType::Boss) {
+        for (const EnemyBossWormBoulderView* boulder :
+             game.Resolve<SceneTree>().Root().GetAllInChildren<EnemyBossWormBoulderView>()) {
+            if (const auto ground = boulder->WarnedGround())
+                seen.Strikes.push_back(*ground);
+        }
     }
 
     if (const SingleRoomBackgroundView* room = game.Resolve<ILevelBackgroundPresenter>().GetSingleRoom())

@@ -73,6 +73,12 @@ Task<> EnemyBossWormBoulderView::Warn(float radius, float seconds) {
     return TweenScale(_warningGroup->GetNode(), radius, seconds).SetEase(Ease::OutQuart).Wait();
 }
 
+std::optional<std::pair<Vec2, float>> EnemyBossWormBoulderView::WarnedGround() const {
+    if (!GetNode().IsActive() || _warningGroup->Alpha() <= 0 || _environmentEffect->GetNode().IsActiveSelf())
+        return std::nullopt;
+    return std::pair{Position(), _collider->Radius()};
+}
+
 Task<> EnemyBossWormBoulderView::FlyFrom(Vec2 mouth) {
     const float seconds = Distance(mouth, Position()) * FlightSecondsPerUnit;
     _projectile->SetPosition(mouth);

@@ -70,6 +70,9 @@ public:
     Task<> FlyFrom(Vec2 mouth);
     Task<> Impact(float damage);
 
+    /// The ground that the boulder will strike, while its warning shows: its middle and its radius.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
+
 private:
     Node* _projectile = nullptr;
     SortingGroup* _warningGroup = nullptr;

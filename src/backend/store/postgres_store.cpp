@@ -78,9 +78,8 @@ void PostgresStore::Run(const Work& work, bool writes) {
     }
     if (_unreachable.load(std::memory_order_relaxed) && _unreachable.exchange(false)) {
         const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_outageBegan));
-        // The outage's end is good news: the line that began it was the warning.
-        LogInfo("The backend store reaches its database again, after {:.1f} s",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        LogWarning("The backend store reaches its database again, after {:.1f} s",
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
 }
 

@@ -194,5 +194,37 @@ TEST(GlRenderer, MakesMipmapsOnlyForAPageDrawnSmall) {
     EXPECT_EQ(renderer.Capture(list, Side, Side).Pixels, large.Pixels);
 }
 
+// A page that every frame draws below half its size samples its smaller levels only, and its copy leaves out the
+// largest, showing the same picture as a whole copy would; drawn at its size, the copy gains that level again.
+TEST(GlRenderer, LeavesOutTheLargestLevelOfAPageDrawnOnlySmall) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    constexpr int Side = 16;
+    Texture page(TextureFormat::Rgba, Side, Side);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 255});
+    }
+    page.Write(0, 0, Side, Side, pixels);
+    const Sprite sprite{.Page = &page, .Uv = {{0, 1}, {1, 0}}, .Size = View.Size()};
+    DrawList list;
+    list.Reset(Ground);
+    list.SetView(View);
+    list.AddSprite({}, sprite);
+
+    GlRenderer whole;
+    whole.Capture(list, Side, Side);
+    const Picture wanted = whole.Capture(list, 5, 5);
+
+    GlRenderer renderer;
+    const TextureStats& stats = renderer.Textures();
+    EXPECT_EQ(renderer.Capture(list, 5, 5).Pixels, wanted.Pixels);
+    EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side / 2, Side / 2, 4, 2));
+    const Picture large = renderer.Capture(list, Side, Side);
+    EXPECT_EQ(large.Pixels, whole.Capture(list, Side, Side).Pixels);
+    EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
+}
+
 } // namespace
 } // namespace brackwold

@@ -77,12 +77,12 @@ bool RasterisesInSoftware() {
            renderer.find("SwiftShader") != std::string_view::npos;
 }
 
-/// The smallest scale, in pixels a texel, at which the batch draws from each of its slots.
-std::array<float, DrawBatch::MaxTextures> SmallestScales(const DrawBatch& batch, std::span<const DrawQuad> quads,
-                                                         const Rect& viewport) {
+/// The smallest and the largest scale, in pixels a texel, at which the batch draws from each of its slots.
+std::array<ScaleRange, DrawBatch::MaxTextures> ScalesOf(const DrawBatch& batch, std::span<const DrawQuad> quads,
+                                                        const Rect& viewport) {
     constexpr float Unscaled = std::numeric_limits<float>::infinity();
-    std::array<float, DrawBatch::MaxTextures> smallest;
-    smallest.fill(Unscaled);
+    std::array<ScaleRange, DrawBatch::MaxTextures> scales;
+    scales.fill({Unscaled, 0});
     const Vec2 pixelsPerUnit{viewport.Width() / batch.State.View.Width(),
                              viewport.Height() / batch.State.View.Height()};
     for (const DrawQuad& quad : quads.subspan(batch.FirstQuad, batch.QuadCount)) {
@@ -97,9 +97,11 @@ std::array<float, DrawBatch::MaxTextures> SmallestScales(const DrawBatch& batch,
             return across > 0 ? ((quad[corner].Position - quad[0].Position) * pixelsPerUnit).Length() / across
                               : Unscaled;
         };
-        smallest[slot] = std::min({smallest[slot], along(1), along(3)});
+        const auto [smaller, larger] = std::minmax(along(1), along(3));
+        scales[slot].Smallest = std::min(scales[slot].Smallest, smaller);
+        scales[slot].Largest = std::max(scales[slot].Largest, larger);
     }
-    return smallest;
+    return scales;
 }
 
 void Clear(Color color) {
@@ -136,12 +138,12 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.State.Clip.IsEmpty())
             continue;
-        const std::array<float, DrawBatch::MaxTextures> scales = SmallestScales(batch, list.Quads(), viewport);
+        const std::array<ScaleRange, DrawBatch::MaxTextures> scales = ScalesOf(batch, list.Quads(), viewport);
         for (int slot = 0; slot < batch.TextureCount; ++slot)
             _textures->Keep(*batch.Textures[slot], scales[slot]);
-        // A mask is stretched over its area, and sampled as if drawn small.
+        // A mask is stretched over its area, and sampled at any scale.
         if (const Sprite* mask = batch.State.Mask.Shape)
-            _textures->Keep(*mask->Page, 0);
+            _textures->Keep(*mask->Page, {0, std::numeric_limits<float>::infinity()});
     }
     _textures->ReadAhead();
     glDisable(GL_SCISSOR_TEST);

@@ -23,6 +23,9 @@ constexpr int LastMipLevel = 3;
 /// rasteriser does slowly. Drawn below this, a page gets them. A little above that bound, for the driver's estimate
 /// of the scale.
 constexpr float SmallestScaleWithoutMipmaps = 0.6f;
+/// Drawn everywhere below 2^-0.9 of its size, a page samples its smaller levels only, and its copy leaves out the
+/// largest: a quarter of the bytes. A little below that bound, as above.
+constexpr float LargestScaleWithoutFirstLevel = 0.5f;
 
 /// A new screen's pages are read several at once, up to so many bytes of pixels in a frame.
 constexpr std::size_t ReadAheadBytes = std::size_t{64} << 20;
@@ -67,10 +70,11 @@ bool CanHaveMipmaps(const Texture& texture) {
 
 } // namespace
 
-std::size_t CopyBytes(const Texture& texture, bool hasMipmaps) {
-    return texture.Format() == TextureFormat::Distance
-               ? TextureBytes(texture.Width(), texture.Height(), 1, 0)
-               : TextureBytes(texture.Width(), texture.Height(), 4, hasMipmaps ? LastMipLevel : 0);
+std::size_t CopyBytes(const Texture& texture, bool hasMipmaps, int firstLevel) {
+    if (texture.Format() == TextureFormat::Distance)
+        return TextureBytes(texture.Width(), texture.Height(), 1, 0);
+    return TextureBytes(std::max(texture.Width() >> firstLevel, 1), std::max(texture.Height() >> firstLevel, 1), 4,
+                        hasMipmaps ? LastMipLevel - firstLevel : 0);
 }
 
 GlTextures::GlTextures(std::size_t budgetBytes) : _budget(budgetBytes) {}
@@ -83,7 +87,7 @@ GlTextures::~GlTextures() {
 void GlTextures::BeginFrame() {
     _budget.BeginFrame();
     _frameTextures.clear();
-    _smallestScales.clear();
+    _frameScales.clear();
 }
 
 void GlTextures::ReadAhead() {
@@ -107,18 +111,31 @@ void GlTextures::ReadAhead() {
 }
 
 bool GlTextures::WantsMipmaps(const Texture& texture) const {
-    return CanHaveMipmaps(texture) && _smallestScales.at(texture.Id()) < SmallestScaleWithoutMipmaps;
+    return CanHaveMipmaps(texture) && _frameScales.at(texture.Id()).Smallest < SmallestScaleWithoutMipmaps;
 }
 
-void GlTextures::Upload(const Texture& texture, bool withMipmaps) {
+int GlTextures::FirstLevelFor(const Texture& texture) const {
+    const bool skips = CanHaveMipmaps(texture) && texture.Width() > 1 && texture.Height() > 1 &&
+                       _frameScales.at(texture.Id()).Largest < LargestScaleWithoutFirstLevel;
+    return skips ? 1 : 0;
+}
+
+void GlTextures::Upload(const Texture& texture, bool withMipmaps, int firstLevel) {
     SetUpCopy();
     const int levels = withMipmaps ? LastMipLevel : 0;
+    // Without its largest level, the next is the copy's first.
+    const auto uploadFrom = [&](const Picture& picture, std::span<const Picture> mipmaps) {
+        if (firstLevel == 0 || mipmaps.empty())
+            UploadColors(picture, mipmaps);
+        else
+            UploadColors(mipmaps.front(), mipmaps.subspan(1));
+    };
     if (texture.File().empty() && texture.Format() == TextureFormat::Distance) {
         UploadDistances(texture);
     } else if (texture.File().empty()) {
         Picture picture{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
         Premultiply(picture.Pixels);
-        UploadColors(picture, MakeMipmaps(picture, levels));
+        uploadFrom(picture, MakeMipmaps(picture, levels));
     } else if (const auto read = _readAhead.find(texture.Id()); read != _readAhead.end()) {
         ReadPage page = std::move(read->second);
         _readAhead.erase(read);
@@ -126,47 +143,56 @@ void GlTextures::Upload(const Texture& texture, bool withMipmaps) {
             throw std::runtime_error(page.Error);
         if (static_cast<int>(page.Mipmaps.size()) != levels)
             page.Mipmaps = MakeMipmaps(page.Pixels, levels);
-        UploadColors(page.Pixels, page.Mipmaps);
+        uploadFrom(page.Pixels, page.Mipmaps);
     } else {
         const Picture picture = ReadPremultipliedPng(texture.File());
-        UploadColors(picture, MakeMipmaps(picture, levels));
+        uploadFrom(picture, MakeMipmaps(picture, levels));
     }
 }
 
-void GlTextures::Keep(const Texture& texture, float scale) {
-    CountInFrame(texture, scale);
+void GlTextures::Keep(const Texture& texture, ScaleRange scales) {
+    CountInFrame(texture, scales);
     _budget.Use(texture.Id());
 }
 
 void GlTextures::Bind(int slot, const Texture& texture) {
-    CountInFrame(texture, std::numeric_limits<float>::infinity());
+    // Bound without being kept, it counts as drawn at any scale.
+    if (!_frameScales.contains(texture.Id()))
+        CountInFrame(texture, {0, std::numeric_limits<float>::infinity()});
     texture.RunPainter();
     const bool wantsMipmaps = WantsMipmaps(texture);
+    const int firstLevel = FirstLevelFor(texture);
     const bool isNew = !_budget.Use(texture.Id());
     if (isNew) {
-        const std::size_t bytes = CopyBytes(texture, wantsMipmaps);
+        const std::size_t bytes = CopyBytes(texture, wantsMipmaps, firstLevel);
         Release(_budget.MakeRoom(bytes));
         _budget.Add(texture.Id(), bytes);
     }
     Copy& copy = _copies[texture.Id()];
-    if (isNew)
+    if (isNew) {
         glGenTextures(1, &copy.Name);
+        copy.FirstLevel = firstLevel;
+    }
     glActiveTexture(GL_TEXTURE0 + slot);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
-    // A copy that gains its mipmaps is made again, from the pixels as they are now.
-    const bool gainsMipmaps = !isNew && wantsMipmaps && !copy.HasMipmaps;
-    if (gainsMipmaps) {
-        const std::size_t more = CopyBytes(texture, true) - CopyBytes(texture, false);
+    // A copy that gains its mipmaps, or its largest level, is made again from the pixels as they are now; it keeps
+    // what it has gained.
+    const bool grows = !isNew && ((wantsMipmaps && !copy.HasMipmaps) || firstLevel < copy.FirstLevel);
+    if (grows) {
+        const std::size_t before = CopyBytes(texture, copy.HasMipmaps, copy.FirstLevel);
+        copy.HasMipmaps = copy.HasMipmaps || wantsMipmaps;
+        copy.FirstLevel = std::min(copy.FirstLevel, firstLevel);
+        const std::size_t more = CopyBytes(texture, copy.HasMipmaps, copy.FirstLevel) - before;
         Release(_budget.MakeRoom(more));
         _budget.Grow(texture.Id(), more);
     }
-    if (!isNew && !gainsMipmaps && copy.Revision == texture.Revision())
+    if (!isNew && !grows && copy.Revision == texture.Revision())
         return;
 
     copy.Revision = texture.Revision();
     copy.HasMipmaps = copy.HasMipmaps || wantsMipmaps;
     try {
-        Upload(texture, copy.HasMipmaps);
+        Upload(texture, copy.HasMipmaps, copy.FirstLevel);
     } catch (const std::runtime_error& error) {
         LogError("{}", error.what());
     }
@@ -176,19 +202,22 @@ std::vector<TextureUse> GlTextures::FrameUse() const {
     std::vector<TextureUse> use;
     use.reserve(_frameTextures.size());
     for (const Texture* texture : _frameTextures) {
-        const auto copy = _copies.find(texture->Id());
-        const bool hasMipmaps = copy != _copies.end() && copy->second.HasMipmaps;
-        use.push_back({texture, CopyBytes(*texture, hasMipmaps), _budget.UploadsOf(texture->Id())});
+        const auto found = _copies.find(texture->Id());
+        const Copy copy = found == _copies.end() ? Copy{} : found->second;
+        use.push_back(
+            {texture, CopyBytes(*texture, copy.HasMipmaps, copy.FirstLevel), _budget.UploadsOf(texture->Id())});
     }
     return use;
 }
 
-void GlTextures::CountInFrame(const Texture& texture, float scale) {
-    const auto [place, isFirst] = _smallestScales.try_emplace(texture.Id(), scale);
-    if (isFirst)
+void GlTextures::CountInFrame(const Texture& texture, ScaleRange scales) {
+    const auto [place, isFirst] = _frameScales.try_emplace(texture.Id(), scales);
+    if (isFirst) {
         _frameTextures.push_back(&texture);
-    else
-        place->second = std::min(place->second, scale);
+        return;
+    }
+    place->second.Smallest = std::min(place->second.Smallest, scales.Smallest);
+    place->second.Largest = std::max(place->second.Largest, scales.Largest);
 }
 
 void GlTextures::EndFrame(bool releasesUnbound) {

@@ -19,12 +19,18 @@ struct TextureUse {
     int Uploads = 0;
 };
 
-/// The bytes of the driver's copy of a texture, with its mipmaps where it has them.
-std::size_t CopyBytes(const Texture& texture, bool hasMipmaps);
+/// The scales, in pixels a texel, at which a frame draws a texture.
+struct ScaleRange {
+    float Smallest = 0;
+    float Largest = 0;
+};
+
+/// The bytes of the driver's copy of a texture, with its mipmaps where it has them, from the given level on.
+std::size_t CopyBytes(const Texture& texture, bool hasMipmaps, int firstLevel = 0);
 
 /// The driver's copies of the textures that have been shown lately. Copies beyond the budget are released, the least
 /// recently bound first, and made again when they are next bound. A copy gets mipmaps once a frame draws it small
-/// enough to sample them.
+/// enough to sample them, and leaves out its largest level while every frame draws it too small to sample that.
 class GlTextures {
 public:
     explicit GlTextures(std::size_t budgetBytes = TextureBudget::DefaultBytes);
@@ -32,9 +38,9 @@ public:
 
     /// What is bound from now on belongs to a new frame.
     void BeginFrame();
-    /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile. The scale is
-    /// the smallest at which the frame draws it, in pixels a texel.
-    void Keep(const Texture& texture, float scale);
+    /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile, with the
+    /// scales at which the frame draws it.
+    void Keep(const Texture& texture, ScaleRange scales);
     /// Releases copies that have been idle for a while, while the copies are over the budget, or else every copy that
     /// the frame did not bind.
     void EndFrame(bool releasesUnbound = false);
@@ -52,23 +58,26 @@ public:
 
 private:
     void Release(const std::vector<std::uint32_t>& ids);
-    void CountInFrame(const Texture& texture, float scale);
+    void CountInFrame(const Texture& texture, ScaleRange scales);
     bool WantsMipmaps(const Texture& texture) const;
+    /// 1 where the frame samples no more than the smaller levels of the texture.
+    int FirstLevelFor(const Texture& texture) const;
     /// Into the bound copy.
-    void Upload(const Texture& texture, bool withMipmaps);
+    void Upload(const Texture& texture, bool withMipmaps, int firstLevel);
 
     struct Copy {
         unsigned Name = 0;
         std::uint32_t Revision = 0;
         bool HasMipmaps = false;
+        int FirstLevel = 0;
     };
 
     TextureBudget _budget;
     std::unordered_map<std::uint32_t, Copy> _copies;
     std::vector<const Texture*> _frameTextures;
     std::unordered_map<std::uint32_t, ReadPage> _readAhead;
-    /// The smallest scale at which the running frame draws each of its textures.
-    std::unordered_map<std::uint32_t, float> _smallestScales;
+    /// The scales at which the running frame draws each of its textures.
+    std::unordered_map<std::uint32_t, ScaleRange> _frameScales;
 };
 
 } // namespace brackwold

@@ -349,6 +349,10 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     co_return true;
 }
 
+bool CloudAuthenticationService::IsSignedOutByPlayer() const {
+    return _model.GetState() == AuthenticationType::SignedOut;
+}
+
 void CloudAuthenticationService::Logout() {
     _logoutWhileRenewing = _renewing;
     _retryWait.Cancel();

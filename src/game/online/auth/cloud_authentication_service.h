@@ -55,6 +55,7 @@ public:
     void Logout() override;
     Task<> Unlink(AuthenticationType type) override;
     Task<bool> RenewSignIn() override;
+    bool IsSignedOutByPlayer() const override;
 
     /// The state that the sign-in block shows for a chosen type, the network and the sign-in.
     static AuthenticationStateType StateFor(AuthenticationType type, bool isConnected, bool isSignedIn);

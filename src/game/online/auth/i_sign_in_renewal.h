@@ -13,6 +13,8 @@ public:
     /// True once the player is signed in again; false while signed out, or when the new sign-in failed too. Calls
     /// made while a renewal runs wait for that one.
     virtual Task<bool> RenewSignIn() = 0;
+    /// The player has signed out by hand: a refusal of a call that went out before is the answer to that step.
+    virtual bool IsSignedOutByPlayer() const = 0;
 };
 
 } // namespace brackwold

@@ -24,6 +24,7 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
     for (bool mayRenew = true;; mayRenew = false) {
         const auto deadline = CancellationTokenSource::CreateLinked({token});
         CancelAfter(deadline, operation.TimeoutSeconds);
+        const bool wentOutSignedIn = IsSignedIn();
         try {
             IFunctionsClient* client = _cloud.Functions();
             if (!client)
@@ -36,6 +37,13 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
             co_return BackendStatus::CreateTimeout();
         } catch (const FunctionsError& error) {
             token.ThrowIfCancellationRequested();
+            // The player signed out while the call was on its way, and the node heard of it first: the refusal
+            // answers the player's own step, and a call that went out without a sign-in stays its caller's fault.
+            if (error.Code == CallableStatusCode::Unauthenticated && wentOutSignedIn &&
+                _renewal.IsSignedOutByPlayer()) {
+                _logger.Log("Function {} | Signed out while the call was under way", operation.Function);
+                co_return BackendStatus::CreateFunctionsError(error.Code);
+            }
             if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
                 // An outage, or a limit of the service's that the player's pace met (a second report of one player
                 // within a day), is the service's answer and no fault of the game's: the caller tells the player.
@@ -55,6 +63,11 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
             co_return BackendStatus::CreateFunctionsError(CallableStatusCode::Unauthenticated);
         }
     }
+}
+
+bool BackendCaller::IsSignedIn() const {
+    const ISignInClient* client = _cloud.SignIn();
+    return client && client->CurrentUser();
 }
 
 std::string BackendCaller::GenerateRequestData(const BackendOperation& operation,

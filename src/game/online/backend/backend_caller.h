@@ -50,6 +50,8 @@ public:
 private:
     Task<BackendResult<std::string>> CallMethod(BackendOperation operation, std::optional<std::string> content,
                                                 CancellationToken token);
+    /// The sign-in client holds a user, whose token the next call carries.
+    bool IsSignedIn() const;
     std::string GenerateRequestData(const BackendOperation& operation, std::optional<std::string> content) const;
     static std::string Unpack(const BackendOperation& operation, const std::string& answer);
     BackendStatus Refusal(const BackendOperation& operation, const std::string& error, int code) const;

@@ -108,10 +108,12 @@ int Serve(int count, char** arguments) {
 
 int main(int count, char** arguments) {
     try {
-        if (count > 1 && (std::string_view(arguments[1]) == "--help")) {
-            fmt::print("{}", brackwold::Usage);
-            return EXIT_SUCCESS;
-        }
+        // Wherever it stands, as after a command's name.
+        for (int i = 1; i < count; ++i)
+            if (std::string_view(arguments[i]) == "--help" || std::string_view(arguments[i]) == "-h") {
+                fmt::print("{}", brackwold::Usage);
+                return EXIT_SUCCESS;
+            }
         if (count > 1 && std::string_view(arguments[1]) == "bench")
             return brackwold::RunBench(count - 1, arguments + 1);
         if (count > 1 && std::string_view(arguments[1]) == "inbox")

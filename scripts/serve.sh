@@ -78,9 +78,12 @@ END
         [[ -f $dir/node$node.port ]] && port=(--port "$(cat "$dir/node$node.port")")
         "$server" --settings "$dir/server.json" "${port[@]}" >>"$log" 2>&1 &
         echo $! >>"$dir/nodes.pid"
-        for _ in $(seq 100); do
+        # As long as the node lives: the first node of a new release migrates the schema before it serves, which on a
+        # large database takes its time, and a node stopped in the middle would only begin it again at the next start.
+        for ((tries = 1; ; tries++)); do
             tail -n "+$from" "$log" | grep -q '^listening on ' && break
             kill -0 $! 2>/dev/null || { cat "$log" >&2; stop_nodes; exit 1; }
+            ((tries == 100)) && echo "serve.sh: node $node does not serve yet; waiting (it may be migrating the schema)" >&2
             sleep 0.1
         done
         address=$(tail -n "+$from" "$log" | sed -n 's/^listening on //p')

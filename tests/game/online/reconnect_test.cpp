@@ -84,8 +84,8 @@ TEST_F(ReconnectTest, ComingBackToTheGameTriesAtOnce) {
     Gate().Set(SignInGate::Mode::Refusing);
     Up();
     WaitForTheNode([&] { return Gate().SignIns() == 1; }, "a try of the game's own", 200);
-    // Time for the refusal to reach the game, which then begins its wait.
-    WaitWithTheNode(2);
+    // The refusal reaches the game, which then begins its wait.
+    WaitForTheNode([&] { return !Authentication().IsSigningInByItself().Value(); }, "the game's wait");
     Gate().Set(SignInGate::Mode::Open);
     Play("background \n wait 1 \n foreground");
     WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in", 30);
@@ -105,11 +105,11 @@ TEST_F(ReconnectTest, ASignOutOvertakesTheGamesOwnTry) {
     Gate().Release();
     WaitForTheNode([&] { return Gate().HeldSignInAnswered(); }, "the answer to the game's own try");
     ASSERT_FALSE(Gate().HeldTooLong()) << "the player's steps took longer than the gate holds a sign-in";
-    WaitWithTheNode(2);
+    // The game ends the sign-in that it hears of once it has dropped it.
+    WaitForTheNode([&] { return Gate().HeldSignInEnded(); }, "the end of the game's own sign-in on the node");
     EXPECT_FALSE(IsSignedIn());
     EXPECT_EQ(Authentication().AuthenticationState().Value(), AuthenticationStateType::NotLogged);
     EXPECT_TRUE(Shows("Cloud save: Disabled"));
-    WaitForTheNode([&] { return Gate().HeldSignInEnded(); }, "the end of the game's own sign-in on the node");
 }
 
 } // namespace

@@ -21,29 +21,42 @@ protected:
     IFlagsPersistence& Flags() const { return Resolve<IFlagsPersistence>(); }
 };
 
-TEST_F(RateUsTest, OnlyNormalTriggerChaptersAskAndTheSecondAskIsTheStoresReview) {
+// The third run of a new player wins chapter 3, where the pace of unasked panels says no: the question waits for a
+// run beyond the quiet ones. The second ask is the store's, and waits for a launch that has not had its panel.
+TEST_F(RateUsTest, OnlyNormalTriggerChaptersAskInThePaceOfUnaskedPanelsAndTheSecondAskIsTheStoresReview) {
     Play("until playButton");
+    IProgressPersistence& progress = Resolve<IProgressPersistence>();
+    progress.RunsStarted().Set(3);
     FirstWinOf(4);
     FirstWinOf(3, GameMode::Hard);
-    EXPECT_FALSE(PanelOpen());
-    EXPECT_FALSE(Flags().RateUsTriggered());
+    EXPECT_FALSE(Flags().RateUsPending());
 
     FirstWinOf(3);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_TRUE(Flags().RateUsPending());
+    progress.RunsStarted().Set(4);
+    Play("wait 1");
     EXPECT_TRUE(PanelOpen());
     EXPECT_TRUE(Flags().RateUsTriggered());
+    EXPECT_FALSE(Flags().RateUsPending());
     EXPECT_FALSE(Flags().RateUsReviewTriggered());
     Play("tap rateUsButton \n wait 1");
     EXPECT_FALSE(PanelOpen());
 
     Play("key back \n wait 1");
     FirstWinOf(8);
+    EXPECT_FALSE(Flags().RateUsReviewTriggered());
+    Restart();
+    Play("until playButton \n wait 4");
     EXPECT_FALSE(PanelOpen());
     EXPECT_TRUE(Flags().RateUsReviewTriggered());
+    EXPECT_FALSE(Flags().RateUsPending());
 }
 
 // Closing is asked for again while the panel hides and after it has gone; only the closing of the opening pays.
 TEST_F(RateUsTest, AnOpeningPaysOnceHoweverOftenItIsToldToClose) {
     Play("until playButton");
+    Resolve<IProgressPersistence>().RunsStarted().Set(4);
     ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
     currencies.SetAmount(0, CurrencyType::Gems);
     FirstWinOf(3);

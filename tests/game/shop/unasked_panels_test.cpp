@@ -1,4 +1,5 @@
 #include "game/app/time/i_time_provider.h"
+#include "game/persistence/flags/i_flags_persistence.h"
 #include "playtest/run/career.h"
 #include "tests/game/game_fixture.h"
 
@@ -12,9 +13,10 @@ namespace brackwold {
 namespace {
 
 /// The panels that open without a tap: the popup queue's events and offers, the offer page that the talents pop, and
-/// the passes' popups. The career taps no bubble, so each of them that opens came unasked.
-constexpr std::array<std::string_view, 7> Unasked = {
-    "popup", "details_popup", "normal_panel", "draw_panel", "offer_road_panel", "early_panel", "pass_popup"};
+/// the passes' popups and the request for a rating. The career taps no bubble, so each of them that opens came unasked.
+constexpr std::array<std::string_view, 8> Unasked = {"popup",      "details_popup",    "normal_panel",
+                                                     "draw_panel", "offer_road_panel", "early_panel",
+                                                     "pass_popup", "rate_us_panel"};
 
 class UnaskedPanelsTest : public GameTest {
 protected:
@@ -87,6 +89,9 @@ TEST_F(UnaskedPanelsTest, AnHourFromANewSavegameBringsAFewAndNoneInTheFirstRuns)
         EXPECT_GT(panel.Run, 3) << seen;
         EXPECT_EQ(std::ranges::count(_opened, panel.Launch, &Opened::Launch), 1) << seen;
     }
+    // Chapter 3 asks for a rating in the third run, where the pace says no: the request waits for a later turn.
+    const IFlagsPersistence& flags = Resolve<IFlagsPersistence>();
+    EXPECT_TRUE(flags.RateUsTriggered() || flags.RateUsPending()) << seen;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/online/remote_config/i_remote_config_service.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/services/rate_us/rate_us_panel.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 #include <algorithm>
@@ -40,15 +41,17 @@ Task<> RateUsModel::ShowAfterDelay() {
 }
 
 Task<> RateUsModel::ShowRateUsPanel() {
+    // The game's question and the store's are both asked unasked: on the main screen alone, after the chapter's
+    // panels and its news of features, and when the pace of unasked panels lets one open. A trigger that the pace holds
+    // back stays pending through the runs and launches until it may.
+    while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
+           _scenes.CurrentSceneIndex().Value() != SceneIndex::Main || !_unasked.MayOpen())
+        co_await AwaitFrames(2, _disposer.Token());
+    _unasked.Opened();
     if (_flags.RateUsTriggered()) {
         _flags.SetRateUsPending(false);
         co_await TryNativeAppReview();
     } else {
-        // The chapter's news of its features comes first: the question follows the celebration, not the reverse.
-        // It is asked on the main screen alone, also when it comes from a launch and the player is quick to play.
-        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
-               _scenes.CurrentSceneIndex().Value() != SceneIndex::Main)
-            co_await AwaitFrames(2, _disposer.Token());
         _panels.Open<RateUsPanelView>();
         _flags.SetRateUsTriggered(true);
         _flags.SetRateUsPending(false);

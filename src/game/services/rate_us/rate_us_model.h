@@ -14,6 +14,7 @@ class IPanelManagementService;
 class IProgressPersistence;
 class IRemoteConfigService;
 class ISceneManagementService;
+class IUnaskedPanels;
 
 class RateUsModel final : public IRateUsModel, public IInitializable, public TaskOwner {
 public:
@@ -36,6 +37,7 @@ private:
     const IFeatureUnlockedModel& _announcements = Inject();
     const IRemoteConfigService& _remoteConfig = Inject();
     const ISceneManagementService& _scenes = Inject();
+    IUnaskedPanels& _unasked = Inject();
     IDisposer& _disposer = Inject();
     bool _rateUsComplete = false;
 };

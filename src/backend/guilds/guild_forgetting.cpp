@@ -85,6 +85,35 @@ void ForgetSender(IStoreTransaction& transaction, std::string_view environment, 
         Write(transaction, Social(environment), recipientId, *social);
 }
 
+/// A player's runs in a guild's missions still count for the guild, under no one's name; he collects nothing more.
+void ForgetInMissions(IStoreTransaction& transaction, const std::string& missions, const std::string& userId) {
+    for (const StoredDocument& stored : transaction.DocumentsByRank(missions, std::nullopt, 0)) {
+        Json progress = ParseJson(stored.Json);
+        if (!progress.is_object())
+            continue;
+        bool changed = false;
+        if (const auto contributions = progress.find("memberContributions");
+            contributions != progress.end() && contributions->is_object() && contributions->contains(userId)) {
+            const Json runs = (*contributions)[userId];
+            contributions->erase(userId);
+            Json& unnamed = (*contributions)[""];
+            if (!unnamed.is_object())
+                unnamed = Json::object();
+            for (const auto& [run, points] : runs.items())
+                unnamed[std::to_string(unnamed.size())] = points;
+            changed = true;
+        }
+        if (const auto collected = progress.find("collectedRewards");
+            collected != progress.end() && collected->is_array()) {
+            const auto kept = std::remove(collected->begin(), collected->end(), Json(userId));
+            changed = changed || kept != collected->end();
+            collected->erase(kept, collected->end());
+        }
+        if (changed)
+            Write(transaction, missions, stored.Id, progress);
+    }
+}
+
 } // namespace
 
 void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::string& environment,
@@ -110,8 +139,8 @@ void GuildService::ForgetAccount(IStoreTransaction& transaction, const std::stri
     for (const std::string& id : guilds)
         AddRecipientsShown(transaction, Chat(environment, id), userId, recipients);
     if (!guildId.empty())
-        if (std::optional<Json> guild = CallersGuild(transaction, environment, guildId, userId)) {
-            for (const auto& [memberId, member] : (*guild)["members"].items())
+        if (std::optional<GuildInfo> guild = CallersGuild(transaction, environment, guildId, userId)) {
+            for (const auto& [memberId, member] : guild->Members)
                 if (memberId != userId && std::ranges::find(recipients, memberId) == recipients.end())
                     recipients.push_back(memberId);
             RemoveMember(transaction, environment, guildId, *guild, userId, now, NewId());
@@ -153,38 +182,10 @@ void GuildService::ForgetInGuild(IStoreTransaction& transaction, const std::stri
         if (changed)
             Write(transaction, chat, stored.Id, line, line.value("timestamp", std::int64_t{0}));
     }
-    if (std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-        guild && guild->contains("banned") && (*guild)["banned"].is_object() && (*guild)["banned"].contains(userId)) {
-        (*guild)["banned"].erase(userId);
+    if (std::optional<GuildInfo> guild = ReadGuild(transaction, environment, guildId);
+        guild && guild->Banned && guild->Banned->Remove(userId))
         WriteGuild(transaction, environment, guildId, *guild);
-    }
-    // Its runs still count for the guild, under no one's name; it collects nothing more.
-    const std::string missions = Missions(environment, guildId);
-    for (const StoredDocument& stored : transaction.DocumentsByRank(missions, std::nullopt, 0)) {
-        Json progress = ParseJson(stored.Json);
-        if (!progress.is_object())
-            continue;
-        bool changed = false;
-        if (const auto contributions = progress.find("memberContributions");
-            contributions != progress.end() && contributions->is_object() && contributions->contains(userId)) {
-            const Json runs = (*contributions)[userId];
-            contributions->erase(userId);
-            Json& unnamed = (*contributions)[""];
-            if (!unnamed.is_object())
-                unnamed = Json::object();
-            for (const auto& [run, points] : runs.items())
-                unnamed[std::to_string(unnamed.size())] = points;
-            changed = true;
-        }
-        if (const auto collected = progress.find("collectedRewards");
-            collected != progress.end() && collected->is_array()) {
-            const auto kept = std::remove(collected->begin(), collected->end(), Json(userId));
-            changed = changed || kept != collected->end();
-            collected->erase(kept, collected->end());
-        }
-        if (changed)
-            Write(transaction, missions, stored.Id, progress);
-    }
+    ForgetInMissions(transaction, Missions(environment, guildId), userId);
 }
 
 } // namespace brackwold

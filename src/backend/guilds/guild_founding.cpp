@@ -47,25 +47,25 @@ std::string GuildService::CreateGuild(const Context& context) {
         transaction.Hold(Guilds(environment) + " named " + Lower(*request.Name));
         std::vector<bool> taken(MaxTag + 1);
         for (const StoredDocument& other : transaction.DocumentsByLabel(Guilds(environment), Lower(*request.Name), 0)) {
-            const Json json = ParseJson(other.Json);
-            if (json.value("name", "") == *request.Name && json.value("tag", 0) > 0 && json.value("tag", 0) <= MaxTag)
-                taken[json.value("tag", 0)] = true;
+            const GuildInfo guild = GuildOf(other);
+            if (guild.Name == *request.Name && guild.Tag > 0 && guild.Tag <= MaxTag)
+                taken[guild.Tag] = true;
         }
         const auto free = std::find(taken.begin() + 1, taken.end(), false);
         if (free == taken.end())
             return void(refusal = Codes::GuildNameAlreadyExistsAndAllTagsTaken);
-        Json guild = {{"name", *request.Name},
-                      {"description", request.Description.value_or("")},
-                      {"language", request.Language.value_or("")},
-                      {"requiredChapter", request.RequiredChapter},
-                      {"tag", static_cast<int>(free - taken.begin())},
-                      {"lastActivity", now},
-                      {"guildLeague", 1},
-                      {"guildPromoted", ""},
-                      {"guildActivityType", static_cast<int>(request.GuildActivityType)},
-                      {"guildStatusType", static_cast<int>(request.GuildStatusType)},
-                      {"members", {{context.UserId, MemberEntry(*social, Leader, now)}}},
-                      {"banner", BannerJson(request.Banner)}};
+        const GuildInfo guild{.Name = request.Name,
+                              .Description = request.Description.value_or(""),
+                              .Language = request.Language.value_or(""),
+                              .RequiredChapter = request.RequiredChapter,
+                              .Tag = static_cast<int>(free - taken.begin()),
+                              .LastActivity = now,
+                              .GuildLeague = 1,
+                              .GuildPromoted = "",
+                              .GuildActivityType = request.GuildActivityType,
+                              .GuildStatusType = request.GuildStatusType,
+                              .Members = {{context.UserId, MemberEntry(*social, Leader, now)}},
+                              .Banner = request.Banner};
         WriteGuild(transaction, environment, guildId, guild);
         SetSocialGuild(transaction, environment, context.UserId, guildId, &guild, Leader);
         NoteGuild(transaction, environment, context.UserId, guildId);
@@ -83,30 +83,42 @@ std::string GuildService::ChangeGuildInfo(const Context& context) {
         return Refused(Codes::InvalidRequest);
     const std::int64_t now = Now();
     const std::string lineId = NewId();
-    Codes refusal = Codes::None;
-    _store.Write([&](IStoreTransaction& transaction) {
-        refusal = Codes::None;
-        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
-        if (!guild)
-            return void(refusal = Codes::UserNotInGuild);
-        const GuildRoleType role = RoleOf((*guild)["members"][context.UserId]);
-        if (role != CoLeader && role != Leader)
-            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
-        (*guild)["description"] = request.Description.value_or("");
-        (*guild)["language"] = request.Language.value_or("");
-        (*guild)["guildStatusType"] = static_cast<int>(request.GuildStatusType);
-        (*guild)["guildActivityType"] = static_cast<int>(request.GuildActivityType);
-        (*guild)["requiredChapter"] = request.RequiredChapter;
-        (*guild)["banner"] = BannerJson(request.Banner);
-        (*guild)["lastActivity"] = now;
-        WriteGuild(transaction, environment, *request.GuildId, *guild);
-        for (const auto& [userId, member] : (*guild)["members"].items())
-            SetSocialGuild(transaction, environment, userId, *request.GuildId, &*guild, RoleOf(member));
-        AddLine(transaction, environment, *request.GuildId, lineId, now,
-                SystemLine(GuildSystemMessages::ChangedGuildInfo, Json::array({UserOfMember(context.UserId, *guild)})));
-    });
-    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+    return Reply(InCallersGuild(
+        _store, environment, *request.GuildId, context.UserId, [&](IStoreTransaction& transaction, GuildInfo& guild) {
+            const GuildRoleType role = guild.Members[context.UserId].GuildRole;
+            if (role != CoLeader && role != Leader)
+                return Codes::UserHasInsufficientGuildPermissions;
+            guild.Description = request.Description.value_or("");
+            guild.Language = request.Language.value_or("");
+            guild.GuildStatusType = request.GuildStatusType;
+            guild.GuildActivityType = request.GuildActivityType;
+            guild.RequiredChapter = request.RequiredChapter;
+            guild.Banner = request.Banner;
+            guild.LastActivity = now;
+            WriteGuild(transaction, environment, *request.GuildId, guild);
+            for (const auto& [userId, member] : guild.Members)
+                SetSocialGuild(transaction, environment, userId, *request.GuildId, &guild, member.GuildRole);
+            AddLine(
+                transaction, environment, *request.GuildId, lineId, now,
+                SystemLine(GuildSystemMessages::ChangedGuildInfo, Json::array({UserOfMember(context.UserId, guild)})));
+            return Codes::None;
+        }));
 }
+
+namespace {
+
+/// Whether the guild passes the filters of a search that names no guild.
+bool IsAskedFor(const GuildInfo& guild, const GuildSearchRequest& request) {
+    // A guild of no language, as a new guild is at first, takes players of every language.
+    const std::string language = request.Language.value_or("-1");
+    const std::string own = guild.Language.value_or("");
+    return (language == "-1" || own == language || own.empty()) &&
+           (request.GuildStatus == -1 || static_cast<int>(guild.GuildStatusType) == request.GuildStatus) &&
+           (request.Activity == -1 || static_cast<int>(guild.GuildActivityType) == request.Activity) &&
+           Progression(guild) >= request.MinPoints;
+}
+
+} // namespace
 
 std::string GuildService::SearchGuilds(const Context& context) {
     const auto request = Content<GuildSearchRequest>(context.Request);
@@ -123,44 +135,29 @@ std::string GuildService::SearchGuilds(const Context& context) {
     if (name.size() > 96)
         return Refused<SearchGuildResponse>(Codes::InvalidRequest);
     const bool byName = !name.empty();
-    const std::string language = request.Language.value_or("-1");
     SearchGuildResponse response{.Result = std::vector<SearchResponse>{}};
     // A plain name search keeps every guild it reads; filters and tags read more to find as many.
     const int scanned = byName && !tag ? SearchResults : SearchScanned;
     _store.Read([&](IStoreTransaction& transaction) {
         for (const StoredDocument& document : transaction.DocumentsByLabel(Guilds(environment), Lower(name), scanned)) {
             // The label's index holds the guilds, not their chats and missions, which lie in collections of their own.
-            const Json guild = ParseJson(document.Json);
-            if (tag && guild.value("tag", 0) != *tag)
+            const GuildInfo guild = GuildOf(document);
+            if ((tag && guild.Tag != *tag) || (!byName && !IsAskedFor(guild, request)))
                 continue;
-            if (!byName) {
-                // A guild of no language, as a new guild is at first, takes players of every language.
-                const std::string own = guild.value("language", "");
-                if (language != "-1" && own != language && !own.empty())
-                    continue;
-                if (request.GuildStatus != -1 && guild.value("guildStatusType", 0) != request.GuildStatus)
-                    continue;
-                if (request.Activity != -1 && guild.value("guildActivityType", 0) != request.Activity)
-                    continue;
-                if (Progression(guild) < request.MinPoints)
-                    continue;
-            }
-            const int members = static_cast<int>(guild.value("members", Json::object()).size());
-            if (members == 0)
+            if (guild.Members.Count() == 0)
                 continue;
-            response.Result->push_back(
-                {.GuildId = document.Id,
-                 .Members = members,
-                 .Name = guild.value("name", ""),
-                 .Tag = guild.value("tag", 0),
-                 .Language = guild.value("language", ""),
-                 .Description = guild.value("description", ""),
-                 .GuildStatusType = static_cast<GuildStatusType>(guild.value("guildStatusType", 0)),
-                 .GuildActivityType = static_cast<GuildActivityType>(guild.value("guildActivityType", 0)),
-                 .RequiredChapter = guild.value("requiredChapter", 0),
-                 .TotalChapters = static_cast<int>(Progression(guild)),
-                 .Banner = BannerOf(guild),
-                 .GuildLeague = guild.value("guildLeague", 1)});
+            response.Result->push_back({.GuildId = document.Id,
+                                        .Members = guild.Members.Count(),
+                                        .Name = guild.Name.value_or(""),
+                                        .Tag = guild.Tag,
+                                        .Language = guild.Language.value_or(""),
+                                        .Description = guild.Description.value_or(""),
+                                        .GuildStatusType = guild.GuildStatusType,
+                                        .GuildActivityType = guild.GuildActivityType,
+                                        .RequiredChapter = guild.RequiredChapter,
+                                        .TotalChapters = static_cast<int>(Progression(guild)),
+                                        .Banner = guild.Banner,
+                                        .GuildLeague = guild.GuildLeague});
             if (static_cast<int>(response.Result->size()) == SearchResults)
                 break;
         }
@@ -171,17 +168,17 @@ std::string GuildService::SearchGuilds(const Context& context) {
 std::string GuildService::GetGuild(const Context& context) {
     const auto request = Content<JoinGuildRequest>(context.Request);
     Require(IsId(request.GuildId));
-    std::optional<Json> guild;
+    std::optional<GuildInfo> guild;
     bool isRequested = false;
     _store.Read([&](IStoreTransaction& transaction) {
-        guild = Read(transaction, Guilds(context.Request.Environment), *request.GuildId);
+        guild = ReadGuild(transaction, context.Request.Environment, *request.GuildId);
         isRequested =
-            guild && !(*guild)["members"].contains(context.UserId) &&
+            guild && !guild->Members.ContainsKey(context.UserId) &&
             HasWaitingRequest(transaction, Chat(context.Request.Environment, *request.GuildId), context.UserId);
     });
-    if (!guild || (*guild)["members"].empty())
+    if (!guild || guild->Members.Count() == 0)
         return Refused<GuildInfoResponse>(Codes::GuildDoesNotExist);
-    const GuildInfo info = FromJson<GuildInfo>(*guild, JsonFormat::Wire());
+    const GuildInfo& info = *guild;
     GuildInfoResponse response{.GuildId = request.GuildId,
                                .Tag = info.Tag,
                                .Name = info.Name,
@@ -215,15 +212,15 @@ std::string GuildService::Leaderboards(const Context& context) {
             transaction.DocumentsByRank(Guilds(context.Request.Environment), std::nullopt, LeaderboardRows);
         std::ranges::reverse(top);
         for (const StoredDocument& document : top) {
-            const Json guild = ParseJson(document.Json);
-            if (guild.value("members", Json::object()).empty())
+            const GuildInfo guild = GuildOf(document);
+            if (guild.Members.Count() == 0)
                 continue;
             response.Entries->push_back({.GuildId = document.Id,
-                                         .Name = guild.value("name", ""),
-                                         .Tag = guild.value("tag", 0),
-                                         .Banner = BannerOf(guild),
+                                         .Name = guild.Name.value_or(""),
+                                         .Tag = guild.Tag,
+                                         .Banner = guild.Banner,
                                          .TotalGuildProgression = static_cast<int>(Progression(guild)),
-                                         .GuildLeague = guild.value("guildLeague", 1)});
+                                         .GuildLeague = guild.GuildLeague});
         }
     });
     return Answer(response);

@@ -21,6 +21,104 @@ namespace brackwold {
 using namespace SocialDocuments;
 using namespace GuildParts;
 
+namespace {
+
+/// A change of a guild by one of its members, in the transaction that reads and writes it.
+struct MemberChange {
+    IStoreTransaction& Transaction;
+    std::string_view Environment;
+    const std::string& GuildId;
+    GuildInfo& Guild;
+    const std::string& CallerId;
+    std::int64_t Now;
+    /// For the line in the chat that tells of the change, and the inbox message that it sends.
+    const std::string& LineId;
+    const std::string& InboxId;
+
+    void Say(GuildSystemMessages said, Json members) const {
+        AddLine(Transaction, Environment, GuildId, LineId, Now, SystemLine(said, std::move(members)));
+    }
+    void Keep() const { WriteGuild(Transaction, Environment, GuildId, Guild); }
+    void SetRole(const std::string& userId, GuildRoleType role) const {
+        Guild.Members[userId].GuildRole = role;
+        SetSocialGuild(Transaction, Environment, userId, GuildId, &Guild, role);
+    }
+};
+
+/// Accepts or declines a request to join. A line about a request names the applicant first, whom it is about and whose
+/// profile it opens; the officer who answered is second.
+Codes AnswerRequest(const MemberChange& change, GuildUserManageRequestType action, const std::string& requestId) {
+    const std::string chat = Chat(change.Environment, change.GuildId);
+    const std::optional<Json> petition = Read(change.Transaction, chat, requestId);
+    if (!petition || petition->value("type", -1) != static_cast<int>(GuildChatMessageType::System) ||
+        petition->value("subType", -1) != static_cast<int>(GuildSystemMessages::RequestToJoin) ||
+        petition->value("members", Json::array()).empty())
+        return Codes::PetitionDoesNotExist;
+    const Json applicantInfo = (*petition)["members"][0];
+    const std::string applicant = applicantInfo.value("userId", "");
+    change.Transaction.RemoveDocument(chat, requestId);
+    change.Transaction.Changed(chat + "/" + requestId);
+    const std::optional<Json> social = Read(change.Transaction, Social(change.Environment), applicant);
+    const Json actor = UserOfMember(change.CallerId, change.Guild);
+    if (action == GuildUserManageRequestType::Decline) {
+        change.Say(GuildSystemMessages::Declined, Json::array({applicantInfo, actor}));
+        return Codes::None;
+    }
+    // An applicant who joined another guild meanwhile, or whose account is gone, can no longer be let in.
+    if (!social || !social->value("guildId", "").empty()) {
+        change.Say(GuildSystemMessages::RequestNoLongerValid, Json::array({applicantInfo}));
+        return Codes::UserNoLongerInGuild;
+    }
+    if (change.Guild.Members.Count() >= MaxMembers)
+        return Codes::GuildIsFull;
+    change.Guild.Members[applicant] = MemberEntry(*social, Member, change.Now);
+    change.Keep();
+    SetSocialGuild(change.Transaction, change.Environment, applicant, change.GuildId, &change.Guild, Member);
+    change.Say(GuildSystemMessages::Accepted, Json::array({UserJson(applicant, *social), actor}));
+    return Codes::None;
+}
+
+/// Kicks, bans, promotes or demotes a member of a lower rank than the caller's. The line names the actor first.
+Codes ManageMember(const MemberChange& change, GuildUserManageRequestType action, const std::string& target) {
+    using enum GuildUserManageRequestType;
+    const GuildMemberInfo* member = change.Guild.Members.Find(target);
+    if (!member)
+        return Codes::UserNoLongerInGuild;
+    const GuildRoleType role = member->GuildRole;
+    if (target == change.CallerId || change.Guild.Members[change.CallerId].GuildRole <= role)
+        return Codes::UserHasInsufficientGuildPermissions;
+    const Json actor = UserOfMember(change.CallerId, change.Guild);
+    const Json subject = UserOfMember(target, change.Guild);
+    if (action == Promote && role == Leader)
+        return Codes::CantPromoteMore;
+    if (action == Demote && role == Member)
+        return Codes::CantDemoteMore;
+    if (action == Kick || action == Ban) {
+        change.Guild.Members.Remove(target);
+        if (action == Ban)
+            change.Guild.Banned.emplace()[target] = change.Now;
+        SetSocialGuild(change.Transaction, change.Environment, target, "", nullptr, Member);
+        SendInbox(change.Transaction, change.Environment, change.CallerId, target, change.InboxId,
+                  InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
+                            change.Guild.Name.value_or(""), actor, Json::array(), change.Now));
+    } else {
+        const auto changed = static_cast<GuildRoleType>(static_cast<int>(role) + (action == Promote ? 1 : -1));
+        // A co-leader made leader takes the leadership from the one who made it.
+        if (changed == Leader)
+            change.SetRole(change.CallerId, CoLeader);
+        change.SetRole(target, changed);
+    }
+    change.Keep();
+    const GuildSystemMessages said = action == Ban       ? GuildSystemMessages::Banned
+                                     : action == Kick    ? GuildSystemMessages::Kicked
+                                     : action == Promote ? GuildSystemMessages::Promoted
+                                                         : GuildSystemMessages::Demoted;
+    change.Say(said, Json::array({actor, subject}));
+    return Codes::None;
+}
+
+} // namespace
+
 std::string GuildService::JoinGuild(const Context& context) {
     const auto request = Content<JoinGuildRequest>(context.Request);
     const std::string& environment = context.Request.Environment;
@@ -34,7 +132,7 @@ std::string GuildService::JoinGuild(const Context& context) {
     _store.Write([&](IStoreTransaction& transaction) {
         refusal = Codes::None;
         response = {};
-        std::optional<Json> guild = Read(transaction, Guilds(environment), *request.GuildId);
+        std::optional<GuildInfo> guild = ReadGuild(transaction, environment, *request.GuildId);
         const std::optional<Json> social = Read(transaction, Social(environment), context.UserId);
         if (!social)
             return void(refusal = Codes::UserNotFound);
@@ -43,36 +141,34 @@ std::string GuildService::JoinGuild(const Context& context) {
             return;
         if (!current.empty())
             return void(refusal = Codes::UserAlreadyInGuild);
-        if (!guild || (*guild)["members"].empty())
+        if (!guild || guild->Members.Count() == 0)
             return void(refusal = Codes::GuildDoesNotExist);
-        if (static_cast<int>((*guild)["members"].size()) >= MaxMembers)
+        if (guild->Members.Count() >= MaxMembers)
             return void(refusal = Codes::GuildIsFull);
-        const auto status = static_cast<GuildStatusType>(guild->value("guildStatusType", 0));
-        if (status == GuildStatusType::InviteOnly)
+        if (guild->GuildStatusType == GuildStatusType::InviteOnly)
             return void(refusal = Codes::GuildIsInviteOnly);
         if (now < social->value("guildLeftAt", std::int64_t{0}) + _config.Guilds.JoinCooldownSeconds * 1000LL)
             return void(refusal = Codes::UserOnGuildJoiningCooldown);
-        if (social->value("stats", Json::object()).value("highestUnlockedChapter", 0) <
-            guild->value("requiredChapter", 0))
+        if (social->value("stats", Json::object()).value("highestUnlockedChapter", 0) < guild->RequiredChapter)
             return void(refusal = Codes::InvalidRequest);
-        if (status == GuildStatusType::ApprovalRequired) {
+        const Json joiner = Json::array({UserJson(context.UserId, *social)});
+        if (guild->GuildStatusType == GuildStatusType::ApprovalRequired) {
             response.GuildJoinStatusType = GuildJoinStatusType::WaitingForApproval;
             // A request asked again while one waits adds nothing.
             if (HasWaitingRequest(transaction, Chat(environment, *request.GuildId), context.UserId))
                 return;
             NoteGuild(transaction, environment, context.UserId, *request.GuildId);
             AddLine(transaction, environment, *request.GuildId, lineId, now,
-                    SystemLine(GuildSystemMessages::RequestToJoin, Json::array({UserJson(context.UserId, *social)}),
-                               request.Message.value_or("")));
+                    SystemLine(GuildSystemMessages::RequestToJoin, joiner, request.Message.value_or("")));
             return;
         }
-        (*guild)["members"][context.UserId] = MemberEntry(*social, Member, now);
-        (*guild)["lastActivity"] = now;
+        guild->Members[context.UserId] = MemberEntry(*social, Member, now);
+        guild->LastActivity = now;
         WriteGuild(transaction, environment, *request.GuildId, *guild);
         SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Member);
         NoteGuild(transaction, environment, context.UserId, *request.GuildId);
         AddLine(transaction, environment, *request.GuildId, lineId, now,
-                SystemLine(GuildSystemMessages::Joined, Json::array({UserJson(context.UserId, *social)})));
+                SystemLine(GuildSystemMessages::Joined, joiner));
     });
     return refusal == Codes::None ? Answer(response) : Refused<JoinGuildResponse>(refusal);
 }
@@ -83,29 +179,25 @@ std::string GuildService::LeaveGuild(const Context& context) {
     Require(IsId(request.GuildId));
     const std::int64_t now = Now();
     const std::string lineId = NewId();
-    Codes refusal = Codes::None;
     LeaveGuildResponse response;
-    _store.Write([&](IStoreTransaction& transaction) {
-        refusal = Codes::None;
-        response = {};
-        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
-        if (!guild)
-            return void(refusal = Codes::UserNotInGuild);
-        if ((*guild)["members"].size() == 1 && !request.IsConfirmation) {
-            response.LeaveGuildStatusType = LeaveGuildStatusType::LastMemberConfirmNeeded;
-            return;
-        }
-        response.LeaveGuildStatusType =
-            RemoveMember(transaction, environment, *request.GuildId, *guild, context.UserId, now, lineId);
-        SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
-    });
+    const Codes refusal = InCallersGuild(
+        _store, environment, *request.GuildId, context.UserId, [&](IStoreTransaction& transaction, GuildInfo& guild) {
+            response = {};
+            if (guild.Members.Count() == 1 && !request.IsConfirmation) {
+                response.LeaveGuildStatusType = LeaveGuildStatusType::LastMemberConfirmNeeded;
+                return Codes::None;
+            }
+            response.LeaveGuildStatusType =
+                RemoveMember(transaction, environment, *request.GuildId, guild, context.UserId, now, lineId);
+            SetSocialGuild(transaction, environment, context.UserId, "", nullptr, Member, now);
+            return Codes::None;
+        });
     return refusal == Codes::None ? Answer(response) : Refused<LeaveGuildResponse>(refusal);
 }
 
 std::string GuildService::ManageUser(const Context& context) {
     using enum GuildUserManageRequestType;
     const auto request = Content<GuildUserManagementRequest>(context.Request);
-    const std::string& environment = context.Request.Environment;
     const GuildUserManageRequestType action = request.GuildUserManageRequestType;
     Require(IsId(request.GuildId) && IsDefined(action));
     const bool aboutRequest = action == Accept || action == Decline;
@@ -113,93 +205,16 @@ std::string GuildService::ManageUser(const Context& context) {
     const std::int64_t now = Now();
     const std::string lineId = NewId();
     const std::string inboxId = NewId();
-    Codes refusal = Codes::None;
-    _store.Write([&](IStoreTransaction& transaction) {
-        refusal = Codes::None;
-        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
-        if (!guild)
-            return void(refusal = Codes::UserNotInGuild);
-        Json& members = (*guild)["members"];
-        const GuildRoleType actorRole = RoleOf(members[context.UserId]);
-        if (!CanPerform(actorRole, action))
-            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
-        const Json actor = UserOfMember(context.UserId, *guild);
-        const std::string chat = Chat(environment, *request.GuildId);
-        if (aboutRequest) {
-            const std::optional<Json> petition = Read(transaction, chat, *request.DocumentID);
-            if (!petition || petition->value("type", -1) != 0 ||
-                petition->value("subType", -1) != static_cast<int>(GuildSystemMessages::RequestToJoin) ||
-                petition->value("members", Json::array()).empty())
-                return void(refusal = Codes::PetitionDoesNotExist);
-            const std::string applicant = (*petition)["members"][0].value("userId", "");
-            transaction.RemoveDocument(chat, *request.DocumentID);
-            transaction.Changed(chat + "/" + *request.DocumentID);
-            const std::optional<Json> social = Read(transaction, Social(environment), applicant);
-            // A line about a request names the applicant first, whom it is about and whose profile it opens; the
-            // officer who answered is second. The other lines name the actor first.
-            if (action == Decline) {
-                AddLine(transaction, environment, *request.GuildId, lineId, now,
-                        SystemLine(GuildSystemMessages::Declined, Json::array({(*petition)["members"][0], actor})));
-                return;
-            }
-            // An applicant who joined another guild meanwhile, or whose account is gone, can no longer be let in.
-            if (!social || !social->value("guildId", "").empty()) {
-                AddLine(
-                    transaction, environment, *request.GuildId, lineId, now,
-                    SystemLine(GuildSystemMessages::RequestNoLongerValid, Json::array({(*petition)["members"][0]})));
-                return void(refusal = Codes::UserNoLongerInGuild);
-            }
-            if (static_cast<int>(members.size()) >= MaxMembers)
-                return void(refusal = Codes::GuildIsFull);
-            members[applicant] = MemberEntry(*social, Member, now);
-            WriteGuild(transaction, environment, *request.GuildId, *guild);
-            SetSocialGuild(transaction, environment, applicant, *request.GuildId, &*guild, Member);
-            AddLine(transaction, environment, *request.GuildId, lineId, now,
-                    SystemLine(GuildSystemMessages::Accepted, Json::array({UserJson(applicant, *social), actor})));
-            return;
-        }
-        const std::string& target = *request.UserId;
-        if (!members.contains(target))
-            return void(refusal = Codes::UserNoLongerInGuild);
-        const GuildRoleType targetRole = RoleOf(members[target]);
-        if (target == context.UserId || actorRole <= targetRole)
-            return void(refusal = Codes::UserHasInsufficientGuildPermissions);
-        const Json subject = UserOfMember(target, *guild);
-        GuildSystemMessages said = GuildSystemMessages::Kicked;
-        if (action == Kick || action == Ban) {
-            members.erase(target);
-            if (action == Ban)
-                (*guild)["banned"][target] = now;
-            SetSocialGuild(transaction, environment, target, "", nullptr, Member);
-            SendInbox(transaction, environment, context.UserId, target, inboxId,
-                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
-                                guild->value("name", ""), actor, Json::array(), now));
-            said = action == Ban ? GuildSystemMessages::Banned : GuildSystemMessages::Kicked;
-        } else if (action == Promote) {
-            if (targetRole == Leader)
-                return void(refusal = Codes::CantPromoteMore);
-            const auto promoted = static_cast<GuildRoleType>(static_cast<int>(targetRole) + 1);
-            members[target]["role"] = static_cast<int>(promoted);
-            // A co-leader made leader takes the leadership from the one who made it.
-            if (promoted == Leader) {
-                members[context.UserId]["role"] = static_cast<int>(CoLeader);
-                SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, CoLeader);
-            }
-            SetSocialGuild(transaction, environment, target, *request.GuildId, &*guild, promoted);
-            said = GuildSystemMessages::Promoted;
-        } else {
-            if (targetRole == Member)
-                return void(refusal = Codes::CantDemoteMore);
-            const auto demoted = static_cast<GuildRoleType>(static_cast<int>(targetRole) - 1);
-            members[target]["role"] = static_cast<int>(demoted);
-            SetSocialGuild(transaction, environment, target, *request.GuildId, &*guild, demoted);
-            said = GuildSystemMessages::Demoted;
-        }
-        WriteGuild(transaction, environment, *request.GuildId, *guild);
-        AddLine(transaction, environment, *request.GuildId, lineId, now,
-                SystemLine(said, Json::array({actor, subject})));
-    });
-    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+    const std::string& environment = context.Request.Environment;
+    return Reply(InCallersGuild(_store, environment, *request.GuildId, context.UserId,
+                                [&](IStoreTransaction& transaction, GuildInfo& guild) {
+                                    if (!CanPerform(guild.Members[context.UserId].GuildRole, action))
+                                        return Codes::UserHasInsufficientGuildPermissions;
+                                    const MemberChange change{transaction,    environment, *request.GuildId, guild,
+                                                              context.UserId, now,         lineId,           inboxId};
+                                    return aboutRequest ? AnswerRequest(change, action, *request.DocumentID)
+                                                        : ManageMember(change, action, *request.UserId);
+                                }));
 }
 
 std::string GuildService::TakeOverGuild(const Context& context) {
@@ -209,43 +224,38 @@ std::string GuildService::TakeOverGuild(const Context& context) {
     const std::int64_t now = Now();
     const std::string lineId = NewId();
     const std::string inboxId = NewId();
-    Codes refusal = Codes::None;
-    _store.Write([&](IStoreTransaction& transaction) {
-        refusal = Codes::None;
-        std::optional<Json> guild = CallersGuild(transaction, environment, *request.GuildId, context.UserId);
-        if (!guild)
-            return void(refusal = Codes::UserNotInGuild);
-        Json& members = (*guild)["members"];
-        const GuildRoleType own = RoleOf(members[context.UserId]);
-        const auto isInactive = [&](const Json& member) {
-            return now - member.value("lastOnline", std::int64_t{0}) >= _config.Guilds.LeaderInactiveDays * Day;
-        };
-        std::string leader;
-        for (const auto& [userId, member] : members.items())
-            if (RoleOf(member) == Leader)
-                leader = userId;
-        bool allowed = own != Leader && (leader.empty() || isInactive(members[leader]));
-        for (const auto& [userId, member] : members.items())
-            if (RoleOf(member) != Leader && RoleOf(member) > own && !isInactive(member))
-                allowed = false;
-        if (!allowed)
-            return void(refusal = Codes::CanNotTakeOverGuildRequirementsNotMet);
-        members[context.UserId]["role"] = static_cast<int>(Leader);
-        Json subjects = Json::array({UserOfMember(context.UserId, *guild)});
-        if (!leader.empty()) {
-            members[leader]["role"] = static_cast<int>(Member);
-            subjects.push_back(UserOfMember(leader, *guild));
-            SetSocialGuild(transaction, environment, leader, *request.GuildId, &*guild, Member);
-            SendInbox(transaction, environment, context.UserId, leader, inboxId,
-                      InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildWasTakenOver),
-                                std::to_string(now), subjects[0], Json::array(), now));
-        }
-        SetSocialGuild(transaction, environment, context.UserId, *request.GuildId, &*guild, Leader);
-        WriteGuild(transaction, environment, *request.GuildId, *guild);
-        AddLine(transaction, environment, *request.GuildId, lineId, now,
-                SystemLine(GuildSystemMessages::TookOverGuild, std::move(subjects)));
-    });
-    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
+    const auto isInactive = [&](const GuildMemberInfo& member) {
+        return now - member.LastOnline >= _config.Guilds.LeaderInactiveDays * Day;
+    };
+    return Reply(InCallersGuild(
+        _store, environment, *request.GuildId, context.UserId, [&](IStoreTransaction& transaction, GuildInfo& guild) {
+            const GuildRoleType own = guild.Members[context.UserId].GuildRole;
+            std::string leader;
+            for (const auto& [userId, member] : guild.Members)
+                if (member.GuildRole == Leader)
+                    leader = userId;
+            bool allowed = own != Leader && (leader.empty() || isInactive(guild.Members[leader]));
+            for (const auto& [userId, member] : guild.Members)
+                if (member.GuildRole != Leader && member.GuildRole > own && !isInactive(member))
+                    allowed = false;
+            if (!allowed)
+                return Codes::CanNotTakeOverGuildRequirementsNotMet;
+            const MemberChange change{transaction,    environment, *request.GuildId, guild,
+                                      context.UserId, now,         lineId,           inboxId};
+            guild.Members[context.UserId].GuildRole = Leader;
+            Json subjects = Json::array({UserOfMember(context.UserId, guild)});
+            if (!leader.empty()) {
+                subjects.push_back(UserOfMember(leader, guild));
+                change.SetRole(leader, Member);
+                SendInbox(transaction, environment, context.UserId, leader, inboxId,
+                          InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildWasTakenOver),
+                                    std::to_string(now), subjects[0], Json::array(), now));
+            }
+            change.SetRole(context.UserId, Leader);
+            change.Keep();
+            change.Say(GuildSystemMessages::TookOverGuild, std::move(subjects));
+            return Codes::None;
+        }));
 }
 
 } // namespace brackwold

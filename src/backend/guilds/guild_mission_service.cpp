@@ -3,6 +3,7 @@
 #include "backend/claim_answers.h"
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/backend_functions.h"
+#include "backend/protocol/guild_documents.h"
 #include "backend/protocol/guild_messages.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
@@ -26,12 +27,8 @@ constexpr std::int64_t SettlePeriodMs = 10LL * 60 * 1000;
 constexpr int MaxRunsPerCall = 100;
 constexpr int SettledPerBatch = 100;
 
-std::string Guilds(std::string_view environment) {
-    return std::string(environment) + "-guilds";
-}
-
 std::string Missions(std::string_view environment, std::string_view guildId) {
-    return Guilds(environment) + "/" + std::string(guildId) + "/guildMissions";
+    return std::string(environment) + "-guilds/" + std::string(guildId) + "/guildMissions";
 }
 
 /// The missions that have runs and are still to be settled, ranked by their end (negated, so that those that ended
@@ -131,11 +128,11 @@ std::string GuildMissionService::RegisterRun(const Context& context) {
         refusal = Codes::None;
         answer.Runs->clear();
         // The guild's row first, as every guild function takes it.
-        const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-        if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
+        const std::optional<GuildInfo> guild = GuildService::ReadGuildDocument(transaction, environment, guildId);
+        if (!guild || !guild->Members.ContainsKey(context.UserId))
             return void(refusal = Codes::UserNotInGuild);
         Json progress = Read(transaction, Missions(environment, guildId), missionId)
-                            .value_or(Json{{"guildLeague", guild->value("guildLeague", 1)},
+                            .value_or(Json{{"guildLeague", guild->GuildLeague},
                                            {"collectedRewards", Json::array()},
                                            {"guildMissionPoints", 0},
                                            {"memberContributions", Json::object()},
@@ -170,7 +167,7 @@ void GuildMissionService::Settle(IStoreTransaction& transaction, const std::stri
                                  const std::string& guildId, const std::string& missionId) {
     transaction.RemoveDocument(OpenMissions(environment), guildId + "/" + missionId);
     std::optional<Json> progress = Read(transaction, Missions(environment, guildId), missionId);
-    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    std::optional<GuildInfo> guild = GuildService::ReadGuildDocument(transaction, environment, guildId);
     if (!progress || !guild || progress->value("settled", false))
         return;
     const std::vector<std::vector<int>>& leagues = _config.Guilds.Missions.LeagueTierPoints;
@@ -182,12 +179,11 @@ void GuildMissionService::Settle(IStoreTransaction& transaction, const std::stri
     Write(transaction, Missions(environment, guildId), missionId, *progress);
     if (!rises)
         return;
-    const int risen = std::max(guild->value("guildLeague", 1), league) + 1;
-    (*guild)["guildLeague"] = risen;
-    (*guild)["guildPromoted"] = missionId;
+    const int risen = std::max(guild->GuildLeague, league) + 1;
+    guild->GuildLeague = risen;
+    guild->GuildPromoted = missionId;
     GuildService::WriteGuildDocument(transaction, environment, guildId, *guild);
-    const Json members = guild->value("members", Json::object());
-    for (const auto& [userId, member] : members.items())
+    for (const auto& [userId, member] : guild->Members)
         SetSummary(transaction, environment, userId, guildId, "guildLeague", risen);
 }
 
@@ -241,7 +237,7 @@ Codes GuildMissionService::CollectOnce(IStoreTransaction& transaction, const Con
     const std::string guildId = request.GuildId.value_or("");
     const std::string missionId = request.MissionId.value_or("");
     const std::optional<std::string>& requestId = request.RequestId;
-    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
+    std::optional<GuildInfo> guild = GuildService::ReadGuildDocument(transaction, environment, guildId);
     // A collection sent again is answered as the first one was, even after the caller left the guild. The caller's
     // document comes before its answers, as in every claim of the caller.
     const Json claim = {{"guild", guildId}, {"mission", missionId}};
@@ -254,17 +250,17 @@ Codes GuildMissionService::CollectOnce(IStoreTransaction& transaction, const Con
             return Codes::None;
         }
     }
-    if (!guild || !guild->value("members", Json::object()).contains(context.UserId))
+    if (!guild || !guild->Members.ContainsKey(context.UserId))
         return Codes::UserNotInGuild;
     Settle(transaction, environment, guildId, missionId);
-    guild = Read(transaction, Guilds(environment), guildId);
-    if (guild->value("guildPromoted", "") == missionId) {
-        (*guild)["guildPromoted"] = "";
+    guild = GuildService::ReadGuildDocument(transaction, environment, guildId);
+    if (guild->GuildPromoted == missionId) {
+        guild->GuildPromoted = "";
         GuildService::WriteGuildDocument(transaction, environment, guildId, *guild);
     }
     SetSummary(transaction, environment, context.UserId, guildId, "lastGuildMissionId", "");
     std::optional<Json> progress = Read(transaction, Missions(environment, guildId), missionId);
-    answer.GuildLeague = progress ? progress->value("guildLeague", 1) : guild->value("guildLeague", 1);
+    answer.GuildLeague = progress ? progress->value("guildLeague", 1) : guild->GuildLeague;
     if (!progress)
         return Codes::None;
     answer.TotalPoints = progress->value("guildMissionPoints", 0);

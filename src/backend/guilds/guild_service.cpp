@@ -32,8 +32,13 @@ GuildService::GuildService(const IClock& clock, IEntropy& entropy, IBackendStore
 
 GuildService::~GuildService() = default;
 
+std::optional<GuildInfo> GuildService::ReadGuildDocument(IStoreTransaction& transaction, const std::string& environment,
+                                                         const std::string& guildId) {
+    return ReadGuild(transaction, environment, guildId);
+}
+
 void GuildService::WriteGuildDocument(IStoreTransaction& transaction, const std::string& environment,
-                                      const std::string& guildId, const Json& guild) {
+                                      const std::string& guildId, const GuildInfo& guild) {
     WriteGuild(transaction, environment, guildId, guild);
 }
 
@@ -87,14 +92,13 @@ void GuildService::CountChatLine(const std::string& userId) {
 }
 
 bool GuildService::Exists(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId) {
-    const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-    return guild && !guild->value("members", Json::object()).empty();
+    const std::optional<GuildInfo> guild = ReadGuild(transaction, environment, guildId);
+    return guild && guild->Members.Count() > 0;
 }
 
 bool GuildService::IsMember(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
                             const std::string& userId) {
-    const std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-    return guild && guild->contains("members") && (*guild)["members"].contains(userId);
+    return CallersGuild(transaction, environment, guildId, userId).has_value();
 }
 
 void GuildService::RefreshMember(IStoreTransaction& transaction, const std::string& environment,
@@ -102,18 +106,15 @@ void GuildService::RefreshMember(IStoreTransaction& transaction, const std::stri
     const std::string guildId = social.value("guildId", "");
     if (guildId.empty())
         return;
-    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-    if (!guild || !(*guild)["members"].contains(userId))
+    std::optional<GuildInfo> guild = CallersGuild(transaction, environment, guildId, userId);
+    if (!guild)
         return;
-    Json& member = (*guild)["members"][userId];
-    const Json fresh = MemberEntry(social, RoleOf(member), member.value("joinDate", std::int64_t{0}));
-    Json updated = member;
-    for (const char* field :
-         {"name", "picture", "highestUnlockedChapter", "highestUnlockedChapterHard", "battlePass", "lastOnline"})
-        updated[field] = fresh[field];
-    if (updated == member)
+    // All but the rank and the day of joining are the player's own.
+    GuildMemberInfo& member = guild->Members[userId];
+    const GuildMemberInfo fresh = MemberEntry(social, member.GuildRole, member.JoinDate);
+    if (ToJson(fresh, StoredGuild) == ToJson(member, StoredGuild))
         return;
-    member = std::move(updated);
+    member = fresh;
     WriteGuild(transaction, environment, guildId, *guild);
 }
 

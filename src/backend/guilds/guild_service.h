@@ -17,6 +17,7 @@ class IClock;
 class IEntropy;
 class IStoreTransaction;
 struct GuildBannerData;
+struct GuildInfo;
 
 /// Guilds: their documents, chat and membership. Every function checks that the caller is a member where it acts on a
 /// guild, and the caller's rank for what it changes; names, pictures and gifts come from the service's own documents
@@ -43,9 +44,13 @@ public:
     static void RefreshMember(IStoreTransaction& transaction, const std::string& environment, const std::string& userId,
                               const Json& social);
 
+    /// A guild's document, read into its record; none when there is no such guild.
+    static std::optional<GuildInfo> ReadGuildDocument(IStoreTransaction& transaction, const std::string& environment,
+                                                      const std::string& guildId);
+
     /// Writes a guild's document with the rank and label that the ranking and the search read.
     static void WriteGuildDocument(IStoreTransaction& transaction, const std::string& environment,
-                                   const std::string& guildId, const Json& guild);
+                                   const std::string& guildId, const GuildInfo& guild);
 
     /// Takes an account that is being purged out of its guild, as if it had left: its place, its name in the member
     /// list and a leadership that it held do not outlive it. In every guild that it was in or asked to join, the lines

@@ -60,11 +60,6 @@ inline std::string Lower(std::string text) {
     return text;
 }
 
-inline GuildRoleType RoleOf(const Json& member) {
-    const int role = member.value("role", 0);
-    return role >= 0 && role <= 3 ? static_cast<GuildRoleType>(role) : Member;
-}
-
 inline bool CanPerform(GuildRoleType role, GuildUserManageRequestType action) {
     using enum GuildUserManageRequestType;
     if (role == CoLeader || role == Leader)
@@ -72,29 +67,44 @@ inline bool CanPerform(GuildRoleType role, GuildUserManageRequestType action) {
     return role == Officer && (action == Accept || action == Decline || action == Kick);
 }
 
+/// How a guild's document is kept: as the wire has it, with what the guild has never had (a ban) left out.
+inline constexpr JsonFormat StoredGuild = {.IgnoreCase = true, .CamelCase = true, .OmitNulls = true};
+
+/// The guild's document, read into its record.
+inline std::optional<GuildInfo> ReadGuild(IStoreTransaction& transaction, std::string_view environment,
+                                          const std::string& guildId) {
+    const std::optional<Json> json = Read(transaction, Guilds(environment), guildId);
+    return json ? std::optional(FromJson<GuildInfo>(*json, StoredGuild)) : std::nullopt;
+}
+
+/// The guild of a document that a walk of the collection found.
+inline GuildInfo GuildOf(const StoredDocument& document) {
+    return ParseRecord<GuildInfo>(document.Json, StoredGuild);
+}
+
 /// The sum of the members' chapters, which orders the ranking.
-inline std::int64_t Progression(const Json& guild) {
+inline std::int64_t Progression(const GuildInfo& guild) {
     std::int64_t total = 0;
-    const Json members = guild.value("members", Json::object());
-    for (const auto& [id, member] : members.items())
-        total += member.value("highestUnlockedChapter", 0) + member.value("highestUnlockedChapterHard", 0);
+    for (const auto& [id, member] : guild.Members)
+        total += member.HighestUnlockedChapter + member.HighestUnlockedChapterHard;
     return total;
 }
 
 inline void WriteGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& guildId,
-                       const Json& guild) {
-    Write(transaction, Guilds(environment), guildId, guild, Progression(guild), Lower(guild.value("name", "")));
+                       const GuildInfo& guild) {
+    Write(transaction, Guilds(environment), guildId, ToJson(guild, StoredGuild), Progression(guild),
+          Lower(guild.Name.value_or("")));
 }
 
 /// The summary of the guild in a member's social document.
-inline Json Summary(const Json& guild, GuildRoleType role, const Json* kept) {
-    Json summary = {{"name", guild.value("name", "")},
-                    {"tag", guild.value("tag", 0)},
+inline Json Summary(const GuildInfo& guild, GuildRoleType role, const Json* kept) {
+    Json summary = {{"name", guild.Name.value_or("")},
+                    {"tag", guild.Tag},
                     {"role", static_cast<int>(role)},
-                    {"banner", guild.value("banner", Json::object())},
+                    {"banner", ToJson(guild.Banner, StoredGuild)},
                     {"lastHelpRequest", 0},
                     {"lastGuildMissionId", ""},
-                    {"guildLeague", guild.value("guildLeague", 1)},
+                    {"guildLeague", guild.GuildLeague},
                     {"guildProgress", Progression(guild)}};
     if (kept && kept->is_object()) {
         summary["lastHelpRequest"] = kept->value("lastHelpRequest", std::int64_t{0});
@@ -104,41 +114,31 @@ inline Json Summary(const Json& guild, GuildRoleType role, const Json* kept) {
 }
 
 /// A member entry, from the player's own social document.
-inline Json MemberEntry(const Json& social, GuildRoleType role, std::int64_t now) {
+inline GuildMemberInfo MemberEntry(const Json& social, GuildRoleType role, std::int64_t joined) {
     const Json stats = social.value("stats", Json::object());
-    return {{"name", social.value("name", "")},
-            {"joinDate", now},
-            {"lastOnline", social.value("lastOnline", now)},
-            {"highestUnlockedChapter", stats.value("highestUnlockedChapter", 0)},
-            {"highestUnlockedChapterHard", stats.value("highestUnlockedChapterHard", 0)},
-            {"picture", social.value("picture", "")},
-            {"role", static_cast<int>(role)},
-            {"battlePass", social.value("battlePass", Json::object())}};
+    return {.Name = social.value("name", ""),
+            .JoinDate = joined,
+            .LastOnline = social.value("lastOnline", joined),
+            .HighestUnlockedChapter = stats.value("highestUnlockedChapter", 0),
+            .HighestUnlockedChapterHard = stats.value("highestUnlockedChapterHard", 0),
+            .Picture = social.value("picture", ""),
+            .GuildRole = role,
+            .BattlePassData = FromJson<BattlePassData>(social.value("battlePass", Json::object()), StoredGuild)};
 }
 
 inline Json UserJson(const std::string& userId, const Json& social) {
     return {{"userId", userId}, {"name", social.value("name", "")}};
 }
 
-inline Json UserOfMember(const std::string& userId, const Json& guild) {
-    return {{"userId", userId}, {"name", guild["members"].value(userId, Json::object()).value("name", "")}};
-}
-
-inline Json BannerJson(const GuildBannerData& banner) {
-    return {{"frame", banner.Frame},
-            {"frameColor", banner.FrameColor},
-            {"bgPattern", banner.BgPattern},
-            {"bgColor", banner.BgColor},
-            {"icon", banner.Icon}};
-}
-
-inline GuildBannerData BannerOf(const Json& guild) {
-    return FromJson<GuildBannerData>(guild.value("banner", Json::object()), JsonFormat::Wire());
+inline Json UserOfMember(const std::string& userId, const GuildInfo& guild) {
+    const GuildMemberInfo* member = guild.Members.Find(userId);
+    return {{"userId", userId}, {"name", member ? member->Name.value_or("") : ""}};
 }
 
 /// Sets or clears the player's guild in the social document.
 inline void SetSocialGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& userId,
-                           const std::string& guildId, const Json* guild, GuildRoleType role, std::int64_t leftAt = 0) {
+                           const std::string& guildId, const GuildInfo* guild, GuildRoleType role,
+                           std::int64_t leftAt = 0) {
     std::optional<Json> social = Read(transaction, Social(environment), userId);
     if (!social)
         return;
@@ -292,22 +292,40 @@ inline Json SystemLine(GuildSystemMessages subType, Json members, std::string me
 }
 
 /// The guild, if the caller is one of its members.
-inline std::optional<Json> CallersGuild(IStoreTransaction& transaction, std::string_view environment,
-                                        const std::string& guildId, const std::string& userId) {
-    std::optional<Json> guild = Read(transaction, Guilds(environment), guildId);
-    if (!guild || !(*guild).contains("members") || !(*guild)["members"].contains(userId))
+inline std::optional<GuildInfo> CallersGuild(IStoreTransaction& transaction, std::string_view environment,
+                                             const std::string& guildId, const std::string& userId) {
+    std::optional<GuildInfo> guild = ReadGuild(transaction, environment, guildId);
+    if (!guild || !guild->Members.ContainsKey(userId))
         return std::nullopt;
     return guild;
+}
+
+/// Runs `change` in one transaction on the guild, when the caller is one of its members, and gives what it refused:
+/// `UserNotInGuild` for one who is not. `change` takes the transaction and the guild, and gives a code.
+template <class Change>
+Codes InCallersGuild(IBackendStore& store, std::string_view environment, const std::string& guildId,
+                     const std::string& userId, const Change& change) {
+    Codes refusal = Codes::None;
+    store.Write([&](IStoreTransaction& transaction) {
+        std::optional<GuildInfo> guild = CallersGuild(transaction, environment, guildId, userId);
+        refusal = guild ? change(transaction, *guild) : Codes::UserNotInGuild;
+    });
+    return refusal;
+}
+
+/// The answer of a function that gives nothing but success or its refusal.
+inline std::string Reply(Codes refusal) {
+    return refusal == Codes::None ? Answer(EmptyResponse{}) : Refused(refusal);
 }
 
 /// Takes a member out of the guild as leaving does: the last one deletes it with its chat and missions; else a leader's
 /// rank passes to the highest rank (the first to join among equals), and the chat says who left. The member's own
 /// social document is the caller's to change.
 inline LeaveGuildStatusType RemoveMember(IStoreTransaction& transaction, std::string_view environment,
-                                         const std::string& guildId, Json& guild, const std::string& userId,
+                                         const std::string& guildId, GuildInfo& guild, const std::string& userId,
                                          std::int64_t now, const std::string& lineId) {
-    Json& members = guild["members"];
-    if (members.size() == 1) {
+    auto& members = guild.Members;
+    if (members.Count() == 1) {
         for (const std::string& collection : {Chat(environment, guildId), Missions(environment, guildId)})
             for (const StoredDocument& document : transaction.DocumentsByRank(collection, std::nullopt, 0)) {
                 transaction.RemoveDocument(collection, document.Id);
@@ -317,17 +335,19 @@ inline LeaveGuildStatusType RemoveMember(IStoreTransaction& transaction, std::st
         transaction.Changed(Guilds(environment) + "/" + guildId);
         return LeaveGuildStatusType::LeftGuildAndDeleted;
     }
-    const bool wasLeader = RoleOf(members[userId]) == Leader;
+    const bool wasLeader = members[userId].GuildRole == Leader;
     const Json leaver = UserOfMember(userId, guild);
-    members.erase(userId);
+    members.Remove(userId);
     if (wasLeader) {
+        const auto outranks = [](const GuildMemberInfo& one, const GuildMemberInfo& other) {
+            return one.GuildRole > other.GuildRole ||
+                   (one.GuildRole == other.GuildRole && one.JoinDate < other.JoinDate);
+        };
         std::string heir;
-        for (const auto& [memberId, member] : members.items())
-            if (heir.empty() || RoleOf(member) > RoleOf(members[heir]) ||
-                (RoleOf(member) == RoleOf(members[heir]) &&
-                 member.value("joinDate", std::int64_t{0}) < members[heir].value("joinDate", std::int64_t{0})))
+        for (const auto& [memberId, member] : members)
+            if (heir.empty() || outranks(member, members[heir]))
                 heir = memberId;
-        members[heir]["role"] = static_cast<int>(Leader);
+        members[heir].GuildRole = Leader;
         SetSocialGuild(transaction, environment, heir, guildId, &guild, Leader);
     }
     WriteGuild(transaction, environment, guildId, guild);

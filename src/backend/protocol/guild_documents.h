@@ -43,8 +43,10 @@ struct GuildInfo {
     brackwold::GuildStatusType GuildStatusType = brackwold::GuildStatusType::Open;
     OrderedDictionary<std::string, GuildMemberInfo> Members;
     GuildBannerData Banner;
+    /// When each player whom the guild banned was banned, by user id; absent until it bans one.
+    std::optional<OrderedDictionary<std::string, std::int64_t>> Banned;
     RECORD(GuildInfo, Name, Description, Language, RequiredChapter, Tag, LastActivity, GuildLeague, GuildPromoted,
-           GuildActivityType, GuildStatusType, Members, Banner);
+           GuildActivityType, GuildStatusType, Members, Banner, Banned);
 };
 
 /// One line of a guild's chat. Its id is the document's.

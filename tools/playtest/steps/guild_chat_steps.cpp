@@ -1,5 +1,6 @@
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/backend_paths.h"
+#include "backend/protocol/guild_documents.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
@@ -171,7 +172,8 @@ void WriteGuilds(Harness& game, CommandLine& words) {
                 {"members", members},
                 {"banner",
                  {{"frame", i % 3}, {"frameColor", i}, {"bgPattern", i * 2}, {"bgColor", i + 1}, {"icon", i}}}};
-            GuildService::WriteGuildDocument(transaction, environment, fmt::format("sample-guild-{:03}", i), guild);
+            GuildService::WriteGuildDocument(transaction, environment, fmt::format("sample-guild-{:03}", i),
+                                             FromJson<GuildInfo>(guild, JsonFormat::Wire()));
         }
     });
     game.Step(2);

@@ -24,6 +24,7 @@
 #include "game/run/statistics/i_share_run_statistics_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
+#include "backend/protocol/guild_documents.h"
 
 #include <set>
 
@@ -275,9 +276,8 @@ TEST_F(GuildPanelGameTest, ALeaderKicksAMemberFromTheMembersProfile) {
     const std::string member = Resolve<IDummySocialPlayerModel>().GetOrCreateDummyPlayers(1).GetItem(0).first;
     const std::string guildId = Guilds().CurrentGuild().Value().GuildId;
     Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
-        const std::string guilds = DocumentStorePaths{true}.Guilds();
-        Json guild = *SocialDocuments::Read(transaction, guilds, guildId);
-        guild["members"][member] = {{"name", "Dummy"}, {"role", 0}, {"lastOnline", 0}};
+        GuildInfo guild = *GuildService::ReadGuildDocument(transaction, "development", guildId);
+        guild.Members[member] = {.Name = "Dummy", .GuildRole = GuildRoleType::Member};
         GuildService::WriteGuildDocument(transaction, "development", guildId, guild);
     });
     WaitUntil([&] { return Guilds().TryGetGuildMemberInfo(member).has_value(); }, "the new member");

@@ -95,12 +95,14 @@ Codes ManageMember(const MemberChange& change, GuildUserManageRequestType action
         return Codes::CantDemoteMore;
     if (action == Kick || action == Ban) {
         change.Guild.Members.Remove(target);
-        if (action == Ban)
-            change.Guild.Banned.emplace()[target] = change.Now;
+        if (action == Ban) {
+            auto& banned = change.Guild.Banned ? *change.Guild.Banned : change.Guild.Banned.emplace();
+            banned[target] = change.Now;
+        }
         SetSocialGuild(change.Transaction, change.Environment, target, "", nullptr, Member);
         SendInbox(change.Transaction, change.Environment, change.CallerId, target, change.InboxId,
                   InboxJson(MessageType::System, static_cast<int>(SystemMessageSubType::GuildKicked),
-                            change.Guild.Name.value_or(""), actor, Json::array(), change.Now));
+                            Written(change.Guild.Name), actor, Json::array(), change.Now));
     } else {
         const auto changed = static_cast<GuildRoleType>(static_cast<int>(role) + (action == Promote ? 1 : -1));
         // A co-leader made leader takes the leadership from the one who made it.

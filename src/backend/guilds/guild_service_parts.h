@@ -93,12 +93,12 @@ inline std::int64_t Progression(const GuildInfo& guild) {
 inline void WriteGuild(IStoreTransaction& transaction, std::string_view environment, const std::string& guildId,
                        const GuildInfo& guild) {
     Write(transaction, Guilds(environment), guildId, ToJson(guild, StoredGuild), Progression(guild),
-          Lower(guild.Name.value_or("")));
+          Lower(Written(guild.Name)));
 }
 
 /// The summary of the guild in a member's social document.
 inline Json Summary(const GuildInfo& guild, GuildRoleType role, const Json* kept) {
-    Json summary = {{"name", guild.Name.value_or("")},
+    Json summary = {{"name", Written(guild.Name)},
                     {"tag", guild.Tag},
                     {"role", static_cast<int>(role)},
                     {"banner", ToJson(guild.Banner, StoredGuild)},
@@ -132,7 +132,7 @@ inline Json UserJson(const std::string& userId, const Json& social) {
 
 inline Json UserOfMember(const std::string& userId, const GuildInfo& guild) {
     const GuildMemberInfo* member = guild.Members.Find(userId);
-    return {{"userId", userId}, {"name", member ? member->Name.value_or("") : ""}};
+    return {{"userId", userId}, {"name", member ? Written(member->Name) : ""}};
 }
 
 /// Sets or clears the player's guild in the social document.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/guild_messages.h"
+#include "base/text/player_text.h"
 
 // A guild's documents as the store keeps them: the guild itself at {env}-guilds/{id}, and each chat line below it at
 // chat/{id}. Fields are camel case; `role` and `battlePass` are not the members' names. Only functions write them.
@@ -12,7 +13,7 @@ NAMED_ENUM(GuildSystemMessages, CreatedGuild, RequestToJoin, Accepted, Declined,
 
 /// One member of a guild, under its user id in the guild's member map.
 struct GuildMemberInfo {
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     std::int64_t JoinDate = 0;
     /// In ms since 1970, UTC.
     std::int64_t LastOnline = 0;
@@ -28,8 +29,8 @@ struct GuildMemberInfo {
 
 /// A guild's document. Its id is the document's, not a field.
 struct GuildInfo {
-    std::optional<std::string> Name;
-    std::optional<std::string> Description;
+    std::optional<PlayerText> Name;
+    std::optional<PlayerText> Description;
     /// A language code, or empty for an international guild.
     std::optional<std::string> Language;
     int RequiredChapter = 0;
@@ -55,7 +56,7 @@ struct MessageContent {
     /// A GuildSystemMessages value for System lines.
     int SubType = 0;
     /// The text, or a JSON payload, by type.
-    std::optional<std::string> Message;
+    std::optional<PlayerText> Message;
     /// Rises within a guild; the chat is ordered by it.
     std::int64_t Timestamp = 0;
     /// The users that the line names: its author first, or the one or two of a System line.

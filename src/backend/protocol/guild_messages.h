@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/social_messages.h"
+#include "base/text/player_text.h"
 
 #include <optional>
 #include <stdexcept>
@@ -60,10 +61,10 @@ struct GuildSearchRequest {
 struct SearchResponse {
     std::optional<std::string> GuildId;
     int Members = 0;
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     int Tag = 0;
     std::optional<std::string> Language;
-    std::optional<std::string> Description;
+    std::optional<PlayerText> Description;
     brackwold::GuildStatusType GuildStatusType = brackwold::GuildStatusType::Open;
     brackwold::GuildActivityType GuildActivityType = brackwold::GuildActivityType::Casual;
     int RequiredChapter = 0;
@@ -107,7 +108,7 @@ struct LeaveGuildResponse {
 };
 
 struct GuildMember {
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     std::optional<std::string> UserId;
     bool IsCurrentUser = false;
     GuildRoleType GuildRole = GuildRoleType::Member;
@@ -136,8 +137,8 @@ struct GuildInfoBanner : GuildBannerData {
 struct GuildInfoResponse {
     std::optional<std::string> GuildId;
     int Tag = 0;
-    std::optional<std::string> Name;
-    std::optional<std::string> Description;
+    std::optional<PlayerText> Name;
+    std::optional<PlayerText> Description;
     std::optional<std::string> Language;
     brackwold::GuildStatusType GuildStatusType = brackwold::GuildStatusType::Open;
     brackwold::GuildActivityType GuildActivityType = brackwold::GuildActivityType::Casual;
@@ -180,7 +181,7 @@ struct GuildsLeaderboardRequest {
 
 struct GuildLeaderboardEntry {
     std::optional<std::string> GuildId;
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     int Tag = 0;
     GuildBannerData Banner;
     int TotalGuildProgression = 0;

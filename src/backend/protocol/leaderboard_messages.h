@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/social_messages.h"
+#include "base/text/player_text.h"
 
 // The requests and answers of the chapter leaderboards and the boss event's groups.
 namespace brackwold {
@@ -50,7 +51,7 @@ struct ChapterLeaderboardDTO {
     /// The entry's backend user id.
     std::optional<std::string> Key;
     std::int64_t Highscore = 0;
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     bool IsOwner = false;
     std::optional<std::string> Picture;
     std::optional<brackwold::BattlePassData> BattlePass;
@@ -102,7 +103,7 @@ struct LeaderboardEntry {
     std::int64_t Highscore = 0;
     std::int64_t HighscoreAchievedTimestamp = 0;
     std::optional<std::string> UID;
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     std::optional<std::string> Picture;
     std::optional<brackwold::BattlePassData> BattlePass;
     RECORD(LeaderboardEntry, Highscore, HighscoreAchievedTimestamp, UID, Name, Picture, BattlePass);

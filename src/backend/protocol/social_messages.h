@@ -3,6 +3,7 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/records/named_enum.h"
 #include "base/records/record.h"
+#include "base/text/player_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -133,7 +134,7 @@ struct MsgItemDto {
 
 struct UserInfo {
     std::optional<std::string> UserId;
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     RECORD(UserInfo, UserId, Name);
 };
 
@@ -148,7 +149,8 @@ struct InboxMessageFilterData {
 struct InboxMessageData {
     brackwold::InboxType InboxType = brackwold::InboxType::Global;
     MessageType Type = MessageType::Message;
-    std::optional<std::string> Content;
+    /// What the message is about: a guild's name, a time, an operator's words, by type.
+    std::optional<PlayerText> Content;
     int SubType = 0;
     std::int64_t Timestamp = 0;
     std::vector<std::optional<MsgItemDto>> Items;
@@ -179,7 +181,7 @@ struct InboxData {
 };
 
 struct GuildData {
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     int Tag = 0;
     GuildRoleType Role = GuildRoleType::Member;
     GuildBannerData Banner;
@@ -199,7 +201,7 @@ struct BossDungeonGroupData {
 
 /// A player's social document, as a profile answer carries it.
 struct SocialData {
-    std::optional<std::string> Name;
+    std::optional<PlayerText> Name;
     std::optional<std::string> Picture;
     std::optional<std::string> GuildId;
     std::optional<brackwold::GuildData> GuildData;

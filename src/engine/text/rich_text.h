@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/math/color.h"
+#include "base/text/player_text.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +63,14 @@ struct RichText {
     void Parse(std::string_view markup, float baseSize);
 };
 
-/// Makes what a player wrote show as it is. Names and chat go through this before they are put into a text.
+/// Makes a text show as it is written, tags and all, inside a marked-up text.
 std::string EscapeRichText(std::string_view text);
+/// The markup that shows what a player wrote as it was written: the only way for it to join a text of the game. (A
+/// template, so that a plain text is not made a player's on its way to the overload above.)
+template <std::same_as<PlayerText> Text>
+std::string EscapeRichText(const Text& text) {
+    return EscapeRichText(std::string_view(text.Written()));
+}
 
 /// The characters that a reader sees, without tags and sprites.
 std::string StripRichText(std::string_view markup);

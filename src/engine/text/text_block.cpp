@@ -3,12 +3,17 @@
 #include "engine/assets/assets.h"
 #include "engine/text/font_library.h"
 #include "engine/text/i_term_source.h"
+#include "engine/text/rich_text.h"
 
 namespace brackwold {
 
 void TextBlock::SetText(const std::string& text) {
     _termSubscription.Clear();
     SetStyleField(_text, text);
+}
+
+void TextBlock::SetPlainText(const PlayerText& text) {
+    SetText(EscapeRichText(text));
 }
 
 void TextBlock::SetTerm(const std::string& term) {

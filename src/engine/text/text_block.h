@@ -2,6 +2,7 @@
 
 #include "base/inject/inject.h"
 #include "base/lifetime/disposer.h"
+#include "base/text/player_text.h"
 #include "engine/render/quad_cache.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_painter.h"
@@ -23,6 +24,8 @@ public:
     const std::string& Text() const { return _text; }
     /// Also ends the showing of a term.
     void SetText(const std::string& text);
+    /// Shows what a player wrote as it was written, never as markup.
+    void SetPlainText(const PlayerText& text);
 
     /// Shows a localised text, and follows the language from now on.
     void SetTerm(const std::string& term);

@@ -147,7 +147,7 @@ TEST_P(GuildFunctionsTest, JoiningByRequestNeedsAnOfficerAndOnlyMembersReadTheGu
         std::vector<std::string> names;
         names.reserve(line.Members.size());
         for (const UserInfo& member : line.Members)
-            names.push_back(member.Name.value_or(""));
+            names.push_back(Written(member.Name));
         return std::pair(line.SubType, names);
     };
     const auto lines = Chat(wolves);
@@ -237,6 +237,17 @@ TEST_P(GuildFunctionsTest, ManagingNeedsAHigherRankAndLettingInNeedsRoomAndAFree
     EXPECT_EQ(accept(asked.back().second), static_cast<int>(Codes::GuildIsFull));
     EXPECT_EQ(GuildIdOf(asked.back().first), "");
     EXPECT_EQ(Guild(wolves)["members"].size(), 20u);
+
+    // A ban puts the member out as a kick does, and the guild keeps each one that it banned.
+    for (std::size_t i = 0; i < 2; ++i)
+        ASSERT_EQ(manage(ann, asked[i].first, Ban), 0) << i;
+    const Json banned = Guild(wolves)["banned"];
+    EXPECT_EQ(banned.size(), 2u) << banned.dump();
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(banned.value(asked[i].first.UserId, std::int64_t{0}), December10) << i;
+        EXPECT_EQ(GuildIdOf(asked[i].first), "") << i;
+    }
+    EXPECT_EQ(Guild(wolves)["members"].size(), 18u);
 }
 
 TEST_P(GuildFunctionsTest, AWriteRunAgainAnswersWhatItsLastRunDid) {
@@ -430,7 +441,7 @@ TEST_P(GuildFunctionsTest, APurgedAccountsDoingsStayUnderNoName) {
         for (const UserInfo& member : line.Members) {
             EXPECT_TRUE(member.UserId == bob.UserId || member.UserId == cid.UserId || member.UserId == "")
                 << *member.UserId;
-            names.push_back(member.Name.value_or("?"));
+            names.push_back(member.Name.value_or("?").Written());
         }
         if (line.Type != GiftRequest)
             lines.emplace_back(static_cast<int>(line.Type), line.SubType, std::move(names));

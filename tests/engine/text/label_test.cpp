@@ -60,6 +60,15 @@ TEST_F(LabelTest, FollowsTheLanguageUntilItIsGivenAText) {
     EXPECT_EQ(label.ShownText(), "12");
 }
 
+TEST_F(LabelTest, APlayersTextShowsItsTagsAsWrittenAndEndsTheTerm) {
+    Label& label = Make<Label>("term");
+    const float plainHeight = label.MeasureText().Y;
+    label.SetPlainText(PlayerText("<size=300>big</size><br><sprite=1>"));
+    _terms.Changed.OnNext({});
+    EXPECT_EQ(label.ShownText(), "<size=300>big</size><br><sprite=1>");
+    EXPECT_FLOAT_EQ(label.MeasureText().Y, plainHeight) << "one line of the label's own size";
+}
+
 TEST_F(LabelTest, GrowsItsParentOrReportsThatItCannot) {
     Widget& card = Make<Widget>("card");
     Label& label = *card.GetNode().GetInChildren<Label>();

@@ -50,7 +50,7 @@ TEST_F(DummySocialPlayersTest, ADebugBuildOpensADummysProfileWithoutTheBackend) 
     const auto& [id, dummy] = *dummies.begin();
     Play("chapter 3 \n wait 2");
     Resolve<IPlayerProfileTrigger>().OpenPlayer(id);
-    Play("wait 1 \n expect " + *dummy.Name);
+    Play("wait 1 \n expect " + dummy.Name->Written());
 }
 
 TEST_F(DummySocialPlayersTest, TheDeveloperOptionFillsASparseBossEventBoard) {

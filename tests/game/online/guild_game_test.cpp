@@ -44,11 +44,12 @@ TEST_F(GuildGameTest, AFoundedGuildArrivesThroughItsDocumentsAndGoesWhenTheLastM
     EXPECT_EQ(Guilds().TryGetGuildMemberInfo(userId)->GuildRole, GuildRoleType::Leader);
     EXPECT_TRUE(Guilds().CanBecomeLeader() == false);
 
-    EXPECT_TRUE(Await(Guilds().SendGuildMessage("hello <b>all</b>", GuildChatMessageType::Text, {})).Success());
+    EXPECT_TRUE(
+        Await(Guilds().SendGuildMessage("hello <size=300>all</size>", GuildChatMessageType::Text, {})).Success());
     const auto& chat = Resolve<IGuildChatModel>().Documents();
     WaitUntil([&] { return chat.Value()->Count() == 2; }, "the chat");
     EXPECT_EQ(chat.Value()->GetItem(0).second.SubType, static_cast<int>(GuildSystemMessages::CreatedGuild));
-    EXPECT_EQ(chat.Value()->GetItem(1).second.Message, "hello <b>all</b>");
+    EXPECT_EQ(chat.Value()->GetItem(1).second.Message, "hello <size=300>all</size>");
 
     Guilds().SearchGuild("Wolves");
     WaitUntil([&] { return !Guilds().IsSearchInProgress().Value() && Guilds().LastSearchResult().Value(); },

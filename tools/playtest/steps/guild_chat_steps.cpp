@@ -31,7 +31,7 @@ struct SampleLine {
     std::vector<int> Helpers;
 };
 
-constexpr const char* Cast[] = {"Brianna", "Oskar the Bold", "Mei", "Tobias", "<b>Sneaky</b>"};
+constexpr const char* Cast[] = {"Brianna", "Oskar the Bold", "Mei", "Tobias", "<size=300>Sneaky</size>"};
 
 std::string SharedRun(const Harness& game, GameMode mode, int chapter, int kills) {
     GameStatisticsDTO run;
@@ -145,23 +145,26 @@ void WriteGuildChatLine(Harness& game, CommandLine& words) {
 void WriteGuilds(Harness& game, CommandLine& words) {
     const int count = std::stoi(words.Take("COUNT"));
     const std::string environment = game.Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production";
-    constexpr const char* Names[] = {"Dragons",      "Night Owls",    "Iron Wolves", "<i>Quiet</i> Ones",
+    constexpr const char* Names[] = {"Dragons",      "Night Owls",    "Iron Wolves", "<size=300>Quiet</size> Ones",
                                      "Storm Riders", "Golden Crowns", "Wanderers"};
     constexpr const char* Languages[] = {"en", "de", "", "fr", "es"};
     const std::int64_t now = game.Resolve<ITimeProvider>().UtcNow().ToUnixTimeMilliseconds();
     game.Resolve<CloudSdkService>().Store().Write([&](IStoreTransaction& transaction) {
         for (int i = 0; i < count; ++i) {
+            // The fourth's founder writes markup into its name and description, which every screen shows as written.
+            const bool marked = i % std::size(Names) == 3;
             Json members = Json::object();
             for (int member = 0; member <= i % 20; ++member)
                 members[fmt::format("sample-guild{}-member{}", i, member)] = {
-                    {"name", fmt::format("Member {}", member)},
+                    {"name",
+                     marked && member == 0 ? std::string("<color=red>Hush</color>") : fmt::format("Member {}", member)},
                     {"role", member == 0 ? static_cast<int>(GuildRoleType::Leader) : 0},
                     {"lastOnline", now},
                     {"highestUnlockedChapter", 3 + (i * 7 + member) % 40},
                     {"highestUnlockedChapterHard", member % 3}};
             const Json guild = {
                 {"name", Names[i % std::size(Names)]},
-                {"description", "A guild of the samples."},
+                {"description", marked ? "<size=300>Hush</size>, we hunt." : "A guild of the samples."},
                 {"language", i % 5 == 4 ? Languages[i % std::size(Languages)] : "en"},
                 {"requiredChapter", i % 5 * 3},
                 {"tag", 100 + i},

@@ -31,7 +31,8 @@ void Rivals(Harness& game, CommandLine& words) {
         for (int i = 0; i < count; ++i) {
             const std::string id = fmt::format("rival-{}", i);
             // The third writes markup into its name, which every screen shows as the text it is.
-            const std::string name = i == 2 ? fmt::format("<i>Rival {}</i>", i + 1) : fmt::format("Rival {}", i + 1);
+            const std::string name =
+                i == 2 ? fmt::format("<size=300>Rival {}</size>", i + 1) : fmt::format("Rival {}", i + 1);
             const std::string picture = std::to_string(1 + i % 5);
             const std::int64_t score = 5000 - 20LL * i;
             Write(transaction, Social(environment), id,

@@ -82,7 +82,7 @@ Task<> BossEventCheatContainer::RegisterPoints() {
         .League = group.League,
         .RunId = 0,
         .Points = _random.Next(1, std::numeric_limits<int>::max()),
-        .Name = data->Name,
+        .Name = WrittenOrNone(data->Name),
         .Picture = data->Picture,
         .BattlePass = data->BattlePass,
     };

@@ -40,7 +40,7 @@ BossEventFeatureModel::RegisterInBossEvent(std::string eventId, int league) {
             BackendStatus::CreateException("The social document has not arrived"));
     RegisterParticipationRequest request{.EventID = eventId,
                                          .League = league,
-                                         .Name = data->Name,
+                                         .Name = WrittenOrNone(data->Name),
                                          .Picture = data->Picture,
                                          .BattlePass = data->BattlePass};
     BackendResult<RegisterBossEventParticipationResponse> result =
@@ -75,7 +75,7 @@ Task<> BossEventFeatureModel::UploadScoreAsync(std::string eventId) {
                                       .League = record->LeagueOnStart,
                                       .RunId = record->BestScoreRunId,
                                       .Points = record->BestScore,
-                                      .Name = data->Name,
+                                      .Name = WrittenOrNone(data->Name),
                                       .Picture = std::to_string(static_cast<int>(record->BestScoreHeroId)),
                                       .BattlePass = data->BattlePass};
         const std::int64_t sent = request.Points;

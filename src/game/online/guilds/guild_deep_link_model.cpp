@@ -49,7 +49,8 @@ void GuildDeepLinkModel::Handle(const std::vector<std::string>& parts) {
 
 std::string GuildDeepLinkModel::GetJoinGuildLink() const {
     const CurrentGuildValue& current = _guild.CurrentGuild().Value();
-    const std::string name = current.GuildInfo ? current.GuildInfo->Name.value_or("") : "";
+    // A link, not a label: its name is escaped as a link's part.
+    const std::string name = current.GuildInfo ? Written(current.GuildInfo->Name) : "";
     const int tag = current.GuildInfo ? current.GuildInfo->Tag : 0;
     return FormatText(_app.GuildInvitation, current.GuildId, EscapeName(name), tag);
 }

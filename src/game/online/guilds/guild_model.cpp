@@ -133,7 +133,8 @@ Task<BackendResult<JoinGuildResponse>> GuildModel::JoinGuild(std::string guildId
     const auto guard = GuardFlag(_isJoining);
     // The backend takes the name and picture from the caller's own document; these are only what the player sees.
     const auto data = _social.Data().Value();
-    co_return co_await _backend.JoinGuild({std::move(guildId), std::move(message), data->Name, data->Picture}, token);
+    co_return co_await _backend.JoinGuild(
+        {std::move(guildId), std::move(message), WrittenOrNone(data->Name), data->Picture}, token);
 }
 
 Task<BackendResult<LeaveGuildResponse>> GuildModel::LeaveGuild(bool isConfirmation) {

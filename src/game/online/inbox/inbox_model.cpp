@@ -121,7 +121,7 @@ void InboxModel::OnSocialDataUpdated() {
             InboxMessageData& message = entry.Message;
             if (message.Type == MessageType::GuildGift && message.Items.empty() && message.Content)
                 try {
-                    message.Items = ParseRecord<std::vector<std::optional<MsgItemDto>>>(*message.Content);
+                    message.Items = ParseRecord<std::vector<std::optional<MsgItemDto>>>(message.Content->Written());
                 } catch (const DataError&) {
                     continue;
                 }
@@ -276,7 +276,7 @@ void InboxModel::Grant(const InteractMessageContentResponse& response, bool show
     std::vector<std::pair<std::string, std::string>> webOrders;
     for (const InboxEntry& entry : _personal)
         if (entry.Message.Type == MessageType::Webstore && std::ranges::find(ids, entry.Id) != ids.end())
-            webOrders.emplace_back(entry.Message.Content.value_or(""), entry.Message.WebOrderValue.value_or(""));
+            webOrders.emplace_back(Written(entry.Message.Content), entry.Message.WebOrderValue.value_or(""));
     if (!granted.empty() || !taken.empty() || !revoked.empty() || !webOrders.empty()) {
         const ItemList received = _transactions.Process(
             TransactionData::PayAndReceive(taken, granted, source).With([this, revoked, webOrders] {

@@ -70,7 +70,7 @@ Task<bool> LeaderboardService::UpdateLeaderboard(std::vector<std::optional<Leade
         co_return false;
     // The backend takes the name, picture and pass from the document; these are sent as the request has them.
     const auto result = co_await _backend.UpdateLeaderboard(
-        {std::move(entries), DateSeason(), social->Name, social->Picture, social->BattlePass}, token);
+        {std::move(entries), DateSeason(), WrittenOrNone(social->Name), social->Picture, social->BattlePass}, token);
     co_return result.Success();
 }
 
@@ -150,8 +150,8 @@ ChapterLeaderboardDTO LeaderboardModel::OwnRow(int chapter, GameMode mode) {
     ChapterLeaderboardDTO row;
     if (const BestScore* best = _progress.GetBestScores(mode).Find(chapter))
         row.Highscore = static_cast<std::int64_t>(best->Score);
-    const std::string& name = _social.Data().Value()->Name.value_or("");
-    row.Name = name.empty() ? ScriptLocalization::you() : name;
+    const PlayerText name = _social.Data().Value()->Name.value_or("");
+    row.Name = name.IsEmpty() ? ScriptLocalization::you() : name;
     row.Key = _authentication.UserId();
     row.IsOwner = true;
     return row;

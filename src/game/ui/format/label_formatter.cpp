@@ -181,11 +181,11 @@ std::string NotEnoughCurrency(CurrencyType type) {
     }
 }
 
-std::string GuildName(std::string_view name, int tag) {
+std::string GuildName(const PlayerText& name, int tag) {
     return FormatText("{0}#{1}", EscapeRichText(name), tag);
 }
 
-std::string GuildName(std::string_view name, int tag, GuildStatusType status) {
+std::string GuildName(const PlayerText& name, int tag, GuildStatusType status) {
     switch (status) {
     case GuildStatusType::InviteOnly: return GuildName(name, tag) + " " + InlineSprites::Mail;
     case GuildStatusType::ApprovalRequired: return GuildName(name, tag) + " " + InlineSprites::Lock;

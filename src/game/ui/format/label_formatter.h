@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/color.h"
+#include "base/text/player_text.h"
 #include "game/economy/currency_type.h"
 #include "game/online/guilds/guild_status_type.h"
 #include "game/run/game_mode.h"
@@ -51,9 +52,10 @@ std::string WaveType(brackwold::WaveType type, int wave);
 std::string CoinRushTutorialText();
 std::string AdRefillRemaining(int number);
 std::string NotEnoughCurrency(CurrencyType type);
-std::string GuildName(std::string_view name, int tag);
+/// A guild's name, as its founder wrote it, with its tag.
+std::string GuildName(const PlayerText& name, int tag);
 /// With a mark for a guild that one cannot simply join.
-std::string GuildName(std::string_view name, int tag, GuildStatusType status);
+std::string GuildName(const PlayerText& name, int tag, GuildStatusType status);
 std::string TalentRollsLeft(int rolls);
 std::string GetHeroPassNow();
 std::string CurrentCoinBonus(float fraction);

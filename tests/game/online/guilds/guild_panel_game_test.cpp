@@ -1,5 +1,6 @@
 #include "backend/guilds/guild_service.h"
 #include "backend/protocol/backend_paths.h"
+#include "backend/protocol/guild_documents.h"
 #include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
@@ -24,7 +25,6 @@
 #include "game/run/statistics/i_share_run_statistics_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
-#include "backend/protocol/guild_documents.h"
 
 #include <set>
 
@@ -98,9 +98,9 @@ TEST_F(GuildPanelGameTest, TheGuildButtonOpensTheSearchAndThenTheChatOfAFoundedG
     Type("   ");
     Play("tap sendButton \n wait 1");
     EXPECT_EQ(Lines().size(), 1u);
-    Play("tap messageInputField \n type hello <b>all</b> \n tap sendButton \n wait 2");
+    Play("tap messageInputField \n type hello <size=300>all</size> \n tap sendButton \n wait 2");
     ASSERT_EQ(Lines().size(), 2u);
-    EXPECT_THAT(Texts(), testing::Contains("   hello <b>all</b>"));
+    EXPECT_THAT(Texts(), testing::Contains("   hello <size=300>all</size>"));
     EXPECT_EQ(Find("messageInputField")->Get<TextField>()->Text(), "");
 
     Play("wait 1 \n key back \n wait 1");
@@ -122,7 +122,7 @@ TEST_F(GuildPanelGameTest, AFullChatShowsEveryKindAndHidesWhatCannotBeShown) {
          {"Brianna was let in by Player.", "Oskar the Bold joined the guild.", "Hello everyone!",
           "Oskar the Bold asks for help", "3/5", "Tobias shared a run", "Mei finished a guild mission with",
           "Tobias bought the guild mission offer. Every member gets a gift!", "Brianna was promoted by Player.",
-          "Oskar the Bold was demoted by Player.", "The request of <b>Sneaky</b> is no longer valid.",
+          "Oskar the Bold was demoted by Player.", "The request of <size=300>Sneaky</size> is no longer valid.",
           "Brianna took over the guild from Player.", "Hi! I play every day."})
         EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(expected))) << expected;
     // Another member's request may be helped; the player's own shows its progress only, on the right.

@@ -62,27 +62,28 @@ TEST_F(GuildScreensGameTest, FoundingIsRefusedWithoutANameAndPaidOnlyOnceTheGuil
     EXPECT_EQ(Coins(), 6000);
     EXPECT_EQ(Guilds().State().Value(), GuildMembershipState::NoGuild);
 
-    Play("wait 3 \n tap name \n type olves \n tap description \n type We <b>hunt</b> \n tap createButton");
+    Play("wait 3 \n tap name \n type olves \n tap description \n type We <size=300>hunt</size> \n tap createButton");
     WaitForGuild();
     Play("until-gone createButton");
     EXPECT_EQ(Coins(), 1000);
     EXPECT_EQ(Own().Name, "Wolves");
-    EXPECT_EQ(Own().Description, "We <b>hunt</b>");
+    EXPECT_EQ(Own().Description, "We <size=300>hunt</size>");
     EXPECT_EQ(Own().Language, "");
     // A founder's words are shown as written, never as markup.
     Guilds().ShowGuildInfo(Guilds().CurrentGuild().Value().GuildId);
-    Play("until leaveButton \n expect We <b>hunt</b> \n key back \n wait 1");
+    Play("until leaveButton \n expect We <size=300>hunt</size> \n key back \n wait 1");
     // So do the guild's mission's panel and its list of members, with a member's name that holds markup.
-    Task<bool> renamed = Resolve<ISocialModel>().UpdateName("<i>Wolf</i>");
+    Task<bool> renamed = Resolve<ISocialModel>().UpdateName("<color=red>Wolf</color>");
     WaitUntil([&] { return renamed.IsCompleted(); }, "the new name");
     WaitUntil(
         [this] {
             const auto& members = Own().Members;
-            return members.Count() == 1 && members.begin()->second.Name == "<i>Wolf</i>";
+            return members.Count() == 1 && members.begin()->second.Name == "<color=red>Wolf</color>";
         },
         "the member's new name in the guild");
     Resolve<IPanelManagementService>().Open<GuildMissionInfoPanelView>();
-    Play("until description \n expect We <b>hunt</b> \n expect <i>Wolf</i> \n key back \n wait 1");
+    Play(
+        "until description \n expect We <size=300>hunt</size> \n expect <color=red>Wolf</color> \n key back \n wait 1");
 
     // A form with too few coins cannot found a second guild, and says why.
     Play("currency Coins 10");
@@ -130,11 +131,12 @@ TEST_F(GuildScreensGameTest, AnotherGuildOffersWhatTheViewerMayDoAndARequestCarr
     Play("other-guilds 1 5 approval");
     Guilds().ShowGuildInfo("guild-1");
     Play("until joinButton \n expect Guild 1#1001 \n expect 5/20 \n until reportButton \n expect-no Leave \n"
-         "expect-no Invite link \n tap joinButton \n until sendButton \n tap inputField \n type Let me <i>in</i> \n"
+         "expect-no Invite link \n tap joinButton \n until sendButton \n tap inputField \n type Let me "
+         "<size=300>in</size> \n"
          "tap sendButton \n expect Request sent!");
     const std::vector<std::string> chat = Chat("guild-1");
     ASSERT_EQ(chat.size(), 1u);
-    EXPECT_NE(chat[0].find("Let me <i>in</i>"), std::string::npos) << chat[0];
+    EXPECT_NE(chat[0].find("Let me <size=300>in</size>"), std::string::npos) << chat[0];
     EXPECT_EQ(Guilds().State().Value(), GuildMembershipState::NoGuild);
 }
 

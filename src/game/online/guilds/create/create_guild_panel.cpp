@@ -144,7 +144,8 @@ void CreateGuildPanelPresenter::EditGuildInfo(std::string guildId, GuildInfo gui
     view.NameReadonly->SetText(Formatter::GuildName(guildInfo.Name.value_or(""), guildInfo.Tag));
     view.NameReadonly->GetNode().SetActive(true);
     view.Name->GetNode().SetActive(false);
-    view.Description->SetText(guildInfo.Description.value_or(""));
+    // A text field, which shows what it holds as it is.
+    view.Description->SetText(Written(guildInfo.Description));
     view.Type->SetIndex(IndexOf(_guildStatusTypes, guildInfo.GuildStatusType));
     view.Activity->SetIndex(IndexOf(_guildActivityTypes, guildInfo.GuildActivityType));
     view.MinChapter->SetIndex(IndexOf(_minChapterList, guildInfo.RequiredChapter));
@@ -159,7 +160,7 @@ void CreateGuildPanelPresenter::EditGuildInfo(std::string guildId, GuildInfo gui
 ChangeGuildInfoRequest CreateGuildPanelPresenter::ChangeRequestFromForm() {
     CreateGuildPanelView& view = View();
     return {.GuildId = _guildId,
-            .UserName = _social.Data().Value()->Name,
+            .UserName = WrittenOrNone(_social.Data().Value()->Name),
             .Description = view.Description->Text(),
             .Language = _selectedLanguage,
             .GuildStatusType = At(_guildStatusTypes, *view.Type),
@@ -190,7 +191,7 @@ Task<> CreateGuildPanelPresenter::TryCreate() {
                                .GuildStatusType = At(_guildStatusTypes, *view.Type),
                                .GuildActivityType = At(_guildActivityTypes, *view.Activity),
                                .RequiredChapter = At(_minChapterList, *view.MinChapter),
-                               .UserName = social->Name,
+                               .UserName = WrittenOrNone(social->Name),
                                .UserPicture = social->Picture,
                                .Banner = _selectedBanner};
     const BackendResult<> result = co_await Blocker().BlockWhile(_guildModel.CreateGuild(std::move(request)));

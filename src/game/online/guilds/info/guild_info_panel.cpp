@@ -54,8 +54,8 @@ void GuildMemberItemView::SetIsBattlePassOwner(bool owner) {
     _name->SetColor(owner ? Colors::BattlePassNameYellow : Color{1, 1, 1, 1});
 }
 
-void GuildMemberItemView::SetName(const std::string& text) {
-    _name->SetText(EscapeRichText(text));
+void GuildMemberItemView::SetName(const PlayerText& text) {
+    _name->SetPlainText(text);
 }
 
 void GuildMemberItemView::SetPosition(int position) {
@@ -193,7 +193,8 @@ void GuildInfoPanelPresenter::ShowButtons(const std::string& guildId, const Guil
         : inviteOnly ? GuildTypesDefinitionExtensions::ToLocalizedString(GuildStatusType::InviteOnly)
                      : fmt::format("{} {}", ScriptLocalization::minimum_chapter_requirement(), info.RequiredChapter));
 
-    const std::string plainName = fmt::format("{}#{}", info.Name.value_or(""), info.Tag);
+    // For the clipboard, where it is a text and never markup.
+    const std::string plainName = fmt::format("{}#{}", Written(info.Name), info.Tag);
     view._copyNameButton->OnButtonClicked()
         .Subscribe([this, plainName, guildId] {
             CopyUserInfoToClipboard(_environment.IsDebugBuild() ? plainName + "\nGuildId: " + guildId : plainName);
@@ -251,7 +252,7 @@ void GuildInfoPanelPresenter::OnJoinClicked(const std::string& guildId, const Gu
     case GuildStatusType::Open: TryToJoin(guildId, "").Forget(); break;
     case GuildStatusType::ApprovalRequired:
         _sendRequest.OpenForGuild(
-            fmt::format("{}#{}", info.Name.value_or(""), info.Tag),
+            PlayerText(fmt::format("{}#{}", Written(info.Name), info.Tag)),
             [this, guildId](const std::string& message) { TryToJoin(guildId, message).Forget(); });
         break;
     default: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/player_text.h"
 #include "game/online/backend/backend_result.h"
 #include "game/online/guilds/banner/guild_banner_view.h"
 #include "game/online/guilds/guild_types.h"
@@ -41,7 +42,7 @@ public:
     void SetTheme(GuildTheme theme, bool isOwner);
     void SetPicture(const std::string& picture, const HeroConfig& heroes);
     void SetIsBattlePassOwner(bool owner);
-    void SetName(const std::string& text);
+    void SetName(const PlayerText& text);
     void SetPosition(int position);
     void SetRole(const std::string& text);
     void SetFirstItem(GuildMemberIconType icon, const std::string& text);

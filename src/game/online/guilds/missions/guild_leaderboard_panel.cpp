@@ -8,6 +8,7 @@
 #include "game/online/guilds/banner/guild_banner_view.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/services/analytics/i_analytics_service.h"
+#include "game/ui/format/label_formatter.h"
 #include "game/ui/format/number_formatter.h"
 #include "game/ui/resources/hud_resources_view.h"
 
@@ -114,7 +115,7 @@ void GuildLeaderboardPanelPresenter::Populate() {
 }
 
 void GuildLeaderboardPanelPresenter::InternalPopulate(GuildLeaderboardEntryView& view, const GuildLeaderboardDTO& row) {
-    view.SetName(EscapeRichText(fmt::format("{}#{}", row.Guild.Name.value_or(""), row.Guild.Tag)));
+    view.SetName(Formatter::GuildName(row.Guild.Name.value_or(""), row.Guild.Tag));
     view.SetHighScore(Formatter::Amount(static_cast<double>(row.Guild.TotalGuildProgression)));
     view.SetIsOwner(row.IsPlayerGuild);
     view.SetPosition(row.Rank);

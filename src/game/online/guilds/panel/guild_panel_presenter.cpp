@@ -431,7 +431,8 @@ GuildChatMessageView* GuildPanelPresenter::SpawnMessage(const std::string& id, c
     case NewHardAreaUnlocked:
     case GuildMissionComplete: {
         AchievementMessageView& view = _achievementMessages->Spawn(_chatDisposer, content);
-        view.SetMessage(message.Type, colourised(first), message.Message.value_or(""));
+        // A number, which the view reads and never shows as it came.
+        view.SetMessage(message.Type, colourised(first), Written(message.Message));
         profileId = first.UserId.value_or("");
         return &view;
     }

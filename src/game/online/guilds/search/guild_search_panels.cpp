@@ -125,10 +125,10 @@ void GuildSendRequestPanelPresenter::InitializeView() {
     View().SendButton->OnButtonClicked().Subscribe([this] { Send(); }).AddTo(Lifetime());
 }
 
-void GuildSendRequestPanelPresenter::OpenForGuild(std::string guildName,
+void GuildSendRequestPanelPresenter::OpenForGuild(PlayerText guildName,
                                                   std::function<void(const std::string&)> onSend) {
     _onSend = std::move(onSend);
-    View().GuildName->SetText(EscapeRichText(guildName));
+    View().GuildName->SetPlainText(guildName);
     Open();
 }
 

@@ -94,7 +94,7 @@ public:
 class GuildSendRequestPanelPresenter final : public PanelPresenter<GuildSendRequestPanelView>,
                                              public IGuildSendRequestPanelPresenter {
 public:
-    void OpenForGuild(std::string guildName, std::function<void(const std::string&)> onSend) override;
+    void OpenForGuild(PlayerText guildName, std::function<void(const std::string&)> onSend) override;
     Task<> CloseAsync() override;
 
 private:

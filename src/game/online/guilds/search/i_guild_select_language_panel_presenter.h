@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text/player_text.h"
+
 #include <functional>
 #include <string>
 
@@ -21,7 +23,7 @@ public:
     virtual ~IGuildSendRequestPanelPresenter() = default;
 
     /// The callback gets the message as typed, once the player presses send; closing otherwise sends nothing.
-    virtual void OpenForGuild(std::string guildName, std::function<void(const std::string&)> onSend) = 0;
+    virtual void OpenForGuild(PlayerText guildName, std::function<void(const std::string&)> onSend) = 0;
 };
 
 } // namespace brackwold

@@ -29,7 +29,7 @@ std::string SenderName(const InboxMessageData& message) {
 /// Who put the player out of a guild. The notice stays once that account is gone, naming no one, and reads as a board's
 /// row without a name does.
 std::string KickerName(const InboxMessageData& message) {
-    return message.Sender.Name.value_or("").empty() ? "Anonymous" : SenderName(message);
+    return Written(message.Sender.Name).empty() ? "Anonymous" : SenderName(message);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
         case 10: texts.Content = FormatText(Translate("inbox_system_message_kicked"), KickerName(message)); break;
         case 11: {
             // The content is the time of the take-over; without one, the days count from the earliest time.
-            const std::string time = message.Content.value_or("");
+            const std::string time = Written(message.Content);
             std::int64_t milliseconds = 0;
             const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), milliseconds);
             const DateTimeOffset takenOver = error == std::errc() && end == time.data() + time.size() && !time.empty()
@@ -113,7 +113,7 @@ InboxTexts MessageTexts(const InboxMessageData& message, DateTimeOffset now, int
             const char* medal = medals[message.SubType - 40];
             texts.Header = Translate(std::string("inbox_message_") + medal + "_header");
             texts.Content = Formatter::ParseAchievementMedal(
-                message.Content.value_or(""), Translate(std::string("inbox_message_") + medal + "_body"));
+                Written(message.Content), Translate(std::string("inbox_message_") + medal + "_body"));
             break;
         }
         default: texts.Shown = false;

@@ -198,8 +198,8 @@ void LeaderboardPanelPresenter::Populate() {
 
 void LeaderboardPanelPresenter::Fill(LeaderboardEntryView& view, const ChapterLeaderboardDTO& row) {
     // Names are the players' own words: never markup.
-    const std::string name = row.Name.value_or("");
-    std::string shown = name.empty() ? "Anonymous" : EscapeRichText(name);
+    const PlayerText name = row.Name.value_or("");
+    std::string shown = name.IsEmpty() ? "Anonymous" : EscapeRichText(name);
     if (row.BattlePass && row.BattlePass->BattlePassType == 1)
         shown = Colorize(shown, Colors::BattlePassNameYellow);
     view.NameText->SetText(shown);
@@ -226,8 +226,8 @@ ChapterLeaderboardDTO LeaderboardPanelPresenter::NoScoreRegistered() const {
     ChapterLeaderboardDTO row;
     if (const BestScore* best = _progress.GetBestScores(_loadedChapter.first).Find(_loadedChapter.second))
         row.Highscore = static_cast<std::int64_t>(best->Score);
-    const std::string name = _social.Data().Value()->Name.value_or("");
-    row.Name = name.empty() ? ScriptLocalization::you() : name;
+    const PlayerText name = _social.Data().Value()->Name.value_or("");
+    row.Name = name.IsEmpty() ? ScriptLocalization::you() : name;
     row.IsOwner = true;
     row.Key = _authentication.UserId();
     // Not on the board yet: the hero that the player would play next.

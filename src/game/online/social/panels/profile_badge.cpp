@@ -18,8 +18,8 @@ void ProfileBadgePresenter::Initialize() {
     _social.Data()
         .Filter([](const std::shared_ptr<const SocialData>& data) { return data->IsInitialized; })
         .Subscribe([this](const std::shared_ptr<const SocialData>& data) {
-            const std::string name = data->Name.value_or("");
-            _view.NameText->SetText(name.empty() ? ScriptLocalization::you() : EscapeRichText(name));
+            const PlayerText name = data->Name.value_or("");
+            _view.NameText->SetText(name.IsEmpty() ? ScriptLocalization::you() : EscapeRichText(name));
             ShowPicture(*_view.Portrait, data->Picture.value_or(""), _heroes);
         })
         .AddTo(_disposer);

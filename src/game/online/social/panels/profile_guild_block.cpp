@@ -109,7 +109,7 @@ Task<> PlayerProfilePanelPresenter::DemoteUser(std::string id) {
     ProcessResult(co_await _guild.DemoteUser(std::move(id), _loading.Token()));
 }
 
-Task<> PlayerProfilePanelPresenter::PromoteUser(std::string id, std::string name, GuildRoleType role) {
+Task<> PlayerProfilePanelPresenter::PromoteUser(std::string id, PlayerText name, GuildRoleType role) {
     if (role == GuildRoleType::CoLeader) {
         const bool confirmed = co_await _messages.AskForConfirmationAsync(
             FormatText(ScriptLocalization::promote_to_leader_confirmation(), EscapeRichText(name)), _loading.Token(),

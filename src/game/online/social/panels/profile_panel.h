@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/task_owner.h"
+#include "base/text/player_text.h"
 #include "game/online/backend/backend_result.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/panels/profile_panel_view.h"
@@ -58,7 +59,7 @@ private:
     void SetGuildButtonsInteractable(bool interactable);
     Task<> KickUser(std::string id);
     Task<> DemoteUser(std::string id);
-    Task<> PromoteUser(std::string id, std::string name, GuildRoleType role);
+    Task<> PromoteUser(std::string id, PlayerText name, GuildRoleType role);
     Task<> TakeOverGuild();
     void ProcessResult(const BackendResult<>& result);
 

@@ -58,14 +58,14 @@ void PlayerNameChangePanelPresenter::InitializeView() {
     _social.Data()
         .Filter([](const std::shared_ptr<const SocialData>& data) { return data->IsInitialized; })
         .Subscribe([this](const std::shared_ptr<const SocialData>& data) {
-            _oldName = data->Name.value_or("");
+            _oldName = Written(data->Name);
             SetButtonInteractable();
         })
         .AddTo(Lifetime());
 }
 
 void PlayerNameChangePanelPresenter::OnBeforeOpen() {
-    View().InputField->SetTextWithoutNotify(_social.Data().Value()->Name.value_or(""));
+    View().InputField->SetTextWithoutNotify(Written(_social.Data().Value()->Name));
     _renamePayment = Price();
     View().SetLoadingVisible(false);
     SetButtonInteractable();

@@ -155,7 +155,7 @@ void ShareRunMessagePresenter::Setup() {
         ScriptLocalization::guild_message_share_run(),
         ColorizeBattlePassName(FirstMember().Name.value_or(""), _guild.IsUserBattlePassOwner(FirstMemberId()))));
     const std::optional<GameStatisticsDTO> run =
-        DecodeSharedRun(Message().Message.value_or(""), _environment.ClientVersion(), _powerUps, _heroes);
+        DecodeSharedRun(Written(Message().Message), _environment.ClientVersion(), _powerUps, _heroes);
     if (!run) {
         _view.SetVisible(false);
         return;

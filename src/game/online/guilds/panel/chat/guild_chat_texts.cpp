@@ -6,13 +6,13 @@
 
 namespace brackwold {
 
-std::string MemberName(std::string_view name) {
+std::string MemberName(const PlayerText& name) {
     // A line keeps its place once the account that it names is gone, with no one in its place: it reads as a board's
     // row without a name does.
-    return name.empty() ? std::string("Anonymous") : EscapeRichText(name);
+    return name.IsEmpty() ? std::string("Anonymous") : EscapeRichText(name);
 }
 
-std::string ColorizeBattlePassName(std::string_view name, bool isBattlePassOwner) {
+std::string ColorizeBattlePassName(const PlayerText& name, bool isBattlePassOwner) {
     const std::string plain = MemberName(name);
     return isBattlePassOwner ? AddOutLine(Colorize(plain, Colors::BattlePassNameYellow)) : plain;
 }

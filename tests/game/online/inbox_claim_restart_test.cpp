@@ -78,8 +78,9 @@ TEST_F(InboxClaimRestartTest, AClaimWhoseAnswerAKilledGameNeverHeardPaysOnceAtTh
                      tomorrow),
          Environment(), std::nullopt);
     WaitForTheMessage("A gift from us");
-    Play("until inboxButton/notification \n tap inboxButton \n tap A gift from us \n until claimButton \n "
-         "tap claimButton");
+    Play("until inboxButton/notification \n tap inboxButton \n tap A gift from us \n until claimButton");
+    // Not a step of the script, which fails on an error logged during it: the lost answer's may come that soon.
+    Tap("claimButton");
     WaitForTheClaimAndItsResend();
     EXPECT_EQ(Gems(), before);
     Crash();

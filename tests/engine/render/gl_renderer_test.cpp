@@ -1,3 +1,4 @@
+#include "base/files/temporary_folder.h"
 #include "engine/device/gl_surface.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -7,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -224,6 +226,41 @@ TEST(GlRenderer, LeavesOutTheLargestLevelOfAPageDrawnOnlySmall) {
     const Picture large = renderer.Capture(list, Side, Side);
     EXPECT_EQ(large.Pixels, whole.Capture(list, Side, Side).Pixels);
     EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
+}
+
+// Pages read from their files together: drawn small, then at their size, each copy is made anew from its file with
+// the level that it lacked, and shows what a renderer that drew them at their size first shows.
+TEST(GlRenderer, PagesReadTogetherGainTheirLargestLevelFromTheirFiles) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    const TemporaryFolder folder;
+    constexpr int Side = 16;
+    std::deque<Texture> pages;
+    for (const std::uint8_t blue : {40, 200}) {
+        Picture picture{Side, Side};
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x)
+                picture.Pixels.insert(picture.Pixels.end(), {static_cast<std::uint8_t>(x * 16),
+                                                             static_cast<std::uint8_t>(y * 16), blue, 255});
+        }
+        const std::filesystem::path file = folder.Path() / fmt::format("page{}.png", blue);
+        picture.SavePng(file);
+        pages.emplace_back(file, Side, Side);
+    }
+    DrawList list;
+    list.Reset(Ground);
+    list.SetView(View);
+    for (int index = 0; index < 2; ++index) {
+        const Sprite sprite{.Page = &pages[index], .Uv = {{0, 1}, {1, 0}}, .Size = {8, 16}};
+        list.AddSprite(Affine::From({index == 0 ? -4.0f : 4.0f, 0}, 0, {1, 1}), sprite);
+    }
+
+    GlRenderer renderer;
+    renderer.Capture(list, 5, 5);
+    EXPECT_EQ(renderer.Textures().ResidentBytes, 2 * TextureBytes(Side / 2, Side / 2, 4, 2));
+    const Picture grown = renderer.Capture(list, 2 * Side, Side);
+    EXPECT_EQ(renderer.Textures().ResidentBytes, 2 * TextureBytes(Side, Side, 4, 3));
+    GlRenderer fresh;
+    EXPECT_EQ(grown.Pixels, fresh.Capture(list, 2 * Side, Side).Pixels);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void GlTextures::ReadAhead() {
     std::size_t bytes = 0;
     for (const Texture* texture : _frameTextures) {
         const std::size_t pixels = CopyBytes(*texture, false);
-        if (texture->File().empty() || _copies.contains(texture->Id()) || bytes + pixels > ReadAheadBytes)
+        if (texture->File().empty() || !NeedsPixels(*texture) || bytes + pixels > ReadAheadBytes)
             continue;
         bytes += pixels;
         files.push_back({texture->File(), WantsMipmaps(*texture) ? LastMipLevel : 0});
@@ -108,6 +108,12 @@ void GlTextures::ReadAhead() {
         files, static_cast<int>(std::min(std::thread::hardware_concurrency(), MostReadingThreads)));
     for (std::size_t index = 0; index < pages.size(); ++index)
         _readAhead.emplace(ids[index], std::move(pages[index]));
+}
+
+bool GlTextures::NeedsPixels(const Texture& texture) const {
+    const auto copy = _copies.find(texture.Id());
+    return copy == _copies.end() || (WantsMipmaps(texture) && !copy->second.HasMipmaps) ||
+           FirstLevelFor(texture) < copy->second.FirstLevel;
 }
 
 bool GlTextures::WantsMipmaps(const Texture& texture) const {
@@ -177,7 +183,7 @@ void GlTextures::Bind(int slot, const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     // A copy that gains its mipmaps, or its largest level, is made again from the pixels as they are now; it keeps
     // what it has gained.
-    const bool grows = !isNew && ((wantsMipmaps && !copy.HasMipmaps) || firstLevel < copy.FirstLevel);
+    const bool grows = !isNew && NeedsPixels(texture);
     if (grows) {
         const std::size_t before = CopyBytes(texture, copy.HasMipmaps, copy.FirstLevel);
         copy.HasMipmaps = copy.HasMipmaps || wantsMipmaps;

@@ -45,7 +45,8 @@ public:
     /// the frame did not bind.
     void EndFrame(bool releasesUnbound = false);
 
-    /// Reads the files of the pages kept so far that have no copy, several at once, for the binds that follow.
+    /// Reads the files of the pages kept so far whose copies are to be made anew, several at once, for the binds that
+    /// follow.
     void ReadAhead();
 
     /// Makes or refreshes the copy first where needed, with the mipmaps that the frame's scale of it asks for. A page
@@ -59,6 +60,9 @@ public:
 private:
     void Release(const std::vector<std::uint32_t>& ids);
     void CountInFrame(const Texture& texture, ScaleRange scales);
+    /// Whether the frame makes the texture's copy anew: it has none, or the frame draws it at a scale that the copy
+    /// lacks the levels for.
+    bool NeedsPixels(const Texture& texture) const;
     bool WantsMipmaps(const Texture& texture) const;
     /// 1 where the frame samples no more than the smaller levels of the texture.
     int FirstLevelFor(const Texture& texture) const;

@@ -130,17 +130,20 @@ TEST_F(MainScreenTest, GainsOfARunFlyInOnlyOnceTheNewsThatAPanelHeldBackHasClose
     EXPECT_FALSE(landed());
     Play("until continueHint \n tap-at 540 200 \n wait 0.3");
     EXPECT_FALSE(landed());
-    // The chapter's question about a rating comes next, one popup at a time.
-    Play("until rateUsButton \n wait 3");
+    // The chapter's question about a rating waits for a run beyond a new player's first ones.
+    Play("wait 5");
     EXPECT_FALSE(Shows("New features!"));
+    EXPECT_EQ(Find("rate_us_panel"), nullptr);
     EXPECT_EQ(Find("normal_panel"), nullptr);
-    Play("tap closeExtraButton \n until-gone rateUsButton \n wait 3");
     EXPECT_TRUE(landed());
+    EXPECT_TRUE(Resolve<IFlagsPersistence>().RateUsPending());
 }
 
 // The question about rating the game, which the rewards of chapter 3 bring, opens as the news closes, while the gains
 // would begin to fly: they wait for it to close, rather than cover its text and buttons.
 TEST_F(MainScreenTest, GainsDoNotFlyOverAPanelThatOpensAsTheNewsCloses) {
+    // Past a new player's first runs, which the pace of unasked panels keeps quiet.
+    Progress().RunsStarted().Set(4);
     Progress().Normal().SetChapter(4);
     Restart();
     Play("expect New features!");

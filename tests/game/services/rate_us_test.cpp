@@ -22,7 +22,7 @@ protected:
 };
 
 // The third run of a new player wins chapter 3, where the pace of unasked panels says no: the question waits for a
-// run beyond the quiet ones. The second ask is the store's, and waits for a launch that has not had its panel.
+// run beyond the quiet ones. The second ask is the store's, which paces itself.
 TEST_F(RateUsTest, OnlyNormalTriggerChaptersAskInThePaceOfUnaskedPanelsAndTheSecondAskIsTheStoresReview) {
     Play("until playButton");
     IProgressPersistence& progress = Resolve<IProgressPersistence>();
@@ -45,12 +45,8 @@ TEST_F(RateUsTest, OnlyNormalTriggerChaptersAskInThePaceOfUnaskedPanelsAndTheSec
 
     Play("key back \n wait 1");
     FirstWinOf(8);
-    EXPECT_FALSE(Flags().RateUsReviewTriggered());
-    Restart();
-    Play("until playButton \n wait 4");
     EXPECT_FALSE(PanelOpen());
     EXPECT_TRUE(Flags().RateUsReviewTriggered());
-    EXPECT_FALSE(Flags().RateUsPending());
 }
 
 // Closing is asked for again while the panel hides and after it has gone; only the closing of the opening pays.

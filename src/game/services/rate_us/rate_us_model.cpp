@@ -41,17 +41,20 @@ Task<> RateUsModel::ShowAfterDelay() {
 }
 
 Task<> RateUsModel::ShowRateUsPanel() {
-    // The game's question and the store's are both asked unasked: on the main screen alone, after the chapter's
-    // panels and its news of features, and when the pace of unasked panels lets one open. A trigger that the pace holds
-    // back stays pending through the runs and launches until it may.
-    while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
-           _scenes.CurrentSceneIndex().Value() != SceneIndex::Main || !_unasked.MayOpen())
-        co_await AwaitFrames(2, _disposer.Token());
-    _unasked.Opened();
     if (_flags.RateUsTriggered()) {
+        // The store's own review flow paces itself, and opens nothing of the game's.
         _flags.SetRateUsPending(false);
         co_await TryNativeAppReview();
     } else {
+        // The question is an unasked panel: it is asked on the main screen alone, after the chapter's panels and its
+        // news of features, and when the pace of unasked panels lets one open. A trigger that the pace holds back stays
+        // pending through the runs and launches until it may.
+        ++_waiting;
+        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
+               _scenes.CurrentSceneIndex().Value() != SceneIndex::Main || !_unasked.MayOpen())
+            co_await AwaitFrames(2, _disposer.Token());
+        --_waiting;
+        _unasked.Opened();
         _panels.Open<RateUsPanelView>();
         _flags.SetRateUsTriggered(true);
         _flags.SetRateUsPending(false);

@@ -26,6 +26,7 @@ public:
     bool RateUsReviewTriggered() const override;
     Task<> TryNativeAppReview() override;
     Task<> ShowRateUsPanel() override;
+    bool QuestionWaiting() const override { return _waiting > 0; }
 
 private:
     Task<> ShowAfterDelay();
@@ -40,6 +41,7 @@ private:
     IUnaskedPanels& _unasked = Inject();
     IDisposer& _disposer = Inject();
     bool _rateUsComplete = false;
+    int _waiting = 0;
 };
 
 } // namespace brackwold

@@ -11,6 +11,7 @@
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/services/analytics/i_analytics_service.h"
+#include "game/services/rate_us/i_rate_us_model.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -73,8 +74,9 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     // question, a feature's announcement (a feature's greeting over its own unlock would hide it) and the panels that a
     // lesson leads into, such as the chest that the shop's lesson opens, are never covered. A panel that closes can let
     // a lesson begin, so all are asked again each frame.
+    // A rating's question that waits goes first when the pace lets one open.
     while (_tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
-           WhenPopupsCanShowCondition())
+           WhenPopupsCanShowCondition() || (_rateUs.QuestionWaiting() && _unasked.MayOpen()))
         co_await NextFrame();
     // The pace of unasked panels comes before the choice: what may not open now is not taken, and stays wanted. The
     // early login streak's panel is the one way to its gifts, and waits only for a new player's first runs.

@@ -24,6 +24,7 @@ class IOfferDetailsPopupPanelPresenter;
 class IOfferPopupPanelModel;
 class IUnaskedPanels;
 class IProgressPersistence;
+class IRateUsModel;
 class ISceneManagementService;
 class IShopModel;
 class IShopIapPackagePresenterFactory;
@@ -62,6 +63,7 @@ private:
     IProgressPersistence& _progress = Inject();
     ITutorialModel& _tutorial = Inject();
     const IFeatureUnlockedModel& _announcements = Inject();
+    const IRateUsModel& _rateUs = Inject();
     ITransactionProcessor& _transactions = Inject();
     const IIapCatalogue& _catalogue = Inject();
     IShopIapPackagePresenterFactory& _tiles = Inject();

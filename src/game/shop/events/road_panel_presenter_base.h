@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/localisation/script_localization.h"
+#include "game/shop/events/road_header.h"
 #include "game/ui/controls/rewarded_ad_button_presenter.h"
 #include "game/ui/messages/i_toaster_message_model.h"
 #include "game/ui/panels/panel_presenter.h"
@@ -50,7 +51,7 @@ protected:
 
     template <class TVisuals>
     void ShowTexts(const TVisuals& visuals) {
-        this->View().SetLoca(TranslateOr(visuals.HeaderLocaKey, "offer_road_fallback_header"),
+        this->View().SetLoca(RoadHeader(visuals.HeaderLocaKey),
                              TranslateOr(visuals.ExplainerLocaKey, "offer_road_fallback_explainer"));
     }
 

@@ -1,6 +1,7 @@
 #include "game/shop/wheels/wheel_bubbles.h"
 
 #include "base/reactive/combine.h"
+#include "game/localisation/script_localization.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
@@ -8,6 +9,8 @@
 #include "game/shop/wheels/mega/lucky_wheel_mega_config.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
 #include "game/ui/panels/i_panel_management_service.h"
+
+#include <string_view>
 
 namespace brackwold {
 
@@ -19,10 +22,11 @@ namespace {
 
 /// A wheel's bubble, while its event runs: a tap counts as a visit and opens the wheel.
 template <typename PanelView, typename Model>
-std::optional<BubbleDetails> WheelBubble(Model& model, IPanelManagementService& panels) {
+std::optional<BubbleDetails> WheelBubble(Model& model, IPanelManagementService& panels, std::string_view name) {
     if (!model.IsActive().Value())
         return std::nullopt;
     return BubbleDetails{.SecondsLeft = &model.SecondsLeft(),
+                         .Name = Translate(name),
                          .OfferRoad = true,
                          .BubbleIcon = model.CurrentTheme().PanelBubble,
                          .BubbleClick =
@@ -36,7 +40,7 @@ std::optional<BubbleDetails> WheelBubble(Model& model, IPanelManagementService& 
 } // namespace
 
 std::optional<BubbleDetails> LuckyWheelNormalBubble::Bubble() {
-    return WheelBubble<LuckyWheelNormalPanelView>(_model, _panels);
+    return WheelBubble<LuckyWheelNormalPanelView>(_model, _panels, "lucky_wheel");
 }
 
 Observable<Unit> LuckyWheelNormalBubble::OnChanged() const {
@@ -44,7 +48,7 @@ Observable<Unit> LuckyWheelNormalBubble::OnChanged() const {
 }
 
 std::optional<BubbleDetails> LuckyWheelMegaBubble::Bubble() {
-    return WheelBubble<LuckyWheelMegaPanelView>(_model, _panels);
+    return WheelBubble<LuckyWheelMegaPanelView>(_model, _panels, "mega_lucky_wheel");
 }
 
 Observable<Unit> LuckyWheelMegaBubble::OnChanged() const {
@@ -55,6 +59,7 @@ std::optional<BubbleDetails> LuckyDrawBubble::Bubble() {
     if (!_model.IsActive().Value() || _model.AllRewardsClaimed().Value())
         return std::nullopt;
     return BubbleDetails{.SecondsLeft = &_model.SecondsLeft(),
+                         .Name = Translate("lucky_draw"),
                          .OfferRoad = true,
                          .BubbleIcon = _config.Bubble,
                          .BubbleClick =

@@ -20,6 +20,9 @@ NAMED_ENUM(BubbleViewPresetType, Default, LuckyDraw);
 struct BubbleDetails {
     const ReactiveProperty<double>* SecondsLeft = nullptr;
     std::optional<std::string> Description;
+    /// What a bubble with a countdown is, in its own title's words. Out of its row, in the panel of those that the row
+    /// has no room for, a countdown alone does not tell the treasure road from an offer; that panel shows it.
+    std::string Name;
     /// An event's bubble, which never shows the percentage off.
     bool OfferRoad = false;
     SpriteRef BubbleIcon;

@@ -10,6 +10,7 @@
 #include "game/shop/daily_rewards/i_shop_ad_rewards_bubble_presenter.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
+#include "game/shop/events/road_header.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/growth_fund/growth_fund_config.h"
 #include "game/shop/growth_fund/growth_fund_panel.h"
@@ -125,6 +126,7 @@ void BubblePresenter::AddChapterTracks(std::vector<BubbleDetails>& details) {
 void BubblePresenter::AddOfferEvents(std::vector<BubbleDetails>& details) {
     if (_offerList.IsActive().Value() && _offerList.CurrentEvent())
         details.push_back({.SecondsLeft = &_offerList.SecondsLeft(),
+                           .Name = Translate("offer_list_title"),
                            .OfferRoad = true,
                            .BubbleIcon = _offerList.CurrentEvent()->List.Bubble,
                            .BubbleClick =
@@ -135,6 +137,7 @@ void BubblePresenter::AddOfferEvents(std::vector<BubbleDetails>& details) {
                            .ShowNotification = &_offerList.ShowNotification()});
     if (_treasureRoad.IsActive().Value() && _treasureRoad.CurrentEvent())
         details.push_back({.SecondsLeft = &_treasureRoad.SecondsLeft(),
+                           .Name = RoadHeader(_treasureRoad.CurrentEvent()->Visuals.HeaderLocaKey),
                            .OfferRoad = true,
                            .BubbleIcon = _treasureRoad.CurrentEvent()->Visuals.BubbleIcon,
                            .BubbleClick =
@@ -146,6 +149,7 @@ void BubblePresenter::AddOfferEvents(std::vector<BubbleDetails>& details) {
                            .ShowFreeIndicator = &_treasureRoad.HasFreeTiersClaimable()});
     if (_offerRoad.IsActive().Value() && _offerRoad.CurrentEvent())
         details.push_back({.SecondsLeft = &_offerRoad.SecondsLeft(),
+                           .Name = RoadHeader(_offerRoad.CurrentEvent()->Visuals.HeaderLocaKey),
                            .OfferRoad = true,
                            .BubbleIcon = _offerRoad.CurrentEvent()->Visuals.Icon,
                            .BubbleClick =
@@ -170,6 +174,7 @@ void BubblePresenter::AddTimedOffers(std::vector<BubbleDetails>& details) {
     for (IGenericOfferModel* offer : timed) {
         const IIapDefinitionData& definition = offer->Definition();
         details.push_back({.SecondsLeft = &offer->SecondsLeft(),
+                           .Name = definition.LocalizedName(),
                            .BubbleIcon = definition.BubbleIcon(),
                            .ShowPercentageOff = definition.ShowPercentageOff(),
                            .OfferValue = definition.OfferValue(),

@@ -1,12 +1,17 @@
 #include "game/shop/offers/bubbles/more_bubbles_panel.h"
 
+#include "engine/text/label.h"
 #include "game/shop/offers/bubbles/i_bubble_helper.h"
 #include "game/ui/widgets/offer_bubble_view.h"
 
 namespace brackwold {
 
-BubbleView& MoreBubblesPanelView::AddBubble() {
-    return _bubbles->Instantiate(_bubbleView).Require<BubbleView>();
+BubbleView& MoreBubblesPanelView::AddBubble(const std::string& name) {
+    Node& shown = _bubbles->Instantiate(_bubbleView);
+    Node& label = *shown.Find("name");
+    label.Require<Label>().SetText(name);
+    label.SetActive(!name.empty());
+    return shown.Find("bubble")->Require<BubbleView>();
 }
 
 void MoreBubblesPanelView::ClearBubbles() {
@@ -34,7 +39,7 @@ void MoreBubblesPanelPresenter::Fill() {
     MoreBubblesPanelView& view = View();
     view.ClearBubbles();
     for (const BubbleDetails& details : _details)
-        _helper.SetupBubble(details, view.AddBubble(), _shown);
+        _helper.SetupBubble(details, view.AddBubble(details.Name), _shown);
 }
 
 } // namespace brackwold

@@ -6,6 +6,7 @@
 #include "game/ui/panels/panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -16,7 +17,8 @@ class IBubbleHelper;
 /// The bubbles that a row of the main screen has no room for, side by side.
 class MoreBubblesPanelView final : public PanelView {
 public:
-    BubbleView& AddBubble();
+    /// A bubble as it stands in its row, with its name under it when it has one.
+    BubbleView& AddBubble(const std::string& name);
     void ClearBubbles();
 
 private:

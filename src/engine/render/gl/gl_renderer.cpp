@@ -97,7 +97,8 @@ std::array<ScaleRange, DrawBatch::MaxTextures> ScalesOf(const DrawBatch& batch, 
             return across > 0 ? ((quad[corner].Position - quad[0].Position) * pixelsPerUnit).Length() / across
                               : Unscaled;
         };
-        const auto [smaller, larger] = std::minmax(along(1), along(3));
+        // By value: minmax of two arguments would hold references to the temporaries.
+        const auto [smaller, larger] = std::minmax({along(1), along(3)});
         scales[slot].Smallest = std::min(scales[slot].Smallest, smaller);
         scales[slot].Largest = std::max(scales[slot].Largest, larger);
     }

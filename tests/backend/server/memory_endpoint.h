@@ -10,7 +10,8 @@ namespace brackwold {
 
 /// A small service for the transport's tests: device accounts, database values and listeners on them, all in memory
 /// and safe from many threads. "fail-internal" throws what a broken service would; "hold" waits, as a call waits on a
-/// database that is slow to answer, until Release.
+/// database that is slow to answer, until Release. Sign-outs can be refused as Unavailable, as while the database
+/// restarts.
 class MemoryEndpoint final : public IBackendEndpoint {
 public:
     SignInAnswer SignIn(const SignInRequest& request) override {
@@ -29,6 +30,10 @@ public:
     std::optional<SignInAnswer> Reload(std::string_view token) override { return SignInAnswer{.UserId = User(token)}; }
     void SignOut(std::string_view token) override {
         const std::scoped_lock lock(_mutex);
+        if (_signOutsToRefuse > 0) {
+            --_signOutsToRefuse;
+            throw FunctionsError(CallableStatusCode::Unavailable);
+        }
         _tokens.erase(std::string(token));
     }
 
@@ -130,6 +135,17 @@ public:
         return _releasing;
     }
 
+    /// The next sign-outs, as many as this, are answered Unavailable.
+    void RefuseSignOuts(int count) {
+        const std::scoped_lock lock(_mutex);
+        _signOutsToRefuse = count;
+    }
+
+    bool HoldsToken(const std::string& token) {
+        const std::scoped_lock lock(_mutex);
+        return _tokens.contains(token);
+    }
+
     int HeldCalls() {
         const std::scoped_lock lock(_mutex);
         return _held;
@@ -160,6 +176,7 @@ private:
     std::condition_variable _released;
     bool _releasing = false;
     int _held = 0;
+    int _signOutsToRefuse = 0;
     std::map<std::string, std::string> _tokens;
     std::map<std::string, std::string> _values;
     std::map<ListenId, Listener> _listeners;

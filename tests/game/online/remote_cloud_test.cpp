@@ -139,6 +139,21 @@ TEST_F(RemoteCloudTest, ATokenThatTheServerEndedEndsTheSessionOnce) {
     EXPECT_EQ(ended, 1);
 }
 
+// A sign-out that the node cannot take for now, as while its database restarts, goes again until the node has heard
+// it: the sign-in then ends on the node too, and does not live on there until it expires.
+TEST_F(RemoteCloudTest, ASignOutThatMeetsAnOutageIsSentAgainUntilTheNodeHearsIt) {
+    Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    ASSERT_TRUE(_endpoint.HoldsToken("t-1"));
+    _endpoint.RefuseSignOuts(2);
+    _cloud->SignOut();
+    EXPECT_FALSE(_cloud->CurrentUser()) << "the device signs out at once";
+    for (int i = 0; i < 2000 && _endpoint.HoldsToken("t-1"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        _loop.Step();
+    }
+    EXPECT_FALSE(_endpoint.HoldsToken("t-1"));
+}
+
 /// A node that has stopped, as one held by a debugger or a machine that is swapping: the system still takes its
 /// connections, but nothing reads them or answers.
 class StoppedNode {

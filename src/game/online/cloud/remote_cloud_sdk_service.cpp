@@ -16,9 +16,9 @@ constexpr auto QuitGrace = std::chrono::seconds(1);
 constexpr auto RequestTimeout = std::chrono::seconds(20);
 /// The pause between two questions to a node out of reach, in real seconds.
 constexpr float ProbeSeconds = 10;
-/// The pause before a listener that a node could not take for now is sent again, in real seconds: as long as the
-/// node's Retry-After asks of calls.
-constexpr float ListenAgainSeconds = 2;
+/// The pause before a listener or a sign-out that a node could not take for now is sent again, in real seconds: as
+/// long as the node's Retry-After asks of calls.
+constexpr float RetryAfterSeconds = 2;
 
 /// What the last request of this network thread met: a reply of any kind, or no node at all. A worker runs one
 /// request at a time, so its own copy says how the request that it has just run went.
@@ -151,7 +151,7 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
 
     /// Sends a waiting listener again after the pause, unless a new connection has sent it meanwhile or it has ended.
     static Task<> ListenAgainLater(std::weak_ptr<Shared> weak, long long id) {
-        co_await AwaitSeconds(ListenAgainSeconds, {}, TimeType::Real);
+        co_await AwaitSeconds(RetryAfterSeconds, {}, TimeType::Real);
         const std::shared_ptr<Shared> shared = weak.lock();
         if (!shared || !shared->Alive)
             co_return;
@@ -379,18 +379,30 @@ Task<std::optional<CloudUser>> RemoteCloudSdkService::Reload() {
 }
 
 void RemoteCloudSdkService::SignOut() {
-    if (!_token.empty()) {
-        // The token ends on the server too.
-        Remote([](HttpClientConnection& c, const std::string& token) {
-            try {
-                Answer(c, "POST", std::string(Wire::SignOut), token, "");
-            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): whether it arrives changes nothing here
-            }
-            return std::string();
-        }).Forget();
-    }
+    if (!_token.empty())
+        EndOnTheNode(_token).Forget();
     _user.reset();
     _token.clear();
+}
+
+Task<> RemoteCloudSdkService::EndOnTheNode(std::string token) {
+    for (;;) {
+        try {
+            co_await Remote([token](HttpClientConnection& c, const std::string&) {
+                return Answer(c, "POST", std::string(Wire::SignOut), token, "");
+            });
+            co_return;
+        } catch (const FunctionsError& error) {
+            // Any other answer is the node's last word on the token: it has ended, or was never its own.
+            if (!IsOutage(error.Code))
+                co_return;
+        } catch (const std::exception&) {
+            // Whether it arrives changes nothing on this side: the device has already forgotten the token.
+            co_return;
+        }
+        // A node that answers asks for its Retry-After; one out of reach is asked as often as the probe asks.
+        co_await AwaitSeconds(_isReachable.Value() ? RetryAfterSeconds : ProbeSeconds, {}, TimeType::Real);
+    }
 }
 
 Task<std::optional<std::string>> RemoteCloudSdkService::Get(std::string path) {

@@ -103,6 +103,10 @@ private:
     void Reached(bool isReachable);
     /// While the node is out of reach, asks it now and then whether it lives, as nothing else may ask.
     Task<> ProbeWhileUnreachable();
+    /// Ends the token on the node too, sending it again through an outage of the node or of its database until the
+    /// node has heard it: else the sign-in would live on there, unused, until it expires. A game that quits meanwhile
+    /// leaves it to expire.
+    Task<> EndOnTheNode(std::string token);
 
     ICrashReportClient& _crashReports = Inject();
     const BackendUrl _url;

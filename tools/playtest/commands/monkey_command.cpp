@@ -1,7 +1,6 @@
 #include "base/frame/frame_loop.h"
 #include "base/log/log.h"
 #include "base/random/random.h"
-#include "base/records/serialization.h"
 #include "engine/application.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
@@ -13,17 +12,13 @@
 #include "engine/scene/node.h"
 #include "game/app/pause/i_pause_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
-#include "game/economy/currencies_config.h"
-#include "game/economy/currency_type_extensions.h"
 #include "game/economy/i_currencies_persistence.h"
-#include "game/economy/i_transaction_processor.h"
-#include "game/economy/item_catalog.h"
 #include "game/persistence/i_savegame_service.h"
-#include "game/shop/iap/iap_savegame.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/command.h"
 #include "playtest/core/script.h"
 #include "playtest/run/bot.h"
+#include "playtest/run/holdings_ledger.h"
 #include "playtest/run/runs.h"
 
 #if BRACKWOLD_DEBUG
@@ -32,7 +27,6 @@
 #endif
 
 #include <map>
-#include <set>
 #include <span>
 
 namespace brackwold {
@@ -60,7 +54,10 @@ public:
     void BeWild() { _isWild = true; }
 
     /// Prints each deed as it is done, with the screen that it was done on.
-    void TellDeeds() { _isVerbose = true; }
+    void TellDeeds() {
+        _isVerbose = true;
+        _ledger.TellTransactions();
+    }
 
     /// Also fills the device's disk now and then, for a while, as a player's phone fills up.
     void FillDisk() { _fillsDisk = true; }
@@ -69,7 +66,7 @@ public:
         Disposer watching;
         _game.OnFrame()
             .Subscribe([this] {
-                FollowTransactions();
+                _ledger.Follow();
                 _seconds += FrameLoop::FixedDeltaTime;
                 if (_drawsEverySecond && ++_framesSinceDrawn * FrameLoop::FixedDeltaTime >= 1) {
                     _framesSinceDrawn = 0;
@@ -84,7 +81,8 @@ public:
             if (LoggedErrorCount() > 0)
                 Fail("The game logged an error");
             WatchHoldings();
-            CheckLedger();
+            if (const std::optional<std::string> fault = _ledger.Check())
+                Fail(*fault);
             ++_deedsOnScreen[ScreenName()];
             if (IsTrapped())
                 Fail("This screen has no way out");
@@ -93,7 +91,7 @@ public:
                    _deedsOnScreen.size());
         fmt::print("Ledger: {} transactions, {} of them store purchases, each granted once; their sum matched the "
                    "holdings after every deed\n",
-                   _transactionCount, _storeGrants);
+                   _ledger.TransactionCount(), _ledger.StoreGrants());
         for (const auto& [kind, deeds] : _deedsOfKind)
             fmt::print("{} {}; ", deeds, kind);
         fmt::print("\n");
@@ -259,7 +257,7 @@ private:
         }
         ++_restarts;
         _changedAt = _seconds;
-        StopFollowing();
+        _ledger.Stop();
         _game.Quit();
         clock.Set(clock.UtcNow() - back);
         _game.Launch();
@@ -270,7 +268,7 @@ private:
         Remember("restart");
         ++_restarts;
         _changedAt = _seconds;
-        StopFollowing();
+        _ledger.Stop();
         _game.Restart(TimeSpan::FromHours(Share() * LongestHoursAway));
         RequireSavegameLoaded();
     }
@@ -282,7 +280,7 @@ private:
         _changedAt = _seconds;
         // Putting back the files as they were before the lost writes takes no room on a real disk.
         _game.Phone().Files.SetFull(false);
-        StopFollowing();
+        _ledger.Stop();
         _game.Crash();
         _game.Phone().Files.SetFull(_isDiskFull, "store");
         RequireSavegameLoaded();
@@ -316,100 +314,6 @@ private:
         if (!changes.empty())
             fmt::print("           holds{}\n", changes);
         _held = std::move(held);
-    }
-
-    /// Currencies that change outside a transaction by rules of their owners: the refills over time, a run's pick-ups
-    /// and its experience, the resets at a new period (an adventure's end takes back its potions). Every other holding
-    /// changes by transactions alone.
-    bool IsLedgered(CurrencyType currency) const {
-        if (_game.Resolve<const CurrenciesConfig>().AutoRefillableCurrencies.ContainsKey(currency) ||
-            IsPotion(currency))
-            return false;
-        switch (currency) {
-        case CurrencyType::Coins:
-        case CurrencyType::Energy:
-        case CurrencyType::EventXp:
-        case CurrencyType::BattlePoints:
-        case CurrencyType::BattlePointsPot:
-        case CurrencyType::AdventureTicket:
-        case CurrencyType::EventLuckyWheelCurrencyNormal:
-        case CurrencyType::EventLuckyWheelCurrencyRare: return false;
-        default: return true;
-        }
-    }
-
-    /// Before the monkey ends the game itself: the next frame follows the new scope's processor.
-    void StopFollowing() {
-        _following.Dispose();
-        _processor = nullptr;
-    }
-
-    /// A new savegame scope, after a launch or a reload: the ledger starts again from what it holds.
-    void FollowTransactions() {
-        auto* processor = _game.TryResolve<ITransactionProcessor>();
-        if (processor == _processor)
-            return;
-        _processor = processor;
-        _following.Dispose();
-        _ledger.clear();
-        _ledgerStart.clear();
-        _grantedIds.clear();
-        if (!processor)
-            return;
-        const auto& currencies = _game.Resolve<ICurrenciesPersistence>();
-        for (const CurrencyType currency : currencies.Currencies())
-            _ledgerStart[currency] = currencies.GetCurrency(currency).Value();
-        // What the savegame holds was granted in an earlier life; a crash took back whatever came after its last save.
-        for (const std::string& id : _game.Resolve<IapSavegame>().GrantedTransactionIds)
-            _grantedIds.insert(id);
-        _following = processor->OnTransactionCompleted().Subscribe([this](const TransactionData& transaction) {
-            ++_transactionCount;
-            if (_isVerbose)
-                fmt::print("           transaction {} pays {} grants {}\n", EnumName(transaction.Source),
-                           Serialize(transaction.Payment), Serialize(transaction.Payout));
-            const ItemCatalog& catalog = _game.Resolve<ItemCatalog>();
-            const auto add = [&](const ItemList& items, std::int64_t sign) {
-                for (const ItemDto& item : items)
-                    if (const ItemData* data = catalog.TryGetItem(item.Id);
-                        data && data->Item.ItemType == ItemType::Currencies)
-                        _ledger[data->Item.CurrencyType] += sign * item.Amount;
-            };
-            add(transaction.Payment, -1);
-            add(transaction.Payout, 1);
-            if (transaction.IapProduct && !transaction.IapProduct->TransactionId.empty()) {
-                ++_storeGrants;
-                if (!_grantedIds.insert(transaction.IapProduct->TransactionId).second)
-                    _grantedTwice = fmt::format("The store's transaction {} of {} was granted twice",
-                                                transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
-            }
-        });
-    }
-
-    /// Every change of a holding went through a transaction with its source: their sum is the change. A run's
-    /// pick-ups, which its own model writes as they fall, are left out.
-    void CheckLedger() {
-        if (!_grantedTwice.empty())
-            Fail(_grantedTwice);
-        const auto* currencies = _game.TryResolve<ICurrenciesPersistence>();
-        if (!currencies || _game.TryResolve<ITransactionProcessor>() != _processor)
-            return;
-        // A run's pick-ups are its own to write, as they fall, and its end states them again in a transaction that
-        // changes nothing: the ledger starts again from what the run left, once the player is back.
-        const bool inRun = ScreenName().starts_with("Gameplay") || ScreenName() == "Loading";
-        if (std::exchange(_wasInRun, inRun) || inRun) {
-            for (const CurrencyType currency : currencies->Currencies())
-                _ledgerStart[currency] = currencies->GetCurrency(currency).Value();
-            _ledger.clear();
-            return;
-        }
-        for (const CurrencyType currency : currencies->Currencies()) {
-            if (!IsLedgered(currency))
-                continue;
-            const std::int64_t change = currencies->GetCurrency(currency).Value() - _ledgerStart[currency];
-            if (change != _ledger[currency])
-                Fail(fmt::format("{} changed by {} while its transactions sum to {}", EnumName(currency), change,
-                                 _ledger[currency]));
-        }
     }
 
     bool IsTrapped() {
@@ -471,15 +375,7 @@ private:
     std::map<std::string, int> _deedsOnScreen;
     std::map<CurrencyType, std::int64_t> _held;
     std::map<CurrencyType, Rise> _largestRise;
-    ITransactionProcessor* _processor = nullptr;
-    Disposable _following;
-    std::map<CurrencyType, std::int64_t> _ledger;
-    std::map<CurrencyType, std::int64_t> _ledgerStart;
-    std::set<std::string> _grantedIds;
-    bool _wasInRun = false;
-    std::string _grantedTwice;
-    int _transactionCount = 0;
-    int _storeGrants = 0;
+    HoldingsLedger _ledger{_game};
 };
 
 #if BRACKWOLD_DEBUG

@@ -213,7 +213,8 @@ bool ServerService::Ready() {
     } catch (const StoreError&) {
         impl.WasReady = false;
     }
-    return impl.WasReady;
+    // A file that another process holds still answers reads, while every write waits for it.
+    return impl.WasReady && impl.Store->Statistics().Reachable;
 }
 
 StoreStatistics ServerService::StoreCounts() const {

@@ -56,6 +56,18 @@ SqliteStore::Standing SqliteStore::StandingNow() {
 }
 
 std::int64_t SqliteStore::LatestChange() {
+    std::int64_t latest = 0;
+    Used(false, [&] { latest = LatestChangeOn(); });
+    return latest;
+}
+
+std::vector<std::string> SqliteStore::Changes(std::int64_t& cursor) {
+    std::vector<std::string> changes;
+    Used(false, [&] { changes = ChangesOn(cursor); });
+    return changes;
+}
+
+std::int64_t SqliteStore::LatestChangeOn() {
     const std::lock_guard lock(_mutex);
     // Taken first: a commit after it is one that the query may have missed, and it moves the standing.
     Connection& connection = Opened();
@@ -66,7 +78,7 @@ std::int64_t SqliteStore::LatestChange() {
     return latest;
 }
 
-std::vector<std::string> SqliteStore::Changes(std::int64_t& cursor) {
+std::vector<std::string> SqliteStore::ChangesOn(std::int64_t& cursor) {
     const std::lock_guard lock(_mutex);
     Connection& connection = Opened();
     const Standing before = StandingNow();

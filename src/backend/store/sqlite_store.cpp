@@ -9,6 +9,7 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -28,11 +29,46 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
     } catch (const StoreUnavailable& error) {
         // A full disk, or a file that another process holds, is no damage: the file stays as it is, and the store
         // opens it at a later use.
-        LogWarning("The backend store cannot open its file for now: {}", error.what());
         _closedBecause = error.what();
         _openingFault = error.what();
         _nextOpening = _clock.UtcNow().ToUnixTimeMilliseconds() + ReopenPeriodMs;
+        NoteUnusable(error, false);
     }
+}
+
+void SqliteStore::Used(bool writes, const std::function<void()>& use) {
+    try {
+        use();
+    } catch (const StoreOutage&) {
+        throw;
+    } catch (const StoreUnavailable& error) {
+        NoteUnusable(error, writes);
+        throw StoreOutage(error.what());
+    }
+    NoteUsed(writes);
+}
+
+void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
+    if (writes)
+        _writeFailed = true;
+    if (_unusable.exchange(true))
+        return;
+    _writeFailed = writes;
+    ++_outages;
+    _unusableSince = std::chrono::steady_clock::now().time_since_epoch().count();
+    LogWarning("The backend store cannot use its file for now, and answers Unavailable until it can: {}", error.what());
+}
+
+void SqliteStore::NoteUsed(bool writes) {
+    if (!_unusable.load(std::memory_order_relaxed) || (!writes && _writeFailed) || !_unusable.exchange(false))
+        return;
+    const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_unusableSince));
+    LogWarning("The backend store can use its file again, after {:.1f} s",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+}
+
+StoreStatistics SqliteStore::Statistics() const {
+    return {.Outages = _outages.load(), .Reachable = !_unusable.load()};
 }
 
 void SqliteStore::OpenOrMoveAside() {
@@ -138,6 +174,14 @@ void SqliteStore::SaveImage() {
 }
 
 void SqliteStore::Read(const Work& work) {
+    Used(false, [&] { ReadOn(work); });
+}
+
+void SqliteStore::Write(const Work& work) {
+    Used(true, [&] { WriteOn(work); });
+}
+
+void SqliteStore::ReadOn(const Work& work) {
     const std::lock_guard lock(_mutex);
     Connection& connection = Opened();
     connection.Execute("BEGIN");
@@ -150,7 +194,7 @@ void SqliteStore::Read(const Work& work) {
     }
 }
 
-void SqliteStore::Write(const Work& work) {
+void SqliteStore::WriteOn(const Work& work) {
     const std::lock_guard lock(_mutex);
     Connection& connection = Opened();
     const sqlite3_int64 rowsBefore = sqlite3_total_changes64(connection.Db());

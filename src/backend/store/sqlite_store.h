@@ -3,8 +3,10 @@
 #include "backend/store/i_backend_store.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,8 +31,8 @@ class SqliteStore final : public IBackendStore {
 public:
     /// Opens or makes the file. One that is there but does not open as this store's database is moved to the folder
     /// "unreadable" first, as unreadable savegames are, and a new one is made. When the disk is full or fails, or
-    /// another process holds the file, the file stays as it is: each use throws StoreUnavailable until one, a few
-    /// seconds later, opens it.
+    /// another process holds the file, the file stays as it is: each use throws StoreOutage until one, a few seconds
+    /// later, opens it.
     SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -39,10 +41,14 @@ public:
     /// Why the file did not open when the store was made; empty when it did.
     const std::string& OpeningFault() const { return _openingFault; }
 
+    /// A file that cannot be used for now throws StoreOutage: the store logs once when that begins and once when it
+    /// ends, as a database server's outage is told. In the journal's mode another process's write keeps only writers
+    /// waiting, so a spell in which a write failed ends with a write, not with a read.
     void Read(const Work& work) override;
     void Write(const Work& work) override;
     std::int64_t LatestChange() override;
     std::vector<std::string> Changes(std::int64_t& cursor) override;
+    StoreStatistics Statistics() const override;
 
     class Connection;
 
@@ -56,6 +62,15 @@ private:
         std::optional<WalHeader> Wal;
         bool operator==(const Standing&) const = default;
     };
+
+    /// Runs a use of the file, and tells of a spell in which it cannot be used as it begins and as it ends.
+    void Used(bool writes, const std::function<void()>& use);
+    void NoteUnusable(const StoreUnavailable& error, bool writes);
+    void NoteUsed(bool writes);
+    void ReadOn(const Work& work);
+    void WriteOn(const Work& work);
+    std::int64_t LatestChangeOn();
+    std::vector<std::string> ChangesOn(std::int64_t& cursor);
 
     void Open();
     void OpenOrMoveAside();
@@ -77,6 +92,12 @@ private:
     /// Why the file could not be opened at the last try, for the refusals until the next.
     std::string _closedBecause;
     std::string _openingFault;
+
+    /// While the file cannot be used: since when, by the steady clock's ticks, and whether a write failed meanwhile.
+    std::atomic<bool> _unusable = false;
+    std::atomic<bool> _writeFailed = false;
+    std::atomic<std::int64_t> _unusableSince = 0;
+    std::atomic<std::int64_t> _outages = 0;
 
     /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
     /// mode. Without it, every read of the feed queries it.

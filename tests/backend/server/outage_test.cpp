@@ -1,16 +1,19 @@
 #include "backend/server/wire.h"
+#include "base/files/temporary_folder.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace brackwold {
 namespace {
@@ -85,6 +88,61 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_NE(lines[0].find("lost its database"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("reaches its database again"), std::string::npos) << lines[1];
+}
+
+/// A folder of the test's own as the working folder, where a node on SQLite keeps its file, while it lives.
+class WorkingFolder {
+public:
+    WorkingFolder() : _was(std::filesystem::current_path()) { std::filesystem::current_path(_folder.Path()); }
+    ~WorkingFolder() { std::filesystem::current_path(_was); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    TemporaryFolder _folder;
+    std::filesystem::path _was;
+};
+
+// A node on SQLite whose file another process holds for writing, as a backup or the operators' tool may, answers the
+// writes Unavailable meanwhile and tells of it once as it begins and once as it ends, however many calls meet it.
+// Reads go on, as the file's journal lets them.
+TEST(DatabaseOutageTest, ASqliteFileThatAnotherProcessHoldsIsLoggedWhenItBeginsAndEnds) {
+    const WorkingFolder folder;
+    Node node("", {});
+    const SignInAnswer player = node.SignIn(std::string(64, 'p'));
+    const std::string save = fmt::format("production/cloudSave/{}/Savegame", player.UserId);
+    const auto target = [&](const char* verb) {
+        return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(save));
+    };
+    const auto saved = [](int number) {
+        return fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", number);
+    };
+    ASSERT_EQ(node.Send("POST", target("Set"), player.Token, saved(0)).Status, 200);
+
+    LogLines log;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open("backend.sqlite", &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int i = 1; i <= 2; ++i) {
+        const HttpReply reply = node.Send("POST", target("Set"), player.Token, saved(i));
+        EXPECT_EQ(reply.Status, 503) << reply.Body;
+        EXPECT_EQ(ParseRecord<Wire::WireError>(reply.Body, Wire::Format).Status, CallableStatusCode::Unavailable);
+    }
+    EXPECT_EQ(node.Send("POST", target("Get"), player.Token).Status, 200);
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 503) << "a node that cannot write";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(node.Send("POST", target("Set"), player.Token, saved(3)).Status, 200);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 200);
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    for (const char* line : {"brackwold_database_outages_total 1\n", "brackwold_database_up 1\n"})
+        EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_NE(lines[0].find("cannot use its file for now"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("can use its file again"), std::string::npos) << lines[1];
 }
 
 } // namespace

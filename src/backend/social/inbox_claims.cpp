@@ -32,18 +32,27 @@ bool AddTo(Json& inbox, const char* list, const std::string& id) {
     return true;
 }
 
-/// What a claim of the message pays: its items and its purchase.
-void Collect(const Json& message, InteractMessageContentResponse& response) {
-    if (const auto items = message.find("items"); items != message.end() && items->is_array())
-        for (const Json& item : *items)
-            if (item.is_object())
-                response.CollectedItems->push_back(FromJson<MsgItemDto>(item, JsonFormat::Wire()));
-    if (const int iap = message.value("iapId", -1); iap >= 0)
-        response.IapIds->push_back(iap);
+/// A stored message read as the game reads it, so that a claim pays what the player was shown. One that does not read
+/// is none that the game shows: it pays nothing, and the rest of the call goes on.
+std::optional<InboxMessageData> AsTheGameReadsIt(const Json& message) {
+    try {
+        return FromJson<InboxMessageData>(message, JsonFormat::Wire());
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
-bool IsLive(const Json& message, std::int64_t now, bool needsExpiry) {
-    const std::int64_t expiry = message.value("expirationTimestamp", std::int64_t{0});
+/// What a claim of the message pays: its items and its purchase.
+void Collect(const InboxMessageData& message, InteractMessageContentResponse& response) {
+    for (const std::optional<MsgItemDto>& item : message.Items)
+        if (item)
+            response.CollectedItems->push_back(item);
+    if (message.IapId >= 0)
+        response.IapIds->push_back(message.IapId);
+}
+
+bool IsLive(const InboxMessageData& message, std::int64_t now, bool needsExpiry) {
+    const std::int64_t expiry = message.ExpirationTimestamp;
     return expiry > 0 ? expiry > now : !needsExpiry;
 }
 
@@ -134,12 +143,12 @@ private:
             return true;
         case InboxMessageActionType::Delete: messages.erase(id); return true;
         case InboxMessageActionType::Claim: {
-            if (message.value("isClaimed", false) || !IsLive(message, _now, false))
+            const std::optional<InboxMessageData> read = AsTheGameReadsIt(message);
+            if (!read || read->IsClaimed || !IsLive(*read, _now, false))
                 return false;
-            Collect(message, response);
-            const int type = message.value("type", 0);
+            Collect(*read, response);
             // What the client claims by itself would be claimed again at every update if it stayed.
-            if (type == static_cast<int>(MessageType::AutoCollect) || type == static_cast<int>(MessageType::GuildGift))
+            if (read->Type == MessageType::AutoCollect || read->Type == MessageType::GuildGift)
                 messages.erase(id);
             else
                 message["isClaimed"] = true;
@@ -158,13 +167,15 @@ private:
         switch (_action) {
         case InboxMessageActionType::Read: return AddTo(inbox, "readMessages", id);
         case InboxMessageActionType::Delete: return AddTo(inbox, "deletedMessages", id);
-        case InboxMessageActionType::Claim:
-            if (Contains(inbox["claimedMessages"], id) || !IsLive(message->second, _now, true) ||
+        case InboxMessageActionType::Claim: {
+            const std::optional<InboxMessageData> read = AsTheGameReadsIt(message->second);
+            if (!read || Contains(inbox["claimedMessages"], id) || !IsLive(*read, _now, true) ||
                 !InboxFilters::Hold(message->second, document, _platform, _now))
                 return false;
-            Collect(message->second, response);
+            Collect(*read, response);
             AddTo(inbox, "claimedMessages", id);
             return true;
+        }
         }
         return false;
     }

@@ -60,6 +60,13 @@ Json Checked(const Posting& posting, std::int64_t now) {
     message["isRead"] = false;
     message["isClaimed"] = false;
     message.erase("inboxType");
+    // The game reads each message into its record, and leaves out a global one that does not read; a personal one
+    // that does not read would keep the player's whole social document from reading.
+    try {
+        (void)FromJson<InboxMessageData>(message, JsonFormat::Wire());
+    } catch (const DataError& error) {
+        throw Refused(fmt::format("the game cannot read the message: {}", error.what()));
+    }
     return message;
 }
 

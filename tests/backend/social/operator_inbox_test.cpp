@@ -35,11 +35,24 @@ TEST(OperatorInboxTest, RefusesWhatNoPlayerCouldSeeOrClaimAndPostsTheRest) {
          "an unknown comparison"},
         {R"({"type":200,"items":[{"Id":30,"Amount":1}],"expirationTimestamp":)" + later + "}", "an unknown item"},
         {R"({"type":200,"items":[{"Id":29}],"expirationTimestamp":)" + later + "}", "an item without an amount"},
+        // Members that the game cannot read: it would leave a global message out, and a personal one would keep the
+        // player's whole social document from reading.
+        {R"({"type":200,"iapId":null,"expirationTimestamp":)" + later + "}", "a purchase that is no number"},
+        {R"({"type":200,"items":[{"Id":29,"Amount":1,"Level":1.5}],"expirationTimestamp":)" + later + "}",
+         "an item's level that is no whole number"},
+        {R"({"type":200,"headline":{"en":"Hi"},"expirationTimestamp":)" + later + "}", "a headline that is no text"},
         {"[1]", "no object"},
     };
     for (const auto& [json, why] : refused)
         EXPECT_THROW(post(json), OperatorInbox::Refused) << why;
     EXPECT_THROW(post(R"({"type":200})", "nobody"), OperatorInbox::Refused) << "a player without a document";
+    try {
+        post(R"({"type":200,"iapId":true,"expirationTimestamp":)" + later + "}");
+        ADD_FAILURE() << "a purchase that is true was posted";
+    } catch (const OperatorInbox::Refused& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("iapId"), std::string::npos)
+            << "names the member: " << refusal.what();
+    }
 
     const std::string id = post(R"({"type":400,"subType":40,"items":[{"Id":29,"Amount":-5}],"ctaType":26,)"
                                 R"("filters":[{"Type":1,"Value":"20","ComparisonType":5}],"expirationTimestamp":)" +

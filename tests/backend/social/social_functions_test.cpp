@@ -395,6 +395,39 @@ TEST_P(SocialFunctionsTest, AClaimPaysOncePerAccountWhileTheMessageLivesAndItsFi
     EXPECT_TRUE(Social(ann)["inbox"]["messages"].empty());
 }
 
+// A claim reads a stored message as the game does: what the game shows is paid as it shows it, and a message that the
+// game cannot read, which it never shows, pays nothing and leaves the rest of the call as it is.
+TEST_P(SocialFunctionsTest, AClaimReadsAStoredMessageAsTheGameDoes) {
+    const Player ann = Create('a', "Ann");
+    const std::int64_t expiry = December10 + Day;
+    const auto message = [&](const std::string& members) {
+        return fmt::format(R"({{"type":200,{},"expirationTimestamp":{}}})", members, expiry);
+    };
+    Post("texts", message(R"("items":[{"Id":29,"Amount":"50","Level":"0"}],"iapId":"7")"), expiry);
+    Post("odd", message(R"("items":[{"Id":29,"Amount":5}],"iapId":true)"), expiry);
+    Post("gift", message(R"("items":[{"Id":29,"Amount":3}])"), expiry);
+
+    const auto paid = Interact(ann, InboxType::Global, InboxMessageActionType::Claim, {"texts", "odd", "gift"});
+    ASSERT_EQ(paid.CollectedItems->size(), 2u);
+    EXPECT_EQ((*paid.CollectedItems)[0]->Amount, 50);
+    EXPECT_EQ((*paid.CollectedItems)[1]->Amount, 3);
+    EXPECT_EQ(*paid.IapIds, std::vector<int>{7});
+    EXPECT_EQ(Social(ann)["inbox"]["claimedMessages"], Json::array({"texts", "gift"}));
+
+    // The same in the player's own inbox.
+    Json social = Social(ann);
+    store->Write([&](IStoreTransaction& transaction) {
+        social["inbox"]["messages"]["texts"] = ParseJson(message(R"("items":[{"Id":29,"Amount":"4"}],"iapId":"8")"));
+        social["inbox"]["messages"]["odd"] = ParseJson(message(R"("items":[{"Id":29,"Amount":6}],"iapId":true)"));
+        transaction.PutDocument("production-social", ann.UserId, JsonText(social), 0, "");
+    });
+    const auto own = Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"texts", "odd"});
+    ASSERT_EQ(own.CollectedItems->size(), 1u);
+    EXPECT_EQ((*own.CollectedItems)[0]->Amount, 4);
+    EXPECT_EQ(*own.IapIds, std::vector<int>{8});
+    EXPECT_FALSE(Social(ann)["inbox"]["messages"]["odd"].value("isClaimed", false));
+}
+
 // The answer of a claim can be lost after its commit (a node dies, a connection drops); the client then sends the same
 // claim again with the same id, and must get what the first one paid, while nothing is paid or marked twice.
 TEST_P(SocialFunctionsTest, AClaimSentAgainWithItsIdGetsTheFirstAnswerAndChangesNothing) {

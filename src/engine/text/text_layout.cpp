@@ -23,6 +23,14 @@ float LimitOf(float length) {
     return length > 0 ? length : TextStyle::Unbounded;
 }
 
+/// A value and the step to its next level, "+3% (+3%)", read as one: the step alone on a line names nothing.
+template <typename Elements>
+bool OpensAStep(const Elements& elements, std::size_t index) {
+    const auto at = [&elements](std::size_t i) { return i < elements.size() ? elements[i].Character : U'\0'; };
+    const char32_t sign = at(index + 2);
+    return at(index + 1) == '(' && (sign == '+' || sign == '-' || (sign >= '0' && sign <= '9'));
+}
+
 } // namespace
 
 void TextLayout::SetText(std::string_view markup, const TextStyle& style, const FontLibrary& fonts) {
@@ -83,7 +91,8 @@ bool TextLayout::CanBreakAfter(std::size_t index) const {
     const char32_t character = _text.Elements[index].Character;
     // A hyphen after anything but a letter is a minus sign, and stays with its number.
     const bool isHyphen = character == '-' && index > 0 && _text.Elements[index - 1].Character >= 'A';
-    return ((character == ' ' && !SeparatesDigitGroups(index)) || isHyphen) && !FormatAt(index).NoBreak;
+    return ((character == ' ' && !SeparatesDigitGroups(index) && !OpensAStep(_text.Elements, index)) || isHyphen) &&
+           !FormatAt(index).NoBreak;
 }
 
 bool TextLayout::SeparatesDigitGroups(std::size_t index) const {

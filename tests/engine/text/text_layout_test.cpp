@@ -47,6 +47,17 @@ TEST(TextLayout, WrapsAtSpacesAndHyphensOnlyAndNeverInsideANumber) {
         EXPECT_EQ(LinesOf(Arranged(markup, {WidthOf("one one"), 0})), lines);
 }
 
+// A value and its step to the next level, however coloured, go to a line together; other parentheses break as words.
+TEST(TextLayout, KeepsAValueWithItsStepInParentheses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one +3% (+3%)", "one/+3%(+3%)"},
+        {"one +30 (<color=#00ff00>-2</color>)", "one/+30(-2)"},
+        {"one +3% (one)", "one+3%/(one)"},
+    };
+    for (const auto& [markup, lines] : cases)
+        EXPECT_EQ(LinesOf(Arranged(markup, {WidthOf("+3% (+3%)"), 0})), lines) << markup;
+}
+
 TEST(TextLayout, FitsABoxOfItsOwnMeasureUnchanged) {
     const char* markup = "Hurls <size=+20>one</size> more <sprite=0> fireball at the nearest enemy.";
     const TextLayout layout = Arranged(markup, Measured(markup).Measure(300));

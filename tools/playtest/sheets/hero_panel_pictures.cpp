@@ -22,6 +22,9 @@ constexpr std::string_view Veteran = "hero Knight 44 9 \n hero DarkRanger 12 \n 
                                      "give HeroShards/HeroShardConcrete/Knight 60 \n tap heroesButton \n";
 constexpr std::string_view Master = "hero ArcaneMage 120 30 5 10 \n chapter 9 \n close-offer-popup \n"
                                     "tap heroesButton \n tap detailsButton \n";
+/// A level short of the last, where the longest values meet their steps.
+constexpr std::string_view Elder = "hero ArcaneMage 119 30 5 10 \n chapter 9 \n close-offer-popup \n"
+                                   "tap heroesButton \n tap detailsButton \n";
 
 constexpr Screen Screens[] = {
     {"overview_tutorial", Newcomer, ""},
@@ -41,6 +44,7 @@ constexpr Screen Screens[] = {
     {"system_info", Veteran, "tap detailsButton \n tap rankTab \n tap infoButton"},
     {"base_stats", Veteran, "tap DarkRanger \n tap detailsButton \n tap baseStatsButton"},
     {"level_maxed", Master, ""},
+    {"level_near_max", Elder, ""},
     {"rank_maxed", Master, "tap rankTab"},
     {"skills_maxed", Master, "tap skillsTab"},
 };

@@ -1,3 +1,7 @@
+#include "engine/canvas/image.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "game/economy/i_transaction_processor.h"
@@ -11,6 +15,7 @@
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -60,6 +65,70 @@ TEST_F(HeroPanelsTest, OneDrawerOpensAtATime) {
     Play("tap left/grip \n wait 1");
     EXPECT_TRUE(isOpen("left"));
     EXPECT_FALSE(isOpen("right"));
+}
+
+// Where a portrait's figure reaches across the canvas: its first and last columns that are not clear, in an image that
+// fits the sprite inside itself.
+std::pair<float, float> FigureSpan(const Image& portrait, std::map<std::filesystem::path, Picture>& pages) {
+    const Sprite& sprite = *portrait.GetSprite();
+    const Texture& page = *sprite.Page;
+    auto found = pages.find(page.File());
+    if (found == pages.end())
+        found = pages.emplace(page.File(), Picture::LoadPng(page.File())).first;
+    const Picture& pixels = found->second;
+    const int left = static_cast<int>(sprite.Uv.Min.X * static_cast<float>(pixels.Width));
+    const int right = static_cast<int>(sprite.Uv.Max.X * static_cast<float>(pixels.Width));
+    const int top = static_cast<int>(std::min(sprite.Uv.Min.Y, sprite.Uv.Max.Y) * static_cast<float>(pixels.Height));
+    const int bottom = static_cast<int>(std::max(sprite.Uv.Min.Y, sprite.Uv.Max.Y) * static_cast<float>(pixels.Height));
+    constexpr std::uint8_t Clear = 64;
+    const auto isClear = [&](int x) {
+        for (int y = top; y < bottom; ++y)
+            if (pixels.At(x, y)[3] > Clear)
+                return false;
+        return true;
+    };
+    int first = left;
+    while (first < right && isClear(first))
+        ++first;
+    int last = right - 1;
+    while (last > first && isClear(last))
+        --last;
+
+    const Rect box = portrait.WorldRect();
+    const float scale = std::min(box.Width() / sprite.Size.X, box.Height() / sprite.Size.Y);
+    const float drawnLeft = box.Center().X - sprite.Size.X * scale / 2;
+    const float perColumn = sprite.Size.X * scale / static_cast<float>(right - left);
+    return {drawnLeft + static_cast<float>(first - left) * perColumn,
+            drawnLeft + static_cast<float>(last + 1 - left) * perColumn};
+}
+
+// An open drawer stands beside the hero, whoever the hero is and however far the figure's weapon reaches.
+TEST_F(HeroPanelsTest, EveryHeroStandsClearOfAnOpenDrawer) {
+    const std::vector<HeroId> heroes = Resolve<IHeroFeatureModel>().EnabledHeroIds();
+    for (const HeroId id : heroes)
+        if (!Hero(id).IsUnlocked().Value())
+            Hero(id).Unlock();
+    OpenMage("1");
+    std::map<std::filesystem::path, Picture> pages;
+    for (std::size_t shown = 0; shown < heroes.size(); ++shown) {
+        for (const std::string_view page : {"levelPage", "rankPage"}) {
+            Tap(page == "levelPage" ? "levelTab" : "rankTab");
+            for (const std::string_view side : {"left", "right"}) {
+                const std::string drawer = fmt::format("{}/{}", page, side);
+                if (!Find(drawer + "/grip")->GetInParent<HeroSidePanelView>()->IsExpanded())
+                    Tap(drawer + "/grip");
+                Wait(2);
+                const auto [from, to] = FigureSpan(Find("hero/portrait")->Require<Image>(), pages);
+                const Rect ground = Find(drawer + "/ground")->Require<Image>().WorldRect();
+                const std::string name = Find("heroName")->Require<Label>().Text();
+                if (side == "left")
+                    EXPECT_GE(from, ground.Max.X) << name << " under " << drawer;
+                else
+                    EXPECT_LE(to, ground.Min.X) << name << " under " << drawer;
+            }
+        }
+        Tap("nextButton");
+    }
 }
 
 TEST_F(HeroPanelsTest, HoldingStopsForANewSkillAndAtTheCap) {

@@ -6,7 +6,10 @@
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/screen.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/world_label.h"
 #include "game/ui/controls/reactive_button.h"
 #include "game/ui/format/number_shapes.h"
 #include "game/ui/widgets/tutorial_bubble.h"
@@ -56,6 +59,17 @@ void CheckNumbers(const VisibleWidget& widget, const std::filesystem::path& file
                  *word);
 }
 
+/// The texts on the field, damage numbers among them, come from the same formatter as those of the interface.
+void CheckFieldNumbers(const Harness& game, const std::filesystem::path& file) {
+    for (const WorldLabel* label : game.Resolve<SceneTree>().Root().GetAllInChildren<WorldLabel>()) {
+        if (!label->GetNode().IsActive())
+            continue;
+        if (const auto loose = Formatter::FindLooseNumber(StripRichText(label->Text())))
+            LogError("{}: {:?} on the field in '{}' is {}", file.string(), loose->Number, label->GetNode().Name(),
+                     loose->Fault);
+    }
+}
+
 /// The picture is saved even when a text does not fit, so that the fault can be looked at.
 void Photograph(const Harness& game, const std::filesystem::path& file, int height) {
     game.SavePicture(file, height);
@@ -64,6 +78,7 @@ void Photograph(const Harness& game, const std::filesystem::path& file, int heig
             LogError("{}: {:?} does not fit in '{}'", file.string(), widget.Text, widget.Source->GetNode().Name());
         CheckNumbers(widget, file);
     }
+    CheckFieldNumbers(game, file);
     CheckTutorialBubbles(game, file);
 }
 

@@ -1,4 +1,7 @@
+#include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
+#include "game/enemies/i_enemy_model.h"
 #include "game/run/player/player_hero_view.h"
+#include "playtest/run/boss_fights.h"
 #include "playtest/run/bot.h"
 #include "playtest/run/runs.h"
 
@@ -20,6 +23,30 @@ TEST(BotTest, TheSeedAloneDecidesTheRun) {
     const Vec2 first = PlaceAfterPlaying(5);
     EXPECT_EQ(PlaceAfterPlaying(5), first);
     EXPECT_NE(PlaceAfterPlaying(6), first);
+}
+
+// Its fireballs bounce until they are struck, and they drew every shot of a bot that fought what was nearest: such a
+// fight went on for half an hour. A player goes for the dragon, and out of the ground that its heat wave will scorch.
+TEST(BotTest, GoesForADragonPastItsFireballsAndStaysOutOfItsHeatWave) {
+    Harness game;
+    EnterBossRoom(game);
+    const Disposable alive = KeepHeroAlive(game);
+    const SpawnedEnemy dragon = StageBoss(game, EnemyBossType::Dragon, 4);
+    const auto& view = dynamic_cast<const EnemyBossDragonView&>(*dragon.View);
+    const PlayerHeroView& hero = game.Resolve<PlayerHeroView>();
+
+    constexpr int Samples = 240;
+    int near = 0;
+    int scorched = 0;
+    Bot bot(game);
+    for (int sample = 0; sample < Samples && dragon.View; ++sample) {
+        bot.Play(0.25f);
+        near += Distance(hero.Position(), dragon.Model->Position()) < 7;
+        if (const auto ground = view.WarnedGround())
+            scorched += Distance(hero.Position(), ground->first) < ground->second;
+    }
+    EXPECT_GT(near, Samples / 5);
+    EXPECT_LT(scorched, Samples / 40);
 }
 
 } // namespace

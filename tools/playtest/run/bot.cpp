@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
@@ -96,6 +97,7 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
 
     const auto& enemies = game.Resolve<IEnemySpawner>().SpawnedEnemies();
     const auto distanceTo = [hero](const SpawnedEnemy& enemy) { return Distance(hero, enemy.Model->Position()); };
+    const bool isBossWave = game.Resolve<ILevelModel>().WaveType() == WaveType::Boss;
     if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo); nearest != enemies.end()) {
         const bool isFinishing = game.Resolve<ILevelModel>().WavePhase() == WavePhaseType::FinishThem;
         if (distanceTo(*nearest) > FightingDistance)
@@ -103,12 +105,22 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         if (isFinishing && distanceTo(*nearest) > FinishingDistance)
             seen.Straggler = nearest->Model->Position();
     }
+    // Only the boss's death ends its wave. A player closes in on it past what it sends out, which would otherwise
+    // draw every shot: a dragon's fireballs bounce until they are struck, and its fight went on for half an hour.
+    const auto isBoss = [](const SpawnedEnemy& enemy) { return enemy.Model->EnemyId().IsBoss(); };
+    if (const auto boss = std::ranges::find_if(enemies, isBoss);
+        isBossWave && boss != enemies.end() && distanceTo(*boss) > FightingDistance)
+        seen.DistantEnemy = boss->Model->Position();
 
-    // A player sees where a worm's boulders will land.
-    if (game.Resolve<ILevelModel>().WaveType() == WaveType::Boss) {
-        for (const EnemyBossWormBoulderView* boulder :
-             game.Resolve<SceneTree>().Root().GetAllInChildren<EnemyBossWormBoulderView>()) {
+    // A player sees where a worm's boulders will land, and what a dragon's heat wave will scorch.
+    if (isBossWave) {
+        Node& root = game.Resolve<SceneTree>().Root();
+        for (const EnemyBossWormBoulderView* boulder : root.GetAllInChildren<EnemyBossWormBoulderView>()) {
             if (const auto ground = boulder->WarnedGround())
+                seen.Strikes.push_back(*ground);
+        }
+        for (const EnemyBossDragonView* dragon : root.GetAllInChildren<EnemyBossDragonView>()) {
+            if (const auto ground = dragon->WarnedGround())
                 seen.Strikes.push_back(*ground);
         }
     }

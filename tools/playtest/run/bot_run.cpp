@@ -5,6 +5,8 @@
 #include "base/frame/frame_loop.h"
 #include "base/log/log.h"
 #include "game/app/pause/i_pause_service.h"
+#include "game/enemies/bosses/i_boss_health_model.h"
+#include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
@@ -37,6 +39,18 @@ std::string Sample(Harness& game) {
                        game.Resolve<IPlayerHealthModel>().CurrentHealth().Value(), hero.X, hero.Y);
 }
 
+/// In a boss wave, the boss's health and place, which tell a fight that goes nowhere from a slow one.
+std::string BossSample(Harness& game) {
+    if (game.Resolve<ILevelModel>().WaveType() != WaveType::Boss)
+        return {};
+    std::string line = fmt::format("  boss health {:.3f}", game.Resolve<IBossHealthModel>().Fraction().Value());
+    for (const SpawnedEnemy& enemy : game.Resolve<IEnemySpawner>().SpawnedEnemies()) {
+        if (enemy.Model->EnemyId().IsBoss())
+            line += fmt::format(" at {:.2f} {:.2f}", enemy.Model->Position().X, enemy.Model->Position().Y);
+    }
+    return line + "\n";
+}
+
 /// What holds a run still, for a run that does not end.
 std::string Holds(Harness& game) {
     const auto& level = game.Resolve<ILevelModel>();
@@ -60,11 +74,12 @@ bool PlayAndReportRun(Harness& game, const BotRunOptions& options) {
     std::string history;
     for (int seconds = 0; !bot.HasWon() && !bot.HasLost(); seconds += SampleSeconds) {
         if (seconds >= PatienceSeconds)
-            throw PlaytestFailure("The run does not end: " + Sample(game) + Holds(game) + game.Tree());
+            throw PlaytestFailure("The run does not end: " + Sample(game) + BossSample(game) + Holds(game) +
+                                  game.Tree());
         bot.Play(SampleSeconds);
         history += Sample(game);
         if (options.IsVerbose)
-            fmt::print("{}", Sample(game));
+            fmt::print("{}{}", Sample(game), BossSample(game));
         if (options.Shots)
             game.SavePicture(fmt::format("{}/{:04}.png", *options.Shots, seconds + SampleSeconds));
     }

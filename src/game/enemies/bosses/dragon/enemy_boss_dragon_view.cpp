@@ -26,6 +26,12 @@ void EnemyBossDragonView::StopHeatWave() {
     _heatWaveEnvironmentEffectView->SetActive(false);
 }
 
+std::optional<std::pair<Vec2, float>> EnemyBossDragonView::WarnedGround() const {
+    if (!_heatWaveWarning->IsActive())
+        return std::nullopt;
+    return std::pair{_heatWaveGroup->Position(), _heatWaveGroup->LocalScale().X};
+}
+
 Task<> EnemyBossDragonView::Die() {
     StopHeatWave();
     Animation().GetRig().Play(Animations::Flying, true);

@@ -5,6 +5,9 @@
 #include "engine/scene/template_ref.h"
 #include "game/enemies/views/enemy_view.h"
 
+#include <optional>
+#include <utility>
+
 namespace brackwold {
 
 class ParticleEmitter;
@@ -26,6 +29,8 @@ public:
     void WarnOfHeatWave(float radius, float seconds);
     void StartHeatWave(float damage);
     void StopHeatWave();
+    /// The ground that the heat wave scorches, from its warning to its end: its middle and its radius.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
     Task<> Die() override;
 
     TemplateRef FireballPrefab;

@@ -37,7 +37,7 @@ public:
     /// Closes every connection and ends the threads. Listeners are given back to the endpoint.
     void Stop();
 
-    /// Its connections' state, known only to its source file.
+    /// Its connections' state, known only to its source files.
     struct Impl;
 
 private:

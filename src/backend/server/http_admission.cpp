@@ -1,0 +1,143 @@
+// Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request (the
+// first to go when the node is full), and the sweep that ends those whose time is up.
+
+#include "backend/server/http_server_parts.h"
+
+namespace brackwold {
+
+using namespace HttpServerParts;
+
+namespace {
+
+/// How often the sweep looks for connections whose time is up; a timeout may end this much late.
+constexpr auto SweepPeriod = std::chrono::seconds(1);
+
+/// How long the accept loop rests when the process has no file left for a connection: the connections waiting to be
+/// accepted would otherwise wake it at once, again and again, for nothing.
+constexpr auto AcceptRest = std::chrono::milliseconds(50);
+
+} // namespace
+
+void HttpServer::Impl::Accept() {
+    Acceptor.async_accept(net::make_strand(Io), [this](beast::error_code error, ServerSocket socket) {
+        if (error == net::error::operation_aborted)
+            return;
+        if (error == net::error::no_descriptors || error.value() == ENFILE || error == net::error::no_buffer_space ||
+            error == net::error::no_memory) {
+            // Some other use of files took them; an idle connection gives its own back.
+            EvictIdle();
+            AcceptResting.expires_after(AcceptRest);
+            AcceptResting.async_wait([this](beast::error_code rested) {
+                if (!rested)
+                    Accept();
+            });
+            return;
+        }
+        if (!error)
+            Launch(std::move(socket));
+        Accept();
+    });
+}
+
+void HttpServer::Impl::Launch(ServerSocket socket) {
+    // A connection refused is closed at once, before it has cost a buffer or a handshake.
+    beast::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error)
+        return;
+    std::string address = remote.address().to_string();
+    if (!TakeAddress(address)) {
+        ++Metrics.RefusedForAddress;
+        return;
+    }
+    if (Metrics.Connections.load() >= Cap && !EvictIdle()) {
+        ++Metrics.RefusedFull;
+        GiveAddress(address);
+        return;
+    }
+    // A socket that keeps its delay still works.
+    (void)socket.set_option(tcp::no_delay(true), error);
+    HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address));
+}
+
+bool HttpServer::Impl::TakeAddress(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    int& count = ByAddress[address];
+    if (count >= Settings.MaxConnectionsPerAddress) {
+        if (count == 0)
+            ByAddress.erase(address);
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+void HttpServer::Impl::GiveAddress(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    const auto found = ByAddress.find(address);
+    if (found != ByAddress.end() && --found->second <= 0)
+        ByAddress.erase(found);
+}
+
+void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection) {
+    const std::scoped_lock lock(IdleMutex);
+    if (!connection->IdlePlace)
+        connection->IdlePlace = Idle.insert(Idle.end(), connection);
+}
+
+void HttpServer::Impl::MarkBusy(Deadline& connection) {
+    const std::scoped_lock lock(IdleMutex);
+    if (connection.IdlePlace)
+        Idle.erase(*std::exchange(connection.IdlePlace, std::nullopt));
+}
+
+bool HttpServer::Impl::EvictIdle() {
+    std::shared_ptr<Deadline> evicted;
+    {
+        const std::scoped_lock lock(IdleMutex);
+        while (!evicted && !Idle.empty()) {
+            evicted = Idle.front().lock();
+            if (evicted)
+                evicted->IdlePlace.reset();
+            Idle.pop_front();
+        }
+    }
+    if (!evicted)
+        return false;
+    ++Metrics.Evicted;
+    evicted->Evict();
+    return true;
+}
+
+void HttpServer::Impl::Watch(std::weak_ptr<Deadline> connection) {
+    const std::scoped_lock lock(WatchedMutex);
+    Watched.push_back(std::move(connection));
+}
+
+void HttpServer::Impl::Sweep() {
+    std::vector<std::shared_ptr<Deadline>> expired;
+    {
+        const std::scoped_lock lock(WatchedMutex);
+        const Deadline::Clock::time_point now = Deadline::Clock::now();
+        for (std::size_t i = 0; i < Watched.size();) {
+            std::shared_ptr<Deadline> connection = Watched[i].lock();
+            if (!connection) {
+                Watched[i] = std::move(Watched.back());
+                Watched.pop_back();
+                continue;
+            }
+            if (connection->Passed(now))
+                expired.push_back(std::move(connection));
+            ++i;
+        }
+    }
+    for (const std::shared_ptr<Deadline>& connection : expired)
+        connection->Expire();
+    Sweeper.expires_after(SweepPeriod);
+    Sweeper.async_wait([this](beast::error_code error) {
+        if (!error)
+            Sweep();
+    });
+}
+
+} // namespace brackwold

@@ -1,0 +1,202 @@
+#pragma once
+
+// What the files of HttpServer share: the types of its connections, their deadlines and their places under the node's
+// limits, and the server's own state. Included only by those files, as the network library's headers are large.
+
+#include "backend/i_backend_endpoint.h"
+#include "backend/server/beast_streams.h"
+#include "backend/server/http_server.h"
+#include "backend/server/server_metrics.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+namespace brackwold {
+namespace HttpServerParts {
+
+using namespace net_streams;
+
+/// Each connection works on a strand of its own, which its streams hold by its own type: held as the library's
+/// type-erased executor, it cost an allocation and changes to a shared count for every read and write.
+using Strand = net::strand<net::io_context::executor_type>;
+using ServerSocket = net::basic_stream_socket<tcp, Strand>;
+using ServerPlainStream = beast::basic_stream<tcp, Strand>;
+using ServerTlsStream = beast::ssl_stream<ServerPlainStream>;
+
+/// A request's body, a string that grows by appending what arrives: the stock string body fills each piece with zeros
+/// before it copies it in, for a cloud save a pass over most of a megabyte for nothing.
+struct AppendedBody {
+    using value_type = std::string;
+
+    class reader { // NOLINT(readability-identifier-naming): the HTTP library looks for a body's reader by this name
+    public:
+        template <bool IsRequest, class Fields>
+        reader(http::header<IsRequest, Fields>&, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& error) {
+            error = {};
+            if (length && *length > _body.max_size())
+                error = http::error::buffer_overflow;
+            else if (length)
+                _body.reserve(static_cast<std::size_t>(*length));
+        }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, beast::error_code& error) {
+            error = {};
+            std::size_t bytes = 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
+                bytes += buffer.size();
+            }
+            return bytes;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
+
+using Request = http::request<AppendedBody>;
+
+inline std::string_view View(beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+/// When a connection's time is up, for the server's sweep to close it. Moving the time costs one store: the stream's
+/// own timeouts arm and cancel a timer around every read and write, each through the reactor's lock and with a handler
+/// of its own to run.
+class Deadline {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Deadline() = default;
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    virtual ~Deadline() = default;
+
+    bool Passed(Clock::time_point now) const {
+        return _at.load(std::memory_order_relaxed) <= now.time_since_epoch().count();
+    }
+
+    /// From the sweep's thread, once Passed: looks again on the connection's own strand, and closes it.
+    virtual void Expire() = 0;
+    /// From any thread: closes the connection, which waits for a request that has not begun, to make room for another.
+    virtual void Evict() = 0;
+
+    /// Its place among the connections that wait for a request, while it does; under the server's IdleMutex.
+    std::optional<std::list<std::weak_ptr<Deadline>>::iterator> IdlePlace;
+
+protected:
+    void ExpireAfter(Clock::duration time) {
+        _at.store((Clock::now() + time).time_since_epoch().count(), std::memory_order_relaxed);
+    }
+    void ExpireNever() { _at.store(std::numeric_limits<Clock::rep>::max(), std::memory_order_relaxed); }
+
+private:
+    std::atomic<Clock::rep> _at = std::numeric_limits<Clock::rep>::max();
+};
+
+} // namespace HttpServerParts
+
+struct HttpServer::Impl {
+    using ServerSocket = HttpServerParts::ServerSocket;
+    using Deadline = HttpServerParts::Deadline;
+
+    Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues,
+         HttpTimeouts timeouts, NodeProbes probes)
+        : Endpoint(endpoint),
+          Settings(std::move(settings)),
+          Timeouts(timeouts),
+          Routes(Endpoint, Settings, std::move(remoteValues), &Metrics, std::move(probes)),
+          Threads(ServingThreads(Settings)),
+          Io(Threads) {}
+
+    void Accept();
+    void Launch(ServerSocket socket);
+    void Watch(std::weak_ptr<Deadline> connection);
+    void Sweep();
+    /// Takes a place for a connection from the address, unless it holds as many as it may.
+    bool TakeAddress(const std::string& address);
+    void GiveAddress(const std::string& address);
+    void MarkIdle(const std::shared_ptr<Deadline>& connection);
+    void MarkBusy(Deadline& connection);
+    /// Closes the connection that has waited for a request the longest; false when none waits.
+    bool EvictIdle();
+
+    IBackendEndpoint& Endpoint;
+    const ServerSettings Settings;
+    /// Before the routes, which count into it.
+    ServerMetrics Metrics;
+    const HttpTimeouts Timeouts;
+    const ServerRoutes Routes;
+    const int Threads;
+    /// MaxConnections, kept below the file limit at the start.
+    int Cap = 0;
+    std::mutex AddressesMutex;
+    std::unordered_map<std::string, int> ByAddress;
+    /// The connections that wait for a request, the longest waiting first.
+    std::mutex IdleMutex;
+    std::list<std::weak_ptr<Deadline>> Idle;
+    net_streams::net::io_context Io;
+    std::optional<net_streams::ssl::context> Tls;
+    net_streams::tcp::acceptor Acceptor{Io};
+    std::mutex WatchedMutex;
+    std::vector<std::weak_ptr<Deadline>> Watched;
+    net_streams::net::steady_timer Sweeper{Io};
+    net_streams::net::steady_timer AcceptResting{Io};
+    std::vector<std::thread> Workers;
+};
+
+namespace HttpServerParts {
+
+/// Counts a connection against the limits, the node's and its address's, for as long as it lives. The address's place
+/// was taken before.
+class ConnectionSlot {
+public:
+    ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
+        ++_server->Metrics.Connections;
+    }
+    ConnectionSlot(ConnectionSlot&& other) noexcept
+        : _server(std::exchange(other._server, nullptr)), _address(std::move(other._address)) {}
+    ConnectionSlot(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(ConnectionSlot&&) = delete;
+    ~ConnectionSlot() {
+        if (!_server)
+            return;
+        --_server->Metrics.Connections;
+        _server->GiveAddress(_address);
+    }
+
+private:
+    HttpServer::Impl* _server;
+    std::string _address;
+};
+
+/// Serves a connection that the limits let in: its requests one after another, over TLS when the server has it.
+void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address);
+
+/// Serves the listeners of a connection that asked to become a WebSocket, from its upgrade request on.
+template <typename Stream>
+void ServeListeners(HttpServer::Impl& server, Stream stream, ConnectionSlot slot, Request upgrade);
+
+} // namespace HttpServerParts
+} // namespace brackwold

@@ -1,0 +1,267 @@
+// One connection's requests, read with the node's limits and answered one after another while the client keeps it
+// alive; an upgrade hands it on to its listeners.
+
+#include "backend/server/http_server_parts.h"
+#include "backend/server/server_routes.h"
+#include "backend/server/wire.h"
+
+#include <array>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+namespace brackwold::HttpServerParts {
+namespace {
+
+constexpr std::size_t HeaderLimit = 16 * 1024;
+/// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
+constexpr auto LingerTime = std::chrono::seconds(5);
+constexpr std::size_t DrainBytes = 16 * 1024;
+
+/// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
+std::string_view BearerToken(std::string_view header) {
+    constexpr std::string_view Scheme = "bearer";
+    if (header.size() <= Scheme.size() || header[Scheme.size()] != ' ')
+        return {};
+    for (std::size_t i = 0; i < Scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(header[i])) != Scheme[i])
+            return {};
+    header.remove_prefix(Scheme.size());
+    while (header.starts_with(' '))
+        header.remove_prefix(1);
+    return header;
+}
+
+/// One connection: requests one after another while the client keeps it alive, or an upgrade to a ListenSession.
+template <typename Stream>
+class HttpSession final : public Deadline, public std::enable_shared_from_this<HttpSession<Stream>> {
+public:
+    HttpSession(HttpServer::Impl& server, Stream stream, std::string address)
+        : _server(server),
+          _stream(std::move(stream)),
+          _executor(_stream.get_executor()),
+          _slot(server, std::move(address)) {}
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+    ~HttpSession() override { _server.MarkBusy(*this); }
+
+    void Expire() override {
+        net::post(_executor, [self = this->shared_from_this()] {
+            if (self->Passed(Clock::now()))
+                beast::get_lowest_layer(self->_stream).close();
+        });
+    }
+
+    void Evict() override {
+        net::post(_executor, [self = this->shared_from_this()] { beast::get_lowest_layer(self->_stream).close(); });
+    }
+
+    void Run() {
+        if constexpr (IsTls<Stream>) {
+            ExpireAfter(_server.Timeouts.Transfer);
+            _stream.async_handshake(ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code error) {
+                                        if (!error)
+                                            self->Read();
+                                    });
+        } else {
+            // A write from a handler's thread never waits for the client: what the socket cannot take is written
+            // asynchronously.
+            beast::error_code ignored;
+            (void)_stream.socket().non_blocking(true, ignored);
+            Read();
+        }
+    }
+
+private:
+    void Read() {
+        _parser.emplace();
+        _parser->header_limit(HeaderLimit);
+        ExpireAfter(_server.Timeouts.Idle);
+        _server.MarkIdle(this->shared_from_this());
+        http::async_read_header(
+            _stream, _buffer, *_parser,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+    }
+
+    void OnHeader(beast::error_code error) {
+        _server.MarkBusy(*this);
+        if (error)
+            return Refuse(error);
+        Request& request = _parser->get();
+        if (websocket::is_upgrade(request)) {
+            if (View(request.target()) != Wire::Listen)
+                return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
+            // The socket keeps its own time from here.
+            ExpireNever();
+            ServeListeners(_server, std::move(_stream), std::move(_slot), _parser->release());
+            return;
+        }
+        const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
+        if (_parser->content_length() && *_parser->content_length() > limit)
+            return Reply(ServerRoutes::TooLarge(), false);
+        // A client that waits to hear that its body is welcome is told so, once its head has passed the checks.
+        if (beast::iequals(request[http::field::expect], "100-continue") && !_continued) {
+            _continued = true;
+            ExpireAfter(_server.Timeouts.Transfer);
+            return net::async_write(_stream, net::buffer(ContinueLine),
+                                    [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                                        if (e)
+                                            return self->Close();
+                                        self->OnHeader({});
+                                    });
+        }
+        _continued = false;
+        if (_parser->content_length())
+            return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
+        _parser->body_limit(limit);
+        ExpireAfter(_server.Timeouts.Transfer);
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                             if (e)
+                                 return self->Refuse(e);
+                             self->OnRequest();
+                         });
+    }
+
+    /// A body of known length goes straight into the request's string: what came with the head, then the rest in as
+    /// few reads as the socket allows. Through the parser, a cloud save would be read 64 kB at a time, each piece
+    /// copied once more out of the connection's buffer.
+    void ReadBody(std::size_t length) {
+        std::string& body = _parser->get().body();
+        const std::size_t buffered = std::min(_buffer.size(), length);
+        body.reserve(length);
+        body.assign(static_cast<const char*>(_buffer.data().data()), buffered);
+        _buffer.consume(buffered);
+        if (buffered == length)
+            return OnRequest();
+        body.resize(length);
+        ExpireAfter(_server.Timeouts.Transfer);
+        net::async_read(_stream, net::buffer(body.data() + buffered, length - buffered),
+                        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                            // A client that ends halfway through its body has nothing to be answered.
+                            if (error)
+                                return self->Close();
+                            self->OnRequest();
+                        });
+    }
+
+    /// A request that could not be read: answered when the fault is the client's, else the connection just ends.
+    void Refuse(beast::error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit ||
+            error == http::error::buffer_overflow)
+            return Reply(ServerRoutes::TooLarge(), false);
+        if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message)
+            return Reply(RefusalAnswer(CallableStatusCode::InvalidArgument), false);
+        Close();
+    }
+
+    void OnRequest() {
+        // Most connections are idle most of the time; they keep no large buffer meanwhile.
+        if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
+            _buffer.shrink_to_fit();
+        // The service's time is not the client's.
+        ExpireNever();
+        Request& request = _parser->get();
+        HttpAnswer answer =
+            _server.Routes.Handle(View(request.method_string()), View(request.target()),
+                                  BearerToken(View(request[http::field::authorization])), std::move(request.body()));
+        Reply(std::move(answer), request.keep_alive());
+    }
+
+    /// The head is written by hand, as it has only three fields, and leaves with the body in one write.
+    void Reply(HttpAnswer answer, bool keepAlive) {
+        const auto status = static_cast<unsigned>(answer.Status);
+        _head.clear();
+        fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n",
+                       status, View(http::obsolete_reason(http::int_to_status(status))), answer.ContentType,
+                       keepAlive ? "" : "Connection: close\r\n", answer.Body.size());
+        if (answer.RetryAfterSeconds > 0)
+            fmt::format_to(std::back_inserter(_head), "Retry-After: {}\r\n", answer.RetryAfterSeconds);
+        _head += "\r\n";
+        _answer = std::move(answer.Body);
+        beast::buffers_suffix<std::array<net::const_buffer, 2>> unsent(
+            std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))});
+        if constexpr (!IsTls<Stream>) {
+            // Most answers fit the socket's buffer. Written here, the connection goes on to its next request on this
+            // thread; an asynchronous write that completes at once would hand that to another thread, woken for it.
+            beast::error_code error;
+            unsent.consume(net::write(_stream.socket(), unsent, error));
+            if (error && error != net::error::would_block)
+                return Close();
+            if (!error)
+                return Written(keepAlive);
+        }
+        ExpireAfter(_server.Timeouts.Transfer);
+        net::async_write(_stream, unsent,
+                         [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                             if (error)
+                                 return self->Close();
+                             self->Written(keepAlive);
+                         });
+    }
+
+    void Written(bool keepAlive) {
+        _answer = {};
+        if (!keepAlive)
+            return Close();
+        Read();
+    }
+
+    void Close() {
+        if constexpr (IsTls<Stream>) {
+            beast::get_lowest_layer(_stream).expires_after(std::chrono::seconds(5));
+            _stream.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
+        } else {
+            beast::error_code ignored;
+            _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            // A client refused before its body was read is still sending it. Closed with that unread, the socket
+            // would reset the connection, and the client could lose the answer before it reads it.
+            ExpireAfter(LingerTime);
+            Drain();
+        }
+    }
+
+    /// Reads and drops what comes until the client closes or the time is up.
+    void Drain() {
+        _stream.async_read_some(_buffer.prepare(DrainBytes),
+                                [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->Drain();
+                                });
+    }
+
+    HttpServer::Impl& _server;
+    Stream _stream;
+    /// The stream's strand, kept apart so that the sweep can reach it while the stream is handed on.
+    const typename Stream::executor_type _executor;
+    ConnectionSlot _slot;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<AppendedBody>> _parser;
+    std::string _head;
+    std::string _answer;
+    /// Whether the request under way was told to go on.
+    bool _continued = false;
+
+    static constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
+};
+
+} // namespace
+
+void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address) {
+    if (server.Tls) {
+        auto session = std::make_shared<HttpSession<ServerTlsStream>>(
+            server, ServerTlsStream(std::move(socket), *server.Tls), std::move(address));
+        server.Watch(session);
+        session->Run();
+    } else {
+        auto session = std::make_shared<HttpSession<ServerPlainStream>>(server, ServerPlainStream(std::move(socket)),
+                                                                        std::move(address));
+        server.Watch(session);
+        session->Run();
+    }
+}
+
+} // namespace brackwold::HttpServerParts

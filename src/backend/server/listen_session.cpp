@@ -1,0 +1,169 @@
+// The listeners of one client: a WebSocket on which it asks to follow paths, and gets each one's whole result at once
+// and after every change.
+
+#include "backend/server/http_server_parts.h"
+#include "backend/server/server_log.h"
+#include "backend/server/wire.h"
+#include "backend/store/i_backend_store.h"
+#include "base/records/serialization.h"
+
+#include <deque>
+#include <map>
+
+#include <boost/asio/post.hpp>
+
+namespace brackwold::HttpServerParts {
+namespace {
+
+/// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
+constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
+/// A game follows a few dozen paths at most. Each listener costs the node memory and a read at every change it hears,
+/// so one connection may not open them without end.
+constexpr std::size_t ListenersPerConnection = 1024;
+
+/// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
+/// service's threads are posted there.
+template <typename Stream>
+class ListenSession : public std::enable_shared_from_this<ListenSession<Stream>> {
+public:
+    ListenSession(HttpServer::Impl& server, Stream stream, ConnectionSlot slot)
+        : _server(server), _socket(std::move(stream)), _slot(std::move(slot)) {}
+    ListenSession(const ListenSession&) = delete;
+    ListenSession& operator=(const ListenSession&) = delete;
+    ~ListenSession() { Finish(); }
+
+    void Run(Request request) {
+        beast::get_lowest_layer(_socket).expires_never();
+        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
+        _socket.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Read();
+        });
+    }
+
+private:
+    void Read() {
+        _socket.async_read(_buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error)
+                return self->Finish();
+            std::string text = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            self->Handle(text);
+            self->Read();
+        });
+    }
+
+    void Handle(const std::string& text) {
+        Wire::ListenMessage message;
+        try {
+            message = ParseRecord<Wire::ListenMessage>(text, Wire::RequestFormat);
+        } catch (const std::exception&) {
+            return Send(Serialize(Wire::SnapshotMessage{.Error = CallableStatusCode::InvalidArgument}, Wire::Format));
+        }
+        Drop(message.Id);
+        if (message.Op == Wire::ListenOp::Unlisten)
+            return;
+        const long long clientId = message.Id;
+        if (_listens.size() >= ListenersPerConnection)
+            return Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::ResourceExhausted},
+                                  Wire::Format));
+        try {
+            const std::weak_ptr<ListenSession> weak = this->shared_from_this();
+            const ListenId id = _server.Endpoint.Listen(message.Target, message.Token,
+                                                        [weak, clientId](const ListenSnapshot& snapshot) {
+                                                            if (const std::shared_ptr<ListenSession> self = weak.lock())
+                                                                self->Post(clientId, snapshot);
+                                                        });
+            _listens[clientId] = id;
+            ++_server.Metrics.Listeners;
+        } catch (const FunctionsError& error) {
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = error.Code}, Wire::Format));
+        } catch (const StoreOutage&) {
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Unavailable},
+                           Wire::Format));
+        } catch (const std::exception&) {
+            LogServerFault("listen");
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Internal}, Wire::Format));
+        }
+    }
+
+    /// From any thread.
+    void Post(long long clientId, const ListenSnapshot& snapshot) {
+        std::string text = Serialize(
+            Wire::SnapshotMessage{.Id = clientId, .Json = snapshot.Json, .Error = snapshot.Error}, Wire::Format);
+        net::post(_socket.get_executor(),
+                  [self = this->shared_from_this(), clientId, ended = snapshot.Error != CallableStatusCode::None,
+                   text = std::move(text)]() mutable {
+                      if (ended)
+                          self->Drop(clientId);
+                      self->Send(std::move(text));
+                  });
+    }
+
+    void Drop(long long clientId) {
+        const auto found = _listens.find(clientId);
+        if (found == _listens.end())
+            return;
+        _server.Endpoint.Unlisten(found->second);
+        _listens.erase(found);
+        --_server.Metrics.Listeners;
+    }
+
+    void Send(std::string text) {
+        if (_finished)
+            return;
+        _outboxBytes += text.size();
+        if (_outboxBytes > OutboxLimit) {
+            beast::get_lowest_layer(_socket).close();
+            return Finish();
+        }
+        _outbox.push_back(std::move(text));
+        if (_outbox.size() == 1)
+            Write();
+    }
+
+    void Write() {
+        _socket.text(true);
+        _socket.async_write(net::buffer(_outbox.front()),
+                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error)
+                                    return self->Finish();
+                                self->_outboxBytes -= self->_outbox.front().size();
+                                self->_outbox.pop_front();
+                                if (!self->_outbox.empty())
+                                    self->Write();
+                            });
+    }
+
+    void Finish() {
+        if (_finished)
+            return;
+        _finished = true;
+        for (const auto& [clientId, id] : _listens)
+            _server.Endpoint.Unlisten(id);
+        _server.Metrics.Listeners -= static_cast<std::int64_t>(_listens.size());
+        _listens.clear();
+    }
+
+    HttpServer::Impl& _server;
+    websocket::stream<Stream> _socket;
+    ConnectionSlot _slot;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outbox;
+    std::size_t _outboxBytes = 0;
+    std::map<long long, ListenId> _listens;
+    bool _finished = false;
+};
+
+} // namespace
+
+template <typename Stream>
+void ServeListeners(HttpServer::Impl& server, Stream stream, ConnectionSlot slot, Request upgrade) {
+    std::make_shared<ListenSession<Stream>>(server, std::move(stream), std::move(slot))->Run(std::move(upgrade));
+}
+
+template void ServeListeners(HttpServer::Impl&, ServerPlainStream, ConnectionSlot, Request);
+template void ServeListeners(HttpServer::Impl&, ServerTlsStream, ConnectionSlot, Request);
+
+} // namespace brackwold::HttpServerParts

@@ -51,6 +51,16 @@ TEST(NumberShapesTest, TheFormattersOwnAmountsAndTimesPass) {
         EXPECT_EQ(LooseIn(StripRichText(text)), "") << text;
 }
 
+// Damage and the other numbers on the field are whole; only a short form has decimals there.
+TEST(NumberShapesTest, AFractionIsFoundOnTheField) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"46.0", "46.0"}, {"552.4!", "552.4"}, {"3.7K", ""}, {"9 999+", ""}, {"46", ""}, {"Shockwave Potion!", ""},
+    };
+    for (const auto& [shown, fraction] : cases)
+        EXPECT_EQ(FindFraction(shown).value_or(LooseNumber{}).Number, fraction) << shown;
+    EXPECT_EQ(FindFraction(StripRichText(Damage(46.7f))).value_or(LooseNumber{}).Number, "");
+}
+
 TEST(NumberShapesTest, AButtonThatShoutsIsFound) {
     EXPECT_EQ(FindShoutedWord("REVIVE\n1/3").value_or(""), "REVIVE");
     EXPECT_EQ(FindShoutedWord("Play\n5").value_or(""), "");

@@ -64,7 +64,11 @@ void CheckFieldNumbers(const Harness& game, const std::filesystem::path& file) {
     for (const WorldLabel* label : game.Resolve<SceneTree>().Root().GetAllInChildren<WorldLabel>()) {
         if (!label->GetNode().IsActive())
             continue;
-        if (const auto loose = Formatter::FindLooseNumber(StripRichText(label->Text())))
+        const std::string shown = StripRichText(label->Text());
+        auto loose = Formatter::FindLooseNumber(shown);
+        if (!loose)
+            loose = Formatter::FindFraction(shown);
+        if (loose)
             LogError("{}: {:?} on the field in '{}' is {}", file.string(), loose->Number, label->GetNode().Name(),
                      loose->Fault);
     }

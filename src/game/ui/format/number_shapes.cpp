@@ -127,6 +127,21 @@ std::optional<LooseNumber> FindLooseNumber(std::string_view shown) {
     return std::nullopt;
 }
 
+std::optional<LooseNumber> FindFraction(std::string_view shown) {
+    for (std::size_t i = 0; i < shown.size();) {
+        if (!IsDigit(shown[i])) {
+            ++i;
+            continue;
+        }
+        const Written number = Read(shown, i);
+        if (number.HasDecimals && !IsShortFormUnit(At(shown, number.End)))
+            return LooseNumber{std::string(shown.substr(i, number.End - i)),
+                               "with decimals, where the field shows whole amounts"};
+        i = number.End;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> FindShoutedWord(std::string_view label) {
     for (std::size_t i = 0; i < label.size();) {
         std::size_t end = i;

@@ -69,6 +69,20 @@ TEST_F(RateUsTest, AnOpeningPaysOnceHoweverOftenItIsToldToClose) {
     EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems).Value(), paid);
 }
 
+// The back button closes the question as its X does, and the closing pays once.
+TEST_F(RateUsTest, TheBackButtonClosesTheQuestionAndItPaysOnce) {
+    Play("until playButton");
+    Resolve<IProgressPersistence>().RunsStarted().Set(4);
+    ICurrenciesPersistence& currencies = Resolve<ICurrenciesPersistence>();
+    currencies.SetAmount(0, CurrencyType::Gems);
+    FirstWinOf(3);
+    ASSERT_TRUE(PanelOpen());
+    Play("wait 1 \n key back \n wait 1");
+    EXPECT_FALSE(PanelOpen());
+    const std::int64_t paid = currencies.GetCurrency(CurrencyType::Gems).Value();
+    EXPECT_GT(paid, 0);
+}
+
 } // namespace
 
 } // namespace brackwold

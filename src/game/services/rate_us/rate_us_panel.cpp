@@ -12,6 +12,8 @@
 #include "game/services/settings/shipped_pages.h"
 #include "game/ui/format/item_formatter.h"
 #include "game/ui/format/number_formatter.h"
+#include "game/ui/panels/i_back_button_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,18 @@ void RateUsPanelPresenter::InitializeView() {
     view.CloseExtraButton->OnButtonClicked()
         .Subscribe([this] { CloseWith(UiInteractionType::OneToFourStars); })
         .AddTo(Lifetime());
+    // The panel's own close behaviour is off, as its X closes it here, so the back button finds it unwilling: back
+    // closes it as the X does, while it is the top-most panel.
+    _backButton.OnBackButtonPressed()
+        .IfEqual(BackButtonActionType::Close)
+        .Filter([this] { return IsTopMost(); })
+        .Subscribe([this] { CloseWith(UiInteractionType::Close); })
+        .AddTo(Lifetime());
+}
+
+bool RateUsPanelPresenter::IsTopMost() const {
+    const auto& open = Panels().OpenPanels();
+    return open.Count() > 0 && open.Entries().GetItem(open.Count() - 1).first == ViewType();
 }
 
 void RateUsPanelPresenter::OnBeforeOpen() {

@@ -10,6 +10,7 @@
 namespace brackwold {
 
 class IAnalyticsService;
+class IBackButtonService;
 class IPlatformProvider;
 class IRateUsModel;
 class IRemoteConfigService;
@@ -35,7 +36,7 @@ public:
 };
 
 /// Offers a reward for rating the game, sends the player to the store page to rate it, and pays the reward once for
-/// each opening, however the panel closes.
+/// each opening, however the panel closes: by its X, the back button, its other answer or the rating.
 class RateUsPanelPresenter final : public PanelPresenter<RateUsPanelView> {
 public:
     static constexpr const char* KPanelName = "rate_us_panel";
@@ -48,6 +49,7 @@ private:
     void OnBeforeClose() override;
     void RateUs();
     void CloseWith(UiInteractionType interaction);
+    bool IsTopMost() const;
 
     IRateUsModel& _model = Inject();
     const IRateUsConfig& _config = Inject();
@@ -57,6 +59,7 @@ private:
     const IPlatformProvider& _platform = Inject();
     const IScalableRewardsCalculator& _calculator = Inject();
     const ItemCatalog& _catalog = Inject();
+    const IBackButtonService& _backButton = Inject();
     bool _rewardDue = false;
 };
 

@@ -58,6 +58,9 @@ public:
         std::string StoreSigningKey;
         /// A PostgreSQL connection string; none for SQLite in the node's folder.
         std::string Database;
+        /// At most this many of the game's seconds a second of the wall clock, for a long script whose steps wait
+        /// for the node's answers in the game's seconds alone; 0 for as fast as the game can.
+        float GameSecondsPerWallSecond = 0;
     };
 
     explicit ServerNode(Options options);
@@ -101,7 +104,10 @@ private:
 class ServerNodeGameTest : protected ServerNode, public GameTest {
 protected:
     explicit ServerNodeGameTest(Options options)
-        : ServerNode(options), GameTest({.BackendUrl = Url(), .StoreSigningKey = options.StoreSigningKey}) {}
+        : ServerNode(options),
+          GameTest({.BackendUrl = Url(),
+                    .GameSecondsPerWallSecond = options.GameSecondsPerWallSecond,
+                    .StoreSigningKey = options.StoreSigningKey}) {}
 
     /// Waits for what an answer of the node brings: the game's seconds, spread over five of the wall clock at least.
     void WaitForTheNode(const std::function<bool()>& condition, std::string_view what, float seconds = PatienceSeconds);

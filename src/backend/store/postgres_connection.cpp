@@ -33,6 +33,12 @@ bool IsOutage(const PGresult* result) {
     return state && (std::string_view(state).starts_with("08") || std::string_view(state).starts_with("57"));
 }
 
+/// Errors of a server that has run out of a resource that it gets back by itself: disk, memory or connections (53).
+bool IsOutOfRoom(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && std::string_view(state).starts_with("53");
+}
+
 bool Succeeded(ExecStatusType status) {
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
@@ -124,6 +130,8 @@ void PostgresStore::Connection::Check(const PGresult* result, ExecStatusType exp
         throw PostgresParts::RetryableError(message);
     if (IsOutage(result) || IsLost())
         throw StoreOutage(message);
+    if (IsOutOfRoom(result))
+        throw PostgresParts::OutOfRoom(message);
     throw StoreError(message);
 }
 

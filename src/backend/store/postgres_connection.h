@@ -31,6 +31,13 @@ public:
     using StoreError::StoreError;
 };
 
+/// The database server has run out of room for now: its disk is full, its memory or its connections are. Its
+/// connection holds, and reads may still be answered while writes are refused.
+class OutOfRoom : public StoreOutage {
+public:
+    using StoreOutage::StoreOutage;
+};
+
 } // namespace PostgresParts
 
 class PostgresStore::Connection final : public IStoreTransaction {

@@ -29,6 +29,17 @@ bool ThrownOutage() {
     }
 }
 
+/// Inside a catch block: whether what was thrown is a refusal for want of room, on a connection that holds.
+bool ThrownOutOfRoom() {
+    try {
+        throw;
+    } catch (const PostgresParts::OutOfRoom&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// Inside a catch block: what was thrown, as an outage, for a connection that was found lost.
 [[noreturn]] void ThrowAsOutage() {
     try {
@@ -73,19 +84,23 @@ void PostgresStore::Run(const Work& work, bool writes) {
     try {
         RunOnConnection(work, writes);
     } catch (const StoreOutage& error) {
-        NoteOutage(error);
+        NoteOutage(error, writes);
         throw;
     }
-    if (_unreachable.load(std::memory_order_relaxed) && _unreachable.exchange(false)) {
+    if (_unreachable.load(std::memory_order_relaxed) && (writes || !_writesRefused) && _unreachable.exchange(false)) {
         const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_outageBegan));
         LogWarning("The backend store reaches its database again, after {:.1f} s",
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
 }
 
-void PostgresStore::NoteOutage(const StoreOutage& error) {
+void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
+    const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
+    if (refused)
+        _writesRefused = true;
     if (_unreachable.exchange(true))
         return;
+    _writesRefused = refused;
     ++_outages;
     _outageBegan.store(std::chrono::steady_clock::now().time_since_epoch().count());
     // libpq's messages run over several lines.
@@ -122,7 +137,7 @@ bool PostgresStore::NoteIfLost(Connection& connection) {
     // A connection that met an outage but has not seen its socket close yet connects again at its next use too.
     if (connection.IsLost())
         connection.Generation = ++_lostConnections;
-    else if (ThrownOutage())
+    else if (ThrownOutage() && !ThrownOutOfRoom())
         connection.Generation = -1;
     return connection.IsLost();
 }

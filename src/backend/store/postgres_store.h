@@ -68,7 +68,7 @@ private:
     /// Inside a catch block: whether the connection was lost, marking it to connect again at its next use.
     bool NoteIfLost(Connection& connection);
     /// Counts and logs an outage once, as it begins.
-    void NoteOutage(const StoreOutage& error);
+    void NoteOutage(const StoreOutage& error, bool writes);
     Connection& Take();
     void Give(Connection& connection);
 
@@ -85,6 +85,9 @@ private:
     /// Whether the last use met an outage, and when it began (the steady clock's ticks): logged once at each end.
     std::atomic<bool> _unreachable = false;
     std::atomic<std::int64_t> _outageBegan = 0;
+    /// Whether a write was refused for want of room during the outage: reads are still answered then, so only a
+    /// write ends it.
+    std::atomic<bool> _writesRefused = false;
     std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

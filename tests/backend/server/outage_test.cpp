@@ -90,6 +90,43 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
     EXPECT_NE(lines[1].find("reaches its database again"), std::string::npos) << lines[1];
 }
 
+// A database server whose disk is full refuses every write while it still answers reads: the node answers the writes
+// Unavailable and tells of it once as it begins and once as it ends, as for a restart, not as a fault of each call.
+TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node node(database.Connection(), {});
+    const SignInAnswer player = node.SignIn(std::string(64, 'p'));
+    const std::string target = fmt::format("{}?verb=Set&path={}", Wire::Database,
+                                           EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId)));
+    const auto saved = [](int number) {
+        return fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", number);
+    };
+    ASSERT_EQ(node.Send("POST", target, player.Token, saved(0)).Status, 200);
+
+    LogLines log;
+    // As the database server answers when its disk is full.
+    TestDatabase::Execute(database.Connection(), R"(
+        CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full'; END $$;
+        CREATE TRIGGER no_room BEFORE INSERT OR UPDATE ON nodes FOR EACH ROW EXECUTE FUNCTION no_room();)");
+    for (int i = 1; i <= 3; ++i) {
+        const HttpReply reply = node.Send("POST", target, player.Token, saved(i));
+        EXPECT_EQ(reply.Status, 503) << reply.Body;
+        const HttpReply read = node.Send("POST", std::string(Wire::Reload), player.Token);
+        EXPECT_EQ(read.Status, 200) << "reads go on: " << read.Body;
+    }
+    TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON nodes");
+    EXPECT_EQ(node.Send("POST", target, player.Token, saved(4)).Status, 200);
+
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_NE(lines[0].find("No space left on device"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("reaches its database again"), std::string::npos) << lines[1];
+}
+
 /// A folder of the test's own as the working folder, where a node on SQLite keeps its file, while it lives.
 class WorkingFolder {
 public:

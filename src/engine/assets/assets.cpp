@@ -69,6 +69,15 @@ std::string Assets::Read(std::string_view path) const {
     return std::move(bytes).str();
 }
 
+std::unique_ptr<std::istream> Assets::Open(std::string_view path) const {
+    if (const auto found = _overlay.find(std::string(path)); found != _overlay.end())
+        return std::make_unique<std::istringstream>(found->second, std::ios::binary);
+    auto file = std::make_unique<std::ifstream>(Locate(path), std::ios::binary);
+    if (!*file || !Exists(path))
+        throw ContentError(path, "the file is missing or cannot be read");
+    return file;
+}
+
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view suffix) const {
     const std::string prefix = std::string(folder) + '/';
     std::set<std::string> paths;

@@ -3,6 +3,7 @@
 #include "engine/assets/content_error.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
     bool Exists(std::string_view path) const;
     /// The bytes of a file. Throws `ContentError`.
     std::string Read(std::string_view path) const;
+    /// A file to read a piece at a time, as a long sound is. Throws `ContentError`.
+    std::unique_ptr<std::istream> Open(std::string_view path) const;
     /// The paths of all files below a folder that end in the suffix, sorted. A missing folder has none.
     std::vector<std::string> List(std::string_view folder, std::string_view suffix = {}) const;
     /// Like `List`, without the folder and the suffix: "templates/home/panel.xml" is named "home/panel".

@@ -1,10 +1,12 @@
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/al_streams.h"
 #include "engine/audio/i_audio_output.h"
 #include "engine/audio/sound_catalog.h"
+#include "engine/audio/wave_stream.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -15,17 +17,8 @@
 namespace brackwold {
 namespace {
 
-/// A longer clip gives its memory back when it stops.
-constexpr float LongestKeptSeconds = 15;
-
-/// The start of a 16-bit WAV file as the baker writes it.
-struct WaveHeader {
-    std::array<char, 22> Preamble;
-    std::uint16_t Channels;
-    std::uint32_t Rate;
-    std::array<char, 12> Format;
-    std::uint32_t DataBytes;
-};
+/// A longer clip, as music is, plays from its file a piece at a time; a shorter one is read whole, once.
+constexpr float LongestWholeSeconds = 15;
 
 class SilentOutput final : public IAudioOutput {
 public:
@@ -40,9 +33,11 @@ public:
     DeviceOutput(Assets& assets, ALCcontext& context) : _assets(assets), _context(context) {
         alcMakeContextCurrent(&_context);
         alGenSources(ChannelCount, _sources.data());
+        _streams.emplace();
     }
 
     ~DeviceOutput() override {
+        _streams.reset();
         alDeleteSources(ChannelCount, _sources.data());
         for (const auto& [name, buffer] : _buffers)
             alDeleteBuffers(1, &buffer);
@@ -54,10 +49,15 @@ public:
 
     void Start(int channel, const SoundClip& clip, bool loop) override {
         Stop(channel);
+        if (clip.Seconds > LongestWholeSeconds) {
+            // A stream loops by reading on from its start.
+            alSourcei(_sources[channel], AL_LOOPING, AL_FALSE);
+            _streams->Start(_sources[channel], WaveStream(_assets, clip.File(), loop));
+            return;
+        }
         alSourcei(_sources[channel], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
         alSourcei(_sources[channel], AL_LOOPING, loop);
         alSourcePlay(_sources[channel]);
-        _clips[channel] = &clip;
     }
 
     void Tune(int channel, float gain, float pitch) override {
@@ -66,6 +66,8 @@ public:
     }
 
     void SetPaused(int channel, bool paused) override {
+        if (_streams->SetPaused(_sources[channel], paused))
+            return;
         ALint state = 0;
         alGetSourcei(_sources[channel], AL_SOURCE_STATE, &state);
         if (paused)
@@ -75,11 +77,9 @@ public:
     }
 
     void Stop(int channel) override {
+        _streams->Stop(_sources[channel]);
         alSourceStop(_sources[channel]);
         alSourcei(_sources[channel], AL_BUFFER, AL_NONE);
-        const SoundClip* clip = std::exchange(_clips[channel], nullptr);
-        if (clip && clip->Seconds > LongestKeptSeconds && std::ranges::count(_clips, clip) == 0)
-            alDeleteBuffers(1, &_buffers.extract(clip->Name).mapped());
     }
 
 private:
@@ -87,23 +87,22 @@ private:
         if (const auto found = _buffers.find(clip.Name); found != _buffers.end())
             return found->second;
 
-        const std::string bytes = _assets.Read(clip.File());
-        WaveHeader header{};
-        std::memcpy(&header, bytes.data(), std::min(sizeof header, bytes.size()));
-        if (!bytes.starts_with("RIFF") || bytes.size() != sizeof header + header.DataBytes)
-            throw ContentError(clip.File(), "is not a baked sound");
+        WaveStream samples(_assets, clip.File(), false);
+        std::vector<char> bytes(samples.DataBytes());
+        bytes.resize(samples.Read(bytes));
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, header.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.data() + sizeof header,
-                     static_cast<ALsizei>(header.DataBytes), static_cast<ALsizei>(header.Rate));
+        alBufferData(buffer, samples.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.data(),
+                     static_cast<ALsizei>(bytes.size()), samples.Rate());
         return _buffers[clip.Name] = buffer;
     }
 
     Assets& _assets;
     ALCcontext& _context;
     std::array<ALuint, ChannelCount> _sources{};
-    std::array<const SoundClip*, ChannelCount> _clips{};
     std::map<std::string, ALuint> _buffers;
+    /// Made once the context is current, and ended before it.
+    std::optional<AlStreams> _streams;
 };
 
 /// Sends standard error to nowhere for as long as it lives. While OpenAL looks for a device, it and the ALSA library

@@ -4,6 +4,8 @@
 #include "engine/scene/component_reference.h"
 #include "tests/engine/content_fixture.h"
 
+#include <istream>
+
 #include <gmock/gmock.h>
 
 namespace brackwold {
@@ -57,8 +59,10 @@ TEST_F(ConfigLibraryTest, TheCheckFollowsReferencesAndReportsWhatNothingReads) {
 }
 
 TEST(Assets, PathsCannotLeaveTheFolders) {
-    for (const char* path : {"../CMakeLists.txt", "/etc/passwd", "baked/../build.ninja"})
+    for (const char* path : {"../CMakeLists.txt", "/etc/passwd", "baked/../build.ninja"}) {
         EXPECT_THROW(Assets::Installed().Read(path), ContentError) << path;
+        EXPECT_THROW(Assets::Installed().Open(path), ContentError) << path;
+    }
 }
 
 } // namespace

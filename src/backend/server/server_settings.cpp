@@ -15,6 +15,7 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <fmt/format.h>
+#include <sched.h>
 
 namespace brackwold {
 
@@ -64,11 +65,21 @@ int ConnectionCap(int maxConnections, long long fileLimit) {
     return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(maxConnections)));
 }
 
+int UsableCores() {
+    // A node given a share of a machine (taskset, a container's cpuset) runs on those cores alone, while the machine's
+    // count names them all: sized by that, a node on two of fifteen cores would serve with sixty threads, each holding
+    // a connection to the database.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return CPU_COUNT(&allowed);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 int ServingThreads(const ServerSettings& settings) {
     if (settings.Threads > 0)
         return settings.Threads;
-    return std::min(ServingThreadsPerCore * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
-                    MostDefaultServingThreads);
+    return std::min(ServingThreadsPerCore * UsableCores(), MostDefaultServingThreads);
 }
 
 bool IsLoopbackAddress(std::string_view address) {

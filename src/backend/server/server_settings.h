@@ -41,8 +41,11 @@ inline constexpr int ServingThreadsPerCore = 4;
 /// So that a few nodes' connections stay within what the server's cluster allows (scripts/pg_cluster.sh).
 inline constexpr int MostDefaultServingThreads = 64;
 
+/// The cores that the process may run on, which a share of the machine (taskset, a container's cpuset) narrows.
+int UsableCores();
+
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
-/// each.
+/// each. By default four for each core that the node may run on.
 int ServingThreads(const ServerSettings& settings);
 
 /// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by

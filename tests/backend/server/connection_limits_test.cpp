@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 namespace brackwold {
 namespace {
@@ -32,6 +34,21 @@ TEST(ConnectionCapTest, TheCapStaysBelowTheFileLimit) {
         SCOPED_TRACE(fmt::format("{} under {}", test.MaxConnections, test.FileLimit));
         EXPECT_EQ(ConnectionCap(test.MaxConnections, test.FileLimit), test.Expected);
     }
+}
+
+TEST(ServingThreadsTest, ANodeOnAShareOfTheCoresServesWithThreadsForThoseAlone) {
+    // The affinity is the calling thread's, which a thread of the test's own may narrow for itself.
+    std::thread([] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+        EXPECT_EQ(UsableCores(), 1);
+        ServerSettings settings;
+        EXPECT_EQ(ServingThreads(settings), ServingThreadsPerCore);
+        settings.Threads = 7;
+        EXPECT_EQ(ServingThreads(settings), 7);
+    }).join();
 }
 
 /// A node with small limits, and raw connections to it from any loopback address.

@@ -21,3 +21,7 @@ pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Dw REQUIRED IMPORTED_TARGET libdw)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
+# The server's allocator: its calls allocate and free from many threads at once, which jemalloc serves with less of a
+# node's CPU than the C library's; and it keeps a cloud save's freed buffers for the next, where the C library's maps
+# and unmaps each one, so that every save faults in and zeroes fresh pages.
+pkg_check_modules(Jemalloc REQUIRED IMPORTED_TARGET jemalloc)

@@ -9,7 +9,7 @@ packages=(
     # Naming the functions of a crash report's raw addresses, at the next launch
     libdw-dev
     # The online service: embedded on SQLite, shared over HTTP and WebSocket on PostgreSQL
-    libboost-dev libdeflate-dev libpq-dev libsqlite3-dev libzstd-dev openssl postgresql-15 python3
+    libboost-dev libdeflate-dev libjemalloc-dev libpq-dev libsqlite3-dev libzstd-dev openssl postgresql-15 python3
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
     # Tests, one of which clicks in a real window on a virtual display, and one asks the shared server's nodes over HTTP

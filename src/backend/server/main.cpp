@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace brackwold {
 namespace {
@@ -81,10 +80,6 @@ int Serve(int count, char** arguments) {
     if (port)
         settings.Port = *port;
 
-    // A cloud save's buffers are larger than the size from which the allocator maps memory of its own for each one, and
-    // hands it back when freed: every save would fault in and zero fresh pages. Kept in the heap, they are reused.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     const sigset_t signals = StopSignals();
     const ServerLogRedirect log;
     const SystemClock clock;

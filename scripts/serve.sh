@@ -9,6 +9,11 @@
 # and limits. First use also makes DIR/store_key, the key that the games' sample store signs its receipts with.
 # Games join with: ./play --backend ADDRESS --store-key DIR/store_key. The server comes from ./play --build-only, or
 # from $BRACKWOLD_SERVER.
+#
+# To give each process a share of the machine's cores, as nodes on machines of their own have (scripts/bench.sh
+# measures so): BRACKWOLD_DATABASE_CPUS=8-12 runs the cluster on those cores, BRACKWOLD_NODE_CPUS="0-1 2-3" each node
+# on its own (taskset's lists, one a node; a node beyond the list runs anywhere). The cluster takes its cores when it
+# starts, not when it is running already.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 command=${1:?usage: serve.sh start|stop DIR [NODES]}
@@ -42,7 +47,9 @@ case $command in
 start)
     [[ -x $server ]] || { echo "serve.sh: no $server; run ./play --build-only" >&2; exit 1; }
     stop_nodes
-    database=$("$root/scripts/pg_cluster.sh" start "$dir/cluster" server)
+    pin() { if [[ -n $1 ]]; then echo taskset -c "$1"; fi; }
+    read -r -a node_cpus <<<"${BRACKWOLD_NODE_CPUS:-}"
+    database=$($(pin "${BRACKWOLD_DATABASE_CPUS:-}") "$root/scripts/pg_cluster.sh" start "$dir/cluster" server)
     if [[ ! -f $dir/server.json ]]; then
         # The sample store's key: games sign their receipts with it (--store-key DIR/store_key), and the server
         # checks them with its public half. Both are base64 of the raw 32 bytes, with which an Ed25519 DER ends.
@@ -76,7 +83,7 @@ END
         # A node starts again on the port it had, so that the games that joined it find it there once it is back.
         port=()
         [[ -f $dir/node$node.port ]] && port=(--port "$(cat "$dir/node$node.port")")
-        "$server" --settings "$dir/server.json" "${port[@]}" >>"$log" 2>&1 &
+        $(pin "${node_cpus[node - 1]:-}") "$server" --settings "$dir/server.json" "${port[@]}" >>"$log" 2>&1 &
         echo $! >>"$dir/nodes.pid"
         # As long as the node lives: the first node of a new release migrates the schema before it serves, which on a
         # large database takes its time, and a node stopped in the middle would only begin it again at the next start.

@@ -42,6 +42,9 @@ struct BenchOptions {
     /// The nodes' processes, in the order of their addresses.
     std::vector<int> ServerPids;
     std::vector<int> DatabasePids;
+    /// The steps of each device's round: all of them, or those that --calls names, to hold one kind of call's cost
+    /// against what the database spends on its statements alone (scripts/pgbench.sh).
+    std::vector<int> Steps;
 };
 
 double CpuSeconds(const std::vector<int>& pids) {
@@ -85,8 +88,25 @@ SocialCalls MakeSocialCalls() {
                                                                   InboxType::Global, InboxMessageActionType::Claim}))};
 }
 
-/// The calls that each device repeats, one kind at each step.
-constexpr int StepsARound = 10;
+/// The calls that each device repeats, one kind at each step, by the names that --calls takes.
+constexpr std::array<std::string_view, 10> StepNames = {
+    "settings", "metadata", "save", "user-metadata", "stats", "board-upload", "board", "profile", "inbox", "claim"};
+constexpr int StepsARound = static_cast<int>(StepNames.size());
+
+std::vector<int> ParseSteps(const std::string& names) {
+    std::vector<int> steps;
+    for (std::size_t from = 0; from <= names.size();) {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        const std::string_view name = std::string_view(names).substr(from, comma - from);
+        const auto found = std::ranges::find(StepNames, name);
+        if (found == StepNames.end())
+            throw std::invalid_argument(
+                fmt::format("--calls takes names of {}, not {}", fmt::join(StepNames, ", "), name));
+        steps.push_back(static_cast<int>(found - StepNames.begin()));
+        from = comma + 1;
+    }
+    return steps;
+}
 
 struct Device {
     std::string UserId;
@@ -131,11 +151,16 @@ BenchOptions ParseOptions(int count, char** arguments) {
             options.ServerPids.push_back(Count(name, value));
         else if (name == "--database-pid")
             options.DatabasePids.push_back(Count(name, value));
+        else if (name == "--calls")
+            options.Steps = ParseSteps(value);
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
     if (options.Urls.empty())
         throw std::invalid_argument("--url is missing");
+    if (options.Steps.empty())
+        for (int step = 0; step < StepsARound; ++step)
+            options.Steps.push_back(step);
     if (options.Clients < static_cast<int>(options.Urls.size()))
         throw std::invalid_argument("--clients must give each node a device at least");
     if (!options.ServerPids.empty() && options.ServerPids.size() != options.Urls.size())
@@ -265,7 +290,8 @@ std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
     for (const std::string& url : options.Urls)
         nodes.push_back(std::make_unique<Node>(BackendUrl::Parse(url)));
     for (int d = 0; d < options.Clients; ++d)
-        nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back({.Step = d % StepsARound});
+        nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back(
+            {.Step = d % static_cast<int>(options.Steps.size())});
     return nodes;
 }
 
@@ -333,7 +359,7 @@ struct Pace {
 };
 
 /// One thread of the run: a connection to its node, over which the node's devices make their next calls in turn.
-void Drive(Node& node, const Calls& calls, const Pace& pace, int t, Tally& tally) {
+void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const Pace& pace, int t, Tally& tally) {
     HttpClientConnection connection(node.Url);
     std::vector<double> mine;
     std::vector<double> mySaves;
@@ -349,7 +375,7 @@ void Drive(Node& node, const Calls& calls, const Pace& pace, int t, Tally& tally
         Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
         const Clock::time_point sent = Clock::now();
         try {
-            const int step = device.Step++ % StepsARound;
+            const int step = steps[static_cast<std::size_t>(device.Step++) % steps.size()];
             const HttpReply reply = Step(connection, node.Devices, device, calls, Environment, step);
             ThrowIfRefused(reply);
             if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
@@ -423,9 +449,14 @@ Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
 void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<Node>>& nodes, long long listeners,
                 const Tally& tally, const Measured& measured) {
     const double requests = static_cast<double>(measured.Latencies.size());
-    fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}\n", nodes.size(),
+    std::string only;
+    if (options.Steps.size() < StepNames.size())
+        for (const int step : options.Steps)
+            only += fmt::format("{}{}", only.empty() ? ", only the calls " : ",",
+                                StepNames[static_cast<std::size_t>(step)]);
+    fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}{}\n", nodes.size(),
                options.Clients, listeners, HeardSnapshots(nodes), options.Threads,
-               options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open");
+               options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open", only);
     fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, measured.Elapsed,
                requests / measured.Elapsed, measured.Failures);
     if (!measured.DeclinedSteps.empty())
@@ -487,8 +518,9 @@ int RunBench(int count, char** arguments) {
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(std::max(pace.ThreadCount, 0)));
     for (int t = 0; t < pace.ThreadCount; ++t)
-        threads.emplace_back(
-            [&, t] { Drive(*nodes[static_cast<std::size_t>(t) % nodes.size()], calls, pace, t, tally); });
+        threads.emplace_back([&, t] {
+            Drive(*nodes[static_cast<std::size_t>(t) % nodes.size()], calls, options.Steps, pace, t, tally);
+        });
     for (std::thread& thread : threads)
         thread.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - pace.Start).count();

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
        brackwold-server bench --url URL... [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
-                              [--server-pid PID]... [--database-pid PID]...
+                              [--server-pid PID]... [--database-pid PID]... [--calls NAME,...]
        brackwold-server bench --print-save
        brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
                               [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
@@ -32,7 +32,9 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
   bench            plays many devices' calls against one node or several (a --url and a --server-pid for each, in
                    the same order; the devices are shared out, and each node has --threads connections) and prints
                    what it measured: the totals, each node's share, and the database's CPU a call of them all;
-                   with --print-save it prints the cloud save that its devices write, and nothing else
+                   --calls makes only the calls it names (save, board, ...: an unknown name lists them), to hold
+                   one kind's cost against scripts/pgbench.sh; with --print-save it prints the cloud save that its
+                   devices write, and nothing else
   inbox            posts, lists and expires the operators' messages: global ones, or a player's with --to, on the
                    shared database of the settings or in a game's data folder; a message with items needs --items,
                    the ids that the game knows (playtest item-ids writes them)

@@ -402,6 +402,7 @@ public:
         for (const int pid : options.ServerPids)
             _nodesBefore.push_back(TreeCpuSeconds(pid));
         _databaseBefore = CpuSeconds(options.DatabasePids);
+        _benchBefore = TreeCpuSeconds(::getpid());
     }
 
     std::vector<double> Nodes() const {
@@ -412,11 +413,14 @@ public:
         return spent;
     }
     double Database() const { return CpuSeconds(_options.DatabasePids) - _databaseBefore; }
+    /// The bench's own, to tell whether its cores held the run back.
+    double Bench() const { return TreeCpuSeconds(::getpid()) - _benchBefore; }
 
 private:
     const BenchOptions& _options;
     std::vector<double> _nodesBefore;
     double _databaseBefore = 0;
+    double _benchBefore = 0;
 };
 
 /// What the run measured, sorted, and the CPU spent meanwhile.
@@ -425,6 +429,7 @@ struct Measured {
     std::vector<double> NodeCpu;
     /// The database serves every node: its CPU is divided by all the calls of the run, once.
     double DatabaseCpu = 0;
+    double BenchCpu = 0;
     std::vector<double> Latencies;
     long long Failures = 0;
     std::string DeclinedSteps;
@@ -491,6 +496,7 @@ void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Nod
     if (!options.DatabasePids.empty())
         fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", measured.DatabaseCpu,
                    requests > 0 ? measured.DatabaseCpu * 1000 / requests : 0.0);
+    fmt::print("the bench's own CPU {:.2f} s: {:.1f} cores\n", measured.BenchCpu, measured.BenchCpu / measured.Elapsed);
 }
 
 } // namespace
@@ -526,11 +532,13 @@ int RunBench(int count, char** arguments) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - pace.Start).count();
     std::vector<double> nodeCpu = meter.Nodes();
     const double databaseCpu = meter.Database();
+    const double benchCpu = meter.Bench();
 
     Measured measured = Gather(nodes, tally);
     measured.Elapsed = elapsed;
     measured.NodeCpu = std::move(nodeCpu);
     measured.DatabaseCpu = databaseCpu;
+    measured.BenchCpu = benchCpu;
     PrintCalls(options, nodes, listeners, tally, measured);
     PrintCpu(options, nodes, measured);
     return measured.Failures == 0 && measured.DeclinedSteps.empty() ? 0 : 1;

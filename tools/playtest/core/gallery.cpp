@@ -11,6 +11,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/world_label.h"
 #include "game/ui/controls/reactive_button.h"
+#include "game/ui/format/empty_slots.h"
 #include "game/ui/format/number_shapes.h"
 #include "game/ui/widgets/tutorial_bubble.h"
 #include "playtest/core/script.h"
@@ -59,6 +60,13 @@ void CheckNumbers(const VisibleWidget& widget, const std::filesystem::path& file
                  *word);
 }
 
+/// A name or an amount that came empty leaves its mark in the sentence around it.
+void CheckSlots(const VisibleWidget& widget, const std::filesystem::path& file) {
+    if (const auto empty = Formatter::FindEmptySlot(widget.Text))
+        LogError("{}: '{}' reads {:?}, where a slot was filled with nothing", file.string(),
+                 widget.Source->GetNode().Name(), *empty);
+}
+
 /// The texts on the field, damage numbers among them, come from the same formatter as those of the interface.
 void CheckFieldNumbers(const Harness& game, const std::filesystem::path& file) {
     for (const WorldLabel* label : game.Resolve<SceneTree>().Root().GetAllInChildren<WorldLabel>()) {
@@ -81,6 +89,7 @@ void Photograph(const Harness& game, const std::filesystem::path& file, int heig
         if (widget.IsOverflowing)
             LogError("{}: {:?} does not fit in '{}'", file.string(), widget.Text, widget.Source->GetNode().Name());
         CheckNumbers(widget, file);
+        CheckSlots(widget, file);
     }
     CheckFieldNumbers(game, file);
     CheckTutorialBubbles(game, file);

@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/i_enemy_model.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/run/boss_fights.h"
 #include "playtest/run/bot.h"
@@ -47,6 +48,19 @@ TEST(BotTest, GoesForADragonPastItsFireballsAndStaysOutOfItsHeatWave) {
     }
     EXPECT_GT(near, Samples / 5);
     EXPECT_LT(scorched, Samples / 40);
+}
+
+// A slime lands on the ground that its warning marks, and each slam takes a share of the hero's health: a bot that
+// saw only the slime itself took some sixty hits in a minute and a half.
+TEST(BotTest, StepsOutOfTheGroundThatASlimeWillLandOn) {
+    Harness game;
+    EnterBossRoom(game);
+    const Disposable alive = KeepHeroAlive(game);
+    StageBoss(game, EnemyBossType::Slime, 4);
+    int hits = 0;
+    const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
+    Bot(game).Play(90);
+    EXPECT_LT(hits, 10);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/enemies/attacks/jump_attack_warning_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
@@ -112,9 +113,13 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         isBossWave && boss != enemies.end() && distanceTo(*boss) > FightingDistance)
         seen.DistantEnemy = boss->Model->Position();
 
-    // A player sees where a worm's boulders will land, and what a dragon's heat wave will scorch.
+    // A player sees where a leap will land, where a worm's boulders will, and what a dragon's heat wave will scorch.
+    Node& root = game.Resolve<SceneTree>().Root();
+    for (const JumpAttackWarningView* leap : root.GetAllInChildren<JumpAttackWarningView>()) {
+        if (const auto ground = leap->WarnedGround())
+            seen.Strikes.push_back(*ground);
+    }
     if (isBossWave) {
-        Node& root = game.Resolve<SceneTree>().Root();
         for (const EnemyBossWormBoulderView* boulder : root.GetAllInChildren<EnemyBossWormBoulderView>()) {
             if (const auto ground = boulder->WarnedGround())
                 seen.Strikes.push_back(*ground);

@@ -31,6 +31,12 @@ void JumpAttackWarningView::SetProgress(float share) {
     _shape->Fill->SetLocalScale(share);
 }
 
+std::optional<std::pair<Vec2, float>> JumpAttackWarningView::WarnedGround() const {
+    if (!IsActive() || !_shape || _shape != _circular)
+        return std::nullopt;
+    return std::pair{Position(), _scaleRoot->LocalScale().X * GetNode().LocalScale().X};
+}
+
 Task<> JumpAttackWarningView::Slam(IViewPool<JumpAttackWarningView>* pool, float seconds,
                                    std::function<bool()> isAttackerGone) {
     SetProgress(1);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/math/vec2.h"
 #include "base/tasks/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/i_view_pool.h"
 #include "game/enemies/enemy_attack_type.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace brackwold {
 
@@ -35,6 +38,8 @@ public:
     void SetProgress(float share);
     /// Hurts while it shrinks away, or until the attacker is gone, and then returns to the pool by itself.
     Task<> Slam(IViewPool<JumpAttackWarningView>* pool, float seconds, std::function<bool()> isAttackerGone = {});
+    /// The ground of a round slam, from its warning to its end: its middle and its radius. None for other shapes.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
 
 private:
     void OnDisable() override { StopTasks(); }

@@ -47,6 +47,22 @@ TEST_F(CloudClientsTest, TheDeviceAccountAndItsSaveOutliveARestart) {
     EXPECT_TRUE(Phone().Files.List("unreadable").empty());
 }
 
+// A device whose disk is full cannot keep the secret of a new account yet, and so signs in to none: that is the
+// device's condition, warned of and no fault, and a launch with room signs in.
+TEST_F(CloudClientsTest, ADeviceThatCannotKeepItsSecretYetSignsInAtALaunchWithRoom) {
+    Quit();
+    Phone().Files.Delete(DeviceCredential::FileName);
+    Phone().Files.SetFull(true);
+    Launch();
+    Play("wait 30");
+    EXPECT_FALSE(Cloud().SignIn()->CurrentUser());
+    EXPECT_FALSE(Phone().Files.Exists(DeviceCredential::FileName));
+    Phone().Files.SetFull(false);
+    Restart();
+    Play("wait 10");
+    EXPECT_TRUE(Cloud().SignIn()->CurrentUser());
+}
+
 TEST_F(CloudClientsTest, ListenersHearOnLaterFramesAndRefusalsComeAsCloudErrors) {
     const CloudUser user = SignIn();
     std::vector<std::optional<std::string>> heard;

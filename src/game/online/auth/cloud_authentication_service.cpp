@@ -172,7 +172,8 @@ Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlay
         }
         std::optional<CloudCredential> credential = co_await authenticator->GetCredential();
         if (!credential) {
-            _logger.Error("Credential is null for {}", type);
+            // The authenticator has told why, at its own level.
+            _logger.Log("Credential is null for {}", type);
             co_return;
         }
         if (!UserIsNotNull()) {
@@ -326,7 +327,7 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     if (!authenticator)
         _logger.Error("Authenticator for {} is not found", type);
     else if (credential = co_await authenticator->GetCredential(); !credential)
-        _logger.Error("Credential is null for {}", type);
+        _logger.Log("Credential is null for {}", type);
     _metOutage = false;
     const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
     // The player's logout wins over a sign-in that it overtook.

@@ -23,6 +23,8 @@ public:
 private:
     DeviceCredential& _credential = Inject();
     ILogger& _logger = Inject();
+    /// The last try could not keep the secret.
+    bool _cannotKeep = false;
 };
 
 } // namespace brackwold

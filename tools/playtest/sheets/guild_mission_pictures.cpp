@@ -65,7 +65,8 @@ const Registered<GallerySection> GuildMissions(
              game.Resolve<IPanelManagementService>().Open<GuildLeaderBoardsPanelView>();
              game.Wait(3);
          });
-         // The most that the ranking shows, the founder's new guild below them pinned at the foot.
+         // The most that the ranking shows, equal scores sharing a place, and the founder's new guild below
+         // them, pinned at the foot with no place.
          gallery.AddScreen("panels/guild_leaderboard_200_rows", [](Harness& game) {
              RunScript(game, std::string(Founder) + "guild-samples 200 \n wait 2");
              game.Resolve<IPanelManagementService>().Open<GuildLeaderBoardsPanelView>();

@@ -141,7 +141,8 @@ void WriteGuildChatLine(Harness& game, CommandLine& words) {
 }
 
 /// Writes guilds founded by other players into the game's own service, as the search and the ranking read them:
-/// open and closed ones, of several languages, sizes and leagues.
+/// open and closed ones, of several languages, sizes and leagues. Every member is past a dozen chapters, so that each
+/// of these guilds ranks above one that the player founds early on; their scores repeat every 40 guilds.
 void WriteGuilds(Harness& game, CommandLine& words) {
     const int count = std::stoi(words.Take("COUNT"));
     const std::string environment = game.Resolve<IEnvironmentProvider>().IsDebugBuild() ? "development" : "production";
@@ -160,7 +161,7 @@ void WriteGuilds(Harness& game, CommandLine& words) {
                      marked && member == 0 ? std::string("<color=red>Hush</color>") : fmt::format("Member {}", member)},
                     {"role", member == 0 ? static_cast<int>(GuildRoleType::Leader) : 0},
                     {"lastOnline", now},
-                    {"highestUnlockedChapter", 3 + (i * 7 + member) % 40},
+                    {"highestUnlockedChapter", 12 + (i * 7 + member) % 40},
                     {"highestUnlockedChapterHard", member % 3}};
             const Json guild = {
                 {"name", Names[i % std::size(Names)]},

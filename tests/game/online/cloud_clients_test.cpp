@@ -48,8 +48,8 @@ TEST_F(CloudClientsTest, TheDeviceAccountAndItsSaveOutliveARestart) {
 }
 
 // A device whose disk is full cannot keep the secret of a new account yet, and so signs in to none: that is the
-// device's condition, warned of and no fault, and a launch with room signs in.
-TEST_F(CloudClientsTest, ADeviceThatCannotKeepItsSecretYetSignsInAtALaunchWithRoom) {
+// device's condition, warned of and no fault, and the game signs in by itself once the disk has room.
+TEST_F(CloudClientsTest, ADeviceThatCannotKeepItsSecretYetSignsInOnceItCan) {
     Quit();
     Phone().Files.Delete(DeviceCredential::FileName);
     Phone().Files.SetFull(true);
@@ -58,8 +58,7 @@ TEST_F(CloudClientsTest, ADeviceThatCannotKeepItsSecretYetSignsInAtALaunchWithRo
     EXPECT_FALSE(Cloud().SignIn()->CurrentUser());
     EXPECT_FALSE(Phone().Files.Exists(DeviceCredential::FileName));
     Phone().Files.SetFull(false);
-    Restart();
-    Play("wait 10");
+    Play("wait 150");
     EXPECT_TRUE(Cloud().SignIn()->CurrentUser());
 }
 

@@ -174,6 +174,8 @@ Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlay
         if (!credential) {
             // The authenticator has told why, at its own level.
             _logger.Log("Credential is null for {}", type);
+            if (authenticator->IsHeldBack())
+                _metOutage = true;
             co_return;
         }
         if (!UserIsNotNull()) {
@@ -328,7 +330,7 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
         _logger.Error("Authenticator for {} is not found", type);
     else if (credential = co_await authenticator->GetCredential(); !credential)
         _logger.Log("Credential is null for {}", type);
-    _metOutage = false;
+    _metOutage = authenticator && !credential && authenticator->IsHeldBack();
     const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
     // The player's logout wins over a sign-in that it overtook.
     if (std::exchange(_logoutWhileRenewing, false)) {

@@ -100,7 +100,8 @@ private:
     bool _logoutWhileRenewing = false;
     bool _isSigningInByItself = false;
     ReactiveProperty<bool> _attemptUnderWay{false};
-    /// The backend could not be reached during the last attempt.
+    /// The backend could not be reached during the last attempt, or the credential was held back for now: the
+    /// attempt is made again.
     bool _metOutage = false;
     ReactiveProperty<bool> _canReachBackend{true};
     /// Attempts in a row that could not reach the backend.

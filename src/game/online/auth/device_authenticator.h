@@ -17,6 +17,7 @@ public:
     const ReactiveProperty<bool>& IsInitialized() const override { return AlwaysTrueProperty(); }
     std::string ProviderId() const override;
     Task<std::optional<CloudCredential>> GetCredential() override;
+    bool IsHeldBack() const override { return _cannotKeep; }
     /// The secret stays: signing in again opens the same account.
     void SignOut() override {}
 

@@ -24,6 +24,9 @@ public:
     /// Whether the signed-in account has this provider.
     virtual const ReactiveProperty<bool>& IsLinked() const = 0;
     virtual Task<std::optional<CloudCredential>> GetCredential() = 0;
+    /// Whether the last GetCredential gave none only for now, as a device whose disk is full: the sign-in is tried
+    /// again later, as after an outage of the backend.
+    virtual bool IsHeldBack() const { return false; }
     virtual void SignOut() = 0;
 };
 

@@ -713,6 +713,16 @@ TEST_P(GuildFunctionsTest, SearchFindsANameWithItsTagAndTheRankingOrdersByChapte
     ASSERT_EQ(board.Data.Entries->size(), 2u);
     EXPECT_EQ((*board.Data.Entries)[0].GuildId, second);
     EXPECT_EQ((*board.Data.Entries)[0].TotalGuildProgression, 30);
+    // A member's new chapter moves the guild on the ranking at once.
+    StatsData stats;
+    stats.HighestUnlockedChapter = 40;
+    EXPECT_EQ(Code(ann, BackendFunctions::UpdateStatsFunc, UpdateStatsRequest{stats, BattlePassData{}}), 0);
+    const auto moved = *Answer<GuildLeaderboardResponse>(Call(bob, BackendFunctions::GetGuildLeaderboardsFunc,
+                                                              Serialize(GuildsLeaderboardRequest{})))
+                            .Data.Entries;
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0].GuildId, first);
+    EXPECT_EQ(moved[0].TotalGuildProgression, 40);
     const auto fetched = Answer<GuildInfoResponse>(
         Call(bob, BackendFunctions::GetGuildFunc, Serialize(JoinGuildRequest{first, {}, {}, {}})));
     ASSERT_TRUE(fetched.Success);

@@ -4,12 +4,15 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/texture.h"
 
+#include <cstring>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace brackwold {
 namespace {
@@ -227,6 +230,65 @@ TEST(GlRenderer, LeavesOutTheLargestLevelOfAPageDrawnOnlySmall) {
     EXPECT_EQ(large.Pixels, whole.Capture(list, Side, Side).Pixels);
     EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
 }
+
+// The sanitizers' allocator is not glibc's, whose heap this watches.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+long ResidentPages() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+// Many small blocks freed below one that stays are holes in glibc's heap, which it keeps. A frame that made a page's
+// copy, or released the other screens' pages, gives their memory back.
+TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
+    const GlSurface surface(GlSurface::Kind::Offscreen);
+    GlRenderer renderer;
+    Texture page(TextureFormat::Rgba, 1, 1);
+    page.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+    const Sprite sprite{.Page = &page, .Uv = {{0, 1}, {1, 0}}, .Size = View.Size()};
+    const auto frame = [](bool releasesOthers, const Sprite* drawn) {
+        DrawList list;
+        list.Reset(Ground);
+        list.SetView(View);
+        list.SetReleasesOtherTextures(releasesOthers);
+        if (drawn)
+            list.AddSprite({}, *drawn);
+        return list;
+    };
+    renderer.Capture(frame(false, nullptr), 4, 4);
+    const long megabyte = (1 << 20) / sysconf(_SC_PAGESIZE);
+
+    const struct {
+        const char* Name;
+        DrawList Frame;
+        bool GivesBack;
+    } cases[] = {
+        {"a frame like any other", frame(false, nullptr), false},
+        {"a frame that releases the other pages", frame(true, nullptr), true},
+        {"a frame that makes a copy", frame(false, &sprite), true},
+        {"a frame that draws that copy again", frame(false, &sprite), false},
+    };
+    for (const auto& [name, list, givesBack] : cases) {
+        constexpr std::size_t Blocks = 4096;
+        constexpr std::size_t BlockBytes = 8192;
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (std::size_t block = 0; block < Blocks; ++block) {
+            blocks.emplace_back(new char[BlockBytes]);
+            std::memset(blocks.back().get(), 1, BlockBytes);
+        }
+        const std::unique_ptr<char[]> staying(new char[BlockBytes]);
+        blocks.clear();
+        const long held = ResidentPages();
+        renderer.Capture(list, 4, 4);
+        if (givesBack)
+            EXPECT_GT(held - ResidentPages(), 24 * megabyte) << name;
+        else
+            EXPECT_LT(held - ResidentPages(), megabyte) << name;
+    }
+}
+#endif
 
 // Pages read from their files together: drawn small, then at their size, each copy is made anew from its file with
 // the level that it lacked, and shows what a renderer that drew them at their size first shows.

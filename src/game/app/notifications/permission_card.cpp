@@ -2,6 +2,8 @@
 
 #include "base/tasks/waits.h"
 #include "game/localisation/script_localization.h"
+#include "game/ui/panels/i_back_button_service.h"
+#include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
 
@@ -31,6 +33,18 @@ void PermissionCardPresenter::InitializeView() {
     view.NeverButton->OnButtonClicked()
         .Subscribe([this] { Answer(NotificationPermission::DeniedForever); })
         .AddTo(Lifetime());
+    // The card has no X and closes by no close behaviour of its own, so the back button finds it unwilling: back
+    // dismisses it without an answer, as a phone's back dismisses its question.
+    _backButton.OnBackButtonPressed()
+        .IfEqual(BackButtonActionType::Close)
+        .Filter([this] { return IsTopMost(); })
+        .Subscribe([this] { Close(); })
+        .AddTo(Lifetime());
+}
+
+bool PermissionCardPresenter::IsTopMost() const {
+    const auto& open = Panels().OpenPanels();
+    return open.Count() > 0 && open.Entries().GetItem(open.Count() - 1).first == ViewType();
 }
 
 void PermissionCardPresenter::OnBeforeOpen() {

@@ -10,6 +10,8 @@
 
 namespace brackwold {
 
+class IBackButtonService;
+
 class PermissionCardView final : public PanelView {
 public:
     Label* Headline = nullptr;
@@ -35,9 +37,11 @@ private:
     void InitializeView() override;
     void OnBeforeOpen() override;
     void Answer(NotificationPermission answer);
+    bool IsTopMost() const;
 
     PermissionCardKind _kind = PermissionCardKind::Question;
     std::optional<NotificationPermission> _answer;
+    const IBackButtonService& _backButton = Inject();
 };
 
 } // namespace brackwold

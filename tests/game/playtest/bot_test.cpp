@@ -2,6 +2,7 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/player/player_hero_view.h"
+#include "playtest/core/script.h"
 #include "playtest/run/boss_fights.h"
 #include "playtest/run/bot.h"
 #include "playtest/run/runs.h"
@@ -61,6 +62,20 @@ TEST(BotTest, StepsOutOfTheGroundThatASlimeWillLandOn) {
     const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
     Bot(game).Play(90);
     EXPECT_LT(hits, 10);
+}
+
+// A werewolf's dash shows its lane first: a bot that saw only the werewolf fled along it, and took a dozen hits
+// a minute from three of them.
+TEST(BotTest, StepsOutOfTheLaneOfADash) {
+    Harness game;
+    StartRun(game, {.Chapter = 8});
+    RemoveEnemies(game);
+    const Disposable alive = KeepHeroAlive(game);
+    int hits = 0;
+    const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
+    RunScript(game, "spawn Werewolf 3");
+    Bot(game).Play(60);
+    EXPECT_LT(hits, 6);
 }
 
 } // namespace

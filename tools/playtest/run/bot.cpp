@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/label.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/enemies/attacks/enemy_aim_line_view.h"
 #include "game/enemies/attacks/jump_attack_warning_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
@@ -28,6 +29,7 @@
 #include "game/ui/panels/panel_view.h"
 #include "playtest/core/script.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brackwold {
@@ -59,12 +61,21 @@ constexpr float SteadinessWeight = 0.1f;
 constexpr Vec2 ThumbRest{0.5f, 0.25f};
 constexpr float ThumbReach = 0.08f;
 
+float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
+    const Vec2 way = end - start;
+    const float squared = Dot(way, way);
+    const float share = squared > 0 ? std::clamp(Dot(point - start, way) / squared, 0.0f, 1.0f) : 0;
+    return Distance(point, start + way * share);
+}
+
 /// What the bot sees about the hero.
 struct Surroundings {
     std::vector<Rect> Dangers;
     /// Ground that a blow will strike, as its warning shows: the middle and the radius. Deeper inside is worse, so that
     /// the way out is the shortest.
     std::vector<std::pair<Vec2, float>> Strikes;
+    /// Lanes that a dash or a shot will take, as their warnings show. A way out is the shortest across them.
+    std::vector<EnemyAimLineView::Lane> Lanes;
     std::optional<Vec2> Loot;
     std::optional<Vec2> DistantEnemy;
     std::optional<Vec2> Straggler;
@@ -76,6 +87,8 @@ struct Surroundings {
             appeal -= DangerWeight * std::exp(-Distance(place, danger.ClosestPoint(place)));
         for (const auto& [middle, radius] : Strikes)
             appeal -= DangerWeight * std::exp(radius - Distance(place, middle));
+        for (const EnemyAimLineView::Lane& lane : Lanes)
+            appeal -= DangerWeight * std::exp(lane.Width / 2 - DistanceToSegment(place, lane.Start, lane.Tip));
         if (Loot)
             appeal -= LootWeight * Distance(place, *Loot);
         if (DistantEnemy)
@@ -113,11 +126,16 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         isBossWave && boss != enemies.end() && distanceTo(*boss) > FightingDistance)
         seen.DistantEnemy = boss->Model->Position();
 
-    // A player sees where a leap will land, where a worm's boulders will, and what a dragon's heat wave will scorch.
+    // A player sees the warnings: where a leap will land, which way a dash or a shot will go, where a worm's boulders
+    // will strike, and what a dragon's heat wave will scorch.
     Node& root = game.Resolve<SceneTree>().Root();
     for (const JumpAttackWarningView* leap : root.GetAllInChildren<JumpAttackWarningView>()) {
         if (const auto ground = leap->WarnedGround())
             seen.Strikes.push_back(*ground);
+    }
+    for (const EnemyAimLineView* aim : root.GetAllInChildren<EnemyAimLineView>()) {
+        if (const auto lane = aim->WarnedLane())
+            seen.Lanes.push_back(*lane);
     }
     if (isBossWave) {
         for (const EnemyBossWormBoulderView* boulder : root.GetAllInChildren<EnemyBossWormBoulderView>()) {

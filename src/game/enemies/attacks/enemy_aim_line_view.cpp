@@ -16,4 +16,10 @@ void EnemyAimLineView::Lock() {
     _locked->SetActive(true);
 }
 
+std::optional<EnemyAimLineView::Lane> EnemyAimLineView::WarnedLane() const {
+    if (!IsActive())
+        return std::nullopt;
+    return Lane{.Start = Position(), .Tip = _tip->Position(), .Width = _lane->Size().Y};
+}
+
 } // namespace brackwold

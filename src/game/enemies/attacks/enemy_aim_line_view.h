@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace brackwold {
 
 class RoundedBox;
@@ -15,6 +17,15 @@ public:
     void Aim(Vec2 way, float width);
     /// Brightens the lane, to say that it will move no more.
     void Lock();
+
+    /// The ground of the lane, in field units.
+    struct Lane {
+        Vec2 Start;
+        Vec2 Tip;
+        float Width = 0;
+    };
+    /// While it shows, which is until the dash or the shot is over.
+    std::optional<Lane> WarnedLane() const;
 
 private:
     RoundedBox* _lane = nullptr;

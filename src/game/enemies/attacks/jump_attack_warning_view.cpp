@@ -32,7 +32,8 @@ void JumpAttackWarningView::SetProgress(float share) {
 }
 
 std::optional<std::pair<Vec2, float>> JumpAttackWarningView::WarnedGround() const {
-    if (!IsActive() || !_shape || _shape != _circular)
+    // Each shape stays within its reach of the landing.
+    if (!IsActive() || !_shape)
         return std::nullopt;
     return std::pair{Position(), _scaleRoot->LocalScale().X * GetNode().LocalScale().X};
 }

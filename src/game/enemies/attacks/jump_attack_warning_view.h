@@ -38,7 +38,7 @@ public:
     void SetProgress(float share);
     /// Hurts while it shrinks away, or until the attacker is gone, and then returns to the pool by itself.
     Task<> Slam(IViewPool<JumpAttackWarningView>* pool, float seconds, std::function<bool()> isAttackerGone = {});
-    /// The ground of a round slam, from its warning to its end: its middle and its radius. None for other shapes.
+    /// From the warning to the slam's end: the landing, and the radius of a circle about it that holds the shape.
     std::optional<std::pair<Vec2, float>> WarnedGround() const;
 
 private:

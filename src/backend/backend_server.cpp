@@ -214,7 +214,9 @@ std::string BackendServer::VerifyReceipt(const CallContext& context) {
     // Without the store's key nothing is checked, so nothing is refused either: the game keeps the purchase waiting
     // and asks again, as it does of a service that it cannot reach.
     if (!key || key->empty()) {
-        LogWarning("A receipt for {} waits, as no StoreReceiptKey is set", ForLog(request.StoreId));
+        if (!_toldOfNoReceiptKey.exchange(true))
+            LogWarning("A receipt for {} waits, as no StoreReceiptKey is set; every purchase waits until one is",
+                       ForLog(request.StoreId));
         throw FunctionsError(CallableStatusCode::FailedPrecondition);
     }
     const std::optional<std::string> content = VerifiedContent(*key, request.Receipt);

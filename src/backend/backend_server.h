@@ -4,6 +4,7 @@
 #include "backend/protocol/backend_messages.h"
 #include "backend/server_config.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -162,6 +163,9 @@ private:
     /// rather than waiting while a poll walks the listeners.
     std::mutex _callCountsMutex;
     std::unordered_map<std::string, std::pair<std::int64_t, int>> _callCounts;
+
+    /// A receipt met the want of a StoreReceiptKey: a setting of the node's, told once rather than at every purchase.
+    std::atomic<bool> _toldOfNoReceiptKey = false;
 
     mutable std::mutex _mutex;
     std::set<std::string, std::less<>> _operators;

@@ -571,9 +571,12 @@ TEST_P(BackendServerTest, AReceiptCountsOnlyWithTheStoresSignatureAndAConsumable
 
     config.StoreReceiptKey.clear();
     server.reset();
-    EXPECT_EQ(CodeOf([&] { verify(receipt("t5", "Consumable", "Purchased"), "t5", mine); }),
-              CallableStatusCode::FailedPrecondition)
-        << "without a key the receipt is not refused: it waits";
+    const LogCapture log;
+    for (const char* id : {"t5", "t6"})
+        EXPECT_EQ(CodeOf([&] { verify(receipt(id, "Consumable", "Purchased"), id, mine); }),
+                  CallableStatusCode::FailedPrecondition)
+            << "without a key the receipt is not refused: it waits";
+    EXPECT_EQ(log.Warnings.size(), 1u) << "the node's want of a key is told once, not at every purchase";
 }
 
 // One account's two devices push a backup at the same moment, on two nodes: both are kept.

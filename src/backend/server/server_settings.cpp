@@ -79,7 +79,7 @@ int UsableCores() {
 int ServingThreads(const ServerSettings& settings) {
     if (settings.Threads > 0)
         return settings.Threads;
-    return std::min(ServingThreadsPerCore * UsableCores(), MostDefaultServingThreads);
+    return std::clamp(ServingThreadsPerCore * UsableCores(), LeastDefaultServingThreads, MostDefaultServingThreads);
 }
 
 bool IsLoopbackAddress(std::string_view address) {

@@ -15,7 +15,8 @@ struct ServerSettings {
     std::string Address = "127.0.0.1";
     /// 0 takes any free port, which the node prints.
     int Port = 8440;
-    /// Threads that serve connections; 0 is ServingThreadsPerCore for each core, up to MostDefaultServingThreads.
+    /// Threads that serve connections; 0 is ServingThreadsPerCore for each core, from LeastDefaultServingThreads up to
+    /// MostDefaultServingThreads.
     int Threads = 0;
     /// PEM files. Needed for any address but a loopback one, where the node speaks plain HTTP.
     std::string Certificate;
@@ -38,6 +39,10 @@ struct ServerSettings {
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
 /// only one thread a core, a few saves held up by the database's disk would hold up every other call behind them.
 inline constexpr int ServingThreadsPerCore = 4;
+/// A node on a core or two serves with no fewer: with four threads on one core, four calls waiting for the database
+/// held up every other while the core stood idle, and such a node answered under two fifths of the calls that it did
+/// with sixteen.
+inline constexpr int LeastDefaultServingThreads = 16;
 /// So that a few nodes' connections stay within what the server's cluster allows (scripts/pg_cluster.sh).
 inline constexpr int MostDefaultServingThreads = 64;
 
@@ -45,7 +50,7 @@ inline constexpr int MostDefaultServingThreads = 64;
 int UsableCores();
 
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
-/// each. By default four for each core that the node may run on.
+/// each. By default four for each core that the node may run on, within the least and the most.
 int ServingThreads(const ServerSettings& settings);
 
 /// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by

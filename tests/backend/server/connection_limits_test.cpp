@@ -45,7 +45,7 @@ TEST(ServingThreadsTest, ANodeOnAShareOfTheCoresServesWithThreadsForThoseAlone) 
         ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
         EXPECT_EQ(UsableCores(), 1);
         ServerSettings settings;
-        EXPECT_EQ(ServingThreads(settings), ServingThreadsPerCore);
+        EXPECT_EQ(ServingThreads(settings), LeastDefaultServingThreads);
         settings.Threads = 7;
         EXPECT_EQ(ServingThreads(settings), 7);
     }).join();

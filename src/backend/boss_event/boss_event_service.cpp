@@ -361,9 +361,10 @@ std::shared_ptr<const BossEventService::Windows> BossEventService::EventsOf(cons
         if (ToHex(Md5(*bytes)) == lowerHash) {
             const Json bundle = ParseJson(*bytes, uri);
             for (const Json& event : bundle.at("Events"))
-                events->insert_or_assign(event.at("Id").get<std::string>(),
-                                         Window{event.at("StartTimeTicks").get<std::int64_t>(),
-                                                event.at("EndTimeTicks").get<std::int64_t>()});
+                events->insert_or_assign(
+                    event.at("Id").get<std::string>(),
+                    Window{FromJson<std::int64_t>(event.at("StartTimeTicks"), JsonFormat::Request()),
+                           FromJson<std::int64_t>(event.at("EndTimeTicks"), JsonFormat::Request())});
         }
     } catch (const std::exception&) {
         LogException("A boss event's bundle");

@@ -60,7 +60,8 @@ struct ChatPost {
 Codes RequestGift(const ChatPost& post, const std::string& message, const GuildSettings& settings) {
     int itemId = 0;
     try {
-        itemId = ParseJson(message).at("Payout").at("Id").get<int>();
+        // Read as a record's int is: a whole number within range, never a float or a wider integer cut down.
+        itemId = FromJson<int>(ParseJson(message).at("Payout").at("Id"), JsonFormat::Request());
     } catch (const std::exception&) {
         return Codes::InvalidRequest;
     }

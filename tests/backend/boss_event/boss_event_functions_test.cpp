@@ -111,6 +111,17 @@ TEST_P(BossEventFunctionsTest, OnlyAnEventThatTheScheduleRunsTakesPlayersAndScor
     }));
 }
 
+// A bundle's times are read as the game reads them: one that is no whole number of ticks (or beyond their range) makes
+// the bundle unreadable, so it runs no event, rather than an event open since ever or never.
+TEST_P(BossEventFunctionsTest, ABundleWhoseTimesAreNoTicksRunsNoEvent) {
+    const std::string end = std::to_string(TicksOfUnixMs(clock.UtcNow().ToUnixTimeMilliseconds()) + 864'000'000'000);
+    for (const std::string start : {"-1e300", "-9223372036854775809", "1.5", "\"0\""}) {
+        ScheduleBossBundle(R"({"Events": [{"Id": "e9", "StartTimeTicks": )" + start + R"(, "EndTimeTicks": )" + end +
+                           "}]}");
+        EXPECT_EQ(RegisterCode("e9", 1), static_cast<int>(BackendResponseCodes::InvalidRequest)) << start;
+    }
+}
+
 // A group's board is its members' best scores, the earlier of two equal ones first, and only its members post to it
 // or read it.
 TEST_P(BossEventFunctionsTest, AGroupsBoardKeepsEachMembersBestAndIsItsMembersAlone) {

@@ -542,6 +542,22 @@ TEST_P(GuildFunctionsTest, TheGuildsNotedForAPlayerAreThoseThatStillStand) {
     EXPECT_NE(std::ranges::find(guilds, Json(last)), guilds.end());
 }
 
+// The gift's id is the client's number: one that is no whole number of the id's range names no gift, even when
+// cutting it down would land on one (281 + 2^32, 281.5).
+TEST_P(GuildFunctionsTest, AGiftRequestWhoseIdIsNoIdIsRefused) {
+    const Player ann = Create('a', "Ann");
+    const std::string wolves = Found(ann, "Wolves");
+    const auto send = [&](const std::string& id) {
+        return Code(
+            ann, BackendFunctions::SendMessageFunc,
+            SendGuildMessageRequest{wolves, R"({"Payout": {"Id": )" + id + "}}", GuildChatMessageType::GiftRequest});
+    };
+    for (const char* id : {"1e300", "-1e300", "9223372036854775808", "18446744073709551615", "4294967577", "281.5",
+                           "1.5", "\"281\"", "null"})
+        EXPECT_EQ(send(id), static_cast<int>(Codes::InvalidRequest)) << id;
+    EXPECT_EQ(send("281"), 0) << "a refusal starts no cooldown";
+}
+
 TEST_P(GuildFunctionsTest, GiftsComeFromTheServicesTableAndEachMemberHelpsOnce) {
     const Player ann = Create('a', "Ann", 3);
     const std::string wolves = Found(ann, "Wolves");

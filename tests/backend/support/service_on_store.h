@@ -49,7 +49,11 @@ struct ServiceOnStore : testing::TestWithParam<StoreKind> {
         for (const std::string& id : ids)
             events.push_back(
                 {{"Id", id}, {"StartTimeTicks", now - TicksPerDay}, {"EndTimeTicks", now + days * TicksPerDay}});
-        const std::string bundle = Json{{"Events", events}}.dump();
+        ScheduleBossBundle(Json{{"Events", events}}.dump());
+    }
+
+    /// Puts a boss events' bundle of this text in force.
+    void ScheduleBossBundle(const std::string& bundle) {
         const std::string name = "boss_test_" + std::to_string(++_bossBundles) + ".json";
         bundles.Write(name, bundle);
         const std::string entry = Serialize(AssetBundleDto{

@@ -24,6 +24,10 @@ using Codes = BackendResponseCodes;
 constexpr const char* IdPrefix = "guild-mission-";
 constexpr const char* SettleJob = "guild-mission-settle";
 constexpr std::int64_t SettlePeriodMs = 10LL * 60 * 1000;
+/// A run played before the end can reach the service after it: its registration met an outage, or waited for a
+/// snapshot of the progress. It still counts this long after the end while the mission is not settled; the job
+/// settles a mission only once this has passed, a member who collects settles it at once.
+constexpr std::int64_t LateRunGraceMs = 15LL * 60 * 1000;
 constexpr int MaxRunsPerCall = 100;
 constexpr int SettledPerBatch = 100;
 
@@ -119,7 +123,7 @@ std::string GuildMissionService::RegisterRun(const Context& context) {
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     if (!window)
         return Refused<RegisterGuildMissionRunResponse>(Codes::InvalidMissionID);
-    if (now < window->StartMs || now >= window->EndMs)
+    if (now < window->StartMs || now >= window->EndMs + LateRunGraceMs)
         return Refused<RegisterGuildMissionRunResponse>(Codes::NoActiveGuildMissions);
     const GuildMissionRules& rules = _config.Guilds.Missions;
     Codes refusal = Codes::None;
@@ -131,13 +135,15 @@ std::string GuildMissionService::RegisterRun(const Context& context) {
         const std::optional<GuildInfo> guild = GuildService::ReadGuildDocument(transaction, environment, guildId);
         if (!guild || !guild->Members.ContainsKey(context.UserId))
             return void(refusal = Codes::UserNotInGuild);
-        Json progress = Read(transaction, Missions(environment, guildId), missionId)
-                            .value_or(Json{{"guildLeague", guild->GuildLeague},
-                                           {"collectedRewards", Json::array()},
-                                           {"guildMissionPoints", 0},
-                                           {"memberContributions", Json::object()},
-                                           {"wasPromoted", false},
-                                           {"lastActivity", now}});
+        std::optional<Json> stored = Read(transaction, Missions(environment, guildId), missionId);
+        if (stored && stored->value("settled", false))
+            return void(refusal = Codes::NoActiveGuildMissions);
+        Json progress = std::move(stored).value_or(Json{{"guildLeague", guild->GuildLeague},
+                                                        {"collectedRewards", Json::array()},
+                                                        {"guildMissionPoints", 0},
+                                                        {"memberContributions", Json::object()},
+                                                        {"wasPromoted", false},
+                                                        {"lastActivity", now}});
         Json& mine = progress["memberContributions"][context.UserId];
         if (!mine.is_object())
             mine = Json::object();
@@ -192,7 +198,7 @@ void GuildMissionService::SettleEndedMissions(std::int64_t nowMs) {
         for (;;) {
             std::vector<StoredDocument> ended;
             _store.Read([&](IStoreTransaction& transaction) {
-                ended = transaction.DocumentsByRank(OpenMissions(environment), -nowMs, SettledPerBatch);
+                ended = transaction.DocumentsByRank(OpenMissions(environment), LateRunGraceMs - nowMs, SettledPerBatch);
             });
             if (ended.empty())
                 break;

@@ -122,6 +122,38 @@ TEST_P(GuildMissionFunctionsTest, AnEndedMissionRaisesAGuildThatReachedItsLastTi
     EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "settled once";
 }
 
+// A run played before the end can reach the service after it, when its registration met an outage: it counts while
+// the mission is not yet settled, which the job leaves for a while after the end, and a member's collection ends.
+TEST_P(GuildMissionFunctionsTest, ARunThatArrivesJustAfterTheEndCountsUntilTheMissionIsSettled) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    Join(bob, wolves);
+    const std::string owls = Found(cid, "Owls");
+    ASSERT_TRUE(Register(ann, wolves, Running, {{0, 100}}).Success);
+    ASSERT_TRUE(Register(cid, owls, Running, {{0, 100}}).Success);
+    constexpr std::int64_t End = December10 + 3 * Day + Day / 2;
+    const auto at = [&](std::int64_t ms) {
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(ms));
+        // The jobs run as a node serves its settings.
+        server->Call(BackendFunctions::RetrieveServerSettings,
+                     Serialize(BackendRequest{1, "production", "android", {}}), "");
+    };
+    at(End + 5 * 60'000);
+    EXPECT_TRUE(Register(bob, wolves, Running, {{0, 40}}).Success);
+    EXPECT_EQ(Progress(wolves, Running)["guildMissionPoints"], 140);
+    EXPECT_FALSE(Progress(wolves, Running).value("settled", false)) << "the job waits for late runs";
+
+    ASSERT_TRUE(Collect(ann, wolves, Running).Success);
+    EXPECT_EQ(Register(bob, wolves, Running, {{1, 40}}).ErrorCode, static_cast<int>(Codes::NoActiveGuildMissions))
+        << "a collection settled the mission";
+    at(End + 2 * 60 * 60'000);
+    EXPECT_TRUE(Progress(owls, Running).value("settled", false)) << "the job settled it once the wait was over";
+    EXPECT_EQ(Register(cid, owls, Running, {{1, 40}}).ErrorCode, static_cast<int>(Codes::NoActiveGuildMissions));
+    EXPECT_EQ(Progress(owls, Running)["guildMissionPoints"], 100);
+}
+
 TEST_P(GuildMissionFunctionsTest, AMissionIsSettledAfterTheClockWasSetForwardAndBack) {
     const Player ann = Create('a', "Ann");
     const std::string wolves = Found(ann, "Wolves");

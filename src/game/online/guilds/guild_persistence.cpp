@@ -45,18 +45,41 @@ void GuildPersistence::PersistRun(const std::string&, int guildPoints) {
     _runsCompleted.Set(_current.RunsCompleted + 1);
 }
 
-std::vector<Runs> GuildPersistence::RunsToBePersisted() const {
+namespace {
+
+std::vector<Runs> Unregistered(const GuildEventSavegame& event) {
     std::vector<Runs> runs;
-    for (const auto& [runId, score] : _current.Scores)
+    for (const auto& [runId, score] : event.Scores)
         if (!score.Item2)
             runs.push_back({runId, score.Item1});
     return runs;
 }
 
-void GuildPersistence::SetRunsSynced(const std::vector<int>& runIds) {
+void MarkRegistered(GuildEventSavegame& event, const std::vector<int>& runIds) {
     for (const int runId : runIds)
-        if (GuildRunScore* score = _current.Scores.Find(runId))
+        if (GuildRunScore* score = event.Scores.Find(runId))
             score->Item2 = true;
+}
+
+} // namespace
+
+std::vector<Runs> GuildPersistence::RunsToBePersisted() const {
+    return Unregistered(_current);
+}
+
+void GuildPersistence::SetRunsSynced(const std::vector<int>& runIds) {
+    MarkRegistered(_current, runIds);
+}
+
+std::pair<std::string, std::vector<Runs>> GuildPersistence::PreviousRunsToBePersisted() const {
+    const GuildEventSavegame& previous = _savegame.PreviousParticipatedEvent;
+    if (previous.GuildEventId.empty() || previous.GuildEventId == _current.GuildEventId)
+        return {};
+    return {previous.GuildEventId, Unregistered(previous)};
+}
+
+void GuildPersistence::SetPreviousRunsSynced(const std::vector<int>& runIds) {
+    MarkRegistered(_savegame.PreviousParticipatedEvent, runIds);
 }
 
 void GuildPersistence::ScheduleGuildIAPGift(const std::string& offerId) {

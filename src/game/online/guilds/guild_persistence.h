@@ -31,6 +31,8 @@ public:
     void PersistRun(const std::string& missionId, int guildPoints) override;
     std::vector<Runs> RunsToBePersisted() const override;
     void SetRunsSynced(const std::vector<int>& runIds) override;
+    std::pair<std::string, std::vector<Runs>> PreviousRunsToBePersisted() const override;
+    void SetPreviousRunsSynced(const std::vector<int>& runIds) override;
     void ScheduleGuildIAPGift(const std::string& offerId) override;
     void SetGuildIapGiftSent() override { _queueGift.Set(false); }
     bool CanCollectRewards(const std::string& guildEventId) const override;

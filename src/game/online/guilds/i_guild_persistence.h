@@ -34,6 +34,11 @@ public:
     virtual std::vector<Runs> RunsToBePersisted() const = 0;
     /// Ids that are no longer recorded are skipped.
     virtual void SetRunsSynced(const std::vector<int>& runIds) = 0;
+    /// The previous mission's id and its runs that the backend has not registered: played before its end, they still
+    /// count when they reach the backend soon after it.
+    virtual std::pair<std::string, std::vector<Runs>> PreviousRunsToBePersisted() const = 0;
+    /// Marks runs of the previous mission as registered, or as given up once the backend takes them no longer.
+    virtual void SetPreviousRunsSynced(const std::vector<int>& runIds) = 0;
     virtual void ScheduleGuildIAPGift(const std::string& offerId) = 0;
     virtual void SetGuildIapGiftSent() = 0;
     virtual bool CanCollectRewards(const std::string& guildEventId) const = 0;

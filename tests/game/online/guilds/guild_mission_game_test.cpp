@@ -1,4 +1,5 @@
 #include "backend/store/i_backend_store.h"
+#include "base/json/json.h"
 #include "engine/scene/node.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/i_guild_model.h"
@@ -8,6 +9,9 @@
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/social/i_social_model.h"
 #include "tests/game/game_fixture.h"
+
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,25 @@ TEST_F(GuildMissionGameTest, RunsAddUpOnceAndTheEndedMissionPaysItsTierIntoTheIn
     Wait(2);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(InboxSize(), before + 1);
+}
+
+// A run finished in a mission that the backend had not heard of when the game moved on to the next one (its
+// registration met an outage, or no snapshot came in time) is sent for the mission it was played in.
+TEST_F(GuildMissionGameTest, ARunLeftUnregisteredWhenTheMissionEndsStillCountsForIt) {
+    const std::string first = Mission().Id().Value();
+    const std::string next = "guild-mission-" + std::to_string(std::stoi(first.substr(first.rfind('-') + 1)) + 1);
+    Guild().PersistRun(first, 900);
+    Guild().ResetGuildEvent(next);
+    const std::string guildId = Resolve<IGuildModel>().CurrentGuild().Value().GuildId;
+    const auto points = [&] {
+        std::optional<std::string> progress;
+        Resolve<CloudSdkService>().Store().Read([&](IStoreTransaction& transaction) {
+            progress = transaction.Document("development-guilds/" + guildId + "/guildMissions", first);
+        });
+        return progress ? ParseJson(*progress).value("guildMissionPoints", 0) : 0;
+    };
+    WaitUntil([&] { return points() == 900; }, "the run registered for its mission");
+    EXPECT_TRUE(Guild().PreviousRunsToBePersisted().second.empty());
 }
 
 TEST_F(GuildMissionGameTest,

@@ -246,16 +246,36 @@ void GuildMissionModel::DetachListener() {
 Task<> GuildMissionModel::TrySyncProgress(std::string guildId, std::string missionId) {
     if (_syncInProgress)
         co_return;
+    _syncInProgress = true;
+    const Finally done([this] { _syncInProgress = false; });
+    co_await TrySyncPreviousMission(guildId, missionId);
     std::vector<Runs> runs = _persistence.RunsToBePersisted();
     if (runs.empty())
         co_return;
     _eventXpBeforeSync.Set(_eventXp.Value());
-    _syncInProgress = true;
-    const Finally done([this] { _syncInProgress = false; });
     const BackendResult<RegisterGuildMissionRunResponse> result = co_await _backend.RegisterGuildRun(
         {.GuildId = guildId, .MissionId = missionId, .Runs = std::move(runs)}, Disposer().Token());
     if (result.Success() && result.Data.Runs)
         _persistence.SetRunsSynced(*result.Data.Runs);
+}
+
+// Runs played before the previous mission ended whose registration met an outage, or waited for a snapshot that came
+// only once the mission had moved on. The backend still takes them for a while after the end; once it refuses them
+// for good they are given up, so that they are not sent at every snapshot.
+Task<> GuildMissionModel::TrySyncPreviousMission(std::string guildId, std::string missionId) {
+    auto [previousId, runs] = _persistence.PreviousRunsToBePersisted();
+    if (runs.empty() || previousId == missionId)
+        co_return;
+    std::vector<int> runIds;
+    runIds.reserve(runs.size());
+    for (const Runs& run : runs)
+        runIds.push_back(run.RunId);
+    const BackendResult<RegisterGuildMissionRunResponse> result = co_await _backend.RegisterGuildRun(
+        {.GuildId = guildId, .MissionId = previousId, .Runs = std::move(runs)}, Disposer().Token());
+    if (result.Success() && result.Data.Runs)
+        _persistence.SetPreviousRunsSynced(*result.Data.Runs);
+    else if (result.ResultType == BackendResultType::BackendErrorCode)
+        _persistence.SetPreviousRunsSynced(runIds);
 }
 
 void GuildMissionModel::UpdatePlayPayment() {

@@ -74,6 +74,7 @@ private:
     void DetachListener();
     void ClearProgress();
     Task<> TrySyncProgress(std::string guildId, std::string missionId);
+    Task<> TrySyncPreviousMission(std::string guildId, std::string missionId);
     void UpdatePlayPayment();
     bool HasNotReachedRequiredPoints() const;
     void SchedulePushNotifications(DateTimeOffset start, DateTimeOffset end);

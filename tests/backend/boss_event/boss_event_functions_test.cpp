@@ -116,8 +116,12 @@ TEST_P(BossEventFunctionsTest, OnlyAnEventThatTheScheduleRunsTakesPlayersAndScor
 TEST_P(BossEventFunctionsTest, ABundleWhoseTimesAreNoTicksRunsNoEvent) {
     const std::string end = std::to_string(TicksOfUnixMs(clock.UtcNow().ToUnixTimeMilliseconds()) + 864'000'000'000);
     for (const std::string start : {"-1e300", "-9223372036854775809", "1.5", "\"0\""}) {
-        ScheduleBossBundle(R"({"Events": [{"Id": "e9", "StartTimeTicks": )" + start + R"(, "EndTimeTicks": )" + end +
-                           "}]}");
+        std::string bundle = R"({"Events": [{"Id": "e9", "StartTimeTicks": )";
+        bundle += start;
+        bundle += R"(, "EndTimeTicks": )";
+        bundle += end;
+        bundle += "}]}";
+        ScheduleBossBundle(bundle);
         EXPECT_EQ(RegisterCode("e9", 1), static_cast<int>(BackendResponseCodes::InvalidRequest)) << start;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/enemies/attacks/enemy_aim_line_view.h"
 #include "game/enemies/attacks/jump_attack_warning_view.h"
+#include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
@@ -127,7 +128,7 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         seen.DistantEnemy = boss->Model->Position();
 
     // A player sees the warnings: where a leap will land, which way a dash or a shot will go, where a worm's boulders
-    // will strike, and what a dragon's heat wave will scorch.
+    // will strike, what a dragon's heat wave will scorch, and where a rider's charge will run and its sword sweep.
     Node& root = game.Resolve<SceneTree>().Root();
     for (const JumpAttackWarningView* leap : root.GetAllInChildren<JumpAttackWarningView>()) {
         if (const auto ground = leap->WarnedGround())
@@ -144,6 +145,12 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         }
         for (const EnemyBossDragonView* dragon : root.GetAllInChildren<EnemyBossDragonView>()) {
             if (const auto ground = dragon->WarnedGround())
+                seen.Strikes.push_back(*ground);
+        }
+        for (const EnemyBossChargeSwingAttackView* rider : root.GetAllInChildren<EnemyBossChargeSwingAttackView>()) {
+            if (const auto lane = rider->WarnedLane())
+                seen.Lanes.push_back(*lane);
+            if (const auto ground = rider->WarnedGround())
                 seen.Strikes.push_back(*ground);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "base/tasks/waits.h"
 #include "engine/animation/rig.h"
+#include "engine/render/plain_shapes.h"
 #include "game/enemies/views/enemy_animation.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
 
@@ -13,6 +14,7 @@ void EnemyBossChargeSwingAttackView::Loop(std::string_view clip) {
 
 void EnemyBossChargeSwingAttackView::AimAt(Vec2 target) {
     SetDirection(target - Position());
+    _chargeTarget = target;
     _chargeLane->SetLocalScale(Vec2{1, Distance(Position(), target)});
     _chargeLane->SetActive(true);
 }
@@ -27,6 +29,20 @@ void EnemyBossChargeSwingAttackView::Sheathe() {
     _swingWarning->SetActive(false);
     for (PlayerEnvironmentEffectView* area : SwordColliders)
         area->SetActive(false);
+}
+
+std::optional<EnemyAimLineView::Lane> EnemyBossChargeSwingAttackView::WarnedLane() const {
+    const auto* lane = _chargeLane->GetInChildren<RoundedBox>();
+    if (!_chargeLane->IsActive() || !lane)
+        return std::nullopt;
+    return EnemyAimLineView::Lane{.Start = Position(), .Tip = _chargeTarget, .Width = lane->Size().X};
+}
+
+std::optional<std::pair<Vec2, float>> EnemyBossChargeSwingAttackView::WarnedGround() const {
+    const auto* reach = _swingWarning->Get<Disc>();
+    if (!_swingWarning->IsActive() || !reach)
+        return std::nullopt;
+    return std::pair{_chargeTarget, reach->Radius()};
 }
 
 Task<> EnemyBossChargeSwingAttackView::Swing(float seconds, std::vector<float> shares, float damage) {

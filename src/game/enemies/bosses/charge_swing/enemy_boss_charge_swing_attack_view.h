@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/template_ref.h"
+#include "game/enemies/attacks/enemy_aim_line_view.h"
 #include "game/enemies/views/enemy_view.h"
+
+#include <optional>
 
 namespace brackwold {
 
@@ -40,6 +43,11 @@ public:
     void SetEnraged(bool isEnraged) { _enragedRoot->SetActive(isEnraged); }
     Task<> Die() override;
 
+    /// The way that the charge will take, while it is marked.
+    std::optional<EnemyAimLineView::Lane> WarnedLane() const;
+    /// While the charge runs and the swing is marked: where the charge ends, and the sword's reach about it.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
+
     TemplateRef SummonParticleEffectTemplate;
     /// In the order of the swing.
     std::vector<PlayerEnvironmentEffectView*> SwordColliders;
@@ -52,6 +60,7 @@ private:
     Node* _swingWarning = nullptr;
     Node* _stunned = nullptr;
     Node* _enragedRoot = nullptr;
+    Vec2 _chargeTarget;
 };
 
 } // namespace brackwold

@@ -73,6 +73,9 @@ void IapService::RestoreTransactions() {
     _store.Controller().RestoreTransactions([this](bool succeeded, const std::string& message) {
         if (!succeeded)
             _logger.Write(LogType::Error, "Restore transactions failed.", message);
+        // A restore with nothing new to grant changes nothing on the screen, and a failed one would look the same:
+        // either way the player hears what came of the tap.
+        _toaster.Show(Translate(succeeded ? "restore_purchases_done" : "restore_purchases_failed"));
     });
 }
 

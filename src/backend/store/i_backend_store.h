@@ -26,6 +26,13 @@ public:
     using StoreError::StoreError;
 };
 
+/// The store's disk is full: a write that needs more room fails, while one that finds room in the pages that its files
+/// hold already goes through.
+class StoreFull : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
 /// The database cannot be reached for now: it restarts, fails over, or the network between dropped. The store logs
 /// once when such an outage begins and once when it ends, so those who meet it need not; the service answers
 /// Unavailable, and the client sends the call again later.

@@ -7,7 +7,7 @@
 #include "base/log/log.h"
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 namespace brackwold {
 
@@ -87,22 +87,15 @@ void PostgresStore::Run(const Work& work, bool writes) {
         NoteOutage(error, writes);
         throw;
     }
-    if (_unreachable.load(std::memory_order_relaxed) && (writes || !_writesRefused) && _unreachable.exchange(false)) {
-        const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_outageBegan));
-        LogWarning("The backend store reaches its database again, after {:.1f} s",
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-    }
+    if (const std::optional<double> seconds = _spell.Succeeded(writes))
+        LogWarning("The backend store reaches its database again, after {:.1f} s", *seconds);
 }
 
 void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
+    // Reads are still answered while the server has no room, so only a write can tell that it has room again.
     const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
-    if (refused)
-        _writesRefused = true;
-    if (_unreachable.exchange(true))
+    if (!_spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}))
         return;
-    _writesRefused = refused;
-    ++_outages;
-    _outageBegan.store(std::chrono::steady_clock::now().time_since_epoch().count());
     // libpq's messages run over several lines.
     std::string what = error.what();
     std::ranges::replace_if(what, [](char c) { return c == '\n' || c == '\t'; }, ' ');
@@ -110,7 +103,7 @@ void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
 }
 
 StoreStatistics PostgresStore::Statistics() const {
-    return {.RoundTrips = _roundTrips.load(), .Outages = _outages.load(), .Reachable = !_unreachable.load()};
+    return {.RoundTrips = _roundTrips.load(), .Outages = _spell.Count(), .Reachable = !_spell.Lasts()};
 }
 
 void PostgresStore::RunOnConnection(const Work& work, bool writes) {

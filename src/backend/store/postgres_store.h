@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/store/i_backend_store.h"
+#include "backend/store/outage_spell.h"
 
 #include <atomic>
 #include <chrono>
@@ -81,13 +82,7 @@ private:
     /// How many times a connection was found lost; each one that was made before the last loss connects again.
     std::atomic<int> _lostConnections = 0;
     std::atomic<std::int64_t> _roundTrips = 0;
-    std::atomic<std::int64_t> _outages = 0;
-    /// Whether the last use met an outage, and when it began (the steady clock's ticks): logged once at each end.
-    std::atomic<bool> _unreachable = false;
-    std::atomic<std::int64_t> _outageBegan = 0;
-    /// Whether a write was refused for want of room during the outage: reads are still answered then, so only a
-    /// write ends it.
-    std::atomic<bool> _writesRefused = false;
+    OutageSpell _spell;
     std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

@@ -25,7 +25,7 @@ SqliteStore::Connection::~Connection() {
 void SqliteStore::Connection::Fail(std::string_view what) const {
     const std::string message = fmt::format("The backend store failed to {}: {}", what, sqlite3_errmsg(_db));
     switch (sqlite3_errcode(_db) & 0xff) {
-    case SQLITE_FULL:
+    case SQLITE_FULL: throw StoreFull(message);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_BUSY:

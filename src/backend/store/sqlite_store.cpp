@@ -9,7 +9,6 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <fmt/format.h>
 
@@ -49,26 +48,20 @@ void SqliteStore::Used(bool writes, const std::function<void()>& use) {
 }
 
 void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
-    if (writes)
-        _writeFailed = true;
-    if (_unusable.exchange(true))
-        return;
-    _writeFailed = writes;
-    ++_outages;
-    _unusableSince = std::chrono::steady_clock::now().time_since_epoch().count();
-    LogWarning("The backend store cannot use its file for now, and answers Unavailable until it can: {}", error.what());
+    // In the journal's mode reads go on while another process writes, or while the disk is full.
+    const bool full = writes && dynamic_cast<const StoreFull*>(&error) != nullptr;
+    if (_spell.Failed({.WriteRefused = writes, .OutOfRoom = full}))
+        LogWarning("The backend store cannot use its file for now, and answers Unavailable until it can: {}",
+                   error.what());
 }
 
 void SqliteStore::NoteUsed(bool writes) {
-    if (!_unusable.load(std::memory_order_relaxed) || (!writes && _writeFailed) || !_unusable.exchange(false))
-        return;
-    const auto began = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_unusableSince));
-    LogWarning("The backend store can use its file again, after {:.1f} s",
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    if (const std::optional<double> seconds = _spell.Succeeded(writes))
+        LogWarning("The backend store can use its file again, after {:.1f} s", *seconds);
 }
 
 StoreStatistics SqliteStore::Statistics() const {
-    return {.Outages = _outages.load(), .Reachable = !_unusable.load()};
+    return {.Outages = _spell.Count(), .Reachable = !_spell.Lasts()};
 }
 
 void SqliteStore::OpenOrMoveAside() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/store/i_backend_store.h"
+#include "backend/store/outage_spell.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,11 +93,7 @@ private:
     std::string _closedBecause;
     std::string _openingFault;
 
-    /// While the file cannot be used: since when, by the steady clock's ticks, and whether a write failed meanwhile.
-    std::atomic<bool> _unusable = false;
-    std::atomic<bool> _writeFailed = false;
-    std::atomic<std::int64_t> _unusableSince = 0;
-    std::atomic<std::int64_t> _outages = 0;
+    OutageSpell _spell;
 
     /// The write-ahead log's index, whose header every connection's commit rewrites: on the disk, in the log's journal
     /// mode. Without it, every read of the feed queries it.

@@ -1,4 +1,5 @@
 #include "backend/server/wire.h"
+#include "backend/store/outage_spell.h"
 #include "base/files/temporary_folder.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
@@ -90,8 +91,10 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
     EXPECT_NE(lines[1].find("reaches its database again"), std::string::npos) << lines[1];
 }
 
-// A database server whose disk is full refuses every write while it still answers reads: the node answers the writes
-// Unavailable and tells of it once as it begins and once as it ends, as for a restart, not as a fault of each call.
+// A database server whose disk is full refuses the writes that need more room while it still answers reads, and the
+// writes that find room in pages it holds already: the node answers the refused writes Unavailable and tells of it once
+// as it begins and once as it ends, once no write was refused for a while, as for a restart, not as a fault of each
+// call, nor at each write that went through between.
 TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
     const std::optional<std::string> cluster = PostgresServer();
     if (!cluster)
@@ -104,10 +107,13 @@ TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
     const auto saved = [](int number) {
         return fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", number);
     };
+    const std::string metaData = fmt::format("{}users-updateUserMetaData", Wire::CallPrefix);
+    const std::string call = Serialize(
+        BackendRequest{.Version = 1, .Environment = "production", .Platform = "editor", .Content = "{}"}, Wire::Format);
     ASSERT_EQ(node.Send("POST", target, player.Token, saved(0)).Status, 200);
 
     LogLines log;
-    // As the database server answers when its disk is full.
+    // As the database server answers when its disk is full: the saves need new pages, the profile's write does not.
     TestDatabase::Execute(database.Connection(), R"(
         CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$
         BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full'; END $$;
@@ -117,9 +123,15 @@ TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
         EXPECT_EQ(reply.Status, 503) << reply.Body;
         const HttpReply read = node.Send("POST", std::string(Wire::Reload), player.Token);
         EXPECT_EQ(read.Status, 200) << "reads go on: " << read.Body;
+        EXPECT_EQ(node.Send("POST", metaData, player.Token, call).Status, 200) << "a write that finds room";
     }
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 503) << "a node that cannot write";
     TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON nodes");
     EXPECT_EQ(node.Send("POST", target, player.Token, saved(4)).Status, 200);
+    EXPECT_EQ(log.Lines().size(), 1u)
+        << "so soon after a refusal, a write that goes through may have found room in a page";
+    std::this_thread::sleep_for(OutageSpell::RoomQuietTime + std::chrono::milliseconds(100));
+    EXPECT_EQ(node.Send("POST", target, player.Token, saved(5)).Status, 200);
 
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));

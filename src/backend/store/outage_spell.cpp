@@ -1,0 +1,32 @@
+#include "backend/store/outage_spell.h"
+
+namespace brackwold {
+
+bool OutageSpell::Failed(StoreFailure failure) {
+    const std::scoped_lock lock(_mutex);
+    const Clock::time_point now = Clock::now();
+    const bool begins = !_lasts.exchange(true);
+    if (begins) {
+        ++_count;
+        _began = now;
+        _writeRefused = false;
+        _lastOutOfRoom.reset();
+    }
+    _writeRefused = _writeRefused || failure.WriteRefused;
+    if (failure.OutOfRoom)
+        _lastOutOfRoom = now;
+    return begins;
+}
+
+std::optional<double> OutageSpell::Succeeded(bool writes) {
+    if (!_lasts.load(std::memory_order_relaxed))
+        return std::nullopt;
+    const std::scoped_lock lock(_mutex);
+    const Clock::time_point now = Clock::now();
+    if (!_lasts.load() || (_writeRefused && !writes) || (_lastOutOfRoom && now - *_lastOutOfRoom < RoomQuietTime))
+        return std::nullopt;
+    _lasts = false;
+    return std::chrono::duration<double>(now - _began).count();
+}
+
+} // namespace brackwold

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+namespace brackwold {
+
+/// What a store has to know of the failure that a use of its database met.
+struct StoreFailure {
+    /// A write was refused while reads may still be answered: only a write ends such a spell.
+    bool WriteRefused = false;
+    /// For want of room (a full disk, or a database server out of memory or connections). Such a spell does not end
+    /// with the first write that goes through: a full disk still takes the writes that find room in the pages its files
+    /// hold already, and refuses the next that needs a new one.
+    bool OutOfRoom = false;
+};
+
+/// A store's spells of outage, so that each is told once as it begins and once as it ends, however many uses meet it.
+/// A spell in which writes were refused for want of room ends at the first write that goes through once none was
+/// refused for `RoomQuietTime`. Safe to use from every thread.
+class OutageSpell {
+public:
+    static constexpr std::chrono::seconds RoomQuietTime{10};
+
+    /// True when this failure begins a spell: the store then tells of it.
+    bool Failed(StoreFailure failure);
+    /// How long the spell lasted, in seconds, when this use ends one: the store then tells of it.
+    std::optional<double> Succeeded(bool writes);
+
+    std::int64_t Count() const { return _count.load(); }
+    bool Lasts() const { return _lasts.load(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::mutex _mutex;
+    std::atomic<bool> _lasts = false;
+    std::atomic<std::int64_t> _count = 0;
+    Clock::time_point _began;
+    bool _writeRefused = false;
+    /// The last write refused for want of room during the spell, if one was.
+    std::optional<Clock::time_point> _lastOutOfRoom;
+};
+
+} // namespace brackwold

@@ -16,6 +16,8 @@
 #include <limits>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace brackwold {
 
 using namespace SocialDocuments;
@@ -60,8 +62,9 @@ BattlePassData PassOf(std::string_view text) {
 /// them, without a tree or a record of each row. A row of any other shape goes through a tree and the record.
 class EntryWriter {
 public:
-    /// The answer's text around its entries.
-    EntryWriter() {
+    /// The answer's text around its entries; without `front`, only what follows entries that were written apart, and
+    /// `afterEntries` says whether there were any.
+    explicit EntryWriter(bool front = true, bool afterEntries = false) {
         static const std::pair<std::string, std::string> around = [] {
             BackendResponseDTO<RetrieveLeaderboardResponse> response;
             response.Success = true;
@@ -71,7 +74,9 @@ public:
             return std::pair(empty.substr(0, list), empty.substr(list));
         }();
         _around = &around;
-        _text = around.first;
+        if (front)
+            _text = around.first;
+        _first = !afterEntries;
     }
 
     /// Reads a row, which stays in use until it is written; gives its score.
@@ -119,6 +124,9 @@ public:
 
     std::string Finish() && { return std::move(_text) + _around->second; }
 
+    /// The text written so far, without the end: a board's top that other answers begin with.
+    std::string TakeText() { return std::exchange(_text, std::string()); }
+
 private:
     static constexpr JsonFormat Format = JsonFormat::Savegame();
 
@@ -159,6 +167,19 @@ private:
 std::string Compressed(const std::string& json) {
     // A board is read at every visit of its panel; the answer is some 40 KB of text.
     return ToBase64(Gzip(json, GzipEffort::Fastest));
+}
+
+/// Writes the top of a board, from the top down, with the places of ties shared.
+void WriteTop(EntryWriter& entries, const std::vector<StoredDocument>& top, const std::string& reader) {
+    std::optional<std::int64_t> previous;
+    int position = 0;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        const std::int64_t highscore = entries.Read(top[i]);
+        if (previous != highscore)
+            position = static_cast<int>(i) + 1;
+        previous = highscore;
+        entries.Write(position, top[i].Id == reader);
+    }
 }
 
 } // namespace
@@ -218,37 +239,48 @@ std::string SocialService::RetrieveLeaderboard(const Context& context) {
     const std::string rows = Rows(context.Request.Environment, BoardId(season, request.GameMode, request.Chapter));
     const int limit = std::clamp(request.MaxEntries, 1, MaxRows);
 
-    EntryWriter entries;
+    std::vector<StoredDocument> top;
+    std::optional<StoredDocument> own;
+    int ownPosition = 0;
     _store.Read([&](IStoreTransaction& transaction) {
-        entries = EntryWriter();
         // The top of the board is the end of its rank's index; the caller's place is a count on the same index. The
         // caller's row comes with the top, in the same round trip, for when the top does not hold it.
         RankedDocuments board = transaction.DocumentsByRankWith(rows, std::nullopt, limit, context.UserId);
-        std::vector<StoredDocument>& top = board.Ranked;
+        top = std::move(board.Ranked);
         std::ranges::reverse(top);
-        bool ownerListed = false;
-        std::optional<std::int64_t> previous;
-        int position = 0;
-        for (std::size_t i = 0; i < top.size(); ++i) {
-            const std::int64_t highscore = entries.Read(top[i]);
-            if (previous != highscore)
-                position = static_cast<int>(i) + 1;
-            previous = highscore;
-            const bool isOwner = top[i].Id == context.UserId;
-            ownerListed = ownerListed || isOwner;
-            entries.Write(position, isOwner);
-        }
-        if (ownerListed)
+        own.reset();
+        if (!board.Document ||
+            std::ranges::any_of(top, [&](const StoredDocument& row) { return row.Id == context.UserId; }))
             return;
-        if (board.Document) {
-            const StoredDocument row{context.UserId, std::move(*board.Document)};
-            const std::int64_t highscore = entries.Read(row);
-            entries.Write(static_cast<int>(std::min<std::int64_t>(transaction.CountByRank(rows, highscore) + 1,
-                                                                  std::numeric_limits<int>::max())),
-                          true);
-        }
+        own = StoredDocument{context.UserId, std::move(*board.Document)};
+        const std::int64_t highscore = EntryWriter().Read(*own);
+        ownPosition = static_cast<int>(
+            std::min<std::int64_t>(transaction.CountByRank(rows, highscore) + 1, std::numeric_limits<int>::max()));
     });
-    return Compressed(std::move(entries).Finish());
+    if (std::ranges::any_of(top, [&](const StoredDocument& row) { return row.Id == context.UserId; })) {
+        EntryWriter entries;
+        WriteTop(entries, top, context.UserId);
+        return Compressed(std::move(entries).Finish());
+    }
+    // A reader below the top, or not on the board, shares the top's text with every other such reader until it
+    // changes.
+    const std::string board = fmt::format("{}#{}", rows, limit);
+    std::shared_ptr<const SharedBoardTop> shared = _boardTops.Find(board, top);
+    if (!shared) {
+        EntryWriter entries;
+        WriteTop(entries, top, context.UserId);
+        auto made = std::make_shared<SharedBoardTop>();
+        made->Front = DeflateFront(entries.TakeText());
+        made->Rows = std::move(top);
+        shared = made;
+        _boardTops.Keep(board, shared);
+    }
+    EntryWriter end(false, !shared->Rows.empty());
+    if (own) {
+        end.Read(*own);
+        end.Write(ownPosition, true);
+    }
+    return ToBase64(GzipWithEnd(shared->Front, std::move(end).Finish()));
 }
 
 std::string SocialService::RetrieveTotalUserCount(const Context& context) {

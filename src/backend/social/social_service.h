@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backend_server.h"
+#include "backend/social/shared_board_tops.h"
 #include "base/json/json_fwd.h"
 
 #include <atomic>
@@ -66,6 +67,7 @@ private:
     const ServerConfig& _config;
     std::atomic<std::int64_t> _achievementTime = 0;
     std::atomic<std::int64_t> _achievementReadAt = -1;
+    SharedBoardTops _boardTops;
 };
 
 } // namespace brackwold

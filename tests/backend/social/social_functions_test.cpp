@@ -13,6 +13,7 @@
 
 #include <barrier>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -213,6 +214,43 @@ TEST_P(SocialFunctionsTest, BoardsRankByScoreWithTheCallersRowAndTakeTheProfileF
     Upload(ann, {LeaderboardDTO{0, 6, 1}}, "202612");
     for (const char* season : {"202611", "202701", "2026-12", ""})
         Upload(ann, {LeaderboardDTO{0, 6, 1}}, season, false);
+}
+
+// Readers below a board's top all begin with its text, which the node writes once while the top's rows stay as they
+// were: each reader still gets its own row and place, and every change of the top's rows, whoever made it.
+TEST_P(SocialFunctionsTest, ReadersBelowABoardsTopShareItAndSeeEachChangeOfIt) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const Player cid = Create('c', "Cid");
+    const Player dan = Create('d', "Dan");
+    Upload(ann, {LeaderboardDTO{0, 4, 500}});
+    Upload(bob, {LeaderboardDTO{0, 4, 300}});
+    Upload(cid, {LeaderboardDTO{0, 4, 100}});
+    using Row = std::tuple<std::string, int, bool, std::int64_t>;
+    const auto keys = [](const std::vector<ChapterLeaderboardDTO>& rows) {
+        std::vector<Row> seen;
+        seen.reserve(rows.size());
+        for (const ChapterLeaderboardDTO& row : rows)
+            seen.emplace_back(row.Key.value_or(""), row.Position, row.IsOwner, row.Highscore);
+        return seen;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(keys(Board(cid, 4, 1)), (std::vector<Row>{{ann.UserId, 1, false, 500}, {cid.UserId, 3, true, 100}}));
+        EXPECT_EQ(keys(Board(bob, 4, 1)), (std::vector<Row>{{ann.UserId, 1, false, 500}, {bob.UserId, 2, true, 300}}));
+        EXPECT_EQ(keys(Board(dan, 4, 1)), (std::vector<Row>{{ann.UserId, 1, false, 500}})) << "not on the board";
+    }
+    // A reader in the top is its owner there; the others' top stays without an owner.
+    EXPECT_EQ(keys(Board(ann, 4, 1)), (std::vector<Row>{{ann.UserId, 1, true, 500}}));
+    EXPECT_EQ(keys(Board(cid, 4, 1)), (std::vector<Row>{{ann.UserId, 1, false, 500}, {cid.UserId, 3, true, 100}}));
+
+    Call(ann, BackendFunctions::UpdateNameFunc, Serialize(UpdateNameRequest{"Annie"}));
+    EXPECT_EQ(Board(cid, 4, 1).at(0).Name, "Annie");
+    Upload(ann, {LeaderboardDTO{0, 4, 600}});
+    EXPECT_EQ(Board(dan, 4, 1).at(0).Highscore, 600);
+    Upload(bob, {LeaderboardDTO{0, 4, 900}});
+    EXPECT_EQ(keys(Board(cid, 4, 1)), (std::vector<Row>{{bob.UserId, 1, false, 900}, {cid.UserId, 3, true, 100}}));
+    EXPECT_EQ(keys(Board(cid, 4, 2)),
+              (std::vector<Row>{{bob.UserId, 1, false, 900}, {ann.UserId, 2, false, 600}, {cid.UserId, 3, true, 100}}));
 }
 
 // A chapter's board takes only a chapter of the game: the normal mode's from the tutorial's 0, the hard mode's from 1,

@@ -48,6 +48,24 @@ TEST(Crypto, CutOrOversizedDataIsRefused) {
             EXPECT_EQ(Gunzip(Gzip(text, effort)), text);
 }
 
+TEST(Crypto, AFrontCompressedOnceTakesAnyEnd) {
+    SeededEntropy entropy(2);
+    const std::string words = std::string(40'000, 'w') + entropy.NextBytes(3'000);
+    // An end longer than one stored block, and fronts that are empty or do not compress.
+    for (const std::string& front : {words, std::string(), entropy.NextBytes(70'000)}) {
+        const GzipFront deflated = DeflateFront(front);
+        for (const std::string& end : {std::string(), std::string(",{\"position\":9}]}"), entropy.NextBytes(150'000)}) {
+            const std::optional<std::string> whole = Gunzip(GzipWithEnd(deflated, end));
+            ASSERT_TRUE(whole);
+            EXPECT_TRUE(*whole == front + end) << front.size() << " + " << end.size();
+        }
+    }
+    // The trailer's check covers the front: a front that is not the one compressed does not read.
+    GzipFront damaged = DeflateFront(words);
+    damaged.Crc ^= 1;
+    EXPECT_FALSE(Gunzip(GzipWithEnd(damaged, "end")));
+}
+
 TEST(Crypto, GuidsAreWellFormedAndDiffer) {
     SecureEntropy entropy;
     EXPECT_THAT(entropy.NextGuid(),

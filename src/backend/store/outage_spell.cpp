@@ -23,7 +23,7 @@ std::optional<double> OutageSpell::Succeeded(bool writes) {
         return std::nullopt;
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
-    if (!_lasts.load() || (_writeRefused && !writes) || (_lastOutOfRoom && now - *_lastOutOfRoom < RoomQuietTime))
+    if (!_lasts.load() || (_writeRefused && !writes) || (_lastOutOfRoom && now - *_lastOutOfRoom < _roomQuietTime))
         return std::nullopt;
     _lasts = false;
     return std::chrono::duration<double>(now - _began).count();

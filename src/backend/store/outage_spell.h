@@ -20,10 +20,13 @@ struct StoreFailure {
 
 /// A store's spells of outage, so that each is told once as it begins and once as it ends, however many uses meet it.
 /// A spell in which writes were refused for want of room ends at the first write that goes through once none was
-/// refused for `RoomQuietTime`. Safe to use from every thread.
+/// refused for a quiet time: a minute, as a node that few games use may go half a minute between the writes that need
+/// a new page. Safe to use from every thread.
 class OutageSpell {
 public:
-    static constexpr std::chrono::seconds RoomQuietTime{10};
+    static constexpr std::chrono::milliseconds RoomQuietTime{60'000};
+
+    explicit OutageSpell(std::chrono::milliseconds roomQuietTime = RoomQuietTime) : _roomQuietTime(roomQuietTime) {}
 
     /// True when this failure begins a spell: the store then tells of it.
     bool Failed(StoreFailure failure);
@@ -36,6 +39,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    const std::chrono::milliseconds _roomQuietTime;
     std::mutex _mutex;
     std::atomic<bool> _lasts = false;
     std::atomic<std::int64_t> _count = 0;

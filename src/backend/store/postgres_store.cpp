@@ -53,7 +53,8 @@ bool ThrownOutOfRoom() {
 
 } // namespace
 
-PostgresStore::PostgresStore(const std::string& connection, int connections) : _connectionString(connection) {
+PostgresStore::PostgresStore(const std::string& connection, int connections, std::chrono::milliseconds roomQuietTime)
+    : _connectionString(connection), _spell(roomQuietTime) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
         _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
         _free.push_back(_connections.back().get());

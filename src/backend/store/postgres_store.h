@@ -24,8 +24,10 @@ public:
     static constexpr const char* ChangeChannel = "backend_changes";
 
     /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing. Throws
-    /// StoreError when the database cannot be reached.
-    explicit PostgresStore(const std::string& connection, int connections = 4);
+    /// StoreError when the database cannot be reached. A spell of writes refused for want of room ends once none was
+    /// refused for `roomQuietTime`.
+    explicit PostgresStore(const std::string& connection, int connections = 4,
+                           std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
     ~PostgresStore() override;
     PostgresStore(const PostgresStore&) = delete;
     PostgresStore& operator=(const PostgresStore&) = delete;

@@ -1,5 +1,5 @@
 #include "backend/server/wire.h"
-#include "backend/store/outage_spell.h"
+#include "backend/store/postgres_store.h"
 #include "base/files/temporary_folder.h"
 #include "base/log/log.h"
 #include "base/records/serialization.h"
@@ -35,6 +35,12 @@ private:
         _lines.emplace_back(line);
     }};
 };
+
+/// As the database server answers when its disk is full, for the values' table alone.
+constexpr const char* NoRoomForValues = R"(
+    CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full'; END $$;
+    CREATE TRIGGER no_room BEFORE INSERT OR UPDATE ON nodes FOR EACH ROW EXECUTE FUNCTION no_room();)";
 
 TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEnds) {
     const std::optional<std::string> cluster = PostgresServer();
@@ -93,8 +99,7 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
 
 // A database server whose disk is full refuses the writes that need more room while it still answers reads, and the
 // writes that find room in pages it holds already: the node answers the refused writes Unavailable and tells of it once
-// as it begins and once as it ends, once no write was refused for a while, as for a restart, not as a fault of each
-// call, nor at each write that went through between.
+// as it begins, as for a restart, not as a fault of each call, nor again after each write that went through between.
 TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
     const std::optional<std::string> cluster = PostgresServer();
     if (!cluster)
@@ -114,10 +119,7 @@ TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
 
     LogLines log;
     // As the database server answers when its disk is full: the saves need new pages, the profile's write does not.
-    TestDatabase::Execute(database.Connection(), R"(
-        CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$
-        BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full'; END $$;
-        CREATE TRIGGER no_room BEFORE INSERT OR UPDATE ON nodes FOR EACH ROW EXECUTE FUNCTION no_room();)");
+    TestDatabase::Execute(database.Connection(), NoRoomForValues);
     for (int i = 1; i <= 3; ++i) {
         const HttpReply reply = node.Send("POST", target, player.Token, saved(i));
         EXPECT_EQ(reply.Status, 503) << reply.Body;
@@ -128,11 +130,44 @@ TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
     EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 503) << "a node that cannot write";
     TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON nodes");
     EXPECT_EQ(node.Send("POST", target, player.Token, saved(4)).Status, 200);
-    EXPECT_EQ(log.Lines().size(), 1u)
-        << "so soon after a refusal, a write that goes through may have found room in a page";
-    std::this_thread::sleep_for(OutageSpell::RoomQuietTime + std::chrono::milliseconds(100));
-    EXPECT_EQ(node.Send("POST", target, player.Token, saved(5)).Status, 200);
 
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_NE(lines[0].find("No space left on device"), std::string::npos) << lines[0];
+}
+
+// Such a spell ends at the first write that goes through once none was refused for a while: so soon after a
+// refusal, one that went through may only have found room in a page.
+TEST(DatabaseOutageTest, AWantOfRoomEndsOnceNoWriteWasRefusedForAWhile) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    constexpr std::chrono::milliseconds quiet(300);
+    PostgresStore store(database.Connection(), 1, quiet);
+    const auto save = [&](int number) {
+        store.Write([&](IStoreTransaction& t) { t.SetNode("p/cloudSave/u1/Savegame", fmt::format("{}", number)); });
+    };
+    const auto putProfile = [&] {
+        store.Write([](IStoreTransaction& t) { t.PutDocument("profiles", "u1", "{}", 0, ""); });
+    };
+    save(0);
+
+    LogLines log;
+    TestDatabase::Execute(database.Connection(), NoRoomForValues);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_THROW(save(i), StoreOutage);
+        putProfile();
+    }
+    EXPECT_FALSE(store.Statistics().Reachable);
+    TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON nodes");
+    save(4);
+    EXPECT_EQ(log.Lines().size(), 1u) << "a write just after a refusal";
+    std::this_thread::sleep_for(quiet + std::chrono::milliseconds(50));
+    save(5);
+
+    EXPECT_TRUE(store.Statistics().Reachable);
+    EXPECT_EQ(store.Statistics().Outages, 1);
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_NE(lines[0].find("No space left on device"), std::string::npos) << lines[0];

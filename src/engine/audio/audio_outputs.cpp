@@ -1,12 +1,14 @@
 #include "base/log/log.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/al_streams.h"
+#include "engine/audio/clip_buffers.h"
 #include "engine/audio/i_audio_output.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/audio/wave_stream.h"
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -34,13 +36,13 @@ public:
         alcMakeContextCurrent(&_context);
         alGenSources(ChannelCount, _sources.data());
         _streams.emplace();
+        _clips.emplace(_assets);
     }
 
     ~DeviceOutput() override {
         _streams.reset();
         alDeleteSources(ChannelCount, _sources.data());
-        for (const auto& [name, buffer] : _buffers)
-            alDeleteBuffers(1, &buffer);
+        _clips.reset();
         ALCdevice* device = alcGetContextsDevice(&_context);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(&_context);
@@ -55,7 +57,8 @@ public:
             _streams->Start(_sources[channel], WaveStream(_assets, clip.File(), loop));
             return;
         }
-        alSourcei(_sources[channel], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcei(_sources[channel], AL_BUFFER, static_cast<ALint>(_clips->Take(clip)));
+        _held[channel] = clip.Name;
         alSourcei(_sources[channel], AL_LOOPING, loop);
         alSourcePlay(_sources[channel]);
     }
@@ -80,29 +83,19 @@ public:
         _streams->Stop(_sources[channel]);
         alSourceStop(_sources[channel]);
         alSourcei(_sources[channel], AL_BUFFER, AL_NONE);
+        if (!_held[channel].empty())
+            _clips->Drop(std::exchange(_held[channel], {}));
     }
 
 private:
-    ALuint BufferOf(const SoundClip& clip) {
-        if (const auto found = _buffers.find(clip.Name); found != _buffers.end())
-            return found->second;
-
-        WaveStream samples(_assets, clip.File(), false);
-        std::vector<char> bytes(samples.DataBytes());
-        bytes.resize(samples.Read(bytes));
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, samples.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.data(),
-                     static_cast<ALsizei>(bytes.size()), samples.Rate());
-        return _buffers[clip.Name] = buffer;
-    }
-
     Assets& _assets;
     ALCcontext& _context;
     std::array<ALuint, ChannelCount> _sources{};
-    std::map<std::string, ALuint> _buffers;
+    /// The short clip that each channel's source plays from its buffer, if any.
+    std::array<std::string, ChannelCount> _held;
     /// Made once the context is current, and ended before it.
     std::optional<AlStreams> _streams;
+    std::optional<ClipBuffers> _clips;
 };
 
 /// Sends standard error to nowhere for as long as it lives. While OpenAL looks for a device, it and the ALSA library

@@ -32,36 +32,28 @@ constexpr std::size_t ReadAheadBytes = std::size_t{64} << 20;
 /// As many as a phone has large cores.
 constexpr unsigned MostReadingThreads = 4;
 
-void UploadColors(const Picture& picture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.Pixels.data());
-}
-
-void UploadDistances(const Texture& texture) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
-}
-
-void SetUpCopy() {
+/// Gives the bound copy storage of this shape at once, so that the driver lays out every level in one block. Defined
+/// one level at a time, a software rasteriser keeps each level apart and, at the first draw that samples them, copies
+/// them all into a block of the whole chain: a frame of uploads then holds its pages twice, and copies them once more.
+void Allocate(int width, int height, int levels, GLenum format) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+}
+
+void Write(int level, int width, int height, GLenum format, const std::uint8_t* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 /// Into the bound copy, with the smaller levels given.
 void UploadColors(const Picture& picture, std::span<const Picture> mipmaps) {
-    UploadColors(picture);
+    Write(0, picture.Width, picture.Height, GL_RGBA, picture.Pixels.data());
     for (std::size_t level = 0; level < mipmaps.size(); ++level) {
         const Picture& smaller = mipmaps[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, smaller.Width, smaller.Height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, smaller.Pixels.data());
+        Write(static_cast<int>(level + 1), smaller.Width, smaller.Height, GL_RGBA, smaller.Pixels.data());
     }
-    if (mipmaps.empty())
-        return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipmaps.size()));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 bool CanHaveMipmaps(const Texture& texture) {
@@ -126,19 +118,40 @@ int GlTextures::FirstLevelFor(const Texture& texture) const {
     return skips ? 1 : 0;
 }
 
-void GlTextures::Upload(const Texture& texture, bool withMipmaps, int firstLevel) {
-    SetUpCopy();
-    const int levels = withMipmaps ? LastMipLevel : 0;
+void GlTextures::Reserve(Copy& copy, const Shape& shape) {
+    if (copy.Storage == shape)
+        return;
+    // Storage once made keeps its shape: a copy of another is a texture of its own.
+    if (copy.Storage.Levels > 0) {
+        glDeleteTextures(1, &copy.Name);
+        glGenTextures(1, &copy.Name);
+        glBindTexture(GL_TEXTURE_2D, copy.Name);
+    }
+    Allocate(shape.Width, shape.Height, shape.Levels, shape.Format);
+    copy.Storage = shape;
+}
+
+void GlTextures::Upload(const Texture& texture, Copy& copy) {
+    const int levels = copy.HasMipmaps ? LastMipLevel : 0;
     // Without its largest level, the next is the copy's first.
     const auto uploadFrom = [&](const Picture& picture, std::span<const Picture> mipmaps) {
-        if (firstLevel == 0 || mipmaps.empty())
-            UploadColors(picture, mipmaps);
-        else
-            UploadColors(mipmaps.front(), mipmaps.subspan(1));
+        const bool skipsFirst = copy.FirstLevel > 0 && !mipmaps.empty();
+        const Picture& first = skipsFirst ? mipmaps.front() : picture;
+        const std::span<const Picture> smaller = skipsFirst ? mipmaps.subspan(1) : mipmaps;
+        Reserve(copy, {first.Width, first.Height, static_cast<int>(smaller.size()) + 1, GL_RGBA8});
+        UploadColors(first, smaller);
     };
     if (texture.File().empty() && texture.Format() == TextureFormat::Distance) {
-        UploadDistances(texture);
+        Reserve(copy, {texture.Width(), texture.Height(), 1, GL_R8});
+        if (texture.Pixels().empty())
+            return;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        Write(0, texture.Width(), texture.Height(), GL_RED, texture.Pixels().data());
     } else if (texture.File().empty()) {
+        if (texture.Pixels().empty()) {
+            Reserve(copy, {texture.Width(), texture.Height(), 1, GL_RGBA8});
+            return;
+        }
         Picture picture{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
         Premultiply(picture.Pixels);
         uploadFrom(picture, MakeMipmaps(picture, levels));
@@ -198,7 +211,7 @@ void GlTextures::Bind(int slot, const Texture& texture) {
     copy.Revision = texture.Revision();
     copy.HasMipmaps = copy.HasMipmaps || wantsMipmaps;
     try {
-        Upload(texture, copy.HasMipmaps, copy.FirstLevel);
+        Upload(texture, copy);
     } catch (const std::runtime_error& error) {
         LogError("{}", error.what());
     }

@@ -66,15 +66,29 @@ private:
     bool WantsMipmaps(const Texture& texture) const;
     /// 1 where the frame samples no more than the smaller levels of the texture.
     int FirstLevelFor(const Texture& texture) const;
-    /// Into the bound copy.
-    void Upload(const Texture& texture, bool withMipmaps, int firstLevel);
+    /// The shape of a copy's storage, fixed once it is made: its first level's size, its levels and its format.
+    struct Shape {
+        int Width = 0;
+        int Height = 0;
+        int Levels = 0;
+        unsigned Format = 0;
+
+        bool operator==(const Shape&) const = default;
+    };
 
     struct Copy {
         unsigned Name = 0;
         std::uint32_t Revision = 0;
         bool HasMipmaps = false;
         int FirstLevel = 0;
+        /// None until the first upload.
+        Shape Storage;
     };
+
+    /// Into the bound copy, with the mipmaps and from the level that it has.
+    void Upload(const Texture& texture, Copy& copy);
+    /// Gives the bound copy storage of the shape, as a texture of its own where it had storage of another shape.
+    static void Reserve(Copy& copy, const Shape& shape);
 
     TextureBudget _budget;
     std::unordered_map<std::uint32_t, Copy> _copies;

@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/canvas/widget.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/app/vibration/i_vibration_service.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -49,6 +50,27 @@ TEST_F(SettingsTest, OpenFromThePauseMenuOfARunThatKeepsTheScreenAwake) {
 
     EXPECT_EQ(Resolve<IAudioService>().MusicVolume(), 0);
     EXPECT_TRUE(Resolve<Application>().KeepsScreenAwake());
+}
+
+// Signed in, in a debug build, on a savegame whose id wraps to three lines, every part of the settings shows at once;
+// none may run into the one below it.
+TEST_F(SettingsTest, EveryPartStandsClearOfTheNextWhenAllShowAtOnce) {
+    if (!BRACKWOLD_DEBUG)
+        GTEST_SKIP() << "Only a debug build has the debug savegames";
+    Play("tap settingsButton \n tap debugSavegameButton \n tap Late game: chapter 35, hard 9 \n wait 3 \n key back \n"
+         "until playButton \n tap settingsButton \n until logoutButton \n wait 1");
+    const Widget* above = nullptr;
+    for (Node* child : Find("authentication")->Parent()->Children()) {
+        // The title and the close button sit over the frame, out of the column.
+        if (!child->IsActive() || child->Name() == "header" || child->Name() == "closeButton")
+            continue;
+        const Widget& part = Widget::Of(*child);
+        if (above)
+            EXPECT_GE(above->WorldRect().Min.Y + 1, part.WorldRect().Max.Y)
+                << child->Name() << " runs into the part above, by "
+                << part.WorldRect().Max.Y - above->WorldRect().Min.Y;
+        above = &part;
+    }
 }
 
 } // namespace

@@ -119,14 +119,17 @@ Task<SocialModel::SocialUserStep> SocialModel::CreateSocialUser(CancellationToke
     // The prompt takes no blank name, so it offers one that the player sees and may keep.
     const CloudUser* user = _authentication.CurrentUser();
     std::string suggestion = user && !IsNullOrWhitespace(user->DisplayName) ? user->DisplayName : DefaultName;
+    // A prompt that came back with no word would look like a tap that did nothing.
+    bool refused = false;
     while (true) {
         // A quick start takes the suggestion, as it skips the tutorial's run. A prompt that another message replaced
         // answers nothing, which counts as the suggestion too.
         std::string name = _options.QuickStart
                                ? suggestion
-                               : co_await _messages.AskForInputAsync(ScriptLocalization::username(),
-                                                                     ScriptLocalization::chose_your_hero_name(),
-                                                                     ScriptLocalization::ok(), suggestion, token, true);
+                               : co_await _messages.AskForInputAsync(
+                                     ScriptLocalization::username(),
+                                     refused ? Translate("name_refused") : ScriptLocalization::chose_your_hero_name(),
+                                     ScriptLocalization::ok(), suggestion, token, true);
         if (IsNullOrWhitespace(name))
             name = suggestion;
         const auto result =
@@ -137,6 +140,7 @@ Task<SocialModel::SocialUserStep> SocialModel::CreateSocialUser(CancellationToke
         if (result.ResultType == BackendResultType::BackendErrorCode &&
             result.ErrorCode == static_cast<int>(BackendResponseCodes::InvalidRequest)) {
             suggestion = name;
+            refused = true;
             if (!_options.QuickStart)
                 continue;
         }

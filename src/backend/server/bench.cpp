@@ -183,12 +183,40 @@ struct Node {
     long long Failures = 0;
 };
 
-/// Signs every device of the node in with a secret of its own, as a first launch makes, and gives it its social
-/// document, as after the first sign-in.
-void SignIn(Node& node) {
+/// The texts of the calls that do not change from one device to the next.
+struct Calls {
+    SocialCalls Social = MakeSocialCalls();
+    std::string Season = CurrentSeason();
+    std::string Save = LateGameSave("bench-device");
+    std::string Settings = R"({"version":1,"environment":"production","platform":"editor"})";
+    std::string Metadata = fmt::format(
+        R"({{"version":1,"environment":"production","platform":"editor","content":"{}"}})",
+        R"({\"Idfa\":null,\"AndroidAdvertisingId\":null,\"AdId\":null,\"DeviceId\":\"bench\",\"PushToken\":null})");
+};
+
+constexpr std::string_view Environment = "production";
+
+std::string SavePath(const Device& device) {
+    return fmt::format("{}/cloudSave/{}/Savegame", Environment, device.UserId);
+}
+
+std::string ScoreUpload(const Calls& calls, std::int64_t score) {
+    return Call(
+        Serialize(UpdateLeaderboardRequest{std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 12, score}},
+                                           calls.Season, "Bench", "1", BattlePassData{}}));
+}
+
+/// Signs every device of the node in with a secret of its own, as a first launch makes, and gives it what a player
+/// has after the first run: the social document, a cloud save and a score on the chapter's board. A run measures
+/// players who come back; new ones all at once would make every first save grow the table, one writer at a time, and
+/// every first score change the board's counts that all its rows share, held to each commit, in the run's first
+/// seconds: a crowd of first runs that players who start over days never make. Each of a node's signing threads takes
+/// every `of`-th device from `first`.
+void SignIn(Node& node, const Calls& calls, std::size_t first, std::size_t of) {
     HttpClientConnection connection(node.Url);
     std::random_device entropy;
-    for (Device& device : node.Devices) {
+    for (std::size_t d = first; d < node.Devices.size(); d += of) {
+        Device& device = node.Devices[d];
         const std::string secret = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
         const HttpReply reply =
             connection.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", secret}, Wire::Format));
@@ -200,6 +228,12 @@ void SignIn(Node& node) {
         ThrowIfRefused(connection.Send(
             "POST", fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::CreateUserFunc), device.Token,
             Call(Serialize(CreateUserRequest{"Bench", "1", StatsData{}, BattlePassData{}}))));
+        ThrowIfRefused(connection.Send("POST",
+                                       fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(SavePath(device))),
+                                       device.Token, calls.Save));
+        ThrowIfRefused(connection.Send("POST",
+                                       fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::SyncLeaderboardFunc),
+                                       device.Token, ScoreUpload(calls, device.Score)));
     }
 }
 
@@ -233,24 +267,13 @@ void Listen(Node& node, std::string_view environment) {
     }
 }
 
-/// The texts of the calls that do not change from one device to the next.
-struct Calls {
-    SocialCalls Social = MakeSocialCalls();
-    std::string Season = CurrentSeason();
-    std::string Save = LateGameSave("bench-device");
-    std::string Settings = R"({"version":1,"environment":"production","platform":"editor"})";
-    std::string Metadata = fmt::format(
-        R"({{"version":1,"environment":"production","platform":"editor","content":"{}"}})",
-        R"({\"Idfa\":null,\"AndroidAdvertisingId\":null,\"AdId\":null,\"DeviceId\":\"bench\",\"PushToken\":null})");
-};
-
 /// The device's next call of its round, on the connection; gives the step it made.
 HttpReply Step(HttpClientConnection& connection, std::vector<Device>& devices, Device& device, const Calls& calls,
-               std::string_view environment, int step) {
+               int step) {
     const auto call = [&](const char* function, const std::string& body) {
         return connection.Send("POST", fmt::format("{}{}", Wire::CallPrefix, function), device.Token, body);
     };
-    const std::string savePath = fmt::format("{}/cloudSave/{}/Savegame", environment, device.UserId);
+    const std::string savePath = SavePath(device);
     switch (step) {
     case 0: return call("settings-retrieveServerSettings", calls.Settings);
     case 1:
@@ -262,11 +285,7 @@ HttpReply Step(HttpClientConnection& connection, std::vector<Device>& devices, D
                                device.Token, calls.Save);
     case 3: return call("users-updateUserMetaData", calls.Metadata);
     case 4: return call(BackendFunctions::UpdateStatsFunc, calls.Social.Stats);
-    case 5:
-        return call(BackendFunctions::SyncLeaderboardFunc,
-                    Call(Serialize(UpdateLeaderboardRequest{
-                        std::vector<std::optional<LeaderboardDTO>>{LeaderboardDTO{0, 12, device.Score + device.Step}},
-                        calls.Season, "Bench", "1", BattlePassData{}})));
+    case 5: return call(BackendFunctions::SyncLeaderboardFunc, ScoreUpload(calls, device.Score + device.Step));
     case 6: return call(BackendFunctions::RetrieveLeaderboardFunc, calls.Social.Board);
     case 7: {
         const Device& other = devices[static_cast<std::size_t>(&device - devices.data() + 1) % devices.size()];
@@ -281,8 +300,6 @@ double Percentile(const std::vector<double>& sorted, double p) {
     return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
 }
 
-constexpr std::string_view Environment = "production";
-
 /// Each node gets every n-th device; the devices start at different steps of their round wherever they are.
 std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
     std::vector<std::unique_ptr<Node>> nodes;
@@ -296,27 +313,30 @@ std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
 }
 
 /// Signs the devices in, the nodes' at once; gives the listeners they opened.
-long long SignInAndListen(std::vector<std::unique_ptr<Node>>& nodes) {
+long long SignInAndListen(std::vector<std::unique_ptr<Node>>& nodes, const Calls& calls) {
     {
-        // A node that cannot be reached, or refuses the sign-ins, ends the run with its address.
-        std::vector<std::string> refused(nodes.size());
+        // A node that cannot be reached, or refuses the sign-ins, ends the run with its address. A few connections a
+        // node, as a device's first calls each wait for their answer.
+        constexpr std::size_t SigningThreads = 8;
+        std::vector<std::string> refused(nodes.size() * SigningThreads);
         std::vector<std::thread> signing;
-        signing.reserve(nodes.size());
+        signing.reserve(refused.size());
         for (std::size_t n = 0; n < nodes.size(); ++n)
-            signing.emplace_back([&node = *nodes[n], &why = refused[n]] {
-                try {
-                    SignIn(node);
-                } catch (const std::exception& error) {
-                    why = error.what();
-                }
-            });
+            for (std::size_t t = 0; t < SigningThreads; ++t)
+                signing.emplace_back([&node = *nodes[n], &why = refused[n * SigningThreads + t], &calls, t] {
+                    try {
+                        SignIn(node, calls, t, SigningThreads);
+                    } catch (const std::exception& error) {
+                        why = error.what();
+                    }
+                });
         for (std::thread& thread : signing)
             thread.join();
-        for (std::size_t n = 0; n < nodes.size(); ++n)
-            if (!refused[n].empty())
+        for (std::size_t i = 0; i < refused.size(); ++i)
+            if (const Node& node = *nodes[i / SigningThreads]; !refused[i].empty())
                 throw std::runtime_error(fmt::format("{}://{}:{} did not sign the devices in: {}",
-                                                     nodes[n]->Url.Tls ? "https" : "http", nodes[n]->Url.Host,
-                                                     nodes[n]->Url.Port, refused[n]));
+                                                     node.Url.Tls ? "https" : "http", node.Url.Host, node.Url.Port,
+                                                     refused[i]));
     }
     long long listeners = 0;
     for (auto& node : nodes) {
@@ -376,7 +396,7 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
         const Clock::time_point sent = Clock::now();
         try {
             const int step = steps[static_cast<std::size_t>(device.Step++) % steps.size()];
-            const HttpReply reply = Step(connection, node.Devices, device, calls, Environment, step);
+            const HttpReply reply = Step(connection, node.Devices, device, calls, step);
             ThrowIfRefused(reply);
             if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
                 ++tally.Declined[static_cast<std::size_t>(step)];
@@ -509,10 +529,10 @@ int RunBench(int count, char** arguments) {
     }
     const BenchOptions options = ParseOptions(count, arguments);
     std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
-    const long long listeners = SignInAndListen(nodes);
+    const Calls calls;
+    const long long listeners = SignInAndListen(nodes, calls);
     AwaitFirstSnapshots(nodes, listeners);
 
-    const Calls calls;
     Tally tally;
     Pace pace;
     pace.Start = Clock::now();

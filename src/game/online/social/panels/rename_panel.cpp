@@ -12,6 +12,7 @@
 #include "game/online/social/i_social_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/formatter.h"
+#include "game/ui/messages/i_generic_message_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
@@ -104,8 +105,11 @@ Task<> PlayerNameChangePanelPresenter::RenameAsync() {
     }
     View().SetLoadingVisible(false);
     SetButtonInteractable();
-    if (!renamed)
+    if (!renamed) {
+        // The panel stays as it was, and the coins came back: without a word the tap would seem lost.
+        _messages.ShowToaster(Translate("rename_failed"));
         co_return;
+    }
     _leaderboards.SyncLeaderBoardScores(true).Forget();
     co_await CloseAsync();
 }

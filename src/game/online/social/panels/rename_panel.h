@@ -10,6 +10,7 @@
 
 namespace brackwold {
 
+class IGenericMessageService;
 class IScalableRewardsCalculator;
 class ISocialModel;
 class ILeaderboardModel;
@@ -30,7 +31,7 @@ public:
 
 /// Renames the player for one wave's worth of coins. The price is paid before the backend is asked and given back on
 /// every answer but a success: a refusal, a failure, a time-out, or a sign-out that ends the wait. A player who
-/// cannot pay is taken to the shop.
+/// cannot pay is taken to the shop, and one whose name was not changed is told so.
 class PlayerNameChangePanelPresenter final : public PanelPresenter<PlayerNameChangePanelView> {
 private:
     void InitializeView() override;
@@ -45,6 +46,7 @@ private:
     const IScalableRewardsCalculator& _rewards = Inject();
     const ItemCatalog& _catalog = Inject();
     IShopPanelTrigger& _shop = Inject();
+    IGenericMessageService& _messages = Inject();
     ItemDto _renamePayment;
     std::string _oldName;
     bool _renaming = false;

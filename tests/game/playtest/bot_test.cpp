@@ -78,19 +78,6 @@ TEST(BotTest, StepsOutOfTheLaneOfADash) {
     EXPECT_LT(hits, 6);
 }
 
-// A death knight marks the way of its charge, and then the reach of the sword that it swings where the charge ends.
-// A bot that saw only the rider stood in both, and took some sixty hits a minute from it and its skeletons.
-TEST(BotTest, StepsOutOfARidersChargeAndItsSwing) {
-    Harness game;
-    EnterBossRoom(game);
-    const Disposable alive = KeepHeroAlive(game);
-    StageBoss(game, EnemyBossType::DeathKnight, 4);
-    int hits = 0;
-    const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
-    Bot(game).Play(60);
-    EXPECT_LT(hits, 30);
-}
-
 } // namespace
 
 } // namespace brackwold

@@ -2,6 +2,7 @@
 #include "backend/protocol/backend_messages.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/app/platform/i_network_connection_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
 #include "tests/game/online/held_calls.h"
@@ -49,6 +50,8 @@ TEST_F(LeaderboardOutageTest, ABoardThatCouldNotBeReadIsReadAgainAtTheNextOpenin
 
     Node().Release();
     WaitWithTheNode(2);
+    // Held for longer than the network waits, the node is out of the game's reach until it answers a question again.
+    WaitForTheNode([&] { return Resolve<INetworkConnectionProvider>().IsConnected().Value(); }, "the node in reach");
     Play("tap leaderboardButton");
     WaitForTheNode([&] { return Node().Calls() == 2 && Place() == "1"; }, "the board read again");
 }

@@ -11,8 +11,10 @@
 #include "engine/render/render_system.h"
 #include "game/app/game.h"
 #include "game/localisation/text_catalog.h"
+#include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "playtest/core/mix_recorder.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -72,6 +74,7 @@ void Harness::Launch() {
                                                              .BackendUrl = _options.BackendUrl,
                                                              .StoreSigningKey = _options.StoreSigningKey});
     Step();
+    _network = _game ? TryResolve<RemoteCloudSdkService>() : nullptr;
     if (_game && _options.QuickStart)
         WaitUntil([this] { return !_game->IsStarting() || _game->IsAskingAboutTheSavegame(); }, "the first scene");
 }
@@ -79,6 +82,7 @@ void Harness::Launch() {
 void Harness::Quit() {
     if (_game)
         ReportMissingTerms(_engine->Services().Resolve<Assets>().Shared<TextCatalog>());
+    _network = nullptr;
     _game.reset();
     _engine.reset();
 }
@@ -132,11 +136,18 @@ void* Harness::TryResolve(TypeId type) const {
 }
 
 void Harness::Pace() {
+    double pace = _options.GameSecondsPerWallSecond;
+    if (_network && _network->IsAwaitingTheNode())
+        pace = pace > 0 ? std::min(pace, 1.0) : 1.0;
+    if (pace <= 0) {
+        _pace = 0;
+        return;
+    }
     const auto now = std::chrono::steady_clock::now();
     const auto due = _paceStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(_pacedSeconds / _options.GameSecondsPerWallSecond));
-    if (due < now) {
-        // A slow frame, or a first one: the game is not held back to catch up, nor let run ahead to.
+                                      std::chrono::duration<double>(_pacedSeconds / pace));
+    if (pace != std::exchange(_pace, pace) || due < now) {
+        // A slow frame, a first one or a new pace: the game is not held back to catch up, nor let run ahead to.
         _paceStart = now;
         _pacedSeconds = 0;
     } else {
@@ -147,8 +158,7 @@ void Harness::Pace() {
 
 void Harness::Step(int frames) {
     for (; frames > 0; --frames) {
-        if (_options.GameSecondsPerWallSecond > 0)
-            Pace();
+        Pace();
         _frames.OnNext({});
         _phone.Clock.Advance(TimeSpan::FromSeconds(FrameLoop::FixedDeltaTime));
         GetEngine().RunFrame();

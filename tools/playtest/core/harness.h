@@ -20,6 +20,7 @@ namespace brackwold {
 class Game;
 class MixRecorder;
 class Node;
+class RemoteCloudSdkService;
 
 /// The game did not do what a script or a test expected of it.
 class PlaytestFailure : public std::runtime_error {
@@ -50,8 +51,9 @@ struct HarnessOptions {
     std::string BackendUrl;
 
     /// At most this many of the game's seconds a second of the wall clock; 0 lets the game's clock run as fast as it
-    /// can. Against a shared server the game's own time-outs (15 s for a call) must leave the network its time: run
-    /// unpaced, a headless frame takes microseconds, and a call answered in a few milliseconds timed out.
+    /// can. Against a shared server the game's own time-outs (15 s for a call) must leave the network its time: while
+    /// a request is on its way the clock never runs ahead of the wall's, whatever this says, or on a loaded machine a
+    /// call that the node answered in a second timed out, and the game waited out its pause before trying again.
     float GameSecondsPerWallSecond = 0;
     /// The device's clock starts at the wall clock's time, as a phone's does, rather than at a fixed date: against a
     /// shared server, whose clock is the real one, cooldowns, expiries and a mission's days read as a player sees them.
@@ -170,13 +172,18 @@ private:
     Vec2 Reach(std::string_view node, bool mustTakeTaps);
     void* TryResolve(TypeId type) const;
 
-    /// Holds a frame back while the game's clock is ahead of GameSecondsPerWallSecond.
+    /// Holds a frame back while the game's clock is ahead of GameSecondsPerWallSecond, or of the wall's while the game
+    /// awaits the shared server.
     void Pace();
 
     HarnessOptions _options;
-    /// Where the pace counts from, and the game's seconds since then; a frame that falls behind starts a new count.
+    /// Where the pace counts from, and the game's seconds since then; a frame that falls behind, or a change of pace,
+    /// starts a new count.
     std::chrono::steady_clock::time_point _paceStart;
     double _pacedSeconds = 0;
+    double _pace = 0;
+    /// The game's way to a shared server, if it has one.
+    const RemoteCloudSdkService* _network = nullptr;
     HeadlessDevice _phone;
     std::unique_ptr<Disk> _disk;
     std::unique_ptr<MixRecorder> _mix;

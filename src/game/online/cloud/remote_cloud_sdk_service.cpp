@@ -241,6 +241,11 @@ void RemoteCloudSdkService::RunWorkers() {
     }
 }
 
+bool RemoteCloudSdkService::IsAwaitingTheNode() const {
+    const std::scoped_lock lock(_mutex);
+    return _busy > 0 || !_queue.empty();
+}
+
 Task<std::string> RemoteCloudSdkService::Remote(Work work) {
     const TaskCompletionSource<std::string> source;
     {

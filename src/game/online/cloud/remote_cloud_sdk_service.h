@@ -42,6 +42,10 @@ public:
     IDocumentStoreClient* DocumentStore() override { return &_documents; }
     ICrashReportClient* CrashReports() override { return &_crashReports; }
     const ReactiveProperty<bool>& IsReachable() const override { return _isReachable; }
+    /// A request waits for a network thread or for the node's reply. Whoever steps the game's clock by hand keeps it
+    /// at the wall's pace meanwhile, as a player's clock is, so that a call times out only when the node is slower
+    /// than the call waits for.
+    bool IsAwaitingTheNode() const;
 
     Task<std::string> Call(std::string name, std::string request) override;
 
@@ -118,7 +122,7 @@ private:
     ReactiveProperty<bool> _isReachable{true};
     bool _isProbing = false;
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _wake;
     /// Hears a worker finish its request.
     std::condition_variable _idle;

@@ -89,7 +89,7 @@ void PostgresStore::Run(const Work& work, bool writes) {
         throw;
     }
     if (const std::optional<double> seconds = _spell.Succeeded(writes))
-        LogWarning("The backend store reaches its database again, after {:.1f} s", *seconds);
+        LogInfo("The backend store reaches its database again, after {:.1f} s", *seconds);
 }
 
 void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
@@ -97,9 +97,11 @@ void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
     const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
     if (!_spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}))
         return;
-    // libpq's messages run over several lines.
+    // libpq's messages run over several lines, and end with a line break.
     std::string what = error.what();
     std::ranges::replace_if(what, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    while (what.ends_with(' '))
+        what.pop_back();
     LogWarning("The backend store lost its database, and answers Unavailable until it is back: {}", what);
 }
 

@@ -57,7 +57,7 @@ void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
 
 void SqliteStore::NoteUsed(bool writes) {
     if (const std::optional<double> seconds = _spell.Succeeded(writes))
-        LogWarning("The backend store can use its file again, after {:.1f} s", *seconds);
+        LogInfo("The backend store can use its file again, after {:.1f} s", *seconds);
 }
 
 StoreStatistics SqliteStore::Statistics() const {

@@ -19,7 +19,7 @@
 namespace brackwold {
 namespace {
 
-/// Every line that the service logs, from any thread.
+/// Every line that the service logs, from any thread, marked by its level as the node's log marks it.
 class LogLines {
 public:
     std::vector<std::string> Lines() {
@@ -30,9 +30,9 @@ public:
 private:
     std::mutex _mutex;
     std::vector<std::string> _lines;
-    LogRedirect _redirect{[this](LogLevel, std::string_view line) {
+    LogRedirect _redirect{[this](LogLevel level, std::string_view line) {
         const std::scoped_lock lock(_mutex);
-        _lines.emplace_back(line);
+        _lines.push_back(fmt::format("{}{}", level == LogLevel::Info ? "" : "warning or error: ", line));
     }};
 };
 
@@ -94,7 +94,10 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_NE(lines[0].find("lost its database"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("reaches its database again"), std::string::npos) << lines[1];
+    // An outage is a warning; its end is good news, which an operator's alert on warnings should not hear.
+    EXPECT_TRUE(lines[0].starts_with("warning")) << lines[0];
+    EXPECT_FALSE(lines[0].ends_with(' ')) << "libpq's closing line break: '" << lines[0] << "'";
+    EXPECT_EQ(lines[1].find("The backend store reaches its database again"), 0u) << lines[1];
 }
 
 // A database server whose disk is full refuses the writes that need more room while it still answers reads, and the
@@ -226,7 +229,7 @@ TEST(DatabaseOutageTest, ASqliteFileThatAnotherProcessHoldsIsLoggedWhenItBeginsA
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_NE(lines[0].find("cannot use its file for now"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("can use its file again"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find("The backend store can use its file again"), 0u) << lines[1];
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -83,13 +84,22 @@ int RunInboxTool(int count, char** arguments) {
                 posting.IsKnownItem = [&known](int item) { return known.contains(item); };
             fmt::print("{}\n", OperatorInbox::Post(*store, posting, now));
         } else if (verb == "list" && positional.empty()) {
-            for (const OperatorInbox::Listed& message : OperatorInbox::List(*store, environment, to, now))
+            const std::vector<OperatorInbox::Listed> listed = OperatorInbox::List(*store, environment, to, now);
+            for (const OperatorInbox::Listed& message : listed)
                 fmt::print("{} {}\n", message.Id, message.Json);
+            // An empty list would look like a command that did nothing, or read the wrong environment.
+            if (listed.empty())
+                fmt::print(stderr, "brackwold-server: no {} in {}{}\n",
+                           to ? fmt::format("messages for {}", *to) : "global message lives", environment,
+                           environment == "production" ? "; a debug build's are listed with --environment development"
+                                                       : "");
         } else if (verb == "expire" && positional.size() == 1) {
             if (!OperatorInbox::Expire(*store, environment, positional[0], to, now)) {
                 fmt::print(stderr, "brackwold-server: no message {}\n", positional[0]);
                 return EXIT_FAILURE;
             }
+            fmt::print("{} {}\n", positional[0],
+                       to ? "removed" : "expired: it leaves every inbox at the players' next query");
         } else {
             throw std::invalid_argument(fmt::format("inbox {} takes other arguments", verb));
         }

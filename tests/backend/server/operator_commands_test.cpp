@@ -3,9 +3,13 @@
 #include "backend/server/inbox_tool.h"
 #include "backend/server/server_settings.h"
 #include "backend/server/telemetry_tools.h"
+#include "backend/store/sqlite_store.h"
+#include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "base/time/system_clock.h"
 #include "memory_endpoint.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -115,6 +119,55 @@ TEST(OperatorCommandsTest, AMistypedDataFolderIsRefusedAndLeftUnmade) {
     EXPECT_THAT(Refusal(RunEventsTool, {"events", "--data-dir", empty.string()}), HasSubstr("shared server alone"));
     EXPECT_TRUE(std::filesystem::is_empty(empty));
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Each of the inbox tool's verbs says what it did, an empty list too, which would otherwise pass for a tool that
+// did nothing or read the wrong environment.
+TEST(OperatorCommandsTest, TheInboxToolSaysWhatItDidAndWhenItFoundNothing) {
+    const TemporaryFolder folder;
+    {
+        const SystemClock clock;
+        DiskFileSystem files(folder.Path());
+        SqliteStore game(files, "backend.sqlite", clock);
+    }
+    const std::string dir = folder.Path().string();
+    const std::string message = (folder.Path() / "message.json").string();
+    const auto later = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(24))
+                           .count();
+    std::ofstream(message) << R"({"type":200,"headline":"Welcome","expirationTimestamp":)" << later << "}";
+    struct Said {
+        int Status;
+        std::string Out, Err;
+    };
+    const auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "inbox");
+        arguments.insert(arguments.end(), {"--data-dir", dir});
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = brackwold::Run(RunInboxTool, std::move(arguments));
+        std::string out = testing::internal::GetCapturedStdout();
+        return Said{status, std::move(out), testing::internal::GetCapturedStderr()};
+    };
+
+    const Said none = run({"list"});
+    EXPECT_EQ(none.Status, 0);
+    EXPECT_EQ(none.Out, "");
+    EXPECT_THAT(none.Err, HasSubstr("no global message lives in production"));
+    EXPECT_THAT(none.Err, HasSubstr("--environment development"));
+    EXPECT_THAT(run({"list", "--to", "someone"}).Err, HasSubstr("no messages for someone in production"));
+
+    const Said posted = run({"post", message});
+    ASSERT_EQ(posted.Status, 0) << posted.Err;
+    const std::string id = posted.Out.substr(0, posted.Out.find('\n'));
+    const Said listed = run({"list"});
+    EXPECT_THAT(listed.Out, HasSubstr(id + " {"));
+    EXPECT_EQ(listed.Err, "");
+
+    const Said expired = run({"expire", id});
+    EXPECT_EQ(expired.Status, 0);
+    EXPECT_THAT(expired.Out, HasSubstr(id + " expired"));
+    EXPECT_THAT(run({"list"}).Err, HasSubstr("no global message lives"));
 }
 
 TEST(OperatorCommandsTest, TheBenchNamesAWrongOptionAndANodeItCannotReach) {

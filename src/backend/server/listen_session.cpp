@@ -7,6 +7,7 @@
 #include "backend/store/i_backend_store.h"
 #include "base/records/serialization.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -36,9 +37,13 @@ public:
         beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
-        _socket.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
-            if (!error)
-                self->Read();
+        // The upgrade is answered here rather than by the routes, so it is counted here as their answers are.
+        const auto start = std::chrono::steady_clock::now();
+        _socket.async_accept(request, [self = this->shared_from_this(), start](beast::error_code error) {
+            if (error)
+                return;
+            self->_server.Metrics.CountCall("listen", 101, std::chrono::steady_clock::now() - start);
+            self->Read();
         });
     }
 

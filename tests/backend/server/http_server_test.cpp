@@ -249,6 +249,11 @@ TEST_F(HttpServerTest, AListenerGetsTheWholeValueAtOnceAfterEachChangeAndAfterAR
     for (int i = 0; i < 100 && Endpoint.ListenerCount() != 1; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(Endpoint.ListenerCount(), 1u);
+    // Each WebSocket that the node took counts among its calls, as the node's other routes do.
+    const std::string metrics = Client->Send("GET", Wire::NodeMetrics, "", "").Body;
+    for (const char* line : {"brackwold_calls_total{function=\"listen\",status=\"101\"} 2\n",
+                             "brackwold_call_seconds_count{function=\"listen\"} 2\n", "brackwold_listeners 1\n"})
+        EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
     socket.reset();
     for (int i = 0; i < 100 && Endpoint.ListenerCount() != 0; ++i)
         std::this_thread::sleep_for(10ms);

@@ -28,7 +28,7 @@ ServerLogRedirect::ServerLogRedirect()
       }) {}
 
 void LogServerFault(std::string_view where) {
-    ServerLog("{}: {}", where, DescribeException(std::current_exception()));
+    ServerLog("error: {}: {}", where, DescribeException(std::current_exception()));
 }
 
 } // namespace brackwold

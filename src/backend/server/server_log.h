@@ -17,7 +17,7 @@ void ServerLog(fmt::format_string<Args...> format, Args&&... args) {
     WriteServerLog(fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Inside a catch block: "where: what was thrown".
+/// Inside a catch block: "error: where: what was thrown", marked as the service's own errors are.
 void LogServerFault(std::string_view where);
 
 /// Sends the service's own log (base/log) into the server's while it lives, each line with its level.

@@ -190,6 +190,16 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
     EXPECT_EQ(Endpoint.Calls, 102);
 }
 
+// A fault is the line an operator looks for first: it is marked as an error, as the service's own errors are.
+TEST_F(HttpServerTest, AFaultIsLoggedAsAnErrorWithWhatWasThrown) {
+    testing::internal::CaptureStderr();
+    const int status = Client->Send("POST", "/v1/call/fail-internal", Token, "{}").Status;
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 500);
+    EXPECT_NE(logged.find("Z error: /v1/call/fail-internal: "), std::string::npos) << logged;
+    EXPECT_NE(logged.find("on fire"), std::string::npos) << logged;
+}
+
 TEST_F(HttpServerTest, SignInRefusalsCarryTheAccountCode) {
     const HttpReply reply =
         Client->Send("POST", Wire::Link, Token, Serialize(SignInRequest{"device", "x"}, Wire::Format));

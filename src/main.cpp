@@ -76,6 +76,7 @@ void Play(CommandLine arguments) {
     } catch (const FileError& error) {
         LogWarning("{}", error.what());
     }
+    AudioDeviceSearch audio(Assets::Installed());
     Window window;
     if (const Sprite* icon = Assets::Installed().Shared<SpriteCatalog>().Find("app/icon"))
         window.SetIcon(*icon);
@@ -83,7 +84,7 @@ void Play(CommandLine arguments) {
     const Device device = desktop.Services();
     Engine engine({.Host = &device});
     engine.Services().Resolve<PhysicsWorld>().SetInterpolating(true);
-    engine.Services().Resolve<AudioMixer>().SetOutput(OpenAudioDevice(Assets::Installed()));
+    engine.Services().Resolve<AudioMixer>().SetOutput(audio.Take());
     const Game game(engine, {.LaunchUrl = link, .BackendUrl = backend, .StoreSigningKey = storeKey});
     auto& application = engine.Services().Resolve<Application>();
     RunMainLoop(engine, window, [&] {

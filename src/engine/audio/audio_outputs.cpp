@@ -127,9 +127,13 @@ private:
     int _kept = -1;
 };
 
-ALCcontext* OpenDeviceContext() {
-    // OpenAL's own log also runs on its mixing thread, after the device is open. A developer may still ask for it.
+/// OpenAL's own log also runs on its mixing thread, after the device is open. A developer may still ask for it. Set
+/// before any other thread may read the environment.
+void QuietOpenAlLog() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
+ALCcontext* OpenDeviceContext() {
     const QuietStandardError quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
@@ -143,6 +147,21 @@ ALCcontext* OpenDeviceContext() {
     return nullptr;
 }
 
+/// Null when there is none.
+std::unique_ptr<IAudioOutput> OpenDefaultDevice(Assets& assets) {
+    if (ALCcontext* context = OpenDeviceContext())
+        return std::make_unique<DeviceOutput>(assets, *context);
+    return nullptr;
+}
+
+/// On the log's thread.
+std::unique_ptr<IAudioOutput> OrSilent(std::unique_ptr<IAudioOutput> device) {
+    if (device)
+        return device;
+    LogInfo("There is no sound device, so the game runs silent.");
+    return MakeSilentOutput();
+}
+
 } // namespace
 
 std::unique_ptr<IAudioOutput> MakeSilentOutput() {
@@ -150,10 +169,19 @@ std::unique_ptr<IAudioOutput> MakeSilentOutput() {
 }
 
 std::unique_ptr<IAudioOutput> OpenAudioDevice(Assets& assets) {
-    if (ALCcontext* context = OpenDeviceContext())
-        return std::make_unique<DeviceOutput>(assets, *context);
-    LogInfo("There is no sound device, so the game runs silent.");
-    return MakeSilentOutput();
+    QuietOpenAlLog();
+    return OrSilent(OpenDefaultDevice(assets));
+}
+
+AudioDeviceSearch::AudioDeviceSearch(Assets& assets) {
+    QuietOpenAlLog();
+    _found = std::async(std::launch::async, [&assets] { return OpenDefaultDevice(assets); });
+}
+
+AudioDeviceSearch::~AudioDeviceSearch() = default;
+
+std::unique_ptr<IAudioOutput> AudioDeviceSearch::Take() {
+    return OrSilent(_found.get());
 }
 
 } // namespace brackwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 namespace brackwold {
@@ -26,5 +27,23 @@ std::unique_ptr<IAudioOutput> MakeSilentOutput();
 
 /// The machine's default device, or the silent output when there is none.
 std::unique_ptr<IAudioOutput> OpenAudioDevice(Assets& assets);
+
+/// Looks for the default device on a thread of its own from the moment it is made: asking the sound server for one
+/// takes some tens of milliseconds, which the game spends making its window. While it looks, standard error goes
+/// nowhere, as in `OpenAudioDevice`. Its end waits for the search.
+class AudioDeviceSearch {
+public:
+    explicit AudioDeviceSearch(Assets& assets);
+    ~AudioDeviceSearch();
+    AudioDeviceSearch(const AudioDeviceSearch&) = delete;
+    AudioDeviceSearch& operator=(const AudioDeviceSearch&) = delete;
+
+    /// Waits for the search: the device, or the silent output when there is none. Only once.
+    std::unique_ptr<IAudioOutput> Take();
+
+private:
+    /// Null when there is no device.
+    std::future<std::unique_ptr<IAudioOutput>> _found;
+};
 
 } // namespace brackwold

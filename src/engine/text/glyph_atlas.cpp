@@ -3,6 +3,11 @@
 #include "engine/render/texture.h"
 #include "engine/text/font_face.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace brackwold {
 
 namespace {
@@ -10,6 +15,9 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr float PixelsPerEm = 64;
 constexpr int Oversampling = 2;
+/// Fields are made on more threads only where each has this many to make, and on no more than a phone's large cores.
+constexpr std::size_t GlyphsPerThread = 4;
+constexpr std::size_t MostFieldThreads = 4;
 
 } // namespace
 
@@ -53,12 +61,31 @@ void GlyphAtlas::MakeRoom(int width, int height) {
 }
 
 void GlyphAtlas::PaintNewCells() {
-    for (const Cell& cell : std::exchange(_unpainted, {})) {
+    const std::vector<Cell> cells = std::exchange(_unpainted, {});
+    // A face rasterises one glyph at a time.
+    std::vector<GrayBitmap> fields;
+    fields.reserve(cells.size());
+    for (const Cell& cell : cells) {
         const Glyph& glyph = *cell.Shape;
-        GrayBitmap coverage{cell.Width * Oversampling, cell.Height * Oversampling};
+        GrayBitmap& coverage = fields.emplace_back(cell.Width * Oversampling, cell.Height * Oversampling);
         glyph.Face->Rasterise(glyph.Index, PixelsPerEm * Oversampling, glyph.Bounds.Expanded(Reach).Min, coverage);
-        const GrayBitmap field = MakeDistanceField(coverage, Oversampling, Reach * PixelsPerEm);
-        cell.Page->Write(cell.X, cell.Y, cell.Width, cell.Height, field.Pixels);
+    }
+    // The fields are most of the work: a new screen's text asks for dozens at once, each some milliseconds.
+    std::atomic<std::size_t> next = 0;
+    const auto makeFields = [&] {
+        for (std::size_t index = next++; index < fields.size(); index = next++)
+            fields[index] = MakeDistanceField(fields[index], Oversampling, Reach * PixelsPerEm);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t count = std::min<std::size_t>(fields.size() / GlyphsPerThread, MostFieldThreads);
+        for (std::size_t helper = 1; helper < count; ++helper)
+            helpers.emplace_back(makeFields);
+        makeFields();
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Cell& cell = cells[index];
+        cell.Page->Write(cell.X, cell.Y, cell.Width, cell.Height, fields[index].Pixels);
     }
 }
 

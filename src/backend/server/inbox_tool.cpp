@@ -1,5 +1,6 @@
 #include "backend/server/inbox_tool.h"
 
+#include "backend/access_rules.h"
 #include "backend/server/operator_store.h"
 #include "backend/social/operator_inbox.h"
 #include "base/json/json.h"
@@ -71,6 +72,9 @@ int RunInboxTool(int count, char** arguments) {
         else
             positional.emplace_back(argument);
     }
+    // A mistyped environment would list and expire in one that no game reads, as post already refuses.
+    if (!AccessRules::IsEnvironment(environment))
+        throw std::invalid_argument("--environment is production or development");
     const SystemClock clock;
     OperatorStore operatorStore(settingsPath, dataDir, clock);
     IBackendStore* store = &operatorStore.Store();

@@ -156,6 +156,8 @@ TEST(OperatorCommandsTest, TheInboxToolSaysWhatItDidAndWhenItFoundNothing) {
     EXPECT_THAT(none.Err, HasSubstr("no global message lives in production"));
     EXPECT_THAT(none.Err, HasSubstr("--environment development"));
     EXPECT_THAT(run({"list", "--to", "someone"}).Err, HasSubstr("no messages for someone in production"));
+    EXPECT_THAT(Refusal(RunInboxTool, {"inbox", "list", "--environment", "prod", "--data-dir", dir}),
+                HasSubstr("production or development"));
 
     const Said posted = run({"post", message});
     ASSERT_EQ(posted.Status, 0) << posted.Err;

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/al_streams.h"
+#include "tests/engine/audio/test_audio.h"
 
 #include <chrono>
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <thread>
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -21,25 +21,14 @@ constexpr auto QueueSeconds = AlStreams::QueuedBuffers * AlStreams::BufferSecond
 /// A stereo sound of so many seconds, as the baker writes one.
 std::string Wave(float seconds) {
     const auto bytes = static_cast<std::uint32_t>(seconds * Rate) * 4;
-    std::string wave = "RIFF....WAVEfmt ....\x01";
-    wave.push_back('\0');
-    const auto append = [&](auto value) { wave.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    append(std::uint16_t{2});
-    append(Rate);
-    wave += "........data";
-    append(bytes);
-    return wave + std::string(bytes, '\x10');
+    return BakedWave(2, std::string(bytes, '\x10'), bytes, Rate);
 }
 
 /// A source on the device that plays into nothing, at the pace of a real one.
 class Streams : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        _device = alcOpenDevice(nullptr);
-        ASSERT_NE(_device, nullptr);
-        _context = alcCreateContext(_device, nullptr);
-        alcMakeContextCurrent(_context);
+        ASSERT_TRUE(_audio->IsOpen());
         alGenSources(1, &_source);
         _streams.emplace();
     }
@@ -47,9 +36,7 @@ protected:
     void TearDown() override {
         _streams.reset();
         alDeleteSources(1, &_source);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
+        _audio.reset();
     }
 
     ALint Get(ALenum what) const {
@@ -69,8 +56,7 @@ protected:
     }
 
     Assets _assets{{{"baked/audio/half.wav", Wave(0.5f)}, {"baked/audio/long.wav", Wave(3)}}};
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
+    std::optional<NullAudioDevice> _audio{std::in_place};
     ALuint _source = 0;
     std::optional<AlStreams> _streams;
 };

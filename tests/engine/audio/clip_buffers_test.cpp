@@ -1,13 +1,12 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/clip_buffers.h"
 #include "engine/audio/sound_catalog.h"
+#include "tests/engine/audio/test_audio.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -15,35 +14,22 @@ namespace {
 
 constexpr std::size_t ClipBytes = 40'000;
 
-/// A mono sound of so many bytes of samples, as the baker writes one.
-std::string Wave(std::uint32_t bytes) {
-    std::string wave = "RIFF....WAVEfmt ....\x01";
-    wave.push_back('\0');
-    const auto append = [&](auto value) { wave.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    append(std::uint16_t{1});
-    append(std::uint32_t{8000});
-    wave += "........data";
-    append(bytes);
-    return wave + std::string(bytes, '\x10');
+/// A mono sound of so many bytes of samples.
+std::string Wave(std::size_t bytes) {
+    return BakedWave(1, std::string(bytes, '\x10'));
 }
 
 /// Buffers on the device that plays into nothing, with room for two clips and a half.
 class KeptClips : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        _device = alcOpenDevice(nullptr);
-        ASSERT_NE(_device, nullptr);
-        _context = alcCreateContext(_device, nullptr);
-        alcMakeContextCurrent(_context);
+        ASSERT_TRUE(_audio->IsOpen());
         _clips.emplace(_assets, ClipBytes * 5 / 2);
     }
 
     void TearDown() override {
         _clips.reset();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
+        _audio.reset();
     }
 
     /// Takes the clip and drops it, as a play that has ended.
@@ -57,8 +43,7 @@ protected:
                     {"baked/audio/b.wav", Wave(ClipBytes)},
                     {"baked/audio/c.wav", Wave(ClipBytes)},
                     {"baked/audio/d.wav", Wave(ClipBytes)}}};
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
+    std::optional<NullAudioDevice> _audio{std::in_place};
     std::optional<ClipBuffers> _clips;
 };
 

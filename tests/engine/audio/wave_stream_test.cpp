@@ -1,7 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/wave_stream.h"
+#include "tests/engine/audio/test_audio.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,22 +9,6 @@
 
 namespace brackwold {
 namespace {
-
-/// A baked sound's file: the header of 44 bytes that the baker writes, then the samples as they are given.
-std::string Wave(std::uint16_t channels, const std::string& samples, std::uint32_t claimedBytes) {
-    std::string bytes = "RIFF....WAVEfmt ....\x01";
-    bytes.push_back('\0');
-    const auto append = [&](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    append(channels);
-    append(std::uint32_t{8000});
-    bytes += "........data";
-    append(claimedBytes);
-    return bytes + samples;
-}
-
-std::string Wave(std::uint16_t channels, const std::string& samples) {
-    return Wave(channels, samples, static_cast<std::uint32_t>(samples.size()));
-}
 
 /// What reads of these many bytes give, one string a read, until a read gives nothing or there have been four.
 std::vector<std::string> ReadsOf(WaveStream& stream, std::size_t bytes) {
@@ -41,9 +25,9 @@ std::vector<std::string> ReadsOf(WaveStream& stream, std::size_t bytes) {
 
 TEST(WaveStream, ReadsWholeFramesInPiecesAndALoopGoesOnFromTheStart) {
     // Three stereo frames of four bytes.
-    const Assets assets({{"baked/audio/tick.wav", Wave(2, "AAAABBBBCCCC")},
-                         {"baked/audio/mono.wav", Wave(1, "abc")},
-                         {"baked/audio/none.wav", Wave(1, "")}});
+    const Assets assets({{"baked/audio/tick.wav", BakedWave(2, "AAAABBBBCCCC")},
+                         {"baked/audio/mono.wav", BakedWave(1, "abc")},
+                         {"baked/audio/none.wav", BakedWave(1, "")}});
     const struct {
         const char* Path;
         bool Loops;
@@ -73,8 +57,8 @@ TEST(WaveStream, ReadsWholeFramesInPiecesAndALoopGoesOnFromTheStart) {
 
 TEST(WaveStream, RefusesWhatIsNoBakedSound) {
     const Assets assets({{"baked/audio/short.wav", "RIFF and no more"},
-                         {"baked/audio/cut.wav", Wave(2, "AAAABBBB", 12)},
-                         {"baked/audio/silent.wav", Wave(0, "AAAA")}});
+                         {"baked/audio/cut.wav", BakedWave(2, "AAAABBBB", 12)},
+                         {"baked/audio/silent.wav", BakedWave(0, "AAAA")}});
     for (const char* path : {"baked/audio/short.wav", "baked/audio/cut.wav", "baked/audio/silent.wav"}) {
         EXPECT_THAT([&] { WaveStream(assets, path, false); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(path)));

@@ -187,11 +187,15 @@ void LocalStore::SettleDeferred() {
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& purchase) {
     try {
         Account account = LoadedAccount();
-        const auto erased = std::erase_if(account.Open, [&purchase](const Transaction& open) {
+        const auto closed = std::ranges::find_if(account.Open, [&purchase](const Transaction& open) {
             return open.TransactionId == purchase.TransactionId && open.State == StorePurchaseState::Purchased;
         });
-        if (erased > 0)
-            Save(account);
+        if (closed == account.Open.end())
+            return;
+        Transaction transaction = std::move(*closed);
+        account.Open.erase(closed);
+        Save(account);
+        _purchaseClosed.OnNext(transaction);
     } catch (const FileError& error) {
         // It stays open, and comes again at the next start, where the game knows it and only confirms it.
         LogWarning("The sample store could not close a purchase: {}", error.what());

@@ -85,6 +85,8 @@ public:
     void SettleDeferred();
 
     Observable<StoreSheetRequest> OnSheetRequested() const { return _sheetRequested; }
+    /// A paid purchase that the game confirmed, once it is closed in the account: the store owes nothing more for it.
+    Observable<LocalStoreTransaction> OnPurchaseClosed() const { return _purchaseClosed; }
     /// The player's choice on the sheet.
     void Pay();
     void Cancel();
@@ -122,6 +124,7 @@ private:
     StoreAnswer _nextAnswer = StoreAnswer::Sheet;
     std::optional<std::string> _sheetFor;
     Subject<StoreSheetRequest> _sheetRequested;
+    Subject<LocalStoreTransaction> _purchaseClosed;
 };
 
 } // namespace brackwold

@@ -1,11 +1,16 @@
 #include "base/lifetime/disposable.h"
+#include "base/records/serialization.h"
 #include "engine/application.h"
+#include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/persistence/savegame.h"
+#include "game/services/purchases/i_iap_service.h"
 #include "playtest/run/holdings_ledger.h"
 #include "tests/game/game_fixture.h"
 
+#include <map>
 #include <ostream>
 
 #include <gmock/gmock.h>
@@ -77,6 +82,72 @@ TEST_P(HoldingsLedgerTest, AllowsAWheelsResetAtItsNextEventAndNoOtherChangeOutsi
 
     Resolve<ICurrenciesPersistence>().AddCurrency(4, GetParam().Currency, true);
     EXPECT_THAT(ledger.Check(), Optional(HasSubstr("changed by 4 while its transactions sum to 0")));
+}
+
+class HoldingsLedgerStoreTest : public GameTest {
+protected:
+    HoldingsLedgerStoreTest() {
+        _following.Set(OnFrame().Subscribe([this] { _ledger.Follow(); }));
+    }
+
+    /// Pays for gems on the store's sheet; the store delivers in a later frame.
+    void PayForGems() {
+        Resolve<IIapService>().InitiatePurchase("brackwold.gems.sack");
+        Play("tap payButton");
+    }
+    /// Closes the store's open purchase as a game would that confirms it, whatever it did with it.
+    void ConfirmTheOpenPurchase() {
+        const std::optional<std::string> text = Files().Read(LocalStore::AccountFile, 1 << 20);
+        ASSERT_TRUE(text);
+        const auto account = ParseRecord<LocalStoreAccount>(*text, JsonFormat::Savegame(), "account");
+        ASSERT_EQ(account.Open.size(), 1u);
+        StoreProduct product{{account.Open[0].StoreId, StoreProductKind::Consumable}, {}, {}, {}, false};
+        product.TransactionId = account.Open[0].TransactionId;
+        Resolve<LocalStore>().ConfirmPendingPurchase(product);
+    }
+    void Crash() {
+        _ledger.Stop();
+        Harness::Crash();
+        Step();
+    }
+
+    HoldingsLedger _ledger{*this};
+
+private:
+    SerialDisposable _following;
+};
+
+// A purchase that the store closed as paid is owed to the savegame: after a crash the savegame on the disk holds its
+// grant, and one whose save was lost tells.
+TEST_F(HoldingsLedgerStoreTest, TellsOfAPurchaseClosedAtTheStoreThatTheSavegameDoesNotHoldAfterACrash) {
+    Play("wait 2");
+    PayForGems();
+    Play("wait 3");
+    Crash();
+    EXPECT_EQ(_ledger.StoreClosings(), 1);
+    EXPECT_EQ(_ledger.Check(), std::nullopt);
+
+    const std::vector<std::string> saved{SavegameConstants::SavegameFilePath, SavegameConstants::SavegameBackupPath};
+    std::map<std::string, std::optional<std::string>> before;
+    for (const std::string& path : saved)
+        before[path] = Files().Read(path, SavegameConstants::MaxSavegameBytes);
+    PayForGems();
+    Play("wait 3");
+    ASSERT_EQ(_ledger.StoreClosings(), 2);
+    EXPECT_EQ(_ledger.Check(), std::nullopt);
+    // The writes since are lost, as a disk may lose what it said it wrote.
+    for (const auto& [path, text] : before)
+        if (text)
+            Files().Write(path, *text);
+    Crash();
+    EXPECT_THAT(_ledger.Check(), Optional(HasSubstr("holds no grant of it after the launch")));
+}
+
+TEST_F(HoldingsLedgerStoreTest, TellsOfAPurchaseClosedAtTheStoreBeforeItWasGranted) {
+    Play("wait 2");
+    PayForGems();
+    ConfirmTheOpenPurchase();
+    EXPECT_THAT(_ledger.Check(), Optional(HasSubstr("was closed as paid with nothing granted")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HoldingsLedgerTest, testing::ValuesIn(WheelCurrencies),

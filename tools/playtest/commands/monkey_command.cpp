@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/device/local_store.h"
 #include "engine/device/offscreen_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
@@ -62,6 +63,10 @@ public:
     /// Also fills the device's disk now and then, for a while, as a player's phone fills up.
     void FillDisk() { _fillsDisk = true; }
 
+    /// Also has the store answer a purchase now and then as a phone's may: declined, owned already, or waiting for a
+    /// parent's approval, which comes later.
+    void FailStore() { _failsStore = true; }
+
     void Play(float seconds) {
         Disposer watching;
         _game.OnFrame()
@@ -90,8 +95,8 @@ public:
         fmt::print("{} deeds and {} restarts in {:.0f} s, on {} screens\n", _deedCount, _restarts, _seconds,
                    _deedsOnScreen.size());
         fmt::print("Ledger: {} transactions, {} of them store purchases, each granted once; their sum matched the "
-                   "holdings after every deed\n",
-                   _ledger.TransactionCount(), _ledger.StoreGrants());
+                   "holdings after every deed; {} purchases closed at the store, each held by the savegame\n",
+                   _ledger.TransactionCount(), _ledger.StoreGrants(), _ledger.StoreClosings());
         for (const auto& [kind, deeds] : _deedsOfKind)
             fmt::print("{} {}; ", deeds, kind);
         fmt::print("\n");
@@ -140,13 +145,16 @@ private:
             {1, &Monkey::Crash},
             // The wilder habits come last and only when asked for, so that a seed plays as it did without them.
             {3, &Monkey::TurnClockBack},
-            {3, &Monkey::FillOrEmptyDisk}};
+            {3, &Monkey::FillOrEmptyDisk},
+            {6, &Monkey::AnswerAtTheStore}};
         constexpr std::size_t TameHabits = 8;
         std::vector<Habit> offered(std::begin(habits), std::begin(habits) + TameHabits);
         if (_isWild)
             offered.push_back(habits[TameHabits]);
         if (_fillsDisk)
             offered.push_back(habits[TameHabits + 1]);
+        if (_failsStore)
+            offered.push_back(habits[TameHabits + 2]);
         int total = 0;
         for (const Habit& habit : offered)
             total += habit.Weight;
@@ -243,6 +251,23 @@ private:
         _isDiskFull = !_isDiskFull;
         Remember(_isDiskFull ? "disk full" : "disk has room");
         _game.Phone().Files.SetFull(_isDiskFull, "store");
+    }
+
+    /// How the store answers the next purchase, or the deferred purchases settled, as a parent approves them. A store
+    /// that fails a purchase outright is left out: the game logs it as the error it is, and nothing was paid.
+    void AnswerAtTheStore() {
+        static constexpr std::pair<std::string_view, StoreAnswer> answers[] = {{"declined", StoreAnswer::Declined},
+                                                                               {"deferred", StoreAnswer::Deferred},
+                                                                               {"owned", StoreAnswer::AlreadyOwned}};
+        auto& store = _game.Resolve<LocalStore>();
+        if (_random.Next(0, 4) == 0) {
+            Remember("store settles");
+            store.SettleDeferred();
+            return;
+        }
+        const auto& [name, answer] = _random.Pick(std::span(answers));
+        Remember(fmt::format("store answers {}", name));
+        store.SetNextAnswer(answer);
     }
 
     /// A player who sets the device's date back, in the game or while it is closed, to have a timer over sooner.
@@ -366,6 +391,7 @@ private:
     bool _isWild = false;
     bool _isVerbose = false;
     bool _fillsDisk = false;
+    bool _failsStore = false;
     bool _isDiskFull = false;
     int _framesSinceDrawn = 0;
     TextureReport _textures;
@@ -410,6 +436,7 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
     const bool isWild = arguments.TakeFlag("--wild");
     const bool isVerbose = arguments.TakeFlag("--verbose");
     const bool fillsDisk = arguments.TakeFlag("--full-disk");
+    const bool failsStore = arguments.TakeFlag("--store-faults");
     const std::optional<std::string> before = arguments.TakeOption("--before");
     arguments.RequireEnd();
 
@@ -444,12 +471,15 @@ void RunMonkey(CommandLine& arguments, const HarnessOptions& options) {
         monkey.TellDeeds();
     if (fillsDisk)
         monkey.FillDisk();
+    if (failsStore)
+        monkey.FailStore();
     monkey.Play(minutes * 60);
 }
 
 const Registered<Command> MonkeyCommand(
     {"monkey",
-     "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--full-disk] [--verbose] [--textures]",
+     "--minutes M [--chapter N] [--savegame NAME] [--before STEPS] [--wild] [--full-disk] [--store-faults] [--verbose] "
+     "[--textures]",
      "taps, drags, goes back and restarts at random, as a new player, from a chapter or from a debug "
      "savegame",
      RunMonkey});

@@ -1,6 +1,7 @@
 #include "playtest/run/holdings_ledger.h"
 
 #include "base/records/serialization.h"
+#include "engine/device/local_store.h"
 #include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/currencies_config.h"
 #include "game/economy/currency_type_extensions.h"
@@ -9,6 +10,10 @@
 #include "game/economy/item_catalog.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/persistence/bound_savegame.h"
+#include "game/persistence/i_savegame_service.h"
+#include "game/persistence/savegame.h"
+#include "game/services/purchases/i_iap_service.h"
 #include "game/shop/iap/iap_savegame.h"
 #include "playtest/core/harness.h"
 
@@ -21,15 +26,20 @@ namespace brackwold {
 
 void HoldingsLedger::Stop() {
     _following.Dispose();
+    _storeFollowing.Clear();
     _processor = nullptr;
 }
 
 void HoldingsLedger::Follow() {
+    // A savegame put in place of the one in play, as from the cloud, owes nothing of what the old one was granted.
+    if (const auto* bound = _game.TryResolve<BoundSavegame>(); bound && bound->IsReplaced())
+        _closedAtStore.clear();
     auto* processor = _game.TryResolve<ITransactionProcessor>();
     if (processor == _processor)
         return;
     _processor = processor;
     _following.Dispose();
+    _storeFollowing.Clear();
     _ledger.clear();
     _ledgerStart.clear();
     _grantedIds.clear();
@@ -42,6 +52,8 @@ void HoldingsLedger::Follow() {
     // What the savegame holds was granted in an earlier life; a crash took back whatever came after its last save.
     for (const std::string& id : _game.Resolve<IapSavegame>().GrantedTransactionIds)
         _grantedIds.insert(id);
+    CheckClosedPurchasesKept();
+    FollowTheStore();
     _following = processor->OnTransactionCompleted().Subscribe([this](const TransactionData& transaction) {
         ++_transactionCount;
         if (_isVerbose)
@@ -65,9 +77,54 @@ void HoldingsLedger::Follow() {
     });
 }
 
+void HoldingsLedger::FollowTheStore() {
+    auto* store = _game.TryResolve<LocalStore>();
+    const auto* iaps = _game.TryResolve<IIapService>();
+    if (!store || !iaps)
+        return;
+    store->OnPurchaseClosed()
+        .Subscribe([this](const LocalStoreTransaction& closed) {
+            ++_storeClosings;
+            _closedAtStore.insert(closed.TransactionId);
+            if (!IsGrantHeld(closed.TransactionId))
+                _closedUngranted.insert(closed.TransactionId);
+        })
+        .AddTo(_storeFollowing);
+    iaps->OnPurchaseFailed()
+        .Filter([](const PurchaseFailedDto& failure) {
+            return failure.Reason == StorePurchaseFailureReason::SignatureInvalid;
+        })
+        .Subscribe([this](const PurchaseFailedDto& failure) {
+            _closedUngranted.erase(failure.Product.TransactionId);
+            _closedAtStore.erase(failure.Product.TransactionId);
+        })
+        .AddTo(_storeFollowing);
+}
+
+bool HoldingsLedger::IsGrantHeld(const std::string& transactionId) const {
+    const auto* iaps = _game.TryResolve<IapSavegame>();
+    return iaps && std::ranges::count(iaps->GrantedTransactionIds, transactionId) > 0;
+}
+
+void HoldingsLedger::CheckClosedPurchasesKept() {
+    const std::string& savegame = _game.Resolve<ISavegameService>().Savegame().Id;
+    if (std::exchange(_closedFor, savegame) != savegame)
+        _closedAtStore.clear();
+    for (const std::string& id : _closedAtStore)
+        if (_lostGrant.empty() && !IsGrantHeld(id))
+            _lostGrant = fmt::format("The store's transaction {} was closed as paid, and the savegame holds no grant "
+                                     "of it after the launch",
+                                     id);
+}
+
 std::optional<std::string> HoldingsLedger::Check() {
     if (!_grantedTwice.empty())
         return _grantedTwice;
+    if (!_lostGrant.empty())
+        return _lostGrant;
+    if (!_closedUngranted.empty())
+        return fmt::format("The store's transaction {} was closed as paid with nothing granted",
+                           *_closedUngranted.begin());
     const auto* currencies = _game.TryResolve<ICurrenciesPersistence>();
     if (!currencies || _game.TryResolve<ITransactionProcessor>() != _processor)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/lifetime/disposable.h"
+#include "base/lifetime/disposer.h"
 #include "game/economy/currency_type.h"
 
 #include <cstdint>
@@ -15,8 +16,9 @@ class Harness;
 class ITransactionProcessor;
 
 /// Keeps account of the transactions while the game is played, and tells when a holding changed in another way: after
-/// every step each currency's change since the savegame scope began equals what its transactions paid and granted, and
-/// no store transaction is granted twice.
+/// every step each currency's change since the savegame scope began equals what its transactions paid and granted, no
+/// store transaction is granted twice, and none that the store closed as paid is missing from the savegame: neither
+/// when the store closes it nor after a restart or a crash, for as long as the same savegame is played.
 ///
 /// What the currencies' owners change by rules of their own stays out of it. Some such currencies are left out whole:
 /// the ones that refill over time, coins, energy, the event experience, the battle pass's points, an adventure's
@@ -39,12 +41,18 @@ public:
 
     int TransactionCount() const { return _transactionCount; }
     int StoreGrants() const { return _storeGrants; }
+    int StoreClosings() const { return _storeClosings; }
 
 private:
     bool IsLedgered(CurrencyType currency) const;
     /// A wheel that found a new event since the last look has reset its currencies.
     void BeginAgainAtNewWheelEvents();
     void BeginAgain(CurrencyType currency);
+    /// Once the store closed a purchase as paid, the savegame in play must hold its grant.
+    void FollowTheStore();
+    /// What the store closed and the savegame in play does not hold, for a savegame that began no new account.
+    void CheckClosedPurchasesKept();
+    bool IsGrantHeld(const std::string& transactionId) const;
 
     Harness& _game;
     ITransactionProcessor* _processor = nullptr;
@@ -52,6 +60,13 @@ private:
     std::map<CurrencyType, std::int64_t> _ledger;
     std::map<CurrencyType, std::int64_t> _ledgerStart;
     std::set<std::string> _grantedIds;
+    TransientDisposer _storeFollowing;
+    /// The store's transactions closed as paid while this savegame was played, by its id, which no reload changes.
+    std::set<std::string> _closedAtStore;
+    std::string _closedFor;
+    /// Closed with nothing granted, and not yet refused by the backend, which closes a receipt it will never accept.
+    std::set<std::string> _closedUngranted;
+    std::string _lostGrant;
     /// The event that each wheel last found running, as its savegame says: the normal wheel's, then the mega wheel's.
     int _normalWheelEvent = -1;
     int _megaWheelEvent = -1;
@@ -60,6 +75,7 @@ private:
     std::string _grantedTwice;
     int _transactionCount = 0;
     int _storeGrants = 0;
+    int _storeClosings = 0;
 };
 
 } // namespace brackwold

@@ -1,7 +1,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
+#include "game/online/leaderboards/leaderboard_model.h"
 #include "game/online/leaderboards/panels/leaderboard_panel_view.h"
 #include "game/run/player/heroes/hero_config.h"
 #include "game/run/player/heroes/i_hero_pool_persistence.h"
@@ -23,6 +25,26 @@ protected:
     }
     std::string Text(std::string_view node) const { return Find(node)->Get<Label>()->ShownText(); }
 };
+
+// A board is kept for five minutes after it was read, and no longer: browsing many chapters keeps only the recent ones.
+TEST_F(LeaderboardPanelTest, ABoardIsKeptForFiveMinutesAndNoLonger) {
+    IProgressPersistence& progress = Resolve<IProgressPersistence>();
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        progress.TrySetBestScoreForChapter(chapter, GameMode::Normal, 4321);
+    auto& boards = dynamic_cast<LeaderboardModel&>(Resolve<ILeaderboardModel>());
+    boards.SyncLeaderBoardScores(true).Forget();
+    Wait(3);
+    const auto read = [&](int chapter) {
+        Task<std::vector<ChapterLeaderboardDTO>> rows = boards.RetrieveLeaderboard(chapter, GameMode::Normal, {}, true);
+        WaitUntil([&] { return rows.IsCompleted(); }, "the board");
+    };
+    read(1);
+    read(2);
+    EXPECT_EQ(boards.KeptBoardCount(), 2u);
+    Wait(6 * 60);
+    read(3);
+    EXPECT_EQ(boards.KeptBoardCount(), 1u);
+}
 
 TEST_F(LeaderboardPanelTest, AChapterBoardIsBrowsedAndAnEventsBoardIsNot) {
     Play("tap leaderboardButton \n until ownRow/pointsText \n wait 1");

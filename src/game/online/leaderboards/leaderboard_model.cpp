@@ -138,6 +138,7 @@ LeaderboardModel::RetrieveLeaderboard(int chapter, GameMode mode, CancellationTo
         co_await _service.RetrieveLeaderboard(chapter, mode, token, showRealPosition);
     if (rows.empty())
         co_return std::vector{OwnRow(chapter, mode)};
+    std::erase_if(_cache, [&](const auto& kept) { return kept.second.first.AddMinutes(CacheMinutes) <= now; });
     _cache[{mode, chapter}] = {now, rows};
     co_return rows;
 }

@@ -45,7 +45,8 @@ private:
     ISocialModel& _social = Inject();
 };
 
-/// Keeps the best scores on the boards, marking each uploaded one synced, and keeps fetched boards for five minutes.
+/// Keeps the best scores on the boards, marking each uploaded one synced, and keeps fetched boards for five minutes:
+/// none longer, so that a player who browses many chapters does not keep them all.
 class LeaderboardModel final : public ILeaderboardModel, public IInitializable, public TaskOwner {
 public:
     static constexpr double CacheMinutes = 5;
@@ -57,6 +58,8 @@ public:
     Task<int> RetrieveLeaderboardTotalParticipants(int chapter, GameMode mode, CancellationToken token) override;
     Task<> SyncLeaderBoardScores(bool forceSync) override;
     void SyncHighScores() override;
+
+    std::size_t KeptBoardCount() const { return _cache.size(); }
 
 private:
     bool CanUpload() const;

@@ -10,6 +10,10 @@
 # second that each node is sent, whatever the count (0, the default: each connection sends again as soon as it has
 # its answer, which finds what the nodes can serve, at their latency when full); several, as "3000 0", run each
 # count at each of them in turn. Latency is compared fairly at the same rate a node, not at the same total.
+# P99_BOUND, in milliseconds, then finds for each count the highest rate whose p99 stays within it (the bench's
+# --p99-bound, in phases of PHASE_SECONDS, 8, halving HALVINGS times, 5); "one" takes the p99 that one node had at the
+# first of RATE_A_NODE in this run, so that each count is held to what one node does. The runs' figures end in a
+# table, with each count's calls a second as a multiple of one node's, open and at the bound.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 dir=${1:?usage: bench.sh DIR [COUNTS...]}
@@ -46,17 +50,82 @@ read -r -a rates <<<"${RATE_A_NODE:-0}"
 for rate in "${rates[@]}"; do
     [[ $rate =~ ^[0-9]+$ ]] || { echo "bench.sh: $rate is not a rate a node" >&2; exit 2; }
 done
+bound=${P99_BOUND:-}
+if [[ $bound == one ]]; then
+    [[ ${counts[0]} == 1 && ${rates[0]} -gt 0 ]] ||
+        { echo "bench.sh: P99_BOUND=one needs the count 1 first and a fixed rate first in RATE_A_NODE" >&2; exit 2; }
+elif [[ -n $bound && ! $bound =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+    echo "bench.sh: P99_BOUND is milliseconds or one, not $bound" >&2
+    exit 2
+fi
+
+# A run's output, kept for the table: the figures of the lines that the bench prints.
+figure() { sed -n "s|$1|\\1|p" <<<"$2" | head -n 1; }
+rows=()
+capacities=()
 for count in "${counts[@]}"; do
     arguments=()
     for ((n = 0; n < count; n++)); do
         arguments+=(--url "http://127.0.0.1:$(cat "$dir/node$((n + 1)).port")" --server-pid "${pids[n]}")
     done
+    bench() {
+        taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
+            --clients "${CLIENTS:-2000}" --threads "${THREADS:-16}" "$@" ||
+            echo "bench.sh: the run with $count node(s) had failures"
+    }
     for rate in "${rates[@]}"; do
         pace=open
         ((rate > 0)) && pace="$rate calls/s a node"
         echo "=== $count node(s), $pace; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-        taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
-            --clients "${CLIENTS:-2000}" --seconds "${SECONDS_RUN:-20}" --threads "${THREADS:-16}" \
-            --rate "$((rate * count))" || echo "bench.sh: the run with $count node(s) had failures"
+        out=$(bench --seconds "${SECONDS_RUN:-20}" --rate "$((rate * count))")
+        echo "$out"
+        calls=$(figure '^answered .*: \([0-9]*\)/s.*' "$out")
+        p99=$(figure '^latency ms: .*p99 \([0-9.]*\),.*' "$out")
+        [[ $bound == one && $count == 1 && $rate == "${rates[0]}" ]] && bound=$p99
+        elapsed=$(figure '^answered .* in \([0-9.]*\) s.*' "$out")
+        database_cpu=$(figure '^database CPU \([0-9.]*\) s.*' "$out")
+        rows+=("$count|$rate|$calls|$(figure '^latency ms: p50 \([0-9.]*\),.*' "$out")|$p99|$(
+            figure '^saves alone: .*p99 \([0-9.]*\)$' "$out")|$(figure '^server CPU .*: \([0-9]*\) requests.*' "$out")|$(
+            figure '.* \([0-9.]*\) ms per request$' "$out")|$(awk -v c="$database_cpu" -v t="$elapsed" \
+            'BEGIN {printf "%.1f", c / t}')")
     done
+    if [[ -n $bound ]]; then
+        echo "=== $count node(s), the highest rate with p99 within $bound ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+        out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$bound" --halvings "${HALVINGS:-5}")
+        echo "$out"
+        capacity=$(figure '^capacity at p99 <= .*: \([0-9]*\)/s$' "$out")
+        # The phase that set it: the one that answered that rate.
+        phase=$(grep -E "^at [^:]+: $capacity/s," <<<"$out" | tail -n 1)
+        capacities+=("$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
+            figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
+            figure '.*database \([0-9.]*\) ms a request.*' "$phase")")
+    fi
 done
+
+# Each count's calls a second as a multiple of one node's at the same pace.
+times_one() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0 && a != "") printf "%.2f", a / b}'; }
+echo
+echo "| nodes | rate | calls/s | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call | database cores |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+for row in "${rows[@]}"; do
+    IFS='|' read -r count rate calls p50 p99 saves node database cores <<<"$row"
+    one=
+    for other in "${rows[@]}"; do
+        IFS='|' read -r c r a _ <<<"$other"
+        [[ $c == 1 && $r == "$rate" ]] && one=$a
+    done
+    pace="$rate a node"
+    ((rate == 0)) && pace=open
+    echo "| $count | $pace | $calls | $( ((rate == 0)) && times_one "$calls" "$one") | $p50 | $p99 | $saves | $node | $database | $cores |"
+done
+if [[ -n $bound ]]; then
+    echo
+    echo "| nodes | calls/s at p99 <= $bound ms | x one | p50 ms | p99 ms | node calls/CPU s | database ms/call |"
+    echo "|---|---|---|---|---|---|---|"
+    one=
+    for row in "${capacities[@]}"; do
+        IFS='|' read -r count capacity p50 p99 node database <<<"$row"
+        [[ $count == 1 ]] && one=$capacity
+        echo "| $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $node | $database |"
+    done
+fi

@@ -4,6 +4,7 @@
 #include "backend/protocol/backend_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
+#include "backend/server/bench_capacity.h"
 #include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
@@ -14,9 +15,11 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -45,6 +48,10 @@ struct BenchOptions {
     /// The steps of each device's round: all of them, or those that --calls names, to hold one kind of call's cost
     /// against what the database spends on its statements alone (scripts/pgbench.sh).
     std::vector<int> Steps;
+    /// When given, the run is a search for the highest rate whose p99 stays within this many milliseconds, in
+    /// phases of `Seconds` each (CapacitySearch), the open one first.
+    std::optional<double> P99BoundMs;
+    int Halvings = 5;
 };
 
 double CpuSeconds(const std::vector<int>& pids) {
@@ -130,6 +137,16 @@ int Count(std::string_view name, const std::string& value, int least = 1) {
     return number;
 }
 
+/// A positive number of milliseconds, decimals allowed, or else the option's name in the error.
+double Milliseconds(std::string_view name, const std::string& value) {
+    double number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stopped, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc() || stopped != end || !(number > 0))
+        throw std::invalid_argument(fmt::format("{} takes milliseconds above 0, not {}", name, value));
+    return number;
+}
+
 BenchOptions ParseOptions(int count, char** arguments) {
     BenchOptions options;
     for (int i = 1; i < count; ++i) {
@@ -153,6 +170,10 @@ BenchOptions ParseOptions(int count, char** arguments) {
             options.DatabasePids.push_back(Count(name, value));
         else if (name == "--calls")
             options.Steps = ParseSteps(value);
+        else if (name == "--p99-bound")
+            options.P99BoundMs = Milliseconds(name, value);
+        else if (name == "--halvings")
+            options.Halvings = Count(name, value);
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
@@ -165,6 +186,8 @@ BenchOptions ParseOptions(int count, char** arguments) {
         throw std::invalid_argument("--clients must give each node a device at least");
     if (!options.ServerPids.empty() && options.ServerPids.size() != options.Urls.size())
         throw std::invalid_argument("--server-pid is given once for each --url, in their order");
+    if (options.P99BoundMs && options.Rate > 0)
+        throw std::invalid_argument("--p99-bound finds the rate itself: give it no --rate");
     return options;
 }
 
@@ -519,27 +542,20 @@ void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Nod
     fmt::print("the bench's own CPU {:.2f} s: {:.1f} cores\n", measured.BenchCpu, measured.BenchCpu / measured.Elapsed);
 }
 
-} // namespace
-
-int RunBench(int count, char** arguments) {
-    // The save alone, for what measures the database's part of a save on its own (scripts/pgbench.sh).
-    if (count == 2 && std::string_view(arguments[1]) == "--print-save") {
-        fmt::print("{}", LateGameSave("bench-device"));
-        return 0;
+/// Runs the devices' calls at `rate` (0: open) for `seconds`, the nodes' tallies started anew, and gives what it
+/// measured with the CPU spent meanwhile.
+Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>>& nodes, const Calls& calls, int rate,
+                  int seconds, Tally& tally) {
+    for (auto& node : nodes) {
+        node->Latencies.clear();
+        node->Failures = 0;
     }
-    const BenchOptions options = ParseOptions(count, arguments);
-    std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
-    const Calls calls;
-    const long long listeners = SignInAndListen(nodes, calls);
-    AwaitFirstSnapshots(nodes, listeners);
-
-    Tally tally;
     Pace pace;
     pace.Start = Clock::now();
-    pace.End = pace.Start + std::chrono::seconds(options.Seconds);
+    pace.End = pace.Start + std::chrono::seconds(seconds);
     const CpuMeter meter(options);
     pace.ThreadCount = options.Threads * static_cast<int>(nodes.size());
-    pace.PerThreadInterval = options.Rate > 0 ? static_cast<double>(pace.ThreadCount) / options.Rate : 0;
+    pace.PerThreadInterval = rate > 0 ? static_cast<double>(pace.ThreadCount) / rate : 0;
 
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(std::max(pace.ThreadCount, 0)));
@@ -559,6 +575,69 @@ int RunBench(int count, char** arguments) {
     measured.NodeCpu = std::move(nodeCpu);
     measured.DatabaseCpu = databaseCpu;
     measured.BenchCpu = benchCpu;
+    return measured;
+}
+
+/// A phase of the search for the rate at the bound, on a line of its own.
+void PrintPhase(const BenchOptions& options, int rate, const Tally& tally, const Measured& measured) {
+    const double requests = static_cast<double>(measured.Latencies.size());
+    double nodesCpu = 0;
+    for (const double spent : measured.NodeCpu)
+        nodesCpu += spent;
+    std::string cpu;
+    if (nodesCpu > 0)
+        cpu += fmt::format(", {:.0f} requests per node CPU second", requests / nodesCpu);
+    if (!options.DatabasePids.empty() && requests > 0)
+        cpu += fmt::format(", database {:.3f} ms a request ({:.1f} cores)", measured.DatabaseCpu * 1000 / requests,
+                           measured.DatabaseCpu / measured.Elapsed);
+    fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; failed {}\n",
+               rate > 0 ? fmt::format("{}/s", rate) : "open", requests / measured.Elapsed,
+               Percentile(measured.Latencies, 0.5), Percentile(measured.Latencies, 0.99),
+               Percentile(tally.SaveLatencies, 0.99), cpu, measured.Failures);
+    std::fflush(stdout);
+}
+
+/// The highest rate whose p99 stays within the bound, phase after phase on the same devices.
+bool SearchCapacity(const BenchOptions& options, std::vector<std::unique_ptr<Node>>& nodes, const Calls& calls) {
+    CapacitySearch search(*options.P99BoundMs, options.Halvings);
+    bool clean = true;
+    while (const std::optional<int> rate = search.Next()) {
+        Tally tally;
+        const Measured measured = RunPhase(options, nodes, calls, *rate, options.Seconds, tally);
+        PrintPhase(options, *rate, tally, measured);
+        clean = clean && measured.Failures == 0 && measured.DeclinedSteps.empty();
+        search.Record({.Target = *rate,
+                       .Answered = static_cast<double>(measured.Latencies.size()) / measured.Elapsed,
+                       .P99 = Percentile(measured.Latencies, 0.99)});
+    }
+    if (search.Capacity() > 0)
+        fmt::print("capacity at p99 <= {:.2f} ms: {:.0f}/s\n", search.BoundMs(), search.Capacity());
+    else
+        fmt::print("capacity at p99 <= {:.2f} ms: none, no phase kept it\n", search.BoundMs());
+    return clean;
+}
+
+} // namespace
+
+int RunBench(int count, char** arguments) {
+    // The save alone, for what measures the database's part of a save on its own (scripts/pgbench.sh).
+    if (count == 2 && std::string_view(arguments[1]) == "--print-save") {
+        fmt::print("{}", LateGameSave("bench-device"));
+        return 0;
+    }
+    const BenchOptions options = ParseOptions(count, arguments);
+    std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
+    const Calls calls;
+    const long long listeners = SignInAndListen(nodes, calls);
+    AwaitFirstSnapshots(nodes, listeners);
+    if (options.P99BoundMs) {
+        fmt::print("nodes {}, devices {}, listeners {}, threads {} a node, {} s a phase\n", nodes.size(),
+                   options.Clients, listeners, options.Threads, options.Seconds);
+        return SearchCapacity(options, nodes, calls) ? 0 : 1;
+    }
+
+    Tally tally;
+    const Measured measured = RunPhase(options, nodes, calls, options.Rate, options.Seconds, tally);
     PrintCalls(options, nodes, listeners, tally, measured);
     PrintCpu(options, nodes, measured);
     return measured.Failures == 0 && measured.DeclinedSteps.empty() ? 0 : 1;

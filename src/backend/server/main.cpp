@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
        brackwold-server bench --url URL... [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
                               [--server-pid PID]... [--database-pid PID]... [--calls NAME,...]
+                              [--p99-bound MS [--halvings N]]
        brackwold-server bench --print-save
        brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
                               [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
@@ -33,8 +34,10 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                    the same order; the devices are shared out, and each node has --threads connections) and prints
                    what it measured: the totals, each node's share, and the database's CPU a call of them all;
                    --calls makes only the calls it names (save, board, ...: an unknown name lists them), to hold
-                   one kind's cost against scripts/pgbench.sh; with --print-save it prints the cloud save that its
-                   devices write, and nothing else
+                   one kind's cost against scripts/pgbench.sh; --p99-bound finds the highest rate whose p99 stays
+                   within so many milliseconds, in phases of --seconds, open first and then halving the span
+                   --halvings times (5); with --print-save it prints the cloud save that its devices write, and
+                   nothing else
   inbox            posts, lists and expires the operators' messages: global ones, or a player's with --to, on the
                    shared database of the settings or in a game's data folder; a message with items needs --items,
                    the ids that the game knows (playtest item-ids writes them)

@@ -1,5 +1,8 @@
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/i_enemy_model.h"
+#include "game/powerups/enemy_damaged_event.h"
+#include "game/powerups/i_power_ups_pool.h"
+#include "game/powerups/i_weapon_model.h"
 #include "game/run/events/i_game_events_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/core/script.h"
@@ -49,6 +52,35 @@ TEST(BotTest, GoesForADragonPastItsFireballsAndStaysOutOfItsHeatWave) {
     }
     EXPECT_GT(near, Samples / 5);
     EXPECT_LT(scorched, Samples / 40);
+}
+
+// A dragon's fireballs bounce about until they are struck, and every aimed shot goes to the enemy nearest to the hero.
+// Tough ones took four fifths of the damage of a hero who had done well in the waves before, and the dragons of
+// chapters 57 and 59 held out for twenty minutes.
+TEST(BotTest, ADragonsFireballsLeaveMostOfAHerosDamageToTheDragon) {
+    for (const EnemyBossType type : {EnemyBossType::Dragon, EnemyBossType::ThunderDragon}) {
+        Harness game;
+        StartRun(game, {.Chapter = 57, .Wave = 9});
+        const Disposable alive = KeepHeroAlive(game);
+        // What such a hero carried into the fight.
+        const auto& pool = game.Resolve<IPowerUpsPool>();
+        for (const auto [weapon, level] : {std::pair{WeaponId::ArcaneWand, 4},
+                                           {WeaponId::PoisonDarts, 4},
+                                           {WeaponId::ChainLightning, 1},
+                                           {WeaponId::Boomerang, 1}}) {
+            while (pool.Weapon(weapon).Level().Value() < level)
+                pool.Weapon(weapon).Upgrade();
+        }
+        StageBoss(game, type, 4);
+        double toBoss = 0;
+        double toOthers = 0;
+        const Disposable counting =
+            game.Resolve<IGameEventsModel>().OnEnemyDamaged().Subscribe([&](const EnemyDamagedEvent& event) {
+                (event.Enemy.IsBoss() ? toBoss : toOthers) += event.ActualDamageDealt;
+            });
+        Bot(game).Play(90);
+        EXPECT_GT(toBoss, toOthers) << EnumName(type);
+    }
 }
 
 // A slime lands on the ground that its warning marks, and each slam takes a share of the hero's health: a bot that

@@ -1,3 +1,5 @@
+#include "engine/canvas/widget.h"
+#include "engine/scene/node.h"
 #include "game/app/pause/i_pause_service.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/persistence/i_savegame_service.h"
@@ -27,6 +29,26 @@ TEST_F(RealStartTest, AsksForConsentOnce) {
     EXPECT_FALSE(Find("idText"));
     Restart();
     WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+}
+
+TEST_F(RealStartTest, TheBootScreenGoesOnTheFrameItsFadeEnds) {
+    // Seen before each frame: what the frame before it drew, while the start went on. The corner text lies on the
+    // boot screen's canvas, and is no longer found once that is transparent.
+    std::vector<float> coverAlphas;
+    Disposer watching;
+    OnFrame()
+        .Subscribe([&] {
+            if (HasStarted())
+                return;
+            const Node* text = Find("idText");
+            coverAlphas.push_back(text ? Widget::Of(*text->Parent()).Alpha() : 0);
+        })
+        .AddTo(watching);
+    Tap("acceptButton");
+    WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+    ASSERT_FALSE(coverAlphas.empty());
+    EXPECT_GT(std::ranges::min(coverAlphas), 0) << "a frame drew the faded cover, and the start waited for it";
+    EXPECT_LT(std::ranges::min(coverAlphas), 0.1) << "the cover faded all the way";
 }
 
 using ScenesTest = GameTest;

@@ -42,9 +42,14 @@ Task<> LoadingScreenView::Hide() {
 Task<> LoadingScreenView::Animate(float seconds, std::function<void(float)> step) {
     const FrameLoop& loop = FrameLoop::Current();
     const double start = loop.Time(TimeType::Real);
-    for (float part = 0; part < 1; co_await NextFrame()) {
-        part = std::min(static_cast<float>((loop.Time(TimeType::Real) - start) / seconds), 1.0f);
+    // Done on the frame that reaches the end. Another frame's wait would draw the end's picture once more, a cover
+    // faded out to nothing over a screen that is ready, and every launch and switch would finish a frame late.
+    for (;;) {
+        const float part = std::min(static_cast<float>((loop.Time(TimeType::Real) - start) / seconds), 1.0f);
         step(part);
+        if (part >= 1)
+            co_return;
+        co_await NextFrame();
     }
 }
 

@@ -55,8 +55,8 @@ void SetMask(GLuint program, const DrawMask& mask) {
 
 } // namespace
 
-GlProgram::GlProgram() {
-    ProgramFor({DrawBatch::MaxTextures, false});
+GlProgram::GlProgram(bool samplesOnePage) {
+    ProgramFor(samplesOnePage ? Variant{.Pages = 1, .IsPlain = true} : Variant{.Pages = DrawBatch::MaxTextures});
 }
 
 GlProgram::~GlProgram() {
@@ -65,20 +65,20 @@ GlProgram::~GlProgram() {
 }
 
 void GlProgram::Use(const DrawBatch& batch) {
-    Use(batch, static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.TextureCount))), 0);
+    Use(batch, {.Pages = static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.TextureCount)))}, 0);
 }
 
-void GlProgram::UseOnly(const DrawBatch& batch, int slot) {
-    Use(batch, 1, slot);
+void GlProgram::UseOnly(const DrawBatch& batch, int slot, bool isPlain) {
+    Use(batch, {.Pages = 1, .IsPlain = isPlain}, slot);
 }
 
-void GlProgram::Use(const DrawBatch& batch, int pages, int onlySlot) {
+void GlProgram::Use(const DrawBatch& batch, const Variant& variant, int onlySlot) {
     const DrawState& state = batch.State;
     const bool fades = state.Mask.Shape || state.Softness != Vec2::Zero();
-    const GLuint program = ProgramFor({pages, fades});
+    const GLuint program = ProgramFor({variant.Pages, fades, variant.IsPlain});
     glUseProgram(program);
     // The variant of one texture samples whichever unit it is pointed at.
-    if (pages == 1)
+    if (variant.Pages == 1)
         glUniform1i(glGetUniformLocation(program, "pages"), onlySlot);
     SetPair(program, "view", state.View.Center(), state.View.Size() / 2);
     if (!fades)
@@ -88,13 +88,14 @@ void GlProgram::Use(const DrawBatch& batch, int pages, int onlySlot) {
     SetMask(program, state.Mask);
 }
 
-unsigned GlProgram::ProgramFor(Variant variant) {
+unsigned GlProgram::ProgramFor(const Variant& variant) {
     GLuint& program = _programs[variant];
     if (program != 0)
         return program;
 
     const std::string header =
-        fmt::format("#version 300 es\n#define PAGES {}\n#define FADES {:d}\n", variant.first, variant.second);
+        fmt::format("#version 300 es\n#define PAGES {}\n#define FADES {:d}\n#define PLAIN {:d}\n", variant.Pages,
+                    variant.Fades, variant.IsPlain);
     program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header + VertexShaderSource);
     Attach(program, GL_FRAGMENT_SHADER, header + FragmentShaderSource);
@@ -107,7 +108,7 @@ unsigned GlProgram::ProgramFor(Variant variant) {
     std::array<GLint, DrawBatch::MaxTextures> slots;
     std::iota(slots.begin(), slots.end(), 0);
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "pages"), variant.first, slots.data());
+    glUniform1iv(glGetUniformLocation(program, "pages"), variant.Pages, slots.data());
     glUniform1i(glGetUniformLocation(program, "maskPage"), MaskSlot);
     return program;
 }

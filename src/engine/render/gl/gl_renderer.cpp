@@ -78,7 +78,8 @@ void ForEachTexture(const DrawBatch& batch, Visit visit) {
 
 /// A rasteriser on the processor runs every branch of the shader for every pixel, taken or not: a batch of eight
 /// pages sampled all eight of them in each pixel, and the main screen took 0.36 s a frame in the window against 0.10 s
-/// drawn one page at a time, in some ten times the draw calls.
+/// drawn one page at a time, in some ten times the draw calls. The other kinds' branches cost a plain sprite so too:
+/// with a variant for plain sprites the main screen's rasteriser threads worked 0.66 of the time a frame.
 bool RasterisesInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
@@ -122,10 +123,10 @@ void Clear(Color color) {
 } // namespace
 
 GlRenderer::GlRenderer(std::size_t textureBudget, PageSampling sampling)
-    : _program(std::make_unique<GlProgram>()),
-      _textures(std::make_unique<GlTextures>(textureBudget)),
-      _samplesOnePage(sampling == PageSampling::OneAtATime ||
-                      (sampling == PageSampling::AsTheDriverSuits && RasterisesInSoftware())) {
+    : _samplesOnePage(sampling == PageSampling::OneAtATime ||
+                      (sampling == PageSampling::AsTheDriverSuits && RasterisesInSoftware())),
+      _program(std::make_unique<GlProgram>(_samplesOnePage)),
+      _textures(std::make_unique<GlTextures>(textureBudget)) {
     KeepLargeBlocksInOwnMappings();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -235,29 +236,33 @@ void GlRenderer::DrawBatchOf(const DrawBatch& batch, std::span<const DrawQuad> q
     SetPixelBox(glScissor, {toPixels(state.Clip.Min), toPixels(state.Clip.Max)});
 
     ForEachTexture(batch, [&](int slot, const Texture& texture) { _textures->Bind(slot, texture); });
-    if (!_samplesOnePage || batch.TextureCount <= 1) {
+    if (!_samplesOnePage) {
         _program->Use(batch);
         Draw(batch.FirstQuad, batch.QuadCount);
         return;
     }
-    // Runs of quads that sample one slot, in their order; quads that sample none join the run that they are in.
+    // Runs of quads that sample one slot, in their order; quads that sample none join the run that they are in. A run
+    // of plain sprites has a variant of its own.
     const std::span<const DrawQuad> own = quads.subspan(batch.FirstQuad, batch.QuadCount);
     int runStart = 0;
     int runSlot = DrawVertex::NoTexture;
+    bool isPlain = true;
     const auto drawRun = [&](int end) {
         if (end == runStart)
             return;
-        _program->UseOnly(batch, runSlot == DrawVertex::NoTexture ? 0 : runSlot);
+        _program->UseOnly(batch, runSlot == DrawVertex::NoTexture ? 0 : runSlot, isPlain);
         Draw(batch.FirstQuad + runStart, end - runStart);
         runStart = end;
+        isPlain = true;
     };
     for (int index = 0; index < batch.QuadCount; ++index) {
         const int slot = own[index][0].Slot;
-        if (slot == DrawVertex::NoTexture || slot == runSlot)
-            continue;
-        if (runSlot != DrawVertex::NoTexture)
-            drawRun(index);
-        runSlot = slot;
+        if (slot != DrawVertex::NoTexture && slot != runSlot) {
+            if (runSlot != DrawVertex::NoTexture)
+                drawRun(index);
+            runSlot = slot;
+        }
+        isPlain = isPlain && own[index][0].Kind == Shading::Sprite;
     }
     drawRun(batch.QuadCount);
 }

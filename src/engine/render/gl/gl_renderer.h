@@ -21,6 +21,7 @@ enum class PageSampling {
     /// One where the rasteriser runs on the processor, all of a batch's elsewhere.
     AsTheDriverSuits,
     AllOfTheBatch,
+    /// And plain sprites apart from the other kinds of shading.
     OneAtATime,
 };
 
@@ -48,13 +49,13 @@ private:
     void DrawBatchOf(const DrawBatch& batch, std::span<const DrawQuad> quads, const Rect& viewport);
     void Draw(int firstQuad, int quadCount);
 
+    bool _samplesOnePage = false;
     std::unique_ptr<GlProgram> _program;
     std::unique_ptr<GlTextures> _textures;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
-    bool _samplesOnePage = false;
 };
 
 } // namespace brackwold

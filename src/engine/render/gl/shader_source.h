@@ -158,6 +158,10 @@ void main() {
     int kind = slotAndKind.y;
     vec4 texel = Texel();
     vec4 color = texel * tint;
+#if PLAIN
+    // Only sprites without effects: most of the pixels of a screen.
+    color.rgb = color.rgb * (1.0 - accent.a) + accent.rgb * color.a;
+#else
     if (kind <= SpriteWithEffects) {
         color.rgb = color.rgb * (1.0 - accent.a) + accent.rgb * color.a;
         if (kind == SpriteWithEffects)
@@ -170,6 +174,7 @@ void main() {
         color = kind == Glyph ? Bordered(distance - 0.5 * parameters.z, pixel, parameters.x + 0.5 * parameters.z, parameters.z)
                               : Bordered(distance, pixel, parameters.x, parameters.y);
     }
+#endif
 #if FADES
     color *= Fade();
 #endif

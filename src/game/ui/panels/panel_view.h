@@ -21,6 +21,8 @@ public:
     bool IsFullScreen() const { return _isFullScreen; }
     /// False for a panel that demands an answer, whatever buttons it has.
     bool ClosesOnBack() const { return _closesOnBack && _useDefaultCloseBehaviour && _closeButton; }
+    /// Off while something over the panel's own content, such as an overlay, answers back first.
+    void SetClosesOnBack(bool closes) { _closesOnBack = closes; }
     bool UseDefaultCloseBehaviour() const { return _useDefaultCloseBehaviour; }
     void SetUseDefaultCloseBehaviour(bool closes);
     /// Whether a tap outside the panel closes it.

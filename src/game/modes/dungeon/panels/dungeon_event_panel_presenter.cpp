@@ -20,6 +20,7 @@
 #include "game/ui/format/colors.h"
 #include "game/ui/format/number_formatter.h"
 #include "game/ui/format/time_formatter.h"
+#include "game/ui/panels/i_back_button_service.h"
 #include "game/ui/resources/hud_resources_presenter.h"
 
 #include <algorithm>
@@ -83,9 +84,11 @@ void DungeonEventPanelPresenter::InitializeView() {
         badge->ShowNotification()
             .Subscribe([this](bool shown) { View().SetNotificationActive(shown); })
             .AddTo(Lifetime());
-    view.WelcomeView->Button()
-        ->OnButtonClicked()
-        .Subscribe([this] { View().WelcomeView->SetVisible(false); })
+    view.WelcomeView->Button()->OnButtonClicked().Subscribe([this] { SetWelcomeVisible(false); }).AddTo(Lifetime());
+    _backButton.OnBackButtonPressed()
+        .IfEqual(BackButtonActionType::Close)
+        .Filter([this] { return IsOpen() && View().WelcomeView->IsActive() && IsTopMost(); })
+        .Subscribe([this] { SetWelcomeVisible(false); })
         .AddTo(Lifetime());
 
     CombineLatestNonAlloc(_rewards.EventXp(), _event.CurrentLeague())
@@ -198,7 +201,7 @@ Task<> DungeonEventPanelPresenter::OpenAsync() {
     co_await PanelPresenter::OpenAsync();
     ScrollToCurrentMedal();
     if (_persistence.WelcomeMessageShown())
-        View().WelcomeView->SetVisible(false);
+        SetWelcomeVisible(false);
     else
         ShowWelcomeScreen();
     DungeonEventPanelView& view = View();
@@ -242,6 +245,17 @@ void DungeonEventPanelPresenter::ShowWelcomeScreen() {
     const int current = _event.CurrentLeague().Value();
     View().WelcomeView->Show(previous, current, _config.GetLeagueSettings(previous).LeagueName(),
                              _config.GetLeagueSettings(current).LeagueName());
+    View().SetClosesOnBack(false);
+}
+
+void DungeonEventPanelPresenter::SetWelcomeVisible(bool visible) {
+    View().WelcomeView->SetVisible(visible);
+    View().SetClosesOnBack(!visible);
+}
+
+bool DungeonEventPanelPresenter::IsTopMost() const {
+    const auto& open = Panels().OpenPanels();
+    return open.Count() > 0 && open.Entries().GetItem(open.Count() - 1).first == ViewType();
 }
 
 } // namespace brackwold

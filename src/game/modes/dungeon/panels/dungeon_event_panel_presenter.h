@@ -7,6 +7,7 @@
 
 namespace brackwold {
 
+class IBackButtonService;
 class IDeepLinkService;
 class IEventHubNotificationModel;
 class ILeaderboardPanelTrigger;
@@ -48,9 +49,13 @@ private:
     void UpdatePlayButtonText(const PlayPayment& payment);
     void UpdateClaimButtons();
     void UpdateDemoteButton();
+    /// Back hides the welcome overlay while it shows, as a tap on it does, and then closes the panel.
+    void SetWelcomeVisible(bool visible);
+    bool IsTopMost() const;
     std::vector<std::int64_t> Thresholds() const;
 
     ITimeLimitedEventModel& _event = Inject();
+    const IBackButtonService& _backButton = Inject();
     ITimeLimitedEventRewardsModel& _rewards = Inject();
     ITimeLimitedEventPersistence& _persistence = Inject();
     const TimeLimitedEventConfig& _config = Inject();

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/device/local_store.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/economy/i_transaction_processor.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/persistence/savegame.h"
@@ -148,6 +149,13 @@ TEST_F(HoldingsLedgerStoreTest, TellsOfAPurchaseClosedAtTheStoreBeforeItWasGrant
     PayForGems();
     ConfirmTheOpenPurchase();
     EXPECT_THAT(_ledger.Check(), Optional(HasSubstr("was closed as paid with nothing granted")));
+}
+
+TEST_F(HoldingsLedgerStoreTest, TellsOfAStoreGrantWithNothingInIt) {
+    Play("wait 2");
+    Resolve<ITransactionProcessor>().Process(TransactionData::Iap({}, {"brackwold.gems.sack", "sample-9-00", false}),
+                                             true, true, true);
+    EXPECT_THAT(_ledger.Check(), Optional(HasSubstr("granted with nothing in it")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HoldingsLedgerTest, testing::ValuesIn(WheelCurrencies),

@@ -63,8 +63,8 @@ public:
     /// Also fills the device's disk now and then, for a while, as a player's phone fills up.
     void FillDisk() { _fillsDisk = true; }
 
-    /// Also has the store answer a purchase now and then as a phone's may: declined, owned already, or waiting for a
-    /// parent's approval, which comes later.
+    /// Also has the store answer a purchase now and then as a phone's may: declined, or waiting for a parent's
+    /// approval, which comes later.
     void FailStore() { _failsStore = true; }
 
     void Play(float seconds) {
@@ -254,11 +254,11 @@ private:
     }
 
     /// How the store answers the next purchase, or the deferred purchases settled, as a parent approves them. A store
-    /// that fails a purchase outright is left out: the game logs it as the error it is, and nothing was paid.
+    /// that fails a purchase outright, or calls a product owned that its account does not hold, is left out: the game
+    /// logs either as the error it is, and nothing was paid. What the account owns it refuses by itself.
     void AnswerAtTheStore() {
         static constexpr std::pair<std::string_view, StoreAnswer> answers[] = {{"declined", StoreAnswer::Declined},
-                                                                               {"deferred", StoreAnswer::Deferred},
-                                                                               {"owned", StoreAnswer::AlreadyOwned}};
+                                                                               {"deferred", StoreAnswer::Deferred}};
         auto& store = _game.Resolve<LocalStore>();
         if (_random.Next(0, 4) == 0) {
             Remember("store settles");

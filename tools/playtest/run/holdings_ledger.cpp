@@ -71,8 +71,11 @@ void HoldingsLedger::Follow() {
         if (transaction.IapProduct && !transaction.IapProduct->TransactionId.empty()) {
             ++_storeGrants;
             if (!_grantedIds.insert(transaction.IapProduct->TransactionId).second)
-                _grantedTwice = fmt::format("The store's transaction {} of {} was granted twice",
-                                            transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
+                _faultyGrant = fmt::format("The store's transaction {} of {} was granted twice",
+                                           transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
+            else if (transaction.Payout.empty())
+                _faultyGrant = fmt::format("The store's transaction {} of {} was granted with nothing in it",
+                                           transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
         }
     });
 }
@@ -118,8 +121,8 @@ void HoldingsLedger::CheckClosedPurchasesKept() {
 }
 
 std::optional<std::string> HoldingsLedger::Check() {
-    if (!_grantedTwice.empty())
-        return _grantedTwice;
+    if (!_faultyGrant.empty())
+        return _faultyGrant;
     if (!_lostGrant.empty())
         return _lostGrant;
     if (!_closedUngranted.empty())

@@ -17,8 +17,9 @@ class ITransactionProcessor;
 
 /// Keeps account of the transactions while the game is played, and tells when a holding changed in another way: after
 /// every step each currency's change since the savegame scope began equals what its transactions paid and granted, no
-/// store transaction is granted twice, and none that the store closed as paid is missing from the savegame: neither
-/// when the store closes it nor after a restart or a crash, for as long as the same savegame is played.
+/// store transaction is granted twice or with nothing in it, and none that the store closed as paid is missing from the
+/// savegame: neither when the store closes it nor after a restart or a crash, for as long as the same savegame is
+/// played.
 ///
 /// What the currencies' owners change by rules of their own stays out of it. Some such currencies are left out whole:
 /// the ones that refill over time, coins, energy, the event experience, the battle pass's points, an adventure's
@@ -72,7 +73,8 @@ private:
     int _megaWheelEvent = -1;
     bool _wasInRun = false;
     bool _isVerbose = false;
-    std::string _grantedTwice;
+    /// A store grant made twice, or with nothing in it.
+    std::string _faultyGrant;
     int _transactionCount = 0;
     int _storeGrants = 0;
     int _storeClosings = 0;

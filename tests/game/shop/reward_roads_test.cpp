@@ -1,3 +1,4 @@
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/persistence/i_savegame_service.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
@@ -53,6 +54,27 @@ TEST_F(RewardRoadsTest, AStoreTierPaidJustBeforeACrashPaysThatTierOfItsEvent) {
     Crash();
     Play("wait 3 \n key back \n clock +6d \n wait 2");
     ExpectPaidInItsEvent(bought);
+}
+
+// A cloud save takes the place of the savegame that knew which tier the store was paying for: the payment goes to the
+// adopted savegame's first store tier ahead, once, and a restart pays nothing more.
+TEST_F(RewardRoadsTest, AStoreTierPaidAsTheSavegameIsReplacedPaysIntoTheAdoptedOneOnce) {
+    ISavegameService& savegames = Resolve<ISavegameService>();
+    const std::string cloud = savegames.CreateSavegameJsonString(false);
+    Road().SetRewardLevel(2);
+    Play("store deferred");
+    Road().InitiatePurchase(2);
+    Play("wait 1");
+    ASSERT_TRUE(savegames.Overwrite(cloud));
+    Resolve<ISceneManagementService>().ReloadSavegameScene();
+    Play("wait 3");
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
+         "tap tapToContinueButton \n until-gone chest_panel");
+    EXPECT_EQ(Gems(), before + 300);
+    EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
+    Play("restart \n wait 3");
+    EXPECT_EQ(Gems(), before + 300);
 }
 
 TEST_F(RewardRoadsTest, AClaimForAnEventThatIsNoLongerCurrentChangesNothing) {

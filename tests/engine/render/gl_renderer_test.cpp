@@ -257,7 +257,12 @@ TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
             list.AddSprite({}, *drawn);
         return list;
     };
-    renderer.Capture(frame(false, nullptr), 4, 4);
+    // The driver compiles what drawing a page takes at its first draw, into whatever holes the heap has: a page
+    // drawn first keeps that out of what is measured.
+    Texture warmUp(TextureFormat::Rgba, 1, 1);
+    warmUp.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    const Sprite warmUpSprite{.Page = &warmUp, .Uv = {{0, 1}, {1, 0}}, .Size = View.Size()};
+    renderer.Capture(frame(false, &warmUpSprite), 4, 4);
     const long megabyte = (1 << 20) / sysconf(_SC_PAGESIZE);
 
     const struct {

@@ -1,6 +1,8 @@
+#include "base/frame/frame_loop.h"
 #include "engine/canvas/widget.h"
 #include "engine/scene/node.h"
 #include "game/app/pause/i_pause_service.h"
+#include "game/app/scenes/scene_management_service.h"
 #include "game/online/inbox/i_inbox_model.h"
 #include "game/persistence/i_savegame_service.h"
 #include "playtest/core/scenes.h"
@@ -49,6 +51,24 @@ TEST_F(RealStartTest, TheBootScreenGoesOnTheFrameItsFadeEnds) {
     ASSERT_FALSE(coverAlphas.empty());
     EXPECT_GT(std::ranges::min(coverAlphas), 0) << "a frame drew the faded cover, and the start waited for it";
     EXPECT_LT(std::ranges::min(coverAlphas), 0.1) << "the cover faded all the way";
+}
+
+TEST_F(RealStartTest, TheMainScreenIsSeenUncoveredHalfASecondAfterTheFadeBegan) {
+    // The fade begins on the frame after the scenes have opened; its last frame is seen one frame after it begins.
+    std::optional<double> fadeBegan;
+    Disposer watching;
+    const auto& loop = Resolve<FrameLoop>();
+    OnFrame()
+        .Subscribe([&] {
+            if (!fadeBegan && Resolve<SceneManagementService>().SavegameScope())
+                fadeBegan = loop.Time(TimeType::Real) + FrameLoop::FixedDeltaTime;
+        })
+        .AddTo(watching);
+    Tap("acceptButton");
+    WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+    ASSERT_TRUE(fadeBegan);
+    const double seen = loop.Time(TimeType::Real) + FrameLoop::FixedDeltaTime;
+    EXPECT_NEAR(seen - *fadeBegan, 0.5, 0.001);
 }
 
 using ScenesTest = GameTest;

@@ -45,7 +45,12 @@ Task<> LoadingScreenView::Animate(float seconds, std::function<void(float)> step
     // Done on the frame that reaches the end. Another frame's wait would draw the end's picture once more, a cover
     // faded out to nothing over a screen that is ready, and every launch and switch would finish a frame late.
     for (;;) {
-        const float part = std::min(static_cast<float>((loop.Time(TimeType::Real) - start) / seconds), 1.0f);
+        // A frame is seen about a frame's length after it begins, so each step shows the time at which its frame will
+        // be seen, and the end is on the screen when the time is up rather than a frame later. The length is judged by
+        // the last frame's, up to the tenth of a second that a frame counts at most: one slow frame, as the main
+        // screen's first with its uploads, says little of the next.
+        const double seen = loop.Time(TimeType::Real) + loop.DeltaTime(TimeType::Unscaled);
+        const float part = std::min(static_cast<float>((seen - start) / seconds), 1.0f);
         step(part);
         if (part >= 1)
             co_return;

@@ -22,9 +22,10 @@ public:
 
 private:
     void Awake() override;
-    /// Calls `step` each frame with the part of the time gone, from 0 to 1, by the wall clock: a frame counts at most
-    /// a tenth of a second of game time, so a slow device's frames (the first ones of a launch above all, which
-    /// upload the main screen's pages) would stretch a tween's half second to several.
+    /// Calls `step` each frame with the part of the time gone when the frame is seen, from 0 to 1, and ends on the
+    /// frame of 1. By the wall clock: a frame counts at most a tenth of a second of game time, so a slow device's
+    /// frames (the first ones of a launch above all, which upload the main screen's pages) would stretch a tween's half
+    /// second to several.
     Task<> Animate(float seconds, std::function<void(float)> step);
 
     PreferencesManager& _preferences = Inject();

@@ -11,8 +11,10 @@
 #include "game/online/social/panels/rename_panel.h"
 #include "game/online/social/panels/report_panel.h"
 #include "game/online/social/panels/sign_in_prompt.h"
+#include "game/online/social/player_rename_model.h"
 #include "game/online/social/social_model.h"
 #include "game/online/social/social_stats_source.h"
+#include "game/persistence/bind_savegame.h"
 #include "game/ui/panels/panel_bindings.h"
 
 namespace brackwold {
@@ -20,6 +22,9 @@ namespace brackwold {
 void InstallSocial(Container& container) {
     container.BindInterfacesAsSingleTo<SocialStatsSource, ISocialStatsSource>();
     container.BindInterfacesAsSingleTo<SocialModel, ISocialModel>();
+    BindSavegame<RenameClaimsSavegame>(container);
+    container.BindInterfacesAsSingleTo<RenameClaimLedger>();
+    container.BindInterfacesAsSingleTo<PlayerRenameModel>();
     container.BindInterfacesAsSingleTo<DummySocialPlayerModel, IDummySocialPlayerModel>();
     container.BindInterfacesAsSingleTo<PlayerProfileModel, IPlayerProfileModel>();
     container.BindInterfacesAsSingleTo<HighScoreResetModel, IHighScoreResetModel>();

@@ -10,6 +10,7 @@
 #include "game/localisation/script_localization.h"
 #include "game/online/leaderboards/i_leaderboard_model.h"
 #include "game/online/social/i_social_model.h"
+#include "game/online/social/player_rename_model.h"
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
@@ -90,18 +91,10 @@ Task<> PlayerNameChangePanelPresenter::RenameAsync() {
     _renaming = true;
     View().SetLoadingVisible(true);
     SetButtonInteractable();
-    const ItemDto price = _renamePayment;
-    _transactions.Process(TransactionData::Pay(price, TransactionSource::RenamePlayer));
     bool renamed = false;
     {
-        // The coins come back whatever ends the wait but a success: a refusal, a failure, or the sign-out or the end
-        // of the scope that cancels it.
-        const Finally refund([this, price, &renamed] {
-            _renaming = false;
-            if (!renamed)
-                _transactions.Process(TransactionData::Receive(price, TransactionSource::RenamePlayer));
-        });
-        renamed = co_await _social.UpdateName(std::string(Trim(View().InputField->Text())));
+        const Finally ended([this] { _renaming = false; });
+        renamed = co_await _renames.Rename(std::string(Trim(View().InputField->Text())), _renamePayment);
     }
     View().SetLoadingVisible(false);
     SetButtonInteractable();

@@ -18,6 +18,7 @@ class IShopPanelTrigger;
 class ITransactionProcessor;
 class TextField;
 class ItemCatalog;
+class PlayerRenameModel;
 
 class PlayerNameChangePanelView final : public PanelView {
 public:
@@ -29,9 +30,9 @@ public:
     COMPONENT(PlayerNameChangePanelView, InputField, ChangeNameBtn);
 };
 
-/// Renames the player for one wave's worth of coins. The price is paid before the backend is asked and given back on
-/// every answer but a success: a refusal, a failure, a time-out, or a sign-out that ends the wait. A player who
-/// cannot pay is taken to the shop, and one whose name was not changed is told so.
+/// Renames the player for one wave's worth of coins, through the rename model, which pays the price and gives it back
+/// when the name is not taken. A player who cannot pay is taken to the shop, and one whose name was not changed is
+/// told so.
 class PlayerNameChangePanelPresenter final : public PanelPresenter<PlayerNameChangePanelView> {
 private:
     void InitializeView() override;
@@ -41,6 +42,7 @@ private:
     Task<> RenameAsync();
 
     ISocialModel& _social = Inject();
+    PlayerRenameModel& _renames = Inject();
     ILeaderboardModel& _leaderboards = Inject();
     ITransactionProcessor& _transactions = Inject();
     const IScalableRewardsCalculator& _rewards = Inject();

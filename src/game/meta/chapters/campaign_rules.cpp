@@ -21,12 +21,13 @@ public:
           _area(areas.GetAreaData(chapter)),
           _chapter(std::max(chapter, 1)),
           _indexInArea(areas.GetChapterNumberInArea(_chapter) - 1),
-          _layout(difficulty.Layouts.at((_chapter - 1) % difficulty.Layouts.size())) {}
+          _layout(difficulty.Layouts.at((_chapter - 1) % difficulty.Layouts.size())),
+          _areaFactor(AreaFactor(difficulty.Areas.GetValueOrDefault(_area.Type), areas.LastChapterOfArea(_chapter))) {}
 
     ChapterData Generate() const {
         ChapterData data;
-        data.EnemyHealthFactor = _difficulty.Health.At(_chapter);
-        data.EnemyDamageFactor = _difficulty.Damage.At(_chapter);
+        data.EnemyHealthFactor = _difficulty.Health.At(_chapter) * _areaFactor;
+        data.EnemyDamageFactor = _difficulty.Damage.At(_chapter) * _areaFactor;
         data.EnemyMovementSpeedFactor = _difficulty.Speed.At(_chapter);
         data.CoinAmountInBonusWave = static_cast<int>(_difficulty.CoinValue.At(_chapter));
         data.RewardsPerWave = Rewards(_difficulty.RewardsPerWave);
@@ -40,6 +41,10 @@ public:
     }
 
 private:
+    static float AreaFactor(const AreaDifficulty& area, bool finale) {
+        return area.Chapters * (finale ? area.Finale : 1);
+    }
+
     int WaveCount() const { return static_cast<int>(_layout.size()); }
 
     ItemList Rewards(const std::vector<RewardRule>& rules) const {
@@ -111,6 +116,7 @@ private:
     int _chapter;
     int _indexInArea;
     const std::vector<std::string>& _layout;
+    float _areaFactor;
 };
 
 } // namespace

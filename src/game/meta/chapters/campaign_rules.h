@@ -44,6 +44,15 @@ struct RewardRule {
     RECORD(RewardRule, Item, Growth, FromChapter, Every);
 };
 
+/// How an area's chapters stand beside the climb that every area shares. The factors are on its enemies' health and
+/// damage.
+struct AreaDifficulty {
+    float Chapters = 1;
+    /// The last chapter is the area's climax, and takes this on top.
+    float Finale = 1;
+    RECORD(AreaDifficulty, Chapters, Finale);
+};
+
 /// What sets the normal and the hard chapters apart.
 struct DifficultyRules {
     ChapterGrowth Health;
@@ -59,8 +68,10 @@ struct DifficultyRules {
     std::vector<std::vector<std::string>> Layouts;
     /// The pattern of the bonus wave, or empty for none.
     std::string BonusPattern;
+    /// An area that is not listed follows the climb as it is.
+    OrderedDictionary<AreaType, AreaDifficulty> Areas;
     RECORD(DifficultyRules, Health, Damage, Speed, Crowd, CoinValue, BossLevel, RewardsPerWave, OneTimeRewards,
-           Required(Layouts), BonusPattern);
+           Required(Layouts), BonusPattern, Areas);
 };
 
 /// The rules from which every chapter of every area is generated.

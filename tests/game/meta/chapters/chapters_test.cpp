@@ -2,6 +2,7 @@
 #include "game/economy/item_catalog.h"
 #include "game/enemies/enemy_collection_config.h"
 #include "game/meta/chapters/area_config.h"
+#include "game/meta/chapters/campaign_rules.h"
 #include "game/meta/chapters/chapter_config.h"
 #include "tests/game/game_fixture.h"
 
@@ -63,16 +64,45 @@ TEST(DropRatesTest, DrawsInProportionToTheWeights) {
 
 using CampaignTest = GameTest;
 
+// An area's climax is tuned on its own; past it, the climb goes on from the chapters before it.
 TEST_F(CampaignTest, EachChapterIsHarderAndPaysMoreThanTheOneBefore) {
     const auto& chapters = Resolve<const ChapterConfig>();
+    const auto& areas = Resolve<const AreaConfig>();
+    const auto& tuned = Resolve<const CampaignRules>().Normal.Areas;
     const int coins = Resolve<const ItemCatalog>().GetCurrencyId(CurrencyType::Coins);
-    for (int number = 2; number <= Resolve<const AreaConfig>().LastChapter(); ++number) {
+    const ChapterData* climbing = &chapters.GetChapterData(1, GameMode::Normal);
+    for (int number = 2; number <= areas.LastChapter(); ++number) {
         const ChapterData& before = chapters.GetChapterData(number - 1, GameMode::Normal);
         const ChapterData& chapter = chapters.GetChapterData(number, GameMode::Normal);
-        EXPECT_GT(chapter.EnemyHealthFactor, before.EnemyHealthFactor);
+        if (!areas.LastChapterOfArea(number) || tuned.GetValueOrDefault(areas.GetAreaType(number)).Finale == 1) {
+            EXPECT_GT(chapter.EnemyHealthFactor, climbing->EnemyHealthFactor) << "chapter " << number;
+            climbing = &chapter;
+        }
         EXPECT_GT(chapter.GetDirectAmountId(coins), before.GetDirectAmountId(coins));
         EXPECT_GT(chapters.GetChapterData(number, GameMode::Hard).EnemyHealthFactor, chapter.EnemyHealthFactor);
         EXPECT_GT(chapter.LevelConfig->BonusWaveConfig->MaxHpScale, chapter.EnemyHealthFactor);
+    }
+}
+
+TEST_F(CampaignTest, AnAreasFactorsAreOnItsNormalChaptersAndItsClimaxIsTheLast) {
+    CampaignRules rules = Resolve<const CampaignRules>();
+    rules.Normal.Areas.Clear();
+    CampaignRules forest = rules;
+    forest.Normal.Areas.Add(AreaType::Forest, {.Chapters = 1.5f, .Finale = 2});
+    const auto& areas = Resolve<const AreaConfig>();
+    const int last = areas.GetGlobalChapterNumberFromChapterNumberInArea(AreaType::Forest, 10);
+    ASSERT_TRUE(areas.LastChapterOfArea(last));
+    for (const auto& [number, factor] : {std::pair{last - 1, 1.5f}, {last, 3.0f}, {last + 1, 1.0f}}) {
+        for (const bool hard : {false, true}) {
+            const ChapterData plain = GenerateChapter(rules, areas, number, hard);
+            const ChapterData tuned = GenerateChapter(forest, areas, number, hard);
+            const float expected = hard ? 1 : factor;
+            EXPECT_FLOAT_EQ(tuned.EnemyHealthFactor, plain.EnemyHealthFactor * expected) << number << hard;
+            EXPECT_FLOAT_EQ(tuned.EnemyDamageFactor, plain.EnemyDamageFactor * expected) << number << hard;
+            EXPECT_FLOAT_EQ(tuned.EnemyMovementSpeedFactor, plain.EnemyMovementSpeedFactor);
+            EXPECT_FLOAT_EQ(tuned.LevelConfig->BonusWaveConfig->MaxHpScale,
+                            plain.LevelConfig->BonusWaveConfig->MaxHpScale * expected);
+        }
     }
 }
 

@@ -121,6 +121,10 @@ public:
     }
 
     Outcome Write(IStoreTransaction& transaction) const {
+        // A late score for the month that a node may be settling waits for that node's commit, as the settling
+        // holds the job's row: it then finds the month settled, or the medals go by the places with it.
+        if (_season == SocialRules::SettlingSeason(_now))
+            (void)transaction.JobRun(SocialRules::PlacementsJob);
         const std::vector<std::optional<std::string>> read = transaction.Documents(Keys());
         if (read[0])
             return Outcome::Settled;

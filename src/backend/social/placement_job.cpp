@@ -17,7 +17,6 @@ using namespace SocialDocuments;
 
 namespace {
 
-constexpr const char* PlacementsJob = "monthly-placements";
 constexpr const char* AchievementsJob = "achievements-updated";
 /// Beyond the medals, the best rank a player ever held is kept for this many places of each board.
 constexpr int RankedPlaces = 100;
@@ -38,13 +37,13 @@ std::int64_t SocialService::LastAchievementUpdateTime() {
 
 void SocialService::RunPlacements(std::int64_t now) {
     // A month is over once the last zone has left it; until then its boards still take the scores of that zone.
-    const std::string last = SocialRules::PreviousSeason(SocialRules::SeasonOf(now - SocialRules::LastZoneMs));
+    const std::string last = SocialRules::SettlingSeason(now);
     for (const char* environment : Environments) {
         std::vector<std::string> due;
         _store.Read([&](IStoreTransaction& transaction) { due = UnsettledSeasons(transaction, environment, last); });
         _store.Write([&](IStoreTransaction& transaction) {
             // The job's row orders the nodes: the one that comes second finds the seasons settled.
-            transaction.SetJobRun(PlacementsJob, now);
+            transaction.SetJobRun(SocialRules::PlacementsJob, now);
             bool settledNow = false;
             for (const std::string& season : due) {
                 if (transaction.Document(Seasons(environment), season))

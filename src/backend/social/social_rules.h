@@ -45,4 +45,11 @@ bool IsAcceptedSeason(std::string_view season, std::int64_t nowMs);
 inline constexpr std::int64_t LastZoneMs = 12LL * 60 * 60 * 1000;
 inline constexpr std::int64_t FirstZoneMs = 14LL * 60 * 60 * 1000;
 
+/// The job that settles the months, whose row a node holds while it settles one.
+inline constexpr const char* PlacementsJob = "monthly-placements";
+/// The month that a node may be settling now: the one before the month that the last zone is in.
+inline std::string SettlingSeason(std::int64_t nowMs) {
+    return PreviousSeason(SeasonOf(nowMs - LastZoneMs));
+}
+
 } // namespace brackwold::SocialRules

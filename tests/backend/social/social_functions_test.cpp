@@ -11,6 +11,7 @@
 #include "base/records/serialization.h"
 #include "tests/backend/support/service_on_store.h"
 
+#include <atomic>
 #include <barrier>
 #include <thread>
 #include <tuple>
@@ -610,6 +611,82 @@ TEST_P(SocialFunctionsTest, MonthsWithoutCallsAreSettledLateEachOnce) {
             EXPECT_TRUE(Social(*player)["inbox"]["messages"].contains(board)) << board;
     // February, which had no boards, is over too.
     Upload(ann, {LeaderboardDTO{0, 4, 900}}, "202702", false);
+}
+
+// A score sent late for a month while another node settles it is either in the places that its medals go by, or
+// refused: no board takes a score after its medals went out without it.
+TEST_P(SocialFunctionsTest, ALateScoreIsPaidOrRefusedWhileAnotherNodeSettlesItsMonth) {
+    if (GetParam() != StoreKind::Postgres)
+        GTEST_SKIP() << "SQLite takes one writer at a time";
+    constexpr int Chapters = 40;
+    const auto scores = [&](std::int64_t score) {
+        std::vector<std::optional<LeaderboardDTO>> entries;
+        entries.reserve(Chapters);
+        for (int chapter = 1; chapter <= Chapters; ++chapter)
+            entries.push_back(LeaderboardDTO{0, chapter, score});
+        return entries;
+    };
+    const auto player = [&](int number) {
+        const SignInAnswer answer = server->SignIn({"device", fmt::format("{:064}", number)});
+        const Player created{answer.Token, answer.UserId};
+        EXPECT_TRUE(
+            Answer(Call(created, BackendFunctions::CreateUserFunc,
+                        Serialize(CreateUserRequest{fmt::format("P{}", number), "3", StatsData{}, BattlePassData{}})))
+                .Success);
+        return created;
+    };
+    // A crowd on every board, whose medals take the settling a while, and players who send their December late.
+    for (int number = 0; number < 60; ++number)
+        Upload(player(number), scores(100 + number));
+    std::vector<Player> late;
+    late.reserve(150);
+    for (int number = 0; number < 150; ++number)
+        late.push_back(player(1000 + number));
+    // The other node ran its jobs half an hour before December was over in the last zone, so that a call finds them
+    // done.
+    constexpr std::int64_t January1 = 1798761600000;
+    SecondNode second(stores, clock, config, 12);
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(January1 + 11 * 3600 * 1000 + 1800 * 1000));
+    (void)second.Server.Call(BackendFunctions::RetrieveServerSettings,
+                             R"({"version":1,"environment":"production","platform":"ios"})", "");
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(January1 + 12 * 3600 * 1000 + 600 * 1000));
+    std::atomic<bool> settled = false;
+    std::atomic<int> taken = 0;
+    std::atomic<bool> sent = false;
+    std::optional<std::size_t> lastTaken;
+    std::thread sender([&] {
+        // Each sends a score above every one before it, until the month is settled.
+        for (std::size_t i = 0; i < late.size() && !settled; ++i) {
+            UpdateLeaderboardRequest request{scores(10'000 + static_cast<std::int64_t>(i)), "202612", "Forged", "99",
+                                             BattlePassData{1, 0, 0}};
+            const std::string answer = second.Server.Call(
+                BackendFunctions::SyncLeaderboardFunc,
+                Serialize(BackendRequest{1, "production", "android", Serialize(request)}), late[i].Token);
+            if (Answer(answer).Success) {
+                lastTaken = i;
+                ++taken;
+            }
+        }
+        sent = true;
+    });
+    // The settling begins while the late scores come.
+    while (taken < 3 && !sent)
+        std::this_thread::yield();
+    server->Poll();
+    settled = true;
+    sender.join();
+    ASSERT_TRUE(lastTaken.has_value());
+    ASSERT_LT(*lastTaken + 1, late.size()) << "the month was not settled while the late scores came";
+
+    // The last score taken leads every board: it has the gold medal of each.
+    const Json messages = Social(late[*lastTaken])["inbox"]["messages"];
+    int missing = 0;
+    for (int chapter = 1; chapter <= Chapters; ++chapter) {
+        const std::string medal = fmt::format("medal-202612-0-{}", chapter);
+        missing += messages.contains(medal) && messages[medal]["subType"] == 40 ? 0 : 1;
+    }
+    EXPECT_EQ(missing, 0) << "of " << Chapters << " boards that took the score after their medals went out";
+    EXPECT_EQ(Social(late[*lastTaken])["stats"]["number1CountNormal"], Chapters);
 }
 
 // A league event's board is the event's number: the running event's, or the one before it, whose summary reads it

@@ -3,6 +3,7 @@
 #include "backend/access_rules.h"
 #include "backend/server/operator_store.h"
 #include "backend/social/operator_inbox.h"
+#include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
 #include "base/time/system_clock.h"
 
@@ -80,10 +81,11 @@ int RunInboxTool(int count, char** arguments) {
     IBackendStore* store = &operatorStore.Store();
     const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
 
+    const std::string postId = id.value_or(OperatorInbox::NewId(now));
     try {
         if (verb == "post" && positional.size() == 1) {
             const std::set<int> known = itemsPath ? KnownItems(*itemsPath) : std::set<int>{};
-            OperatorInbox::Posting posting{ReadWhole(positional[0]), environment, to, nullptr, id};
+            OperatorInbox::Posting posting{ReadWhole(positional[0]), environment, to, nullptr, postId};
             if (itemsPath)
                 posting.IsKnownItem = [&known](int item) { return known.contains(item); };
             fmt::print("{}\n", OperatorInbox::Post(*store, posting, now));
@@ -109,6 +111,19 @@ int RunInboxTool(int count, char** arguments) {
         }
     } catch (const OperatorInbox::Refused& refusal) {
         fmt::print(stderr, "brackwold-server: the message is refused: {}\n", refusal.what());
+        return EXIT_FAILURE;
+    } catch (const StoreUnavailable& outage) {
+        // A write that met the outage may have been committed before its answer was lost. A post sent again under
+        // a new id would then pay twice; under its own it finds the first.
+        if (verb == "post")
+            fmt::print(stderr,
+                       "brackwold-server: the database was out of reach as message {0} was posted, which may or may "
+                       "not have been written: `inbox list` shows it once the database is back; post it again with "
+                       "--id {0}, which posts it once ({1})\n",
+                       postId, outage.what());
+        else
+            fmt::print(stderr, "brackwold-server: the database is out of reach; try again once it is back ({})\n",
+                       outage.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

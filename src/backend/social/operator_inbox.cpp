@@ -72,9 +72,13 @@ Json Checked(const Posting& posting, std::int64_t now) {
 
 } // namespace
 
+std::string NewId(std::int64_t now) {
+    return fmt::format("op{:013x}", now);
+}
+
 std::string Post(IBackendStore& store, const Posting& posting, std::int64_t now) {
     const Json message = Checked(posting, now);
-    const std::string id = posting.Id.value_or(fmt::format("op{:013x}", now));
+    const std::string id = posting.Id.value_or(NewId(now));
     Check(IsId(id) && id.find('/') == std::string::npos, "the id is 1 to 128 characters without '/'");
     const std::string environment = posting.Environment;
     store.Write([&](IStoreTransaction& transaction) {
@@ -89,6 +93,10 @@ std::string Post(IBackendStore& store, const Posting& posting, std::int64_t now)
             inbox = Json::object();
         if (!inbox["messages"].is_object())
             inbox["messages"] = Json::object();
+        // Posted again under its id, as after a post that met an outage, the message the player holds stays as it
+        // is: written anew it would read as unclaimed and pay again.
+        if (inbox["messages"].contains(id))
+            throw Refused(fmt::format("the player holds message {} already; expire it first to post it anew", id));
         inbox["messages"][id] = message;
         Write(transaction, Social(environment), *posting.To, *social);
     });

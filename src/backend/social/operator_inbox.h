@@ -35,8 +35,12 @@ struct Posting {
     std::optional<std::string> Id;
 };
 
+/// The id that a message posted at this time gets when the operator chose none.
+std::string NewId(std::int64_t now);
+
 /// Checks the message and posts it; gives its id. A global message needs an expiry in the future, as the game's query
-/// never sees one without; every message needs a known kind, call to action, filters and items.
+/// never sees one without; every message needs a known kind, call to action, filters and items. A personal message
+/// under an id that the player holds already is refused.
 std::string Post(IBackendStore& store, const Posting& posting, std::int64_t now);
 
 struct Listed {

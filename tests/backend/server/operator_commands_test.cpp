@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace brackwold {
 namespace {
@@ -170,6 +171,22 @@ TEST(OperatorCommandsTest, TheInboxToolSaysWhatItDidAndWhenItFoundNothing) {
     EXPECT_EQ(expired.Status, 0);
     EXPECT_THAT(expired.Out, HasSubstr(id + " expired"));
     EXPECT_THAT(run({"list"}).Err, HasSubstr("no global message lives"));
+
+    // A post that meets the database out of reach (here its file held by another writer) names the message it may
+    // have written and how to post that once, as a post sent again under a new id would pay twice.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").string().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Said held = run({"post", message});
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(held.Status, 1);
+    const std::size_t named = held.Err.find("--id ");
+    ASSERT_NE(named, std::string::npos) << held.Err;
+    EXPECT_THAT(held.Err, HasSubstr("out of reach"));
+    const std::string heldId = held.Err.substr(named + 5, held.Err.find_first_of(" ,", named + 5) - named - 5);
+    EXPECT_EQ(run({"post", message, "--id", heldId}).Status, 0);
+    EXPECT_THAT(run({"list"}).Out, HasSubstr(heldId + " {"));
 }
 
 TEST(OperatorCommandsTest, TheBenchNamesAWrongOptionAndANodeItCannotReach) {

@@ -4,6 +4,7 @@
 #include "backend/protocol/guild_messages.h"
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/server_settings.h"
+#include "backend/social/operator_inbox.h"
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/gzip.h"
@@ -687,6 +688,24 @@ TEST_P(SocialFunctionsTest, ALateScoreIsPaidOrRefusedWhileAnotherNodeSettlesItsM
     }
     EXPECT_EQ(missing, 0) << "of " << Chapters << " boards that took the score after their medals went out";
     EXPECT_EQ(Social(late[*lastTaken])["stats"]["number1CountNormal"], Chapters);
+}
+
+// An operator who posts a player's message again under its id, as after a post that met an outage, pays it once:
+// the message the player holds stays as it is, claimed or not.
+TEST_P(SocialFunctionsTest, AMessagePostedAgainUnderItsIdIsPaidOnce) {
+    const Player ann = Create('a', "Ann");
+    const OperatorInbox::Posting posting{R"({"type":300,"items":[{"Id":29,"Amount":500}]})", "production", ann.UserId,
+                                         [](int) { return true; }, "compensation-1"};
+    OperatorInbox::Post(*store, posting, December10);
+    const auto claim = [&] {
+        return Interact(ann, InboxType::Personal, InboxMessageActionType::Claim, {"compensation-1"})
+            .CollectedItems->size();
+    };
+    EXPECT_THROW(OperatorInbox::Post(*store, posting, December10), OperatorInbox::Refused) << "before the claim";
+    EXPECT_EQ(claim(), 1u);
+    EXPECT_THROW(OperatorInbox::Post(*store, posting, December10), OperatorInbox::Refused) << "after the claim";
+    EXPECT_EQ(claim(), 0u);
+    EXPECT_TRUE(Social(ann)["inbox"]["messages"]["compensation-1"]["isClaimed"]);
 }
 
 // A league event's board is the event's number: the running event's, or the one before it, whose summary reads it

@@ -18,10 +18,11 @@ constexpr int TrimEvery = 64;
 /// that took their numbers before it read and committed after (see Changes).
 constexpr const char* AddChange = "INSERT INTO changes(what) VALUES($1)";
 /// The changes past the cursor, and those of transactions that were still open at the last read, whatever their
-/// numbers; with the oldest transaction still open now, below which every transaction has ended.
-constexpr const char* ReadChanges =
-    "SELECT c.seq, c.what, c.xid::text, h.xmin::text FROM (SELECT pg_snapshot_xmin(pg_current_snapshot()) AS xmin) h "
-    "LEFT JOIN changes c ON c.seq > $1 OR c.xid >= $2::text::xid8 ORDER BY c.seq";
+/// numbers (the schema's changes_after, whose plan is made once); with the oldest transaction still open now, below
+/// which every transaction has ended. The function sees what the statement sees.
+constexpr const char* ReadChanges = "SELECT c.change_seq, c.change_what, c.change_xid::text, h.xmin::text "
+                                    "FROM (SELECT pg_snapshot_xmin(pg_current_snapshot()) AS xmin) h "
+                                    "LEFT JOIN changes_after($1, $2::text::xid8) c ON true ORDER BY c.change_seq";
 
 } // namespace
 

@@ -102,6 +102,22 @@ CREATE TRIGGER rank_removed AFTER DELETE ON documents FOR EACH ROW
 ALTER TABLE nodes ADD COLUMN packed BYTEA;
 ALTER TABLE nodes ALTER COLUMN packed SET STORAGE EXTERNAL;
 )"},
+    // The feed's read, at every node's poll, and the counts' trigger, at every score, are planned once. Left to itself
+    // the planner makes a plan for each run's own values, as the plan it would keep, made without them, expects a
+    // third of the feed past any cursor and reads all of it: planning cost the database more than running them, at
+    // every node, and the more nodes the more polls. Bounded on both sides, each range of the feed is expected to
+    // hold few rows, so the plan kept reads both by their indexes.
+    SchemaStep{7, R"(
+ALTER FUNCTION count_ranks() SET plan_cache_mode = force_generic_plan;
+CREATE FUNCTION changes_after(after BIGINT, horizon xid8)
+    RETURNS TABLE(change_seq BIGINT, change_what TEXT, change_xid xid8)
+    LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $read$
+BEGIN
+    RETURN QUERY SELECT c.seq, c.what, c.xid FROM changes c
+        WHERE (c.seq > after AND c.seq < 9223372036854775807)
+            OR (c.xid >= horizon AND c.xid < '18446744073709551615'::xid8);
+END $read$;
+)"},
 };
 
 } // namespace

@@ -243,7 +243,8 @@ TEST_P(BackendStoreTest, TheRowsOfABoardFromBeforeTheCountsAreCountedWhenTheStor
     if (GetParam() == StoreKind::Postgres) {
         // The steps after it go too, to be made again.
         TestDatabase::Execute(Stores.Connection(), forget + "DROP FUNCTION count_ranks(); ALTER TABLE nodes DROP "
-                                                            "COLUMN packed; UPDATE schema_version SET version = 4");
+                                                            "COLUMN packed; DROP FUNCTION changes_after; "
+                                                            "UPDATE schema_version SET version = 4");
     } else {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").c_str(), &db), SQLITE_OK);

@@ -26,6 +26,10 @@
 #   table grows by is written to the system's cache at once, and stays there unwritten while its buffer is in use, so
 #   a checkpoint's flush of the files writes them all at once, and every commit waits behind that. With 1 GB it held
 #   commits up for more than a second.
+# - The full pages that the first change of each page after a checkpoint logs are compressed (lz4). For some 15 s after
+#   a checkpoint they were most of the log, two to three times its bytes, and at four nodes' load the log reaches
+#   max_wal_size, and a checkpoint begins, every minute and a half; compressed, the log of the ten seconds after one was
+#   a sixth to a quarter smaller, for no CPU that showed.
 # - Each node keeps a connection for every thread it serves calls on, four a core and at most 64.
 set -euo pipefail
 
@@ -37,7 +41,7 @@ if [[ $purpose == server ]]; then
     settings+=" -c min_wal_size=2GB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
     settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
-    settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300"
+    settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300 -c wal_compression=lz4"
 fi
 bin=/usr/lib/postgresql/15/bin
 owner=brackwold-db

@@ -94,8 +94,8 @@ for count in "${counts[@]}"; do
         out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$bound" --halvings "${HALVINGS:-5}")
         echo "$out"
         capacity=$(figure '^capacity at p99 <= .*: \([0-9]*\)/s$' "$out")
-        # The phase that set it: the one that answered that rate.
-        phase=$(grep -E "^at [^:]+: $capacity/s," <<<"$out" | tail -n 1)
+        # The phase that set it: the one that answered that rate (none when no phase kept the bound).
+        phase=$(grep -E "^at [^:]+: ${capacity:-none}/s," <<<"$out" | tail -n 1 || true)
         capacities+=("$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
             figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
             figure '.*database \([0-9.]*\) ms a request.*' "$phase")")

@@ -21,6 +21,9 @@ constexpr const char* AchievementsJob = "achievements-updated";
 /// Beyond the medals, the best rank a player ever held is kept for this many places of each board.
 constexpr int RankedPlaces = 100;
 constexpr std::int64_t AchievementReadEveryMs = 60 * 1000;
+/// A run played before its event's end sends its score after it: once it ends, after an outage, or once the game
+/// has its snapshot again. The event's medals wait this long for such scores.
+constexpr std::int64_t LateRunGraceMs = 15LL * 60 * 1000;
 
 } // namespace
 
@@ -97,17 +100,18 @@ void SocialService::SettleSeason(IStoreTransaction& transaction, const std::stri
 void SocialService::SettleEventBoards(IStoreTransaction& transaction, const std::string& environment,
                                       std::int64_t now) {
     // An event's board is settled once the event that the settings announce has ended after it began, or a later
-    // event has begun.
+    // event has begun, and a run that ended with its event has had the time to send its score.
     const std::optional<TimeLimitedEventDto> event =
         _config.LeagueEventAt(DateTimeOffset::FromUnixTimeMilliseconds(now));
     if (!event)
         return;
     const std::int64_t start = event->EventStartDate.ToUnixTimeMilliseconds();
     const std::int64_t end = event->EventEndDate.ToUnixTimeMilliseconds();
+    const std::int64_t over = now - LateRunGraceMs;
     for (const StoredDocument& board : transaction.DocumentsByLabel(Boards(environment), "event", 0)) {
         Json about = ParseJson(board.Json);
         const std::int64_t created = about.value("createdAt", std::int64_t{0});
-        if (about.value("settled", false) || !((created < start && start <= now) || (created < end && end <= now)))
+        if (about.value("settled", false) || !((created < start && start <= over) || (created < end && end <= over)))
             continue;
         Award(transaction, environment, board.Id, "Event", about.value("chapter", 0), now);
         about["settled"] = true;

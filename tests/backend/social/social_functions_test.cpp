@@ -762,6 +762,39 @@ TEST_P(SocialFunctionsTest, LeagueEventBoardsAreOnlyThoseOfTheEventsThatTheSetti
     EXPECT_EQ(eventRows(2026121401), std::vector<std::int64_t>{60});
 }
 
+// A run that ends with its event sends its score just after the end: the event's medals wait for it, once, and go by
+// the places with it.
+TEST_P(SocialFunctionsTest, AnEventsMedalsWaitForTheScoreOfARunThatEndedWithIt) {
+    config.LeagueEvents =
+        LeagueEventSchedule{.Epoch = *DateTimeOffset::TryParse("2026-01-05T00:00:00Z"), .PeriodDays = 7};
+    server.reset();
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    Upload(ann, {LeaderboardDTO{1, 2026120701, 50}});
+    Upload(bob, {LeaderboardDTO{1, 2026120701, 40}});
+
+    // The event of December 7th ends on the 14th at midnight; a job runs five minutes on, and Bob's run, which ended
+    // with the event, is sent a minute later.
+    const std::int64_t end = December10 + 3 * Day + 12 * 3600 * 1000;
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(end + 5 * 60 * 1000));
+    server->Poll();
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(end + 6 * 60 * 1000));
+    Upload(bob, {LeaderboardDTO{1, 2026120701, 90}});
+    for (const std::int64_t hours : {1, 2}) {
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(end + hours * 3600 * 1000 + 10 * 60 * 1000));
+        server->Poll();
+    }
+
+    const Json bobStats = Social(bob)["stats"];
+    const Json annStats = Social(ann)["stats"];
+    EXPECT_EQ(bobStats["number1CountEvent"], 1);
+    EXPECT_EQ(bobStats.value("number2CountEvent", 0), 0);
+    EXPECT_EQ(annStats["number2CountEvent"], 1);
+    EXPECT_EQ(annStats.value("number1CountEvent", 0), 0);
+    EXPECT_EQ(Social(bob)["inbox"]["messages"]["medal-event-2026120701"]["subType"], 40);
+}
+
 // A report is kept for the operators, once a day for each reporter and target. Only a player or guild that is there
 // can be reported: a report of a made-up one is refused and leaves nothing, so that they cannot pile up.
 TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {

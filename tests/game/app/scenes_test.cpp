@@ -8,6 +8,9 @@
 #include "playtest/core/scenes.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace brackwold {
 
 namespace {
@@ -69,6 +72,29 @@ TEST_F(RealStartTest, TheMainScreenIsSeenUncoveredHalfASecondAfterTheFadeBegan) 
     ASSERT_TRUE(fadeBegan);
     const double seen = loop.Time(TimeType::Real) + FrameLoop::FixedDeltaTime;
     EXPECT_NEAR(seen - *fadeBegan, 0.5, 0.001);
+}
+
+TEST_F(RealStartTest, ASwitchsCoverShowsItsLogoGrowingFromTheFirstFrame) {
+    Tap("acceptButton");
+    WaitUntil([this] { return HasStarted(); }, "the first scene", 2);
+    // Seen before each frame: the logo that the frame before it drew.
+    std::vector<float> scales;
+    std::vector<float> alphas;
+    Disposer watching;
+    OnFrame()
+        .Subscribe([&] {
+            if (Node* logo = Find("logo")) {
+                scales.push_back(logo->LocalScale().X);
+                alphas.push_back(Widget::Of(*logo).Alpha());
+            }
+        })
+        .AddTo(watching);
+    Scenes().SwitchToMainScene();
+    WaitUntil([this] { return !Scenes().Loading(); }, "the switch");
+    ASSERT_GT(scales.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(scales)) << "a frame drew the whole logo before it began to grow";
+    EXPECT_TRUE(std::ranges::is_sorted(alphas)) << "a frame drew the whole logo before it faded in";
+    EXPECT_LT(alphas.front(), 0.2);
 }
 
 using ScenesTest = GameTest;

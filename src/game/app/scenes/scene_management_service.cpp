@@ -61,10 +61,13 @@ Task<> SceneManagementService::Switch(SceneIndex target) {
     auto& cover = Scene::Of(_root).Instantiate<LoadingScreenView>("app/loading_screen");
     _isLoading = true;
     _switchStarted.OnNext();
+    // The logo's entrance takes its first step now, as the cover is drawn in this frame: begun a frame later, it would
+    // show the whole logo once and then shrink it to where it grows from.
+    const Task<> shown = cover.Show();
 
     // Whoever asked is most likely part of the scope that is about to end, so let their call return first.
     co_await NextFrame();
-    co_await cover.Show();
+    co_await shown;
     RunGuarded("Leaving the scene", [&] { Unload(target); });
     co_await NextFrame();
     RunGuarded("Resetting the services", [&] { ResetServices(); });

@@ -42,7 +42,7 @@ TEST_F(MainScreenPagesTest, TheMainScreenWithItsBubblesHoldsNoPanelsLargePages) 
         pages.push_back(PageName(*use.Page));
         bytes += use.Bytes;
     }
-    EXPECT_EQ(std::ranges::count(pages, "shop.0"), 1) << "the wheels' bubbles show";
+    EXPECT_EQ(std::ranges::count(pages, "shop-wheel_bubbles.0"), 1) << "the wheels' bubbles show";
     EXPECT_EQ(std::ranges::count(pages, "shop-wheels.0"), 0);
     EXPECT_LT(bytes, TextureBudget::DefaultBytes * 4 / 5) << "the main screen's pages leave room for a panel's";
 }

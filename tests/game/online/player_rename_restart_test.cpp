@@ -5,67 +5,25 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/social/i_social_model.h"
 #include "game/online/social/player_rename_model.h"
-#include "tests/backend/support/forwarding_endpoint.h"
+#include "tests/game/online/held_calls.h"
 #include "tests/game/online/server_node.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <stdexcept>
+#include <string>
 
 namespace brackwold {
 namespace {
-
-/// Holds every rename while it is told to, and then loses it on the way, as a network that drops the request does:
-/// the service never sees it, and the game, if it still runs, hears a fault.
-class LostRenames final : public ForwardingEndpoint {
-public:
-    using ForwardingEndpoint::ForwardingEndpoint;
-
-    void Hold() {
-        const std::scoped_lock lock(_mutex);
-        _isHolding = true;
-    }
-    void Lose() {
-        const std::scoped_lock lock(_mutex);
-        _isHolding = false;
-        _released.notify_all();
-    }
-    int Calls() const {
-        const std::scoped_lock lock(_mutex);
-        return _calls;
-    }
-
-    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
-        if (function == BackendFunctions::UpdateNameFunc) {
-            std::unique_lock lock(_mutex);
-            ++_calls;
-            if (_isHolding) {
-                // Bounded, so that the node can always stop.
-                _released.wait_for(lock, std::chrono::seconds(60), [this] { return !_isHolding; });
-                throw std::runtime_error("the request was lost on the way");
-            }
-        }
-        return Service().Call(function, request, token);
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::condition_variable _released;
-    bool _isHolding = false;
-    int _calls = 0;
-};
 
 /// A rename paid for and sent, and a game killed before it heard the answer, after the payment was saved.
 class PlayerRenameRestartTest : public ServerNodeGameTest {
 protected:
     PlayerRenameRestartTest()
         : ServerNodeGameTest({.Name = "renames", .Front = [](IBackendEndpoint& service) {
-                                  return std::make_unique<LostRenames>(service);
+                                  return std::make_unique<HeldCalls>(service,
+                                                                     std::string(BackendFunctions::UpdateNameFunc));
                               }}) {}
     ~PlayerRenameRestartTest() override { Node().Lose(); }
 
-    LostRenames& Node() const { return FrontAs<LostRenames>(); }
+    HeldCalls& Node() const { return FrontAs<HeldCalls>(); }
     std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
     std::string Name() const { return Written(Resolve<ISocialModel>().Data().Value()->Name); }
 

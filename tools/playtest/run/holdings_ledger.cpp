@@ -56,9 +56,15 @@ void HoldingsLedger::Follow() {
     FollowTheStore();
     _following = processor->OnTransactionCompleted().Subscribe([this](const TransactionData& transaction) {
         ++_transactionCount;
-        if (_isVerbose)
-            fmt::print("           transaction {} pays {} grants {}\n", EnumName(transaction.Source),
-                       Serialize(transaction.Payment), Serialize(transaction.Payout));
+        if (_isVerbose) {
+            // A store grant names its transaction, so that it can be matched with the receipt that the server keeps.
+            const std::optional<PurchasedProduct>& product = transaction.IapProduct;
+            fmt::print("           transaction {} pays {} grants {}{}\n", EnumName(transaction.Source),
+                       Serialize(transaction.Payment), Serialize(transaction.Payout),
+                       product ? fmt::format(" for the store's {} of {}{}", product->TransactionId, product->StoreId,
+                                             product->IsRestored ? ", restored" : "")
+                               : "");
+        }
         const ItemCatalog& catalog = _game.Resolve<ItemCatalog>();
         const auto add = [&](const ItemList& items, std::int64_t sign) {
             for (const ItemDto& item : items)
@@ -88,6 +94,8 @@ void HoldingsLedger::FollowTheStore() {
     store->OnPurchaseClosed()
         .Subscribe([this](const LocalStoreTransaction& closed) {
             ++_storeClosings;
+            if (_isVerbose)
+                fmt::print("           the store closed {} of {}\n", closed.TransactionId, closed.StoreId);
             _closedAtStore.insert(closed.TransactionId);
             if (!IsGrantHeld(closed.TransactionId))
                 _closedUngranted.insert(closed.TransactionId);

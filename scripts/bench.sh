@@ -12,8 +12,11 @@
 # count at each of them in turn. Latency is compared fairly at the same rate a node, not at the same total.
 # P99_BOUND, in milliseconds, then finds for each count the highest rate whose p99 stays within it (the bench's
 # --p99-bound, in phases of PHASE_SECONDS, 8, halving HALVINGS times, 5); "one" takes the p99 that one node had at the
-# first of RATE_A_NODE in this run, so that each count is held to what one node does. The runs' figures end in a
-# table, with each count's calls a second as a multiple of one node's, open and at the bound.
+# first of RATE_A_NODE in this run, so that each count is held to what one node does. Each run and each phase begins
+# with a checkpoint of the database (the bench's --checkpoint), so that each is measured at the same point of the
+# checkpoints' cycle: a phase of some seconds would otherwise fall inside one checkpoint's writes and the next outside
+# any; CHECKPOINTS=none leaves the checkpoints to the database. The runs' figures end in a table, with each count's
+# calls a second as a multiple of one node's, open and at the bound.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 dir=${1:?usage: bench.sh DIR [COUNTS...]}
@@ -23,6 +26,12 @@ server=${BRACKWOLD_SERVER:-$root/build/release/brackwold-server}
 export BRACKWOLD_SERVER=$server
 per_node=${CORES_A_NODE:-2}
 database_cores=${DATABASE_CORES:-5}
+checkpoints="each run and phase after a checkpoint"
+case ${CHECKPOINTS:-phase} in
+phase) ;;
+none) checkpoints="checkpoints as the database has them" ;;
+*) echo "bench.sh: CHECKPOINTS is phase or none, not $CHECKPOINTS" >&2; exit 2 ;;
+esac
 [[ -e $dir/server.json ]] && { echo "bench.sh: $dir holds a server already; give a new folder" >&2; exit 1; }
 
 most=0
@@ -45,7 +54,7 @@ BRACKWOLD_NODE_CPUS="${node_cpus[*]}" BRACKWOLD_DATABASE_CPUS=$database_cpus \
     "$root/scripts/serve.sh" start "$dir" "$most" >/dev/null
 mapfile -t pids <"$dir/nodes.pid"
 database=$(head -n 1 "$dir/cluster/data/postmaster.pid")
-echo "nodes on cores ${node_cpus[*]}, the database on $database_cpus, the bench on $bench_cpus; $server"
+echo "nodes on cores ${node_cpus[*]}, the database on $database_cpus, the bench on $bench_cpus; $checkpoints; $server"
 read -r -a rates <<<"${RATE_A_NODE:-0}"
 for rate in "${rates[@]}"; do
     [[ $rate =~ ^[0-9]+$ ]] || { echo "bench.sh: $rate is not a rate a node" >&2; exit 2; }
@@ -68,6 +77,7 @@ for count in "${counts[@]}"; do
     for ((n = 0; n < count; n++)); do
         arguments+=(--url "http://127.0.0.1:$(cat "$dir/node$((n + 1)).port")" --server-pid "${pids[n]}")
     done
+    [[ ${CHECKPOINTS:-phase} == none ]] || arguments+=(--checkpoint "$(cat "$dir/cluster/connection")")
     bench() {
         taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
             --clients "${CLIENTS:-2000}" --threads "${THREADS:-16}" "$@" ||
@@ -105,6 +115,7 @@ done
 # Each count's calls a second as a multiple of one node's at the same pace.
 times_one() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0 && a != "") printf "%.2f", a / b}'; }
 echo
+echo "$checkpoints:"
 echo "| nodes | rate | calls/s | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call | database cores |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do

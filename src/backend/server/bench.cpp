@@ -5,6 +5,7 @@
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/social_messages.h"
 #include "backend/server/bench_capacity.h"
+#include "backend/server/bench_checkpoint.h"
 #include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
@@ -52,6 +53,8 @@ struct BenchOptions {
     /// phases of `Seconds` each (CapacitySearch), the open one first.
     std::optional<double> P99BoundMs;
     int Halvings = 5;
+    /// When given, the PostgreSQL database that each phase begins with a checkpoint of (ForceCheckpoint).
+    std::optional<std::string> Checkpoint;
 };
 
 double CpuSeconds(const std::vector<int>& pids) {
@@ -174,6 +177,8 @@ BenchOptions ParseOptions(int count, char** arguments) {
             options.P99BoundMs = Milliseconds(name, value);
         else if (name == "--halvings")
             options.Halvings = Count(name, value);
+        else if (name == "--checkpoint")
+            options.Checkpoint = value;
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
@@ -505,6 +510,8 @@ void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<N
     fmt::print("nodes {}, devices {}, listeners {}, snapshots {}, threads {} a node, target rate {}{}\n", nodes.size(),
                options.Clients, listeners, HeardSnapshots(nodes), options.Threads,
                options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open", only);
+    if (options.Checkpoint)
+        fmt::print("the run began after a checkpoint\n");
     fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, measured.Elapsed,
                requests / measured.Elapsed, measured.Failures);
     if (!measured.DeclinedSteps.empty())
@@ -543,9 +550,11 @@ void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Nod
 }
 
 /// Runs the devices' calls at `rate` (0: open) for `seconds`, the nodes' tallies started anew, and gives what it
-/// measured with the CPU spent meanwhile.
+/// measured with the CPU spent meanwhile (not the checkpoint's that it may begin with).
 Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>>& nodes, const Calls& calls, int rate,
                   int seconds, Tally& tally) {
+    if (options.Checkpoint)
+        ForceCheckpoint(*options.Checkpoint);
     for (auto& node : nodes) {
         node->Latencies.clear();
         node->Failures = 0;
@@ -631,8 +640,9 @@ int RunBench(int count, char** arguments) {
     const long long listeners = SignInAndListen(nodes, calls);
     AwaitFirstSnapshots(nodes, listeners);
     if (options.P99BoundMs) {
-        fmt::print("nodes {}, devices {}, listeners {}, threads {} a node, {} s a phase\n", nodes.size(),
-                   options.Clients, listeners, options.Threads, options.Seconds);
+        fmt::print("nodes {}, devices {}, listeners {}, threads {} a node, {} s a phase{}\n", nodes.size(),
+                   options.Clients, listeners, options.Threads, options.Seconds,
+                   options.Checkpoint ? ", each after a checkpoint" : "");
         return SearchCapacity(options, nodes, calls) ? 0 : 1;
     }
 

@@ -51,7 +51,8 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
 
 void DrawList::Reset(Color background) {
     _background = background;
-    _releasesOtherTextures = false;
+    _number = 0;
+    _releasesTexturesMadeFrom.reset();
     _quads.Clear();
     _batches.clear();
     _needsBatch = true;

@@ -7,6 +7,7 @@
 #include "engine/render/quad_array.h"
 #include "engine/render/sprite.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,10 +105,15 @@ public:
     void Replay(const QuadRecording& recording);
 
     Color Background() const { return _background; }
-    /// The renderer lets its copies of every texture that this list does not bind go once it is drawn: the screen has
-    /// changed wholesale, and what the last one held would wait for the budget to fill before it went.
-    bool ReleasesOtherTextures() const { return _releasesOtherTextures; }
-    void SetReleasesOtherTextures(bool releases) { _releasesOtherTextures = releases; }
+    /// Its place among the lists that one builder made, from 1; 0 for a list of its own. The renderer notes for which
+    /// list it made each copy of a texture.
+    std::uint64_t Number() const { return _number; }
+    void SetNumber(std::uint64_t number) { _number = number; }
+    /// Once it is drawn, the renderer lets its copies of the textures that this list does not bind go, of those made
+    /// for lists numbered so or later. With 0, every other: the screen has changed wholesale, and what the last one
+    /// held would wait for the budget to fill before it went. With a panel's first list, what the panel brought in.
+    std::optional<std::uint64_t> ReleasesTexturesMadeFrom() const { return _releasesTexturesMadeFrom; }
+    void SetReleasesTexturesMadeFrom(std::optional<std::uint64_t> list) { _releasesTexturesMadeFrom = list; }
     std::span<const DrawQuad> Quads() const { return _quads.View(); }
 
     /// One for each draw call.
@@ -126,7 +132,8 @@ private:
                     const Rect& uv);
 
     Color _background = Color::Black();
-    bool _releasesOtherTextures = false;
+    std::uint64_t _number = 0;
+    std::optional<std::uint64_t> _releasesTexturesMadeFrom;
     float _opacity = 1;
     DrawState _state;
     bool _needsBatch = true;

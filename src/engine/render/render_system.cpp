@@ -15,7 +15,8 @@ const DrawList& RenderSystem::BuildFrame() {
     _queue.DrawWorldLayers(_list);
     _list.SetView(sight.Canvas);
     _queue.DrawCanvasLayers(_list);
-    _list.SetReleasesOtherTextures(std::exchange(_releasesOtherTextures, false));
+    _list.SetNumber(++_listsBuilt);
+    _list.SetReleasesTexturesMadeFrom(std::exchange(_releasesTexturesMadeFrom, std::nullopt));
     return _list;
 }
 

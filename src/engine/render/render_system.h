@@ -6,6 +6,10 @@
 #include "engine/render/effect_random.h"
 #include "engine/render/sprite_catalog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 namespace brackwold {
 
 class Camera;
@@ -26,7 +30,16 @@ public:
 
     /// The next frame's list asks the renderer to release its copies of the textures that it does not draw from, as
     /// a new scene's first frame does once the loading screen has gone.
-    void ReleaseOtherTexturesNextFrame() { _releasesOtherTextures = true; }
+    void ReleaseOtherTexturesNextFrame() { ReleaseTexturesMadeFromNextFrame(0); }
+
+    /// The number that the next frame's list will have: what first draws from a texture then, and after, has its copy
+    /// made from this mark on.
+    std::uint64_t NextListNumber() const { return _listsBuilt + 1; }
+    /// The next frame's list asks the renderer to release its copies of the textures that it does not draw from, of
+    /// those made from the mark on. Of two marks asked for before a frame, the earlier holds.
+    void ReleaseTexturesMadeFromNextFrame(std::uint64_t mark) {
+        _releasesTexturesMadeFrom = std::min(_releasesTexturesMadeFrom.value_or(mark), mark);
+    }
 
     /// Another generator each time, in the same order in every run.
     EffectRandom NewRandom() { return EffectRandom(static_cast<std::uint32_t>(_seeds.Value() * 0x1p24f)); }
@@ -41,7 +54,8 @@ private:
     EffectRandom _seeds{0};
     DrawQueue _queue;
     DrawList _list;
-    bool _releasesOtherTextures = false;
+    std::uint64_t _listsBuilt = 0;
+    std::optional<std::uint64_t> _releasesTexturesMadeFrom;
 };
 
 } // namespace brackwold

@@ -14,6 +14,7 @@
 #include "game/ui/panels/panel_bindings.h"
 #include "game/ui/panels/panel_config.h"
 #include "game/ui/panels/panel_management_service.h"
+#include "game/ui/panels/panel_texture_release.h"
 #include "game/ui/sprites_config.h"
 
 namespace brackwold {
@@ -25,6 +26,7 @@ void InstallPanels(Container& container) {
     container.BindInterfacesAsSingleTo<BackButtonService, IBackButtonService>();
     container.BindInterfacesAsSingleTo<PanelManagementService, IPanelManagementService>();
     container.BindInterfacesAsSingleTo<PanelBackgroundFadeService>();
+    container.BindInterfacesAsSingleTo<PanelTextureRelease>();
 }
 
 void InstallGenericMessages(Container& container) {

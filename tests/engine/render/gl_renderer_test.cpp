@@ -252,7 +252,8 @@ TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
         DrawList list;
         list.Reset(Ground);
         list.SetView(View);
-        list.SetReleasesOtherTextures(releasesOthers);
+        if (releasesOthers)
+            list.SetReleasesTexturesMadeFrom(0);
         if (drawn)
             list.AddSprite({}, *drawn);
         return list;

@@ -76,6 +76,24 @@ TEST(TextureBudget, ReleasesAllThatTheRunningFrameLeftAloneWhenAsked) {
     EXPECT_FALSE(budget.Use(2));
 }
 
+// A panel's first list is the mark: once it has closed, what was made since and is not drawn goes, and what the
+// screen under it had before stays, drawn or not.
+TEST(TextureBudget, ReleasesWhatWasMadeSinceAMarkAndTheFrameLeftAloneWhenAsked) {
+    TextureBudget budget(10 * Page);
+    budget.BeginFrame(1);
+    Bind(budget, 1);
+    Bind(budget, 2);
+    budget.BeginFrame(2);
+    for (const std::uint32_t id : {1, 3, 4})
+        Bind(budget, id);
+    budget.BeginFrame(3);
+    Bind(budget, 1);
+    Bind(budget, 5);
+    EXPECT_THAT(budget.ReleaseUnbound(2), ElementsAre(3, 4));
+    EXPECT_EQ(budget.Stats().ResidentBytes, 3 * Page);
+    EXPECT_TRUE(budget.Use(2));
+}
+
 TEST(TextureBudget, CountsACopyMadeAgainAfterItsRelease) {
     TextureBudget budget(Page);
     Bind(budget, 1);

@@ -96,5 +96,24 @@ TEST_F(ScreenPagesTest, AnItemsSocketsHoldOnlyThePagesOfTheirJewelsKinds) {
     EXPECT_LT(jewels, std::size_t{1} << 20);
 }
 
+// The shop covers the main screen: once it has closed, its pages go, and those of the main screen, which it hid, stay.
+// Left to the budget, each panel's pages stayed until the scene changed.
+TEST_F(ScreenPagesTest, APanelsPagesGoOnceItClosesAndThoseOfTheScreenUnderItStay) {
+    Draw(30);
+    const TextureStats before = OffscreenTextures();
+    Play("tap shopButton \n until noAds \n wait 1");
+    const FramesDrawn open = Draw(30);
+    const TextureStats opened = OffscreenTextures();
+    ASSERT_GT(open.BytesOf("items-treasure.", open.LastPages), 0u);
+    Play("key back \n until-gone shop_panel");
+    const FramesDrawn back = Draw(30);
+    const TextureStats closed = OffscreenTextures();
+
+    EXPECT_EQ(back.BytesOf("items-treasure.", back.Pages), 0u);
+    EXPECT_LE(closed.ResidentBytes, before.ResidentBytes);
+    EXPECT_GT(opened.ResidentBytes, before.ResidentBytes + (std::size_t{1} << 20));
+    EXPECT_EQ(closed.Reuploads, opened.Reuploads) << "the main screen's pages were made again";
+}
+
 } // namespace
 } // namespace brackwold

@@ -146,7 +146,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     // All of the frame's textures first, so that making room for one never releases another that a later batch needs.
     const int uploadsBefore = _textures->Stats().Uploads;
-    _textures->BeginFrame();
+    _textures->BeginFrame(list.Number());
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.State.Clip.IsEmpty())
             continue;
@@ -172,8 +172,8 @@ void GlRenderer::Render(const DrawList& list, const Rect& viewport) {
     for (const DrawBatch& batch : list.Batches())
         DrawBatchOf(batch, list.Quads(), viewport);
     glDisable(GL_SCISSOR_TEST);
-    _textures->EndFrame(list.ReleasesOtherTextures());
-    if (list.ReleasesOtherTextures() || _textures->Stats().Uploads != uploadsBefore)
+    _textures->EndFrame(list.ReleasesTexturesMadeFrom());
+    if (list.ReleasesTexturesMadeFrom() || _textures->Stats().Uploads != uploadsBefore)
         GiveFreePagesBack();
 }
 

@@ -76,8 +76,8 @@ GlTextures::~GlTextures() {
         glDeleteTextures(1, &copy.Name);
 }
 
-void GlTextures::BeginFrame() {
-    _budget.BeginFrame();
+void GlTextures::BeginFrame(std::uint64_t list) {
+    _budget.BeginFrame(list);
     _frameTextures.clear();
     _frameScales.clear();
 }
@@ -239,9 +239,9 @@ void GlTextures::CountInFrame(const Texture& texture, ScaleRange scales) {
     place->second.Largest = std::max(place->second.Largest, scales.Largest);
 }
 
-void GlTextures::EndFrame(bool releasesUnbound) {
+void GlTextures::EndFrame(std::optional<std::uint64_t> releasesUnboundMadeFrom) {
     _readAhead.clear();
-    Release(releasesUnbound ? _budget.ReleaseUnbound() : _budget.Trim());
+    Release(releasesUnboundMadeFrom ? _budget.ReleaseUnbound(*releasesUnboundMadeFrom) : _budget.Trim());
 }
 
 void GlTextures::Release(const std::vector<std::uint32_t>& ids) {

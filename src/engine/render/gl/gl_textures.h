@@ -4,6 +4,7 @@
 #include "engine/render/gl/texture_budget.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,14 +37,14 @@ public:
     explicit GlTextures(std::size_t budgetBytes = TextureBudget::DefaultBytes);
     ~GlTextures();
 
-    /// What is bound from now on belongs to a new frame.
-    void BeginFrame();
+    /// What is bound from now on belongs to a new frame, which draws the list of that number.
+    void BeginFrame(std::uint64_t list = 0);
     /// Counts a texture as bound in this frame before it is, so that nothing releases its copy meanwhile, with the
     /// scales at which the frame draws it.
     void Keep(const Texture& texture, ScaleRange scales);
-    /// Releases copies that have been idle for a while, while the copies are over the budget, or else every copy that
-    /// the frame did not bind.
-    void EndFrame(bool releasesUnbound = false);
+    /// Releases copies that have been idle for a while, while the copies are over the budget; given a list number,
+    /// also every copy that the frame did not bind of those made for that list or later ones.
+    void EndFrame(std::optional<std::uint64_t> releasesUnboundMadeFrom = std::nullopt);
 
     /// Reads the files of the pages kept so far whose copies are to be made anew, several at once, for the binds that
     /// follow.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_budget.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace brackwold {
 
@@ -27,27 +28,31 @@ std::vector<std::uint32_t> TextureBudget::Release(std::size_t bytes, std::uint64
     return released;
 }
 
-std::vector<std::uint32_t> TextureBudget::ReleaseUnbound() {
+std::vector<std::uint32_t> TextureBudget::ReleaseUnbound(std::uint64_t madeFrom) {
     std::vector<std::uint32_t> released;
     // Least recently bound first, so the unbound are all before the first bound in this frame.
-    while (!_copies.empty() && _copies.front().LastFrame != _frame)
-        released.push_back(ReleaseOldest());
+    for (auto copy = _copies.begin(); copy != _copies.end() && copy->LastFrame != _frame;) {
+        const auto next = std::next(copy);
+        if (copy->MadeFor >= madeFrom)
+            released.push_back(ReleaseAt(copy));
+        copy = next;
+    }
     return released;
 }
 
-std::uint32_t TextureBudget::ReleaseOldest() {
-    const Copy oldest = _copies.front();
-    _stats.ResidentBytes -= oldest.Bytes;
+std::uint32_t TextureBudget::ReleaseAt(std::list<Copy>::iterator copy) {
+    const std::uint32_t id = copy->Id;
+    _stats.ResidentBytes -= copy->Bytes;
     ++_stats.Releases;
-    _byId.erase(oldest.Id);
-    _copies.pop_front();
-    return oldest.Id;
+    _byId.erase(id);
+    _copies.erase(copy);
+    return id;
 }
 
 void TextureBudget::Add(std::uint32_t id, std::size_t bytes) {
     if (Use(id))
         return;
-    _byId[id] = _copies.insert(_copies.end(), {id, bytes, _frame});
+    _byId[id] = _copies.insert(_copies.end(), {id, bytes, _frame, _list});
     _stats.ResidentBytes += bytes;
     _stats.PeakBytes = std::max(_stats.PeakBytes, _stats.ResidentBytes);
     CountInFrame(bytes);

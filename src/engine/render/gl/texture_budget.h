@@ -34,10 +34,12 @@ public:
 
     explicit TextureBudget(std::size_t bytes = DefaultBytes);
 
-    /// Everything bound before now may be released from here on.
-    void BeginFrame() {
+    /// Everything bound before now may be released from here on. Copies made from now on are made for the draw list
+    /// of that number.
+    void BeginFrame(std::uint64_t list = 0) {
         ++_frame;
         _frameBytes = 0;
+        _list = list;
     }
 
     /// Marks a copy as bound in this frame. False when there is none.
@@ -49,8 +51,9 @@ public:
     /// The idle copies to release while the rest are over the budget.
     std::vector<std::uint32_t> Trim() { return Release(0, IdleFrames); }
 
-    /// Every copy not bound in the running frame, whatever the budget.
-    std::vector<std::uint32_t> ReleaseUnbound();
+    /// Every copy not bound in the running frame, whatever the budget, of those made for lists numbered `madeFrom` or
+    /// later: with 0, all of them.
+    std::vector<std::uint32_t> ReleaseUnbound(std::uint64_t madeFrom = 0);
 
     /// Counts a new copy, bound in this frame.
     void Add(std::uint32_t id, std::size_t bytes);
@@ -66,14 +69,17 @@ private:
         std::uint32_t Id;
         std::size_t Bytes;
         std::uint64_t LastFrame;
+        std::uint64_t MadeFor;
     };
 
     std::vector<std::uint32_t> Release(std::size_t bytes, std::uint64_t idleFrames);
     /// Stops counting the least recently bound copy, and returns its id.
-    std::uint32_t ReleaseOldest();
+    std::uint32_t ReleaseOldest() { return ReleaseAt(_copies.begin()); }
+    std::uint32_t ReleaseAt(std::list<Copy>::iterator copy);
     void CountInFrame(std::size_t bytes);
 
     std::uint64_t _frame = 0;
+    std::uint64_t _list = 0;
     std::size_t _frameBytes = 0;
     /// Least recently bound first.
     std::list<Copy> _copies;

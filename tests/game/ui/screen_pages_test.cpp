@@ -3,9 +3,11 @@
 #include "engine/render/gl/texture_report.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
+#include "game/app/scenes/i_scene_management_service.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/arena/ui/arena_tower_views.h"
+#include "game/run/level/i_level_state_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/runs.h"
 #include "tests/game/game_fixture.h"
@@ -113,6 +115,25 @@ TEST_F(ScreenPagesTest, APanelsPagesGoOnceItClosesAndThoseOfTheScreenUnderItStay
     EXPECT_LE(closed.ResidentBytes, before.ResidentBytes);
     EXPECT_GT(opened.ResidentBytes, before.ResidentBytes + (std::size_t{1} << 20));
     EXPECT_EQ(closed.Reuploads, opened.Reuploads) << "the main screen's pages were made again";
+}
+
+// A run's scene loads under the cover while the main screen's has ended: what the main screen drew, and the run does
+// not, waited beside the run's pages until the cover had gone.
+TEST_F(ScreenPagesTest, AnEndedScenesPagesGoBeforeTheNextHasLoaded) {
+    Draw(30);
+    auto& scenes = Resolve<ISceneManagementService>();
+    Resolve<ILevelStateModel>().SetNormalOrHardLevel(GameMode::Normal, 1);
+    scenes.SwitchToGameplayScene();
+    std::size_t idle = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const FramesDrawn drawn = Draw(1);
+        if (!scenes.Loading())
+            break;
+        idle = OffscreenTextures().ResidentBytes - drawn.BytesOf("", drawn.LastPages);
+    }
+    ASSERT_FALSE(scenes.Loading());
+    EXPECT_EQ(scenes.CurrentSceneIndex().Value(), SceneIndex::Gameplay);
+    EXPECT_LT(idle, std::size_t{1} << 20) << "bytes held at the end of the loading that its frame did not draw";
 }
 
 } // namespace

@@ -70,6 +70,9 @@ Task<> SceneManagementService::Switch(SceneIndex target) {
     co_await shown;
     RunGuarded("Leaving the scene", [&] { Unload(target); });
     co_await NextFrame();
+    // The scene that ended is drawn no more: its pictures go now, rather than wait beside the next scene's while that
+    // loads under the cover.
+    _render.ReleaseOtherTexturesNextFrame();
     RunGuarded("Resetting the services", [&] { ResetServices(); });
     co_await Load(target, &cover);
 }

@@ -31,8 +31,16 @@ public:
     /// Chapter 0 is the tutorial in any mode. Other numbers are clamped, and need Normal or Hard.
     const ChapterData& GetChapterData(int chapter, GameMode gameMode) const;
     const ChapterData& TutorialChapter() const { return GetChapterData(0, GameMode::Normal); }
+    /// The same chapter, generated without keeping it unless it is kept already: for one who reads every chapter once,
+    /// as the whole campaign's waves are megabytes.
+    ChapterData ReadChapterData(int chapter, GameMode gameMode) const;
+    /// How many chapters it keeps.
+    std::size_t KeptChapters() const { return _generated.size(); }
 
 private:
+    /// The chapter's number, clamped, and whether it is hard.
+    std::pair<int, bool> KeyOf(int chapter, GameMode gameMode) const;
+
     const AreaConfig& _areas = Inject();
     const CampaignRules& _rules = Inject();
     mutable std::map<std::pair<int, bool>, ChapterData> _generated;

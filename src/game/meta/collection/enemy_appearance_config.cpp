@@ -24,7 +24,10 @@ void AddOnce(std::vector<T>& list, T value) {
 EnemiesInChapter EnemyAppearanceConfig::GetEnemiesInChapter(int chapter, GameMode gameMode) const {
     if (!IsCampaign(gameMode))
         throw std::out_of_range(fmt::format("gameMode {} has no chapters", gameMode));
-    const LevelConfig& level = *_chapters.GetChapterData(chapter, gameMode).LevelConfig;
+    return CastOf(*_chapters.GetChapterData(chapter, gameMode).LevelConfig);
+}
+
+EnemiesInChapter EnemyAppearanceConfig::CastOf(const LevelConfig& level) {
     EnemiesInChapter cast{.Enemies = level.AllEnemyIds(), .Bosses = {}};
     for (const LevelWaveData& wave : level.LevelWaves) {
         if (wave.WaveType == WaveType::Boss)
@@ -38,7 +41,8 @@ EnemyAppearanceConfig::Appearances EnemyAppearanceConfig::FindAppearances() cons
     for (int chapter = 1; chapter <= _areas.LastChapter(); ++chapter) {
         const AreaType area = _areas.GetAreaType(chapter);
         for (const GameMode mode : {GameMode::Normal, GameMode::Hard}) {
-            const EnemiesInChapter cast = GetEnemiesInChapter(chapter, mode);
+            // Every chapter once: kept, they would hold the whole campaign's waves for as long as the savegame.
+            const EnemiesInChapter cast = CastOf(*_chapters.ReadChapterData(chapter, mode).LevelConfig);
             for (const EnemyNormalType enemy : cast.Enemies)
                 AddOnce(found[EnemyId::Normal(enemy)], area);
             for (const EnemyBossType boss : cast.Bosses) {

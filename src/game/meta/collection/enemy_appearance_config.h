@@ -12,6 +12,7 @@
 namespace brackwold {
 
 class ChapterConfig;
+struct LevelConfig;
 struct AreaConfig;
 struct EnemyCollectionConfig;
 
@@ -38,6 +39,7 @@ private:
     using Appearances = std::map<EnemyId, std::vector<AreaType>>;
 
     Appearances FindAppearances() const;
+    static EnemiesInChapter CastOf(const LevelConfig& level);
 
     const AreaConfig& _areas = Inject();
     const ChapterConfig& _chapters = Inject();

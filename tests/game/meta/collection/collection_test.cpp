@@ -6,6 +6,7 @@
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
 #include "game/enemies/views/enemy_view.h"
+#include "game/meta/chapters/chapter_config.h"
 #include "game/meta/collection/collection_enemy_item_persistence.h"
 #include "game/meta/collection/enemy_appearance_config.h"
 #include "game/meta/collection/i_collection_model.h"
@@ -120,7 +121,9 @@ TEST_F(CollectionTest, TomeInfoShowsEachTomesOwnPicture) {
 TEST_F(CollectionTest, FindsWhereEnemiesAppearInTheCampaign) {
     const auto& appearances = Resolve<EnemyAppearanceConfig>();
     EXPECT_EQ(appearances.GetEnemiesInChapter(1, GameMode::Normal).Bosses, std::vector{EnemyBossType::Spider});
+    const std::size_t kept = Resolve<const ChapterConfig>().KeptChapters();
     EXPECT_TRUE(appearances.GetAppearanceText(EnemyId::Boss(EnemyBossType::Spider)).starts_with("Appears in"));
+    EXPECT_EQ(Resolve<const ChapterConfig>().KeptChapters(), kept) << "it read every chapter, and should keep none";
     EXPECT_EQ(appearances.AppendAppearances("Hot.", EnemyId::Custom()), "Hot.");
     EXPECT_THROW(appearances.GetEnemiesInChapter(1, GameMode::Arena), std::out_of_range);
 }

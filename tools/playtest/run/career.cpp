@@ -111,7 +111,7 @@ bool Career::BuySomething() {
     }
     // Lessons first, then what costs no coins, then coins.
     return FollowShopLessons() || OpenChest() || WearBetterGear() || MergeGear() || PromoteHero() || UnlockAnyHero() ||
-           PullPortal() || SpendCoins();
+           PullPortal() || UpgradeCoreSkill() || OpenJewelChest() || WearJewel() || SpendCoins();
 }
 
 void Career::BuyTalent() {

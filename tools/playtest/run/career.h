@@ -12,9 +12,10 @@ namespace brackwold {
 /// player. Between runs it follows the lessons, claims what it is owed and spends as a player does, through the
 /// screens that offer each thing: it opens the chests that its keys (or its gems, for a golden one) pay for, wears the
 /// best item of each slot, lets the blacksmith merge, promotes and ranks up its hero, unlocks heroes and pulls at the
-/// portal, and then buys the cheapest of a talent, a hero level and a level of a worn item (which raises one slot of
-/// six, and so counts at twice its price) until it is broke. Gems go by turns to a golden chest and to the cheapest
-/// hero on sale for gems, for which it saves. It keeps the first hero and takes the first talent offered.
+/// portal, spends its skill books on the hero's core skills and its dust on the jewel chest, wears a jewel while a
+/// socket is free, and then buys the cheapest of a talent, a hero level and a level of a worn item (which raises one
+/// slot of six, and so counts at twice its price) until it is broke. Gems go by turns to a golden chest and to the
+/// cheapest hero on sale for gems, for which it saves. It keeps the first hero and takes the first talent offered.
 class Career {
 public:
     /// The game must be a new player's, launched without the quick start.
@@ -51,6 +52,9 @@ private:
     bool PromoteHero();
     bool UnlockAnyHero();
     bool PullPortal();
+    bool UpgradeCoreSkill();
+    bool OpenJewelChest();
+    bool WearJewel();
     /// The heroes panel on the selected hero's page.
     void OpenHeroPage();
     void Count(const std::string& kind) { ++_bought[kind]; }

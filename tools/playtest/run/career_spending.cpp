@@ -1,11 +1,16 @@
-// What the career spends on besides talents and hero levels: chests, gear, the blacksmith, promotions, heroes and the
-// portal. Each choice is read from the models, and made by tapping the screens that offer it.
+// What the career spends on besides talents and hero levels: chests, gear, the blacksmith, promotions, heroes, the
+// portal, core skills and jewels. Each choice is read from the models, and made by tapping the screens that offer it.
+#include "base/text/strings.h"
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/scene/node.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/meta/equipment/blacksmith/i_equipment_selection_model.h"
 #include "game/meta/equipment/i_equipment_model.h"
 #include "game/meta/gacha/gacha_data.h"
+#include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/tutorial/i_tutorial_model.h"
+#include "game/run/player/heroes/i_hero_core_skill_model.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/shop/login_streak/i_early_login_streak_model.h"
 #include "playtest/run/career.h"
@@ -58,6 +63,27 @@ const IHeroModel* NextHeroForGems(Harness& game) {
             cheapest = &hero;
     }
     return cheapest;
+}
+
+/// The unworn jewel that the jewels' list shows first, by kind and then the highest level, that a free socket would
+/// take; null when no socket is free.
+const IJewelItemModel* NextJewelToWear(const IJewelsModel& jewels) {
+    const bool hasFreeSocket = std::ranges::any_of(jewels.JewelsSlots(), [](const auto& each) {
+        return each.second->IsUnlocked().Value() && each.second->EquippedJewelInstanceId().Value().empty();
+    });
+    if (!hasFreeSocket)
+        return nullptr;
+    const IJewelItemModel* first = nullptr;
+    for (const auto& [id, jewel] : jewels.Inventory()) {
+        if (jewel->IsEquipped().Value() || !jewel->IsSelectable().Value())
+            continue;
+        const auto order = [](const IJewelItemModel& each) {
+            return std::pair(static_cast<int>(each.Data().Type), -each.Level().Value());
+        };
+        if (!first || order(*jewel) < order(*first))
+            first = jewel.get();
+    }
+    return first;
 }
 
 } // namespace
@@ -194,6 +220,85 @@ bool Career::PullPortal() {
         _game.Tap(button);
     _game.Wait(ShowSeconds);
     Count("portal");
+    return true;
+}
+
+bool Career::UpgradeCoreSkill() {
+    const auto& roster = _game.Resolve<IHeroFeatureModel>();
+    const IHeroModel& hero = roster.GetSelectedHero();
+    if (!roster.IsUnlocked().Value() || !hero.CanUpgradeAnyCoreSkill().Value())
+        return false;
+    // The lowest of the skills that the books pay for; the page opens on the first.
+    const std::vector<IHeroCoreSkillModel*>& skills = hero.CoreSkills();
+    std::size_t chosen = skills.size();
+    for (std::size_t index = 0; index < skills.size(); ++index) {
+        if (skills[index]->CanUpgrade().Value() &&
+            (chosen == skills.size() || skills[index]->Level().Value() < skills[chosen]->Level().Value()))
+            chosen = index;
+    }
+    if (chosen == skills.size())
+        return false;
+    const IHeroCoreSkillModel& skill = *skills[chosen];
+    const int before = skill.Level().Value();
+    OpenHeroPage();
+    _game.Tap("skillsTab");
+    if (chosen > 0) {
+        // The three skills' tiles share one name.
+        std::vector<Vec2> tiles;
+        for (const TapTarget& target : ListTapTargets(_game.Resolve<CanvasSystem>()))
+            if (target.IsInteractable && target.Control->Name() == "skill")
+                tiles.push_back(target.ScreenPoint);
+        if (tiles.size() != skills.size())
+            throw PlaytestFailure(fmt::format("The skills page shows {} skills:\n{}", tiles.size(), _game.Tree()));
+        _game.TapAt(tiles[chosen]);
+    }
+    _game.Tap("upgradeButton");
+    _game.WaitUntil([&] { return skill.Level().Value() > before; }, "the skill's level");
+    _game.Wait(ShowSeconds);
+    Count("skill");
+    return true;
+}
+
+bool Career::OpenJewelChest() {
+    const auto& chests = _game.Resolve<const GachaConfig>().JewelChests;
+    if (chests.empty() || !_game.Resolve<IJewelsModel>().IsUnlocked().Value() ||
+        Holding(_game, CurrencyType::Dust) < chests.front().PrimaryPayment.Amount)
+        return false;
+    const auto& inventory = _game.Resolve<IJewelsModel>().Inventory();
+    const int before = inventory.Count();
+    _game.Tap("shopButton");
+    _game.Tap("jewelChestPackage/currencyButton");
+    _game.WaitUntil([&] { return inventory.Count() > before; }, "the jewel");
+    _game.Wait(ShowSeconds);
+    Count("jewel chest");
+    return true;
+}
+
+bool Career::WearJewel() {
+    const auto& jewels = _game.Resolve<IJewelsModel>();
+    if (!jewels.IsUnlocked().Value())
+        return false;
+    const IJewelItemModel* jewel = NextJewelToWear(jewels);
+    if (!jewel)
+        return false;
+    // The list of unworn jewels, by kind and the highest level first, leads with this one's kind and level.
+    _game.Tap("equipmentButton");
+    _game.Tap("jewelButton");
+    // The panel opens on the sockets or on the list, as it was left.
+    _game.Wait(ShowSeconds);
+    if (!_game.Find("grpInventory"))
+        _game.Tap("orderByButton");
+    // Jewels of one kind and level share a name, and any of them will do.
+    const auto worn = [&] {
+        return std::ranges::count_if(jewels.JewelsSlots(), [](const auto& each) {
+            return !each.second->EquippedJewelInstanceId().Value().empty();
+        });
+    };
+    const auto before = worn();
+    _game.Tap(fmt::format("jewel_{}_{}", ToLower(EnumName(jewel->Data().Type)), jewel->Level().Value()));
+    _game.Tap("equipBtn");
+    _game.WaitUntil([&] { return worn() > before; }, "the jewel worn");
+    Count("jewel worn");
     return true;
 }
 

@@ -10,9 +10,14 @@
 #
 # "server" readies it for a shared server's load (scripts/serve.sh), where several hundred saves a second write some
 # 10 MB of log a second:
-# - The log's files are made once, when the cluster is made, and reused after each checkpoint. Left to be made as the
-#   log reaches them, each new file is written and flushed while every commit waits, and on a disk shared with other
-#   work that flush can take half a second.
+# - The log's files are made once, when the cluster is made, as many as a cycle of checkpoints fills (max_wal_size),
+#   and kept for reuse after each checkpoint (min_wal_size as much; else, after short cycles, the checkpoints remove
+#   those above it). Left to be made as the log reaches them, each new file is written whole (16 MB of zeros) and
+#   flushed by the backend that needs it while every commit waits, and on a disk shared with other work that flush can
+#   take half a second. A checkpoint begins as the log since the last one passes half of max_wal_size and is paced to
+#   end as it reaches the whole: with 2 GB made, every 16 MB of log of the checkpoint's 70 s at four nodes' load was a
+#   new file, twice as many bytes went to the disk, and a save in fifty waited more than 25 ms (one in three hundred
+#   before the checkpoint).
 # - The log is written past the system's cache, each write on the disk when it returns (wal_level=minimal allows it,
 #   as no standby or archive reads this cluster's log). Through the cache, a commit's flush waited whenever the system
 #   held back writers to catch up with its dirty pages, the table files' and other programs' alike.
@@ -38,7 +43,7 @@ folder=$(realpath -m "${2:?"the cluster's folder"}")
 purpose=${3:-}
 settings="-c max_wal_size=4GB"
 if [[ $purpose == server ]]; then
-    settings+=" -c min_wal_size=2GB -c shared_buffers=512MB -c wal_buffers=64MB"
+    settings+=" -c min_wal_size=4GB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
     settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
     settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300 -c wal_compression=lz4"
@@ -72,10 +77,11 @@ start)
         echo "host='$folder' port=5432 user=brackwold dbname=postgres" >"$folder/connection"
     fi
     if [[ $made && $purpose == server ]]; then
-        # Fills 128 of the log's files, min_wal_size of them, which the checkpoints then keep for reuse.
+        # Writes 256 of the log's files, max_wal_size of them, which the checkpoints then keep for reuse (min_wal_size
+        # keeps them; the checkpoint that the writing itself begins halfway recycles the first, so some 240 remain).
         as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
 CREATE TABLE log_files_made(x int);
-DO $$ BEGIN FOR i IN 1..128 LOOP INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;
+DO $$ BEGIN FOR i IN 1..256 LOOP INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;
 DROP TABLE log_files_made;
 CHECKPOINT;
 CHECKPOINT;

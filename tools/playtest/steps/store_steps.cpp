@@ -74,10 +74,13 @@ void Reinstall(Harness& game, CommandLine&) {
     game.Launch();
 }
 
-const Registered<GallerySection> Sheet({"store sheet", [](Gallery& gallery) {
-                                            gallery.AddScript("panels/store_sheet",
-                                                              "buy brackwold.gems.sack \n until payButton \n wait 1");
-                                        }});
+const Registered<GallerySection>
+    Sheet({"store sheet", [](Gallery& gallery) {
+               gallery.AddScript("panels/store_sheet", "buy brackwold.gems.sack \n until payButton \n wait 1");
+               // Named after the set that it holds, which the store's title is not.
+               gallery.AddScript("panels/store_sheet_named_offer",
+                                 "buy brackwold.equipment.full_set \n until payButton \n wait 1");
+           }});
 
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {

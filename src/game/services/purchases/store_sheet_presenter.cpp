@@ -20,6 +20,24 @@ const IapDefinitionData* EntryOf(const IapCatalogueConfig& catalogue, const std:
     return found == catalogue.Iaps.end() ? nullptr : &*found;
 }
 
+/// A store lists a product under one title, while some offers name theirs after what they hold now ("The Whole {0}
+/// Set" for the set on sale): the sheet leaves such a part out, as a store's title would.
+std::string ListingTitle(std::string_view name) {
+    std::string title;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const std::size_t close = name[at] == '{' ? name.find('}', at) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            at = close;
+            continue;
+        }
+        if (name[at] != ' ' || (!title.empty() && title.back() != ' '))
+            title += name[at];
+    }
+    if (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    return title;
+}
+
 } // namespace
 
 void StoreSheetPresenter::Initialize() {
@@ -61,7 +79,9 @@ void StoreSheetPresenter::InitializeView() {
 
 void StoreSheetPresenter::OnBeforeOpen() {
     const IapDefinitionData* entry = _request ? EntryOf(_catalogue, _request->StoreId) : nullptr;
-    View().ProductName->SetText(entry ? entry->LocalizedName() : _request ? _request->StoreId : std::string());
+    View().ProductName->SetText(entry      ? ListingTitle(entry->LocalizedName())
+                                : _request ? _request->StoreId
+                                           : std::string());
     View().Price->SetText(_request ? _request->PriceText : std::string());
     // The sheet is shown again for each purchase: a product without art of its own shows what it pays, never the
     // last product's picture.

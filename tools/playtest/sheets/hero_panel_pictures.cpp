@@ -22,6 +22,8 @@ constexpr std::string_view Veteran = "hero Knight 44 9 \n hero DarkRanger 12 \n 
                                      "give HeroShards/HeroShardConcrete/Knight 60 \n tap heroesButton \n";
 constexpr std::string_view Master = "hero ArcaneMage 120 30 5 10 \n chapter 9 \n close-offer-popup \n"
                                     "tap heroesButton \n tap detailsButton \n";
+/// Far enough for the hero of the day's tile, at the end of the list.
+constexpr std::string_view Returning = "chapter 12 \n wait 3 \n key back \n wait 1 \n tap heroesButton \n";
 /// A level short of the last, where the longest values meet their steps.
 constexpr std::string_view Elder = "hero ArcaneMage 119 30 5 10 \n chapter 9 \n close-offer-popup \n"
                                    "tap heroesButton \n tap detailsButton \n";
@@ -31,6 +33,8 @@ constexpr Screen Screens[] = {
     {"locked", Newcomer, "tap Knight \n tap unlockButton"},
     {"unlocked", Newcomer, "tap Knight \n tap unlockButton \n wait 1 \n tap unlockButton \n wait 2"},
     {"overview", Veteran, "tap Knight"},
+    {"hero_of_the_day", Returning,
+     "drag 540 1600 540 800 0.5 \n wait 1 \n drag 540 1600 540 800 0.5 \n wait 1 \n drag 540 1600 540 800 0.5"},
     {"level", Veteran, "tap Knight \n tap detailsButton"},
     {"level_effects", Veteran, "tap Knight \n tap detailsButton \n tap levelPage/right/grip"},
     {"rank", Veteran, "tap Knight \n tap detailsButton \n tap rankTab"},

@@ -12,11 +12,13 @@
 # count at each of them in turn. Latency is compared fairly at the same rate a node, not at the same total.
 # P99_BOUND, in milliseconds, then finds for each count the highest rate whose p99 stays within it (the bench's
 # --p99-bound, in phases of PHASE_SECONDS, 8, halving HALVINGS times, 5); "one" takes the p99 that one node had at the
-# first of RATE_A_NODE in this run, so that each count is held to what one node does. Each run and each phase begins
+# first of RATE_A_NODE in this run, so that each count is held to what one node does. Several, as "2.5 5 10", search
+# each count at each bound in turn, so that the multiples of one node at every bound come from the same cluster and
+# the same run. Each run and each phase begins
 # with a checkpoint of the database (the bench's --checkpoint), so that each is measured at the same point of the
 # checkpoints' cycle: a phase of some seconds would otherwise fall inside one checkpoint's writes and the next outside
 # any; CHECKPOINTS=none leaves the checkpoints to the database. The runs' figures end in a table, with each count's
-# calls a second as a multiple of one node's, open and at the bound.
+# calls a second as a multiple of one node's, open and at each bound.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 dir=${1:?usage: bench.sh DIR [COUNTS...]}
@@ -39,6 +41,20 @@ for count in "${counts[@]}"; do
     [[ $count =~ ^[1-9][0-9]*$ ]] || { echo "bench.sh: $count is not a count of nodes" >&2; exit 2; }
     ((count > most)) && most=$count
 done
+read -r -a rates <<<"${RATE_A_NODE:-0}"
+for rate in "${rates[@]}"; do
+    [[ $rate =~ ^[0-9]+$ ]] || { echo "bench.sh: $rate is not a rate a node" >&2; exit 2; }
+done
+read -r -a bounds <<<"${P99_BOUND:-}"
+for bound in "${bounds[@]}"; do
+    if [[ $bound == one ]]; then
+        [[ ${counts[0]} == 1 && ${rates[0]} -gt 0 ]] ||
+            { echo "bench.sh: P99_BOUND=one needs the count 1 first and a fixed rate first in RATE_A_NODE" >&2; exit 2; }
+    elif [[ ! $bound =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+        echo "bench.sh: P99_BOUND is milliseconds or one, not $bound" >&2
+        exit 2
+    fi
+done
 cores=$(nproc --all)
 first_free=$((most * per_node + database_cores))
 ((first_free < cores)) ||
@@ -55,18 +71,8 @@ BRACKWOLD_NODE_CPUS="${node_cpus[*]}" BRACKWOLD_DATABASE_CPUS=$database_cpus \
 mapfile -t pids <"$dir/nodes.pid"
 database=$(head -n 1 "$dir/cluster/data/postmaster.pid")
 echo "nodes on cores ${node_cpus[*]}, the database on $database_cpus, the bench on $bench_cpus; $checkpoints; $server"
-read -r -a rates <<<"${RATE_A_NODE:-0}"
-for rate in "${rates[@]}"; do
-    [[ $rate =~ ^[0-9]+$ ]] || { echo "bench.sh: $rate is not a rate a node" >&2; exit 2; }
-done
-bound=${P99_BOUND:-}
-if [[ $bound == one ]]; then
-    [[ ${counts[0]} == 1 && ${rates[0]} -gt 0 ]] ||
-        { echo "bench.sh: P99_BOUND=one needs the count 1 first and a fixed rate first in RATE_A_NODE" >&2; exit 2; }
-elif [[ -n $bound && ! $bound =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
-    echo "bench.sh: P99_BOUND is milliseconds or one, not $bound" >&2
-    exit 2
-fi
+# "one", once one node has run at the first rate: its p99.
+one_p99=
 
 # A run's output, kept for the table: the figures of the lines that the bench prints.
 figure() { sed -n "s|$1|\\1|p" <<<"$2" | head -n 1; }
@@ -91,7 +97,7 @@ for count in "${counts[@]}"; do
         echo "$out"
         calls=$(figure '^answered .*: \([0-9]*\)/s.*' "$out")
         p99=$(figure '^latency ms: .*p99 \([0-9.]*\),.*' "$out")
-        [[ $bound == one && $count == 1 && $rate == "${rates[0]}" ]] && bound=$p99
+        [[ $count == 1 && $rate == "${rates[0]}" ]] && one_p99=$p99
         elapsed=$(figure '^answered .* in \([0-9.]*\) s.*' "$out")
         database_cpu=$(figure '^database CPU \([0-9.]*\) s.*' "$out")
         rows+=("$count|$rate|$calls|$(figure '^latency ms: p50 \([0-9.]*\),.*' "$out")|$p99|$(
@@ -99,17 +105,20 @@ for count in "${counts[@]}"; do
             figure '.* \([0-9.]*\) ms per request$' "$out")|$(awk -v c="$database_cpu" -v t="$elapsed" \
             'BEGIN {printf "%.1f", c / t}')")
     done
-    if [[ -n $bound ]]; then
-        echo "=== $count node(s), the highest rate with p99 within $bound ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-        out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$bound" --halvings "${HALVINGS:-5}")
+    for bound in "${bounds[@]}"; do
+        within=$bound
+        [[ $bound == one ]] && within=$one_p99
+        echo "=== $count node(s), the highest rate with p99 within $within ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+        out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$within" --halvings "${HALVINGS:-5}")
         echo "$out"
         capacity=$(figure '^capacity at p99 <= .*: \([0-9]*\)/s$' "$out")
         # The phase that set it: the one that answered that rate (none when no phase kept the bound).
         phase=$(grep -E "^at [^:]+: ${capacity:-none}/s," <<<"$out" | tail -n 1 || true)
-        capacities+=("$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
-            figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
+        capacities+=("$bound|$within|$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
+            figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure ".*saves' p99 \([0-9.]*\).*" "$phase")|$(
+            figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
             figure '.*database \([0-9.]*\) ms a request.*' "$phase")")
-    fi
+    done
 done
 
 # Each count's calls a second as a multiple of one node's at the same pace.
@@ -129,14 +138,19 @@ for row in "${rows[@]}"; do
     ((rate == 0)) && pace=open
     echo "| $count | $pace | $calls | $( ((rate == 0)) && times_one "$calls" "$one") | $p50 | $p99 | $saves | $node | $database | $cores |"
 done
-if [[ -n $bound ]]; then
+if ((${#bounds[@]} > 0)); then
     echo
-    echo "| nodes | calls/s at p99 <= $bound ms | x one | p50 ms | p99 ms | node calls/CPU s | database ms/call |"
-    echo "|---|---|---|---|---|---|---|"
-    one=
-    for row in "${capacities[@]}"; do
-        IFS='|' read -r count capacity p50 p99 node database <<<"$row"
-        [[ $count == 1 ]] && one=$capacity
-        echo "| $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $node | $database |"
+    echo "| p99 bound ms | nodes | calls/s at the bound | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call |"
+    echo "|---|---|---|---|---|---|---|---|---|"
+    for bound in "${bounds[@]}"; do
+        one=
+        for row in "${capacities[@]}"; do
+            IFS='|' read -r b within count capacity p50 p99 saves node database <<<"$row"
+            [[ $b == "$bound" ]] || continue
+            [[ $count == 1 ]] && one=$capacity
+            label=$within
+            [[ $bound == one ]] && label="$within (one node's)"
+            echo "| $label | $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $saves | $node | $database |"
+        done
     done
 fi

@@ -12,13 +12,15 @@
 # count at each of them in turn. Latency is compared fairly at the same rate a node, not at the same total.
 # P99_BOUND, in milliseconds, then finds for each count the highest rate whose p99 stays within it (the bench's
 # --p99-bound, in phases of PHASE_SECONDS, 8, halving HALVINGS times, 5); "one" takes the p99 that one node had at the
-# first of RATE_A_NODE in this run, so that each count is held to what one node does. Several, as "2.5 5 10", search
+# first of RATE_A_NODE in the round, so that each count is held to what one node does. Several, as "2.5 5 10", search
 # each count at each bound in turn, so that the multiples of one node at every bound come from the same cluster and
-# the same run. Each run and each phase begins
-# with a checkpoint of the database (the bench's --checkpoint), so that each is measured at the same point of the
-# checkpoints' cycle: a phase of some seconds would otherwise fall inside one checkpoint's writes and the next outside
-# any; CHECKPOINTS=none leaves the checkpoints to the database. The runs' figures end in a table, with each count's
-# calls a second as a multiple of one node's, open and at each bound.
+# the same run. ROUNDS (1) runs all of it again, the counts taking turns: the rate found at a bound moves by a third
+# from one search to the next on the same cluster (a stall of the log's disk in one phase sends the search below it),
+# and by as much over some minutes, so one round's ratio may be the minutes' or a phase's, not the nodes'. Each run and
+# each phase begins with a checkpoint of the database (the bench's --checkpoint), so that each is measured at the same
+# point of the checkpoints' cycle: a phase of some seconds would otherwise fall inside one checkpoint's writes and the
+# next outside any; CHECKPOINTS=none leaves the checkpoints to the database. The runs' figures end in tables, with each
+# count's calls a second as a multiple of one node's in the same round, open and at each bound.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 dir=${1:?usage: bench.sh DIR [COUNTS...]}
@@ -55,6 +57,8 @@ for bound in "${bounds[@]}"; do
         exit 2
     fi
 done
+rounds=${ROUNDS:-1}
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "bench.sh: ROUNDS is a count from 1, not $rounds" >&2; exit 2; }
 cores=$(nproc --all)
 first_free=$((most * per_node + database_cores))
 ((first_free < cores)) ||
@@ -71,86 +75,89 @@ BRACKWOLD_NODE_CPUS="${node_cpus[*]}" BRACKWOLD_DATABASE_CPUS=$database_cpus \
 mapfile -t pids <"$dir/nodes.pid"
 database=$(head -n 1 "$dir/cluster/data/postmaster.pid")
 echo "nodes on cores ${node_cpus[*]}, the database on $database_cpus, the bench on $bench_cpus; $checkpoints; $server"
-# "one", once one node has run at the first rate: its p99.
+# "one", once one node has run at the first rate in the round: its p99.
 one_p99=
 
 # A run's output, kept for the table: the figures of the lines that the bench prints.
 figure() { sed -n "s|$1|\\1|p" <<<"$2" | head -n 1; }
 rows=()
 capacities=()
-for count in "${counts[@]}"; do
-    arguments=()
-    for ((n = 0; n < count; n++)); do
-        arguments+=(--url "http://127.0.0.1:$(cat "$dir/node$((n + 1)).port")" --server-pid "${pids[n]}")
-    done
-    [[ ${CHECKPOINTS:-phase} == none ]] || arguments+=(--checkpoint "$(cat "$dir/cluster/connection")")
-    bench() {
-        taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
-            --clients "${CLIENTS:-2000}" --threads "${THREADS:-16}" "$@" ||
-            echo "bench.sh: the run with $count node(s) had failures"
-    }
-    for rate in "${rates[@]}"; do
-        pace=open
-        ((rate > 0)) && pace="$rate calls/s a node"
-        echo "=== $count node(s), $pace; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-        out=$(bench --seconds "${SECONDS_RUN:-20}" --rate "$((rate * count))")
-        echo "$out"
-        calls=$(figure '^answered .*: \([0-9]*\)/s.*' "$out")
-        p99=$(figure '^latency ms: .*p99 \([0-9.]*\),.*' "$out")
-        [[ $count == 1 && $rate == "${rates[0]}" ]] && one_p99=$p99
-        elapsed=$(figure '^answered .* in \([0-9.]*\) s.*' "$out")
-        database_cpu=$(figure '^database CPU \([0-9.]*\) s.*' "$out")
-        rows+=("$count|$rate|$calls|$(figure '^latency ms: p50 \([0-9.]*\),.*' "$out")|$p99|$(
-            figure '^saves alone: .*p99 \([0-9.]*\)$' "$out")|$(figure '^server CPU .*: \([0-9]*\) requests.*' "$out")|$(
-            figure '.* \([0-9.]*\) ms per request$' "$out")|$(awk -v c="$database_cpu" -v t="$elapsed" \
-            'BEGIN {printf "%.1f", c / t}')")
-    done
-    for bound in "${bounds[@]}"; do
-        within=$bound
-        [[ $bound == one ]] && within=$one_p99
-        echo "=== $count node(s), the highest rate with p99 within $within ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-        out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$within" --halvings "${HALVINGS:-5}")
-        echo "$out"
-        capacity=$(figure '^capacity at p99 <= .*: \([0-9]*\)/s$' "$out")
-        # The phase that set it: the one that answered that rate (none when no phase kept the bound).
-        phase=$(grep -E "^at [^:]+: ${capacity:-none}/s," <<<"$out" | tail -n 1 || true)
-        capacities+=("$bound|$within|$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
-            figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure ".*saves' p99 \([0-9.]*\).*" "$phase")|$(
-            figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
-            figure '.*database \([0-9.]*\) ms a request.*' "$phase")")
+for ((round = 1; round <= rounds; round++)); do
+    for count in "${counts[@]}"; do
+        arguments=()
+        for ((n = 0; n < count; n++)); do
+            arguments+=(--url "http://127.0.0.1:$(cat "$dir/node$((n + 1)).port")" --server-pid "${pids[n]}")
+        done
+        [[ ${CHECKPOINTS:-phase} == none ]] || arguments+=(--checkpoint "$(cat "$dir/cluster/connection")")
+        bench() {
+            taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
+                --clients "${CLIENTS:-2000}" --threads "${THREADS:-16}" "$@" ||
+                echo "bench.sh: the run with $count node(s) had failures"
+        }
+        for rate in "${rates[@]}"; do
+            pace=open
+            ((rate > 0)) && pace="$rate calls/s a node"
+            echo "=== round $round, $count node(s), $pace; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+            out=$(bench --seconds "${SECONDS_RUN:-20}" --rate "$((rate * count))")
+            echo "$out"
+            calls=$(figure '^answered .*: \([0-9]*\)/s.*' "$out")
+            p99=$(figure '^latency ms: .*p99 \([0-9.]*\),.*' "$out")
+            [[ $count == 1 && $rate == "${rates[0]}" ]] && one_p99=$p99
+            elapsed=$(figure '^answered .* in \([0-9.]*\) s.*' "$out")
+            database_cpu=$(figure '^database CPU \([0-9.]*\) s.*' "$out")
+            rows+=("$round|$count|$rate|$calls|$(figure '^latency ms: p50 \([0-9.]*\),.*' "$out")|$p99|$(
+                figure '^saves alone: .*p99 \([0-9.]*\)$' "$out")|$(figure '^server CPU .*: \([0-9]*\) requests.*' "$out")|$(
+                figure '.* \([0-9.]*\) ms per request$' "$out")|$(awk -v c="$database_cpu" -v t="$elapsed" \
+                'BEGIN {printf "%.1f", c / t}')")
+        done
+        for bound in "${bounds[@]}"; do
+            within=$bound
+            [[ $bound == one ]] && within=$one_p99
+            echo "=== round $round, $count node(s), the highest rate with p99 within $within ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+            out=$(bench --seconds "${PHASE_SECONDS:-8}" --p99-bound "$within" --halvings "${HALVINGS:-5}")
+            echo "$out"
+            capacity=$(figure '^capacity at p99 <= .*: \([0-9]*\)/s$' "$out")
+            # The phase that set it: the one that answered that rate (none when no phase kept the bound).
+            phase=$(grep -E "^at [^:]+: ${capacity:-none}/s," <<<"$out" | tail -n 1 || true)
+            capacities+=("$round|$bound|$within|$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
+                figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure ".*saves' p99 \([0-9.]*\).*" "$phase")|$(
+                figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
+                figure '.*database \([0-9.]*\) ms a request.*' "$phase")")
+        done
     done
 done
 
-# Each count's calls a second as a multiple of one node's at the same pace.
+# Each count's calls a second as a multiple of one node's at the same pace in the same round.
 times_one() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0 && a != "") printf "%.2f", a / b}'; }
 echo
 echo "$checkpoints:"
-echo "| nodes | rate | calls/s | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call | database cores |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+echo "| round | nodes | rate | calls/s | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call | database cores |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
-    IFS='|' read -r count rate calls p50 p99 saves node database cores <<<"$row"
+    IFS='|' read -r round count rate calls p50 p99 saves node database cores <<<"$row"
     one=
     for other in "${rows[@]}"; do
-        IFS='|' read -r c r a _ <<<"$other"
-        [[ $c == 1 && $r == "$rate" ]] && one=$a
+        IFS='|' read -r o c r a _ <<<"$other"
+        [[ $o == "$round" && $c == 1 && $r == "$rate" ]] && one=$a
     done
     pace="$rate a node"
     ((rate == 0)) && pace=open
-    echo "| $count | $pace | $calls | $( ((rate == 0)) && times_one "$calls" "$one") | $p50 | $p99 | $saves | $node | $database | $cores |"
+    echo "| $round | $count | $pace | $calls | $( ((rate == 0)) && times_one "$calls" "$one") | $p50 | $p99 | $saves | $node | $database | $cores |"
 done
 if ((${#bounds[@]} > 0)); then
     echo
-    echo "| p99 bound ms | nodes | calls/s at the bound | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call |"
-    echo "|---|---|---|---|---|---|---|---|---|"
+    echo "| p99 bound ms | round | nodes | calls/s at the bound | x one | p50 ms | p99 ms | saves' p99 ms |" \
+        "node calls/CPU s | database ms/call |"
+    echo "|---|---|---|---|---|---|---|---|---|---|"
     for bound in "${bounds[@]}"; do
         one=
         for row in "${capacities[@]}"; do
-            IFS='|' read -r b within count capacity p50 p99 saves node database <<<"$row"
+            IFS='|' read -r round b within count capacity p50 p99 saves node database <<<"$row"
             [[ $b == "$bound" ]] || continue
             [[ $count == 1 ]] && one=$capacity
             label=$within
             [[ $bound == one ]] && label="$within (one node's)"
-            echo "| $label | $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $saves | $node | $database |"
+            echo "| $label | $round | $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $saves | $node | $database |"
         done
     done
 fi

@@ -4,6 +4,7 @@
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/core/script.h"
 #include "playtest/run/boss_fights.h"
@@ -81,6 +82,31 @@ TEST(BotTest, ADragonsFireballsLeaveMostOfAHerosDamageToTheDragon) {
         Bot(game).Play(90);
         EXPECT_GT(toBoss, toOthers) << EnumName(type);
     }
+}
+
+// A death knight calls a dozen skeletons every few seconds. Every aimed shot goes to the enemy nearest to the hero,
+// and what flies the way the hero faces, or burns about it, reaches the knight only from close by. A bot that kept away
+// from him and his men, as from any crowd, still had the knight of chapter 48 at nine tenths of his health after six
+// minutes. A player whose fight goes nowhere walks through the skeletons and leans on the knight.
+TEST(BotTest, PressesADeathKnightThroughHisSkeletonsWhenTheFightGoesNowhere) {
+    Harness game;
+    StartRun(game, {.Chapter = 48, .Wave = 9});
+    // The hero of that run, with five times this one's health, was never in danger; this one can lose all of it to a
+    // sweep of the sword in a crowd, within a frame.
+    game.Resolve<ICheatPlayerHealthModel>().SetGodModeEnabled(true);
+    // What such a hero carried into the fight.
+    const auto& pool = game.Resolve<IPowerUpsPool>();
+    for (const auto [weapon, level] : {std::pair{WeaponId::ArcaneWand, 2},
+                                       {WeaponId::DivineAura, 0},
+                                       {WeaponId::DragonBreath, 2},
+                                       {WeaponId::FireStaff, 1},
+                                       {WeaponId::HuntingBow, 3}}) {
+        while (pool.Weapon(weapon).Level().Value() < level)
+            pool.Weapon(weapon).Upgrade();
+    }
+    const SpawnedEnemy knight = StageBoss(game, EnemyBossType::DeathKnight, 4);
+    Bot(game).Play(120);
+    EXPECT_LT(knight.View ? knight.Model->HealthFraction() : 0, 0.75f);
 }
 
 // A slime lands on the ground that its warning marks, and each slam takes a share of the hero's health: a bot that

@@ -14,6 +14,7 @@
 #include "game/enemies/attacks/jump_attack_warning_view.h"
 #include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
+#include "game/enemies/bosses/i_boss_health_model.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/enemies/i_enemy_spawner.h"
@@ -50,11 +51,21 @@ constexpr float WallMargin = 3;
 constexpr float FightingDistance = 6;
 /// It walks at a wave's last enemies until they are this near, as some weapons fire only the way it faces.
 constexpr float FinishingDistance = 3.5f;
+/// A boss fight goes nowhere when the boss loses less than this share of its health in so many seconds. The bot then
+/// presses the boss for the rest of the fight, coming this near to its middle.
+constexpr float StalledShare = 0.05f;
+constexpr float StalledSeconds = 20;
+constexpr float PressingDistance = 2;
+/// Shares of its health: below the first it backs off from a boss, and it presses again once it has the second back. A
+/// crowd's shots hold a hero who keeps away at about half its health, so one who waits for more never comes back.
+constexpr float RetreatingHealth = 0.25f;
+constexpr float RecoveredHealth = 0.35f;
 
 // What each consideration is worth. Danger is worth 1 at touching distance, and halves about every 0.7 units.
 constexpr float DangerWeight = 9;
 constexpr float LootWeight = 0.5f;
 constexpr float PursuitWeight = 0.25f;
+constexpr float PressingWeight = 1;
 constexpr float WallWeight = 3;
 constexpr float SteadinessWeight = 0.1f;
 
@@ -79,6 +90,8 @@ struct Surroundings {
     std::vector<EnemyAimLineView::Lane> Lanes;
     std::optional<Vec2> Loot;
     std::optional<Vec2> DistantEnemy;
+    /// A boss that it presses.
+    std::optional<Vec2> Boss;
     std::optional<Vec2> Straggler;
     std::optional<Rect> Floor;
 
@@ -94,6 +107,8 @@ struct Surroundings {
             appeal -= LootWeight * Distance(place, *Loot);
         if (DistantEnemy)
             appeal -= PursuitWeight * Distance(place, *DistantEnemy);
+        if (Boss)
+            appeal -= PressingWeight * std::max(0.0f, Distance(place, *Boss) - PressingDistance);
         // A round floor has no corners to be trapped in.
         if (Floor)
             appeal -= WallWeight * std::max(0.0f, Distance(place, Floor->Center()) - Floor->Width() / 2);
@@ -101,18 +116,36 @@ struct Surroundings {
     }
 };
 
-Surroundings LookAround(Harness& game, Vec2 hero) {
+Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
     Surroundings seen;
-    const auto& physics = game.Resolve<PhysicsWorld>();
-    for (const Collider* danger :
-         physics.OverlapCircle(hero, DangerRange, {LayerHash::EnemyDamageable, LayerHash::PlayerEnvironmentEffects}))
-        seen.Dangers.push_back(danger->Bounds());
-    if (const auto loot = physics.OverlapCircle(hero, LootRange, LayerHash::PickUpItem); !loot.empty())
-        seen.Loot = loot.front()->Position();
-
     const auto& enemies = game.Resolve<IEnemySpawner>().SpawnedEnemies();
     const auto distanceTo = [hero](const SpawnedEnemy& enemy) { return Distance(hero, enemy.Model->Position()); };
     const bool isBossWave = game.Resolve<ILevelModel>().WaveType() == WaveType::Boss;
+    const auto isBoss = [](const SpawnedEnemy& enemy) { return enemy.Model->EnemyId().IsBoss(); };
+    const auto boss = std::ranges::find_if(enemies, isBoss);
+    // Every aimed shot goes to the enemy nearest to the hero, so a crowd that a boss sends out draws them all, and
+    // shots that fly the way the hero faces, auras and breaths reach the boss only from close by. A player who is well
+    // walks through the crowd and leans on the boss, minding only the blows that it warns of: a bot that kept its
+    // distance from a death knight and his skeletons was still at it after twenty minutes.
+    std::vector<const Collider*> ignored;
+    for (const SpawnedEnemy& enemy : enemies) {
+        if (enemy.Model->EnemyId().IsNormal())
+            ignored.push_back(&enemy.View->MainCollider());
+    }
+    isPressing = isPressing && isBossWave && boss != enemies.end() && !ignored.empty();
+    if (isPressing)
+        ignored.push_back(&boss->View->MainCollider());
+    else
+        ignored.clear();
+    const auto& physics = game.Resolve<PhysicsWorld>();
+    for (const Collider* danger :
+         physics.OverlapCircle(hero, DangerRange, {LayerHash::EnemyDamageable, LayerHash::PlayerEnvironmentEffects})) {
+        if (std::ranges::find(ignored, danger) == ignored.end())
+            seen.Dangers.push_back(danger->Bounds());
+    }
+    if (const auto loot = physics.OverlapCircle(hero, LootRange, LayerHash::PickUpItem); !loot.empty())
+        seen.Loot = loot.front()->Position();
+
     if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo); nearest != enemies.end()) {
         const bool isFinishing = game.Resolve<ILevelModel>().WavePhase() == WavePhaseType::FinishThem;
         if (distanceTo(*nearest) > FightingDistance)
@@ -120,12 +153,6 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
         if (isFinishing && distanceTo(*nearest) > FinishingDistance)
             seen.Straggler = nearest->Model->Position();
     }
-    // Only the boss's death ends its wave. A player closes in on it past what it sends out, which would otherwise
-    // draw every shot: a dragon's fireballs bounce until they are struck, and its fight went on for half an hour.
-    const auto isBoss = [](const SpawnedEnemy& enemy) { return enemy.Model->EnemyId().IsBoss(); };
-    if (const auto boss = std::ranges::find_if(enemies, isBoss);
-        isBossWave && boss != enemies.end() && distanceTo(*boss) > FightingDistance)
-        seen.DistantEnemy = boss->Model->Position();
 
     // A player sees the warnings: where a leap will land, which way a dash or a shot will go, where a worm's boulders
     // will strike, what a dragon's heat wave will scorch, and where a rider's charge will run and its sword sweep.
@@ -154,6 +181,13 @@ Surroundings LookAround(Harness& game, Vec2 hero) {
                 seen.Strikes.push_back(*ground);
         }
     }
+
+    // Only the boss's death ends its wave. A player closes in on it past what it sends out, which would otherwise
+    // draw every shot: a dragon's fireballs bounce until they are struck, and its fight went on for half an hour.
+    if (isPressing)
+        seen.Boss = boss->Model->Position();
+    else if (isBossWave && boss != enemies.end() && distanceTo(*boss) > FightingDistance)
+        seen.DistantEnemy = boss->Model->Position();
 
     if (const SingleRoomBackgroundView* room = game.Resolve<ILevelBackgroundPresenter>().GetSingleRoom())
         seen.Floor =
@@ -300,9 +334,9 @@ void Bot::AnswerPanel() {
     _game.TapAt(choices[static_cast<std::size_t>(_answers) % choices.size()].ScreenPoint);
 }
 
-Vec2 Bot::ChooseDirection() const {
+Vec2 Bot::ChooseDirection() {
     const Vec2 hero = _game.Resolve<PlayerHeroView>().Position();
-    const Surroundings seen = LookAround(_game, hero);
+    const Surroundings seen = LookAround(_game, hero, JudgeBossFight());
     if (seen.Straggler)
         return (*seen.Straggler - hero).Normalized();
     Vec2 best;
@@ -318,6 +352,23 @@ Vec2 Bot::ChooseDirection() const {
         }
     }
     return best;
+}
+
+bool Bot::JudgeBossFight() {
+    if (_game.Resolve<ILevelModel>().WaveType() != WaveType::Boss) {
+        _bossFight = {};
+        return false;
+    }
+    const float bossHealth = _game.Resolve<IBossHealthModel>().Fraction().Value();
+    if (++_bossFight.Decisions * FramesPerDecision >= StalledSeconds * FramesPerSecond) {
+        _bossFight.HasStalled = _bossFight.HasStalled || _bossFight.HealthAtMark - bossHealth < StalledShare;
+        _bossFight.HealthAtMark = bossHealth;
+        _bossFight.Decisions = 0;
+    }
+    const auto& health = _game.Resolve<IPlayerHealthModel>();
+    const float share = health.CurrentHealth().Value() / health.MaxHealth();
+    _bossFight.IsRecovering = share < (_bossFight.IsRecovering ? RecoveredHealth : RetreatingHealth);
+    return _bossFight.HasStalled && !_bossFight.IsRecovering;
 }
 
 void Bot::Steer(Vec2 direction) {

@@ -30,11 +30,22 @@ public:
 
 private:
     void AnswerPanel();
-    Vec2 ChooseDirection() const;
+    Vec2 ChooseDirection();
+    /// Whether it presses the boss of the wave: the fight has gone nowhere, and it is well.
+    bool JudgeBossFight();
     void Steer(Vec2 direction);
 
     Harness& _game;
     Vec2 _direction;
+    /// What it has learnt of the boss fight under way.
+    struct BossFight {
+        float HealthAtMark = 1;
+        int Decisions = 0;
+        bool HasStalled = false;
+        /// It keeps away from the boss until it has its health back.
+        bool IsRecovering = false;
+    };
+    BossFight _bossFight;
     /// The panel answered last, and how often in a row: a tap that left it up tries the next of the best choices.
     const PanelView* _answering = nullptr;
     int _answers = 0;

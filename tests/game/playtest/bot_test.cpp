@@ -136,6 +136,20 @@ TEST(BotTest, StepsOutOfTheLaneOfADash) {
     EXPECT_LT(hits, 6);
 }
 
+// A storm elemental calls lightning down where the hero stands, and the ground glows for a second first. A bot that saw
+// only the bolt took some twenty strikes in a minute and a half, each a ninth of its health, and a career took up to
+// nine tries at each of the elemental's chapters where the dragon's between took one.
+TEST(BotTest, StepsOutOfTheGroundThatLightningWillStrike) {
+    Harness game;
+    EnterBossRoom(game);
+    const Disposable alive = KeepHeroAlive(game);
+    StageBoss(game, EnemyBossType::StormElemental, 4);
+    int hits = 0;
+    const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
+    Bot(game).Play(90);
+    EXPECT_LT(hits, 10);
+}
+
 } // namespace
 
 } // namespace brackwold

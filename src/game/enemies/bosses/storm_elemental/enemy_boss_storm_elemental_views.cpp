@@ -4,6 +4,7 @@
 #include "base/tasks/waits.h"
 #include "engine/animation/rig.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/plain_shapes.h"
 #include "engine/scene/node_tweens.h"
 #include "engine/scene/scene.h"
 #include "game/app/audio/i_audio_service.h"
@@ -49,6 +50,13 @@ EnemyBossStormElementalPortalView::Create(Container& container, const EnemyBossS
         }
     });
     return portal;
+}
+
+std::optional<std::pair<Vec2, float>> EnemyBossStormElementalLightningStrikeView::WarnedGround() const {
+    const auto* reach = _warningCircle->Get<Disc>();
+    if (!_warningCircle->IsActive() || !reach)
+        return std::nullopt;
+    return std::pair{Position(), reach->Radius()};
 }
 
 Task<> EnemyBossStormElementalLightningStrikeView::Strike(float damage, float warningTime) {

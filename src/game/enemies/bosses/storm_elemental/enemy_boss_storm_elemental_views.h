@@ -64,6 +64,8 @@ public:
 
     /// The damage is a share of the hero's full health. Completes when there is nothing left to see.
     Task<> Strike(float damage, float warningTime);
+    /// The ground that the bolt will strike, while its warning shows: its middle and its radius.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
 
 private:
     void OnDisable() override { StopTasks(); }

@@ -1,4 +1,6 @@
+#include "engine/scene/scene_tree.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
+#include "game/enemies/bosses/plague_doctor/enemy_boss_plague_doctor_views.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/powerups/i_power_ups_pool.h"
@@ -134,6 +136,42 @@ TEST(BotTest, StepsOutOfTheLaneOfADash) {
     RunScript(game, "spawn Werewolf 3");
     Bot(game).Play(60);
     EXPECT_LT(hits, 6);
+}
+
+// A plague doctor throws his first bottle where the hero stands, and its warning shows where it will break. A bot that
+// saw only the puddle let a quarter of those break on it, and each poisoned it for a tenth of its health.
+TEST(BotTest, StepsOutOfTheGroundThatABottleWillBreakOn) {
+    Harness game;
+    EnterBossRoom(game);
+    const Disposable alive = KeepHeroAlive(game);
+    // Strong enough that the fight goes somewhere, so that the bot does not press him: up close, his bottles land too
+    // soon to be stepped away from.
+    StrengthenHero(game, 3);
+    StageBoss(game, EnemyBossType::PlagueDoctor, 4);
+    const PlayerHeroView& hero = game.Resolve<PlayerHeroView>();
+    // The radius of a puddle, and about as often as the bot changes course.
+    constexpr float Splash = 1.7f;
+    constexpr float Glance = 8 / 60.0f;
+
+    std::vector<const PlagueDoctorPoisonBottleView*> flying;
+    int broken = 0;
+    int onHero = 0;
+    Bot bot(game);
+    for (float seconds = 0; seconds < 120; seconds += Glance) {
+        bot.Play(Glance);
+        for (const auto* bottle : game.Resolve<SceneTree>().Root().GetAllInChildren<PlagueDoctorPoisonBottleView>()) {
+            const auto known = std::ranges::find(flying, bottle);
+            if (bottle->WarnedGround() && known == flying.end()) {
+                flying.push_back(bottle);
+            } else if (!bottle->WarnedGround() && known != flying.end()) {
+                flying.erase(known);
+                ++broken;
+                onHero += Distance(hero.Position(), bottle->Position()) < Splash;
+            }
+        }
+    }
+    EXPECT_GT(broken, 50);
+    EXPECT_LT(onHero, 3);
 }
 
 // A storm elemental calls lightning down where the hero stands, and the ground glows for a second first. A bot that saw

@@ -15,6 +15,7 @@
 #include "game/enemies/bosses/charge_swing/enemy_boss_charge_swing_attack_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/i_boss_health_model.h"
+#include "game/enemies/bosses/plague_doctor/enemy_boss_plague_doctor_views.h"
 #include "game/enemies/bosses/storm_elemental/enemy_boss_storm_elemental_views.h"
 #include "game/enemies/bosses/worm/enemy_boss_worm_views.h"
 #include "game/enemies/i_enemy_model.h"
@@ -156,8 +157,8 @@ Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
     }
 
     // A player sees the warnings: where a leap will land, which way a dash or a shot will go, where a worm's boulders
-    // and a storm's lightning will strike, what a dragon's heat wave will scorch, and where a rider's charge will run
-    // and its sword sweep.
+    // and a storm's lightning will strike and a plague doctor's bottles break, what a dragon's heat wave will scorch,
+    // and where a rider's charge will run and its sword sweep.
     Node& root = game.Resolve<SceneTree>().Root();
     for (const JumpAttackWarningView* leap : root.GetAllInChildren<JumpAttackWarningView>()) {
         if (const auto ground = leap->WarnedGround())
@@ -178,6 +179,10 @@ Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
         }
         for (const auto* bolt : root.GetAllInChildren<EnemyBossStormElementalLightningStrikeView>()) {
             if (const auto ground = bolt->WarnedGround())
+                seen.Strikes.push_back(*ground);
+        }
+        for (const PlagueDoctorPoisonBottleView* bottle : root.GetAllInChildren<PlagueDoctorPoisonBottleView>()) {
+            if (const auto ground = bottle->WarnedGround())
                 seen.Strikes.push_back(*ground);
         }
         for (const EnemyBossChargeSwingAttackView* rider : root.GetAllInChildren<EnemyBossChargeSwingAttackView>()) {

@@ -1,6 +1,7 @@
 #include "game/enemies/bosses/plague_doctor/enemy_boss_plague_doctor_views.h"
 
 #include "base/tasks/waits.h"
+#include "engine/render/plain_shapes.h"
 #include "game/app/audio/i_audio_service.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/run/modifiers/player_environment_effect_view.h"
@@ -41,6 +42,13 @@ Task<> PlagueDoctorPoisonBottleView::AnimatePoisonThrow(Throw bottle, const IEne
         co_await NextFrame();
     }
     pool->Despawn(*this);
+}
+
+std::optional<std::pair<Vec2, float>> PlagueDoctorPoisonBottleView::WarnedGround() const {
+    const auto* reach = _warningRoot->Get<Disc>();
+    if (!_warningRoot->IsActive() || !reach)
+        return std::nullopt;
+    return std::pair{Position(), reach->Radius()};
 }
 
 Task<> PlagueDoctorPoisonBottleView::Fly(Throw bottle, const IEnemyModel* thrower) {

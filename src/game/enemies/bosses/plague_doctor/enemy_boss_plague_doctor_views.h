@@ -70,6 +70,8 @@ public:
 
     /// Completes when the puddle is dry or the thrower dead, with the bottle back in its pool.
     Task<> AnimatePoisonThrow(Throw bottle, const IEnemyModel* thrower, IViewPool<PlagueDoctorPoisonBottleView>* pool);
+    /// Where the bottle will break, while its warning shows: the middle and the radius.
+    std::optional<std::pair<Vec2, float>> WarnedGround() const;
 
 private:
     Task<> Fly(Throw bottle, const IEnemyModel* thrower);

@@ -6,6 +6,7 @@
 #include "base/records/serialization.h"
 #include "game/services/analytics/analytics_event_log.h"
 #include "game/services/analytics/analytics_event_sender.h"
+#include "game/services/analytics/i_analytics_service.h"
 #include "game/services/crash_reports/crash_report_queue.h"
 #include "tests/game/online/server_node.h"
 
@@ -20,10 +21,13 @@ class TelemetryServerTest : public ServerNodeGameTest {
 protected:
     TelemetryServerTest() : ServerNodeGameTest({.Name = "telemetry"}) {}
 
+    /// Also while the game is closed, once it was asked while the game ran.
     std::vector<KeptRecord> Kept(KeptKind kind) {
+        if (_environment.empty())
+            _environment = Environment();
         std::vector<KeptRecord> kept;
         WriteStore(
-            [&](IStoreTransaction& transaction) { kept = transaction.Kept(kind, Environment(), 0, INT64_MAX, ""); });
+            [&](IStoreTransaction& transaction) { kept = transaction.Kept(kind, _environment, 0, INT64_MAX, ""); });
         return kept;
     }
 
@@ -46,11 +50,38 @@ protected:
         return ids;
     }
 
-    void WaitUntilTheServerHasTheLog(std::string_view what) {
-        WaitForTheNode([&] { return !LoggedIds().empty() && KeptIds() == LoggedIds(); }, what, 120);
+    void WaitUntilTheServerHasTheLog(std::string_view what, float seconds = 120) {
+        WaitForTheNode([&] { return !LoggedIds().empty() && KeptIds() == LoggedIds(); }, what, seconds);
         EXPECT_EQ(KeptIds(), LoggedIds()) << what;
     }
+
+    /// An event that the game holds: one batch has just gone, and the next waits for the pause between them.
+    void LogAnEventThatWaits() {
+        WaitUntilTheServerHasTheLog("the events so far");
+        Resolve<IAnalyticsService>().TrackAdDailyRewardWatched();
+        WaitWithTheNode(2);
+        ASSERT_NE(KeptIds(), LoggedIds()) << "the event waits for the next batch";
+    }
+
+private:
+    std::string _environment;
 };
+
+// A short session's last events go as the game goes to the background, and as it quits, rather than at the next
+// launch, which may be days away or never come.
+TEST_F(TelemetryServerTest, WhatTheGameHoldsGoesAsItGoesToTheBackgroundAndAsItQuits) {
+    WaitForTheSignIn();
+    LogAnEventThatWaits();
+    Play("background");
+    WaitUntilTheServerHasTheLog("the events held as the game went to the background", 10);
+
+    Play("foreground");
+    Resolve<IAnalyticsService>().TrackAdDailyRewardWatched();
+    LogAnEventThatWaits();
+    Quit();
+    EXPECT_EQ(KeptIds(), LoggedIds()) << "the events held as the game quit";
+    Launch();
+}
 
 // The server ends with the device's log, each event once: through a lost mark (a crash after the server took a batch
 // and before the device noted it), an outage while events were logged, and a launch after each.

@@ -201,11 +201,12 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
     _socket.reset();
     {
         std::unique_lock lock(_mutex);
+        // The requests under way, and those asked for as the game quit (the last analytics), get a moment to end, as
+        // a node that answers ends them in a few milliseconds. One that waits for a silent node would keep the game
+        // from ending until it gave up, so it is given up then, with those that have not begun.
+        _idle.wait_for(lock, QuitGrace, [this] { return _busy == 0 && _queue.empty(); });
         _stopping = true;
         _queue.clear();
-        // The requests under way get a moment to end, as a node that answers ends them in a few milliseconds. One
-        // that waits for a silent node would keep the game from ending until it gave up, so it is given up then.
-        _idle.wait_for(lock, QuitGrace, [this] { return _busy == 0; });
         for (HttpClientConnection* connection : _connections)
             connection->Abandon();
     }

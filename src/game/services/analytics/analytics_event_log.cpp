@@ -18,15 +18,20 @@ AnalyticsEventLog::AnalyticsEventLog() {
 }
 
 void AnalyticsEventLog::Append(const Json& event) {
-    Json identified = event;
+    Json identified = Json::object();
+    identified["platform"] = event.value("platform", "");
+    for (const auto& [key, value] : event.items())
+        identified[key] = value;
     identified["id"] = fmt::format("{}-{}", _idPrefix, ++_count);
     const std::string text = identified.dump();
     if (_environment.IsDebugBuild())
         LogInfo("Analytics: {}", text);
     try {
-        Write(text + "\n");
+        Write((_mayEndTorn ? "\n" : "") + text + "\n");
         _isFailing = false;
+        _mayEndTorn = false;
     } catch (const FileError& error) {
+        _mayEndTorn = true;
         // The disk's trouble, not the game's: the player hears of it from the savegame, which meets it too.
         if (!std::exchange(_isFailing, true))
             LogWarning("Analytics: the event log could not be written: {}", error.what());

@@ -16,12 +16,16 @@ class IFileSystem;
 /// an `id` of its own, by which the shared server keeps an event once however often it comes: this launch's random
 /// prefix and a count. It is not drawn from the game's entropy, so that a seed plays as it did before there were ids.
 /// Past `MaxBytes` the file becomes the older one, replacing the one before, so the log never holds more than twice
-/// that.
+/// that. A write that fails, as on a full disk, may leave part of its line: the next write begins a line of its own,
+/// and a reader skips the torn one.
 class AnalyticsEventLog {
 public:
     static constexpr std::string_view Path = "analytics/events.jsonl";
     static constexpr std::string_view OlderPath = "analytics/events.1.jsonl";
     static constexpr std::uint64_t MaxBytes = 10 * 1024 * 1024;
+    /// How every line begins, the event's platform first: a reader finds the event that a later launch wrote after a
+    /// torn line by it, as that launch could not know how the file ended.
+    static constexpr std::string_view LineStart = "{\"platform\":";
 
     /// Debug builds also write the line to the game's log. An event that cannot be written, as on a full disk, is
     /// dropped; the first of a run of them is warned of.
@@ -40,6 +44,8 @@ private:
     std::uint64_t _count = 0;
     Subject<std::string> _appended;
     bool _isFailing = false;
+    /// A write of this launch failed, and may have left part of its line.
+    bool _mayEndTorn = false;
 };
 
 } // namespace brackwold

@@ -7,6 +7,7 @@
 #include "base/log/log.h"
 #include "base/tasks/waits.h"
 #include "game/app/game_options.h"
+#include "game/app/time/i_dispatcher.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/services/analytics/analytics_event_log.h"
@@ -42,7 +43,11 @@ std::optional<AnalyticsEventDto> AnalyticsEventSender::EventOf(std::string_view 
     try {
         event = ParseJson(line);
     } catch (const std::exception&) {
-        return std::nullopt;
+        // A line torn by a failed write, which a later launch went on with: its own event is whole after the tear.
+        const std::size_t last = line.rfind(AnalyticsEventLog::LineStart);
+        if (last == 0 || last == std::string_view::npos)
+            return std::nullopt;
+        return EventOf(line.substr(last));
     }
     if (!event.is_object())
         return std::nullopt;
@@ -65,6 +70,23 @@ void AnalyticsEventSender::Initialize() {
     ReadOwed();
     _log.Appended().Subscribe([this](const std::string& line) { Owe(line); }).AddTo(_disposer);
     _authentication.IsAuthenticated().IfTrue().Subscribe([this] { Wake(); }).AddTo(_disposer);
+    _dispatcher.OnApplicationPause().Subscribe([this](bool isAway) { GoAway(isAway); }).AddTo(_disposer);
+    _dispatcher.OnApplicationQuit().Subscribe([this] { SendOnQuit(); }).AddTo(_disposer);
+}
+
+void AnalyticsEventSender::GoAway(bool isAway) {
+    _isAway = isAway;
+    if (isAway)
+        _pause.Cancel();
+    else
+        _pause = CancellationTokenSource();
+    Wake();
+}
+
+void AnalyticsEventSender::SendOnQuit() {
+    if (_isCalling || _owed.empty() || !_authentication.IsAuthenticated().Value())
+        return;
+    _backend.LogAnalyticsEvents(NextBatch(), {}).Forget();
 }
 
 void AnalyticsEventSender::ReadOwed() {
@@ -115,22 +137,29 @@ void AnalyticsEventSender::Wake() {
         SendOwed().Forget();
 }
 
+LogAnalyticsEventsRequest AnalyticsEventSender::NextBatch() const {
+    LogAnalyticsEventsRequest batch;
+    std::size_t bytes = 0;
+    for (const AnalyticsEventDto& event : _owed) {
+        const std::size_t size = event.Parameters.size() + event.Name.size() + event.Id.size() + 128;
+        if (static_cast<int>(batch.Events.size()) >= MaxBatchEvents ||
+            (!batch.Events.empty() && bytes + size > MaxBatchBytes))
+            break;
+        batch.Events.push_back(event);
+        bytes += size;
+    }
+    return batch;
+}
+
 Task<> AnalyticsEventSender::SendOwed() {
     _isSending = true;
     while (!_owed.empty() && _authentication.IsAuthenticated().Value()) {
-        LogAnalyticsEventsRequest batch;
-        std::size_t bytes = 0;
-        for (const AnalyticsEventDto& event : _owed) {
-            const std::size_t size = event.Parameters.size() + event.Name.size() + event.Id.size() + 128;
-            if (static_cast<int>(batch.Events.size()) >= MaxBatchEvents ||
-                (!batch.Events.empty() && bytes + size > MaxBatchBytes))
-                break;
-            batch.Events.push_back(event);
-            bytes += size;
-        }
+        LogAnalyticsEventsRequest batch = NextBatch();
         const std::size_t count = batch.Events.size();
         const std::string lastId = batch.Events.back().Id;
+        _isCalling = true;
         const auto result = co_await _backend.LogAnalyticsEvents(std::move(batch), _disposer.Token());
+        _isCalling = false;
         if (!result.Success()) {
             co_await AwaitSeconds(
                 std::min(LastRetrySeconds, FirstRetrySeconds * static_cast<float>(1 << std::min(_failures, 5))));
@@ -145,8 +174,8 @@ Task<> AnalyticsEventSender::SendOwed() {
         MarkSent(lastId);
         if (_owed.empty() && _overflowed)
             ReadOwed();
-        if (static_cast<int>(_owed.size()) < MaxBatchEvents)
-            co_await AwaitSeconds(BatchSeconds);
+        if (static_cast<int>(_owed.size()) < MaxBatchEvents && !_isAway)
+            co_await SuppressCancellation(AwaitSeconds(BatchSeconds, _pause.Token()));
     }
     _isSending = false;
 }

@@ -14,6 +14,7 @@ namespace brackwold {
 class AnalyticsEventLog;
 class IAuthenticationService;
 class IBackendService;
+class IDispatcher;
 class IFileSystem;
 struct GameOptions;
 
@@ -22,6 +23,8 @@ struct GameOptions;
 /// in the log waits, in memory too. A batch that fails stays and goes again later; a crash between the server's
 /// answer and the mark leaves the mark behind, and the events sent again are kept once, by their ids. Sending is a
 /// call that answers on a later frame, and marking writes one small file, so no frame and no save waits for it.
+/// Going to the background sends what is owed without the pause between batches, and quitting sends the next batch,
+/// whose answer the game does not wait for: a short session's last events go with it, not at the next launch.
 ///
 /// The game's own service gets no events: the log in the data folder is already where they are.
 class AnalyticsEventSender final : public IInitializable, public TaskOwner {
@@ -38,7 +41,8 @@ public:
 
     void Initialize() override;
 
-    /// The event of a line of the log, which is all that is sent: a line that does not read gives none.
+    /// The event of a line of the log, which is all that is sent: a line that does not read gives none, but for the
+    /// whole event at its end that a launch wrote after a torn line.
     static std::optional<AnalyticsEventDto> EventOf(std::string_view line);
 
 private:
@@ -46,6 +50,11 @@ private:
     void Owe(std::string line);
     void Wake();
     Task<> SendOwed();
+    /// The events at the front of what is owed, as many as a batch takes.
+    LogAnalyticsEventsRequest NextBatch() const;
+    void GoAway(bool isAway);
+    /// Sends the next batch as the game quits, unless one is on its way: nothing is left to hear the answer.
+    void SendOnQuit();
     void MarkSent(const std::string& id);
 
     AnalyticsEventLog& _log = Inject();
@@ -53,8 +62,14 @@ private:
     IBackendService& _backend = Inject();
     IAuthenticationService& _authentication = Inject();
     IDisposer& _disposer = Inject();
+    const IDispatcher& _dispatcher = Inject();
     const GameOptions* _options = InjectOptional();
     std::deque<AnalyticsEventDto> _owed;
+    /// Cancelled to end the pause between batches early.
+    CancellationTokenSource _pause;
+    bool _isAway = false;
+    /// A batch is on its way and its answer awaited.
+    bool _isCalling = false;
     /// More are owed than memory holds: the log is read again once the memory is empty.
     bool _overflowed = false;
     bool _isSending = false;

@@ -1,5 +1,6 @@
 #include "backend/telemetry/telemetry_reports.h"
 
+#include "backend/protocol/attribution_events.h"
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
 #include "base/records/serialization.h"
@@ -9,6 +10,8 @@
 #include <charconv>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 
@@ -78,8 +81,19 @@ EventsSummary SummarizeEvents(const std::vector<KeptRecord>& events, std::string
     std::map<std::pair<int, int>, std::pair<std::string, std::set<std::string>>> funnel;
     for (const KeptRecord& event : events) {
         const std::string day = UtcDay(event.AtMs);
-        if (name.empty() || event.Name == name) {
-            auto& [count, players] = byName[{day, event.Name}];
+        Json record;
+        try {
+            record = ParseJson(event.Json);
+        } catch (const std::exception&) {
+            record = Json::object();
+        }
+        const Json parameters = record.is_object() ? record.value("params", Json::object()) : Json::object();
+        const bool isAttribution = record.is_object() && record.value("platform", "") == "attribution";
+        const std::string_view readName = isAttribution ? AttributionEventName(event.Name) : event.Name;
+        if (name.empty() || event.Name == name || readName == name) {
+            const std::string shown =
+                !isAttribution ? event.Name : fmt::format("{} (attribution)", readName.empty() ? event.Name : readName);
+            auto& [count, players] = byName[{day, shown}];
             ++count;
             players.insert(event.UserId);
         }
@@ -87,12 +101,8 @@ EventsSummary SummarizeEvents(const std::vector<KeptRecord>& events, std::string
         players.insert(event.UserId);
         if (event.Name == SessionStart)
             ++sessions;
-        Json parameters;
-        try {
-            parameters = ParseJson(event.Json).value("params", Json::object());
-        } catch (const std::exception&) {
+        if (isAttribution || !parameters.is_object())
             continue;
-        }
         if (const auto step = FunnelStepOf(event.Name, parameters)) {
             auto& [stepName, reached] = funnel[step->first];
             stepName = step->second;

@@ -1,3 +1,4 @@
+#include "backend/protocol/attribution_events.h"
 #include "backend/protocol/backend_functions.h"
 #include "backend/protocol/telemetry_messages.h"
 #include "backend/telemetry/crash_signature.h"
@@ -6,6 +7,7 @@
 #include "tests/backend/support/service_on_store.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -159,13 +161,14 @@ TEST_P(TelemetryFunctionsTest, WhatIsPastItsRetentionGoesOnceADay) {
 INSTANTIATE_TEST_SUITE_P(Stores, TelemetryFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
                          StoreName);
 
-KeptRecord Kept(std::string user, std::string name, std::string parameters, std::int64_t atMs) {
+KeptRecord Kept(std::string user, std::string name, std::string parameters, std::int64_t atMs,
+                std::string_view platform = "analytics") {
     return {.Environment = "production",
             .UserId = std::move(user),
             .Id = "x",
             .Name = std::move(name),
             .AtMs = atMs,
-            .Json = R"({"platform":"analytics","params":)" + parameters + "}"};
+            .Json = fmt::format(R"({{"platform":"{}","params":{}}})", platform, parameters)};
 }
 
 TEST(EventsSummaryTest, CountsEventsSessionsAndTheFunnelByPlayer) {
@@ -211,6 +214,30 @@ TEST(EventsSummaryTest, CountsEventsSessionsAndTheFunnelByPlayer) {
     EXPECT_EQ(named.Names[0].Players, 2);
     EXPECT_EQ(named.Names[1].Day, "2026-12-11");
     EXPECT_EQ(named.Days.size(), 2u) << "the name picks the first table's rows alone";
+}
+
+// Attribution events are sent by tokens, and read by the names of the events they go beside, or of their milestones,
+// apart from the analytics events of the same name. One of a later build's tokens keeps its token.
+TEST(EventsSummaryTest, NamesTheAttributionEventsByWhatTheyStandFor) {
+    constexpr std::int64_t Day = 1796904000000;
+    const std::string wave = R"({"game_mode":"Normal","chapter_number":1,"wave_number":1})";
+    const std::vector<KeptRecord> events = {
+        Kept("a", "wave_start", wave, Day),
+        Kept("a", std::string(AttributionEvents::WaveStart), R"({"level":"1"})", Day, "attribution"),
+        Kept("a", std::string(AttributionEvents::FunnelFirstChapterFinished), "{}", Day, "attribution"),
+        Kept("a", "zz9zz9", "{}", Day, "attribution"),
+    };
+    const auto rows = [&](std::string_view name) {
+        std::vector<std::string> names;
+        for (const EventsSummary::ByName& row : SummarizeEvents(events, name).Names)
+            names.push_back(row.Name);
+        return names;
+    };
+    EXPECT_THAT(rows(""), testing::ElementsAre("funnel_first_chapter_finished (attribution)", "wave_start",
+                                               "wave_start (attribution)", "zz9zz9 (attribution)"));
+    EXPECT_THAT(rows("wave_start"), testing::ElementsAre("wave_start", "wave_start (attribution)"));
+    EXPECT_THAT(rows(AttributionEvents::FunnelFirstChapterFinished),
+                testing::ElementsAre("funnel_first_chapter_finished (attribution)"));
 }
 
 } // namespace

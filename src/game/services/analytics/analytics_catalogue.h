@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/protocol/attribution_events.h"
 #include "base/records/named_enum.h"
 
 #include <string_view>
@@ -39,20 +40,5 @@ std::string_view ToAttributionParams(EventParam param);
 /// For item numbers 1 to 10; throws std::logic_error for any other.
 EventParam GetItemPaymentParam(int itemNumber);
 EventParam GetItemPayoutParam(int itemNumber);
-
-/// Events that go to the attribution platform alone.
-struct AttributionEvents {
-    static constexpr std::string_view WaveComplete = "m2kfa8";
-    static constexpr std::string_view WaveFail = "h8pd4u";
-    static constexpr std::string_view WaveStart = "n3vj7x";
-    static constexpr std::string_view WaveQuit = "g6tu3n";
-    static constexpr std::string_view AdWatched = "r4ok7y";
-    static constexpr std::string_view ChapterComplete = "w8bz5i";
-    static constexpr std::string_view Chapter10CompletedIn24Hrs = "e5wq2j";
-    static constexpr std::string_view FunnelIntroTutorialFinished = "c2ly6o";
-    static constexpr std::string_view FunnelFirstChapterFinished = "t9hv4s";
-    static constexpr std::string_view FunnelChapter5Finished = "k7rq2a";
-    static constexpr std::string_view FunnelChapter10Finished = "p3xn8e";
-};
 
 } // namespace brackwold

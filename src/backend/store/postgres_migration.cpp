@@ -10,6 +10,7 @@ using PostgresParts::Result;
 /// Nodes that start at once take the lock in turn: the first migrates, and the others find the steps done when it
 /// commits. A database made before the schema had a version holds the tables of step 1 and no version table.
 void PostgresStore::Connection::Migrate() {
+    const auto start = std::chrono::steady_clock::now();
     Execute("BEGIN");
     try {
         Execute("SELECT pg_advisory_xact_lock(7245000)");
@@ -26,6 +27,9 @@ void PostgresStore::Connection::Migrate() {
                       "ON CONFLICT(single) DO UPDATE SET version = excluded.version",
                       static_cast<int>(PostgresSchemaSteps().size()));
         Execute("COMMIT");
+        if (!steps.empty() || unversioned)
+            LogMigration("PostgreSQL", version, static_cast<int>(PostgresSchemaSteps().size()),
+                         std::chrono::steady_clock::now() - start);
     } catch (...) {
         const Result rollback(PQexec(_db, "ROLLBACK"));
         throw;

@@ -1,5 +1,7 @@
 #include "backend/store/schema_steps.h"
 
+#include "base/log/log.h"
+
 #include <fmt/format.h>
 
 namespace brackwold {
@@ -18,6 +20,11 @@ std::span<const SchemaStep> StepsAfter(std::span<const SchemaStep> steps, int st
     if (stored > latest)
         throw StoreSchemaTooNew(stored, latest);
     return steps.subspan(static_cast<std::size_t>(std::max(stored, 0)));
+}
+
+void LogMigration(std::string_view database, int from, int to, std::chrono::steady_clock::duration took) {
+    LogInfo("The backend store migrated its {} schema from version {}{} to {} in {:.2f} s", database, from,
+            from == 0 ? " (a new database)" : "", to, std::chrono::duration<double>(took).count());
 }
 
 } // namespace brackwold

@@ -2,6 +2,7 @@
 
 #include "backend/store/i_backend_store.h"
 
+#include <chrono>
 #include <span>
 #include <string_view>
 
@@ -30,5 +31,9 @@ std::span<const SchemaStep> SqliteSchemaSteps();
 /// last step. Checks that the list is numbered 1, 2, 3 and so on, as a step added out of turn would otherwise be
 /// skipped on some databases.
 std::span<const SchemaStep> StepsAfter(std::span<const SchemaStep> steps, int stored);
+
+/// Says in the log what a migration did: the database's version before and after, and how long the steps took with
+/// the wait for other nodes' migrations.
+void LogMigration(std::string_view database, int from, int to, std::chrono::steady_clock::duration took);
 
 } // namespace brackwold

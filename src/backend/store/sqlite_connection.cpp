@@ -42,6 +42,7 @@ void SqliteStore::Connection::Execute(const char* sql) {
 /// Another process opening the file waits for the transaction. The version is the file's user_version; a file made
 /// before the schema had a version holds the tables of step 1 and version 0.
 void SqliteStore::Connection::Migrate() {
+    const auto start = std::chrono::steady_clock::now();
     Execute("BEGIN IMMEDIATE");
     try {
         int version = static_cast<int>(Single("PRAGMA user_version"));
@@ -51,9 +52,13 @@ void SqliteStore::Connection::Migrate() {
         for (const SchemaStep& step : steps)
             Execute(std::string(step.Statements).c_str());
         // A number, not a value that can be bound.
-        if (!steps.empty() || version != static_cast<int>(Single("PRAGMA user_version")))
+        const bool stamps = !steps.empty() || version != static_cast<int>(Single("PRAGMA user_version"));
+        if (stamps)
             Execute(fmt::format("PRAGMA user_version = {}", SqliteSchemaSteps().size()).c_str());
         Execute("COMMIT");
+        if (stamps)
+            LogMigration("SQLite", version, static_cast<int>(SqliteSchemaSteps().size()),
+                         std::chrono::steady_clock::now() - start);
     } catch (...) {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

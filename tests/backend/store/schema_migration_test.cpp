@@ -1,13 +1,16 @@
 #include "backend/store/schema_steps.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "base/log/log.h"
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
 #include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -24,6 +27,24 @@ INSERT INTO tokens(hash, user_id, created_ms) VALUES('t-hash', 'u1', 1000);
 INSERT INTO jobs(name, last_run_ms) VALUES('placement', 2000);
 INSERT INTO changes(what) VALUES('production-guilds/g1');
 )";
+
+/// The lines that say what a migration did, from any thread.
+class MigrationLog {
+public:
+    std::vector<std::string> Lines() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_lines, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _lines;
+    LogRedirect _redirect{[this](LogLevel, std::string_view line) {
+        const std::scoped_lock lock(_mutex);
+        if (line.find("migrated") != std::string_view::npos)
+            _lines.emplace_back(line);
+    }};
+};
 
 /// Runs SQL on the test's database past the store, as an older release or an operator would.
 class SchemaMigrationTest : public testing::TestWithParam<StoreKind> {
@@ -83,6 +104,7 @@ protected:
     TemporaryFolder Folder;
     DiskFileSystem Disk{Folder.Path()};
     TestStores Stores;
+    MigrationLog Migrations;
 };
 
 TEST_P(SchemaMigrationTest, AFirstReleasesDatabaseIsMigratedWithItsData) {
@@ -92,6 +114,11 @@ TEST_P(SchemaMigrationTest, AFirstReleasesDatabaseIsMigratedWithItsData) {
 
     auto store = Open();
     EXPECT_EQ(StoredVersion(), Latest());
+    const std::vector<std::string> said = Migrations.Lines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_THAT(said[0], testing::MatchesRegex(fmt::format("The backend store migrated its (SQLite|PostgreSQL) "
+                                                           "schema from version 1 to {} in [0-9.]+ s",
+                                                           Latest())));
     store->Read([](IStoreTransaction& t) {
         EXPECT_EQ(t.Node("production/cloudSave/u1/Savegame"), R"({"Metadata":{}})");
         EXPECT_EQ(t.Document("production-guilds", "g1"), R"({"n":1})");
@@ -115,6 +142,7 @@ TEST_P(SchemaMigrationTest, AFirstReleasesDatabaseIsMigratedWithItsData) {
     store.reset();
     Open()->Read([](IStoreTransaction& t) { EXPECT_EQ(t.TokenOwner("t2-hash"), "u1"); });
     EXPECT_EQ(StoredVersion(), Latest()) << "opened again, nothing is run twice";
+    EXPECT_TRUE(Migrations.Lines().empty()) << "nor said";
 }
 
 TEST_P(SchemaMigrationTest, ADatabaseOfANewerReleaseIsRefusedAndLeftAsItIs) {
@@ -144,6 +172,7 @@ TEST(PostgresMigrationTest, NodesStartingAtOnceMigrateOnceAndAllServe) {
     if (!server)
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     TestDatabase database(*server);
+    MigrationLog migrations;
     std::vector<std::future<std::unique_ptr<PostgresStore>>> starting;
     starting.reserve(6);
     for (int i = 0; i < 6; ++i)
@@ -156,6 +185,9 @@ TEST(PostgresMigrationTest, NodesStartingAtOnceMigrateOnceAndAllServe) {
     nodes.front()->Write([](IStoreTransaction& t) { t.SetNode("a", "1"); });
     for (auto& node : nodes)
         node->Read([](IStoreTransaction& t) { EXPECT_EQ(t.Node("a"), "1"); });
+    const std::vector<std::string> said = migrations.Lines();
+    ASSERT_EQ(said.size(), 1u) << "the one node that migrated says so";
+    EXPECT_THAT(said[0], testing::HasSubstr("from version 0 (a new database) to"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # A private PostgreSQL cluster in a folder, for the store's tests, scripts/serve.sh and CI:
 #   scripts/pg_cluster.sh start FOLDER [server]   starts it (made at first use) and prints its connection string,
 #                                                 which FOLDER/connection keeps too; it is the same at every start
-#   scripts/pg_cluster.sh stop FOLDER
+#   scripts/pg_cluster.sh stop FOLDER [immediate]   stops it; immediate as a crash would, with no checkpoint
 # PostgreSQL refuses to run as root, so as root the cluster belongs to a system user of its own, made here if needed.
 # It listens only on a socket in FOLDER that its owner alone may open (and root), and trusts those connections. Being
 # the folder's own, the socket's number never meets another cluster's. A cloud save may be a megabyte, so the
@@ -91,11 +91,13 @@ SQL
     ;;
 stop)
     if [[ -f $folder/data/PG_VERSION ]]; then
-        as_owner "$bin/pg_ctl" -D "$folder/data" -m fast -w stop >/dev/null 2>&1 || true
+        mode=fast
+        [[ $purpose == immediate ]] && mode=immediate
+        as_owner "$bin/pg_ctl" -D "$folder/data" -m "$mode" -w stop >/dev/null 2>&1 || true
     fi
     ;;
 *)
-    echo "usage: $0 start|stop FOLDER" >&2
+    echo "usage: $0 start FOLDER [server] | stop FOLDER [immediate]" >&2
     exit 2
     ;;
 esac

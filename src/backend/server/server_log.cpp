@@ -3,12 +3,19 @@
 #include "base/log/log.h"
 #include "base/time/system_clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace brackwold {
 
-void WriteServerLog(std::string_view line) {
+void WriteServerLog(std::string_view text) {
+    // One entry a line, whatever it quotes: libpq's messages, for one, run over several lines and end with a break.
+    std::string line(text);
+    std::ranges::replace_if(line, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    while (line.ends_with(' '))
+        line.pop_back();
     const DateTimeOffset now = SystemClock().UtcNow();
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);

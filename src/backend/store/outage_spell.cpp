@@ -18,12 +18,13 @@ bool OutageSpell::Failed(StoreFailure failure) {
     return begins;
 }
 
-std::optional<double> OutageSpell::Succeeded(bool writes) {
+std::optional<double> OutageSpell::Succeeded(bool writes, std::int64_t began) {
     if (!_lasts.load(std::memory_order_relaxed))
         return std::nullopt;
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
-    if (!_lasts.load() || (_writeRefused && !writes) || (_lastOutOfRoom && now - *_lastOutOfRoom < _roomQuietTime))
+    if (!_lasts.load() || began != _count.load() || (_writeRefused && !writes) ||
+        (_lastOutOfRoom && now - *_lastOutOfRoom < _roomQuietTime))
         return std::nullopt;
     _lasts = false;
     return std::chrono::duration<double>(now - _began).count();

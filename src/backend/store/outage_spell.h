@@ -30,8 +30,12 @@ public:
 
     /// True when this failure begins a spell: the store then tells of it.
     bool Failed(StoreFailure failure);
-    /// How long the spell lasted, in seconds, when this use ends one: the store then tells of it.
-    std::optional<double> Succeeded(bool writes);
+    /// Taken as a use begins, and handed to Succeeded as it ends.
+    std::int64_t UseBegins() const { return _count.load(); }
+    /// How long the spell lasted, in seconds, when this use ends one: the store then tells of it. A use that began
+    /// before the spell (an answer that was on its way as the database went) ends none, so that the next connection
+    /// to meet the loss does not count the same outage again.
+    std::optional<double> Succeeded(bool writes, std::int64_t began);
 
     std::int64_t Count() const { return _count.load(); }
     bool Lasts() const { return _lasts.load(); }

@@ -27,10 +27,12 @@ bool IsRetryable(const PGresult* result) {
 }
 
 /// Errors of a database that is out of reach rather than of the statement: a connection that failed (08), a server
-/// that shuts down, restarts or is not yet up (57).
+/// that shuts down, restarts or is not yet up (57). A failure without a code is libpq's own, not the database's: the
+/// connection broke under the statement, as when the database stops at once, even where libpq has not yet marked the
+/// connection lost.
 bool IsOutage(const PGresult* result) {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    return state && (std::string_view(state).starts_with("08") || std::string_view(state).starts_with("57"));
+    return !state || std::string_view(state).starts_with("08") || std::string_view(state).starts_with("57");
 }
 
 /// Errors of a server that has run out of a resource that it gets back by itself: disk, memory or connections (53).
@@ -87,7 +89,7 @@ void PostgresStore::Connection::Execute(const char* sql) {
         return;
     }
     if (!PQsendQueryParams(_db, sql, 0, nullptr, nullptr, nullptr, nullptr, 0))
-        throw StoreError(fmt::format("The backend store failed to send a command: {}", PQerrorMessage(_db)));
+        throw StoreOutage(fmt::format("The backend store failed to send a command: {}", PQerrorMessage(_db)));
     _owed.push_back(nullptr);
 }
 
@@ -173,13 +175,13 @@ void PostgresStore::Connection::SendWith(const char* sql, ArgumentList arguments
     if (added) {
         if (!PQsendPrepare(_db, found->second.c_str(), sql, 0, nullptr)) {
             _prepared.erase(found);
-            throw StoreError(fmt::format("The backend store failed to prepare: {}", PQerrorMessage(_db)));
+            throw StoreOutage(fmt::format("The backend store failed to prepare: {}", PQerrorMessage(_db)));
         }
         _owed.push_back(sql);
     }
     if (!PQsendQueryPrepared(_db, found->second.c_str(), arguments.Count, arguments.Values, arguments.Lengths,
                              arguments.Formats, _resultFormat))
-        throw StoreError(fmt::format("The backend store failed to send a statement: {}", PQerrorMessage(_db)));
+        throw StoreOutage(fmt::format("The backend store failed to send a statement: {}", PQerrorMessage(_db)));
     _owed.push_back(nullptr);
 }
 
@@ -210,7 +212,7 @@ std::vector<Result> PostgresStore::Connection::CollectEachAfter(std::ptrdiff_t s
 
 void PostgresStore::Connection::Sync() {
     if (!PQpipelineSync(_db))
-        throw StoreError(fmt::format("The backend store failed to send: {}", PQerrorMessage(_db)));
+        throw StoreOutage(fmt::format("The backend store failed to send: {}", PQerrorMessage(_db)));
 }
 
 Result PostgresStore::Connection::Read(const std::vector<const char*>& owed, std::vector<Result>* each) {

@@ -82,13 +82,14 @@ void PostgresStore::Give(Connection& connection) {
 }
 
 void PostgresStore::Run(const Work& work, bool writes) {
+    const std::int64_t began = _spell.UseBegins();
     try {
         RunOnConnection(work, writes);
     } catch (const StoreOutage& error) {
         NoteOutage(error, writes);
         throw;
     }
-    if (const std::optional<double> seconds = _spell.Succeeded(writes))
+    if (const std::optional<double> seconds = _spell.Succeeded(writes, began))
         LogInfo("The backend store reaches its database again, after {:.1f} s", *seconds);
 }
 

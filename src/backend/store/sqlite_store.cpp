@@ -36,6 +36,7 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
 }
 
 void SqliteStore::Used(bool writes, const std::function<void()>& use) {
+    const std::int64_t began = _spell.UseBegins();
     try {
         use();
     } catch (const StoreOutage&) {
@@ -44,7 +45,7 @@ void SqliteStore::Used(bool writes, const std::function<void()>& use) {
         NoteUnusable(error, writes);
         throw StoreOutage(error.what());
     }
-    NoteUsed(writes);
+    NoteUsed(writes, began);
 }
 
 void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
@@ -55,8 +56,8 @@ void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
                    error.what());
 }
 
-void SqliteStore::NoteUsed(bool writes) {
-    if (const std::optional<double> seconds = _spell.Succeeded(writes))
+void SqliteStore::NoteUsed(bool writes, std::int64_t began) {
+    if (const std::optional<double> seconds = _spell.Succeeded(writes, began))
         LogInfo("The backend store can use its file again, after {:.1f} s", *seconds);
 }
 

@@ -191,9 +191,9 @@ TEST_F(BossEventGameTest, AFinishedEventWaitsForASchedule) {
     EXPECT_FALSE(Progress().CanCollectReward().Value());
 }
 
-/// A result left open while the game is away for weeks outlives the schedule that held its event: its ranking can no
-/// longer be shown, and the button that would show it goes rather than doing nothing.
-TEST_F(BossEventGameTest, AResultWhoseEventIsNoLongerKeptOffersNoRanking) {
+/// A result left open while the game is away for weeks outlives the schedule that held its event: the player's record
+/// keeps the event as he played it, and the group's board is kept, so its ranking still shows.
+TEST_F(BossEventGameTest, AResultOutlivesTheScheduleThatHeldItsEvent) {
     SignedInAtChapter21();
     OpenPanel();
     Play("tap closeButton \n clock +4d \n restart \n wait 3");
@@ -202,8 +202,8 @@ TEST_F(BossEventGameTest, AResultWhoseEventIsNoLongerKeptOffersNoRanking) {
     const std::string settled = Progress().PreviousId();
     Play("background \n clock +20d \n foreground \n wait 3");
     ASSERT_EQ(Resolve<IBossEventConfig>().GetConfigForEvent(settled), nullptr) << "the schedule moved on";
-    EXPECT_EQ(Find("rankingButton"), nullptr);
-    Play("tap continueButton \n until playButton");
+    Play("tap rankingButton \n until leagueButton \n wait 1 \n expect Event finished \n tap closeButton \n"
+         "until rankingButton \n tap continueButton \n until playButton");
 }
 
 TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInTheirOrder) {

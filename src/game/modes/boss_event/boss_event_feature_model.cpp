@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brackwold {
 
@@ -92,6 +93,8 @@ void BossEventFeatureModel::TryStartNextEvent() {
 void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
     _eventDisposer.Clear();
     _currentEvent = settings;
+    if (settings)
+        KeepPlayedSettings(*settings);
     if (!settings) {
         _state.Set(BossEventStateType::NotAvailable);
         _countdown.Cancel();
@@ -106,6 +109,19 @@ void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
         .IfNotNull()
         .Subscribe([this](const std::shared_ptr<const SocialData>& data) { OnSocialData(*data); })
         .AddTo(_eventDisposer);
+}
+
+// The schedule's rewards table goes with the event, so that its record settles alone.
+void BossEventFeatureModel::KeepPlayedSettings(const BossEventSettings& settings) {
+    BossEventSavegame* record = _persistence.TryGetSavegame(settings.Id);
+    if (!record || settings.Id != CurrentId().Value())
+        return;
+    BossEventSettings kept = settings;
+    if (!kept.OverrideRewards) {
+        kept.OverrideRewards = true;
+        kept.Rewards = Config().DefaultRewards;
+    }
+    record->PlayedSettings = std::move(kept);
 }
 
 void BossEventFeatureModel::UpdateState(DateTimeOffset now) {
@@ -130,10 +146,18 @@ void BossEventFeatureModel::UpdateState(DateTimeOffset now) {
 }
 
 void BossEventFeatureModel::UpdateVisibleEvent(BossEventStateType state) {
+    std::shared_ptr<const BossEventSettings> replaced;
     if (state != BossEventStateType::Active) {
         const std::string& previousId = _persistence.PreviousId();
         const BossEventSavegame* previous = _persistence.TryGetSavegame(previousId);
         const BossEventSettings* settings = _config.GetConfigForEvent(previousId);
+        if (!settings && previous && previous->PlayedSettings && previous->PlayedSettings->Id == previousId) {
+            // The copy on show lives on until the visible event has moved off it.
+            if (!_keptVisibleEvent || _keptVisibleEvent->Id != previousId)
+                replaced = std::exchange(_keptVisibleEvent,
+                                         std::make_shared<const BossEventSettings>(*previous->PlayedSettings));
+            settings = _keptVisibleEvent.get();
+        }
         if (!previousId.empty() && previous && !previous->GroupId.empty() && settings) {
             _visibleEvent.Set(settings);
             return;
@@ -145,8 +169,15 @@ void BossEventFeatureModel::UpdateVisibleEvent(BossEventStateType state) {
 }
 
 const BossEventRewardsData& BossEventFeatureModel::GetRewards(const std::string& eventId) const {
-    const BossEventSettings* settings = _config.GetConfigForEvent(eventId);
+    const BossEventSettings* settings = GetPlayedEvent(eventId);
     return settings && settings->OverrideRewards ? settings->Rewards : Config().DefaultRewards;
+}
+
+const BossEventSettings* BossEventFeatureModel::GetPlayedEvent(const std::string& eventId) const {
+    const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
+    if (!eventId.empty() && record && record->PlayedSettings && record->PlayedSettings->Id == eventId)
+        return &*record->PlayedSettings;
+    return _config.GetConfigForEvent(eventId);
 }
 
 BossLeagueTransitionResult BossEventFeatureModel::GetLeagueTransitionResult(int league,

@@ -46,6 +46,7 @@ public:
     Task<BackendResult<RegisterBossEventParticipationResponse>> RegisterInBossEvent(std::string eventId,
                                                                                     int league) override;
     const BossEventRewardsData& GetRewards(const std::string& eventId) const override;
+    const BossEventSettings* GetPlayedEvent(const std::string& eventId) const override;
     const ReactiveProperty<BossEventLeaderboard>& GetLeaderboard(const std::string& eventId) override;
     Task<BackendResult<GetBossEventLeaderboardResponse>> RefreshLeaderboardAsync(std::string eventId, int league,
                                                                                  std::string groupId) override;
@@ -76,6 +77,7 @@ private:
 
     void TryStartNextEvent();
     void SetupEvent(const BossEventSettings* settings);
+    void KeepPlayedSettings(const BossEventSettings& settings);
     void UpdateState(DateTimeOffset now);
     void UpdateVisibleEvent(BossEventStateType state);
     void OnSocialData(const SocialData& data);
@@ -110,6 +112,9 @@ private:
     ReactiveProperty<const BossEventSettings*> _visibleEvent{nullptr};
     OrderedDictionary<std::string, std::unique_ptr<ReactiveProperty<BossEventLeaderboard>>> _lastLeaderboardReceived;
     const BossEventSettings* _currentEvent = nullptr;
+    /// The visible event when only the player's record still has it: a copy of the model's own, as the record's
+    /// settings are overwritten when the next event is archived.
+    std::shared_ptr<const BossEventSettings> _keptVisibleEvent;
     bool _uploadScoreInProgress = false;
 };
 

@@ -36,6 +36,7 @@ void BossEventFeaturePersistence::ResetProgress(const std::string& newEventId) {
     current.HighestBossLevel = 0;
     current.ScoreSynced = true;
     current.RunsCompleted = 0;
+    current.PlayedSettings.reset();
     for (auto& [id, purchased] : _isPurchasedByIapId)
         purchased->Set(false);
     _ticketsBoughtWithGems.Set(0);

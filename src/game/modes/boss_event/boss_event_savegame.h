@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/records/record.h"
+#include "game/modes/boss_event/boss_event_settings.h"
 #include "game/run/player/hero_id.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,12 @@ struct BossEventSavegame {
     int RunsCompleted = 0;
     /// Catalogue ids of the event's shop offers bought during it.
     std::vector<int> PurchasedOfferIds;
+    /// The event as the schedule set it while it was played, its rewards table filled in: a bundle lists only some
+    /// ten events, so the one in force when the player comes back may have left it out, and the group's board still
+    /// settles it. None in a record written before the settings were kept.
+    std::optional<BossEventSettings> PlayedSettings;
     RECORD(BossEventSavegame, Id, GroupId, LeagueOnStart, RewardsPanelShown, BestScore, BestScoreRunId, BestScoreHeroId,
-           HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds);
+           HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds, PlayedSettings);
 
     static BossEventSavegame Create() { return {}; }
 };

@@ -57,6 +57,9 @@ public:
     virtual Task<BackendResult<RegisterBossEventParticipationResponse>> RegisterInBossEvent(std::string eventId,
                                                                                             int league) = 0;
     virtual const BossEventRewardsData& GetRewards(const std::string& eventId) const = 0;
+    /// An event's settings as the player played it, kept with his record, or else the schedule's in force; null for
+    /// neither. Valid until the records or the schedule change.
+    virtual const BossEventSettings* GetPlayedEvent(const std::string& eventId) const = 0;
     /// The cached board of an event, empty until it arrives.
     virtual const ReactiveProperty<BossEventLeaderboard>& GetLeaderboard(const std::string& eventId) = 0;
     virtual Task<BackendResult<GetBossEventLeaderboardResponse>>

@@ -43,7 +43,7 @@ void BossEventLeaderboardPanelPresenter::InitializeView() {
 }
 
 void BossEventLeaderboardPanelPresenter::OpenForEvent(const std::string& eventId) {
-    const BossEventSettings* settings = _config.GetConfigForEvent(eventId);
+    const BossEventSettings* settings = _feature.GetPlayedEvent(eventId);
     const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
     if (!settings || !record) {
         _logger.Error("Failed to open leaderboard for event {}", eventId);

@@ -41,7 +41,7 @@ Task<> BossEventPanelModel::CollectRewards() {
     const Finally done([this] { _collectRewardsInProgress = false; });
 
     const std::string eventId = _persistence.PreviousId();
-    if (!_config.GetConfigForEvent(eventId)) {
+    if (!_feature.GetPlayedEvent(eventId)) {
         _persistence.SetRewardsCollected(eventId);
         co_return;
     }

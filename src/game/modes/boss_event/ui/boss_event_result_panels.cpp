@@ -38,7 +38,8 @@ void BossEventRewardPanelPresenter::OnBeforeOpen() {
 }
 
 void BossEventRewardPanelPresenter::ShowRankingButton() {
-    View().RankingButton->SetActive(_config.GetConfigForEvent(_eventId) && _persistence.TryGetSavegame(_eventId));
+    View().RankingButton->SetActive(_model.BossEventFeatureModel().GetPlayedEvent(_eventId) &&
+                                    _persistence.TryGetSavegame(_eventId));
 }
 
 void BossEventRewardPanelPresenter::Show(const BossEventRewardPanelData& data) {

@@ -1,0 +1,139 @@
+#include "game/modes/boss_event/i_boss_event_feature_persistence.h"
+#include "game/modes/boss_event/i_boss_event_model.h"
+#include "game/modes/boss_event/ui/boss_event_panel_view.h"
+#include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "tests/backend/support/test_stores.h"
+#include "tests/game/online/on_both_services.h"
+
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+/// A player who plays an event and stays away while one or two whole rounds of it go by, so that the event he played
+/// is no longer in the schedule that is in force when he comes back: a service's bundle lists some ten events and the
+/// one before them. Each date is the last day of an event that is the last but one of its bundle, in an event with
+/// the Knight's faction.
+struct AwayCase {
+    const char* Played;
+    int DaysAway;
+};
+
+const AwayCase BossEventCases[] = {
+    {"2029-01-15T12:00", 4}, {"2029-01-15T12:00", 7}, {"2035-06-13T12:00", 4},
+    {"2035-06-13T12:00", 7}, {"2045-02-20T12:00", 4}, {"2045-02-20T12:00", 7},
+};
+
+std::string CaseName(const testing::TestParamInfo<AwayCase>& info) {
+    return fmt::format("{}_{}Rounds", std::string(info.param.Played).substr(0, 4), info.param.DaysAway / 3);
+}
+
+/// The boss event: the played event's result is settled once from what was played, whatever bundle is in force:
+/// first place of ten, so the first league's top reward in the inbox and a promotion.
+template <class Base>
+class BossEventAway : public Base, public testing::WithParamInterface<AwayCase> {
+protected:
+    using Base::Base;
+
+    int Rewards() const {
+        int found = 0;
+        for (const LocalMessage& message : this->template Resolve<ILocalInboxPersistence>().Messages().Items())
+            found += message->Header == "local_inbox_boss_event_collect_header" ? 1 : 0;
+        return found;
+    }
+    IBossEventFeaturePersistence& Persistence() const { return this->template Resolve<IBossEventFeaturePersistence>(); }
+
+    void PlayThenComeBack() {
+        this->Play("chapter 21 \n give Heroes/Knight 1 \n wait 4");
+        this->template Resolve<IPanelManagementService>().template Open<BossEventPanelView>();
+        this->Play("wait 2");
+        const std::string id = this->template Resolve<IBossEventFeatureModel>().CurrentId().Value();
+        ASSERT_FALSE(id.empty());
+        this->Await(
+            [&] {
+                const BossEventSavegame* record = Persistence().TryGetSavegame(id);
+                return record && !record->GroupId.empty();
+            },
+            "the event's group");
+        this->Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n until pauseButton \n strength 200 \n"
+                   "autoplay 40 \n die \n until message \n tap Give up \n until collectButton \n expect New best \n"
+                   "tap collectButton \n until playButton 20");
+        this->Await([&] { return Persistence().TryGetSavegame(id)->ScoreSynced; }, "the score on the board");
+        this->Play("tap closeButton \n wait 1");
+
+        this->ComeBackAfter(GetParam().DaysAway);
+        this->Await([&] { return Persistence().CanCollectReward().Value(); }, "the ended event's result");
+        // The panel, as the hub's Go opens it, settles the ended event and shows its result.
+        this->template Resolve<IPanelManagementService>().template Open<BossEventPanelView>();
+        this->Play("until rankingButton 20 \n expect Promoted \n tap continueButton \n until playButton");
+        EXPECT_EQ(Rewards(), 1);
+        EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
+
+        // Once: not again after a restart, nor a day later.
+        this->Restart();
+        this->Play("wait 3");
+        EXPECT_FALSE(Persistence().CanCollectReward().Value());
+        this->ComeBackAfter(1);
+        EXPECT_EQ(Rewards(), 1);
+        EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
+    }
+};
+
+class BossEventAwayTest : public OnTheGamesOwnService<BossEventAway> {};
+
+TEST_P(BossEventAwayTest, SettlesThePlayedEventOnce) {
+    Play(fmt::format("clock {}", GetParam().Played));
+    PlayThenComeBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayTest, testing::ValuesIn(BossEventCases), CaseName);
+
+/// The test's own database on the cluster that the test run started, made before the node that serves it.
+class ClusterDatabase {
+protected:
+    ClusterDatabase() {
+        if (const std::optional<std::string> cluster = PostgresServer())
+            _database.emplace(*cluster);
+    }
+    std::string Connection() const { return _database ? _database->Connection() : ""; }
+    bool HasDatabase() const { return _database.has_value(); }
+
+private:
+    std::optional<TestDatabase> _database;
+};
+
+/// The same on a shared server on PostgreSQL that makes the bundles, whose clock stands at the date as the device's.
+class BossEventAwayOnAServerTest : protected ClusterDatabase, public OnASharedServer<BossEventAway> {
+protected:
+    BossEventAwayOnAServerTest()
+        : OnASharedServer({.Name = "boss-event-away",
+                           .ServesBundles = true,
+                           .Database = Connection(),
+                           .GameSecondsPerWallSecond = 10}) {}
+
+    void SetUp() override {
+        if (!HasDatabase())
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    }
+};
+
+TEST_P(BossEventAwayOnAServerTest, SettlesThePlayedEventOnce) {
+    const DateTimeOffset date = *DateTimeOffset::TryParse(GetParam().Played);
+    MoveClock(date - SystemClock().UtcNow());
+    Play(fmt::format("clock {}", GetParam().Played));
+    Restart();
+    WaitForTheSignIn();
+    WaitWithTheNode(3);
+    PlayThenComeBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayOnAServerTest, testing::Values(BossEventCases[2], BossEventCases[5]),
+                         CaseName);
+
+} // namespace
+} // namespace brackwold

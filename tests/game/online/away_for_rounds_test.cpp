@@ -48,12 +48,13 @@ protected:
     }
     IBossEventFeaturePersistence& Persistence() const { return this->template Resolve<IBossEventFeaturePersistence>(); }
 
-    void PlayThenComeBack() {
+    /// Plays the event of the day to a best score on its board; its id.
+    std::string PlayTheEvent() {
         this->Play("chapter 21 \n give Heroes/Knight 1 \n wait 4");
         this->template Resolve<IPanelManagementService>().template Open<BossEventPanelView>();
         this->Play("wait 2");
         const std::string id = this->template Resolve<IBossEventFeatureModel>().CurrentId().Value();
-        ASSERT_FALSE(id.empty());
+        EXPECT_FALSE(id.empty());
         this->Await(
             [&] {
                 const BossEventSavegame* record = Persistence().TryGetSavegame(id);
@@ -65,22 +66,29 @@ protected:
                    "tap collectButton \n until playButton 20");
         this->Await([&] { return Persistence().TryGetSavegame(id)->ScoreSynced; }, "the score on the board");
         this->Play("tap closeButton \n wait 1");
+        return id;
+    }
 
-        this->ComeBackAfter(GetParam().DaysAway);
+    /// The panel, as the hub's Go opens it, settles the ended event and shows its result, once.
+    void ExpectItSettledOnce() {
         this->Await([&] { return Persistence().CanCollectReward().Value(); }, "the ended event's result");
-        // The panel, as the hub's Go opens it, settles the ended event and shows its result.
         this->template Resolve<IPanelManagementService>().template Open<BossEventPanelView>();
         this->Play("until rankingButton 20 \n expect Promoted \n tap continueButton \n until playButton");
         EXPECT_EQ(Rewards(), 1);
         EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
-
-        // Once: not again after a restart, nor a day later.
+        // Not again after a restart, nor a day later.
         this->Restart();
         this->Play("wait 3");
         EXPECT_FALSE(Persistence().CanCollectReward().Value());
         this->ComeBackAfter(1);
         EXPECT_EQ(Rewards(), 1);
         EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
+    }
+
+    void PlayThenComeBack() {
+        PlayTheEvent();
+        this->ComeBackAfter(GetParam().DaysAway);
+        ExpectItSettledOnce();
     }
 };
 
@@ -92,6 +100,22 @@ TEST_P(BossEventAwayTest, SettlesThePlayedEventOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayTest, testing::ValuesIn(BossEventCases), CaseName);
+
+/// A record archived by a version that kept no settings takes them from the schedule while it still lists the event.
+class BossEventRecordFromBeforeTest : public BossEventAwayTest {};
+
+TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
+    Play(fmt::format("clock {}", GetParam().Played));
+    const std::string id = PlayTheEvent();
+    ComeBackAfter(1);
+    ASSERT_EQ(Persistence().PreviousId(), id);
+    Persistence().TryGetSavegame(id)->PlayedSettings.reset();
+    Restart();
+    ComeBackAfter(GetParam().DaysAway - 1);
+    ExpectItSettledOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(BossEventCases[2]), CaseName);
 
 /// The test's own database on the cluster that the test run started, made before the node that serves it.
 class ClusterDatabase {

@@ -93,8 +93,7 @@ void BossEventFeatureModel::TryStartNextEvent() {
 void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
     _eventDisposer.Clear();
     _currentEvent = settings;
-    if (settings)
-        KeepPlayedSettings(*settings);
+    KeepPlayedSettings();
     if (!settings) {
         _state.Set(BossEventStateType::NotAvailable);
         _countdown.Cancel();
@@ -111,17 +110,22 @@ void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
         .AddTo(_eventDisposer);
 }
 
-// The schedule's rewards table goes with the event, so that its record settles alone.
-void BossEventFeatureModel::KeepPlayedSettings(const BossEventSettings& settings) {
-    BossEventSavegame* record = _persistence.TryGetSavegame(settings.Id);
-    if (!record || settings.Id != CurrentId().Value())
-        return;
-    BossEventSettings kept = settings;
-    if (!kept.OverrideRewards) {
-        kept.OverrideRewards = true;
-        kept.Rewards = Config().DefaultRewards;
+// The schedule's rewards table goes with the event, so that its record settles alone: the current event as the
+// schedule in force sets it, and the previous one once, for a record archived before the settings were kept.
+void BossEventFeatureModel::KeepPlayedSettings() {
+    const std::string& currentId = CurrentId().Value();
+    for (const std::string& id : {currentId, _persistence.PreviousId()}) {
+        BossEventSavegame* record = id.empty() ? nullptr : _persistence.TryGetSavegame(id);
+        const BossEventSettings* settings = _config.GetConfigForEvent(id);
+        if (!record || !settings || (id != currentId && record->PlayedSettings))
+            continue;
+        BossEventSettings kept = *settings;
+        if (!kept.OverrideRewards) {
+            kept.OverrideRewards = true;
+            kept.Rewards = Config().DefaultRewards;
+        }
+        record->PlayedSettings = std::move(kept);
     }
-    record->PlayedSettings = std::move(kept);
 }
 
 void BossEventFeatureModel::UpdateState(DateTimeOffset now) {

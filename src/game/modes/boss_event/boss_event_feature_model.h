@@ -77,7 +77,7 @@ private:
 
     void TryStartNextEvent();
     void SetupEvent(const BossEventSettings* settings);
-    void KeepPlayedSettings(const BossEventSettings& settings);
+    void KeepPlayedSettings();
     void UpdateState(DateTimeOffset now);
     void UpdateVisibleEvent(BossEventStateType state);
     void OnSocialData(const SocialData& data);

@@ -31,14 +31,16 @@ int Wire::HttpStatusOf(CallableStatusCode code) {
     case CallableStatusCode::None: return 200;
     case CallableStatusCode::InvalidArgument:
     case CallableStatusCode::FailedPrecondition:
-    case CallableStatusCode::OutOfRange: return 400;
+    case CallableStatusCode::OutOfRange:
+    // What the node does not offer (a sign-in provider, a function not served yet) is the client's to choose: a 5xx
+    // besides 503 is the node's own fault, which its operators are alerted to.
+    case CallableStatusCode::Unimplemented: return 400;
     case CallableStatusCode::Unauthenticated: return 401;
     case CallableStatusCode::PermissionDenied: return 403;
     case CallableStatusCode::NotFound: return 404;
     case CallableStatusCode::AlreadyExists:
     case CallableStatusCode::Aborted: return 409;
     case CallableStatusCode::ResourceExhausted: return 429;
-    case CallableStatusCode::Unimplemented: return 501;
     case CallableStatusCode::Unavailable: return 503;
     case CallableStatusCode::DeadlineExceeded: return 504;
     default: return 500;

@@ -1,5 +1,6 @@
 // Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request (the
-// first to go when the node is full), and the sweep that ends those whose time is up.
+// first to go when the node is full, then the quietest WebSockets that hold listeners), and the sweep that ends those
+// whose time is up.
 
 #include "backend/server/http_server_parts.h"
 
@@ -45,7 +46,7 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(error);
     if (error)
         return;
-    std::string address = remote.address().to_string();
+    std::string address = AddressGroup(remote.address().to_string());
     if (!TakeAddress(address)) {
         ++Metrics.RefusedForAddress;
         return;
@@ -79,28 +80,32 @@ void HttpServer::Impl::GiveAddress(const std::string& address) {
         ByAddress.erase(found);
 }
 
-void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection) {
+void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, bool listening) {
     const std::scoped_lock lock(IdleMutex);
-    if (!connection->IdlePlace)
-        connection->IdlePlace = Idle.insert(Idle.end(), connection);
+    if (connection->IdlePlace)
+        (connection->Listening ? Listening : Idle).erase(*connection->IdlePlace);
+    std::list<std::weak_ptr<Deadline>>& list = listening ? Listening : Idle;
+    connection->IdlePlace = list.insert(list.end(), connection);
+    connection->Listening = listening;
 }
 
 void HttpServer::Impl::MarkBusy(Deadline& connection) {
     const std::scoped_lock lock(IdleMutex);
     if (connection.IdlePlace)
-        Idle.erase(*std::exchange(connection.IdlePlace, std::nullopt));
+        (connection.Listening ? Listening : Idle).erase(*std::exchange(connection.IdlePlace, std::nullopt));
 }
 
 bool HttpServer::Impl::EvictIdle() {
     std::shared_ptr<Deadline> evicted;
     {
         const std::scoped_lock lock(IdleMutex);
-        while (!evicted && !Idle.empty()) {
-            evicted = Idle.front().lock();
-            if (evicted)
-                evicted->IdlePlace.reset();
-            Idle.pop_front();
-        }
+        for (std::list<std::weak_ptr<Deadline>>* list : {&Idle, &Listening})
+            while (!evicted && !list->empty()) {
+                evicted = list->front().lock();
+                if (evicted)
+                    evicted->IdlePlace.reset();
+                list->pop_front();
+            }
     }
     if (!evicted)
         return false;

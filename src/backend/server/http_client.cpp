@@ -211,6 +211,8 @@ public:
     virtual void StartReading() = 0;
     virtual void Write(std::string text) = 0;
     virtual void Close() = 0;
+    /// Whether the node closed it as WebSockets close, as it does one that holds no listener.
+    virtual bool Dismissed() const = 0;
 };
 
 template <typename Stream>
@@ -240,8 +242,10 @@ public:
 
     void StartReading() override {
         _socket.async_read(_buffer, [this](beast::error_code error, std::size_t) {
-            if (error)
+            if (error) {
+                _dismissed = error == websocket::error::closed;
                 return Close();
+            }
             try {
                 _onMessage(ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(_buffer.data()), Wire::Format));
             } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a message that does not read is dropped
@@ -272,6 +276,8 @@ public:
         beast::get_lowest_layer(_socket).socket().close(ignored);
     }
 
+    bool Dismissed() const override { return _dismissed; }
+
 private:
     static Stream Make(net::io_context& io, std::optional<ssl::context>& tls) {
         if constexpr (std::is_same_v<Stream, TlsStream>)
@@ -297,6 +303,7 @@ private:
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
     bool _closed = false;
+    bool _dismissed = false;
 };
 
 } // namespace
@@ -316,6 +323,8 @@ struct ListenSocket::Impl {
     std::atomic<long long> Generation = 0;
     std::atomic<bool> Stopping = false;
     std::mutex Mutex;
+    /// Whether a message was sent since the last connection began; under Mutex.
+    bool Wanted = false;
     std::condition_variable Wake;
     std::thread Thread;
 };
@@ -336,7 +345,12 @@ std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect() {
 void ListenSocket::Impl::Loop() {
     auto pause = std::chrono::milliseconds(100);
     while (!Stopping) {
+        {
+            const std::scoped_lock lock(Mutex);
+            Wanted = false;
+        }
         Connection = Connect();
+        bool dismissed = false;
         if (Connection && !Stopping) {
             pause = std::chrono::milliseconds(100);
             ++Generation;
@@ -345,9 +359,16 @@ void ListenSocket::Impl::Loop() {
             Io.restart();
             if (!Stopping)
                 Io.run();
+            dismissed = Connection->Dismissed();
         }
         Connection.reset();
         std::unique_lock lock(Mutex);
+        // A node closes a connection that holds no listener for a while. One that carried nothing is not made again
+        // until there is something to send, which OnConnected then sends.
+        if (dismissed && !Wanted) {
+            Wake.wait(lock, [this] { return Stopping || Wanted; });
+            continue;
+        }
         Wake.wait_for(lock, pause, [this] { return Stopping.load(); });
         pause = std::min(pause * 2, std::chrono::milliseconds(5000));
     }
@@ -376,6 +397,11 @@ ListenSocket::~ListenSocket() {
 }
 
 long long ListenSocket::Send(const Wire::ListenMessage& message) {
+    {
+        const std::scoped_lock lock(_impl->Mutex);
+        _impl->Wanted = true;
+    }
+    _impl->Wake.notify_all();
     const long long generation = _impl->Generation;
     net::post(_impl->Io, [impl = _impl.get(), generation, text = Serialize(message, Wire::Format)]() mutable {
         if (impl->Connection && impl->Generation == generation)

@@ -61,7 +61,8 @@ public:
     using MessageHandler = std::function<void(const Wire::SnapshotMessage& message)>;
     using ConnectedHandler = std::function<void()>;
 
-    /// A node pings a quiet connection after half of its own 300 s, and answers a ping at once.
+    /// A node pings a quiet connection after half of its own silence (ListenSilenceSeconds, 60 s), and answers a ping
+    /// at once.
     static constexpr std::chrono::milliseconds Silence = std::chrono::seconds(60);
 
     ListenSocket(BackendUrl url, MessageHandler onMessage, ConnectedHandler onConnected,
@@ -72,7 +73,9 @@ public:
 
     /// From any thread. Goes out on the connection that is up at the call, and is dropped if that one is gone or
     /// there was none, which OnConnected then makes up for. Returns that connection's number, which Connection()
-    /// gives too: an owner that tells its sent messages by it sends each once a connection.
+    /// gives too: an owner that tells its sent messages by it sends each once a connection. A node closes a
+    /// connection that holds no listener for a while; when nothing was sent on it, the next connection waits for a
+    /// call of this.
     long long Send(const Wire::ListenMessage& message);
 
     /// Counts the connections made so far; OnConnected already sees the new one's number.

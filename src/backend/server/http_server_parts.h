@@ -98,11 +98,14 @@ public:
 
     /// From the sweep's thread, once Passed: looks again on the connection's own strand, and closes it.
     virtual void Expire() = 0;
-    /// From any thread: closes the connection, which waits for a request that has not begun, to make room for another.
+    /// From any thread: closes the connection, which waits for a request that has not begun or is a WebSocket, to make
+    /// room for another.
     virtual void Evict() = 0;
 
-    /// Its place among the connections that wait for a request, while it does; under the server's IdleMutex.
+    /// Its place among the connections that wait for a request, while it does, or among the WebSockets that hold
+    /// listeners (Listening); under the server's IdleMutex.
     std::optional<std::list<std::weak_ptr<Deadline>>::iterator> IdlePlace;
+    bool Listening = false;
 
 protected:
     void ExpireAfter(Clock::duration time) {
@@ -136,9 +139,12 @@ struct HttpServer::Impl {
     /// Takes a place for a connection from the address, unless it holds as many as it may.
     bool TakeAddress(const std::string& address);
     void GiveAddress(const std::string& address);
-    void MarkIdle(const std::shared_ptr<Deadline>& connection);
+    /// Places the connection last among those that wait for a request, or, listening, among the WebSockets that hold
+    /// listeners; from the place it had, if any.
+    void MarkIdle(const std::shared_ptr<Deadline>& connection, bool listening = false);
     void MarkBusy(Deadline& connection);
-    /// Closes the connection that has waited for a request the longest; false when none waits.
+    /// Closes the connection that has waited for a request the longest (a WebSocket with no listener among them), or
+    /// when none waits the WebSocket with listeners that has been quiet the longest; false when there is none.
     bool EvictIdle();
 
     IBackendEndpoint& Endpoint;
@@ -152,9 +158,11 @@ struct HttpServer::Impl {
     int Cap = 0;
     std::mutex AddressesMutex;
     std::unordered_map<std::string, int> ByAddress;
-    /// The connections that wait for a request, the longest waiting first.
+    /// The connections that wait for a request, the longest waiting first; then the WebSockets that hold listeners,
+    /// the one whose client has been quiet the longest first.
     std::mutex IdleMutex;
     std::list<std::weak_ptr<Deadline>> Idle;
+    std::list<std::weak_ptr<Deadline>> Listening;
     net_streams::net::io_context Io;
     std::optional<net_streams::ssl::context> Tls;
     net_streams::tcp::acceptor Acceptor{Io};

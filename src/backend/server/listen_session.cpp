@@ -22,39 +22,97 @@ constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
 /// so one connection may not open them without end.
 constexpr std::size_t ListenersPerConnection = 1024;
 
+/// How long a client has to answer the close of a WebSocket that held no listener, before the node just ends it.
+constexpr auto CloseAnswerTime = std::chrono::seconds(2);
+
 /// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
-/// service's threads are posted there.
+/// service's threads are posted there. Without a listener it waits for one as a connection waits for a request, and
+/// is closed when ListenerWaitSeconds pass; with listeners, it is the first to make room for a new client once none
+/// waits, the one quiet the longest first. Pings find a client that has gone.
 template <typename Stream>
-class ListenSession : public std::enable_shared_from_this<ListenSession<Stream>> {
+class ListenSession final : public Deadline, public std::enable_shared_from_this<ListenSession<Stream>> {
 public:
     ListenSession(HttpServer::Impl& server, Stream stream, ConnectionSlot slot)
-        : _server(server), _socket(std::move(stream)), _slot(std::move(slot)) {}
+        : _server(server), _socket(std::move(stream)), _executor(_socket.get_executor()), _slot(std::move(slot)) {}
     ListenSession(const ListenSession&) = delete;
     ListenSession& operator=(const ListenSession&) = delete;
-    ~ListenSession() { Finish(); }
+    ~ListenSession() override {
+        Finish();
+        _server.MarkBusy(*this);
+    }
+
+    void Expire() override {
+        net::post(_executor, [self = this->shared_from_this()] {
+            if (self->Passed(Clock::now()))
+                self->CloseUnused();
+        });
+    }
+
+    void Evict() override {
+        net::post(_executor, [self = this->shared_from_this()] { beast::get_lowest_layer(self->_socket).close(); });
+    }
 
     void Run(Request request) {
         beast::get_lowest_layer(_socket).expires_never();
-        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeout.idle_timeout = std::chrono::seconds(_server.Settings.ListenSilenceSeconds);
+        timeout.keep_alive_pings = true;
+        _socket.set_option(timeout);
         _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
+        AwaitListener();
         // The upgrade is answered here rather than by the routes, so it is counted here as their answers are.
         const auto start = std::chrono::steady_clock::now();
         _socket.async_accept(request, [self = this->shared_from_this(), start](beast::error_code error) {
             if (error)
                 return;
+            self->_accepted = true;
             self->_server.Metrics.CountCall("listen", 101, std::chrono::steady_clock::now() - start);
             self->Read();
         });
     }
 
 private:
+    /// Holding no listener, the socket waits for one as a connection waits for a request.
+    void AwaitListener() {
+        ExpireAfter(std::chrono::seconds(_server.Settings.ListenerWaitSeconds));
+        _server.MarkIdle(this->shared_from_this());
+    }
+
+    /// Its time without a listener is up: closed as WebSockets are, so that the client knows it was meant and
+    /// connects again only for a listener; a client that does not answer the close is just left.
+    void CloseUnused() {
+        ExpireNever();
+        if (!_accepted || _closing)
+            return beast::get_lowest_layer(_socket).close();
+        _closing = true;
+        Finish();
+        _socket.set_option(websocket::stream_base::timeout{.handshake_timeout = CloseAnswerTime,
+                                                           .idle_timeout = websocket::stream_base::none(),
+                                                           .keep_alive_pings = false});
+        _socket.async_close(websocket::close_reason(websocket::close_code::normal, "no listener"),
+                            [self = this->shared_from_this()](beast::error_code) {});
+    }
+
     void Read() {
         _socket.async_read(_buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return self->Finish();
+            // Closing, it takes no more listeners; the close reads on for the client's answer.
+            if (self->_finished)
+                return;
             std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
+            const bool listened = !self->_listens.empty();
             self->Handle(text);
+            if (self->_finished)
+                return;
+            // The client that spoke last is the last to make room for another.
+            if (!self->_listens.empty()) {
+                self->ExpireNever();
+                self->_server.MarkIdle(self, true);
+            } else if (listened) {
+                self->AwaitListener();
+            }
             self->Read();
         });
     }
@@ -97,13 +155,15 @@ private:
     void Post(long long clientId, const ListenSnapshot& snapshot) {
         std::string text = Serialize(
             Wire::SnapshotMessage{.Id = clientId, .Json = snapshot.Json, .Error = snapshot.Error}, Wire::Format);
-        net::post(_socket.get_executor(),
-                  [self = this->shared_from_this(), clientId, ended = snapshot.Error != CallableStatusCode::None,
-                   text = std::move(text)]() mutable {
-                      if (ended)
-                          self->Drop(clientId);
-                      self->Send(std::move(text));
-                  });
+        net::post(_executor, [self = this->shared_from_this(), clientId,
+                              ended = snapshot.Error != CallableStatusCode::None, text = std::move(text)]() mutable {
+            if (ended) {
+                self->Drop(clientId);
+                if (self->_listens.empty() && !self->_finished)
+                    self->AwaitListener();
+            }
+            self->Send(std::move(text));
+        });
     }
 
     void Drop(long long clientId) {
@@ -153,11 +213,15 @@ private:
 
     HttpServer::Impl& _server;
     websocket::stream<Stream> _socket;
+    /// The stream's strand, for the sweep's thread to reach.
+    const typename Stream::executor_type _executor;
     ConnectionSlot _slot;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
     std::size_t _outboxBytes = 0;
     std::map<long long, ListenId> _listens;
+    bool _accepted = false;
+    bool _closing = false;
     bool _finished = false;
 };
 
@@ -165,7 +229,9 @@ private:
 
 template <typename Stream>
 void ServeListeners(HttpServer::Impl& server, Stream stream, ConnectionSlot slot, Request upgrade) {
-    std::make_shared<ListenSession<Stream>>(server, std::move(stream), std::move(slot))->Run(std::move(upgrade));
+    auto session = std::make_shared<ListenSession<Stream>>(server, std::move(stream), std::move(slot));
+    server.Watch(session);
+    session->Run(std::move(upgrade));
 }
 
 template void ServeListeners(HttpServer::Impl&, ServerPlainStream, ConnectionSlot, Request);

@@ -30,7 +30,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
         throw DataError(path, "Port", "not a port");
     const ServiceLimits& limits = settings.Config.Limits;
     if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
-        settings.MaxConnectionsPerAddress <= 0)
+        settings.MaxConnectionsPerAddress <= 0 || settings.ListenerWaitSeconds <= 0 ||
+        settings.ListenSilenceSeconds <= 0)
         throw DataError(path, "Limits", "limits must be positive");
     if (settings.Threads < 0)
         throw DataError(path, "Threads", "0 for four a core, or the count of threads");
@@ -80,6 +81,21 @@ int ServingThreads(const ServerSettings& settings) {
     if (settings.Threads > 0)
         return settings.Threads;
     return std::clamp(ServingThreadsPerCore * UsableCores(), LeastDefaultServingThreads, MostDefaultServingThreads);
+}
+
+std::string AddressGroup(std::string_view address) {
+    boost::system::error_code error;
+    const auto parsed = boost::asio::ip::make_address(std::string(address), error);
+    if (error)
+        return std::string(address);
+    if (parsed.is_v4())
+        return parsed.to_string();
+    const boost::asio::ip::address_v6 v6 = parsed.to_v6();
+    if (v6.is_v4_mapped())
+        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
+    boost::asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return boost::asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 bool IsLoopbackAddress(std::string_view address) {

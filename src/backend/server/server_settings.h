@@ -25,15 +25,21 @@ struct ServerSettings {
     /// keeps it below the process's file limit (ConnectionCap).
     int MaxConnections = 20000;
     /// Open connections from one client address beyond this are closed as they come. A game holds two; many players
-    /// may share one address behind a carrier's gateway.
+    /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
     int MaxConnectionsPerAddress = 256;
+    /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
+    /// A game sends its listeners as soon as it is connected.
+    int ListenerWaitSeconds = 30;
+    /// A WebSocket that has sent nothing for half of this is pinged; one that sends nothing, the ping's answer
+    /// included, for the whole of it is closed. A game's client pings a node that has been silent for 30 s.
+    int ListenSilenceSeconds = 60;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
     /// Binds with SO_REUSEPORT, so that a socket of the same user can hold the port while the node is down and hand
     /// it back: for a test's node that goes down and comes back where it was. Not in the file.
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
-           Config);
+           ListenerWaitSeconds, ListenSilenceSeconds, Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
@@ -62,6 +68,10 @@ ServerSettings LoadServerSettings(const std::string& path);
 
 /// A port as an operator writes it: digits alone, 0 (any free port) to 65535; none for anything else.
 std::optional<int> ParsePort(std::string_view text);
+
+/// The clients that share one MaxConnectionsPerAddress: an IPv4 address alone, as is one mapped into IPv6; an IPv6
+/// address with the rest of its /64, which a single host or home network is given whole.
+std::string AddressGroup(std::string_view address);
 
 /// True for 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackAddress(std::string_view address);

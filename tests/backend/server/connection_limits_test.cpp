@@ -3,8 +3,11 @@
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
 #include "memory_endpoint.h"
+#include "snapshots.h"
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,16 +54,38 @@ TEST(ServingThreadsTest, ANodeOnAShareOfTheCoresServesWithThreadsForThoseAlone) 
     }).join();
 }
 
+TEST(AddressGroupTest, IPv6ClientsShareTheCapOfTheir64AndIPv4OnesHaveOneEach) {
+    struct Case {
+        const char* Address;
+        const char* Group;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"203.0.113.7", "203.0.113.7"},
+             {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+             {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+             {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+             {"::1", "::/64"},
+             // A node listening on both families meets its IPv4 clients so; they must not all share one /64.
+             {"::ffff:203.0.113.7", "203.0.113.7"},
+             {"::ffff:203.0.113.8", "203.0.113.8"},
+         }) {
+        SCOPED_TRACE(test.Address);
+        EXPECT_EQ(AddressGroup(test.Address), test.Group);
+    }
+}
+
 /// A node with small limits, and raw connections to it from any loopback address.
 class ConnectionLimitsTest : public testing::Test {
 protected:
     ConnectionLimitsTest() {
-        ServerSettings settings;
-        settings.Port = 0;
-        settings.Threads = 2;
-        settings.MaxConnections = 4;
-        settings.MaxConnectionsPerAddress = 3;
-        Server = std::make_unique<HttpServer>(Endpoint, settings);
+        Settings.Port = 0;
+        Settings.Threads = 2;
+        Settings.MaxConnections = 4;
+        Settings.MaxConnectionsPerAddress = 3;
+    }
+
+    void SetUp() override {
+        Server = std::make_unique<HttpServer>(Endpoint, Settings);
         Server->Start();
     }
 
@@ -98,9 +123,48 @@ protected:
         return error ? 0 : answer.result_int();
     }
 
+    using WebSocket = websocket::stream<tcp::socket>;
+
+    /// A WebSocket from the address that has sent nothing yet.
+    std::unique_ptr<WebSocket> Upgrade(const char* from) {
+        auto socket = std::make_unique<WebSocket>(Connect(from));
+        socket->handshake("127.0.0.1", std::string(Wire::Listen));
+        return socket;
+    }
+
+    /// Opens a listener on the socket and reads its first snapshot.
+    void Listen(WebSocket& socket, long long id) {
+        socket.write(net::buffer(Serialize(
+            Wire::ListenMessage{.Id = id, .Token = Token, .Target = {.Path = "production/x"}}, Wire::Format)));
+        beast::flat_buffer buffer;
+        socket.read(buffer);
+        const auto snapshot = ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(buffer.data()), Wire::Format);
+        EXPECT_EQ(snapshot.Id, id);
+        EXPECT_EQ(snapshot.Error, CallableStatusCode::None);
+    }
+
+    /// How long until the node ends the connection, whatever it sent before that (a ping, a close): none when it is
+    /// still open after the time. Nothing is answered meanwhile.
+    static std::optional<std::chrono::milliseconds> EndsWithin(tcp::socket& socket, std::chrono::milliseconds time) {
+        socket.non_blocking(true);
+        const auto start = std::chrono::steady_clock::now();
+        std::array<char, 256> buffer{};
+        while (std::chrono::steady_clock::now() - start < time) {
+            beast::error_code error;
+            socket.read_some(net::buffer(buffer), error);
+            if (error == net::error::would_block)
+                std::this_thread::sleep_for(5ms);
+            else if (error)
+                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        }
+        return std::nullopt;
+    }
+
+    ServerSettings Settings;
     net::io_context Io;
     MemoryEndpoint Endpoint;
     std::unique_ptr<HttpServer> Server;
+    const std::string Token = Endpoint.SignIn({"device", "listening"}).Token;
 };
 
 TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
@@ -171,6 +235,110 @@ TEST(HttpHeadTest, TheSchemeOfATokenIsMatchedInAnyCaseAndAClientThatExpectsToCon
     http::read(socket, buffer, refused);
     EXPECT_EQ(refused.result_int(), 429);
     EXPECT_EQ(endpoint.Calls, 3);
+}
+
+TEST_F(ConnectionLimitsTest, WebSocketsCountUnderTheCapsAndThoseWithoutAListenerMakeRoomFirst) {
+    std::vector<std::unique_ptr<WebSocket>> unused;
+    for (int i = 0; i < 3; ++i)
+        unused.push_back(Upgrade("127.0.0.21"));
+    tcp::socket beyond = Connect("127.0.0.21");
+    EXPECT_TRUE(ClosedWithin(beyond, 1s)) << "the address's fourth is closed as it comes";
+
+    // A full node of WebSockets still answers a new client, at the cost of one that holds no listener.
+    std::unique_ptr<WebSocket> listening = Upgrade("127.0.0.22");
+    Listen(*listening, 1);
+    tcp::socket fresh = Connect("127.0.0.23");
+    EXPECT_EQ(Answered(fresh), 200) << "a new client is served";
+    EXPECT_TRUE(EndsWithin(unused.front()->next_layer(), 1s)) << "the one without a listener the longest made room";
+    Listen(*listening, 2);
+
+    // When every one holds listeners, the one that has been quiet the longest makes room.
+    unused.clear();
+    fresh.close();
+    std::this_thread::sleep_for(200ms);
+    std::vector<std::unique_ptr<WebSocket>> others;
+    for (const char* from : {"127.0.0.24", "127.0.0.25", "127.0.0.26"}) {
+        others.push_back(Upgrade(from));
+        Listen(*others.back(), 3);
+        std::this_thread::sleep_for(20ms);
+    }
+    Listen(*others.front(), 4);
+    tcp::socket another = Connect("127.0.0.27");
+    EXPECT_EQ(Answered(another), 200) << "a new client is served";
+    EXPECT_TRUE(EndsWithin(listening->next_layer(), 1s)) << "the quietest made room";
+    Listen(*others.front(), 5);
+}
+
+/// A node that expects listeners soon and a ping's answer within seconds.
+class ListenTimeLimitsTest : public ConnectionLimitsTest {
+protected:
+    ListenTimeLimitsTest() {
+        Settings.MaxConnections = 100;
+        Settings.MaxConnectionsPerAddress = 100;
+        Settings.ListenerWaitSeconds = 1;
+        Settings.ListenSilenceSeconds = 2;
+    }
+};
+
+TEST_F(ListenTimeLimitsTest, AWebSocketThatSendsNoListenerOrAnswersNoPingIsClosed) {
+    std::unique_ptr<WebSocket> silent = Upgrade("127.0.0.31");
+    const auto upgraded = std::chrono::steady_clock::now();
+    std::unique_ptr<WebSocket> unlistened = Upgrade("127.0.0.32");
+    Listen(*unlistened, 1);
+    unlistened->write(
+        net::buffer(Serialize(Wire::ListenMessage{.Op = Wire::ListenOp::Unlisten, .Id = 1}, Wire::Format)));
+    std::unique_ptr<WebSocket> deaf = Upgrade("127.0.0.33");
+    Listen(*deaf, 1);
+    // A game's client answers pings and holds its listener.
+    Snapshots snapshots;
+    std::atomic<int> connections = 0;
+    ListenSocket game(
+        BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port())),
+        [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); }, [&] { ++connections; });
+    while (connections == 0)
+        std::this_thread::sleep_for(10ms);
+    game.Send({.Id = 9, .Token = Token, .Target = {.Path = "production/x"}});
+    ASSERT_EQ(snapshots.AwaitCount(1).size(), 1u);
+
+    struct Case {
+        const char* Name;
+        WebSocket& Socket;
+    };
+    for (const Case& test : {Case{"one that sends nothing", *silent}, Case{"one whose listener ended", *unlistened},
+                             Case{"one that answers no ping", *deaf}}) {
+        SCOPED_TRACE(test.Name);
+        const std::optional<std::chrono::milliseconds> ended = EndsWithin(test.Socket.next_layer(), 5s);
+        ASSERT_TRUE(ended) << "still open";
+        if (&test.Socket == silent.get())
+            EXPECT_GE(std::chrono::steady_clock::now() - upgraded, 900ms) << "given its time";
+    }
+    EXPECT_EQ(connections, 1) << "the game's connection lasts";
+    EXPECT_EQ(Endpoint.ListenerCount(), 1u) << "the closed ones' listeners are given back";
+}
+
+TEST_F(ListenTimeLimitsTest, AGameThatHoldsNoListenerConnectsAgainOnlyWhenItHasOne) {
+    Snapshots snapshots;
+    std::atomic<int> connections = 0;
+    std::atomic<bool> listening = false;
+    const Wire::ListenMessage listen{.Id = 4, .Token = Token, .Target = {.Path = "production/x"}};
+    std::unique_ptr<ListenSocket> game;
+    // As the game's clients do, every listener goes out again on each new connection.
+    game = std::make_unique<ListenSocket>(
+        BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port())),
+        [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); },
+        [&] {
+            ++connections;
+            if (listening)
+                game->Send(listen);
+        });
+    std::this_thread::sleep_for(3500ms);
+    EXPECT_EQ(connections, 1) << "closed for holding no listener, it waits for one";
+    listening = true;
+    game->Send(listen);
+    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Id, 4);
+    EXPECT_EQ(connections, 2);
 }
 
 } // namespace

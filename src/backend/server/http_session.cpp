@@ -60,8 +60,12 @@ public:
     void Run() {
         if constexpr (IsTls<Stream>) {
             ExpireAfter(_server.Timeouts.Transfer);
+            // Until its handshake is done a connection has asked for nothing, and makes room as one that waits for a
+            // request does: a full node of silent ones would otherwise refuse every new client.
+            _server.MarkIdle(this->shared_from_this());
             _stream.async_handshake(ssl::stream_base::server,
                                     [self = this->shared_from_this()](beast::error_code error) {
+                                        self->_server.MarkBusy(*self);
                                         if (!error)
                                             self->Read();
                                     });
@@ -211,6 +215,8 @@ private:
     }
 
     void Close() {
+        // Done with its client, it is the first that may go to make room for another.
+        _server.MarkIdle(this->shared_from_this());
         if constexpr (IsTls<Stream>) {
             beast::get_lowest_layer(_stream).expires_after(std::chrono::seconds(5));
             _stream.async_shutdown([self = this->shared_from_this()](beast::error_code) {});

@@ -237,6 +237,21 @@ TEST(HttpHeadTest, TheSchemeOfATokenIsMatchedInAnyCaseAndAClientThatExpectsToCon
     EXPECT_EQ(endpoint.Calls, 3);
 }
 
+TEST_F(ConnectionLimitsTest, AConnectionAnsweredForTheLastTimeMakesRoomWhileItsClientHoldsItOpen) {
+    std::vector<tcp::socket> answered;
+    for (const char* from : {"127.0.0.41", "127.0.0.42", "127.0.0.43", "127.0.0.44"}) {
+        answered.push_back(Connect(from));
+        const std::string request = "GET /v1/health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        net::write(answered.back(), net::buffer(request));
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(answered.back(), buffer, answer);
+        EXPECT_EQ(answer.result_int(), 200);
+    }
+    tcp::socket fresh = Connect("127.0.0.45");
+    EXPECT_EQ(Answered(fresh), 200);
+}
+
 TEST_F(ConnectionLimitsTest, WebSocketsCountUnderTheCapsAndThoseWithoutAListenerMakeRoomFirst) {
     std::vector<std::unique_ptr<WebSocket>> unused;
     for (int i = 0; i < 3; ++i)

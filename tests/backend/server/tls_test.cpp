@@ -1,3 +1,4 @@
+#include "backend/server/beast_streams.h"
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
 #include "base/files/temporary_folder.h"
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -85,6 +87,32 @@ TEST(TlsTest, ANodeWithACertificateSpeaksOnlyTlsAndClientsCheckWhoItIs) {
 
     // Without that authority the same node is refused: the client does check.
     EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", port)), CallableStatusCode::Unavailable);
+}
+
+TEST(TlsTest, ConnectionsThatHaveNotBegunTheirHandshakeMakeRoomForANewClient) {
+    const TemporaryFolder folder;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    settings.MaxConnections = 3;
+    settings.Certificate = (folder.Path() / "node.pem").string();
+    settings.PrivateKey = (folder.Path() / "node.key").string();
+    WriteCertificate(settings.Certificate, settings.PrivateKey);
+    MemoryEndpoint endpoint;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    net_streams::net::io_context io;
+    std::vector<net_streams::tcp::socket> silent;
+    for (int i = 0; i < settings.MaxConnections; ++i)
+        silent.emplace_back(io).connect(
+            {net_streams::net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.Port())});
+    const char* trusted = std::getenv("SSL_CERT_FILE");
+    setenv("SSL_CERT_FILE", settings.Certificate.c_str(), 1);
+    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", server.Port())), CallableStatusCode::None);
+    if (trusted)
+        setenv("SSL_CERT_FILE", trusted, 1);
+    else
+        unsetenv("SSL_CERT_FILE");
 }
 
 } // namespace

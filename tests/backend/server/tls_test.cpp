@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,58 +63,70 @@ CallableStatusCode HealthOf(const std::string& url) {
     }
 }
 
-TEST(TlsTest, ANodeWithACertificateSpeaksOnlyTlsAndClientsCheckWhoItIs) {
+/// A node on TLS with a certificate of its own, in a folder of the test's.
+struct TlsNode {
+    explicit TlsNode(int maxConnections = ServerSettings{}.MaxConnections) {
+        settings.Port = 0;
+        settings.Threads = 2;
+        settings.MaxConnections = maxConnections;
+        settings.Certificate = (folder.Path() / "node.pem").string();
+        settings.PrivateKey = (folder.Path() / "node.key").string();
+        WriteCertificate(settings.Certificate, settings.PrivateKey);
+        server.emplace(endpoint, settings);
+        server->Start();
+    }
+
+    std::string Url(const char* scheme) const { return fmt::format("{}://localhost:{}", scheme, server->Port()); }
+
     const TemporaryFolder folder;
     ServerSettings settings;
-    settings.Port = 0;
-    settings.Threads = 2;
-    settings.Certificate = (folder.Path() / "node.pem").string();
-    settings.PrivateKey = (folder.Path() / "node.key").string();
-    WriteCertificate(settings.Certificate, settings.PrivateKey);
     MemoryEndpoint endpoint;
-    HttpServer server(endpoint, settings);
-    server.Start();
-    const int port = server.Port();
+    std::optional<HttpServer> server;
+};
 
-    // Trusting the node's authority, a client reaches it by its name.
-    const char* trusted = std::getenv("SSL_CERT_FILE");
-    setenv("SSL_CERT_FILE", settings.Certificate.c_str(), 1);
-    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", port)), CallableStatusCode::None);
-    // Plain HTTP to a TLS node gets no answer.
-    EXPECT_EQ(HealthOf(fmt::format("http://localhost:{}", port)), CallableStatusCode::Unavailable);
-    if (trusted)
-        setenv("SSL_CERT_FILE", trusted, 1);
-    else
-        unsetenv("SSL_CERT_FILE");
+/// While it lives, clients trust the node's certificate as their authority.
+class TrustedAuthority {
+public:
+    explicit TrustedAuthority(const std::string& certificate) {
+        if (const char* trusted = std::getenv("SSL_CERT_FILE"))
+            _trusted = trusted;
+        setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    }
+    TrustedAuthority(const TrustedAuthority&) = delete;
+    TrustedAuthority& operator=(const TrustedAuthority&) = delete;
+    ~TrustedAuthority() {
+        if (_trusted)
+            setenv("SSL_CERT_FILE", _trusted->c_str(), 1);
+        else
+            unsetenv("SSL_CERT_FILE");
+    }
 
+private:
+    std::optional<std::string> _trusted;
+};
+
+TEST(TlsTest, ANodeWithACertificateSpeaksOnlyTlsAndClientsCheckWhoItIs) {
+    const TlsNode node;
+    {
+        // Trusting the node's authority, a client reaches it by its name.
+        const TrustedAuthority trusted(node.settings.Certificate);
+        EXPECT_EQ(HealthOf(node.Url("https")), CallableStatusCode::None);
+        // Plain HTTP to a TLS node gets no answer.
+        EXPECT_EQ(HealthOf(node.Url("http")), CallableStatusCode::Unavailable);
+    }
     // Without that authority the same node is refused: the client does check.
-    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", port)), CallableStatusCode::Unavailable);
+    EXPECT_EQ(HealthOf(node.Url("https")), CallableStatusCode::Unavailable);
 }
 
 TEST(TlsTest, ConnectionsThatHaveNotBegunTheirHandshakeMakeRoomForANewClient) {
-    const TemporaryFolder folder;
-    ServerSettings settings;
-    settings.Port = 0;
-    settings.Threads = 2;
-    settings.MaxConnections = 3;
-    settings.Certificate = (folder.Path() / "node.pem").string();
-    settings.PrivateKey = (folder.Path() / "node.key").string();
-    WriteCertificate(settings.Certificate, settings.PrivateKey);
-    MemoryEndpoint endpoint;
-    HttpServer server(endpoint, settings);
-    server.Start();
+    const TlsNode node(3);
     net_streams::net::io_context io;
     std::vector<net_streams::tcp::socket> silent;
-    for (int i = 0; i < settings.MaxConnections; ++i)
+    for (int i = 0; i < node.settings.MaxConnections; ++i)
         silent.emplace_back(io).connect(
-            {net_streams::net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.Port())});
-    const char* trusted = std::getenv("SSL_CERT_FILE");
-    setenv("SSL_CERT_FILE", settings.Certificate.c_str(), 1);
-    EXPECT_EQ(HealthOf(fmt::format("https://localhost:{}", server.Port())), CallableStatusCode::None);
-    if (trusted)
-        setenv("SSL_CERT_FILE", trusted, 1);
-    else
-        unsetenv("SSL_CERT_FILE");
+            {net_streams::net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(node.server->Port())});
+    const TrustedAuthority trusted(node.settings.Certificate);
+    EXPECT_EQ(HealthOf(node.Url("https")), CallableStatusCode::None);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 #include <map>
@@ -80,7 +81,7 @@ protected:
         return ended;
     }
 
-    void PlayToItsEndAndPast() {
+    void PlayToItsEndAndPast(int roundsAway = 0) {
         this->Play("chapter 16 \n wait 2");
         this->Await([&] { return !Progress().AdventureId().Value().empty(); }, "the adventure");
         const std::string adventure = Progress().AdventureId().Value();
@@ -105,10 +106,13 @@ protected:
         EXPECT_EQ(Held(CurrencyType::AdventureTicket), 4);
         EXPECT_EQ(Progress().CollectedLoot(), loot);
 
-        // Back on the day after the adventure's end, while its late pass is still for sale.
-        const std::int64_t left = this->template Resolve<IAdventureModel>().CurrentAdventure()->EndTimeTicks -
-                                  this->template Resolve<IServerTimeProvider>().LastReceivedTime().Value().Ticks();
-        this->ComeBackAfter(static_cast<int>(left / TimeSpan::FromDays(1).Ticks()) + 1);
+        // Back on the day after the adventure's end, while its late pass is still for sale, or whole adventures later.
+        const AdventureSettings& played = *this->template Resolve<IAdventureModel>().CurrentAdventure();
+        const std::int64_t day = TimeSpan::FromDays(1).Ticks();
+        const std::int64_t left =
+            played.EndTimeTicks - this->template Resolve<IServerTimeProvider>().LastReceivedTime().Value().Ticks();
+        const auto daysEach = static_cast<int>((played.EndTimeTicks - played.StartTimeTicks + day / 2) / day);
+        this->ComeBackAfter(static_cast<int>(left / day) + 1 + roundsAway * daysEach);
         this->Await([&] { return Progress().AdventureId().Value() != adventure && !Ended().empty(); },
                     "the next adventure");
         EXPECT_EQ(Progress().Progress().Count(), 1);
@@ -118,6 +122,8 @@ protected:
         this->Restart();
         this->Play("wait 2");
         ASSERT_EQ(Ended().size(), 1u);
+        if (roundsAway > 0)
+            return;
 
         // The late pass bought from the message pays the loot once more, and doubles the message once. The launch's
         // offer comes first.
@@ -161,6 +167,18 @@ TEST_F(AdventureToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+/// Played on a date, then missed for one and for two whole adventures: the played one's loot is listed once.
+class AdventureAwayTest : public AdventureToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(AdventureAwayTest, MissingWholeRounds) {
+    Play(fmt::format("clock {}", GetParam().Date));
+    WaitUntil([&] { return Resolve<IAuthenticationService>().IsAuthenticated().Value(); }, "the sign-in");
+    Play("schedule event-lucky-wheel off \n schedule lucky-draw off");
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -4,6 +4,7 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/run/level/i_level_model.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
@@ -26,7 +27,7 @@ protected:
         return this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value();
     }
 
-    void PlayToItsEndAndPast() {
+    void PlayToItsEndAndPast(int roundsAway = 0) {
         this->Play("chapter 18 \n wait 2");
         this->Await([&] { return Model().CurrentArena() != nullptr; }, "the arena's bundle");
         const std::string arena = Model().ArenaId();
@@ -51,7 +52,8 @@ protected:
         EXPECT_EQ(Cards(featured) - cards, paid);
         EXPECT_EQ(Coins() - coins, coinsPaid);
 
-        this->ComeBackAfter(5);
+        // Arenas last four days.
+        this->ComeBackAfter(5 + 4 * roundsAway);
         this->Await([&] { return Model().CurrentArena() != nullptr && Model().ArenaId() != arena; }, "the next arena");
         EXPECT_EQ(Progress().Progress().Value(), 0);
         EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 0);
@@ -77,6 +79,16 @@ TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+/// Played on a date, then missed for one and for two whole rounds.
+class ArenaAwayTest : public ArenaToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(ArenaAwayTest, MissingWholeRounds) {
+    Play(fmt::format("clock {}", GetParam().Date));
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ArenaAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -4,6 +4,7 @@
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/backend/support/test_stores.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 #include <optional>
@@ -15,28 +16,10 @@
 namespace brackwold {
 namespace {
 
-/// A player who plays an event and stays away while one or two whole rounds of it go by, so that the event he played
-/// is no longer in the schedule that is in force when he comes back: a service's bundle lists some ten events and the
-/// one before them. Each date is the last day of an event that is the last but one of its bundle, in an event with
-/// the Knight's faction.
-struct AwayCase {
-    const char* Played;
-    int DaysAway;
-};
-
-const AwayCase BossEventCases[] = {
-    {"2029-01-15T12:00", 4}, {"2029-01-15T12:00", 7}, {"2035-06-13T12:00", 4},
-    {"2035-06-13T12:00", 7}, {"2045-02-20T12:00", 4}, {"2045-02-20T12:00", 7},
-};
-
-std::string CaseName(const testing::TestParamInfo<AwayCase>& info) {
-    return fmt::format("{}_{}Rounds", std::string(info.param.Played).substr(0, 4), info.param.DaysAway / 3);
-}
-
 /// The boss event: the played event's result is settled once from what was played, whatever bundle is in force:
 /// first place of ten, so the first league's top reward in the inbox and a promotion.
 template <class Base>
-class BossEventAway : public Base, public testing::WithParamInterface<AwayCase> {
+class BossEventAway : public Base, public testing::WithParamInterface<AwayRounds> {
 protected:
     using Base::Base;
 
@@ -47,6 +30,9 @@ protected:
         return found;
     }
     IBossEventFeaturePersistence& Persistence() const { return this->template Resolve<IBossEventFeaturePersistence>(); }
+
+    /// Past the played event's last day and the whole three-day rounds after it.
+    int DaysAway() const { return 1 + 3 * GetParam().Rounds; }
 
     /// Plays the event of the day to a best score on its board; its id.
     std::string PlayTheEvent() {
@@ -87,7 +73,7 @@ protected:
 
     void PlayThenComeBack() {
         PlayTheEvent();
-        this->ComeBackAfter(GetParam().DaysAway);
+        this->ComeBackAfter(DaysAway());
         ExpectItSettledOnce();
     }
 };
@@ -95,27 +81,27 @@ protected:
 class BossEventAwayTest : public OnTheGamesOwnService<BossEventAway> {};
 
 TEST_P(BossEventAwayTest, SettlesThePlayedEventOnce) {
-    Play(fmt::format("clock {}", GetParam().Played));
+    Play(fmt::format("clock {}", GetParam().Date));
     PlayThenComeBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayTest, testing::ValuesIn(BossEventCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 /// A record archived by a version that kept no settings takes them from the schedule while it still lists the event.
 class BossEventRecordFromBeforeTest : public BossEventAwayTest {};
 
 TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
-    Play(fmt::format("clock {}", GetParam().Played));
+    Play(fmt::format("clock {}", GetParam().Date));
     const std::string id = PlayTheEvent();
     ComeBackAfter(1);
     ASSERT_EQ(Persistence().PreviousId(), id);
     Persistence().TryGetSavegame(id)->PlayedSettings.reset();
     Restart();
-    ComeBackAfter(GetParam().DaysAway - 1);
+    ComeBackAfter(DaysAway() - 1);
     ExpectItSettledOnce();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(BossEventCases[2]), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(AwayCases[2]), AwayTestName);
 
 /// The test's own database on the cluster that the test run started, made before the node that serves it.
 class ClusterDatabase {
@@ -147,17 +133,16 @@ protected:
 };
 
 TEST_P(BossEventAwayOnAServerTest, SettlesThePlayedEventOnce) {
-    const DateTimeOffset date = *DateTimeOffset::TryParse(GetParam().Played);
+    const DateTimeOffset date = *DateTimeOffset::TryParse(GetParam().Date);
     MoveClock(date - SystemClock().UtcNow());
-    Play(fmt::format("clock {}", GetParam().Played));
+    Play(fmt::format("clock {}", GetParam().Date));
     Restart();
     WaitForTheSignIn();
     WaitWithTheNode(3);
     PlayThenComeBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayOnAServerTest, testing::Values(BossEventCases[2], BossEventCases[5]),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayOnAServerTest, testing::Values(AwayCases[2], AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -1,6 +1,7 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_tier_model.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
@@ -21,7 +22,7 @@ protected:
         return **this->template Resolve<IBattlePassTierModelPool>().ModelPool().Find(tier);
     }
 
-    void PlayToItsEndAndPast() {
+    void PlayToItsEndAndPast(int roundsAway = 0) {
         this->Play("chapter 5 \n currency BattlePoints 100 \n currency Coins 0 \n currency Gems 0 \n wait 1");
         this->Await([&] { return Pass().BattlePassId() != BattlePassId{}; }, "the season");
         const BattlePassId season = Pass().BattlePassId();
@@ -40,7 +41,8 @@ protected:
         EXPECT_EQ(Held(CurrencyType::Coins), coins);
         EXPECT_EQ(Held(CurrencyType::Gems), 0);
 
-        this->ComeBackAfter(32);
+        // A season is a month.
+        this->ComeBackAfter(32 + 31 * roundsAway);
         this->Await([&] { return Pass().BattlePassId() != season; }, "the next season");
         EXPECT_EQ(Held(CurrencyType::Coins) - coins, coinsDue);
         EXPECT_EQ(Held(CurrencyType::Gems), gemsDue);
@@ -67,6 +69,16 @@ TEST_F(BattlePassToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+/// Played on a date, then missed for one and for two whole rounds.
+class BattlePassAwayTest : public BattlePassToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(BattlePassAwayTest, MissingWholeRounds) {
+    Play(fmt::format("clock {}", GetParam().Date));
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BattlePassAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -2,6 +2,7 @@
 #include "game/modes/dungeon/i_time_limited_event_model.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_rewards_model.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
@@ -18,7 +19,7 @@ protected:
     ITimeLimitedEventPersistence& Event() const { return this->template Resolve<ITimeLimitedEventPersistence>(); }
     int Collected(int event) const { return Event().EventsRewardsCollected().GetValueOrDefault(event); }
 
-    void PlayToItsEndAndPast() {
+    void PlayToItsEndAndPast(int roundsAway = 0) {
         this->Play("chapter 6 \n wait 2");
         this->Await([&] { return this->template Resolve<ITimeLimitedEventModel>().IsActive().Value(); },
                     "the week's event");
@@ -44,7 +45,7 @@ protected:
         this->Play("wait 2");
         EXPECT_EQ(Event().RewardsClaimed().Value(), 1);
 
-        this->ComeBackAfter(7);
+        this->ComeBackAfter(7 * (1 + roundsAway));
         this->Await([&] { return Event().EventID().Value() != event; }, "the next week's event");
         EXPECT_EQ(Collected(event), affordable);
         const std::int64_t gems =
@@ -72,6 +73,16 @@ TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+/// Played on a date, then missed for one and for two whole rounds.
+class LeagueEventAwayTest : public LeagueEventToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(LeagueEventAwayTest, MissingWholeRounds) {
+    Play(fmt::format("clock {}", GetParam().Date));
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, LeagueEventAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

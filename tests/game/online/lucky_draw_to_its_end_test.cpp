@@ -5,6 +5,7 @@
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
 #include "game/shop/wheels/draw/lucky_draw_panel.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 namespace brackwold {
@@ -30,7 +31,7 @@ protected:
         return drawn;
     }
 
-    void PlayToItsEndAndPast() {
+    void PlayToItsEndAndPast(int roundsAway = 0) {
         this->Play("chapter 4 \n restart \n wait 2");
         this->Await([&] { return Draw().IsActive().Value(); }, "the draw's event");
         const int event = Draw().Id();
@@ -66,7 +67,7 @@ protected:
         EXPECT_EQ(Drawn(), drawn);
         EXPECT_EQ(Gems(), gems);
 
-        this->ComeBackAfter(7);
+        this->ComeBackAfter(7 * (1 + roundsAway));
         this->Await([&] { return Draw().IsActive().Value() && Draw().Id() != event; }, "the next event");
         EXPECT_EQ(Draw().LuckyDrawsDone(), 0);
         EXPECT_TRUE(Drawn().empty());
@@ -96,6 +97,16 @@ TEST_F(LuckyDrawToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
+
+/// Played on a date, then missed for one and for two whole rounds.
+class LuckyDrawAwayTest : public LuckyDrawToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(LuckyDrawAwayTest, MissingWholeRounds) {
+    Play(fmt::format("clock {}", GetParam().Date));
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, LuckyDrawAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

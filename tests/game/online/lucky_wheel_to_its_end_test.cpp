@@ -7,9 +7,11 @@
 #include "game/shop/wheels/mega/lucky_wheel_mega_panel.h"
 #include "game/shop/wheels/normal/lucky_wheel_normal_panel.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 #include <ostream>
+#include <tuple>
 
 namespace brackwold {
 namespace {
@@ -43,11 +45,13 @@ void PrintTo(const WheelCase& wheel, std::ostream* out) {
 /// price once, the first milestone pays its table's payout once however often it is tapped, and the next event starts
 /// its currency and milestones afresh without paying the last event's again.
 template <class Base>
-class LuckyWheelToItsEnd : public Base, public testing::WithParamInterface<WheelCase> {
+class LuckyWheelToItsEnd : public Base, public testing::WithParamInterface<std::tuple<WheelCase, AwayRounds>> {
 protected:
     using Base::Base;
 
-    const WheelCase& Case() const { return this->GetParam(); }
+    const WheelCase& Case() const { return std::get<0>(this->GetParam()); }
+    /// None to play on the day the test runs and come back in the next event.
+    const AwayRounds& Away() const { return std::get<1>(this->GetParam()); }
     ILuckyWheelModel& Wheel() const {
         if (Case().IsMega)
             return this->template Resolve<ILuckyWheelMegaModel>();
@@ -71,6 +75,8 @@ protected:
     }
 
     void PlayToItsEndAndPast() {
+        if (Away().Date)
+            this->Play(fmt::format("clock {}", Away().Date));
         this->Play("chapter 4 \n restart \n wait 2");
         this->Await([&] { return IsActive(); }, "the wheel's event");
         const int event = Wheel().Id();
@@ -100,7 +106,7 @@ protected:
         EXPECT_EQ(Wheel().TotalSpinsForEvent(), 10);
         EXPECT_EQ(Held(), 5);
 
-        this->ComeBackAfter(Case().PeriodDays);
+        this->ComeBackAfter(Case().PeriodDays * (1 + Away().Rounds));
         this->Await([&] { return IsActive() && Wheel().Id() != event; }, "the next event");
         EXPECT_EQ(Held(), 0) << "the last event's currency is its own";
         EXPECT_EQ(Wheel().TotalSpinsForEvent(), 0);
@@ -108,8 +114,9 @@ protected:
     }
 };
 
-std::string CaseName(const testing::TestParamInfo<WheelCase>& info) {
-    return info.param.Name;
+std::string CaseName(const testing::TestParamInfo<std::tuple<WheelCase, AwayRounds>>& info) {
+    const auto& [wheel, away] = info.param;
+    return away.Date ? fmt::format("{}_{}", wheel.Name, AwayName(away)) : wheel.Name;
 }
 
 class LuckyWheelToItsEndTest : public OnTheGamesOwnService<LuckyWheelToItsEnd> {};
@@ -118,14 +125,18 @@ TEST_P(LuckyWheelToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndTest, testing::ValuesIn(Wheels), CaseName);
+INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndTest,
+                         testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayRounds{})), CaseName);
+// Played on a date, then missed for one and for two whole events.
+INSTANTIATE_TEST_SUITE_P(Dates, LuckyWheelToItsEndTest,
+                         testing::Combine(testing::ValuesIn(Wheels), testing::ValuesIn(AwayCases)), CaseName);
 
 class LuckyWheelToItsEndOnAServerTest : public OnASharedServer<LuckyWheelToItsEnd> {
 protected:
     LuckyWheelToItsEndOnAServerTest()
-        : OnASharedServer({.Name = std::string("lucky-wheel-end-") + GetParam().Name,
+        : OnASharedServer({.Name = std::string("lucky-wheel-end-") + Case().Name,
                            .ServesBundles = true,
-                           .DefaultSchedules = {{GetParam().ScheduleKey, GetParam().Bundle}}}) {}
+                           .DefaultSchedules = {{Case().ScheduleKey, Case().Bundle}}}) {}
 };
 
 TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
@@ -133,7 +144,8 @@ TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndOnAServerTest, testing::ValuesIn(Wheels), CaseName);
+INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndOnAServerTest,
+                         testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayRounds{})), CaseName);
 
 } // namespace
 } // namespace brackwold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+
+/// A timed mode played on a date, then missed for one or two whole rounds before the player comes back. Each date is
+/// the last day of a boss event that is the last but one of its bundle, so that the bundle in force on the return no
+/// longer lists it, at an hour when the wheels and the draw run.
+struct AwayRounds {
+    const char* Date;
+    int Rounds;
+};
+
+inline constexpr AwayRounds AwayCases[] = {
+    {"2029-01-15T03:00", 1}, {"2029-01-15T03:00", 2}, {"2035-06-13T12:00", 1},
+    {"2035-06-13T12:00", 2}, {"2045-02-20T03:00", 1}, {"2045-02-20T03:00", 2},
+};
+
+inline void PrintTo(const AwayRounds& away, std::ostream* out) {
+    *out << (away.Date ? away.Date : "today") << ", " << away.Rounds << " rounds away";
+}
+
+inline std::string AwayName(const AwayRounds& away) {
+    return fmt::format("{}_{}Rounds", std::string(away.Date).substr(0, 4), away.Rounds);
+}
+
+inline std::string AwayTestName(const testing::TestParamInfo<AwayRounds>& info) {
+    return AwayName(info.param);
+}
+
+} // namespace brackwold

@@ -4,6 +4,7 @@
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/online/away_rounds.h"
 
 namespace brackwold {
 namespace {
@@ -19,14 +20,15 @@ protected:
 
     /// Settles a deferred purchase of the third tier of the event `bought`, once a later event is current: it pays
     /// that tier, and moves that event's level, not the current one's.
-    void ExpectPaidInItsEvent(int bought) {
+    void ExpectPaidInItsEvent(int bought, int daysLater = 6) {
         ASSERT_NE(Road().CurrentEventId().Value(), bought);
         const std::int64_t before = Gems();
         Play("store settle \n wait 1 \n until tapToContinueButton \n tap tapToContinueButton \n wait 2 \n"
              "tap tapToContinueButton \n until-gone chest_panel");
         EXPECT_EQ(Gems(), before + 300) << "the third tier of the event it was bought in";
         EXPECT_EQ(Road().CurrentRewardLevel().Value(), 0) << "the event now current starts from its first tier";
-        Play("clock -6d \n wait 2");
+        Play(fmt::format("restart \n wait 3 \n key back \n clock -{}d \n wait 2", daysLater));
+        EXPECT_EQ(Gems(), before + 300) << "paid once";
         EXPECT_EQ(Road().CurrentEventId().Value(), bought);
         EXPECT_EQ(Road().CurrentRewardLevel().Value(), 3);
     }
@@ -76,6 +78,26 @@ TEST_F(RewardRoadsTest, AStoreTierPaidAsTheSavegameIsReplacedPaysIntoTheAdoptedO
     Play("restart \n wait 3");
     EXPECT_EQ(Gems(), before + 300);
 }
+
+/// The same on a later date, settled one or two whole events after the one it was bought in.
+class RewardRoadsAwayTest : public RewardRoadsTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(RewardRoadsAwayTest, AStoreTierSettledWholeEventsLaterPaysThatTierAndMovesThatEventsLevel) {
+    Play(fmt::format("clock {} \n wait 2", GetParam().Date));
+    // Each week's road begins a day into the week.
+    if (!Road().IsActive().Value())
+        Play("clock +1d \n wait 2");
+    ASSERT_TRUE(Road().IsActive().Value());
+    const int bought = Road().CurrentEventId().Value();
+    Road().SetRewardLevel(2);
+    Play("store deferred");
+    Road().InitiatePurchase(2);
+    const int days = 7 * (1 + GetParam().Rounds);
+    Play(fmt::format("wait 1 \n clock +{}d \n wait 2", days));
+    ExpectPaidInItsEvent(bought, days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, RewardRoadsAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
 TEST_F(RewardRoadsTest, AClaimForAnEventThatIsNoLongerCurrentChangesNothing) {
     const int shown = Road().CurrentEventId().Value();

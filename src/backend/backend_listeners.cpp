@@ -167,6 +167,7 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
 }
 
 void BackendServer::Poll() {
+    const auto start = std::chrono::steady_clock::now();
     try {
         RunDueJobs();
         if (!_changeCursor)
@@ -203,6 +204,7 @@ void BackendServer::Poll() {
                     due.push_back(id);
         }
         Deliver(due);
+        _caughtUp = start.time_since_epoch().count();
         if (std::exchange(_pollFailing, false) && _pollFailureTold)
             LogWarning("The backend's listeners are served again");
     } catch (const std::exception&) {

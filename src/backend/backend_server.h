@@ -5,6 +5,7 @@
 #include "backend/server_config.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     /// Runs the jobs that are due, then gives the listeners their first snapshots and those whose data changed, in
     /// this process or another on the same store. The host calls it often, from one thread: the game once a frame.
     void Poll();
+    /// When the last poll that went through began: every change committed before it has reached its listeners.
+    std::chrono::steady_clock::time_point CaughtUp() const {
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(_caughtUp.load()));
+    }
     /// Gives every listener its snapshot again at the next Poll, as after a lost change channel.
     void ResendAll();
 
@@ -185,6 +190,7 @@ private:
     bool _pollFailing = false;
     /// Whether the failure was logged here, and its end is to be: the store tells an outage of its own.
     bool _pollFailureTold = false;
+    std::atomic<std::chrono::steady_clock::rep> _caughtUp{std::chrono::steady_clock::now().time_since_epoch().count()};
 };
 
 } // namespace brackwold

@@ -90,9 +90,10 @@ int Serve(int count, char** arguments) {
     const ServerLogRedirect log;
     const SystemClock clock;
     ServerService service(settings, clock);
-    HttpServer server(
-        service.Endpoint(), settings, [&service] { return service.RemoteValues(); }, {},
-        {.Ready = [&service] { return service.Ready(); }, .Store = [&service] { return service.StoreCounts(); }});
+    HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); }, {},
+                      {.Ready = [&service] { return service.Ready(); },
+                       .Store = [&service] { return service.StoreCounts(); },
+                       .ListenersLag = [&service] { return service.ListenersLagSeconds(); }});
     server.Start();
     fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
                server.Port());

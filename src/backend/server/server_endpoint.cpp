@@ -221,6 +221,10 @@ StoreStatistics ServerService::StoreCounts() const {
     return _impl->Store->Statistics();
 }
 
+double ServerService::ListenersLagSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _impl->Server.CaughtUp()).count();
+}
+
 OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {
     return _impl->Server.RemoteValues();
 }

@@ -32,6 +32,8 @@ public:
     bool Ready();
     /// What the store counted.
     StoreStatistics StoreCounts() const;
+    /// How long a change may have waited for its listeners: the time since the last poll that went through began.
+    double ListenersLagSeconds() const;
 
     struct Impl;
 

@@ -21,7 +21,8 @@ void ServerMetrics::CountCall(std::string_view function, int status, std::chrono
             ++latency->second.InBucket[i];
 }
 
-std::string ServerMetrics::Text(const StoreStatistics& store) const {
+std::string ServerMetrics::Text(const NodeProbes& probes) const {
+    const StoreStatistics store = probes.Store ? probes.Store() : StoreStatistics{};
     std::string text;
     auto out = std::back_inserter(text);
     const auto head = [&](std::string_view name, std::string_view type, std::string_view help) {
@@ -60,6 +61,23 @@ std::string ServerMetrics::Text(const StoreStatistics& store) const {
     fmt::format_to(out, "brackwold_database_outages_total {}\n", store.Outages);
     head("brackwold_database_up", "gauge", "1 while the database answered the last use, else 0.");
     fmt::format_to(out, "brackwold_database_up {}\n", store.Reachable ? 1 : 0);
+    if (store.Connections > 0) {
+        head("brackwold_database_connections", "gauge", "The store's connections to the database, by state.");
+        fmt::format_to(out, "brackwold_database_connections{{state=\"in_use\"}} {}\n", store.ConnectionsInUse);
+        fmt::format_to(out, "brackwold_database_connections{{state=\"idle\"}} {}\n",
+                       store.Connections - store.ConnectionsInUse);
+    }
+    if (probes.ListenersLag) {
+        head("brackwold_listeners_lag_seconds", "gauge",
+             "How long a change may have waited for its listeners: since the last poll of the change feed began.");
+        fmt::format_to(out, "brackwold_listeners_lag_seconds {:.3f}\n", probes.ListenersLag());
+    }
+    head("brackwold_schema_version", "gauge", "The version of the database's schema.");
+    fmt::format_to(out, "brackwold_schema_version {}\n", store.SchemaVersion);
+    head("brackwold_build_info", "gauge", "The node's release, as a label.");
+    fmt::format_to(out, "brackwold_build_info{{version=\"{}\"}} 1\n", BRACKWOLD_VERSION);
+    head("brackwold_start_time_seconds", "gauge", "When the node started, in seconds since 1970.");
+    fmt::format_to(out, "brackwold_start_time_seconds {:.3f}\n", _startTime);
     return text;
 }
 

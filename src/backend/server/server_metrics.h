@@ -14,6 +14,15 @@
 
 namespace brackwold {
 
+/// What a node says of itself besides its counts, for the routes that operators call.
+struct NodeProbes {
+    /// Whether its database answers now.
+    std::function<bool()> Ready;
+    std::function<StoreStatistics()> Store;
+    /// ServerService::ListenersLagSeconds.
+    std::function<double()> ListenersLag;
+};
+
 /// What a node counts of itself, served at /metrics in the Prometheus text format. Safe from many threads: a call
 /// costs one short lock, a connection an atomic step.
 class ServerMetrics {
@@ -33,8 +42,8 @@ public:
     std::atomic<std::int64_t> Evicted = 0;
     std::atomic<std::int64_t> Listeners = 0;
 
-    /// All of it, with the store's counts.
-    std::string Text(const StoreStatistics& store) const;
+    /// All of it, with what the node's probes say.
+    std::string Text(const NodeProbes& probes) const;
 
 private:
     struct Latency {
@@ -43,16 +52,12 @@ private:
         double Seconds = 0;
     };
 
+    /// When the node began, in Unix seconds.
+    const double _startTime =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     mutable std::mutex _mutex;
     std::map<std::pair<std::string, int>, std::int64_t, std::less<>> _calls;
     std::map<std::string, Latency, std::less<>> _latencies;
-};
-
-/// What a node says of itself besides its counts, for the routes that operators call.
-struct NodeProbes {
-    /// Whether its database answers now.
-    std::function<bool()> Ready;
-    std::function<StoreStatistics()> Store;
 };
 
 } // namespace brackwold

@@ -150,8 +150,7 @@ HttpAnswer ServerRoutes::Probe(std::string_view path) const {
     }
     if (!_metrics)
         return RefusalAnswer(CallableStatusCode::NotFound);
-    return {.Body = _metrics->Text(_probes.Store ? _probes.Store() : StoreStatistics{}),
-            .ContentType = "text/plain; version=0.0.4; charset=utf-8"};
+    return {.Body = _metrics->Text(_probes), .ContentType = "text/plain; version=0.0.4; charset=utf-8"};
 }
 
 HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,

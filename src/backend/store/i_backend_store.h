@@ -48,6 +48,12 @@ struct StoreStatistics {
     /// Outages begun, and whether one lasts now.
     std::int64_t Outages = 0;
     bool Reachable = true;
+    /// The schema's version, which the store migrated its database to as it opened.
+    int SchemaVersion = 0;
+    /// A database server's connections that the store keeps, and those that a call or the poller holds now; none
+    /// for a file.
+    int Connections = 0;
+    int ConnectionsInUse = 0;
 };
 
 struct StoredDocument {

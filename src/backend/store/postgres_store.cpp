@@ -4,6 +4,7 @@
 #include "backend/store/postgres_store.h"
 
 #include "backend/store/postgres_connection.h"
+#include "backend/store/schema_steps.h"
 #include "base/log/log.h"
 
 #include <algorithm>
@@ -107,7 +108,13 @@ void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
 }
 
 StoreStatistics PostgresStore::Statistics() const {
-    return {.RoundTrips = _roundTrips.load(), .Outages = _spell.Count(), .Reachable = !_spell.Lasts()};
+    const std::lock_guard lock(_mutex);
+    return {.RoundTrips = _roundTrips.load(),
+            .Outages = _spell.Count(),
+            .Reachable = !_spell.Lasts(),
+            .SchemaVersion = static_cast<int>(PostgresSchemaSteps().size()),
+            .Connections = static_cast<int>(_connections.size()),
+            .ConnectionsInUse = static_cast<int>(_connections.size() - _free.size())};
 }
 
 void PostgresStore::RunOnConnection(const Work& work, bool writes) {

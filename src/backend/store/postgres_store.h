@@ -85,7 +85,7 @@ private:
     std::atomic<int> _lostConnections = 0;
     std::atomic<std::int64_t> _roundTrips = 0;
     OutageSpell _spell;
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;
     FeedReader _feed;

@@ -3,6 +3,7 @@
 
 #include "backend/store/sqlite_store.h"
 
+#include "backend/store/schema_steps.h"
 #include "backend/store/sqlite_connection.h"
 #include "base/files/i_file_system.h"
 #include "base/log/log.h"
@@ -62,7 +63,9 @@ void SqliteStore::NoteUsed(bool writes, std::int64_t began) {
 }
 
 StoreStatistics SqliteStore::Statistics() const {
-    return {.Outages = _spell.Count(), .Reachable = !_spell.Lasts()};
+    return {.Outages = _spell.Count(),
+            .Reachable = !_spell.Lasts(),
+            .SchemaVersion = static_cast<int>(SqliteSchemaSteps().size())};
 }
 
 void SqliteStore::OpenOrMoveAside() {

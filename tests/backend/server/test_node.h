@@ -24,7 +24,8 @@ struct Node {
         Service.emplace(Settings, Clock);
         Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
-                                  .Store = [this] { return Service->StoreCounts(); }});
+                                  .Store = [this] { return Service->StoreCounts(); },
+                                  .ListenersLag = [this] { return Service->ListenersLagSeconds(); }});
         Server->Start();
         Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
         Client.emplace(Url);

@@ -30,7 +30,7 @@ namespace {
 double ClusterCpuSeconds(const std::filesystem::path& folder) {
     std::ifstream pidFile(folder / "data" / "postmaster.pid");
     int postmaster = 0;
-    return pidFile >> postmaster ? TreeCpuSeconds(postmaster) : 0;
+    return pidFile >> postmaster ? TreeCpuSeconds(postmaster).value_or(0) : 0;
 }
 
 struct BoardSizeSpeed : ServiceOnStore {

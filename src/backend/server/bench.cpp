@@ -57,11 +57,27 @@ struct BenchOptions {
     std::optional<std::string> Checkpoint;
 };
 
-double CpuSeconds(const std::vector<int>& pids) {
+/// None when one of the processes is gone.
+std::optional<double> CpuSeconds(const std::vector<int>& pids) {
     double sum = 0;
-    for (const int pid : pids)
-        sum += TreeCpuSeconds(pid);
+    for (const int pid : pids) {
+        const std::optional<double> seconds = TreeCpuSeconds(pid);
+        if (!seconds)
+            return std::nullopt;
+        sum += *seconds;
+    }
     return sum;
+}
+
+/// What a process spent between two readings; none when it was gone at either.
+std::optional<double> Spent(std::optional<double> before, std::optional<double> after) {
+    if (!before || !after)
+        return std::nullopt;
+    return *after - *before;
+}
+
+std::string Pids(const std::vector<int>& pids) {
+    return fmt::format("{}", fmt::join(pids, ", "));
 }
 
 /// The month of the boards, as the device computes it from the server's time.
@@ -442,7 +458,8 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
     tally.OtherLatencies.insert(tally.OtherLatencies.end(), myOthers.begin(), myOthers.end());
 }
 
-/// The CPU that the nodes' processes, each, and the database's, together, spent since the meter was made.
+/// The CPU that the nodes' processes, each, and the database's, together, spent since the meter was made: none for a
+/// process that was gone at either end, whose CPU cannot be told.
 class CpuMeter {
 public:
     explicit CpuMeter(const BenchOptions& options) : _options(options) {
@@ -450,33 +467,33 @@ public:
         for (const int pid : options.ServerPids)
             _nodesBefore.push_back(TreeCpuSeconds(pid));
         _databaseBefore = CpuSeconds(options.DatabasePids);
-        _benchBefore = TreeCpuSeconds(::getpid());
+        _benchBefore = TreeCpuSeconds(::getpid()).value_or(0);
     }
 
-    std::vector<double> Nodes() const {
-        std::vector<double> spent;
+    std::vector<std::optional<double>> Nodes() const {
+        std::vector<std::optional<double>> spent;
         spent.reserve(_options.ServerPids.size());
         for (std::size_t n = 0; n < _options.ServerPids.size(); ++n)
-            spent.push_back(TreeCpuSeconds(_options.ServerPids[n]) - _nodesBefore[n]);
+            spent.push_back(Spent(_nodesBefore[n], TreeCpuSeconds(_options.ServerPids[n])));
         return spent;
     }
-    double Database() const { return CpuSeconds(_options.DatabasePids) - _databaseBefore; }
+    std::optional<double> Database() const { return Spent(_databaseBefore, CpuSeconds(_options.DatabasePids)); }
     /// The bench's own, to tell whether its cores held the run back.
-    double Bench() const { return TreeCpuSeconds(::getpid()) - _benchBefore; }
+    double Bench() const { return TreeCpuSeconds(::getpid()).value_or(0) - _benchBefore; }
 
 private:
     const BenchOptions& _options;
-    std::vector<double> _nodesBefore;
-    double _databaseBefore = 0;
+    std::vector<std::optional<double>> _nodesBefore;
+    std::optional<double> _databaseBefore;
     double _benchBefore = 0;
 };
 
 /// What the run measured, sorted, and the CPU spent meanwhile.
 struct Measured {
     double Elapsed = 0;
-    std::vector<double> NodeCpu;
+    std::vector<std::optional<double>> NodeCpu;
     /// The database serves every node: its CPU is divided by all the calls of the run, once.
-    double DatabaseCpu = 0;
+    std::optional<double> DatabaseCpu;
     double BenchCpu = 0;
     std::vector<double> Latencies;
     long long Failures = 0;
@@ -527,12 +544,16 @@ void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<N
 void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Node>>& nodes, const Measured& measured) {
     const double requests = static_cast<double>(measured.Latencies.size());
     double allNodesCpu = 0;
+    bool allNodesGone = false;
     for (std::size_t n = 0; n < nodes.size(); ++n) {
         const Node& node = *nodes[n];
         const double answered = static_cast<double>(node.Latencies.size());
         std::string cpu;
-        if (n < measured.NodeCpu.size()) {
-            const double spent = measured.NodeCpu[n];
+        if (n < measured.NodeCpu.size() && !measured.NodeCpu[n]) {
+            cpu = fmt::format(", CPU cannot be measured: process {} was gone", options.ServerPids[n]);
+            allNodesGone = true;
+        } else if (n < measured.NodeCpu.size()) {
+            const double spent = *measured.NodeCpu[n];
             allNodesCpu += spent;
             cpu = fmt::format(", CPU {:.2f} s: {:.0f} requests per CPU second", spent,
                               spent > 0 ? answered / spent : 0.0);
@@ -540,12 +561,17 @@ void PrintCpu(const BenchOptions& options, const std::vector<std::unique_ptr<Nod
         fmt::print("node {} {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}{}\n", n + 1, options.Urls[n],
                    answered / measured.Elapsed, Percentile(node.Latencies, 0.5), Percentile(node.Latencies, 0.99), cpu);
     }
-    if (!measured.NodeCpu.empty())
+    if (allNodesGone)
+        fmt::print("server CPU cannot be measured: a node's process was gone\n");
+    else if (!measured.NodeCpu.empty())
         fmt::print("server CPU {:.2f} s: {:.0f} requests per CPU second\n", allNodesCpu,
                    allNodesCpu > 0 ? requests / allNodesCpu : 0.0);
-    if (!options.DatabasePids.empty())
-        fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", measured.DatabaseCpu,
-                   requests > 0 ? measured.DatabaseCpu * 1000 / requests : 0.0);
+    if (!options.DatabasePids.empty() && !measured.DatabaseCpu)
+        fmt::print("database CPU cannot be measured: process {} was gone at the start or the end of the run\n",
+                   Pids(options.DatabasePids));
+    else if (!options.DatabasePids.empty())
+        fmt::print("database CPU {:.2f} s: {:.3f} ms per request\n", *measured.DatabaseCpu,
+                   requests > 0 ? *measured.DatabaseCpu * 1000 / requests : 0.0);
     fmt::print("the bench's own CPU {:.2f} s: {:.1f} cores\n", measured.BenchCpu, measured.BenchCpu / measured.Elapsed);
 }
 
@@ -575,8 +601,8 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
     for (std::thread& thread : threads)
         thread.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - pace.Start).count();
-    std::vector<double> nodeCpu = meter.Nodes();
-    const double databaseCpu = meter.Database();
+    std::vector<std::optional<double>> nodeCpu = meter.Nodes();
+    const std::optional<double> databaseCpu = meter.Database();
     const double benchCpu = meter.Bench();
 
     Measured measured = Gather(nodes, tally);
@@ -591,14 +617,21 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
 void PrintPhase(const BenchOptions& options, int rate, const Tally& tally, const Measured& measured) {
     const double requests = static_cast<double>(measured.Latencies.size());
     double nodesCpu = 0;
-    for (const double spent : measured.NodeCpu)
-        nodesCpu += spent;
+    bool nodeGone = false;
+    for (const std::optional<double> spent : measured.NodeCpu) {
+        nodesCpu += spent.value_or(0);
+        nodeGone = nodeGone || !spent;
+    }
     std::string cpu;
-    if (nodesCpu > 0)
+    if (nodeGone)
+        cpu += ", node CPU cannot be measured: a node's process was gone";
+    else if (nodesCpu > 0)
         cpu += fmt::format(", {:.0f} requests per node CPU second", requests / nodesCpu);
-    if (!options.DatabasePids.empty() && requests > 0)
-        cpu += fmt::format(", database {:.3f} ms a request ({:.1f} cores)", measured.DatabaseCpu * 1000 / requests,
-                           measured.DatabaseCpu / measured.Elapsed);
+    if (!options.DatabasePids.empty() && !measured.DatabaseCpu)
+        cpu += fmt::format(", database CPU cannot be measured: process {} was gone", Pids(options.DatabasePids));
+    else if (!options.DatabasePids.empty() && requests > 0)
+        cpu += fmt::format(", database {:.3f} ms a request ({:.1f} cores)", *measured.DatabaseCpu * 1000 / requests,
+                           *measured.DatabaseCpu / measured.Elapsed);
     fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; failed {}\n",
                rate > 0 ? fmt::format("{}/s", rate) : "open", requests / measured.Elapsed,
                Percentile(measured.Latencies, 0.5), Percentile(measured.Latencies, 0.99),

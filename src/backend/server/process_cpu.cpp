@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,39 +12,54 @@
 
 namespace brackwold {
 
-double TreeCpuSeconds(int pid) {
-    const auto read = [](const std::filesystem::path& stat, int& parent) -> double {
-        std::ifstream file(stat);
-        std::string text((std::istreambuf_iterator<char>(file)), {});
-        const std::size_t close = text.rfind(')');
-        if (close == std::string::npos)
-            return 0;
-        std::vector<std::string> fields;
-        std::string field;
-        for (const char c : text.substr(close + 2)) {
-            if (c == ' ') {
-                fields.push_back(field);
-                field.clear();
-            } else {
-                field += c;
-            }
+namespace {
+
+/// The fields of a process's stat after its name, or none when the process is gone.
+std::optional<std::vector<std::string>> StatFields(const std::filesystem::path& stat) {
+    std::ifstream file(stat);
+    if (!file)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos || close + 2 > text.size())
+        return std::nullopt;
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : text.substr(close + 2)) {
+        if (c == ' ') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
         }
-        if (fields.size() < 13)
-            return 0;
-        parent = std::atoi(fields[1].c_str());
-        return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) /
-               static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    int parent = 0;
-    double seconds = read(fmt::format("/proc/{}/stat", pid), parent);
+    }
+    fields.push_back(field);
+    // The state, the parent, and on to the children's system time.
+    if (fields.size() < 15)
+        return std::nullopt;
+    return fields;
+}
+
+double Seconds(const std::string& ticks) {
+    return std::atof(ticks.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+std::optional<double> TreeCpuSeconds(int pid) {
+    const std::optional<std::vector<std::string>> own = StatFields(fmt::format("/proc/{}/stat", pid));
+    if (!own)
+        return std::nullopt;
+    // Its own user and system time, and its ended children's.
+    double seconds = Seconds((*own)[11]) + Seconds((*own)[12]) + Seconds((*own)[13]) + Seconds((*own)[14]);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename();
         if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])))
             continue;
-        const double child = read(entry.path() / "stat", parent);
-        if (parent == pid)
-            seconds += child;
+        const std::optional<std::vector<std::string>> child = StatFields(entry.path() / "stat");
+        if (child && std::atoi((*child)[1].c_str()) == pid)
+            seconds += Seconds((*child)[11]) + Seconds((*child)[12]);
     }
     return seconds;
 }

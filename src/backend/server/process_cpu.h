@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 namespace brackwold {
 
-/// User and system seconds of a process and of its direct children that are still running (a database's backends),
-/// from /proc: what a bench charges to a node or to a database cluster's postmaster.
-double TreeCpuSeconds(int pid);
+/// User and system seconds of a process, of its children that ended and were waited for, and of its direct children
+/// that still run (a database's backends), from /proc: what a bench charges to a node or to a database cluster's
+/// postmaster. A backend that ends between two readings moves from the running children to the ended ones, so the
+/// difference of two readings is what the tree spent between them. None when the process is gone.
+std::optional<double> TreeCpuSeconds(int pid);
 
 } // namespace brackwold

@@ -1,0 +1,40 @@
+#include "backend/server/process_cpu.h"
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brackwold {
+namespace {
+
+/// A child that spends about that much CPU, and has ended and been waited for when this returns; gives its pid.
+int RunChild(std::chrono::milliseconds spending) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto end = std::chrono::steady_clock::now() + spending;
+        volatile unsigned spin = 0;
+        while (std::chrono::steady_clock::now() < end)
+            spin = spin + 1;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// What a database's backends spent still counts once they have ended, as between a bench's two readings, and a
+// process that is gone has no reading at all rather than none spent.
+TEST(ProcessCpuTest, EndedChildrenCountAndAGoneProcessHasNoReading) {
+    const std::optional<double> before = TreeCpuSeconds(getpid());
+    ASSERT_TRUE(before);
+    const int child = RunChild(std::chrono::milliseconds(300));
+    const std::optional<double> after = TreeCpuSeconds(getpid());
+    ASSERT_TRUE(after);
+    EXPECT_GE(*after - *before, 0.2) << "the child's CPU, now that it has ended";
+    EXPECT_FALSE(TreeCpuSeconds(child));
+}
+
+} // namespace
+} // namespace brackwold

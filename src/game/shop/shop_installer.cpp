@@ -42,6 +42,7 @@ void InstallShopModels(Container& container) {
     container.BindInterfacesAsSingleTo<BossBrawlOfferFactory, IFeatureOfferFactory>();
     container.BindFactory<BattlePassOfferModel::Factory, BattlePassOfferModel>();
     container.BindInterfacesAsSingleTo<OfferPopupPanelModel, IOfferPopupPanelModel, IChapterSkipListener>();
+    BindSavegame<OfferPopupSavegame>(container);
     BindSavegame<UnaskedPanelsSavegame>(container);
     BindConfig<UnaskedPanelsConfig>(container, "shop/unasked_panels");
     container.BindInterfacesAsSingleTo<UnaskedPanelsModel, IUnaskedPanels>();

@@ -55,8 +55,9 @@ TEST_F(OfferPopupTest, BundlesShowTheirPiecesInTheirOwnTiles) {
     Play("until popup/dialog/fullSet/buyButton \n expect Epic Wizard \n expect 79 168 Coins");
 }
 
-// The queue's opening of it, after the lessons and panels of the chapter, is played by the chest lesson's script.
-TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceHolds) {
+// The queue's opening of it, after the lessons and panels of the chapter, is played by the chest lesson's script, and
+// its wait across launches by the test of held panels.
+TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupUntilShownAndThenTheCadenceHolds) {
     Play("chapter 1 \n wait 1");
     // Reached by playing, not by skipping: the bundle of chapter 2 unlocks, and is due even in the first chapters.
     Resolve<IProgressPersistence>().Normal().SetChapter(2);
@@ -68,11 +69,35 @@ TEST_F(OfferPopupTest, AnOfferUnlockedInPlayIsTheNextPopupOnceAndThenTheCadenceH
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Definition().Id(), 10);
     EXPECT_TRUE(justUnlocked);
+    EXPECT_EQ(model.GetOfferToShow(justUnlocked), offer) << "a popup that did not open is still due";
+    model.UnlockedOfferShown();
     EXPECT_FALSE(model.GetShouldShowPopup()) << "chapter 2 has no recurring popup";
     IIapPackageModel* recurring = model.GetOfferToShow(justUnlocked);
     ASSERT_NE(recurring, nullptr);
     EXPECT_EQ(recurring->Definition().Id(), 26) << "at chapter 2 only the no-ads offer recurs";
     EXPECT_FALSE(justUnlocked);
+}
+
+// The starter bundle is on sale for two days from its unlock: a popup that waited past them is dropped, also from the
+// savegame, and the recurring choice comes in its place.
+TEST_F(OfferPopupTest, AnUnlockPopupWhoseOfferHasEndedIsDropped) {
+    Play("chapter 1 \n wait 1");
+    Resolve<IProgressPersistence>().Normal().SetChapter(2);
+    Play("wait 1");
+    ASSERT_NE(Resolve<IOfferPopupPanelModel>().PendingUnlockedOffer(), nullptr);
+    Restart(TimeSpan::FromDays(3));
+    Play("wait 2");
+    IOfferPopupPanelModel& model = Resolve<IOfferPopupPanelModel>();
+    EXPECT_EQ(model.PendingUnlockedOffer(), nullptr);
+    EXPECT_FALSE(model.GetShouldShowPopup());
+    bool justUnlocked = true;
+    IIapPackageModel* recurring = model.GetOfferToShow(justUnlocked);
+    EXPECT_FALSE(justUnlocked);
+    ASSERT_NE(recurring, nullptr);
+    EXPECT_EQ(recurring->Definition().Id(), 26);
+    Restart();
+    Play("wait 2");
+    EXPECT_EQ(Resolve<IOfferPopupPanelModel>().PendingUnlockedOffer(), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "game/app/time/i_time_provider.h"
+#include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/flags/i_flags_persistence.h"
+#include "game/shop/offers/unasked/unasked_panels_config.h"
 #include "playtest/run/career.h"
 #include "tests/game/game_fixture.h"
 
 #include <array>
+#include <cctype>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +97,156 @@ TEST_F(UnaskedPanelsTest, AnHourFromANewSavegameBringsAFewAndNoneInTheFirstRuns)
     const IFlagsPersistence& flags = Resolve<IFlagsPersistence>();
     EXPECT_TRUE(flags.RateUsTriggered() || flags.RateUsPending()) << seen;
 }
+
+class HeldPanelsTest;
+
+/// A panel that the pace of unasked panels can hold back, and how a player comes to want it.
+struct HeldPanel {
+    const char* What;
+    /// Where the player is; the launch's greeting, if any, is closed.
+    const char* Start;
+    std::function<void(HeldPanelsTest&)> Want;
+    /// The panel's node once it has opened.
+    const char* Node;
+};
+
+void PrintTo(const HeldPanel& panel, std::ostream* out) {
+    *out << panel.What;
+}
+
+class HeldPanelsTest : public GameTest, public testing::WithParamInterface<HeldPanel> {
+public:
+    template <typename T>
+    T& Get() {
+        return Resolve<T>();
+    }
+    void Do(std::string_view script) { Play(script); }
+    void Relaunch() { Restart(); }
+
+protected:
+    /// Past a new player's first runs, the pace lets one panel open in a launch.
+    void EndTheFirstRuns() {
+        Resolve<IProgressPersistence>().RunsStarted().Set(Resolve<UnaskedPanelsConfig>().QuietRuns + 1);
+    }
+
+    /// Whether the panel shows after a launch, once the player has closed whatever else greeted them.
+    bool Shown(const HeldPanel& panel) {
+        Wait(6);
+        if (Find(panel.Node))
+            return true;
+        for (std::string_view name : Unasked)
+            if (Find(name)) {
+                _met += fmt::format("{}; ", name);
+                Play(fmt::format("tap {0}/closeButton \n until-gone {0}", name));
+            }
+        return false;
+    }
+
+    /// Launches again an hour on, until the panel shows.
+    bool ShownWithinLaunches(const HeldPanel& panel, int launches) {
+        for (int launch = 0; launch < launches; ++launch) {
+            Restart(TimeSpan::FromHours(1));
+            if (Shown(panel))
+                return true;
+        }
+        return false;
+    }
+
+    std::string _met;
+};
+
+// Each is held back, in a new player's first runs or by the launch's one turn, and still is after a launch; later it
+// opens at a later launch, one a launch, whatever else waits. An offer just unlocked waits for its popup so.
+TEST_P(HeldPanelsTest, AHeldPanelWaitsAcrossLaunchesForItsTurn) {
+    const HeldPanel& panel = GetParam();
+    Play(panel.Start);
+    panel.Want(*this);
+    EXPECT_FALSE(Shown(panel)) << panel.What << " was not held";
+    Restart();
+    EXPECT_FALSE(Shown(panel)) << panel.What << " was not held";
+    EndTheFirstRuns();
+    EXPECT_TRUE(ShownWithinLaunches(panel, 5)) << panel.What << " was dropped; met " << _met;
+}
+
+/// The first win, as a new player plays it, unlocks the starter bundle, whose popup would show its page; the lessons
+/// that follow come first.
+constexpr const char* FirstWin = R"(wait 3
+    run --chapter 1
+    win
+    results
+    tap openChestButton
+    wait 5
+    tap openChestButton
+    tap ChapterCompletePanel/closeButton
+    until playButton
+    wait 4
+    tap feature_unlocked_panel/raycastBlockerCloseButton
+    wait 2
+    tap shopButton
+    wait 1
+    tap silverChest/currencyButton
+    tap tapToContinueButton
+    wait 3
+    tap tapToContinueButton
+    wait 1
+    tap closeButton
+    wait 1
+    tap equipmentButton
+    wait 1
+    tap tile0
+    wait 1
+    tap equipBtn
+    wait 1
+    until-gone tutorial_bubble
+    tap closeButton)";
+
+const HeldPanel HeldPanels[] = {
+    {"the starter bundle", FirstWin, [](HeldPanelsTest&) {}, "details_popup"},
+    {"the lucky wheel", "chapter 4", [](HeldPanelsTest&) {}, "normal_panel"},
+    {"the lucky draw", "chapter 4", [](HeldPanelsTest&) {}, "draw_panel"},
+    {"the early login streak", "chapter 4 \n welcome-gifts 0 \n clock +1d", [](HeldPanelsTest&) {}, "early_panel"},
+    {"the rating's question", "chapter 4",
+     [](HeldPanelsTest& game) {
+         game.Get<IFlagsPersistence>().SetRateUsTriggered(false);
+         game.Get<IFlagsPersistence>().SetRateUsPending(true);
+         game.Relaunch();
+     },
+     "rate_us_panel"},
+    {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel"},
+};
+
+// The bundle unlocked in the first win has waited longer than the rating's question of a later chapter: it goes first,
+// and the question at the next launch.
+// No wheel, draw or road runs, whose panels would come first in the queue.
+TEST_F(HeldPanelsTest, ThePanelHeldLongerGoesFirst) {
+    Play("wait 3 \n schedule event-lucky-wheel off \n schedule lucky-draw off \n schedule offer-road off");
+    Play(FirstWin);
+    Restart(TimeSpan::FromHours(1));
+    Resolve<IFlagsPersistence>().SetRateUsTriggered(false);
+    Resolve<IFlagsPersistence>().SetRateUsPending(true);
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    EXPECT_FALSE(Find("rate_us_panel")) << "the first runs are quiet";
+    EndTheFirstRuns();
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    EXPECT_TRUE(Find("details_popup")) << "the bundle waited longer";
+    EXPECT_FALSE(Find("rate_us_panel"));
+    Play("tap details_popup/closeButton \n until-gone details_popup \n wait 6");
+    EXPECT_FALSE(Find("rate_us_panel")) << "one a launch";
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    EXPECT_TRUE(Find("rate_us_panel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HeldPanelsTest, testing::ValuesIn(HeldPanels),
+                         [](const testing::TestParamInfo<HeldPanel>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.What))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 } // namespace
 } // namespace brackwold

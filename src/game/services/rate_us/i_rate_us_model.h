@@ -14,9 +14,6 @@ public:
     virtual bool RateUsReviewTriggered() const = 0;
     virtual Task<> TryNativeAppReview() = 0;
     virtual Task<> ShowRateUsPanel() = 0;
-    /// The game's question waits to be asked. It has waited longest of the unasked panels, so the others let it go
-    /// first when the pace lets one open.
-    virtual bool QuestionWaiting() const = 0;
 };
 
 } // namespace brackwold

@@ -31,11 +31,19 @@ void RateUsModel::Initialize() {
         ShowAfterDelay().Forget();
 }
 
+void RateUsModel::Wait() {
+    // A question that waits contends for its turn at once, not only once its delay is over: the popup queue's pass of
+    // the main screen that a launch brings meanwhile would otherwise always come first.
+    if (!_flags.RateUsTriggered())
+        _unasked.Contend(HeldAs, {HeldAs});
+}
+
 bool RateUsModel::RateUsReviewTriggered() const {
     return _flags.RateUsReviewTriggered();
 }
 
 Task<> RateUsModel::ShowAfterDelay() {
+    Wait();
     co_await AwaitSeconds(DelaySeconds, _disposer.Token(), TimeType::Real);
     co_await ShowRateUsPanel();
 }
@@ -43,18 +51,30 @@ Task<> RateUsModel::ShowAfterDelay() {
 Task<> RateUsModel::ShowRateUsPanel() {
     if (_flags.RateUsTriggered()) {
         // The store's own review flow paces itself, and opens nothing of the game's.
+        _unasked.Withdraw(HeldAs);
         _flags.SetRateUsPending(false);
         co_await TryNativeAppReview();
     } else {
         // The question is an unasked panel: it is asked on the main screen alone, after the chapter's panels and its
         // news of features, and when the pace of unasked panels lets one open. A trigger that the pace holds back stays
-        // pending through the runs and launches until it may.
-        ++_waiting;
-        while (_panels.AnyPanelsOpen().Value() || _announcements.AnnouncementPending() || _scenes.Loading() ||
-               _scenes.CurrentSceneIndex().Value() != SceneIndex::Main || !_unasked.MayOpen())
+        // pending through the runs and launches until it may; the popup queue's panels held back longer go first.
+        Wait();
+        while (true) {
+            // Two triggers wait at once: the one that asked first asked for both.
+            if (_flags.RateUsTriggered()) {
+                _unasked.Withdraw(HeldAs);
+                co_return;
+            }
+            const bool mayOpen = _unasked.MayOpen();
+            if (!mayOpen)
+                _unasked.Hold(HeldAs);
+            if (!_panels.AnyPanelsOpen().Value() && !_announcements.AnnouncementPending() && !_scenes.Loading() &&
+                _scenes.CurrentSceneIndex().Value() == SceneIndex::Main && mayOpen && _unasked.GoesFirst(HeldAs))
+                break;
             co_await AwaitFrames(2, _disposer.Token());
-        --_waiting;
-        _unasked.Opened();
+        }
+        _unasked.Withdraw(HeldAs);
+        _unasked.Opened(HeldAs);
         _panels.Open<RateUsPanelView>();
         _flags.SetRateUsTriggered(true);
         _flags.SetRateUsPending(false);

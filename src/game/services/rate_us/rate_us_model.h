@@ -26,10 +26,13 @@ public:
     bool RateUsReviewTriggered() const override;
     Task<> TryNativeAppReview() override;
     Task<> ShowRateUsPanel() override;
-    bool QuestionWaiting() const override { return _waiting > 0; }
+
+    /// The name under which the pace of unasked panels holds the question, and under which it contends.
+    static constexpr const char* HeldAs = "RateUs";
 
 private:
     Task<> ShowAfterDelay();
+    void Wait();
 
     IInAppReviewService& _review = Inject();
     IFlagsPersistence& _flags = Inject();
@@ -41,7 +44,6 @@ private:
     IUnaskedPanels& _unasked = Inject();
     IDisposer& _disposer = Inject();
     bool _rateUsComplete = false;
-    int _waiting = 0;
 };
 
 } // namespace brackwold

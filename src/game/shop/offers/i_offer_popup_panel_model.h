@@ -14,8 +14,12 @@ class IOfferPopupPanelModel {
 public:
     virtual ~IOfferPopupPanelModel() = default;
 
-    /// The offer for the next recurring or unlock popup, or null. Consumes a pending unlock popup.
+    /// The offer for the next recurring or unlock popup, or null. A pending unlock popup stays pending until it has
+    /// been shown; one whose offer is no longer on sale is dropped.
     virtual IIapPackageModel* GetOfferToShow(bool& justUnlocked) = 0;
+    /// The offer that has just unlocked and waits for its popup, while it is on sale; else null.
+    virtual IIapPackageModel* PendingUnlockedOffer() const = 0;
+    virtual void UnlockedOfferShown() = 0;
     /// Whether the recurring or unlock popup is due now.
     virtual bool GetShouldShowPopup() const = 0;
     virtual void ShowNoAdsOfferPopup() = 0;

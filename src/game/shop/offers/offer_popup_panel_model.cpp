@@ -6,6 +6,7 @@
 #include "game/run/events/i_game_events_model.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/packages/i_iap_package_model.h"
 
 #include <stdexcept>
@@ -24,21 +25,37 @@ std::pair<int, int> OfferPopupPanelModel::GroupSettings(IapUserGroupType group) 
 
 void OfferPopupPanelModel::Initialize() {
     _events.OnRunStarted().Subscribe([this] { ++_runsStarted; }).AddTo(_disposer);
+    // One that an earlier launch did not show yet; an offer that the catalogue no longer holds is let go.
+    if (!_savegame.UnlockedOffer.empty()) {
+        IIapPackageModel* const* kept = _shop.IapsByStoreId().Find(_savegame.UnlockedOffer);
+        SetUnlockedOffer(kept ? *kept : nullptr);
+    }
     for (IIapPackageModel* package : _shop.AllIaps()) {
         // An offer that is unlocked already when the game starts never pops up for its unlock.
         if (!package->UnlockConditionReached().Value() && package->Definition().ShowPopupOnUnlock())
             package->UnlockConditionReached()
                 .IfTrue()
                 .First()
-                .Subscribe([this, package] { _unlockedOffer = package; })
+                .Subscribe([this, package] { SetUnlockedOffer(package); })
                 .AddTo(_disposer);
         if (package->Definition().ShowInRecurringPopup())
             _recurringOffers.push_back(package);
     }
 }
 
+void OfferPopupPanelModel::SetUnlockedOffer(IIapPackageModel* offer) {
+    if (!offer && _unlockedOffer)
+        _unasked.Release(HeldAs);
+    _unlockedOffer = offer;
+    _savegame.UnlockedOffer = offer ? offer->Definition().StoreId() : std::string();
+}
+
+IIapPackageModel* OfferPopupPanelModel::PendingUnlockedOffer() const {
+    return _unlockedOffer && _unlockedOffer->AvailableForPurchase().Value() ? _unlockedOffer : nullptr;
+}
+
 bool OfferPopupPanelModel::GetShouldShowPopup() const {
-    if (_unlockedOffer)
+    if (PendingUnlockedOffer())
         return true;
     if (_progress.Normal().CurrentChapter().Value() <= 2)
         return false;
@@ -49,11 +66,12 @@ bool OfferPopupPanelModel::GetShouldShowPopup() const {
 }
 
 IIapPackageModel* OfferPopupPanelModel::GetOfferToShow(bool& justUnlocked) {
-    if (_unlockedOffer) {
-        justUnlocked = true;
-        return std::exchange(_unlockedOffer, nullptr);
-    }
-    justUnlocked = false;
+    // What it offered has ended: bought, or its time is over.
+    if (_unlockedOffer && !PendingUnlockedOffer())
+        SetUnlockedOffer(nullptr);
+    justUnlocked = _unlockedOffer != nullptr;
+    if (_unlockedOffer)
+        return _unlockedOffer;
     std::vector<IIapPackageModel*> available;
     for (IIapPackageModel* offer : _recurringOffers)
         if (offer->AvailableForPurchase().Value())

@@ -11,7 +11,6 @@
 #include "game/meta/weapon_smith/i_weapon_smith_card_offer_model.h"
 #include "game/modes/adventure/i_adventure_pass_popup_model.h"
 #include "game/services/analytics/i_analytics_service.h"
-#include "game/services/rate_us/i_rate_us_model.h"
 #include "game/shop/battle_pass/i_battle_pass_popup_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
@@ -20,6 +19,7 @@
 #include "game/shop/offers/i_interstitial_popup.h"
 #include "game/shop/offers/i_offer_details_popup_panel_presenter.h"
 #include "game/shop/offers/i_offer_popup_panel_model.h"
+#include "game/shop/offers/offer_popup_panel_model.h"
 #include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/panel/tiles/no_ads_package_description_setter.h"
@@ -44,7 +44,27 @@ void PopupOfferPanelPresenter::Initialize() {
         .AddTo(Lifetime());
 }
 
+namespace {
+
+/// The queue waits its turn until its pass ends, however that ends.
+struct Contention {
+    Contention(IUnaskedPanels& unasked, std::string_view owner, std::vector<std::string> heldAs)
+        : Unasked(unasked), Owner(owner) {
+        Unasked.Contend(Owner, std::move(heldAs));
+    }
+    Contention(const Contention&) = delete;
+    Contention& operator=(const Contention&) = delete;
+    ~Contention() { Unasked.Withdraw(Owner); }
+
+    IUnaskedPanels& Unasked;
+    std::string_view Owner;
+};
+
+} // namespace
+
 Task<> PopupOfferPanelPresenter::ShowAfterAFrame() {
+    // It contends at once, before the rating's question looks at the screen again.
+    const Contention contention(_unasked, QueueName, WantedHeldNames());
     // Some lessons begin as the scene's index changes, which follows this notification: the queue gives way to them.
     co_await NextFrame();
     co_await TryShowInterstitialOffer();
@@ -68,31 +88,57 @@ bool PopupOfferPanelPresenter::WhenPopupsCanShowCondition() const {
     return Panels().AnyPanelsOpen().Value() && (open.Count() > 1 || !Panels().IsOpen<AdventurePanelView>());
 }
 
+std::vector<std::string> PopupOfferPanelPresenter::WantedHeldNames() const {
+    using enum InterstitialPopupSlot;
+    std::vector<std::string> names;
+    for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad})
+        if (WantsPopup(static_cast<int>(slot)))
+            names.emplace_back(EnumName(slot));
+    if (_model.PendingUnlockedOffer())
+        names.emplace_back(OfferPopupPanelModel::HeldAs);
+    return names;
+}
+
 Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
+    const Contention contention(_unasked, QueueName, WantedHeldNames());
     // Every entry waits for the lessons, for the news of features just reached and for what is open: the rating's
     // question, a feature's announcement (a feature's greeting over its own unlock would hide it) and the panels that a
     // lesson leads into, such as the chest that the shop's lesson opens, are never covered. A panel that closes can let
     // a lesson begin, so all are asked again each frame.
-    // A rating's question that waits goes first when the pace lets one open.
+    // When the pace lets one open, the rating's question goes first if it has been held back longer than what the
+    // queue holds.
     while (_tutorial.AnyTutorialActive().Value() || _announcements.AnnouncementPending() ||
-           WhenPopupsCanShowCondition() || (_rateUs.QuestionWaiting() && _unasked.MayOpen()))
+           WhenPopupsCanShowCondition() || (_unasked.MayOpen() && !_unasked.GoesFirst(QueueName)))
         co_await NextFrame();
-    // The pace of unasked panels comes before the choice: what may not open now is not taken, and stays wanted. The
-    // early login streak's panel is the one way to its gifts, and waits only for a new player's first runs.
+    // The pace of unasked panels comes before the choice: what may not open now is held, and waits across launches
+    // for its turn. The early login streak's panel is the one way to its gifts, and waits only for a new player's
+    // first runs.
     if (_scenes.Loading())
         co_return;
+    for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad})
+        if (!WantsPopup(static_cast<int>(slot)))
+            _unasked.Release(EnumName(slot));
     if (WantsPopup(static_cast<int>(EarlyLoginStreak)) && _unasked.MayOpen(true)) {
         _unasked.Opened();
         Entry(static_cast<int>(EarlyLoginStreak))->ShowPopup();
         co_return;
     }
-    if (!_unasked.MayOpen())
+    // What the launch's turn passes over waits for a later one.
+    const auto holdTheRest = [this](std::string_view opened = {}) {
+        for (const std::string& name : WantedHeldNames())
+            if (name != opened)
+                _unasked.Hold(name);
+    };
+    if (!_unasked.MayOpen()) {
+        holdTheRest();
         co_return;
+    }
     for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain})
         if (WantsPopup(static_cast<int>(slot))) {
-            _unasked.Opened();
+            _unasked.Opened(EnumName(slot));
             Entry(static_cast<int>(slot))->ShowPopup();
+            holdTheRest(EnumName(slot));
             co_return;
         }
     if (!_model.GetShouldShowPopup())
@@ -103,12 +149,15 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
         co_return;
     for (const InterstitialPopupSlot slot : {LuckyDraw, OfferRoad})
         if (WantsPopup(static_cast<int>(slot))) {
-            _unasked.Opened();
+            _unasked.Opened(EnumName(slot));
             Entry(static_cast<int>(slot))->ShowPopup();
+            holdTheRest(EnumName(slot));
             co_return;
         }
     if (offer && !_scenes.Loading()) {
-        _unasked.Opened();
+        _unasked.Opened(justUnlocked ? OfferPopupPanelModel::HeldAs : std::string_view());
+        if (justUnlocked)
+            _model.UnlockedOfferShown();
         OpenForOffer(*offer, justUnlocked ? OfferPopupOpenBehaviour::Unlocked : OfferPopupOpenBehaviour::Interstitial,
                      false);
     }

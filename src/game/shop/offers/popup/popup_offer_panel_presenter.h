@@ -6,6 +6,8 @@
 #include "game/shop/offers/popup/popup_offer_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace brackwold {
@@ -24,7 +26,6 @@ class IOfferDetailsPopupPanelPresenter;
 class IOfferPopupPanelModel;
 class IUnaskedPanels;
 class IProgressPersistence;
-class IRateUsModel;
 class ISceneManagementService;
 class IShopModel;
 class IShopIapPackagePresenterFactory;
@@ -51,7 +52,12 @@ public:
     Task<> CloseAsync() override;
 
 private:
+    /// Under which it contends with the other owners of unasked panels.
+    static constexpr std::string_view QueueName = "PopupQueue";
+
     IInterstitialPopup* Entry(int slot) const;
+    /// The names under which the pace holds what the queue wants now.
+    std::vector<std::string> WantedHeldNames() const;
     bool WantsPopup(int slot) const;
     Task<> ShowAfterAFrame();
     /// The day's card offer, with the weapon's hero or card and a way to its forge tree; it closes with the offer.
@@ -63,7 +69,6 @@ private:
     IProgressPersistence& _progress = Inject();
     ITutorialModel& _tutorial = Inject();
     const IFeatureUnlockedModel& _announcements = Inject();
-    const IRateUsModel& _rateUs = Inject();
     ITransactionProcessor& _transactions = Inject();
     const IIapCatalogue& _catalogue = Inject();
     IShopIapPackagePresenterFactory& _tiles = Inject();

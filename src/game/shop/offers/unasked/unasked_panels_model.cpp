@@ -8,6 +8,8 @@
 #include "game/shop/offers/unasked/unasked_panels_savegame.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace brackwold {
 
@@ -28,13 +30,56 @@ bool UnaskedPanelsModel::MayOpen(bool isOnlyWayIn) const {
     return inTheHour < _config.PerHour;
 }
 
-void UnaskedPanelsModel::Opened() {
+void UnaskedPanelsModel::Opened(std::string_view heldAs) {
     ++_openedThisLaunch;
     std::vector<std::int64_t>& opened = _savegame.OpenedTicks;
     opened.push_back(_time.UtcNow().UtcTicks());
     const auto keep = static_cast<std::size_t>(std::max(_config.PerHour, 1));
     if (opened.size() > keep)
         opened.erase(opened.begin(), opened.end() - static_cast<std::ptrdiff_t>(keep));
+    if (!heldAs.empty())
+        Release(heldAs);
+}
+
+void UnaskedPanelsModel::Hold(std::string_view panel) {
+    if (!_savegame.Held.ContainsKey(panel))
+        _savegame.Held.Add(std::string(panel), _time.UtcNow().UtcTicks());
+}
+
+void UnaskedPanelsModel::Release(std::string_view panel) {
+    _savegame.Held.Remove(panel);
+}
+
+bool UnaskedPanelsModel::IsHeld(std::string_view panel) const {
+    return _savegame.Held.ContainsKey(panel);
+}
+
+void UnaskedPanelsModel::Contend(std::string_view owner, std::vector<std::string> heldAs) {
+    const auto found = std::ranges::find(_contenders, owner, &Contender::Owner);
+    if (found != _contenders.end())
+        found->HeldAs = std::move(heldAs);
+    else
+        _contenders.push_back({std::string(owner), std::move(heldAs), _turns++});
+}
+
+void UnaskedPanelsModel::Withdraw(std::string_view owner) {
+    std::erase_if(_contenders, [owner](const Contender& contender) { return contender.Owner == owner; });
+}
+
+std::int64_t UnaskedPanelsModel::HeldSince(const Contender& contender) const {
+    std::int64_t since = std::numeric_limits<std::int64_t>::max();
+    for (const std::string& panel : contender.HeldAs)
+        if (const std::int64_t* held = _savegame.Held.Find(panel))
+            since = std::min(since, *held);
+    return since;
+}
+
+bool UnaskedPanelsModel::GoesFirst(std::string_view owner) const {
+    const auto self = std::ranges::find(_contenders, owner, &Contender::Owner);
+    if (self == _contenders.end())
+        return _contenders.empty();
+    const auto rank = [this](const Contender& contender) { return std::tuple(HeldSince(contender), contender.Turn); };
+    return std::ranges::none_of(_contenders, [&](const Contender& other) { return rank(other) < rank(*self); });
 }
 
 } // namespace brackwold

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "base/collections/ordered_dictionary.h"
 #include "base/records/record.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace brackwold {
 
-/// When the last panels that opened unasked did, in UTC ticks, the oldest first; only as many as the hour allows.
 struct UnaskedPanelsSavegame {
     static constexpr const char* SectionKey = "UnaskedPanels";
 
+    /// When the last panels that opened unasked did, in UTC ticks, the oldest first; only as many as the hour allows.
     std::vector<std::int64_t> OpenedTicks;
+    /// The panels that the pace holds back, by their owners' names, and since when, in UTC ticks.
+    OrderedDictionary<std::string, std::int64_t> Held;
 
-    RECORD(UnaskedPanelsSavegame, OpenedTicks);
+    RECORD(UnaskedPanelsSavegame, OpenedTicks, Held);
 
     static UnaskedPanelsSavegame Create() { return {}; }
 };

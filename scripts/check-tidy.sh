@@ -8,7 +8,16 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 build=${1:-build/sanitizers}
 [[ -f $build/compile_commands.json ]] || { echo "error: $build/compile_commands.json is missing: build first" >&2; exit 1; }
-if ! python3 scripts/tidy_batches.py "$build" .clang-tidy "${@:2}"; then
+status=0
+python3 scripts/tidy_batches.py "$build" .clang-tidy "${@:2}" || status=$?
+case $status in
+0) ;;
+1)
     echo "error: clang-tidy found the above (see .clang-tidy)" >&2
     exit 1
-fi
+    ;;
+*)
+    echo "error: the clang-tidy run itself failed (status $status), so it found nothing either way: see the above" >&2
+    exit "$status"
+    ;;
+esac

@@ -15,7 +15,9 @@ alone.
 
 Usage: tidy_batches.py BUILD_DIR CONFIG_FILE [PATH...]
 Checks the sources below the paths, or all of them. Prints each finding once, a count for each check and the time, and
-exits with 1 if there is any finding.
+exits with 1 if there is any finding. When the checking itself fails (its scratch files cannot be written, as on a full
+disk, or clang-tidy stops on a source without a word of why), it says so and exits with 2: then nothing is known of the
+sources.
 """
 
 import concurrent.futures
@@ -28,6 +30,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OURS = re.compile(rf"^{re.escape(ROOT)}/(src|tools|tests)/")
@@ -36,6 +39,10 @@ ALONE = re.compile(r"^\s*#\s*define\b|^using namespace\b", re.MULTILINE)
 DIAGNOSTIC = re.compile(r"^(/[^:\s]+):(\d+):(\d+): (warning|error|fatal error): (.*?)(?: \[([\w.,-]+)\])?$")
 BATCH_SIZE = int(os.environ.get("TIDY_BATCH", "32"))
 JOBS = int(os.environ.get("TIDY_JOBS", str(os.cpu_count() or 8)))
+
+
+class CheckFailed(Exception):
+    """The checking itself went wrong, not the code it checks."""
 
 
 def compile_arguments(entry):
@@ -140,7 +147,7 @@ class Runner:
         if broken and len(paths) > 1:
             return None
         if result.returncode != 0 and not found:
-            found = [(f"{main}: error: clang-tidy stopped with {result.returncode}\n{result.stdout}", None)]
+            raise CheckFailed(f"clang-tidy stopped with {result.returncode} on {', '.join(paths)}:\n{result.stdout}")
         return found
 
     def run(self, directory, arguments, paths):
@@ -196,6 +203,18 @@ def check(runner, pool, batches):
 
 
 def main():
+    # A Python error exits with 1 too, which would read as findings.
+    try:
+        return check_all()
+    except (CheckFailed, OSError, subprocess.SubprocessError) as failure:
+        print(f"error: the check itself failed, so the sources' findings are unknown: {failure}", file=sys.stderr)
+    except Exception:  # pylint: disable=broad-except
+        traceback.print_exc()
+        print("error: the check itself failed, so the sources' findings are unknown", file=sys.stderr)
+    return 2
+
+
+def check_all():
     build, config, *paths = sys.argv[1:]
     wanted = [os.path.abspath(path).rstrip("/") for path in paths] or [ROOT]
     start = time.monotonic()

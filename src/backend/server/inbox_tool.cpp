@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -40,15 +42,18 @@ std::set<int> KnownItems(const std::string& path) {
     return known;
 }
 
-} // namespace
+/// What the tool was told: its verb, its other words and its options.
+struct InboxArguments {
+    std::string_view Verb;
+    std::vector<std::string> Positional;
+    std::optional<std::string> To, Id, SettingsPath, DataDir, ItemsPath;
+    std::string Environment = "production";
+};
 
-int RunInboxTool(int count, char** arguments) {
+InboxArguments ReadInboxArguments(int count, char** arguments) {
     if (count < 2)
         throw std::invalid_argument("inbox needs post, list or expire");
-    const std::string_view verb = arguments[1];
-    std::vector<std::string> positional;
-    std::optional<std::string> to, id, settingsPath, dataDir, itemsPath;
-    std::string environment = "production";
+    InboxArguments tool{.Verb = arguments[1]};
     for (int i = 2; i < count; ++i) {
         const std::string_view argument = arguments[i];
         const auto value = [&]() -> std::string {
@@ -57,76 +62,98 @@ int RunInboxTool(int count, char** arguments) {
             return arguments[++i];
         };
         if (argument == "--to")
-            to = value();
+            tool.To = value();
         else if (argument == "--id")
-            id = value();
+            tool.Id = value();
         else if (argument == "--settings")
-            settingsPath = value();
+            tool.SettingsPath = value();
         else if (argument == "--data-dir")
-            dataDir = value();
+            tool.DataDir = value();
         else if (argument == "--items")
-            itemsPath = value();
+            tool.ItemsPath = value();
         else if (argument == "--environment")
-            environment = value();
+            tool.Environment = value();
         else if (argument.starts_with("--"))
             throw std::invalid_argument(fmt::format("unknown argument {}", argument));
         else
-            positional.emplace_back(argument);
+            tool.Positional.emplace_back(argument);
     }
     // A mistyped environment would list and expire in one that no game reads, as post already refuses.
-    if (!AccessRules::IsEnvironment(environment))
+    if (!AccessRules::IsEnvironment(tool.Environment))
         throw std::invalid_argument("--environment is production or development");
-    const SystemClock clock;
-    OperatorStore operatorStore(settingsPath, dataDir, clock);
-    IBackendStore* store = &operatorStore.Store();
-    const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
+    return tool;
+}
 
-    const std::string postId = id.value_or(OperatorInbox::NewId(now));
+int PostMessage(IBackendStore& store, const InboxArguments& tool, const std::string& postId, std::int64_t now) {
+    const std::set<int> known = tool.ItemsPath ? KnownItems(*tool.ItemsPath) : std::set<int>{};
+    OperatorInbox::Posting posting{ReadWhole(tool.Positional[0]), tool.Environment, tool.To, nullptr, postId};
+    if (tool.ItemsPath)
+        posting.IsKnownItem = [&known](int item) { return known.contains(item); };
+    fmt::print("{}\n", OperatorInbox::Post(store, posting, now));
+    return EXIT_SUCCESS;
+}
+
+int ListMessages(IBackendStore& store, const InboxArguments& tool, std::int64_t now) {
+    const std::vector<OperatorInbox::Listed> listed = OperatorInbox::List(store, tool.Environment, tool.To, now);
+    for (const OperatorInbox::Listed& message : listed)
+        fmt::print("{} {}\n", message.Id, message.Json);
+    // An empty list would look like a command that did nothing, or read the wrong environment.
+    if (listed.empty())
+        fmt::print(stderr, "brackwold-server: no {} in {}{}\n",
+                   tool.To ? fmt::format("messages for {}", *tool.To) : "global message lives", tool.Environment,
+                   tool.Environment == "production" ? "; a debug build's are listed with --environment development"
+                                                    : "");
+    return EXIT_SUCCESS;
+}
+
+int ExpireMessage(IBackendStore& store, const InboxArguments& tool, std::int64_t now) {
+    const std::string& id = tool.Positional[0];
+    if (!OperatorInbox::Expire(store, tool.Environment, id, tool.To, now)) {
+        fmt::print(stderr, "brackwold-server: no message {}\n", id);
+        return EXIT_FAILURE;
+    }
+    fmt::print("{} {}\n", id, tool.To ? "removed" : "expired: it leaves every inbox at the players' next query");
+    return EXIT_SUCCESS;
+}
+
+int TellOutage(const InboxArguments& tool, const std::string& postId, const StoreUnavailable& outage) {
+    // A write that met the outage may have been committed before its answer was lost. A post sent again under a new
+    // id would then pay twice; under its own it finds the first.
+    if (tool.Verb == "post")
+        fmt::print(stderr,
+                   "brackwold-server: the database was out of reach as message {0} was posted, which may or may "
+                   "not have been written: `inbox list` shows it once the database is back; post it again with "
+                   "--id {0}, which posts it once ({1})\n",
+                   postId, outage.what());
+    else
+        fmt::print(stderr, "brackwold-server: the database is out of reach; try again once it is back ({})\n",
+                   outage.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int RunInboxTool(int count, char** arguments) {
+    const InboxArguments tool = ReadInboxArguments(count, arguments);
+    const SystemClock clock;
+    OperatorStore operatorStore(tool.SettingsPath, tool.DataDir, clock);
+    IBackendStore& store = operatorStore.Store();
+    const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
+    const std::string postId = tool.Id.value_or(OperatorInbox::NewId(now));
     try {
-        if (verb == "post" && positional.size() == 1) {
-            const std::set<int> known = itemsPath ? KnownItems(*itemsPath) : std::set<int>{};
-            OperatorInbox::Posting posting{ReadWhole(positional[0]), environment, to, nullptr, postId};
-            if (itemsPath)
-                posting.IsKnownItem = [&known](int item) { return known.contains(item); };
-            fmt::print("{}\n", OperatorInbox::Post(*store, posting, now));
-        } else if (verb == "list" && positional.empty()) {
-            const std::vector<OperatorInbox::Listed> listed = OperatorInbox::List(*store, environment, to, now);
-            for (const OperatorInbox::Listed& message : listed)
-                fmt::print("{} {}\n", message.Id, message.Json);
-            // An empty list would look like a command that did nothing, or read the wrong environment.
-            if (listed.empty())
-                fmt::print(stderr, "brackwold-server: no {} in {}{}\n",
-                           to ? fmt::format("messages for {}", *to) : "global message lives", environment,
-                           environment == "production" ? "; a debug build's are listed with --environment development"
-                                                       : "");
-        } else if (verb == "expire" && positional.size() == 1) {
-            if (!OperatorInbox::Expire(*store, environment, positional[0], to, now)) {
-                fmt::print(stderr, "brackwold-server: no message {}\n", positional[0]);
-                return EXIT_FAILURE;
-            }
-            fmt::print("{} {}\n", positional[0],
-                       to ? "removed" : "expired: it leaves every inbox at the players' next query");
-        } else {
-            throw std::invalid_argument(fmt::format("inbox {} takes other arguments", verb));
-        }
+        if (tool.Verb == "post" && tool.Positional.size() == 1)
+            return PostMessage(store, tool, postId, now);
+        if (tool.Verb == "list" && tool.Positional.empty())
+            return ListMessages(store, tool, now);
+        if (tool.Verb == "expire" && tool.Positional.size() == 1)
+            return ExpireMessage(store, tool, now);
+        throw std::invalid_argument(fmt::format("inbox {} takes other arguments", tool.Verb));
     } catch (const OperatorInbox::Refused& refusal) {
         fmt::print(stderr, "brackwold-server: the message is refused: {}\n", refusal.what());
         return EXIT_FAILURE;
     } catch (const StoreUnavailable& outage) {
-        // A write that met the outage may have been committed before its answer was lost. A post sent again under
-        // a new id would then pay twice; under its own it finds the first.
-        if (verb == "post")
-            fmt::print(stderr,
-                       "brackwold-server: the database was out of reach as message {0} was posted, which may or may "
-                       "not have been written: `inbox list` shows it once the database is back; post it again with "
-                       "--id {0}, which posts it once ({1})\n",
-                       postId, outage.what());
-        else
-            fmt::print(stderr, "brackwold-server: the database is out of reach; try again once it is back ({})\n",
-                       outage.what());
-        return EXIT_FAILURE;
+        return TellOutage(tool, postId, outage);
     }
-    return EXIT_SUCCESS;
 }
 
 } // namespace brackwold

@@ -31,8 +31,12 @@ std::vector<Json> LoggedEvents(Harness& game) {
     std::vector<Json> events;
     for (const std::string_view path : {AnalyticsEventLog::OlderPath, AnalyticsEventLog::Path}) {
         std::istringstream lines(game.Files().Read(path).value_or(""));
+        // A line that a failed write tore holds no event, as for the sender.
         for (std::string line; std::getline(lines, line);)
-            events.push_back(Json::parse(line));
+            try {
+                events.push_back(ParseJson(AnalyticsEventLog::EventPart(line)));
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the torn line is skipped
+            }
     }
     return events;
 }

@@ -40,6 +40,11 @@ void AnalyticsEventLog::Append(const Json& event) {
     _appended.OnNext(text);
 }
 
+std::string_view AnalyticsEventLog::EventPart(std::string_view line) {
+    const std::size_t last = line.rfind(LineStart);
+    return last == std::string_view::npos ? line : line.substr(last);
+}
+
 void AnalyticsEventLog::Write(const std::string& line) {
     const std::uint64_t size = _files.Size(Path).value_or(0);
     if (size > 0 && size + line.size() > MaxBytes)

@@ -23,9 +23,13 @@ public:
     static constexpr std::string_view Path = "analytics/events.jsonl";
     static constexpr std::string_view OlderPath = "analytics/events.1.jsonl";
     static constexpr std::uint64_t MaxBytes = 10 * 1024 * 1024;
-    /// How every line begins, the event's platform first: a reader finds the event that a later launch wrote after a
-    /// torn line by it, as that launch could not know how the file ended.
+    /// How every line begins, the event's platform first, and where nothing else in it does.
     static constexpr std::string_view LineStart = "{\"platform\":";
+
+    /// The part of a line that holds its event: the line, or in a line that a failed write tore and a later launch
+    /// went on with (it could not know how the file ended), the event after the tear. A reader skips a line whose
+    /// part does not read.
+    static std::string_view EventPart(std::string_view line);
 
     /// Debug builds also write the line to the game's log. An event that cannot be written, as on a full disk, is
     /// dropped; the first of a run of them is warned of.

@@ -38,16 +38,13 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 
 } // namespace
 
-std::optional<AnalyticsEventDto> AnalyticsEventSender::EventOf(std::string_view line) {
+std::optional<AnalyticsEventDto> AnalyticsEventSender::EventOf(std::string_view wholeLine) {
+    const std::string_view line = AnalyticsEventLog::EventPart(wholeLine);
     Json event;
     try {
         event = ParseJson(line);
     } catch (const std::exception&) {
-        // A line torn by a failed write, which a later launch went on with: its own event is whole after the tear.
-        const std::size_t last = line.rfind(AnalyticsEventLog::LineStart);
-        if (last == 0 || last == std::string_view::npos)
-            return std::nullopt;
-        return EventOf(line.substr(last));
+        return std::nullopt;
     }
     if (!event.is_object())
         return std::nullopt;

@@ -41,9 +41,9 @@ public:
 
     void Initialize() override;
 
-    /// The event of a line of the log, which is all that is sent: a line that does not read gives none, but for the
-    /// whole event at its end that a launch wrote after a torn line.
-    static std::optional<AnalyticsEventDto> EventOf(std::string_view line);
+    /// The event of a line of the log (AnalyticsEventLog::EventPart), which is all that is sent: a line that does not
+    /// read gives none.
+    static std::optional<AnalyticsEventDto> EventOf(std::string_view wholeLine);
 
 private:
     void ReadOwed();

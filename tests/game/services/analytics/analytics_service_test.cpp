@@ -140,6 +140,15 @@ TEST_F(AnalyticsTest, AFullLogBecomesTheOlderOne) {
     EXPECT_EQ(Json::parse(fresh).value("event", ""), "ad_daily_reward_watched");
 }
 
+// A line that a failed write tore, and that the next event went on with, as a launch after a full disk does, hides
+// neither that event from a script nor the lines around it.
+TEST_F(AnalyticsTest, AScriptReadsTheEventsAroundATornLine) {
+    Analytics().TrackAdDailyRewardWatched();
+    Files().Append(AnalyticsEventLog::Path, R"({"platform":"analytics","event":"wave_st)");
+    Analytics().TrackUiPopupInteraction("profile", UiInteractionType::Close);
+    Play("event ad_daily_reward_watched \n event ui_interaction panel_name=profile");
+}
+
 TEST_F(AnalyticsTest, InterstitialPacingCountsLevelStartsPerSession) {
     IInterstitialModel& interstitials = Resolve<IInterstitialModel>();
     IInterstitialPersistence& count = Resolve<IInterstitialPersistence>();

@@ -244,5 +244,37 @@ TEST(RemoteCloudStopTest, CallsAnsweredWhileTheGameQuitsLeaveNothingBehindToGive
     loop.Step();
 }
 
+// What the game asks for as it quits, as its last analytics, still goes: the quit gives the requests that wait for a
+// thread the same moment as those under way.
+TEST(RemoteCloudStopTest, RequestsMadeAsTheGameQuitsStillReachTheNode) {
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    FrameLoop loop;
+    SilentCrashReports crashReports;
+    std::optional<Container> scope(std::in_place);
+    scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
+    scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", server.Port()));
+    auto& cloud = scope->Resolve<RemoteCloudSdkService>();
+    const Task<CloudUser> signIn = cloud.SignIn({.Provider = "device", .Secret = "s1"});
+    for (int i = 0; i < 500 && !signIn.IsCompleted(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        loop.Step();
+    }
+    ASSERT_TRUE(cloud.CurrentUser());
+    // More than the clients have threads, so that most wait for one as the game quits.
+    std::vector<Task<std::string>> calls;
+    calls.reserve(12);
+    for (int i = 0; i < 12; ++i)
+        calls.push_back(cloud.Call("echo", "{}"));
+    scope->Dispose();
+    scope.reset();
+    loop.Step();
+    EXPECT_EQ(endpoint.Calls, 12);
+}
+
 } // namespace
 } // namespace brackwold

@@ -172,13 +172,24 @@ TEST_F(AdventureToItsEndOnAServerTest, OnASharedServer) {
 class AdventureAwayTest : public AdventureToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
 TEST_P(AdventureAwayTest, MissingWholeRounds) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     WaitUntil([&] { return Resolve<IAuthenticationService>().IsAuthenticated().Value(); }, "the sign-in");
     Play("schedule event-lucky-wheel off \n schedule lucky-draw off");
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
+
+/// The same on a shared server whose clock stands at the date as the device's.
+class AdventureAwayOnAServerTest : public AdventureToItsEndOnAServerTest,
+                                   public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(AdventureAwayOnAServerTest, MissingWholeRounds) {
+    StartOn(GetParam().Date);
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -84,11 +84,21 @@ TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {
 class ArenaAwayTest : public ArenaToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
 TEST_P(ArenaAwayTest, MissingWholeRounds) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, ArenaAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
+
+/// The same on a shared server whose clock stands at the date as the device's.
+class ArenaAwayOnAServerTest : public ArenaToItsEndOnAServerTest, public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(ArenaAwayOnAServerTest, MissingWholeRounds) {
+    StartOn(GetParam().Date);
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ArenaAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -81,7 +81,7 @@ protected:
 class BossEventAwayTest : public OnTheGamesOwnService<BossEventAway> {};
 
 TEST_P(BossEventAwayTest, SettlesThePlayedEventOnce) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayThenComeBack();
 }
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayTest, testing::ValuesIn(AwayCases),
 class BossEventRecordFromBeforeTest : public BossEventAwayTest {};
 
 TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     const std::string id = PlayTheEvent();
     ComeBackAfter(1);
     ASSERT_EQ(Persistence().PreviousId(), id);
@@ -133,12 +133,7 @@ protected:
 };
 
 TEST_P(BossEventAwayOnAServerTest, SettlesThePlayedEventOnce) {
-    const DateTimeOffset date = *DateTimeOffset::TryParse(GetParam().Date);
-    MoveClock(date - SystemClock().UtcNow());
-    Play(fmt::format("clock {}", GetParam().Date));
-    Restart();
-    WaitForTheSignIn();
-    WaitWithTheNode(3);
+    StartOn(GetParam().Date);
     PlayThenComeBack();
 }
 

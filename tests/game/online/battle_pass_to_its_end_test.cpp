@@ -74,11 +74,22 @@ TEST_F(BattlePassToItsEndOnAServerTest, OnASharedServer) {
 class BattlePassAwayTest : public BattlePassToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
 TEST_P(BattlePassAwayTest, MissingWholeRounds) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, BattlePassAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
+
+/// The same on a shared server whose clock stands at the date as the device's.
+class BattlePassAwayOnAServerTest : public BattlePassToItsEndOnAServerTest,
+                                    public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(BattlePassAwayOnAServerTest, MissingWholeRounds) {
+    StartOn(GetParam().Date);
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BattlePassAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -275,7 +275,7 @@ std::string YearName(const testing::TestParamInfo<LaterYear>& info) {
 class LaterYearsTest : public OnTheGamesOwnService<LaterYears> {};
 
 TEST_P(LaterYearsTest, EveryModeAndEventStartsRunsAndPays) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayTheYear("close-offer-popup");
 }
 
@@ -300,12 +300,7 @@ protected:
 };
 
 TEST_P(LaterYearsOnAServerTest, EveryModeAndEventStartsRunsAndPays) {
-    const DateTimeOffset date = *DateTimeOffset::TryParse(GetParam().Date);
-    MoveClock(date - SystemClock().UtcNow());
-    Play(fmt::format("clock {}", GetParam().Date));
-    Restart();
-    WaitForTheSignIn();
-    WaitWithTheNode(3);
+    StartOn(GetParam().Date);
     PlayTheYear("tap normal_panel/closeButton");
 }
 

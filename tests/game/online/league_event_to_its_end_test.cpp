@@ -78,11 +78,22 @@ TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
 class LeagueEventAwayTest : public LeagueEventToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
 TEST_P(LeagueEventAwayTest, MissingWholeRounds) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, LeagueEventAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
+
+/// The same on a shared server whose clock stands at the date as the device's.
+class LeagueEventAwayOnAServerTest : public LeagueEventToItsEndOnAServerTest,
+                                     public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(LeagueEventAwayOnAServerTest, MissingWholeRounds) {
+    StartOn(GetParam().Date);
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, LeagueEventAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

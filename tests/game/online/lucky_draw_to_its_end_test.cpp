@@ -102,11 +102,22 @@ TEST_F(LuckyDrawToItsEndOnAServerTest, OnASharedServer) {
 class LuckyDrawAwayTest : public LuckyDrawToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
 TEST_P(LuckyDrawAwayTest, MissingWholeRounds) {
-    Play(fmt::format("clock {}", GetParam().Date));
+    StartOn(GetParam().Date);
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, LuckyDrawAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
+
+/// The same on a shared server whose clock stands at the date as the device's.
+class LuckyDrawAwayOnAServerTest : public LuckyDrawToItsEndOnAServerTest,
+                                   public testing::WithParamInterface<AwayRounds> {};
+
+TEST_P(LuckyDrawAwayOnAServerTest, MissingWholeRounds) {
+    StartOn(GetParam().Date);
+    PlayToItsEndAndPast(GetParam().Rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, LuckyDrawAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
 
 } // namespace
 } // namespace brackwold

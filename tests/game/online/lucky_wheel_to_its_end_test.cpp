@@ -76,7 +76,7 @@ protected:
 
     void PlayToItsEndAndPast() {
         if (Away().Date)
-            this->Play(fmt::format("clock {}", Away().Date));
+            this->StartOn(Away().Date);
         this->Play("chapter 4 \n restart \n wait 2");
         this->Await([&] { return IsActive(); }, "the wheel's event");
         const int event = Wheel().Id();
@@ -146,6 +146,8 @@ TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
 
 INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndOnAServerTest,
                          testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayRounds{})), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dates, LuckyWheelToItsEndOnAServerTest,
+                         testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayCases[5])), CaseName);
 
 } // namespace
 } // namespace brackwold

@@ -3,7 +3,11 @@
 #include "tests/game/online/server_node.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace brackwold {
 
@@ -18,6 +22,8 @@ protected:
     virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
     /// Leaves the game for some days, on the service's clock too, and launches it again.
     virtual void ComeBackAfter(int days) = 0;
+    /// Sets the game's clock to a date ("2035-06-13T12:00"), and the service's too, before anything is played.
+    virtual void StartOn(std::string_view date) = 0;
 };
 
 template <template <class> class Body>
@@ -30,6 +36,7 @@ protected:
         this->Restart(TimeSpan::FromDays(days));
         this->Play("wait 3");
     }
+    void StartOn(std::string_view date) override { this->Play(fmt::format("clock {}", date)); }
 };
 
 template <template <class> class Body>
@@ -44,6 +51,15 @@ protected:
     void ComeBackAfter(int days) override {
         this->MoveClock(TimeSpan::FromDays(days));
         this->Restart(TimeSpan::FromDays(days));
+        this->WaitForTheSignIn();
+        this->WaitWithTheNode(3);
+    }
+    void StartOn(std::string_view date) override {
+        const std::optional<DateTimeOffset> at = DateTimeOffset::TryParse(date);
+        ASSERT_TRUE(at) << date;
+        this->MoveClock(*at - SystemClock().UtcNow());
+        this->Play(fmt::format("clock {}", date));
+        this->Restart();
         this->WaitForTheSignIn();
         this->WaitWithTheNode(3);
     }

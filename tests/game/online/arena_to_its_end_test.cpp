@@ -80,25 +80,8 @@ TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-/// Played on a date, then missed for one and for two whole rounds.
-class ArenaAwayTest : public ArenaToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(ArenaAwayTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, ArenaAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
-
-/// The same on a shared server whose clock stands at the date as the device's.
-class ArenaAwayOnAServerTest : public ArenaToItsEndOnAServerTest, public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(ArenaAwayOnAServerTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, ArenaAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
+// Played on a date, then missed for one and for two whole rounds.
+BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(Arena);
 
 } // namespace
 } // namespace brackwold

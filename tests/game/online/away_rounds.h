@@ -33,4 +33,21 @@ inline std::string AwayTestName(const testing::TestParamInfo<AwayRounds>& info) 
     return AwayName(info.param);
 }
 
+/// For a mode whose fixtures `NameToItsEndTest` and `NameToItsEndOnAServerTest` play `PlayToItsEndAndPast(rounds)`:
+/// the mode played on each date of AwayCases on the game's own service, and on the last one on a shared server.
+#define BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(Name)                                                                          \
+    class Name##AwayTest : public Name##ToItsEndTest, public testing::WithParamInterface<AwayRounds> {};               \
+    TEST_P(Name##AwayTest, MissingWholeRounds) {                                                                       \
+        StartOn(GetParam().Date);                                                                                      \
+        PlayToItsEndAndPast(GetParam().Rounds);                                                                        \
+    }                                                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Dates, Name##AwayTest, testing::ValuesIn(AwayCases), AwayTestName);                       \
+    class Name##AwayOnAServerTest : public Name##ToItsEndOnAServerTest,                                                \
+                                    public testing::WithParamInterface<AwayRounds> {};                                 \
+    TEST_P(Name##AwayOnAServerTest, MissingWholeRounds) {                                                              \
+        StartOn(GetParam().Date);                                                                                      \
+        PlayToItsEndAndPast(GetParam().Rounds);                                                                        \
+    }                                                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Dates, Name##AwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName)
+
 } // namespace brackwold

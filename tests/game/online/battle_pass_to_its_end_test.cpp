@@ -70,26 +70,8 @@ TEST_F(BattlePassToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-/// Played on a date, then missed for one and for two whole rounds.
-class BattlePassAwayTest : public BattlePassToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(BattlePassAwayTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, BattlePassAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
-
-/// The same on a shared server whose clock stands at the date as the device's.
-class BattlePassAwayOnAServerTest : public BattlePassToItsEndOnAServerTest,
-                                    public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(BattlePassAwayOnAServerTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, BattlePassAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
+// Played on a date, then missed for one and for two whole rounds.
+BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(BattlePass);
 
 } // namespace
 } // namespace brackwold

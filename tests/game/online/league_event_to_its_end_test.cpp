@@ -74,26 +74,8 @@ TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-/// Played on a date, then missed for one and for two whole rounds.
-class LeagueEventAwayTest : public LeagueEventToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(LeagueEventAwayTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, LeagueEventAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
-
-/// The same on a shared server whose clock stands at the date as the device's.
-class LeagueEventAwayOnAServerTest : public LeagueEventToItsEndOnAServerTest,
-                                     public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(LeagueEventAwayOnAServerTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, LeagueEventAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
+// Played on a date, then missed for one and for two whole rounds.
+BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(LeagueEvent);
 
 } // namespace
 } // namespace brackwold

@@ -98,26 +98,8 @@ TEST_F(LuckyDrawToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-/// Played on a date, then missed for one and for two whole rounds.
-class LuckyDrawAwayTest : public LuckyDrawToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(LuckyDrawAwayTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, LuckyDrawAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
-
-/// The same on a shared server whose clock stands at the date as the device's.
-class LuckyDrawAwayOnAServerTest : public LuckyDrawToItsEndOnAServerTest,
-                                   public testing::WithParamInterface<AwayRounds> {};
-
-TEST_P(LuckyDrawAwayOnAServerTest, MissingWholeRounds) {
-    StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, LuckyDrawAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
+// Played on a date, then missed for one and for two whole rounds.
+BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(LuckyDraw);
 
 } // namespace
 } // namespace brackwold

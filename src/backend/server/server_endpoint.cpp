@@ -6,6 +6,7 @@
 #include "backend/store/sqlite_store.h"
 #include "base/crypto/entropy.h"
 #include "base/files/disk_file_system.h"
+#include "base/time/i_clock.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -21,8 +22,11 @@ constexpr auto PollPeriod = std::chrono::milliseconds(250);
 /// The least time between two polls: under load, one poll takes the changes of many calls, and a listener hears them
 /// no later for it than a frame of the game.
 constexpr auto PollSpacing = std::chrono::milliseconds(10);
-/// How often /ready asks the database, however often it is asked.
+/// How often /ready asks the database, however often it is asked, and how often a node out of reach of it writes to
+/// find its way back.
 constexpr auto ReadyPeriod = std::chrono::seconds(1);
+/// The job's row that the readiness probe writes.
+constexpr const char* ReadinessProbe = "ready";
 
 /// Wakes the poller after everything that may change what a listener sees, or give one its first snapshot.
 class WakingEndpoint final : public IBackendEndpoint {
@@ -80,8 +84,9 @@ private:
 } // namespace
 
 struct ServerService::Impl {
-    Impl(const ServerSettings& settings, const IClock& clock)
-        : Store(OpenStore(settings, clock)),
+    Impl(const ServerSettings& settings, const IClock& clock, std::chrono::milliseconds roomQuietTime)
+        : Clock(clock),
+          Store(OpenStore(settings, clock, roomQuietTime)),
           Bundles(settings.Config.BundleFolder.empty()
                       ? nullptr
                       : std::make_unique<DiskFileSystem>(settings.Config.BundleFolder)),
@@ -94,18 +99,20 @@ struct ServerService::Impl {
     }
 
     /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
-    std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock) {
+    std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock,
+                                             std::chrono::milliseconds roomQuietTime) {
         if (settings.Config.Database.empty()) {
             SqliteFolder = std::make_unique<DiskFileSystem>(std::filesystem::current_path());
-            auto store = std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock);
+            auto store = std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock, roomQuietTime);
             // The game's own store waits out a full disk; a node that cannot open its file at all does not start,
             // as one whose PostgreSQL cannot be reached does not.
             if (!store->OpeningFault().empty())
                 throw std::runtime_error(fmt::format("the node cannot start: {}", store->OpeningFault()));
             return store;
         }
-        // The threads' calls, and the poller's and the jobs' reads besides.
-        auto store = std::make_unique<PostgresStore>(settings.Config.Database, ServingThreads(settings) + 2);
+        // The threads' calls, and the poller's, the jobs' and the readiness probe's besides.
+        auto store =
+            std::make_unique<PostgresStore>(settings.Config.Database, ServingThreads(settings) + 3, roomQuietTime);
         Postgres = store.get();
         return store;
     }
@@ -136,6 +143,26 @@ struct ServerService::Impl {
         }
     }
 
+    /// A spell in which writes were refused ends only with a write that goes through, and a node that a load balancer
+    /// keeps out while it is not ready gets no call that would write: while the store is out of reach, the node writes
+    /// a row of its own once a second. A refused one keeps the spell, as a game's would.
+    void RunReadinessProbe() {
+        while (!Stopping) {
+            {
+                std::unique_lock lock(Mutex);
+                Stopped.wait_for(lock, ReadyPeriod, [this] { return Stopping.load(); });
+            }
+            if (Stopping || Store->Statistics().Reachable)
+                continue;
+            try {
+                Store->Write([&](IStoreTransaction& transaction) {
+                    transaction.SetJobRun(ReadinessProbe, Clock.UtcNow().ToUnixTimeMilliseconds());
+                });
+            } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the store tells of the spell
+            }
+        }
+    }
+
     /// Hears other nodes' changes on the store's channel. When the channel was lost, changes may have passed unheard,
     /// so every listener is sent its snapshot again.
     void RunChangeListener() {
@@ -153,6 +180,7 @@ struct ServerService::Impl {
         }
     }
 
+    const IClock& Clock;
     SecureEntropy Entropy;
     std::unique_ptr<DiskFileSystem> SqliteFolder;
     PostgresStore* Postgres = nullptr;
@@ -169,15 +197,18 @@ struct ServerService::Impl {
     std::atomic<bool> Stopping = false;
     std::thread Poller;
     std::thread ChangeListener;
+    std::thread ReadinessProber;
 
     std::mutex ReadyMutex;
     std::optional<std::chrono::steady_clock::time_point> ReadyAsked;
     bool WasReady = false;
 };
 
-ServerService::ServerService(const ServerSettings& settings, const IClock& clock)
-    : _impl(std::make_unique<Impl>(settings, clock)) {
+ServerService::ServerService(const ServerSettings& settings, const IClock& clock,
+                             std::chrono::milliseconds roomQuietTime)
+    : _impl(std::make_unique<Impl>(settings, clock, roomQuietTime)) {
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
+    _impl->ReadinessProber = std::thread([impl = _impl.get()] { impl->RunReadinessProbe(); });
     if (_impl->Postgres)
         _impl->ChangeListener = std::thread([impl = _impl.get()] { impl->RunChangeListener(); });
 }
@@ -190,6 +221,7 @@ ServerService::~ServerService() {
     _impl->Woken.notify_all();
     _impl->Stopped.notify_all();
     _impl->Poller.join();
+    _impl->ReadinessProber.join();
     if (_impl->ChangeListener.joinable())
         _impl->ChangeListener.join();
 }

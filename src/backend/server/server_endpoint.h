@@ -3,8 +3,10 @@
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/server_settings.h"
 #include "backend/store/i_backend_store.h"
+#include "backend/store/outage_spell.h"
 #include "base/collections/ordered_dictionary.h"
 
+#include <chrono>
 #include <memory>
 
 namespace brackwold {
@@ -16,8 +18,10 @@ class IClock;
 /// announces a change of another node (its change channel on PostgreSQL), and in any case a few times a second.
 class ServerService {
 public:
-    /// Throws StoreError when the database cannot be opened or reached.
-    ServerService(const ServerSettings& settings, const IClock& clock);
+    /// Throws StoreError when the database cannot be opened or reached. A spell in which the database had no room to
+    /// write ends once no write was refused for `roomQuietTime`.
+    ServerService(const ServerSettings& settings, const IClock& clock,
+                  std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
     ServerService(const ServerService&) = delete;
     ServerService& operator=(const ServerService&) = delete;
     ~ServerService();
@@ -28,7 +32,8 @@ public:
     /// The operators' values and the service's own, for the game's remote-values client.
     OrderedDictionary<std::string, std::string> RemoteValues() const;
 
-    /// Whether the database answers now: a read, at most once a second whatever the number of asks.
+    /// Whether the database answers now: a read, at most once a second whatever the number of asks. While it is out of
+    /// reach the node writes a row for itself once a second, so that it finds its way back with no call to write.
     bool Ready();
     /// What the store counted.
     StoreStatistics StoreCounts() const;

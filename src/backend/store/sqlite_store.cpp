@@ -22,8 +22,13 @@ constexpr std::int64_t ReopenPeriodMs = 5000;
 
 } // namespace
 
-SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock)
-    : _folder(dataFolder), _fileName(std::move(fileName)), _clock(clock), _native(_folder.NativePath(_fileName)) {
+SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
+                         std::chrono::milliseconds roomQuietTime)
+    : _folder(dataFolder),
+      _fileName(std::move(fileName)),
+      _clock(clock),
+      _native(_folder.NativePath(_fileName)),
+      _spell(roomQuietTime) {
     try {
         OpenOrMoveAside();
     } catch (const StoreUnavailable& error) {

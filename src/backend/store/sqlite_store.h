@@ -33,7 +33,9 @@ public:
     /// "unreadable" first, as unreadable savegames are, and a new one is made. When the disk is full or fails, or
     /// another process holds the file, the file stays as it is: each use throws StoreOutage until one, a few seconds
     /// later, opens it.
-    SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock);
+    /// A spell of writes refused for want of room ends once none was refused for `roomQuietTime`.
+    SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
+                std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;

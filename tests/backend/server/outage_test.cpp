@@ -139,6 +139,44 @@ TEST(DatabaseOutageTest, ADatabaseWithoutRoomToWriteIsAnOutageAndNotAFault) {
     EXPECT_NE(lines[0].find("No space left on device"), std::string::npos) << lines[0];
 }
 
+// Such a spell ends only with a write that goes through, and a node that a load balancer keeps out while /ready says
+// 503 gets no game's call that would write: it finds its way back by itself once there is room, with no call at all.
+TEST(DatabaseOutageTest, ANodeWithoutRoomToWriteIsReadyAgainOnceThereIsRoomWithNoCall) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    constexpr std::chrono::milliseconds quiet(500);
+    Node node(database.Connection(), {}, quiet);
+    const SignInAnswer player = node.SignIn(std::string(64, 'p'));
+    const std::string target = fmt::format("{}?verb=Set&path={}", Wire::Database,
+                                           EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId)));
+    const std::string save = R"({"Metadata":{},"SavegameJsonString":"1"})";
+    ASSERT_EQ(node.Send("POST", target, player.Token, save).Status, 200);
+    const auto ready = [&] { return node.Send("GET", std::string(Wire::NodeReady), "").Status; };
+
+    // No room for anything, the node's own writes included.
+    TestDatabase::Execute(database.Connection(), NoRoomForValues);
+    TestDatabase::Execute(
+        database.Connection(),
+        "CREATE TRIGGER no_room BEFORE INSERT OR UPDATE ON jobs FOR EACH ROW EXECUTE FUNCTION no_room()");
+    EXPECT_EQ(node.Send("POST", target, player.Token, save).Status, 503);
+    const auto full = std::chrono::steady_clock::now() + 3 * quiet;
+    while (std::chrono::steady_clock::now() < full) {
+        EXPECT_EQ(ready(), 503) << "a node that cannot write";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON nodes");
+    TestDatabase::Execute(database.Connection(), "DROP TRIGGER no_room ON jobs");
+    const auto deadline = std::chrono::steady_clock::now() + quiet + std::chrono::seconds(5);
+    while (ready() != 200 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ready(), 200) << "ready again, though nothing called";
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    for (const char* line : {"brackwold_database_outages_total 1\n", "brackwold_database_up 1\n"})
+        EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
+}
+
 // Such a spell ends at the first write that goes through once none was refused for a while: so soon after a
 // refusal, one that went through may only have found room in a page.
 TEST(DatabaseOutageTest, AWantOfRoomEndsOnceNoWriteWasRefusedForAWhile) {

@@ -16,12 +16,13 @@ namespace brackwold {
 
 /// One node of the shared server: the service on the database and its HTTP server, on a port of its own.
 struct Node {
-    Node(const std::string& database, std::vector<std::string> operators) {
+    Node(const std::string& database, std::vector<std::string> operators,
+         std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime) {
         Settings.Port = 0;
         Settings.Threads = 2;
         Settings.Config.Database = database;
         Settings.Config.Operators = std::move(operators);
-        Service.emplace(Settings, Clock);
+        Service.emplace(Settings, Clock, roomQuietTime);
         Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
                                   .Store = [this] { return Service->StoreCounts(); },

@@ -2,12 +2,15 @@
 
 namespace brackwold {
 
-bool OutageSpell::Failed(StoreFailure failure) {
+bool OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
+    if (!_lasts && began != _turns)
+        return false;
     const bool begins = !_lasts.exchange(true);
     if (begins) {
         ++_count;
+        ++_turns;
         _began = now;
         _writeRefused = false;
         _lastOutOfRoom.reset();
@@ -23,10 +26,11 @@ std::optional<double> OutageSpell::Succeeded(bool writes, std::int64_t began) {
         return std::nullopt;
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
-    if (!_lasts.load() || began != _count.load() || (_writeRefused && !writes) ||
+    if (!_lasts.load() || began != _turns.load() || (_writeRefused && !writes) ||
         (_lastOutOfRoom && now - *_lastOutOfRoom < _roomQuietTime))
         return std::nullopt;
     _lasts = false;
+    ++_turns;
     return std::chrono::duration<double>(now - _began).count();
 }
 

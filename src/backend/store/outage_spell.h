@@ -28,10 +28,11 @@ public:
 
     explicit OutageSpell(std::chrono::milliseconds roomQuietTime = RoomQuietTime) : _roomQuietTime(roomQuietTime) {}
 
-    /// True when this failure begins a spell: the store then tells of it.
-    bool Failed(StoreFailure failure);
-    /// Taken as a use begins, and handed to Succeeded as it ends.
-    std::int64_t UseBegins() const { return _count.load(); }
+    /// Taken as a use begins, and handed to Failed or Succeeded as it ends.
+    std::int64_t UseBegins() const { return _turns.load(); }
+    /// True when this failure begins a spell: the store then tells of it. A use that began before the last spell ended
+    /// (a connection's try that was under way as the database came back) begins none.
+    bool Failed(StoreFailure failure, std::int64_t began);
     /// How long the spell lasted, in seconds, when this use ends one: the store then tells of it. A use that began
     /// before the spell (an answer that was on its way as the database went) ends none, so that the next connection
     /// to meet the loss does not count the same outage again.
@@ -47,6 +48,8 @@ private:
     std::mutex _mutex;
     std::atomic<bool> _lasts = false;
     std::atomic<std::int64_t> _count = 0;
+    /// Spells begun and ended: what a use saw as it began.
+    std::atomic<std::int64_t> _turns = 0;
     Clock::time_point _began;
     bool _writeRefused = false;
     /// The last write refused for want of room during the spell, if one was.

@@ -87,17 +87,17 @@ void PostgresStore::Run(const Work& work, bool writes) {
     try {
         RunOnConnection(work, writes);
     } catch (const StoreOutage& error) {
-        NoteOutage(error, writes);
+        NoteOutage(error, writes, began);
         throw;
     }
     if (const std::optional<double> seconds = _spell.Succeeded(writes, began))
         LogInfo("The backend store reaches its database again, after {:.1f} s", *seconds);
 }
 
-void PostgresStore::NoteOutage(const StoreOutage& error, bool writes) {
+void PostgresStore::NoteOutage(const StoreOutage& error, bool writes, std::int64_t began) {
     // Reads are still answered while the server has no room, so only a write can tell that it has room again.
     const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
-    if (!_spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}))
+    if (!_spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}, began))
         return;
     // libpq's messages run over several lines, and end with a line break.
     std::string what = error.what();

@@ -71,7 +71,7 @@ private:
     /// Inside a catch block: whether the connection was lost, marking it to connect again at its next use.
     bool NoteIfLost(Connection& connection);
     /// Counts and logs an outage once, as it begins.
-    void NoteOutage(const StoreOutage& error, bool writes);
+    void NoteOutage(const StoreOutage& error, bool writes, std::int64_t began);
     Connection& Take();
     void Give(Connection& connection);
 

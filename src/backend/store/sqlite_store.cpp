@@ -37,7 +37,7 @@ SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IC
         _closedBecause = error.what();
         _openingFault = error.what();
         _nextOpening = _clock.UtcNow().ToUnixTimeMilliseconds() + ReopenPeriodMs;
-        NoteUnusable(error, false);
+        NoteUnusable(error, false, _spell.UseBegins());
     }
 }
 
@@ -48,16 +48,16 @@ void SqliteStore::Used(bool writes, const std::function<void()>& use) {
     } catch (const StoreOutage&) {
         throw;
     } catch (const StoreUnavailable& error) {
-        NoteUnusable(error, writes);
+        NoteUnusable(error, writes, began);
         throw StoreOutage(error.what());
     }
     NoteUsed(writes, began);
 }
 
-void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes) {
+void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes, std::int64_t began) {
     // In the journal's mode reads go on while another process writes, or while the disk is full.
     const bool full = writes && dynamic_cast<const StoreFull*>(&error) != nullptr;
-    if (_spell.Failed({.WriteRefused = writes, .OutOfRoom = full}))
+    if (_spell.Failed({.WriteRefused = writes, .OutOfRoom = full}, began))
         LogWarning("The backend store cannot use its file for now, and answers Unavailable until it can: {}",
                    error.what());
 }

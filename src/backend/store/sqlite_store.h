@@ -67,7 +67,7 @@ private:
 
     /// Runs a use of the file, and tells of a spell in which it cannot be used as it begins and as it ends.
     void Used(bool writes, const std::function<void()>& use);
-    void NoteUnusable(const StoreUnavailable& error, bool writes);
+    void NoteUnusable(const StoreUnavailable& error, bool writes, std::int64_t began);
     void NoteUsed(bool writes, std::int64_t began);
     void ReadOn(const Work& work);
     void WriteOn(const Work& work);

@@ -1,6 +1,7 @@
 #include "base/format/time_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -66,6 +67,10 @@ std::string Expand(T value, std::string_view pattern, Field (*fieldOf)(T, char, 
 
 std::string FormatSpan(TimeSpan span, std::string_view pattern) {
     return Expand(pattern.empty() ? span : span.Abs(), pattern, TimeField);
+}
+
+double CountdownSeconds(double seconds) {
+    return std::ceil(std::round(seconds * 1000) / 1000);
 }
 
 std::string FormatDate(DateTimeOffset time, std::string_view pattern) {

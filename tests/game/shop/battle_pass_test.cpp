@@ -118,7 +118,8 @@ TEST_F(BattlePassTest, ThePlayButtonsTimeToMorePointsChangesOnTheFrameThatReache
 
     // A minute and a half before the refill, then on through the turn of the minute into the seconds.
     Phone().Clock.Set(refill.AddSeconds(-90.3));
-    EXPECT_EQ(changesOver(35), 1 + 5) << "the jump, then 59 seconds down to 55";
+    // What is left is read rounded up: "01m" until 59 s are left, and 56 s at 55.3.
+    EXPECT_EQ(changesOver(35), 1 + 4) << "the jump, then 59 seconds down to 56";
 }
 
 TEST_F(BattlePassTest, TiersFollowThePointsAndPayEachSlotOnce) {

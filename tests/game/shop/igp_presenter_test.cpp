@@ -12,6 +12,8 @@
 #include "game/ui/format/formatter.h"
 #include "tests/game/game_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace brackwold {
 namespace {
 
@@ -74,6 +76,23 @@ TEST_F(IgpPresenterTest, TheScrollClockCountsToLocalMidnightWhateverTheDeviceClo
     Play(fmt::format("clock +{}s \n wait 1.5",
                      (TimeSpan::FromTicks(TimeSpan::TicksPerDay) - local.TimeOfDay()).TotalSeconds() - 0.5));
     EXPECT_EQ(clock.ShownText(), toMidnight()) << "a new day";
+}
+
+// The scroll clock reads what is left rounded up: half a second after a tick of the device's clock it still reads the
+// whole seconds to midnight, and just after midnight a whole day.
+TEST_F(IgpPresenterTest, TheScrollClockNeverReadsASecondLow) {
+    Play("tap shopButton \n until shop_panel");
+    const Label& clock = *Find("shop_panel")->Find("scrollTimer/label")->Get<Label>();
+    const auto toMidnight = [this] {
+        const DateTimeOffset local = Resolve<IClock>().ToLocal(Resolve<ITimeProvider>().UtcNow());
+        return (TimeSpan::FromTicks(TimeSpan::TicksPerDay) - local.TimeOfDay()).TotalSeconds();
+    };
+    Play(fmt::format("clock +{}s \n wait 0.5", toMidnight() - 30));
+    EXPECT_THAT(clock.ShownText(), testing::HasSubstr("00:00:30"));
+    Play(fmt::format("clock +{}s \n wait 0.25", toMidnight()));
+    EXPECT_THAT(clock.ShownText(), testing::HasSubstr("24:00:00"));
+    Play("wait 1");
+    EXPECT_THAT(clock.ShownText(), testing::HasSubstr("23:59:59"));
 }
 
 TEST_F(IgpPresenterTest, AShopFirstOpenedPastTheGatesShowsTheirPackages) {

@@ -101,10 +101,11 @@ void CountdownTimer::Rebook() {
     }
     double wait = 0;
     if (_wholeSecondsOnly) {
-        // The second shown drops once the milliseconds left round below it, as the formatter rounds them.
+        // The second shown, rounded up as the formatter rounds it, drops once the milliseconds left round to the one
+        // below it; the last one stays until the end.
         const double left = _duration - _elapsed;
         const double whole = WholeSeconds(left);
-        wait = (whole >= 1 ? left - (whole - 0.0005) : left) - WakeEarly;
+        wait = (whole >= 2 ? left - (whole - 1 + 0.0005) : left) - WakeEarly;
     }
     _schedule.Book(*this, _timeType, _countedUntil + wait);
 }

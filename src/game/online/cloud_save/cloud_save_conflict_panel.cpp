@@ -49,9 +49,10 @@ void CloudSaveConflictSelectionPanelPresenter::AutoResolve(const CloudSaveConfli
 }
 
 void CloudSaveConflictSelectionPanelPresenter::Fill(CloudSavegameConflictSelectionView& side, Savegame& savegame) {
-    side.LastSavedText->SetText(
-        Translate("total_playtime") + ": " +
-        Colorize(Formatter::HoursOnlyTime(savegame.Metadata.TotalPlayTime.TotalSeconds()), Colors::HighLightCloudSave));
+    // The time played has passed, so it counts whole seconds down, where a countdown would round them up.
+    const double played = std::floor(savegame.Metadata.TotalPlayTime.TotalSeconds());
+    side.LastSavedText->SetText(Translate("total_playtime") + ": " +
+                                Colorize(Formatter::HoursOnlyTime(played), Colors::HighLightCloudSave));
     side.LevelText->SetText(
         Translate("highest_chapter") + " " +
         Colorize(Formatter::Amount(std::max(1, CurrentChapterOf(savegame))), Colors::HighLightCloudSave));

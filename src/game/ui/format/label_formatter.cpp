@@ -262,7 +262,7 @@ std::string TalentChanceDescription(std::string_view rarityName, Color rarityCol
 std::string RotatingHeroOfferDescription(std::string_view name, double secondsLeft, int level) {
     return FormatText("{0}<br><br>{1}<br><br>{2}", AddSize(Colorize(name, Colors::BattlePassYellow), 10),
                       FormatText(Text::save_time_and_resources(), Colorize(LevelX(level), Colors::BattlePassYellow)),
-                      AddSize(OfferExpiresIn(static_cast<int>(secondsLeft)), -10));
+                      AddSize(OfferExpiresIn(secondsLeft), -10));
 }
 
 std::string ParseAchievementMedal(std::string_view content, std::string_view format) {

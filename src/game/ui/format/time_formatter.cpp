@@ -1,6 +1,7 @@
 #include "game/ui/format/time_formatter.h"
 
 #include "base/format/format_text.h"
+#include "base/format/time_format.h"
 #include "base/text/decoration.h"
 #include "base/text/strings.h"
 #include "game/localisation/script_localization.h"
@@ -18,8 +19,14 @@ constexpr int DaysInYear = 365;
 constexpr float RestockCaptionShrink = -25;
 constexpr float RestockTimeShrink = -15;
 
+/// A time that has passed, to the millisecond.
 TimeSpan SpanOf(double seconds) {
     return TimeSpan::FromMilliseconds(std::round(seconds * 1000));
+}
+
+/// A time that is left, as a countdown shows it.
+TimeSpan LeftOf(double seconds) {
+    return TimeSpan::FromSeconds(CountdownSeconds(seconds));
 }
 
 std::string WatchIf(bool useIcon) {
@@ -33,7 +40,7 @@ std::string Pair(int large, const std::string& largeUnit, int small, const std::
 } // namespace
 
 std::string ShortTime(double seconds, bool useIcon) {
-    const TimeSpan span = SpanOf(seconds);
+    const TimeSpan span = LeftOf(seconds);
     if (span.Days() > 0)
         return WatchIf(useIcon) + Pair(span.Days(), Text::day_short(), span.Hours(), Text::hours_short());
     if (span.Hours() > 0)
@@ -42,7 +49,7 @@ std::string ShortTime(double seconds, bool useIcon) {
 }
 
 std::string LongTime(double seconds) {
-    const TimeSpan span = SpanOf(seconds);
+    const TimeSpan span = LeftOf(seconds);
     // Beyond a day the two largest units, as every other countdown writes them: 4d 17h, never 4d 17h 59m.
     if (span.TotalDays() > 1)
         return ShortTime(seconds);
@@ -50,7 +57,7 @@ std::string LongTime(double seconds) {
 }
 
 std::string HoursOnlyTime(double seconds, bool useIcon) {
-    const TimeSpan span = SpanOf(seconds);
+    const TimeSpan span = LeftOf(seconds);
     if (span.TotalHours() < 1)
         return ShortTime(seconds, useIcon);
     const std::string minutes = span.Minutes() > 1 ? FormatText(" {0}{1}", span.Minutes(), Text::minute_short()) : "";
@@ -62,11 +69,16 @@ std::string MinTime(double seconds, bool useIcon) {
 }
 
 std::string LevelTime(double seconds) {
-    return FormatText("{0:m\\:ss}", SpanOf(seconds));
+    const TimeSpan span = SpanOf(seconds);
+    // A run of an hour or more keeps its hours: the clock does not start again at 0:00.
+    if (span.TotalHours() >= 1)
+        return FormatText("{0}:{1:mm\\:ss}", static_cast<std::int64_t>(span.TotalHours()), span);
+    return FormatText("{0:m\\:ss}", span);
 }
 
 std::string LivesTimeLeft(double secondsLeft) {
-    return secondsLeft > 0 ? LevelTime(secondsLeft + 1) : Text::full();
+    // In the units of the pass's refill beside it on the main screen: "11:59" there would read as a time of day.
+    return secondsLeft > 0 ? ShortTime(secondsLeft) : Text::full();
 }
 
 std::string Seconds(double seconds) {
@@ -74,7 +86,10 @@ std::string Seconds(double seconds) {
 }
 
 std::string BattlePassTime(double seconds) {
-    const TimeSpan span = SpanOf(seconds);
+    const TimeSpan span = LeftOf(seconds);
+    if (span.TotalHours() >= 1)
+        return FormatText(Text::in_x(), FormatText("{0}{1} {2:mm}{3}", static_cast<std::int64_t>(span.TotalHours()),
+                                                   Text::hours_short(), span, Text::minute_short()));
     return FormatText(Text::in_x(), span.TotalMinutes() >= 1 ? FormatText("{0:mm}{1}", span, Text::minute_short())
                                                              : FormatText("{0:ss}{1}", span, Text::seconds_short()));
 }
@@ -140,11 +155,11 @@ std::string ChangesIn(double seconds) {
     return Text::changes_in() + " " + LongTime(seconds);
 }
 
-std::string OfferExpiresIn(int seconds) {
+std::string OfferExpiresIn(double seconds) {
     return Text::offer_expires() + " " + Colorize(LongTime(seconds), Colors::BattlePassYellow);
 }
 
-std::string OfferExpiresInHoursMinutesOnly(int seconds, Color color) {
+std::string OfferExpiresInHoursMinutesOnly(double seconds, Color color) {
     return Text::offer_expires() + " " + Colorize(HoursOnlyTime(seconds), color);
 }
 

@@ -88,8 +88,8 @@ void AdventureInboxMessagePresenter::SetupOffer(std::int64_t secondsLeft) {
     countdown.StartFromNow(static_cast<double>(secondsLeft));
     countdown.SecondsLeft()
         .Subscribe([this](double seconds) {
-            _view.PurchaseTextBottom->SetText(Formatter::OfferExpiresInHoursMinutesOnly(
-                static_cast<int>(seconds), Colors::HeroUniqueEffectHighlight));
+            _view.PurchaseTextBottom->SetText(
+                Formatter::OfferExpiresInHoursMinutesOnly(seconds, Colors::HeroUniqueEffectHighlight));
         })
         .AddTo(_disposer);
 }

@@ -75,7 +75,7 @@ void OfferRoadPanelView::SetRewardState(int index, bool collected, bool canColle
 }
 
 void OfferRoadPanelView::SetTimeLeft(double secondsLeft) {
-    _timerText->SetText(Formatter::OfferExpiresIn(static_cast<int>(secondsLeft)));
+    _timerText->SetText(Formatter::OfferExpiresIn(secondsLeft));
 }
 
 void OfferRoadPanelView::SetLoca(const std::string& header, const std::string& explainer) {

@@ -91,7 +91,7 @@ void EndlessTreasureRoadPanelView::SetupItemViewRewards(int slot, EndlessTreasur
 }
 
 void EndlessTreasureRoadPanelView::SetTimeLeft(double secondsLeft) {
-    _timerText->SetText(Formatter::OfferExpiresIn(static_cast<int>(secondsLeft)));
+    _timerText->SetText(Formatter::OfferExpiresIn(secondsLeft));
 }
 
 void EndlessTreasureRoadPanelView::SetLoca(const std::string& header, const std::string& explainer) {

@@ -196,9 +196,7 @@ bool OfferDetailsPopupPanelPresenter::OpenForOfferStep(IGenericOfferModel& offer
         view.SetOfferTimerVisible(offer.IsTimeLimited());
         if (offer.IsTimeLimited())
             WholeSecondsLeft(offer.SecondsLeft())
-                .Subscribe([this](double seconds) {
-                    View().SetOfferTimer(Formatter::OfferExpiresIn(static_cast<int>(seconds)));
-                })
+                .Subscribe([this](double seconds) { View().SetOfferTimer(Formatter::OfferExpiresIn(seconds)); })
                 .AddTo(_transientDisposer);
         FillContents(offer);
     }
@@ -232,9 +230,8 @@ void OfferDetailsPopupPanelPresenter::ShowPiggyBank(const IGenericOfferModel& of
     view.SetFooterText(FormatText(Translate("piggy_bank_offer_buy_condition"), settings.PurchaseThreshold));
     view.SetFooterTextVisible(settings.CurrentAmount < settings.PurchaseThreshold);
     WholeSecondsLeft(offer.SecondsLeft())
-        .Subscribe([this](double seconds) {
-            View().PiggyBankOfferDetails().SetTimeText(Formatter::ShortTime(static_cast<int>(seconds)));
-        })
+        .Subscribe(
+            [this](double seconds) { View().PiggyBankOfferDetails().SetTimeText(Formatter::ShortTime(seconds)); })
         .AddTo(_transientDisposer);
     view.BuyButton().SetInteractable(settings.CurrentAmount >= settings.PurchaseThreshold);
 }

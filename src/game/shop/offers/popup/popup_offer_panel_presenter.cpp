@@ -267,8 +267,7 @@ void PopupOfferPanelPresenter::OpenForWeaponSmithOffer() {
     if (offer->IsTimeLimited())
         offer->SecondsLeft()
             .Subscribe([this](double seconds) {
-                View().WeaponSmithCardOfferDetailsView().Content().SetTimer(
-                    Formatter::OfferExpiresIn(static_cast<int>(seconds)));
+                View().WeaponSmithCardOfferDetailsView().Content().SetTimer(Formatter::OfferExpiresIn(seconds));
                 if (seconds <= 0)
                     Close();
             })

@@ -33,7 +33,7 @@ void WeaponSmithTokenOfferBundleIapPackagePresenter::Show() {
     if (offer->IsTimeLimited())
         offer->SecondsLeft()
             .Subscribe([this](double seconds) {
-                _view.Content().SetTimer(Formatter::OfferExpiresIn(static_cast<int>(seconds)));
+                _view.Content().SetTimer(Formatter::OfferExpiresIn(seconds));
                 _view.SetVisible(seconds > 0);
             })
             .AddTo(_transientDisposer);

@@ -14,6 +14,14 @@ float Label::ShownFontSize() const {
     return FontSize() * Arrange().Scale();
 }
 
+Rect Label::TextBounds() const {
+    return Arrange().Bounds();
+}
+
+int Label::LineCount() const {
+    return Arrange().LineCount();
+}
+
 Vec2 Label::MeasureContent(float maxWidth) {
     const Vec2 size = MeasureText(maxWidth);
     return {std::min(size.X, maxWidth), size.Y};

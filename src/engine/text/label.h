@@ -23,6 +23,9 @@ public:
     bool IsOverflowing() const override;
     /// The size of its letters once it has shrunk to fit its box.
     float ShownFontSize() const;
+    /// What its letters cover as they are laid out, in the node's coordinates, and on how many lines.
+    Rect TextBounds() const;
+    int LineCount() const;
 
 protected:
     Vec2 MeasureContent(float maxWidth) override;

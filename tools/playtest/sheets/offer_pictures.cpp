@@ -11,6 +11,10 @@ namespace {
 void AddPictures(Gallery& gallery) {
     gallery.AddScript("panels/offers/bubbles_empty", "chapter 1 \n wait 1");
     gallery.AddScript("panels/offers/bubbles_ordinary", "chapter 4 \n wait 1");
+    // The row full, with the treasure road's longest name among those behind it.
+    gallery.AddScript("panels/offers/more_bubbles",
+                      "chapter 30 \n free-day-over \n wait 2 \n clock 2026-07-22T12:00 \n "
+                      "wait 3 \n tap 3 more \n until more_bubbles \n wait 1");
     gallery.AddScript("panels/offers/details_bundle",
                       "chapter 4 \n wait 1 \n tap 1d 23h \n until buyOfferButton \n wait 1");
     // The offer popup in the tile of each kind, over the shop; the second day is one of the katana's cards.

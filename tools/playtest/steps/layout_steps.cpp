@@ -1,8 +1,12 @@
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/widget.h"
+#include "playtest/core/reading.h"
 #include "playtest/core/script.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -62,6 +66,62 @@ void ExpectAligned(Harness& game, CommandLine& words) {
         throw PlaytestFailure(fmt::format("the {} edges of '{}' and '{}' lie {:.0f} apart", edge, node, other, gap));
 }
 
+/// Long enough for a panel to open or close.
+constexpr float ReadPatienceSeconds = 2;
+
+/// Waits as WaitUntil does, and says what was last wrong when the wait runs out.
+void WaitToRead(Harness& game, const std::function<bool()>& condition, const std::string& failure) {
+    try {
+        game.WaitUntil(condition, "", ReadPatienceSeconds);
+    } catch (const PlaytestFailure&) {
+        throw PlaytestFailure(
+            fmt::format("waited {} s for {}. The screen shows:\n{}", ReadPatienceSeconds, failure, game.Tree()));
+    }
+}
+
+/// The texts that show this one.
+std::vector<ReadText> Showing(const std::vector<ReadText>& screen, std::string_view text) {
+    std::vector<ReadText> found;
+    std::ranges::copy_if(screen, std::back_inserter(found),
+                         [&](const ReadText& read) { return read.Text.find(text) != std::string::npos; });
+    return found;
+}
+
+/// `expect` finds a text in a name that runs into its neighbour's, as a player could not: this wants it read apart.
+void ExpectApart(Harness& game, CommandLine& words) {
+    const std::string text = words.TakeRest("TEXT");
+    std::string failure;
+    const auto isApart = [&] {
+        const std::vector<ReadText> screen = ReadScreen(game.Resolve<CanvasSystem>());
+        const std::vector<ReadText> found = Showing(screen, text);
+        failure = fmt::format("the text '{}' to appear", text);
+        return std::ranges::any_of(found, [&](const ReadText& one) {
+            for (const ReadText& other : screen) {
+                if (other.Source != one.Source && RunTogether(one, other)) {
+                    failure = fmt::format("'{}' to read apart from '{}', which runs into it", one.Text, other.Text);
+                    return false;
+                }
+            }
+            return true;
+        });
+    };
+    WaitToRead(game, isApart, failure);
+}
+
+/// A short label that breaks onto two lines in its bubble reads as two words; a long one may want two lines.
+void ExpectLines(Harness& game, CommandLine& words) {
+    const auto lines = words.TakeNumber<int>("LINES");
+    const std::string text = words.TakeRest("TEXT");
+    std::string failure;
+    const auto isLaidOut = [&] {
+        const std::vector<ReadText> found = Showing(ReadScreen(game.Resolve<CanvasSystem>()), text);
+        failure = found.empty() ? fmt::format("the text '{}' to appear", text)
+                                : fmt::format("'{}' to take {} lines, not {}", text, lines, found.front().Lines);
+        return std::ranges::any_of(found, [&](const ReadText& read) { return read.Lines == lines; });
+    };
+    WaitToRead(game, isLaidOut, failure);
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
     Step({"expect-height", "NODE HEIGHT", "fails unless a node is at least this many units of the canvas high",
@@ -70,6 +130,11 @@ const Step Steps[] = {
           ExpectInside}),
     Step({"expect-aligned", "NODE OTHER top|bottom|left|right", "fails unless two nodes share that edge, to a unit",
           ExpectAligned}),
+    Step({"expect-apart", "TEXT",
+          "fails unless a text shows this and no other of its panel shares its line closer than half the line's height",
+          ExpectApart}),
+    Step({"expect-lines", "LINES TEXT", "fails unless a text that shows this is laid out on so many lines",
+          ExpectLines}),
 };
 
 } // namespace

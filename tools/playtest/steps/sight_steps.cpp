@@ -1,3 +1,5 @@
+#include "engine/canvas/widget.h"
+#include "engine/scene/node.h"
 #include "playtest/core/script.h"
 
 #include <fmt/format.h>
@@ -23,6 +25,21 @@ void Expect(Harness& game, CommandLine& words) {
                    fmt::format("the text '{}' to {}", text, IsShown ? "appear" : "go"), ExpectPatienceSeconds);
 }
 
+/// `expect` passes on a text that some other label happens to hold as well, as a set's name in its items' names: this
+/// reads one node, and wants it to show this text and nothing else.
+void ExpectText(Harness& game, CommandLine& words) {
+    const std::string node = words.Take("NODE");
+    const std::string text = words.TakeRest("TEXT");
+    std::string shown;
+    const auto showsIt = [&] {
+        const Node* found = game.Find(node);
+        const Widget* widget = found && found->IsActive() ? found->Get<Widget>() : nullptr;
+        shown = widget ? widget->ShownText() : "";
+        return widget && shown == text;
+    };
+    game.WaitUntil(showsIt, fmt::format("'{}' to show '{}'", node, text), ExpectPatienceSeconds);
+}
+
 /// For a script about a control that the player cannot use yet: tapping it would do nothing, so `tap` refuses to.
 void ExpectDisabled(Harness& game, CommandLine& words) {
     const std::string node = words.TakeRest("NODE");
@@ -45,6 +62,7 @@ const Step Steps[] = {
     Step({"until-gone", "NODE [SECONDS]", "waits for a node to go", Until<false>}),
     Step({"expect", "TEXT", "fails unless a text on the screen contains this", Expect<true>}),
     Step({"expect-no", "TEXT", "fails if one does", Expect<false>}),
+    Step({"expect-text", "NODE TEXT", "fails unless the node is on the screen and shows exactly this", ExpectText}),
     Step({"expect-disabled", "NODE", "fails unless a tap can reach the node and would do nothing there",
           ExpectDisabled}),
     Step({"tree", "", "prints what is on the screen", PrintTree}),

@@ -13,6 +13,9 @@ namespace brackwold {
 
 namespace {
 
+/// Numbers over a hundred samples below which a fight showed too few for their piling to say anything.
+constexpr int MinimumNumbers = 100;
+
 /// Five evolved weapons that hit often and leave poison, fire and lightning: the fights where numbers piled up.
 constexpr std::string_view Arsenal = "arm EvolutionDivineAura \n arm EvolutionPoisonDarts \n arm EvolutionFireOrb \n"
                                      "arm EvolutionChainLightning \n arm EvolutionDragonBreath";
@@ -21,18 +24,25 @@ constexpr std::string_view Arsenal = "arm EvolutionDivineAura \n arm EvolutionPo
 
 class DamagePilesTest : public GameTest {
 protected:
-    /// Plays the wave for 20 s and counts, every fifth of a second, the pairs of numbers that read as one: they share
-    /// a line (a quarter of its height or more) with less than a third of its height between them, as "55 55 54" or
-    /// "187 72" do, or cover each other.
-    int PilesIn(int wave) {
+    struct Samples {
+        /// The numbers on the screen, summed over the samples: a fight with none has nothing to pile.
+        int Numbers = 0;
+        int Piles = 0;
+    };
+
+    /// Plays the wave for 20 s and counts, every fifth of a second, the numbers shown and the pairs of them that read
+    /// as one: they share a line (a quarter of its height or more) with less than a third of its height between them,
+    /// as "55 55 54" or "187 72" do, or cover each other.
+    Samples PilesIn(int wave) {
         StartRun(*this, {.Wave = wave});
         Play(Arsenal);
-        int piles = 0;
+        Samples samples;
         for (int sample = 0; sample < 100; ++sample) {
             Play("autoplay 0.2");
-            piles += CountPiles();
+            samples.Numbers += static_cast<int>(Shown().size());
+            samples.Piles += CountPiles();
         }
-        return piles;
+        return samples;
     }
 
     std::vector<const FloatingTextView*> Shown() {
@@ -67,12 +77,17 @@ private:
     }
 };
 
+// Five weapons on one boss show a number or more at most moments; none of them reads into another.
 TEST_F(DamagePilesTest, OnABoss) {
-    EXPECT_EQ(PilesIn(9), 0);
+    const Samples samples = PilesIn(9);
+    EXPECT_GT(samples.Numbers, MinimumNumbers) << "hardly a number was shown";
+    EXPECT_EQ(samples.Piles, 0);
 }
 
 TEST_F(DamagePilesTest, OnTheCoinRush) {
-    EXPECT_EQ(PilesIn(10), 0);
+    const Samples samples = PilesIn(10);
+    EXPECT_GT(samples.Numbers, MinimumNumbers) << "hardly a number was shown";
+    EXPECT_EQ(samples.Piles, 0);
 }
 
 // The coin rush ends with its enemies still about, and their poison and fire still burning, under the banner that

@@ -78,7 +78,8 @@ start)
     fi
     if [[ $made && $purpose == server ]]; then
         # Writes 256 of the log's files, max_wal_size of them, which the checkpoints then keep for reuse (min_wal_size
-        # keeps them; the checkpoint that the writing itself begins halfway recycles the first, so some 240 remain).
+        # keeps them; the checkpoint that the writing itself begins halfway recycles the first, so some 210 to 235
+        # remain, 3.3 to 3.7 GB).
         as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
 CREATE TABLE log_files_made(x int);
 DO $$ BEGIN FOR i IN 1..256 LOOP INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;

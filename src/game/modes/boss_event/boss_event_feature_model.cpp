@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace brackwold {
 
@@ -119,12 +118,14 @@ void BossEventFeatureModel::KeepPlayedSettings() {
         const BossEventSettings* settings = _config.GetConfigForEvent(id);
         if (!record || !settings || (id != currentId && record->PlayedSettings))
             continue;
-        BossEventSettings kept = *settings;
-        if (!kept.OverrideRewards) {
-            kept.OverrideRewards = true;
-            kept.Rewards = Config().DefaultRewards;
-        }
-        record->PlayedSettings = std::move(kept);
+        record->PlayedSettings = BossEventPlayedSettings{
+            .StartTimeTicks = settings->StartTimeTicks,
+            .EndTimeTicks = settings->EndTimeTicks,
+            .Boss = settings->Boss,
+            .HeroFaction = settings->HeroFaction,
+            .Modifiers = settings->Modifiers,
+            .Rewards = settings->OverrideRewards ? settings->Rewards : Config().DefaultRewards,
+        };
     }
 }
 
@@ -150,18 +151,10 @@ void BossEventFeatureModel::UpdateState(DateTimeOffset now) {
 }
 
 void BossEventFeatureModel::UpdateVisibleEvent(BossEventStateType state) {
-    std::shared_ptr<const BossEventSettings> replaced;
     if (state != BossEventStateType::Active) {
         const std::string& previousId = _persistence.PreviousId();
         const BossEventSavegame* previous = _persistence.TryGetSavegame(previousId);
-        const BossEventSettings* settings = _config.GetConfigForEvent(previousId);
-        if (!settings && previous && previous->PlayedSettings && previous->PlayedSettings->Id == previousId) {
-            // The copy on show lives on until the visible event has moved off it.
-            if (!_keptVisibleEvent || _keptVisibleEvent->Id != previousId)
-                replaced = std::exchange(_keptVisibleEvent,
-                                         std::make_shared<const BossEventSettings>(*previous->PlayedSettings));
-            settings = _keptVisibleEvent.get();
-        }
+        const BossEventSettings* settings = GetPlayedEvent(previousId);
         if (!previousId.empty() && previous && !previous->GroupId.empty() && settings) {
             _visibleEvent.Set(settings);
             return;
@@ -173,15 +166,33 @@ void BossEventFeatureModel::UpdateVisibleEvent(BossEventStateType state) {
 }
 
 const BossEventRewardsData& BossEventFeatureModel::GetRewards(const std::string& eventId) const {
-    const BossEventSettings* settings = GetPlayedEvent(eventId);
+    const BossEventSavegame* record = eventId.empty() ? nullptr : _persistence.TryGetSavegame(eventId);
+    if (record && record->PlayedSettings)
+        return record->PlayedSettings->Rewards;
+    const BossEventSettings* settings = _config.GetConfigForEvent(eventId);
     return settings && settings->OverrideRewards ? settings->Rewards : Config().DefaultRewards;
 }
 
 const BossEventSettings* BossEventFeatureModel::GetPlayedEvent(const std::string& eventId) const {
-    const BossEventSavegame* record = _persistence.TryGetSavegame(eventId);
-    if (!eventId.empty() && record && record->PlayedSettings && record->PlayedSettings->Id == eventId)
-        return &*record->PlayedSettings;
-    return _config.GetConfigForEvent(eventId);
+    if (const BossEventSettings* listed = _config.GetConfigForEvent(eventId))
+        return listed;
+    const BossEventSavegame* record = eventId.empty() ? nullptr : _persistence.TryGetSavegame(eventId);
+    if (!record || !record->PlayedSettings)
+        return nullptr;
+    // Made once for each event, and kept while the model lives, as the visible event may point at it.
+    if (const std::unique_ptr<const BossEventSettings>* made = _playedEvents.Find(eventId))
+        return made->get();
+    const BossEventPlayedSettings& kept = *record->PlayedSettings;
+    BossEventSettings event;
+    event.Id = eventId;
+    event.StartTimeTicks = kept.StartTimeTicks;
+    event.EndTimeTicks = kept.EndTimeTicks;
+    event.Boss = kept.Boss;
+    event.HeroFaction = kept.HeroFaction;
+    event.Modifiers = kept.Modifiers;
+    event.OverrideRewards = true;
+    event.Rewards = kept.Rewards;
+    return _playedEvents.Add(eventId, std::make_unique<const BossEventSettings>(std::move(event))).get();
 }
 
 BossLeagueTransitionResult BossEventFeatureModel::GetLeagueTransitionResult(int league,

@@ -112,9 +112,8 @@ private:
     ReactiveProperty<const BossEventSettings*> _visibleEvent{nullptr};
     OrderedDictionary<std::string, std::unique_ptr<ReactiveProperty<BossEventLeaderboard>>> _lastLeaderboardReceived;
     const BossEventSettings* _currentEvent = nullptr;
-    /// The visible event when only the player's record still has it: a copy of the model's own, as the record's
-    /// settings are overwritten when the next event is archived.
-    std::shared_ptr<const BossEventSettings> _keptVisibleEvent;
+    /// The events that only the player's records still have, by id.
+    mutable OrderedDictionary<std::string, std::unique_ptr<const BossEventSettings>> _playedEvents;
     bool _uploadScoreInProgress = false;
 };
 

@@ -11,6 +11,19 @@
 
 namespace brackwold {
 
+/// What a record keeps of its event as the schedule set it while it was played, its rewards table filled in: a bundle
+/// lists only some ten events, so the one in force when the player comes back may have left it out, while the group's
+/// board still settles it. Only what settling and showing an ended event read; a run needs the schedule's.
+struct BossEventPlayedSettings {
+    std::int64_t StartTimeTicks = 0;
+    std::int64_t EndTimeTicks = 0;
+    EnemyBossType Boss{};
+    HeroFactionType HeroFaction{};
+    SerializedModifierSettings Modifiers;
+    BossEventRewardsData Rewards;
+    RECORD(BossEventPlayedSettings, StartTimeTicks, EndTimeTicks, Boss, HeroFaction, Modifiers, Rewards);
+};
+
 /// The player's part in one event.
 struct BossEventSavegame {
     /// Empty when there is no event.
@@ -31,10 +44,8 @@ struct BossEventSavegame {
     int RunsCompleted = 0;
     /// Catalogue ids of the event's shop offers bought during it.
     std::vector<int> PurchasedOfferIds;
-    /// The event as the schedule set it while it was played, its rewards table filled in: a bundle lists only some
-    /// ten events, so the one in force when the player comes back may have left it out, and the group's board still
-    /// settles it. None in a record written before the settings were kept.
-    std::optional<BossEventSettings> PlayedSettings;
+    /// None in a record written before the settings were kept.
+    std::optional<BossEventPlayedSettings> PlayedSettings;
     RECORD(BossEventSavegame, Id, GroupId, LeagueOnStart, RewardsPanelShown, BestScore, BestScoreRunId, BestScoreHeroId,
            HighestBossLevel, ScoreSynced, RunsCompleted, PurchasedOfferIds, PlayedSettings);
 

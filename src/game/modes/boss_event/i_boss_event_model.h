@@ -57,8 +57,9 @@ public:
     virtual Task<BackendResult<RegisterBossEventParticipationResponse>> RegisterInBossEvent(std::string eventId,
                                                                                             int league) = 0;
     virtual const BossEventRewardsData& GetRewards(const std::string& eventId) const = 0;
-    /// An event's settings as the player played it, kept with his record, or else the schedule's in force; null for
-    /// neither. Valid until the records or the schedule change.
+    /// An event's settings: the schedule's in force, or else, for one it no longer lists, what the player's record
+    /// kept of it as he played it (enough to settle and show it, not to play it); null for neither. Valid until the
+    /// schedule changes.
     virtual const BossEventSettings* GetPlayedEvent(const std::string& eventId) const = 0;
     /// The cached board of an event, empty until it arrives.
     virtual const ReactiveProperty<BossEventLeaderboard>& GetLeaderboard(const std::string& eventId) = 0;

@@ -1,11 +1,17 @@
+#include "engine/scene/i_view_pool.h"
 #include "engine/scene/scene_tree.h"
+#include "game/enemies/attacks/jump_attack_warning_view.h"
 #include "game/enemies/bosses/dragon/enemy_boss_dragon_view.h"
 #include "game/enemies/bosses/plague_doctor/enemy_boss_plague_doctor_views.h"
+#include "game/enemies/enemy_collection_config.h"
 #include "game/enemies/i_enemy_model.h"
+#include "game/enemies/i_enemy_spawner.h"
 #include "game/powerups/enemy_damaged_event.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_weapon_model.h"
 #include "game/run/events/i_game_events_model.h"
+#include "game/run/hud/camera/i_game_camera.h"
+#include "game/run/level/enemy_drop_rate_settings.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_hero_view.h"
 #include "playtest/core/script.h"
@@ -33,6 +39,45 @@ TEST(BotTest, TheSeedAloneDecidesTheRun) {
     EXPECT_NE(PlaceAfterPlaying(6), first);
 }
 
+// A player knows only what the screen shows: a bot that saw every enemy on the field walked towards those that had not
+// come into sight yet. Nothing else is on the field, so the one enemy draws the bot only where it can be seen.
+TEST(BotTest, GoesOnlyForAnEnemyThatIsOnTheScreen) {
+    for (const bool isOnScreen : {true, false}) {
+        Harness game;
+        EnterPlayground(game);
+        const PlayerHeroView& hero = game.Resolve<PlayerHeroView>();
+        const Vec2 start = hero.Position();
+        const Rect view = game.Resolve<IGameCamera>().Bounds();
+        // Beyond the distance at which the bot closes in, and within the view or a little past its edge.
+        const Vec2 place = isOnScreen ? Vec2{start.X, view.Max.Y - 1} : Vec2{view.Max.X + 2, start.Y};
+        const auto& kind = game.Resolve<EnemyCollectionConfig>().Enemy(EnemyNormalType::Goblin1);
+        auto& spawner = game.Resolve<IEnemySpawner>();
+        EnemyView& enemy = spawner.SpawnEnemy(place, kind, EnemyDropRateSettings::Empty());
+        spawner.SpawnedEnemies().front().Model->SetInvulnerable(true);
+        const Disposable held = game.OnFrame().Subscribe([&] { enemy.SetPosition(place); });
+        Bot(game).Play(3);
+        EXPECT_EQ(Distance(hero.Position(), start) > 2, isOnScreen) << "on the screen: " << isOnScreen;
+    }
+}
+
+// A player takes about a quarter of a second to see a warning and begin to move: a bot that stepped out of it at once
+// dodged blows that a person takes.
+TEST(BotTest, StepsOutOfAWarnedGroundOnlyAfterAQuarterOfASecond) {
+    Harness game;
+    EnterPlayground(game);
+    const PlayerHeroView& hero = game.Resolve<PlayerHeroView>();
+    const Vec2 start = hero.Position();
+    Bot bot(game);
+    bot.Play(1);
+    ASSERT_EQ(hero.Position(), start);
+    auto& warning = game.Resolve<IViewPool<JumpAttackWarningView>>().Spawn(start);
+    warning.Setup(EnemyAttackType::JumpCircular, 0, 2);
+    bot.Play(0.2f);
+    EXPECT_EQ(hero.Position(), start);
+    bot.Play(0.4f);
+    EXPECT_GT(Distance(hero.Position(), start), 0.5f);
+}
+
 // Its fireballs bounce until they are struck, and they drew every shot of a bot that fought what was nearest: such a
 // fight went on for half an hour. A player goes for the dragon, and out of the ground that its heat wave will scorch.
 TEST(BotTest, GoesForADragonPastItsFireballsAndStaysOutOfItsHeatWave) {
@@ -54,7 +99,8 @@ TEST(BotTest, GoesForADragonPastItsFireballsAndStaysOutOfItsHeatWave) {
             scorched += Distance(hero.Position(), ground->first) < ground->second;
     }
     EXPECT_GT(near, Samples / 5);
-    EXPECT_LT(scorched, Samples / 40);
+    // A player stands in it for a quarter of a second before stepping out; one who did not see it, a fifth of the time.
+    EXPECT_LT(scorched, Samples / 15);
 }
 
 // A dragon's fireballs bounce about until they are struck, and every aimed shot goes to the enemy nearest to the hero.
@@ -124,18 +170,19 @@ TEST(BotTest, StepsOutOfTheGroundThatASlimeWillLandOn) {
     EXPECT_LT(hits, 10);
 }
 
-// A werewolf's dash shows its lane first: a bot that saw only the werewolf fled along it, and took a dozen hits
+// A werewolf's dash shows its lane first: a bot that saw only the werewolves fled along it, and took a dozen hits
 // a minute from three of them.
 TEST(BotTest, StepsOutOfTheLaneOfADash) {
     Harness game;
-    StartRun(game, {.Chapter = 8});
-    RemoveEnemies(game);
+    // Nothing else comes, and the werewolves outlast the minute.
+    EnterPlayground(game, 1000);
+    game.Resolve<ICheatPlayerHealthModel>().SetGodModeEnabled(false);
     const Disposable alive = KeepHeroAlive(game);
     int hits = 0;
     const Disposable counting = game.Resolve<IGameEventsModel>().OnPlayerDamaged().Subscribe([&] { ++hits; });
     RunScript(game, "spawn Werewolf 3");
     Bot(game).Play(60);
-    EXPECT_LT(hits, 6);
+    EXPECT_LT(hits, 4);
 }
 
 // A plague doctor throws his first bottle where the hero stands, and its warning shows where it will break. A bot that

@@ -25,6 +25,8 @@
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/i_tome_model.h"
 #include "game/powerups/i_weapon_model.h"
+#include "game/run/hud/arrow_direction_component.h"
+#include "game/run/hud/camera/i_game_camera.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/player_hero_view.h"
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace brackwold {
 namespace {
@@ -42,6 +45,15 @@ namespace {
 /// About as often as a person changes course.
 constexpr int FramesPerDecision = 8;
 constexpr float FramesPerSecond = 60;
+/// It glances at the field halfway between two decisions, and acts on the glance before the last: a decision and a
+/// half later. With the wait for the next glance, a player's reaction time of about a quarter of a second.
+constexpr int GlanceFrame = FramesPerDecision / 2;
+constexpr std::size_t ReactionGlances = 2;
+/// A player sees which way things move, and looks for them where they will be by now: so many times as far on as they
+/// went between the two glances before.
+constexpr float Anticipation = (FramesPerDecision + GlanceFrame) / static_cast<float>(FramesPerDecision);
+/// Further than this between two glances, a pooled collider has gone to another body.
+constexpr float MostTravel = 3;
 constexpr float ResultsPatienceSeconds = 60;
 constexpr int Directions = 16;
 /// In field units: how far ahead a course is judged, and how far the bot looks.
@@ -82,9 +94,12 @@ float DistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
     return Distance(point, start + way * share);
 }
 
-/// What the bot sees about the hero.
-struct Surroundings {
+} // namespace
+
+struct Bot::Surroundings {
     std::vector<Rect> Dangers;
+    /// What each danger is, to tell how it moves from one glance to the next.
+    std::vector<const Collider*> DangerSources;
     /// Ground that a blow will strike, as its warning shows: the middle and the radius. Deeper inside is worse, so that
     /// the way out is the shortest.
     std::vector<std::pair<Vec2, float>> Strikes;
@@ -96,6 +111,21 @@ struct Surroundings {
     std::optional<Vec2> Boss;
     std::optional<Vec2> Straggler;
     std::optional<Rect> Floor;
+
+    /// Moves each danger on as far as it came since the glance before.
+    void Anticipate(const Surroundings& before) {
+        for (std::size_t index = 0; index < Dangers.size(); ++index) {
+            const auto found = std::ranges::find(before.DangerSources, DangerSources[index]);
+            if (found == before.DangerSources.end())
+                continue;
+            const Rect& earlier = before.Dangers[static_cast<std::size_t>(found - before.DangerSources.begin())];
+            const Vec2 travel = Dangers[index].Center() - earlier.Center();
+            if (travel.Length() > MostTravel)
+                continue;
+            const Vec2 shift = travel * Anticipation;
+            Dangers[index] = Rect{Dangers[index].Min + shift, Dangers[index].Max + shift};
+        }
+    }
 
     float Appeal(Vec2 place) const {
         float appeal = 0;
@@ -118,9 +148,30 @@ struct Surroundings {
     }
 };
 
-Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
-    Surroundings seen;
-    const auto& enemies = game.Resolve<IEnemySpawner>().SpawnedEnemies();
+namespace {
+
+/// What the screen shows of a place of the field and the ground about it.
+bool IsInSight(const Rect& view, Vec2 middle, float radius = 0) {
+    return Distance(view.ClosestPoint(middle), middle) <= radius;
+}
+
+bool IsInSight(const Rect& view, const EnemyAimLineView::Lane& lane) {
+    constexpr int Samples = 8;
+    for (int sample = 0; sample <= Samples; ++sample) {
+        if (IsInSight(view, lane.Start + (lane.Tip - lane.Start) * (static_cast<float>(sample) / Samples), lane.Width))
+            return true;
+    }
+    return false;
+}
+
+/// What a player sees: what is on the screen, and the elites and chests out of sight to which arrows at its edge
+/// point.
+Bot::Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
+    Bot::Surroundings seen;
+    const Rect view = game.Resolve<IGameCamera>().Bounds();
+    const auto isSeen = [](const SpawnedEnemy& enemy) { return enemy.View->IsVisible() || enemy.Model->IsElite(); };
+    std::vector<SpawnedEnemy> enemies;
+    std::ranges::copy_if(game.Resolve<IEnemySpawner>().SpawnedEnemies(), std::back_inserter(enemies), isSeen);
     const auto distanceTo = [hero](const SpawnedEnemy& enemy) { return Distance(hero, enemy.Model->Position()); };
     const bool isBossWave = game.Resolve<ILevelModel>().WaveType() == WaveType::Boss;
     const auto isBoss = [](const SpawnedEnemy& enemy) { return enemy.Model->EnemyId().IsBoss(); };
@@ -142,11 +193,17 @@ Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
     const auto& physics = game.Resolve<PhysicsWorld>();
     for (const Collider* danger :
          physics.OverlapCircle(hero, DangerRange, {LayerHash::EnemyDamageable, LayerHash::PlayerEnvironmentEffects})) {
-        if (std::ranges::find(ignored, danger) == ignored.end())
+        if (std::ranges::find(ignored, danger) == ignored.end() && view.Overlaps(danger->Bounds())) {
             seen.Dangers.push_back(danger->Bounds());
+            seen.DangerSources.push_back(danger);
+        }
     }
-    if (const auto loot = physics.OverlapCircle(hero, LootRange, LayerHash::PickUpItem); !loot.empty())
-        seen.Loot = loot.front()->Position();
+    for (const Collider* loot : physics.OverlapCircle(hero, LootRange, LayerHash::PickUpItem)) {
+        if (IsInSight(view, loot->Position()) || loot->GetNode().GetInParent<ArrowDirectionComponent>()) {
+            seen.Loot = loot->Position();
+            break;
+        }
+    }
 
     if (const auto nearest = std::ranges::min_element(enemies, {}, distanceTo); nearest != enemies.end()) {
         const bool isFinishing = game.Resolve<ILevelModel>().WavePhase() == WavePhaseType::FinishThem;
@@ -160,36 +217,50 @@ Surroundings LookAround(Harness& game, Vec2 hero, bool isPressing) {
     // and a storm's lightning will strike and a plague doctor's bottles break, what a dragon's heat wave will scorch,
     // and where a rider's charge will run and its sword sweep.
     Node& root = game.Resolve<SceneTree>().Root();
+    const auto strike = [&](std::pair<Vec2, float> ground) {
+        if (IsInSight(view, ground.first, ground.second))
+            seen.Strikes.push_back(ground);
+    };
+    // A lane grows from the attacker towards the hero: a player who sees it coming reads it as reaching the hero.
+    const auto aimed = [&](EnemyAimLineView::Lane lane) {
+        const float length = Distance(lane.Start, lane.Tip);
+        if (length > 0) {
+            const Vec2 way = (lane.Tip - lane.Start) / length;
+            lane.Tip = lane.Start + way * std::max(length, Dot(hero - lane.Start, way) + lane.Width);
+        }
+        if (IsInSight(view, lane))
+            seen.Lanes.push_back(lane);
+    };
     for (const JumpAttackWarningView* leap : root.GetAllInChildren<JumpAttackWarningView>()) {
         if (const auto ground = leap->WarnedGround())
-            seen.Strikes.push_back(*ground);
+            strike(*ground);
     }
     for (const EnemyAimLineView* aim : root.GetAllInChildren<EnemyAimLineView>()) {
         if (const auto lane = aim->WarnedLane())
-            seen.Lanes.push_back(*lane);
+            aimed(*lane);
     }
     if (isBossWave) {
         for (const EnemyBossWormBoulderView* boulder : root.GetAllInChildren<EnemyBossWormBoulderView>()) {
             if (const auto ground = boulder->WarnedGround())
-                seen.Strikes.push_back(*ground);
+                strike(*ground);
         }
         for (const EnemyBossDragonView* dragon : root.GetAllInChildren<EnemyBossDragonView>()) {
             if (const auto ground = dragon->WarnedGround())
-                seen.Strikes.push_back(*ground);
+                strike(*ground);
         }
         for (const auto* bolt : root.GetAllInChildren<EnemyBossStormElementalLightningStrikeView>()) {
             if (const auto ground = bolt->WarnedGround())
-                seen.Strikes.push_back(*ground);
+                strike(*ground);
         }
         for (const PlagueDoctorPoisonBottleView* bottle : root.GetAllInChildren<PlagueDoctorPoisonBottleView>()) {
             if (const auto ground = bottle->WarnedGround())
-                seen.Strikes.push_back(*ground);
+                strike(*ground);
         }
         for (const EnemyBossChargeSwingAttackView* rider : root.GetAllInChildren<EnemyBossChargeSwingAttackView>()) {
             if (const auto lane = rider->WarnedLane())
-                seen.Lanes.push_back(*lane);
+                aimed(*lane);
             if (const auto ground = rider->WarnedGround())
-                seen.Strikes.push_back(*ground);
+                strike(*ground);
         }
     }
 
@@ -254,6 +325,10 @@ const Registered<ScriptStep> Results({"results", "", "after a win, takes the las
 
 } // namespace
 
+Bot::Bot(Harness& game) : _game(game) {}
+
+Bot::~Bot() = default;
+
 void Bot::Play(float seconds) {
     // An answer to a panel may leave the run.
     const auto goesOn = [this] { return _game.TryResolve<ILevelModel>() && !HasWon() && !HasLost(); };
@@ -262,13 +337,21 @@ void Bot::Play(float seconds) {
         const bool isAnswering = _game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value();
         if (!isAnswering)
             _answering = nullptr;
-        if (isAnswering)
+        // A glance from before a panel or a break between waves tells nothing of the field after it.
+        if (isAnswering || !isFighting)
+            _glances.clear();
+        int stepped = 0;
+        if (isAnswering) {
             AnswerPanel();
-        else if (isFighting)
+        } else if (isFighting) {
             Steer(ChooseDirection());
-        else // Lifting the finger again and again also dismisses a lesson that waits for a tap. Bosses stand above.
+            _game.Step(stepped = GlanceFrame);
+            if (goesOn() && !_game.Resolve<IPanelManagementService>().AnyPanelsOpen().Value())
+                _glances.push_back(LookAround(_game, _game.Resolve<PlayerHeroView>().Position(), _isPressing));
+        } else { // Lifting the finger again and again also dismisses a lesson that waits for a tap. Bosses stand above.
             Steer(_direction.IsZero() ? -Vec2::Up() : Vec2{});
-        _game.Step(FramesPerDecision);
+        }
+        _game.Step(FramesPerDecision - stepped);
     }
     Steer({});
 }
@@ -347,7 +430,14 @@ void Bot::AnswerPanel() {
 
 Vec2 Bot::ChooseDirection() {
     const Vec2 hero = _game.Resolve<PlayerHeroView>().Position();
-    const Surroundings seen = LookAround(_game, hero, JudgeBossFight());
+    _isPressing = JudgeBossFight();
+    if (_glances.size() > ReactionGlances)
+        _glances.erase(_glances.begin(), _glances.end() - ReactionGlances - 1);
+    if (_glances.size() < ReactionGlances)
+        return _direction;
+    Surroundings seen = *(_glances.end() - ReactionGlances);
+    if (_glances.size() > ReactionGlances)
+        seen.Anticipate(_glances.front());
     if (seen.Straggler)
         return (*seen.Straggler - hero).Normalized();
     Vec2 best;

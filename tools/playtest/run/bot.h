@@ -4,16 +4,18 @@
 #include "playtest/core/harness.h"
 
 #include <string>
+#include <vector>
 
 namespace brackwold {
 
 class PanelView;
 
 /// Plays a run as a careful player would, with one finger: it keeps clear of danger, gathers what lies about, and
-/// answers the panels.
+/// answers the panels. It knows only what the screen shows, and acts on what it saw a quarter of a second ago.
 class Bot {
 public:
-    explicit Bot(Harness& game) : _game(game) {}
+    explicit Bot(Harness& game);
+    ~Bot();
 
     /// Plays for so many seconds, or until the run is over.
     void Play(float seconds);
@@ -28,6 +30,9 @@ public:
     bool HasWon() const;
     bool HasLost() const;
 
+    /// What it saw about the hero at one glance.
+    struct Surroundings;
+
 private:
     void AnswerPanel();
     Vec2 ChooseDirection();
@@ -37,6 +42,11 @@ private:
 
     Harness& _game;
     Vec2 _direction;
+    /// Its last glances at the field, the oldest first. It acts on the one before the last, and the one before that
+    /// tells it how things move.
+    std::vector<Surroundings> _glances;
+    /// Whether it presses the boss, as judged at the last decision.
+    bool _isPressing = false;
     /// What it has learnt of the boss fight under way.
     struct BossFight {
         float HealthAtMark = 1;

@@ -71,6 +71,15 @@ std::ptrdiff_t CountEvolutions(Harness& game) {
 
 bool PlayAndReportRun(Harness& game, const BotRunOptions& options) {
     Bot bot(game);
+    // The bonus wave after the boss may cost health that the fights left.
+    float health = 0;
+    const SerialDisposable watching(game.OnFrame().Subscribe([&] {
+        const auto* level = game.TryResolve<ILevelModel>();
+        if (level && level->WaveInProgress() && level->WaveType() != WaveType::CoinRush) {
+            const auto& hero = game.Resolve<IPlayerHealthModel>();
+            health = hero.CurrentHealth().Value() / hero.MaxHealth();
+        }
+    }));
     std::string history;
     for (int seconds = 0; !bot.HasWon() && !bot.HasLost(); seconds += SampleSeconds) {
         if (seconds >= PatienceSeconds)
@@ -86,11 +95,12 @@ bool PlayAndReportRun(Harness& game, const BotRunOptions& options) {
 
     const bool hasWon = bot.HasWon();
     const auto& level = game.Resolve<ILevelModel>();
-    const std::string figures = fmt::format(
-        R"("chapter": {}, "result": "{}", "wave": {}, "level": {}, "evolutions": {}, "kills": {}, "seconds": {:.1f})",
-        level.CurrentChapter(), hasWon ? "won" : "lost", level.CurrentWaveIndex().Value() + 1,
-        game.Resolve<IPlayerLevelModel>().Level().Value(), CountEvolutions(game), level.EnemiesDefeatedCount(),
-        level.RunTime().Value());
+    const std::string figures =
+        fmt::format(R"("chapter": {}, "result": "{}", "wave": {}, "level": {}, "evolutions": {}, )"
+                    R"("kills": {}, "seconds": {:.1f}, "health": {:.2f})",
+                    level.CurrentChapter(), hasWon ? "won" : "lost", level.CurrentWaveIndex().Value() + 1,
+                    game.Resolve<IPlayerLevelModel>().Level().Value(), CountEvolutions(game),
+                    level.EnemiesDefeatedCount(), level.RunTime().Value(), health);
     bot.LeaveRun();
     fmt::print(R"({{{}, "errors": {}, "hash": "{}"}})"
                "\n",

@@ -72,7 +72,7 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
 
 SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     CheckCredential(request);
-    RunDueJobs();
+    RunJobsOfCall();
     SignInAnswer answer;
     bool endedTokens = false;
     _store.Write([&](IStoreTransaction& transaction) {
@@ -145,7 +145,7 @@ std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
 }
 
 std::optional<SignInAnswer> BackendServer::ServeReload(std::string_view token) {
-    RunDueJobs();
+    RunJobsOfCall();
     std::optional<SignInAnswer> answer;
     _store.Read([&](IStoreTransaction& transaction) {
         const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));

@@ -102,7 +102,7 @@ DatabaseAnswer BackendServer::Database(const DatabaseRequest& request, std::stri
             CountCall(*caller);
         const bool isOperator = caller && IsOperator(*caller);
         const bool isOwner = caller && *caller == path.Owner;
-        RunDueJobs();
+        RunJobsOfCall();
         DatabaseAnswer answer;
         if (request.Verb == DatabaseVerb::Get) {
             if (!AccessRules::MayRead(path, caller, isOperator))

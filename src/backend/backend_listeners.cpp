@@ -169,7 +169,7 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
 void BackendServer::Poll() {
     const auto start = std::chrono::steady_clock::now();
     try {
-        RunDueJobs();
+        RunJobsOfCall();
         if (!_changeCursor)
             _changeCursor = _store.LatestChange();
         const std::vector<std::string> changes = _store.Changes(*_changeCursor);

@@ -132,7 +132,7 @@ std::string BackendServer::ServeCall(std::string_view function, std::string_view
     const std::string userId = isPublic ? std::string() : RequireCaller(token);
     if (!isPublic)
         Require(envelope.Content && JsonScan::IsValid(*envelope.Content));
-    RunDueJobs();
+    RunJobsOfCall();
     return served->second({envelope, userId});
 }
 

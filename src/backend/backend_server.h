@@ -53,10 +53,15 @@ public:
 
     /// Serves a function; each of those not added answers Unimplemented.
     void AddFunction(std::string name, Function function) { _functions[std::move(name)] = std::move(function); }
-    /// A job runs with the others when a call or a poll finds them due, at most once an hour on this node. It keeps its
-    /// own last run in the store, so that one node takes it.
+    /// A job runs with the others when they are due, at most once an hour on this node. It keeps its own last run in
+    /// the store, so that one node takes it.
     using Job = std::function<void(std::int64_t now)>;
     void AddJob(Job job) { _jobs.push_back(std::move(job)); }
+    /// Runs the jobs if they are due, the purge of deleted accounts first. The game's embedded service has no thread of
+    /// its own for them, so by default every call, sign-in and poll looks; a host that calls this on a timer of its
+    /// own says so with RunJobsOnATimer, and then no call pays for the jobs that fell due at its moment.
+    void RunDueJobs();
+    void RunJobsOnATimer() { _jobsInCalls = false; }
     /// What the settings function gives as the time the placements were last settled.
     void SetAchievementTime(std::function<std::int64_t()> source) { _achievementTime = std::move(source); }
     /// Gives an account the operators' rights while this service runs, as the game's own tools need.
@@ -79,8 +84,9 @@ public:
 
     std::optional<std::string> Bundle(std::string_view uri) override;
 
-    /// Runs the jobs that are due, then gives the listeners their first snapshots and those whose data changed, in
-    /// this process or another on the same store. The host calls it often, from one thread: the game once a frame.
+    /// Runs the jobs that are due (unless the host runs them on a timer), then gives the listeners their first
+    /// snapshots and those whose data changed, in this process or another on the same store. The host calls it often,
+    /// from one thread: the game once a frame.
     void Poll();
     /// When the last poll that went through began: every change committed before it has reached its listeners.
     std::chrono::steady_clock::time_point CaughtUp() const {
@@ -131,7 +137,11 @@ private:
     ListenSnapshot Snapshot(const ListenTarget& target);
     void Deliver(const std::vector<ListenId>& ids);
 
-    void RunDueJobs();
+    /// RunDueJobs, unless the host runs them on a timer.
+    void RunJobsOfCall() {
+        if (_jobsInCalls)
+            RunDueJobs();
+    }
     /// Purges the accounts whose deletion is due, each in a transaction of its own.
     void PurgeAccounts(std::int64_t now);
     /// Removes every record keyed by the account, in both worlds.
@@ -185,6 +195,8 @@ private:
     std::optional<std::int64_t> _changeCursor;
     /// When this node last looked for due jobs.
     std::optional<std::int64_t> _lastJobCheck;
+    /// Whether calls and polls run the due jobs, rather than the host's timer.
+    bool _jobsInCalls = true;
     /// Whether the last poll failed, as every poll does while the store's database is away: Poll's one caller alone
     /// reads and writes it.
     bool _pollFailing = false;

@@ -494,6 +494,28 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
     EXPECT_FALSE(verified(staying)) << "nor is another account paid for it";
 }
 
+TEST_P(BackendServerTest, DueJobsRunInTheFirstCallUnlessTheHostRunsThemOnATimer) {
+    int runs = 0;
+    Server().AddJob([&](std::int64_t) { ++runs; });
+    const std::string token = SignIn();
+    ASSERT_EQ(runs, 1) << "the embedded service's first call looks";
+    clock.Advance(TimeSpan::FromHours(2));
+    Server().Call("settings-retrieveServerSettings", Envelope(""), token);
+    EXPECT_EQ(runs, 2);
+
+    // A shared node's: no call, sign-in or poll pays for them, whenever they fall due.
+    Server().RunJobsOnATimer();
+    clock.Advance(TimeSpan::FromHours(2));
+    SignIn(OtherSecret);
+    Server().Reload(token);
+    Server().Call("settings-retrieveServerSettings", Envelope(""), token);
+    Server().Database({DatabaseVerb::Get, "development/offer-list/schedule/editor", {}}, token);
+    Server().Poll();
+    EXPECT_EQ(runs, 2);
+    Server().RunDueJobs();
+    EXPECT_EQ(runs, 3);
+}
+
 // A purge that fails every time, here on a damaged receipt, holds back that account alone, until it is mended.
 TEST_P(BackendServerTest, AnAccountWhosePurgeFailsIsTriedAgainAtTheNextRunWhileTheOthersArePurged) {
     config.DaysUntilAccountTermination = 30;

@@ -6,6 +6,7 @@
 #include "backend/server/server_log.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace brackwold {
 
@@ -72,16 +73,25 @@ void HttpServer::Start() {
     acceptor.listen(net::socket_base::max_listen_connections);
     _impl->Accept();
     _impl->Sweep();
-    for (int i = 0; i < _impl->Threads; ++i)
-        _impl->Workers.emplace_back([this] {
-            for (;;) {
-                try {
-                    _impl->Io.run();
-                    return;
-                } catch (const std::exception&) {
-                    LogServerFault("server thread");
-                }
+    const auto serve = [](net::io_context& io) {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception&) {
+                LogServerFault("server thread");
             }
+        }
+    };
+    for (int i = 0; i < _impl->Threads; ++i)
+        _impl->Workers.emplace_back([this, serve] { serve(_impl->Io); });
+    _impl->BulkWork.emplace(_impl->Bulk.get_executor());
+    for (int i = 0; i < _impl->BulkThreadCount; ++i)
+        _impl->BulkWorkers.emplace_back([this, serve] {
+            // On Linux a thread has a nice value of its own. Raising it needs no right, and should it fail the thread
+            // serves all the same, as the others do.
+            (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), BulkNiceness);
+            serve(_impl->Bulk);
         });
 }
 
@@ -94,9 +104,14 @@ void HttpServer::Stop() {
     if (_impl->Workers.empty())
         return;
     _impl->Io.stop();
+    _impl->Bulk.stop();
     for (std::thread& worker : _impl->Workers)
         worker.join();
+    for (std::thread& worker : _impl->BulkWorkers)
+        worker.join();
     _impl->Workers.clear();
+    _impl->BulkWorkers.clear();
+    _impl->BulkWork.reset();
 }
 
 } // namespace brackwold

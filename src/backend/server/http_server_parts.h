@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
@@ -130,7 +131,9 @@ struct HttpServer::Impl {
           Timeouts(timeouts),
           Routes(Endpoint, Settings, std::move(remoteValues), &Metrics, std::move(probes)),
           Threads(ServingThreads(Settings)),
-          Io(Threads) {}
+          Io(Threads),
+          BulkThreadCount(BulkThreads(Settings)),
+          Bulk(BulkThreadCount) {}
 
     void Accept();
     void Launch(ServerSocket socket);
@@ -171,6 +174,12 @@ struct HttpServer::Impl {
     net_streams::net::steady_timer Sweeper{Io};
     net_streams::net::steady_timer AcceptResting{Io};
     std::vector<std::thread> Workers;
+    /// Where bulk requests are served (BulkBodyBytes), on threads of their own at a lower priority, so that what they
+    /// cost the CPU is taken from them and not from the calls beside them. Kept running between requests.
+    const int BulkThreadCount;
+    net_streams::net::io_context Bulk;
+    std::optional<net_streams::net::executor_work_guard<net_streams::net::io_context::executor_type>> BulkWork;
+    std::vector<std::thread> BulkWorkers;
 };
 
 namespace HttpServerParts {

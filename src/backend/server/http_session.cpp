@@ -169,10 +169,23 @@ private:
         // The service's time is not the client's.
         ExpireNever();
         Request& request = _parser->get();
-        HttpAnswer answer =
-            _server.Routes.Handle(View(request.method_string()), View(request.target()),
-                                  BearerToken(View(request[http::field::authorization])), std::move(request.body()));
-        Reply(std::move(answer), request.keep_alive());
+        if (request.body().size() >= BulkBodyBytes) {
+            // The request stays in the parser, untouched by the strand, until the answer is posted back to it.
+            net::post(_server.Bulk, [self = this->shared_from_this()] {
+                HttpAnswer answer = self->Handle();
+                net::post(self->_executor, [self, answer = std::move(answer)]() mutable {
+                    self->Reply(std::move(answer), self->_parser->get().keep_alive());
+                });
+            });
+            return;
+        }
+        Reply(Handle(), request.keep_alive());
+    }
+
+    HttpAnswer Handle() {
+        Request& request = _parser->get();
+        return _server.Routes.Handle(View(request.method_string()), View(request.target()),
+                                     BearerToken(View(request[http::field::authorization])), std::move(request.body()));
     }
 
     /// The head is written by hand, as it has only three fields, and leaves with the body in one write.

@@ -22,6 +22,9 @@ constexpr auto PollPeriod = std::chrono::milliseconds(250);
 /// The least time between two polls: under load, one poll takes the changes of many calls, and a listener hears them
 /// no later for it than a frame of the game.
 constexpr auto PollSpacing = std::chrono::milliseconds(10);
+/// How often the node looks for due jobs (the hourly purge of deleted accounts, the services' own), on a thread of its
+/// own: run inside a call, they would make one player's call wait for them.
+constexpr auto JobCheckPeriod = std::chrono::seconds(1);
 /// How often /ready asks the database, however often it is asked, and how often a node out of reach of it writes to
 /// find its way back.
 constexpr auto ReadyPeriod = std::chrono::seconds(1);
@@ -96,6 +99,7 @@ struct ServerService::Impl {
         // wakes its poller from here. Set once the poller's lock and signal are there.
         if (Postgres)
             Postgres->OnOwnChange([this] { Wake(); });
+        Server.RunJobsOnATimer();
     }
 
     /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
@@ -110,9 +114,9 @@ struct ServerService::Impl {
                 throw std::runtime_error(fmt::format("the node cannot start: {}", store->OpeningFault()));
             return store;
         }
-        // The threads' calls, and the poller's, the jobs' and the readiness probe's besides.
-        auto store =
-            std::make_unique<PostgresStore>(settings.Config.Database, ServingThreads(settings) + 3, roomQuietTime);
+        // The threads' calls, the bulk threads' saves, and the poller's, the jobs' and the readiness probe's besides.
+        auto store = std::make_unique<PostgresStore>(
+            settings.Config.Database, ServingThreads(settings) + BulkThreads(settings) + 3, roomQuietTime);
         Postgres = store.get();
         return store;
     }
@@ -163,6 +167,18 @@ struct ServerService::Impl {
         }
     }
 
+    void RunJobs() {
+        while (!Stopping) {
+            try {
+                Server.RunDueJobs();
+            } catch (const std::exception&) {
+                LogServerFault("the node's jobs");
+            }
+            std::unique_lock lock(Mutex);
+            Stopped.wait_for(lock, JobCheckPeriod, [this] { return Stopping.load(); });
+        }
+    }
+
     /// Hears other nodes' changes on the store's channel. When the channel was lost, changes may have passed unheard,
     /// so every listener is sent its snapshot again.
     void RunChangeListener() {
@@ -196,6 +212,7 @@ struct ServerService::Impl {
     std::atomic<bool> Due = false;
     std::atomic<bool> Stopping = false;
     std::thread Poller;
+    std::thread Jobs;
     std::thread ChangeListener;
     std::thread ReadinessProber;
 
@@ -209,6 +226,7 @@ ServerService::ServerService(const ServerSettings& settings, const IClock& clock
     : _impl(std::make_unique<Impl>(settings, clock, roomQuietTime)) {
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
     _impl->ReadinessProber = std::thread([impl = _impl.get()] { impl->RunReadinessProbe(); });
+    _impl->Jobs = std::thread([impl = _impl.get()] { impl->RunJobs(); });
     if (_impl->Postgres)
         _impl->ChangeListener = std::thread([impl = _impl.get()] { impl->RunChangeListener(); });
 }
@@ -222,6 +240,7 @@ ServerService::~ServerService() {
     _impl->Stopped.notify_all();
     _impl->Poller.join();
     _impl->ReadinessProber.join();
+    _impl->Jobs.join();
     if (_impl->ChangeListener.joinable())
         _impl->ChangeListener.join();
 }

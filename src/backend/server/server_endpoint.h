@@ -15,7 +15,8 @@ class IClock;
 
 /// The service that one node of the shared server runs, on the database that its settings name, and what keeps its
 /// listeners current: a thread that polls the service whenever this node changed something, whenever the database
-/// announces a change of another node (its change channel on PostgreSQL), and in any case a few times a second.
+/// announces a change of another node (its change channel on PostgreSQL), and in any case a few times a second; and
+/// one that runs the jobs as they fall due, so that no call waits for them.
 class ServerService {
 public:
     /// Throws StoreError when the database cannot be opened or reached. A spell in which the database had no room to

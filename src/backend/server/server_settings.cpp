@@ -98,6 +98,10 @@ std::string AddressGroup(std::string_view address) {
     return boost::asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+int BulkThreads(const ServerSettings& settings) {
+    return std::max(2, ServingThreads(settings) / 2);
+}
+
 bool IsLoopbackAddress(std::string_view address) {
     if (address == "localhost")
         return true;

@@ -3,6 +3,7 @@
 #include "backend/server_config.h"
 #include "base/records/record.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,20 @@ int UsableCores();
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
 /// each. By default four for each core that the node may run on, within the least and the most.
 int ServingThreads(const ServerSettings& settings);
+
+/// A request whose body is this large at least (a cloud save or a backup: every other is smaller) is served apart from
+/// the others, on the threads of BulkThreads, whose CPU the node gives to the other calls first. Validating and packing
+/// a save near the limit of a megabyte costs milliseconds of a core; served beside the others on one core, saves of
+/// 700 KB held every other call back by tens of milliseconds.
+inline constexpr std::size_t BulkBodyBytes = 64 * 1024;
+/// How much lower the bulk threads' scheduling priority is (a nice value): a call that wakes on a core where a save is
+/// being packed has the core at once, and a save takes the time that the other calls leave.
+inline constexpr int BulkNiceness = 10;
+
+/// The threads that serve bulk requests: half as many as the serving threads, at least two. The store has a
+/// connection for each of them too, so that a save's thread, which may wait for the core, never keeps a connection
+/// from another call.
+int BulkThreads(const ServerSettings& settings);
 
 /// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by
 /// what the node's database connections, logs and files need besides.

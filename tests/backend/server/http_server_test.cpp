@@ -454,6 +454,47 @@ TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOth
         holder.join();
 }
 
+TEST(HttpServerThreadsTest, ASaveNearTheLimitIsServedApartAndAfterTheCallsBesideIt) {
+    // One thread for the calls, so that a save served on it would hold up every other call while it packs.
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 1;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
+    HttpClientConnection client(url);
+    const HttpReply signIn =
+        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
+    ThrowIfRefused(signIn);
+    const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+    const std::string save = fmt::format(R"("{}")", std::string(BulkBodyBytes, 's'));
+    std::thread saving([&] {
+        HttpClientConnection saver(url);
+        EXPECT_EQ(
+            saver.Send("POST", fmt::format("{}?verb=Set&path=held%2FcloudSave%2Fsave", Wire::Database), token, save)
+                .Status,
+            200);
+    });
+    // Should the call wait for the save, the save ends after a while and the check below fails.
+    std::atomic<bool> answered = false;
+    std::thread release([&] {
+        for (int i = 0; i < 30 && !answered; ++i)
+            std::this_thread::sleep_for(100ms);
+        endpoint.Release();
+    });
+    while (endpoint.HeldCalls() < 1)
+        std::this_thread::sleep_for(10ms);
+
+    EXPECT_EQ(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}").Status, 200);
+    EXPECT_FALSE(endpoint.Released()) << "the call waited for the save";
+    answered = true;
+    release.join();
+    saving.join();
+    EXPECT_EQ(endpoint.StoredValue("held/cloudSave/save"), save);
+    EXPECT_GT(endpoint.HeldNiceness, endpoint.CallNiceness) << "the save's CPU goes to the calls beside it first";
+}
+
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {
     MemoryEndpoint endpoint;
     ServerSettings settings;

@@ -6,12 +6,15 @@
 #include <map>
 #include <mutex>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace brackwold {
 
 /// A small service for the transport's tests: device accounts, database values and listeners on them, all in memory
 /// and safe from many threads. "fail-internal" throws what a broken service would; "hold" waits, as a call waits on a
-/// database that is slow to answer, until Release. Sign-outs can be refused as Unavailable, as while the database
-/// restarts.
+/// database that is slow to answer, until Release, and so does a value set under "held/". Each call notes the nice
+/// value of the thread that serves it. Sign-outs can be refused as Unavailable, as while the database restarts.
 class MemoryEndpoint final : public IBackendEndpoint {
 public:
     SignInAnswer SignIn(const SignInRequest& request) override {
@@ -51,11 +54,18 @@ public:
         User(token);
         const std::scoped_lock lock(_mutex);
         ++Calls;
+        CallNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
         return std::string(request);
     }
 
     DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
         User(token);
+        if (request.Verb == DatabaseVerb::Set && request.Path.starts_with("held/")) {
+            std::unique_lock lock(_mutex);
+            HeldNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+            ++_held;
+            _released.wait(lock, [this] { return _releasing; });
+        }
         std::vector<std::pair<SnapshotSink, ListenSnapshot>> deliveries;
         DatabaseAnswer answer;
         {
@@ -152,6 +162,9 @@ public:
     }
 
     int Calls = 0;
+    /// The nice values of the threads that served the last echo and the last held value.
+    int CallNiceness = 0;
+    int HeldNiceness = 0;
 
 private:
     struct Listener {

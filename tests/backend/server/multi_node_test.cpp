@@ -23,6 +23,21 @@ std::string DatabaseTarget(std::string_view verb, const std::string& path) {
     return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
 }
 
+TEST(MultiNodeTest, ANodeRunsItsDueJobsWithNoCall) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    const Node node(database.Connection(), {});
+    PostgresStore store(database.Connection(), 1);
+    std::optional<std::int64_t> purged;
+    for (int i = 0; i < 100 && !purged; ++i) {
+        std::this_thread::sleep_for(50ms);
+        store.Read([&](IStoreTransaction& t) { purged = t.JobRun("purge-accounts"); });
+    }
+    EXPECT_TRUE(purged) << "the purge of deleted accounts waits for a call";
+}
+
 TEST(MultiNodeTest, TwoNodesOnOneDatabaseShareAccountsDataAndChanges) {
     const std::optional<std::string> cluster = PostgresServer();
     if (!cluster)

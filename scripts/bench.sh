@@ -6,10 +6,13 @@
 # Starts a new server in DIR (which must not hold one) with as many nodes as the largest count, each node on
 # CORES_A_NODE cores of its own (2), the database on the next DATABASE_CORES (5), and the bench on the cores left;
 # then runs `brackwold-server bench` on the first 1, 2, ... nodes, one count after another, and stops the server.
-# CLIENTS (2000), SECONDS_RUN (20) and THREADS (16 connections a node) go to the bench. RATE_A_NODE is the calls a
-# second that each node is sent, whatever the count (0, the default: each connection sends again as soon as it has
-# its answer, which finds what the nodes can serve, at their latency when full); several, as "3000 0", run each
-# count at each of them in turn. Latency is compared fairly at the same rate a node, not at the same total.
+# CLIENTS (2,000 for each node of the largest count), SECONDS_RUN (20), THREADS (16 connections a node) and SAVE_KB
+# (the cloud save's kilobytes; the game's late save unless given) go to the bench, whose devices each make no more
+# calls a minute than a node lets an account make: a count whose devices are too few for its rate is held back.
+# RATE_A_NODE is the calls a second that each node is sent, whatever the count (0, the default: each connection sends
+# again as soon as it has its answer, which finds what the nodes can serve, at their latency when full); several, as
+# "3000 0", run each count at each of them in turn. Latency is compared fairly at the same rate a node, not at the
+# same total.
 # P99_BOUND, in milliseconds, then finds for each count the highest rate whose p99 stays within it (the bench's
 # --p99-bound, in phases of PHASE_SECONDS, 8, halving HALVINGS times, 5); "one" takes the p99 that one node had at the
 # first of RATE_A_NODE in the round, so that each count is held to what one node does. Several, as "2.5 5 10", search
@@ -20,7 +23,9 @@
 # each phase begins with a checkpoint of the database (the bench's --checkpoint), so that each is measured at the same
 # point of the checkpoints' cycle: a phase of some seconds would otherwise fall inside one checkpoint's writes and the
 # next outside any; CHECKPOINTS=none leaves the checkpoints to the database. The runs' figures end in tables, with each
-# count's calls a second as a multiple of one node's in the same round, open and at each bound.
+# count's calls a second as a multiple of one node's in the same round, open and at each bound. A run or a search
+# with a failed call, a call that its function declined or a call held back for want of devices is marked in them,
+# with how many: its rate is not what the nodes serve.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 dir=${1:?usage: bench.sh DIR [COUNTS...]}
@@ -80,6 +85,24 @@ one_p99=
 
 # A run's output, kept for the table: the figures of the lines that the bench prints.
 figure() { sed -n "s|$1|\\1|p" <<<"$2" | head -n 1; }
+# What keeps the rate of a run, or of a search's phases together, from being what the nodes serve: its failed calls,
+# the calls that their functions declined and the calls held back for want of devices, as the bench counts them on
+# its lines ("failed N", "step S: N", "held back N times"); empty when there were none.
+unclean() {
+    awk '{
+        for (i = 1; i < NF; i++) {
+            if ($i == "failed" && $(i + 1) ~ /^[0-9]+$/) failed += $(i + 1)
+            if ($i == "step" && $(i + 1) ~ /^[0-9]+:$/) declined += $(i + 2)
+            if ($i == "back" && $(i - 1) == "held") held += $(i + 1)
+        }
+    } END {
+        said = ""
+        if (failed) said = failed " failed"
+        if (declined) said = said (said ? ", " : "") declined " declined"
+        if (held) said = said (said ? ", " : "") held " held back"
+        print said
+    }' <<<"$1"
+}
 rows=()
 capacities=()
 for ((round = 1; round <= rounds; round++)); do
@@ -89,9 +112,10 @@ for ((round = 1; round <= rounds; round++)); do
             arguments+=(--url "http://127.0.0.1:$(cat "$dir/node$((n + 1)).port")" --server-pid "${pids[n]}")
         done
         [[ ${CHECKPOINTS:-phase} == none ]] || arguments+=(--checkpoint "$(cat "$dir/cluster/connection")")
+        [[ -n ${SAVE_KB:-} ]] && arguments+=(--save-kb "$SAVE_KB")
         bench() {
             taskset -c "$bench_cpus" "$server" bench "${arguments[@]}" --database-pid "$database" \
-                --clients "${CLIENTS:-2000}" --threads "${THREADS:-16}" "$@" ||
+                --clients "${CLIENTS:-$((2000 * most))}" --threads "${THREADS:-16}" "$@" ||
                 echo "bench.sh: the run with $count node(s) had failures"
         }
         for rate in "${rates[@]}"; do
@@ -108,7 +132,7 @@ for ((round = 1; round <= rounds; round++)); do
             rows+=("$round|$count|$rate|$calls|$(figure '^latency ms: p50 \([0-9.]*\),.*' "$out")|$p99|$(
                 figure '^saves alone: .*p99 \([0-9.]*\)$' "$out")|$(figure '^server CPU .*: \([0-9]*\) requests.*' "$out")|$(
                 figure '.* \([0-9.]*\) ms per request$' "$out")|$(awk -v c="$database_cpu" -v t="$elapsed" \
-                'BEGIN {printf "%.1f", c / t}')")
+                'BEGIN {printf "%.1f", c / t}')|$(unclean "$out")")
         done
         for bound in "${bounds[@]}"; do
             within=$bound
@@ -122,7 +146,7 @@ for ((round = 1; round <= rounds; round++)); do
             capacities+=("$round|$bound|$within|$count|${capacity:-0}|$(figure '.* p50 \([0-9.]*\),.*' "$phase")|$(
                 figure '.*, p99 \([0-9.]*\), saves.*' "$phase")|$(figure ".*saves' p99 \([0-9.]*\).*" "$phase")|$(
                 figure '.* \([0-9]*\) requests per node CPU second.*' "$phase")|$(
-                figure '.*database \([0-9.]*\) ms a request.*' "$phase")")
+                figure '.*database \([0-9.]*\) ms a request.*' "$phase")|$(unclean "$out")")
         done
     done
 done
@@ -134,7 +158,7 @@ echo "$checkpoints:"
 echo "| round | nodes | rate | calls/s | x one | p50 ms | p99 ms | saves' p99 ms | node calls/CPU s | database ms/call | database cores |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
-    IFS='|' read -r round count rate calls p50 p99 saves node database cores <<<"$row"
+    IFS='|' read -r round count rate calls p50 p99 saves node database cores unclean <<<"$row"
     one=
     for other in "${rows[@]}"; do
         IFS='|' read -r o c r a _ <<<"$other"
@@ -142,7 +166,9 @@ for row in "${rows[@]}"; do
     done
     pace="$rate a node"
     ((rate == 0)) && pace=open
-    echo "| $round | $count | $pace | $calls | $( ((rate == 0)) && times_one "$calls" "$one") | $p50 | $p99 | $saves | $node | $database | $cores |"
+    times=$( ((rate == 0)) && times_one "$calls" "$one")
+    [[ -n $unclean ]] && calls="$calls, NOT CLEAN: $unclean"
+    echo "| $round | $count | $pace | $calls | $times | $p50 | $p99 | $saves | $node | $database | $cores |"
 done
 if ((${#bounds[@]} > 0)); then
     echo
@@ -152,12 +178,14 @@ if ((${#bounds[@]} > 0)); then
     for bound in "${bounds[@]}"; do
         one=
         for row in "${capacities[@]}"; do
-            IFS='|' read -r round b within count capacity p50 p99 saves node database <<<"$row"
+            IFS='|' read -r round b within count capacity p50 p99 saves node database unclean <<<"$row"
             [[ $b == "$bound" ]] || continue
             [[ $count == 1 ]] && one=$capacity
             label=$within
             [[ $bound == one ]] && label="$within (one node's)"
-            echo "| $label | $round | $count | $capacity | $(times_one "$capacity" "$one") | $p50 | $p99 | $saves | $node | $database |"
+            times=$(times_one "$capacity" "$one")
+            [[ -n $unclean ]] && capacity="$capacity, NOT CLEAN: $unclean"
+            echo "| $label | $round | $count | $capacity | $times | $p50 | $p99 | $saves | $node | $database |"
         done
     done
 fi

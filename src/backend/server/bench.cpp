@@ -9,6 +9,7 @@
 #include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
+#include "backend/server_config.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 
@@ -55,6 +56,8 @@ struct BenchOptions {
     int Halvings = 5;
     /// When given, the PostgreSQL database that each phase begins with a checkpoint of (ForceCheckpoint).
     std::optional<std::string> Checkpoint;
+    /// The kilobytes of each device's cloud save: the game's late save (LateGameSave) unless given.
+    int SaveKilobytes = 0;
 };
 
 /// None when one of the processes is gone.
@@ -144,7 +147,22 @@ struct Device {
     /// The device's score on the chapter's board, to which each of its uploads adds: players' scores lie far apart
     /// and change one at a time, where devices that all scored alike would all rewrite the same counts of the board.
     std::int64_t Score = 0;
+    /// The minute of the node's clock that the device's calls were last counted in, and how many it made in it.
+    std::int64_t Minute = 0;
+    int CallsInMinute = 0;
 };
+
+/// The calls that a device makes in a minute at most: a tenth below what a node lets an account make
+/// (ServiceLimits::CallsPerMinute), which leaves room for its sign-in's calls and for a call that the node counts in
+/// the minute after the one the bench counted it in. Beyond it the node refuses the device's calls, and a run would
+/// measure the refusals.
+constexpr int DeviceCallsAMinute = ServiceLimits{}.CallsPerMinute * 9 / 10;
+
+/// The minute of the wall clock, as the node counts an account's calls by it.
+std::int64_t WallMinute() {
+    return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 /// A count that an option gives, whole and at least `least`, or else the option's name in the error.
 int Count(std::string_view name, const std::string& value, int least = 1) {
@@ -195,6 +213,8 @@ BenchOptions ParseOptions(int count, char** arguments) {
             options.Halvings = Count(name, value);
         else if (name == "--checkpoint")
             options.Checkpoint = value;
+        else if (name == "--save-kb")
+            options.SaveKilobytes = Count(name, value);
         else
             throw std::invalid_argument(fmt::format("unknown argument {}", name));
     }
@@ -221,17 +241,40 @@ struct Node {
     std::vector<std::unique_ptr<ListenSocket>> Sockets;
     std::atomic<long long> Snapshots = 0;
     long long Listeners = 0;
-    std::atomic<std::size_t> NextDevice = 0;
+    /// Under the lock: the device that the next call goes to, unless it has made its calls of the minute.
+    std::mutex DevicesMutex;
+    std::size_t NextDevice = 0;
     /// Under the run's lock, once its threads are done.
     std::vector<double> Latencies;
     long long Failures = 0;
+    /// The calls that waited for a minute to pass, as every device had made its calls of the minute.
+    long long HeldBack = 0;
 };
+
+/// The next of the node's devices that may still call in this minute, counted as calling; none when every one has made
+/// its calls of the minute, which means the run has too few devices for its rate.
+Device* NextDevice(Node& node) {
+    const std::int64_t minute = WallMinute();
+    const std::scoped_lock lock(node.DevicesMutex);
+    for (std::size_t tried = 0; tried < node.Devices.size(); ++tried) {
+        Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
+        if (device.Minute != minute)
+            device.Minute = minute, device.CallsInMinute = 0;
+        if (device.CallsInMinute < DeviceCallsAMinute) {
+            ++device.CallsInMinute;
+            return &device;
+        }
+    }
+    return nullptr;
+}
 
 /// The texts of the calls that do not change from one device to the next.
 struct Calls {
+    explicit Calls(int saveKilobytes) : Save(LateGameSave("bench-device", saveKilobytes * std::size_t{1024})) {}
+
     SocialCalls Social = MakeSocialCalls();
     std::string Season = CurrentSeason();
-    std::string Save = LateGameSave("bench-device");
+    std::string Save;
     std::string Settings = R"({"version":1,"environment":"production","platform":"editor"})";
     std::string Metadata = fmt::format(
         R"({{"version":1,"environment":"production","platform":"editor","content":"{}"}})",
@@ -429,6 +472,7 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
     std::vector<double> mySaves;
     std::vector<double> myOthers;
     long long failed = 0;
+    long long heldBack = 0;
     Clock::time_point due = pace.Start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                                              pace.PerThreadInterval * t / pace.ThreadCount));
     while (Clock::now() < pace.End) {
@@ -436,7 +480,13 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
             std::this_thread::sleep_until(due);
             due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace.PerThreadInterval));
         }
-        Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
+        Device* next = NextDevice(node);
+        if (!next) {
+            ++heldBack;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        Device& device = *next;
         const Clock::time_point sent = Clock::now();
         try {
             const int step = steps[static_cast<std::size_t>(device.Step++) % steps.size()];
@@ -454,6 +504,7 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
     const std::scoped_lock lock(tally.Mutex);
     node.Latencies.insert(node.Latencies.end(), mine.begin(), mine.end());
     node.Failures += failed;
+    node.HeldBack += heldBack;
     tally.SaveLatencies.insert(tally.SaveLatencies.end(), mySaves.begin(), mySaves.end());
     tally.OtherLatencies.insert(tally.OtherLatencies.end(), myOthers.begin(), myOthers.end());
 }
@@ -497,7 +548,11 @@ struct Measured {
     double BenchCpu = 0;
     std::vector<double> Latencies;
     long long Failures = 0;
+    long long HeldBack = 0;
     std::string DeclinedSteps;
+
+    /// Whether every call was answered as asked, at the pace that the run meant to send them.
+    bool Clean() const { return Failures == 0 && HeldBack == 0 && DeclinedSteps.empty(); }
 };
 
 Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
@@ -506,6 +561,7 @@ Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
         std::ranges::sort(node->Latencies);
         measured.Latencies.insert(measured.Latencies.end(), node->Latencies.begin(), node->Latencies.end());
         measured.Failures += node->Failures;
+        measured.HeldBack += node->HeldBack;
     }
     std::ranges::sort(measured.Latencies);
     std::ranges::sort(tally.SaveLatencies);
@@ -533,6 +589,9 @@ void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<N
                requests / measured.Elapsed, measured.Failures);
     if (!measured.DeclinedSteps.empty())
         fmt::print("declined by their functions:{}\n", measured.DeclinedSteps);
+    if (measured.HeldBack > 0)
+        fmt::print("held back {} times: every device had made its {} calls of the minute; give more --clients\n",
+                   measured.HeldBack, DeviceCallsAMinute);
     fmt::print("latency ms: p50 {:.2f}, p99 {:.2f}, max {:.2f}\n", Percentile(measured.Latencies, 0.5),
                Percentile(measured.Latencies, 0.99), Percentile(measured.Latencies, 1));
     fmt::print("saves alone: p50 {:.2f}, p99 {:.2f}\n", Percentile(tally.SaveLatencies, 0.5),
@@ -584,6 +643,7 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
     for (auto& node : nodes) {
         node->Latencies.clear();
         node->Failures = 0;
+        node->HeldBack = 0;
     }
     Pace pace;
     pace.Start = Clock::now();
@@ -632,10 +692,12 @@ void PrintPhase(const BenchOptions& options, int rate, const Tally& tally, const
     else if (!options.DatabasePids.empty() && requests > 0)
         cpu += fmt::format(", database {:.3f} ms a request ({:.1f} cores)", *measured.DatabaseCpu * 1000 / requests,
                            *measured.DatabaseCpu / measured.Elapsed);
-    fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; failed {}\n",
+    fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; failed {}{}{}\n",
                rate > 0 ? fmt::format("{}/s", rate) : "open", requests / measured.Elapsed,
                Percentile(measured.Latencies, 0.5), Percentile(measured.Latencies, 0.99),
-               Percentile(tally.SaveLatencies, 0.99), cpu, measured.Failures);
+               Percentile(tally.SaveLatencies, 0.99), cpu, measured.Failures,
+               measured.DeclinedSteps.empty() ? "" : fmt::format(", declined{}", measured.DeclinedSteps),
+               measured.HeldBack > 0 ? fmt::format(", held back {} times for want of devices", measured.HeldBack) : "");
     std::fflush(stdout);
 }
 
@@ -647,7 +709,7 @@ bool SearchCapacity(const BenchOptions& options, std::vector<std::unique_ptr<Nod
         Tally tally;
         const Measured measured = RunPhase(options, nodes, calls, *rate, options.Seconds, tally);
         PrintPhase(options, *rate, tally, measured);
-        clean = clean && measured.Failures == 0 && measured.DeclinedSteps.empty();
+        clean = clean && measured.Clean();
         search.Record({.Target = *rate,
                        .Answered = static_cast<double>(measured.Latencies.size()) / measured.Elapsed,
                        .P99 = Percentile(measured.Latencies, 0.99)});
@@ -669,7 +731,7 @@ int RunBench(int count, char** arguments) {
     }
     const BenchOptions options = ParseOptions(count, arguments);
     std::vector<std::unique_ptr<Node>> nodes = MakeNodes(options);
-    const Calls calls;
+    const Calls calls(options.SaveKilobytes);
     const long long listeners = SignInAndListen(nodes, calls);
     AwaitFirstSnapshots(nodes, listeners);
     if (options.P99BoundMs) {
@@ -683,7 +745,7 @@ int RunBench(int count, char** arguments) {
     const Measured measured = RunPhase(options, nodes, calls, options.Rate, options.Seconds, tally);
     PrintCalls(options, nodes, listeners, tally, measured);
     PrintCpu(options, nodes, measured);
-    return measured.Failures == 0 && measured.DeclinedSteps.empty() ? 0 : 1;
+    return measured.Clean() ? 0 : 1;
 }
 
 } // namespace brackwold

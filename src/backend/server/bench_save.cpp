@@ -17,6 +17,8 @@ constexpr int Weapons = 62;
 constexpr int Tomes = 15;
 constexpr int Heroes = 20;
 constexpr int Items = 240;
+/// The characters that an item adds to the save, its quotes escaped, near enough to reach a size in few tries.
+constexpr int ItemCharacters = 100;
 constexpr int Jewels = 100;
 constexpr int Chapters = 40;
 constexpr int Talents = 21;
@@ -82,7 +84,7 @@ void WriteCollection(Writer& out) {
     out.Text += '}';
 }
 
-void WriteHoldings(Writer& out) {
+void WriteHoldings(Writer& out, int items) {
     out.Text += R"(,"HeroPool":{"SelectedHeroId":3,"Heroes":)";
     out.List(Heroes, [&](int id) {
         out.Text += fmt::format(R"({{"Id":{},"Level":{},"PromotionLevel":{},"Rank":{},"Shards":{},"SkillLevels":)", id,
@@ -93,7 +95,7 @@ void WriteHoldings(Writer& out) {
     out.Text += R"(},"Equipment":{"EquippedItems":)";
     out.Map(6, [&](int) { out.Text += fmt::format(R"("{}")", out.Guid()); });
     out.Text += R"(,"Inventory":)";
-    out.List(Items, [&](int) {
+    out.List(items, [&](int) {
         out.Text += fmt::format(R"({{"EquipmentId":{},"InstanceId":"{}","Rarity":{},"Notification":false}})",
                                 out.Draw(120), out.Guid(), out.Draw(7));
     });
@@ -135,13 +137,11 @@ void WriteProgress(Writer& out) {
     out.Map(19, [&](int) { out.Text += fmt::format("{}", out.Draw(10'000'000)); });
 }
 
-} // namespace
-
-std::string LateGameSave(const std::string& deviceId) {
+std::string SaveWithItems(const std::string& deviceId, int items) {
     Writer savegame;
     savegame.Text = R"({"Id":"bench","Version":84,"Data":{)";
     WriteCollection(savegame);
-    WriteHoldings(savegame);
+    WriteHoldings(savegame, items);
     WriteProgress(savegame);
     savegame.Text += "}}";
     // The savegame goes as a JSON text inside the save, its quotes escaped.
@@ -156,6 +156,18 @@ std::string LateGameSave(const std::string& deviceId) {
                        R"("UpdatedUtc":"2026-01-01T00:00:00+00:00","TotalPlayTime":"210:00:00","ForceLoad":false}},)"
                        R"("SavegameJsonString":"{}"}})",
                        deviceId, escaped);
+}
+
+} // namespace
+
+std::string LateGameSave(const std::string& deviceId, std::size_t bytes) {
+    int items = Items;
+    std::string save = SaveWithItems(deviceId, items);
+    while (save.size() < bytes) {
+        items += static_cast<int>((bytes - save.size()) / ItemCharacters) + 1;
+        save = SaveWithItems(deviceId, items);
+    }
+    return save;
 }
 
 } // namespace brackwold

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
        brackwold-server bench --url URL... [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
                               [--server-pid PID]... [--database-pid PID]... [--calls NAME,...]
-                              [--p99-bound MS [--halvings N]] [--checkpoint CONNINFO]
+                              [--p99-bound MS [--halvings N]] [--checkpoint CONNINFO] [--save-kb KB]
        brackwold-server bench --print-save
        brackwold-server inbox post FILE|list|expire ID (--settings FILE | --data-dir DIR)
                               [--to USERID] [--id ID] [--items IDS.json] [--environment production|development]
@@ -38,7 +38,9 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                    within so many milliseconds, in phases of --seconds, open first and then halving the span
                    --halvings times (5); --checkpoint has the PostgreSQL database that CONNINFO names write a
                    checkpoint before the run and before each phase, so that each begins at the same point of its
-                   checkpoints; with --print-save it prints the cloud save that its devices write, and nothing else
+                   checkpoints; --save-kb makes each cloud save that large, with more items owned; a device makes
+                   no more calls a minute than a node lets an account make, and a run short of devices says so;
+                   with --print-save it prints the cloud save that its devices write, and nothing else
   inbox            posts, lists and expires the operators' messages: global ones, or a player's with --to, on the
                    shared database of the settings or in a game's data folder; a message with items needs --items,
                    the ids that the game knows (playtest item-ids writes them)

@@ -65,8 +65,9 @@ int ServingThreads(const ServerSettings& settings);
 /// a save near the limit of a megabyte costs milliseconds of a core; served beside the others on one core, saves of
 /// 700 KB held every other call back by tens of milliseconds.
 inline constexpr std::size_t BulkBodyBytes = 64 * 1024;
-/// How much lower the bulk threads' scheduling priority is (a nice value): a call that wakes on a core where a save is
-/// being packed has the core at once, and a save takes the time that the other calls leave.
+/// How much lower the bulk threads' scheduling priority is than the node's (a nice value, added to the node's own, up
+/// to the lowest, 19): a call that wakes on a core where a save is being packed has the core at once, and a save takes
+/// the time that the other calls leave.
 inline constexpr int BulkNiceness = 10;
 
 /// The threads that serve bulk requests: half as many as the serving threads, at least two. The store has a

@@ -492,7 +492,9 @@ TEST(HttpServerThreadsTest, ASaveNearTheLimitIsServedApartAndAfterTheCallsBeside
     release.join();
     saving.join();
     EXPECT_EQ(endpoint.StoredValue("held/cloudSave/save"), save);
-    EXPECT_GT(endpoint.HeldNiceness, endpoint.CallNiceness) << "the save's CPU goes to the calls beside it first";
+    // A test run at the lowest priority already leaves none lower.
+    if (endpoint.CallNiceness < 19)
+        EXPECT_GT(endpoint.HeldNiceness, endpoint.CallNiceness) << "the save's CPU goes to the calls beside it first";
 }
 
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {

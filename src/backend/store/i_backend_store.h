@@ -54,6 +54,9 @@ struct StoreStatistics {
     /// for a file.
     int Connections = 0;
     int ConnectionsInUse = 0;
+    /// The steps that SQLite's machine took in the statements run, which grow with the rows that they read: what a
+    /// read costs, whatever the machine's speed. None on PostgreSQL, whose server counts its own.
+    std::int64_t StatementSteps = 0;
 };
 
 struct StoredDocument {

@@ -75,8 +75,11 @@ void PostgresStore::Connection::SetUpSession() {
     (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     // Every statement here reads or writes a few rows by their keys. Compiling one costs tens of milliseconds,
     // which the planner spends once a plan's estimate passes its threshold: a board's count, planned while its
-    // table of levels had no statistics, took 14 ms rather than 0.3.
-    const Result result(PQexec(_db, "SET jit = off"));
+    // table of levels had no statistics, took 14 ms rather than 0.3. And each is planned once, when first run on
+    // the session, for any values: left to itself, the planner plans again at every run a statement whose plan for
+    // unknown values it expects to cost more than one for the values given, and a board's top ($1's rows, LIMIT $3)
+    // is one such, planned at each read for the plan it would have kept, the same walk down the rank's index.
+    const Result result(PQexec(_db, "SET jit = off; SET plan_cache_mode = force_generic_plan"));
     if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         throw StoreOutage(fmt::format("The backend store cannot set up its session: {}", PQerrorMessage(_db)));
 }

@@ -6,6 +6,7 @@
 
 #include "backend/store/sqlite_store.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,7 +23,8 @@ namespace brackwold {
 /// One connection and its prepared statements, each made once from a constant text.
 class SqliteStore::Connection final : public IStoreTransaction {
 public:
-    explicit Connection(sqlite3* db) : _db(db) {}
+    /// Counts the steps of its statements into `steps` (StoreStatistics::StatementSteps), which outlives it.
+    Connection(sqlite3* db, std::atomic<std::int64_t>& steps) : _db(db), _steps(steps) {}
     ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -108,6 +110,7 @@ private:
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
         ~Statement() {
+            _connection._steps += sqlite3_stmt_status(_statement, SQLITE_STMTSTATUS_VM_STEP, 1);
             sqlite3_reset(_statement);
             sqlite3_clear_bindings(_statement);
         }
@@ -158,6 +161,7 @@ private:
 
     sqlite3* _db;
     std::map<const char*, sqlite3_stmt*> _statements;
+    std::atomic<std::int64_t>& _steps;
     bool _changed = false;
 };
 

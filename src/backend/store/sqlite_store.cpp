@@ -70,7 +70,8 @@ void SqliteStore::NoteUsed(bool writes, std::int64_t began) {
 StoreStatistics SqliteStore::Statistics() const {
     return {.Outages = _spell.Count(),
             .Reachable = !_spell.Lasts(),
-            .SchemaVersion = static_cast<int>(SqliteSchemaSteps().size())};
+            .SchemaVersion = static_cast<int>(SqliteSchemaSteps().size()),
+            .StatementSteps = _steps.load()};
 }
 
 void SqliteStore::OpenOrMoveAside() {
@@ -118,7 +119,7 @@ void SqliteStore::Open() {
         std::filesystem::create_directories(_native->parent_path());
     const std::string name = _native ? _native->string() : ":memory:";
     const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
-    _connection = std::make_unique<Connection>(db);
+    _connection = std::make_unique<Connection>(db, _steps);
     if (opened != SQLITE_OK)
         _connection->Fail(fmt::format("open {}", name));
     sqlite3_extended_result_codes(db, 1);

@@ -4,6 +4,7 @@
 #include "backend/store/outage_spell.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -89,6 +90,9 @@ private:
     /// In memory: a commit whose image could not be written, as on a full disk, which the next write writes.
     bool _imageBehind = false;
     std::mutex _mutex;
+    /// The steps of every connection's statements (StoreStatistics::StatementSteps), before the connection, which
+    /// counts into it.
+    std::atomic<std::int64_t> _steps = 0;
     std::unique_ptr<Connection> _connection;
     std::int64_t _nextOpening = 0;
     /// Why the file could not be opened at the last try, for the refusals until the next.

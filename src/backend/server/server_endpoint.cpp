@@ -167,15 +167,19 @@ struct ServerService::Impl {
         }
     }
 
+    /// Runs the jobs as they fall due. The node ran those due at its start before it served.
     void RunJobs() {
-        while (!Stopping) {
+        for (;;) {
+            {
+                std::unique_lock lock(Mutex);
+                if (Stopped.wait_for(lock, JobCheckPeriod, [this] { return Stopping.load(); }))
+                    return;
+            }
             try {
                 Server.RunDueJobs();
             } catch (const std::exception&) {
                 LogServerFault("the node's jobs");
             }
-            std::unique_lock lock(Mutex);
-            Stopped.wait_for(lock, JobCheckPeriod, [this] { return Stopping.load(); });
         }
     }
 
@@ -224,6 +228,8 @@ struct ServerService::Impl {
 ServerService::ServerService(const ServerSettings& settings, const IClock& clock,
                              std::chrono::milliseconds roomQuietTime)
     : _impl(std::make_unique<Impl>(settings, clock, roomQuietTime)) {
+    // The jobs due at the start run before the node serves, as they ran in its first call before they had a thread.
+    _impl->Server.RunDueJobs();
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
     _impl->ReadinessProber = std::thread([impl = _impl.get()] { impl->RunReadinessProbe(); });
     _impl->Jobs = std::thread([impl = _impl.get()] { impl->RunJobs(); });

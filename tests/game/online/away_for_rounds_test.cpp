@@ -62,7 +62,12 @@ protected:
         this->Play("until rankingButton 20 \n expect Promoted \n tap continueButton \n until playButton");
         EXPECT_EQ(Rewards(), 1);
         EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
-        // Not again after a restart, nor a day later.
+        // Not again on a second opening, nor after a restart, nor a day later.
+        this->Play("tap closeButton \n wait 1");
+        this->template Resolve<IPanelManagementService>().template Open<BossEventPanelView>();
+        this->Play("until playButton \n wait 1");
+        EXPECT_EQ(this->Find("rankingButton"), nullptr);
+        EXPECT_EQ(Rewards(), 1);
         this->Restart();
         this->Play("wait 3");
         EXPECT_FALSE(Persistence().CanCollectReward().Value());

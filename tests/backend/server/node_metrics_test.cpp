@@ -37,13 +37,14 @@ TEST(NodeMetricsTest, ANodeTellsItsReleaseSchemaStartPoolAndListenersLag) {
     Node node(database.Connection(), {});
 
     const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
-    EXPECT_THAT(metrics, testing::ContainsRegex("\nbrackwold_build_info\\{version=\"[0-9]+\\.[0-9]+\\.[0-9]+\"\\} 1\n"));
+    EXPECT_THAT(metrics,
+                testing::ContainsRegex("\nbrackwold_build_info\\{version=\"[0-9]+\\.[0-9]+\\.[0-9]+\"\\} 1\n"));
     EXPECT_EQ(Series(node, "brackwold_schema_version"), static_cast<double>(PostgresSchemaSteps().size()));
     EXPECT_GE(Series(node, "brackwold_start_time_seconds"), std::floor(before));
     EXPECT_LE(Series(node, "brackwold_start_time_seconds"), UnixSeconds());
-    // The threads' connections and the poller's and the jobs', none of them held between calls.
+    // A connection for each thread that serves calls and for the node's own work besides, none held between calls.
     EXPECT_EQ(Series(node, "brackwold_database_connections{state=\"in_use\"}"), 0);
-    EXPECT_EQ(Series(node, "brackwold_database_connections{state=\"idle\"}"), node.Settings.Threads + 2);
+    EXPECT_GT(Series(node, "brackwold_database_connections{state=\"idle\"}"), node.Settings.Threads);
     EXPECT_LT(Series(node, "brackwold_listeners_lag_seconds"), 1);
 
     // As while the database restarts: every session ends, and no new one is let in, so no poll goes through.

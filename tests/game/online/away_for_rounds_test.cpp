@@ -47,9 +47,9 @@ protected:
                 return record && !record->GroupId.empty();
             },
             "the event's group");
-        this->Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n until pauseButton \n strength 200 \n"
-                   "autoplay 40 \n die \n until message \n tap Give up \n until collectButton \n expect New best \n"
-                   "tap collectButton \n until playButton 20");
+        this->Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n until pauseButton \n strength 30 \n"
+                   "autoplay 125 \n until collectButton 20 \n expect New best \n tap collectButton \n"
+                   "until playButton 20");
         this->Await([&] { return Persistence().TryGetSavegame(id)->ScoreSynced; }, "the score on the board");
         this->Play("tap closeButton \n wait 1");
         return id;

@@ -6,6 +6,7 @@
 #include "backend/protocol/social_messages.h"
 #include "backend/server/bench_capacity.h"
 #include "backend/server/bench_checkpoint.h"
+#include "backend/server/bench_devices.h"
 #include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
@@ -147,15 +148,11 @@ struct Device {
     /// The device's score on the chapter's board, to which each of its uploads adds: players' scores lie far apart
     /// and change one at a time, where devices that all scored alike would all rewrite the same counts of the board.
     std::int64_t Score = 0;
-    /// The minute of the node's clock that the device's calls were last counted in, and how many it made in it.
-    std::int64_t Minute = 0;
-    int CallsInMinute = 0;
 };
 
-/// The calls that a device makes in a minute at most: a tenth below what a node lets an account make
-/// (ServiceLimits::CallsPerMinute), which leaves room for its sign-in's calls and for a call that the node counts in
-/// the minute after the one the bench counted it in. Beyond it the node refuses the device's calls, and a run would
-/// measure the refusals.
+/// The calls that a device makes in a minute at most (DeviceTurns): a tenth below what a node lets an account make,
+/// which leaves room for its sign-in's calls and for a call that the node counts in the minute after the one the bench
+/// counted it in.
 constexpr int DeviceCallsAMinute = ServiceLimits{}.CallsPerMinute * 9 / 10;
 
 /// The minute of the wall clock, as the node counts an account's calls by it.
@@ -241,9 +238,8 @@ struct Node {
     std::vector<std::unique_ptr<ListenSocket>> Sockets;
     std::atomic<long long> Snapshots = 0;
     long long Listeners = 0;
-    /// Under the lock: the device that the next call goes to, unless it has made its calls of the minute.
-    std::mutex DevicesMutex;
-    std::size_t NextDevice = 0;
+    /// Whose turn it is, once the devices are made.
+    std::optional<DeviceTurns> Turns;
     /// Under the run's lock, once its threads are done.
     std::vector<double> Latencies;
     long long Failures = 0;
@@ -251,21 +247,10 @@ struct Node {
     long long HeldBack = 0;
 };
 
-/// The next of the node's devices that may still call in this minute, counted as calling; none when every one has made
-/// its calls of the minute, which means the run has too few devices for its rate.
+/// The next of the node's devices that may still call in this minute; none when every one has made its calls of it.
 Device* NextDevice(Node& node) {
-    const std::int64_t minute = WallMinute();
-    const std::scoped_lock lock(node.DevicesMutex);
-    for (std::size_t tried = 0; tried < node.Devices.size(); ++tried) {
-        Device& device = node.Devices[node.NextDevice++ % node.Devices.size()];
-        if (device.Minute != minute)
-            device.Minute = minute, device.CallsInMinute = 0;
-        if (device.CallsInMinute < DeviceCallsAMinute) {
-            ++device.CallsInMinute;
-            return &device;
-        }
-    }
-    return nullptr;
+    const std::optional<std::size_t> device = node.Turns->Next(WallMinute());
+    return device ? &node.Devices[*device] : nullptr;
 }
 
 /// The texts of the calls that do not change from one device to the next.
@@ -396,6 +381,8 @@ std::vector<std::unique_ptr<Node>> MakeNodes(const BenchOptions& options) {
     for (int d = 0; d < options.Clients; ++d)
         nodes[static_cast<std::size_t>(d) % nodes.size()]->Devices.push_back(
             {.Step = d % static_cast<int>(options.Steps.size())});
+    for (auto& node : nodes)
+        node->Turns.emplace(node->Devices.size(), DeviceCallsAMinute);
     return nodes;
 }
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -414,40 +415,63 @@ TEST(HttpServerTimeoutTest, AConnectionThatKeepsTheNodeWaitingIsClosedAndOneInUs
     EXPECT_EQ(endpoint.Calls, 8);
 }
 
+/// A node on a MemoryEndpoint with so many serving threads (0: the default), and a client signed in on it.
+struct SignedInNode {
+    explicit SignedInNode(int threads) : settings(SettingsWith(threads)), server(endpoint, settings) {
+        server.Start();
+        url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
+        client.emplace(url);
+        const HttpReply signIn =
+            client->Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
+        ThrowIfRefused(signIn);
+        token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+    }
+
+    static ServerSettings SettingsWith(int threads) {
+        ServerSettings settings;
+        settings.Port = 0;
+        settings.Threads = threads;
+        return settings;
+    }
+
+    /// Releases the held calls once `answered`, or after so many tenths of a second: a check that waits for them then
+    /// fails rather than hangs.
+    std::thread ReleaseLater(const std::atomic<bool>& answered, int tenths) {
+        return std::thread([this, &answered, tenths] {
+            for (int i = 0; i < tenths && !answered; ++i)
+                std::this_thread::sleep_for(100ms);
+            endpoint.Release();
+        });
+    }
+
+    MemoryEndpoint endpoint;
+    const ServerSettings settings;
+    HttpServer server;
+    BackendUrl url;
+    std::optional<HttpClientConnection> client;
+    std::string token;
+};
+
 TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOthers) {
     // As many calls as the machine has cores wait on a slow database, as cloud saves wait for its disk.
-    MemoryEndpoint endpoint;
-    ServerSettings settings;
-    settings.Port = 0;
-    HttpServer server(endpoint, settings);
-    server.Start();
-    const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
-    HttpClientConnection client(url);
-    const HttpReply signIn =
-        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
-    ThrowIfRefused(signIn);
-    const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
-    const int held =
-        std::min(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), ServingThreads(settings) - 1);
+    SignedInNode node(0);
+    const int held = std::min(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+                              ServingThreads(node.settings) - 1);
     std::vector<std::thread> holders;
     holders.reserve(static_cast<std::size_t>(held));
     for (int i = 0; i < held; ++i)
         holders.emplace_back([&] {
-            HttpClientConnection holder(url);
-            EXPECT_EQ(holder.Send("POST", fmt::format("{}hold", Wire::CallPrefix), token, "{}").Status, 200);
+            HttpClientConnection holder(node.url);
+            EXPECT_EQ(holder.Send("POST", fmt::format("{}hold", Wire::CallPrefix), node.token, "{}").Status, 200);
         });
     // Should the node serve no call besides them, they end after a while and the check below fails.
     std::atomic<bool> answered = false;
-    std::thread release([&] {
-        for (int i = 0; i < 100 && !answered; ++i)
-            std::this_thread::sleep_for(100ms);
-        endpoint.Release();
-    });
-    while (endpoint.HeldCalls() < held)
+    std::thread release = node.ReleaseLater(answered, 100);
+    while (node.endpoint.HeldCalls() < held)
         std::this_thread::sleep_for(10ms);
 
-    EXPECT_EQ(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}").Status, 200);
-    EXPECT_FALSE(endpoint.Released()) << "the call waited for the held ones";
+    EXPECT_EQ(node.client->Send("POST", fmt::format("{}echo", Wire::CallPrefix), node.token, "{}").Status, 200);
+    EXPECT_FALSE(node.endpoint.Released()) << "the call waited for the held ones";
     answered = true;
     release.join();
     for (std::thread& holder : holders)
@@ -456,45 +480,32 @@ TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOth
 
 TEST(HttpServerThreadsTest, ASaveNearTheLimitIsServedApartAndAfterTheCallsBesideIt) {
     // One thread for the calls, so that a save served on it would hold up every other call while it packs.
-    MemoryEndpoint endpoint;
-    ServerSettings settings;
-    settings.Port = 0;
-    settings.Threads = 1;
-    HttpServer server(endpoint, settings);
-    server.Start();
-    const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
-    HttpClientConnection client(url);
-    const HttpReply signIn =
-        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
-    ThrowIfRefused(signIn);
-    const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+    SignedInNode node(1);
     const std::string save = fmt::format(R"("{}")", std::string(BulkBodyBytes, 's'));
     std::thread saving([&] {
-        HttpClientConnection saver(url);
+        HttpClientConnection saver(node.url);
         EXPECT_EQ(
-            saver.Send("POST", fmt::format("{}?verb=Set&path=held%2FcloudSave%2Fsave", Wire::Database), token, save)
+            saver
+                .Send("POST", fmt::format("{}?verb=Set&path=held%2FcloudSave%2Fsave", Wire::Database), node.token, save)
                 .Status,
             200);
     });
     // Should the call wait for the save, the save ends after a while and the check below fails.
     std::atomic<bool> answered = false;
-    std::thread release([&] {
-        for (int i = 0; i < 30 && !answered; ++i)
-            std::this_thread::sleep_for(100ms);
-        endpoint.Release();
-    });
-    while (endpoint.HeldCalls() < 1)
+    std::thread release = node.ReleaseLater(answered, 30);
+    while (node.endpoint.HeldCalls() < 1)
         std::this_thread::sleep_for(10ms);
 
-    EXPECT_EQ(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}").Status, 200);
-    EXPECT_FALSE(endpoint.Released()) << "the call waited for the save";
+    EXPECT_EQ(node.client->Send("POST", fmt::format("{}echo", Wire::CallPrefix), node.token, "{}").Status, 200);
+    EXPECT_FALSE(node.endpoint.Released()) << "the call waited for the save";
     answered = true;
     release.join();
     saving.join();
-    EXPECT_EQ(endpoint.StoredValue("held/cloudSave/save"), save);
+    EXPECT_EQ(node.endpoint.StoredValue("held/cloudSave/save"), save);
     // A test run at the lowest priority already leaves none lower.
-    if (endpoint.CallNiceness < 19)
-        EXPECT_GT(endpoint.HeldNiceness, endpoint.CallNiceness) << "the save's CPU goes to the calls beside it first";
+    if (node.endpoint.CallNiceness < 19)
+        EXPECT_GT(node.endpoint.HeldNiceness, node.endpoint.CallNiceness)
+            << "the save's CPU goes to the calls beside it first";
 }
 
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {

@@ -7,7 +7,8 @@
 #include <fmt/format.h>
 
 // The shared server's log: lines to standard error from any thread, one whole line at a time, each after its time in
-// UTC; an entry whose text runs over several lines is written on one. Secrets and tokens are never written; faults are, with what the service threw.
+// UTC; an entry whose text runs over several lines is written on one. Secrets and tokens are never written; faults are,
+// with what the service threw.
 namespace brackwold {
 
 void WriteServerLog(std::string_view text);

@@ -1,6 +1,5 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
-#include "game/meta/progress/i_progress_persistence.h"
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/online/leaderboards/leaderboard_model.h"
@@ -26,24 +25,27 @@ protected:
     std::string Text(std::string_view node) const { return Find(node)->Get<Label>()->ShownText(); }
 };
 
-// A board is kept for five minutes after it was read, and no longer: browsing many chapters keeps only the recent ones.
+// A board is kept for five minutes after it was read, and no longer: coming back to it shows what it showed until then.
 TEST_F(LeaderboardPanelTest, ABoardIsKeptForFiveMinutesAndNoLonger) {
-    IProgressPersistence& progress = Resolve<IProgressPersistence>();
-    for (int chapter = 1; chapter <= 3; ++chapter)
-        progress.TrySetBestScoreForChapter(chapter, GameMode::Normal, 4321);
-    auto& boards = dynamic_cast<LeaderboardModel&>(Resolve<ILeaderboardModel>());
-    boards.SyncLeaderBoardScores(true).Forget();
-    Wait(3);
-    const auto read = [&](int chapter) {
-        Task<std::vector<ChapterLeaderboardDTO>> rows = boards.RetrieveLeaderboard(chapter, GameMode::Normal, {}, true);
-        WaitUntil([&] { return rows.IsCompleted(); }, "the board");
+    // A debug build reads every board afresh; this one keeps them as the game that players get does.
+    dynamic_cast<LeaderboardModel&>(Resolve<ILeaderboardModel>()).KeepBoards();
+    const auto openChapterBoard = [&] {
+        Play("tap leaderboardButton \n until ownRow/pointsText \n wait 1 \n expect Rival 1");
+        const bool shown = Shows("Rival 4");
+        // The panel shows the event's board in between, so that the chapter's is asked for again at the next opening.
+        Play("key back \n wait 1");
+        Resolve<ILeaderboardPanelTrigger>().Show(LeaderboardType::TimeLimitedEvent);
+        Play("until ownRow/pointsText \n wait 1 \n key back \n wait 1");
+        return shown;
     };
-    read(1);
-    read(2);
-    EXPECT_EQ(boards.KeptBoardCount(), 2u);
-    Wait(6 * 60);
-    read(3);
-    EXPECT_EQ(boards.KeptBoardCount(), 1u);
+    // The player's social document, which empties the kept boards whenever it changes, has settled after the start.
+    Play("rivals 3 1 \n wait 10");
+    EXPECT_FALSE(openChapterBoard());
+    // A fourth player reaches the board on the service.
+    Play("rivals 4 1 \n wait 240");
+    EXPECT_FALSE(openChapterBoard()) << "the board read four minutes ago";
+    Play("wait 70");
+    EXPECT_TRUE(openChapterBoard()) << "the board read five minutes ago";
 }
 
 TEST_F(LeaderboardPanelTest, AChapterBoardIsBrowsedAndAnEventsBoardIsNot) {

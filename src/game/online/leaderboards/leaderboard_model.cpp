@@ -77,6 +77,7 @@ Task<bool> LeaderboardService::UpdateLeaderboard(std::vector<std::optional<Leade
 // --- Model --------------------------------------------------------------------------------------------------------
 
 void LeaderboardModel::Initialize() {
+    _disableCache = _environment.IsDebugBuild();
     _progress.NewHighScore()
         .Filter([this](const auto&) { return CanUpload(); })
         .Subscribe([this](const auto&) { SyncLeaderBoardScores(false).Forget(); })
@@ -130,7 +131,7 @@ Task<> LeaderboardModel::SyncLeaderBoardScores(bool forceSync) {
 Task<std::vector<ChapterLeaderboardDTO>>
 LeaderboardModel::RetrieveLeaderboard(int chapter, GameMode mode, CancellationToken token, bool showRealPosition) {
     const DateTimeOffset now = _time.UtcNow();
-    if (!_environment.IsDebugBuild())
+    if (!_disableCache)
         if (const auto cached = _cache.find({mode, chapter});
             cached != _cache.end() && cached->second.first.AddMinutes(CacheMinutes) > now)
             co_return cached->second.second;

@@ -59,7 +59,9 @@ public:
     Task<> SyncLeaderBoardScores(bool forceSync) override;
     void SyncHighScores() override;
 
-    std::size_t KeptBoardCount() const { return _cache.size(); }
+    /// A debug build serves no kept board, so that a developer sees every change on the service at once; this keeps
+    /// boards as a release build does, until the scope ends.
+    void KeepBoards() { _disableCache = false; }
 
 private:
     bool CanUpload() const;
@@ -74,6 +76,7 @@ private:
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     std::map<std::pair<GameMode, int>, std::pair<DateTimeOffset, std::vector<ChapterLeaderboardDTO>>> _cache;
+    bool _disableCache = false;
     bool _syncWanted = false;
 };
 

@@ -66,6 +66,21 @@ inline std::optional<std::string> PostgresServer() {
     return line;
 }
 
+/// A test's own database on the cluster that the test run started, made before the node that serves it: a base that
+/// a fixture lists ahead of the node's, so that the database outlives the node. Without a cluster it holds none.
+class ClusterDatabase {
+protected:
+    ClusterDatabase() {
+        if (const std::optional<std::string> cluster = PostgresServer())
+            _database.emplace(*cluster);
+    }
+    std::string Connection() const { return _database ? _database->Connection() : ""; }
+    bool HasDatabase() const { return _database.has_value(); }
+
+private:
+    std::optional<TestDatabase> _database;
+};
+
 /// Each store that the service runs on passes the same cases.
 enum class StoreKind { Sqlite, Postgres };
 

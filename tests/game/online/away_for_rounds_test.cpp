@@ -108,20 +108,6 @@ TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(AwayCases[2]), AwayTestName);
 
-/// The test's own database on the cluster that the test run started, made before the node that serves it.
-class ClusterDatabase {
-protected:
-    ClusterDatabase() {
-        if (const std::optional<std::string> cluster = PostgresServer())
-            _database.emplace(*cluster);
-    }
-    std::string Connection() const { return _database ? _database->Connection() : ""; }
-    bool HasDatabase() const { return _database.has_value(); }
-
-private:
-    std::optional<TestDatabase> _database;
-};
-
 /// The same on a shared server on PostgreSQL that makes the bundles, whose clock stands at the date as the device's.
 class BossEventAwayOnAServerTest : protected ClusterDatabase, public OnASharedServer<BossEventAway> {
 protected:

@@ -100,26 +100,14 @@ TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
 // Played on a date, then missed for one and for two whole rounds.
 BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(LeagueEvent);
 
-/// The shared server's own store, PostgreSQL, in a database of the test's on the cluster that the test run started.
-class OnItsOwnDatabase {
-protected:
-    OnItsOwnDatabase() {
-        if (const std::optional<std::string> cluster = PostgresServer())
-            _database.emplace(*cluster);
-    }
-    std::string Connection() const { return _database ? _database->Connection() : ""; }
-
-    std::optional<TestDatabase> _database;
-};
-
-class LeagueEventToItsEndOnPostgresTest : protected OnItsOwnDatabase, public OnASharedServer<LeagueEventToItsEnd> {
+class LeagueEventToItsEndOnPostgresTest : protected ClusterDatabase, public OnASharedServer<LeagueEventToItsEnd> {
 protected:
     LeagueEventToItsEndOnPostgresTest()
         : OnASharedServer({.Name = "league-event-end-postgres", .RunsLeagueEvents = true, .Database = Connection()}) {}
 };
 
 TEST_F(LeagueEventToItsEndOnPostgresTest, OnASharedServersDatabase) {
-    if (!_database)
+    if (!HasDatabase())
         GTEST_SKIP() << "no PostgreSQL cluster in this run";
     WaitForTheSignIn();
     PlayToItsEndAndPast();

@@ -75,12 +75,15 @@ SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     RunJobsOfCall();
     SignInAnswer answer;
     bool endedTokens = false;
+    bool signUpCounted = false;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::string hash = HashOf(request.Provider, request.Secret);
         std::string userId;
         if (const std::optional<StoredCredential> credential = transaction.Credential(hash)) {
             userId = credential->UserId;
         } else {
+            if (!std::exchange(signUpCounted, true))
+                CountSignUp(request.Address);
             userId = NewUserId(_entropy);
             transaction.CreateAccount({userId, "", _clock.UtcNow().ToUnixTimeMilliseconds()});
             transaction.AddCredential(hash, request.Provider, userId);
@@ -217,6 +220,14 @@ std::string BackendServer::RequireCaller(std::string_view token) {
         throw FunctionsError(CallableStatusCode::Unauthenticated);
     CountCall(*userId);
     return std::move(*userId);
+}
+
+void BackendServer::CountSignUp(const std::string& address) {
+    if (address.empty() || _config.Limits.SignUpsPerAddressPerHour <= 0)
+        return;
+    const std::lock_guard lock(_signUpsMutex);
+    if (!_signUps.TryCount(address, _clock.UtcNow().ToUnixTimeMilliseconds()))
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
 }
 
 void BackendServer::CountCall(const std::string& userId) {

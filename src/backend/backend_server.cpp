@@ -44,6 +44,7 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _config(std::move(config)),
       _datedBundles(bundles ? std::make_unique<DatedBundles>(*bundles) : nullptr),
       _bundles(_datedBundles.get()),
+      _signUps(_config.Limits.SignUpsPerAddressPerHour, 60LL * 60 * 1000),
       _operators(_config.Operators.begin(), _config.Operators.end()) {
     try {
         _changeCursor = _store.LatestChange();
@@ -85,6 +86,10 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
 }
 
 BackendServer::~BackendServer() = default;
+
+TelemetryCounts BackendServer::TelemetryTaken() const {
+    return _telemetry->Counts();
+}
 
 void BackendServer::AddOperator(std::string userId) {
     const std::lock_guard lock(_mutex);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "backend/guilds/chat_rate_limiter.h"
 #include "backend/i_backend_endpoint.h"
 #include "backend/protocol/backend_messages.h"
 #include "backend/server_config.h"
+#include "backend/telemetry/telemetry_counts.h"
 
 #include <atomic>
 #include <chrono>
@@ -99,12 +101,16 @@ public:
     OrderedDictionary<std::string, std::string> RemoteValues() const;
 
     const ServerConfig& Config() const { return _config; }
+    /// What the service took of the games' telemetry, and what it did not.
+    TelemetryCounts TelemetryTaken() const;
 
 private:
     struct Listener;
 
     std::string ServeCall(std::string_view function, std::string_view request, std::string_view token);
     SignInAnswer ServeSignIn(const SignInRequest& request);
+    /// Counts an account that a sign-in from the address makes, or throws ResourceExhausted past the address's share.
+    void CountSignUp(const std::string& address);
     SignInAnswer ServeLink(std::string_view token, const SignInRequest& request);
     SignInAnswer ServeUnlink(std::string_view token, std::string_view provider);
     std::optional<SignInAnswer> ServeReload(std::string_view token);
@@ -178,6 +184,11 @@ private:
     /// rather than waiting while a poll walks the listeners.
     std::mutex _callCountsMutex;
     std::unordered_map<std::string, std::pair<std::int64_t, int>> _callCounts;
+
+    /// The accounts that each client address made in the last hour, so that free accounts do not multiply what one
+    /// client may send: each has shares of its own.
+    std::mutex _signUpsMutex;
+    ChatRateLimiter _signUps;
 
     /// A receipt met the want of a StoreReceiptKey: a setting of the node's, told once rather than at every purchase.
     std::atomic<bool> _toldOfNoReceiptKey = false;

@@ -16,6 +16,8 @@ struct SignInRequest {
     /// "device"; the phone providers are refused here, as this service has no verifier for them.
     std::string Provider;
     std::string Secret;
+    /// The client's address, as the shared server's node saw it; never sent, and empty in the game.
+    std::string Address;
     RECORD(SignInRequest, Provider, Secret);
 };
 

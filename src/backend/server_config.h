@@ -18,7 +18,10 @@ struct ServiceLimits {
     int MaxValueBytes = 64 << 10;
     /// Calls, reads and writes of one account in a minute.
     int CallsPerMinute = 600;
-    RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute);
+    /// Accounts that sign-ins from one client address may make in an hour, counted by each node on its own; 0 for no
+    /// bound. The game's own service has no addresses and no bound.
+    int SignUpsPerAddressPerHour = 30;
+    RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute, SignUpsPerAddressPerHour);
 };
 
 /// What the service keeps of the games' analytics events and crash reports, and how much one account may send of them.
@@ -32,8 +35,17 @@ struct TelemetrySettings {
     /// Batches of events, and crash reports, that one account may send in a minute.
     int EventBatchesPerMinute = 20;
     int CrashReportsPerMinute = 10;
+    /// What one node takes in a second from all accounts together, however many there are: a batch beyond it is
+    /// ResourceExhausted, and the device sends it again later. 0 for no bound.
+    int NodeEventsPerSecond = 2000;
+    int NodeCrashReportsPerSecond = 50;
+    /// How large each table may grow on the database's disk, indexes included, in megabytes: beyond it what comes is
+    /// answered as taken and not kept. 0 for no bound.
+    int MaxAnalyticsMegabytes = 4096;
+    int MaxCrashReportMegabytes = 1024;
     RECORD(TelemetrySettings, AnalyticsRetentionDays, CrashReportRetentionDays, MaxEventsPerBatch,
-           EventBatchesPerMinute, CrashReportsPerMinute);
+           EventBatchesPerMinute, CrashReportsPerMinute, NodeEventsPerSecond, NodeCrashReportsPerSecond,
+           MaxAnalyticsMegabytes, MaxCrashReportMegabytes);
 };
 
 /// One gift that a member may ask the guild for: the item and what each donor gives, by chapter from 1 (chapters past

@@ -232,6 +232,26 @@ TEST_P(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept
     }
 }
 
+// Accounts are free and each has shares of its own: a client address makes so many in an hour, while its accounts sign
+// in again as often as they like. The game's own service, without addresses, has no such bound.
+TEST_P(BackendServerTest, AClientAddressMakesSoManyAccountsAnHour) {
+    config.Limits.SignUpsPerAddressPerHour = 2;
+    const auto signIn = [&](char secret, std::string address) {
+        return CodeOf([&] {
+            Server().SignIn({.Provider = "device", .Secret = std::string(40, secret), .Address = std::move(address)});
+        });
+    };
+    EXPECT_EQ(signIn('a', "192.0.2.1"), CallableStatusCode::None);
+    EXPECT_EQ(signIn('b', "192.0.2.1"), CallableStatusCode::None);
+    EXPECT_EQ(signIn('c', "192.0.2.1"), CallableStatusCode::ResourceExhausted);
+    EXPECT_EQ(signIn('a', "192.0.2.1"), CallableStatusCode::None) << "an account of its own";
+    EXPECT_EQ(signIn('c', "192.0.2.2"), CallableStatusCode::None) << "another address";
+    for (char secret = 'd'; secret < 'h'; ++secret)
+        EXPECT_EQ(signIn(secret, ""), CallableStatusCode::None) << "the game's own service";
+    clock.Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(signIn('h', "192.0.2.1"), CallableStatusCode::None);
+}
+
 TEST_P(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBackups) {
     config.BackupsKept = 2;
     const std::string token = SignIn();

@@ -203,6 +203,9 @@ public:
         _server->GiveAddress(_address);
     }
 
+    /// The client's address, as the node saw it.
+    const std::string& Address() const { return _address; }
+
 private:
     HttpServer::Impl* _server;
     std::string _address;

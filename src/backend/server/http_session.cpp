@@ -185,7 +185,8 @@ private:
     HttpAnswer Handle() {
         Request& request = _parser->get();
         return _server.Routes.Handle(View(request.method_string()), View(request.target()),
-                                     BearerToken(View(request[http::field::authorization])), std::move(request.body()));
+                                     BearerToken(View(request[http::field::authorization])), std::move(request.body()),
+                                     _slot.Address());
     }
 
     /// The head is written by hand, as it has only three fields, and leaves with the body in one write.

@@ -95,7 +95,8 @@ int Serve(int count, char** arguments) {
     HttpServer server(service.Endpoint(), settings, [&service] { return service.RemoteValues(); }, {},
                       {.Ready = [&service] { return service.Ready(); },
                        .Store = [&service] { return service.StoreCounts(); },
-                       .ListenersLag = [&service] { return service.ListenersLagSeconds(); }});
+                       .ListenersLag = [&service] { return service.ListenersLagSeconds(); },
+                       .Telemetry = [&service] { return service.TelemetryTaken(); }});
     server.Start();
     fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
                server.Port());

@@ -282,6 +282,10 @@ double ServerService::ListenersLagSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _impl->Server.CaughtUp()).count();
 }
 
+TelemetryCounts ServerService::TelemetryTaken() const {
+    return _impl->Server.TelemetryTaken();
+}
+
 OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {
     return _impl->Server.RemoteValues();
 }

@@ -4,6 +4,7 @@
 #include "backend/server/server_settings.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/store/outage_spell.h"
+#include "backend/telemetry/telemetry_counts.h"
 #include "base/collections/ordered_dictionary.h"
 
 #include <chrono>
@@ -40,6 +41,8 @@ public:
     StoreStatistics StoreCounts() const;
     /// How long a change may have waited for its listeners: the time since the last poll that went through began.
     double ListenersLagSeconds() const;
+    /// What the service took of the games' telemetry, and what it did not.
+    TelemetryCounts TelemetryTaken() const;
 
     struct Impl;
 

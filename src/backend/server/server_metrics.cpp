@@ -78,6 +78,19 @@ std::string ServerMetrics::Text(const NodeProbes& probes) const {
     fmt::format_to(out, "brackwold_build_info{{version=\"{}\"}} 1\n", BRACKWOLD_VERSION);
     head("brackwold_start_time_seconds", "gauge", "When the node started, in seconds since 1970.");
     fmt::format_to(out, "brackwold_start_time_seconds {:.3f}\n", _startTime);
+    const TelemetryCounts telemetry = probes.Telemetry ? probes.Telemetry() : TelemetryCounts{};
+    constexpr std::array<std::string_view, 2> kinds = {"event", "crash"};
+    constexpr std::array<std::string_view, 4> reasons = {"malformed", "account", "node", "full"};
+    head("brackwold_telemetry_taken_total", "counter", "Analytics events and crash reports kept.");
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        fmt::format_to(out, "brackwold_telemetry_taken_total{{kind=\"{}\"}} {}\n", kinds[kind], telemetry.Taken[kind]);
+    head("brackwold_telemetry_dropped_total", "counter",
+         "Analytics events and crash reports not kept: malformed, over their account's share, over the node's, or "
+         "with their table full.");
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        for (std::size_t reason = 0; reason < reasons.size(); ++reason)
+            fmt::format_to(out, "brackwold_telemetry_dropped_total{{kind=\"{}\",reason=\"{}\"}} {}\n", kinds[kind],
+                           reasons[reason], telemetry.Dropped[kind][reason]);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/store/i_backend_store.h"
+#include "backend/telemetry/telemetry_counts.h"
 
 #include <array>
 #include <atomic>
@@ -21,6 +22,7 @@ struct NodeProbes {
     std::function<StoreStatistics()> Store;
     /// ServerService::ListenersLagSeconds.
     std::function<double()> ListenersLag;
+    std::function<TelemetryCounts()> Telemetry;
 };
 
 /// What a node counts of itself, served at /metrics in the Prometheus text format. Safe from many threads: a call

@@ -104,13 +104,13 @@ std::string MetricName(std::string_view path, std::string_view query, int status
 }
 
 HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target, std::string_view token,
-                                std::string body) const {
+                                std::string body, std::string_view address) const {
     const std::size_t question = target.find('?');
     const std::string_view path = target.substr(0, question);
     const std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
     const auto start = std::chrono::steady_clock::now();
     HttpAnswer answer =
-        body.size() > BodyLimit(target) ? TooLarge() : Answer(method, path, query, token, std::move(body));
+        body.size() > BodyLimit(target) ? TooLarge() : Answer(method, path, query, token, std::move(body), address);
     if (_metrics)
         _metrics->CountCall(MetricName(path, query, answer.Status), answer.Status,
                             std::chrono::steady_clock::now() - start);
@@ -118,9 +118,9 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
 }
 
 HttpAnswer ServerRoutes::Answer(std::string_view method, std::string_view path, std::string_view query,
-                                std::string_view token, std::string body) const {
+                                std::string_view token, std::string body, std::string_view address) const {
     try {
-        return Route(method, path, query, token, std::move(body));
+        return Route(method, path, query, token, std::move(body), address);
     } catch (const AccountError& error) {
         return RefusalAnswer(error.Code, error.AccountCode);
     } catch (const FunctionsError& error) {
@@ -154,12 +154,12 @@ HttpAnswer ServerRoutes::Probe(std::string_view path) const {
 }
 
 HttpAnswer ServerRoutes::Route(std::string_view method, std::string_view path, std::string_view query,
-                               std::string_view token, std::string body) const {
+                               std::string_view token, std::string body, std::string_view address) const {
     if (method == "GET")
         return Get(path, query);
     if (method != "POST")
         return RefusalAnswer(CallableStatusCode::InvalidArgument);
-    return Post(path, query, token, std::move(body));
+    return Post(path, query, token, std::move(body), address);
 }
 
 HttpAnswer ServerRoutes::Get(std::string_view path, std::string_view query) const {
@@ -181,14 +181,17 @@ HttpAnswer ServerRoutes::Get(std::string_view path, std::string_view query) cons
     return RefusalAnswer(CallableStatusCode::NotFound);
 }
 
-HttpAnswer ServerRoutes::Post(std::string_view path, std::string_view query, std::string_view token,
-                              std::string body) const {
+HttpAnswer ServerRoutes::Post(std::string_view path, std::string_view query, std::string_view token, std::string body,
+                              std::string_view address) const {
     if (path.starts_with(Wire::CallPrefix)) {
         const std::string_view function = path.substr(Wire::CallPrefix.size());
         return {.Body = _endpoint.Call(function, body, token), .ContentType = "text/plain; charset=utf-8"};
     }
-    if (path == Wire::SignIn)
-        return JsonAnswer(_endpoint.SignIn(ParseRecord<SignInRequest>(body, Wire::RequestFormat)));
+    if (path == Wire::SignIn) {
+        auto request = ParseRecord<SignInRequest>(body, Wire::RequestFormat);
+        request.Address = address;
+        return JsonAnswer(_endpoint.SignIn(request));
+    }
     if (path == Wire::Link)
         return JsonAnswer(_endpoint.Link(token, ParseRecord<SignInRequest>(body, Wire::RequestFormat)));
     if (path == Wire::Unlink)

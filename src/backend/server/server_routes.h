@@ -46,23 +46,25 @@ public:
     /// How large the body of a request to the target may be: a save only below a cloud-save path.
     std::size_t BodyLimit(std::string_view target) const;
 
-    /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied.
-    /// Never throws.
-    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body) const;
+    /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied. The
+    /// address is the client's, which bounds the accounts that its sign-ins make. Never throws.
+    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body,
+                      std::string_view address = "") const;
 
     /// The answer to a body over BodyLimit.
     static HttpAnswer TooLarge();
 
 private:
     HttpAnswer Answer(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
-                      std::string body) const;
+                      std::string body, std::string_view address) const;
     HttpAnswer Route(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
-                     std::string body) const;
+                     std::string body, std::string_view address) const;
     /// The operators' routes, outside /v1.
     /// A GET: the probes, the health, a bundle, the remote values.
     HttpAnswer Get(std::string_view path, std::string_view query) const;
     /// A POST: a function's call, the accounts' routes, the realtime database and the documents.
-    HttpAnswer Post(std::string_view path, std::string_view query, std::string_view token, std::string body) const;
+    HttpAnswer Post(std::string_view path, std::string_view query, std::string_view token, std::string body,
+                    std::string_view address) const;
     HttpAnswer Database(std::string_view query, std::string_view token, std::string body) const;
     HttpAnswer Probe(std::string_view path) const;
 

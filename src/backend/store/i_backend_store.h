@@ -202,6 +202,8 @@ public:
     virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
     /// Drops every record that the account sent, of both kinds.
     virtual void RemoveKeptOf(std::string_view userId) = 0;
+    /// How much of the database's disk the kind's table takes, its indexes included, in bytes.
+    virtual std::int64_t KeptBytes(KeptKind kind) = 0;
 
     /// Names what changed (a database path, or a document's "collection/id") in the change feed, which every process
     /// on this store reads once the transaction is committed.

@@ -16,6 +16,7 @@ struct KeptStatements {
     const char* Read;
     const char* RemoveBefore;
     const char* RemoveOf;
+    const char* Bytes;
 };
 
 constexpr KeptStatements AnalyticsEventStatements = {
@@ -25,6 +26,7 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "DELETE FROM analytics_events WHERE received_ms < $1",
     "DELETE FROM analytics_events WHERE user_id = $1",
+    "SELECT pg_total_relation_size('analytics_events')",
 };
 
 constexpr KeptStatements CrashReportStatements = {
@@ -34,6 +36,7 @@ constexpr KeptStatements CrashReportStatements = {
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "DELETE FROM crash_reports WHERE received_ms < $1",
     "DELETE FROM crash_reports WHERE user_id = $1",
+    "SELECT pg_total_relation_size('crash_reports')",
 };
 
 const KeptStatements& StatementsOf(KeptKind kind) {
@@ -86,6 +89,10 @@ std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int
     RequireWrites();
     const Result result = Run(StatementsOf(kind).RemoveBefore, receivedMs);
     return std::atoll(PQcmdTuples(result.get()));
+}
+
+std::int64_t PostgresStore::Connection::KeptBytes(KeptKind kind) {
+    return Number(Run(StatementsOf(kind).Bytes), 0, 0);
 }
 
 void PostgresStore::Connection::RemoveKeptOf(std::string_view userId) {

@@ -12,6 +12,8 @@ struct KeptStatements {
     const char* Read;
     const char* RemoveBefore;
     const char* RemoveOf;
+    /// The pages of the table and of its indexes.
+    const char* Bytes;
 };
 
 constexpr KeptStatements AnalyticsEventStatements = {
@@ -21,6 +23,8 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
     "DELETE FROM analytics_events WHERE received_ms < ?",
     "DELETE FROM analytics_events WHERE user_id = ?",
+    "SELECT COALESCE(SUM(pgsize), 0) FROM dbstat "
+    "WHERE name IN (SELECT name FROM sqlite_schema WHERE tbl_name = 'analytics_events')",
 };
 
 constexpr KeptStatements CrashReportStatements = {
@@ -30,6 +34,8 @@ constexpr KeptStatements CrashReportStatements = {
     "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
     "DELETE FROM crash_reports WHERE received_ms < ?",
     "DELETE FROM crash_reports WHERE user_id = ?",
+    "SELECT COALESCE(SUM(pgsize), 0) FROM dbstat "
+    "WHERE name IN (SELECT name FROM sqlite_schema WHERE tbl_name = 'crash_reports')",
 };
 
 const KeptStatements& StatementsOf(KeptKind kind) {
@@ -85,6 +91,12 @@ std::vector<KeptRecord> SqliteStore::Connection::Kept(KeptKind kind, std::string
 std::int64_t SqliteStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
     Prepare(StatementsOf(kind).RemoveBefore).Bind(receivedMs).Step();
     return sqlite3_changes64(_db);
+}
+
+std::int64_t SqliteStore::Connection::KeptBytes(KeptKind kind) {
+    Statement statement = Prepare(StatementsOf(kind).Bytes);
+    statement.Step();
+    return statement.Number(0);
 }
 
 void SqliteStore::Connection::RemoveKeptOf(std::string_view userId) {

@@ -16,8 +16,6 @@ namespace brackwold {
 
 using SocialDocuments::Answer;
 
-using SocialDocuments::Require;
-
 namespace {
 
 constexpr std::int64_t MsPerMinute = 60 * 1000;
@@ -80,17 +78,80 @@ void TelemetryService::Install(BackendServer& server) {
     server.AddJob([this](std::int64_t now) { RunRetention(now); });
 }
 
-void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId) {
+namespace {
+
+std::size_t IndexOf(KeptKind kind) {
+    return kind == KeptKind::AnalyticsEvent ? 0 : 1;
+}
+
+} // namespace
+
+void TelemetryService::Drop(KeptKind kind, TelemetryDrop why, std::int64_t records) {
+    _dropped[IndexOf(kind)][static_cast<std::size_t>(why)] += records;
+}
+
+TelemetryCounts TelemetryService::Counts() const {
+    TelemetryCounts counts;
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        counts.Taken[kind] = _taken[kind].load();
+        for (std::size_t why = 0; why < counts.Dropped[kind].size(); ++why)
+            counts.Dropped[kind][why] = _dropped[kind][why].load();
+    }
+    return counts;
+}
+
+void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId, KeptKind kind, int records) {
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const int perSecond = kind == KeptKind::AnalyticsEvent ? _config.Telemetry.NodeEventsPerSecond
+                                                           : _config.Telemetry.NodeCrashReportsPerSecond;
     const std::lock_guard lock(_mutex);
-    if (!limiter.TryCount(userId, _clock.UtcNow().ToUnixTimeMilliseconds()))
+    if (now / 1000 != _second) {
+        _second = now / 1000;
+        _takenThisSecond = {};
+    }
+    std::int64_t& taken = _takenThisSecond[IndexOf(kind)];
+    // The node's bound first: a sending that it refuses does not use up the account's share.
+    if (perSecond > 0 && taken + records > perSecond) {
+        Drop(kind, TelemetryDrop::Node, records);
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    }
+    if (!limiter.TryCount(userId, now)) {
+        Drop(kind, TelemetryDrop::Account, records);
+        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    }
+    taken += records;
+}
+
+bool TelemetryService::IsFull(KeptKind kind) {
+    const int megabytes = kind == KeptKind::AnalyticsEvent ? _config.Telemetry.MaxAnalyticsMegabytes
+                                                           : _config.Telemetry.MaxCrashReportMegabytes;
+    if (megabytes <= 0)
+        return false;
+    const std::size_t index = IndexOf(kind);
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    {
+        const std::lock_guard lock(_mutex);
+        const std::optional<std::int64_t> at = _measuredAt[index];
+        // One caller measures while the others go by the last measure. A clock set back measures again.
+        if (at && now >= *at && now - *at < SizeCheckPeriodMs)
+            return _tableBytes[index] >= std::int64_t{megabytes} << 20;
+        _measuredAt[index] = now;
+    }
+    std::int64_t bytes = 0;
+    _store.Read([&](IStoreTransaction& transaction) { bytes = transaction.KeptBytes(kind); });
+    const std::lock_guard lock(_mutex);
+    _tableBytes[index] = bytes;
+    return bytes >= std::int64_t{megabytes} << 20;
 }
 
 std::string TelemetryService::LogEvents(const Context& context) {
     const auto request = Content<LogAnalyticsEventsRequest>(context.Request);
-    if (static_cast<int>(request.Events.size()) > _config.Telemetry.MaxEventsPerBatch)
+    const auto events = static_cast<std::int64_t>(request.Events.size());
+    if (events > _config.Telemetry.MaxEventsPerBatch) {
+        Drop(KeptKind::AnalyticsEvent, TelemetryDrop::Malformed, events);
         throw FunctionsError(CallableStatusCode::ResourceExhausted);
-    Count(_eventBatches, context.UserId);
+    }
+    Count(_eventBatches, context.UserId, KeptKind::AnalyticsEvent, static_cast<int>(events));
     // A malformed event is left out and counted in the answer: refusing the batch would have the device send it
     // again and again, and hold back the good events behind it.
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
@@ -112,24 +173,38 @@ std::string TelemetryService::LogEvents(const Context& context) {
                            .ReceivedMs = now,
                            .Json = JsonText(Json{{"platform", event.Platform}, {"params", *parameters}})});
     }
-    if (!records.empty())
-        _store.Write([&](IStoreTransaction& transaction) {
-            for (const KeptRecord& record : records)
-                transaction.Keep(KeptKind::AnalyticsEvent, record);
-        });
+    Drop(KeptKind::AnalyticsEvent, TelemetryDrop::Malformed, response.Dropped);
+    if (records.empty())
+        return Answer(response);
+    // A full table is no fault of the device's: it is answered as a taken batch, so that it does not send it again.
+    if (IsFull(KeptKind::AnalyticsEvent)) {
+        Drop(KeptKind::AnalyticsEvent, TelemetryDrop::Full, static_cast<std::int64_t>(records.size()));
+        return Answer(response);
+    }
+    _store.Write([&](IStoreTransaction& transaction) {
+        for (const KeptRecord& record : records)
+            transaction.Keep(KeptKind::AnalyticsEvent, record);
+    });
+    _taken[IndexOf(KeptKind::AnalyticsEvent)] += static_cast<std::int64_t>(records.size());
     return Answer(response);
 }
 
 std::string TelemetryService::SubmitCrashReport(const Context& context) {
     const auto report = Content<CrashReportDto>(context.Request);
     const std::optional<std::int64_t> at = TimeOf(report.Time);
-    Require(IsRecordId(report.Id) && (report.Kind == "fatal" || report.Kind == "error") &&
-            IsName(report.Reason, true) && IsName(report.Build, true) && IsName(report.UserId, true) &&
-            report.Message.size() <= MaxMessageBytes && report.Stack.size() <= MaxStackBytes &&
-            report.Breadcrumbs.size() <= MaxBreadcrumbs && at);
-    Require(std::ranges::all_of(report.Breadcrumbs,
-                                [](const std::string& line) { return line.size() <= MaxBreadcrumbBytes; }));
-    Count(_crashReports, context.UserId);
+    if (!IsRecordId(report.Id) || (report.Kind != "fatal" && report.Kind != "error") || !IsName(report.Reason, true) ||
+        !IsName(report.Build, true) || !IsName(report.UserId, true) || report.Message.size() > MaxMessageBytes ||
+        report.Stack.size() > MaxStackBytes || report.Breadcrumbs.size() > MaxBreadcrumbs || !at ||
+        !std::ranges::all_of(report.Breadcrumbs,
+                             [](const std::string& line) { return line.size() <= MaxBreadcrumbBytes; })) {
+        Drop(KeptKind::CrashReport, TelemetryDrop::Malformed, 1);
+        throw FunctionsError(CallableStatusCode::InvalidArgument);
+    }
+    Count(_crashReports, context.UserId, KeptKind::CrashReport, 1);
+    if (IsFull(KeptKind::CrashReport)) {
+        Drop(KeptKind::CrashReport, TelemetryDrop::Full, 1);
+        return Answer(EmptyResponse{});
+    }
     const KeptRecord record{.Environment = context.Request.Environment,
                             .UserId = context.UserId,
                             .Id = report.Id,
@@ -138,6 +213,7 @@ std::string TelemetryService::SubmitCrashReport(const Context& context) {
                             .ReceivedMs = _clock.UtcNow().ToUnixTimeMilliseconds(),
                             .Json = Serialize(report)};
     _store.Write([&](IStoreTransaction& transaction) { transaction.Keep(KeptKind::CrashReport, record); });
+    ++_taken[IndexOf(KeptKind::CrashReport)];
     return Answer(EmptyResponse{});
 }
 

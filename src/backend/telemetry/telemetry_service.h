@@ -2,21 +2,26 @@
 
 #include "backend/backend_server.h"
 #include "backend/guilds/chat_rate_limiter.h"
+#include "backend/store/i_backend_store.h"
+#include "backend/telemetry/telemetry_counts.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace brackwold {
 
-class IBackendStore;
 class IClock;
-class IStoreTransaction;
 
 /// Takes the games' analytics events and crash reports into the tables that the operators' tools read
 /// (`brackwold-server events`, `crashes`). Each record is kept once for its sender and its id, so a batch that a
 /// device sends again after a lost answer, or after a crash between sending it and marking it sent, adds nothing. The
-/// caller is the token's account: no one sends in another's name, and no function reads the records back.
+/// caller is the token's account: no one sends in another's name, and no function reads the records back. What a node
+/// takes is bounded whatever the number of accounts: each account's share of a minute, the node's of a second, and the
+/// size of each table; what is beyond them is counted.
 class TelemetryService {
 public:
     /// The longest id, name, reason or build; the largest parameters of an event.
@@ -39,13 +44,24 @@ public:
     /// The records that an account being purged sent.
     static void ForgetAccount(IStoreTransaction& transaction, const std::string& userId);
 
+    /// What was taken and dropped since the service started. Safe from any thread.
+    TelemetryCounts Counts() const;
+
+    /// How long a table's size is taken as measured: the measure costs the database a look at the table's files (on
+    /// SQLite, at its pages).
+    static constexpr std::int64_t SizeCheckPeriodMs = 10'000;
+
 private:
     using Context = BackendServer::CallContext;
 
     std::string LogEvents(const Context& context);
     std::string SubmitCrashReport(const Context& context);
-    /// Counts one of the caller's sendings, or throws ResourceExhausted past the limit.
-    void Count(ChatRateLimiter& limiter, const std::string& userId);
+    /// Counts one of the caller's sendings of `records` records, or throws ResourceExhausted past the caller's limit
+    /// or the node's, counting them as dropped.
+    void Count(ChatRateLimiter& limiter, const std::string& userId, KeptKind kind, int records);
+    /// Whether the kind's table holds as much as the settings keep, as last measured.
+    bool IsFull(KeptKind kind);
+    void Drop(KeptKind kind, TelemetryDrop why, std::int64_t records);
 
     const IClock& _clock;
     IBackendStore& _store;
@@ -53,6 +69,15 @@ private:
     std::mutex _mutex;
     ChatRateLimiter _eventBatches;
     ChatRateLimiter _crashReports;
+    /// The node's second and what it took in it, by kind; under the mutex.
+    std::int64_t _second = 0;
+    std::array<std::int64_t, 2> _takenThisSecond{};
+    /// Each table's size as last measured, and when; under the mutex.
+    std::array<std::int64_t, 2> _tableBytes{};
+    std::array<std::optional<std::int64_t>, 2> _measuredAt;
+
+    std::array<std::atomic<std::int64_t>, 2> _taken{};
+    std::array<std::array<std::atomic<std::int64_t>, 4>, 2> _dropped{};
 };
 
 } // namespace brackwold

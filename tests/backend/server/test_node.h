@@ -17,16 +17,17 @@ namespace brackwold {
 /// One node of the shared server: the service on the database and its HTTP server, on a port of its own.
 struct Node {
     Node(const std::string& database, std::vector<std::string> operators,
-         std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime) {
-        Settings.Port = 0;
-        Settings.Threads = 2;
-        Settings.Config.Database = database;
-        Settings.Config.Operators = std::move(operators);
+         std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime)
+        : Node(SettingsOf(database, std::move(operators)), roomQuietTime) {}
+
+    explicit Node(ServerSettings settings, std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime)
+        : Settings(std::move(settings)) {
         Service.emplace(Settings, Clock, roomQuietTime);
         Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
                                   .Store = [this] { return Service->StoreCounts(); },
-                                  .ListenersLag = [this] { return Service->ListenersLagSeconds(); }});
+                                  .ListenersLag = [this] { return Service->ListenersLagSeconds(); },
+                                  .Telemetry = [this] { return Service->TelemetryTaken(); }});
         Server->Start();
         Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
         Client.emplace(Url);
@@ -42,6 +43,16 @@ struct Node {
             Send("POST", std::string(Wire::SignIn), "", Serialize(SignInRequest{"device", secret}, Wire::Format));
         ThrowIfRefused(reply);
         return ParseRecord<SignInAnswer>(reply.Body, Wire::Format);
+    }
+
+    /// On a port of its own, with two threads.
+    static ServerSettings SettingsOf(const std::string& database, std::vector<std::string> operators) {
+        ServerSettings settings;
+        settings.Port = 0;
+        settings.Threads = 2;
+        settings.Config.Database = database;
+        settings.Config.Operators = std::move(operators);
+        return settings;
     }
 
     SystemClock Clock;

@@ -6,6 +6,8 @@
 #include "backend/telemetry/telemetry_service.h"
 #include "tests/backend/support/service_on_store.h"
 
+#include <random>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,6 +107,70 @@ TEST_P(TelemetryFunctionsTest, ABatchIsBoundedInSizeAndRateAndItsMalformedEvents
     clock.Advance(TimeSpan::FromMinutes(1));
     EXPECT_EQ(Log(token, {Event("late")}), CallableStatusCode::None);
     EXPECT_EQ(Call("", BackendFunctions::LogAnalyticsEventsFunc, "{}"), CallableStatusCode::Unauthenticated);
+}
+
+// Accounts are free, so each one's share bounds nothing: a node takes so many records a second from all of them
+// together, and refuses a batch beyond that whole, which the device sends again later.
+TEST_P(TelemetryFunctionsTest, ANodeTakesSoMuchASecondWhateverTheNumberOfAccounts) {
+    config.Telemetry.NodeEventsPerSecond = 5;
+    config.Telemetry.NodeCrashReportsPerSecond = 1;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    EXPECT_EQ(Log(SignIn('a'), {Event("a1"), Event("a2"), Event("a3")}), CallableStatusCode::None);
+    const std::string late = SignIn('b');
+    EXPECT_EQ(Log(late, {Event("b1"), Event("b2"), Event("b3")}), CallableStatusCode::ResourceExhausted)
+        << "a new account, past the node's second";
+    EXPECT_EQ(Log(SignIn('c'), {Event("c1"), Event("c2")}), CallableStatusCode::None) << "what is left of it";
+    const std::string content = Serialize(Report("r1", "f\n"));
+    EXPECT_EQ(Call(SignIn('d'), BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None);
+    EXPECT_EQ(Call(SignIn('e'), BackendFunctions::SubmitCrashReportFunc, content),
+              CallableStatusCode::ResourceExhausted);
+    clock.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(Log(late, {Event("b1"), Event("b2"), Event("b3")}), CallableStatusCode::None) << "sent again";
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 8u);
+
+    const TelemetryCounts counts = server->TelemetryTaken();
+    EXPECT_EQ(counts.Taken, (std::array<std::int64_t, 2>{8, 1}));
+    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Node)], 3);
+    EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Node)], 1);
+}
+
+// Past its size a table keeps no more: what comes is answered as taken, so that the devices do not send it again and
+// again, and counted. The size is measured now and then, not at every batch.
+TEST_P(TelemetryFunctionsTest, ATableBeyondItsSizeKeepsNoMoreAndCountsWhatCame) {
+    config.Telemetry.MaxAnalyticsMegabytes = 1;
+    config.Telemetry.EventBatchesPerMinute = 100;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string token = SignIn();
+    // Parameters of 4 KB that no database packs much smaller, as many as a call holds.
+    std::minstd_rand letters(7);
+    std::string parameters = R"({"p":")";
+    while (parameters.size() < TelemetryService::MaxParameterBytes - 8)
+        parameters += static_cast<char>('a' + letters() % 26);
+    parameters += R"("})";
+    constexpr int InABatch = 14;
+    int sent = 0;
+    const auto logBatch = [&] {
+        std::vector<AnalyticsEventDto> events;
+        for (int i = 0; i < InABatch; ++i)
+            events.push_back(Event(fmt::format("e{}", sent++), "wave_start", parameters));
+        int dropped = -1;
+        EXPECT_EQ(Log(token, events, &dropped), CallableStatusCode::None);
+        EXPECT_EQ(dropped, 0) << "none of them malformed";
+    };
+    // Some 1.4 MB, measured as the first came, when the table was empty.
+    for (int batch = 0; batch < 24; ++batch)
+        logBatch();
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), static_cast<std::size_t>(sent));
+    clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
+    logBatch();
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), static_cast<std::size_t>(sent - InABatch));
+    EXPECT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r1", "f\n"))),
+              CallableStatusCode::None);
+    EXPECT_EQ(Kept(KeptKind::CrashReport).size(), 1u) << "the other table has its own size";
+
+    const TelemetryCounts counts = server->TelemetryTaken();
+    EXPECT_EQ(counts.Taken, (std::array<std::int64_t, 2>{sent - InABatch, 1}));
+    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Full)], InABatch);
 }
 
 TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFrames) {

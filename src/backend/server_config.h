@@ -19,8 +19,9 @@ struct ServiceLimits {
     /// Calls, reads and writes of one account in a minute.
     int CallsPerMinute = 600;
     /// Accounts that sign-ins from one client address may make in an hour, counted by each node on its own; 0 for no
-    /// bound. The game's own service has no addresses and no bound.
-    int SignUpsPerAddressPerHour = 30;
+    /// bound. Many players may share an address behind a carrier's gateway, but each signs up once. A client on the
+    /// node's own machine (a bench, a tool) and the game's own service have no such bound.
+    int SignUpsPerAddressPerHour = 60;
     RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute, SignUpsPerAddressPerHour);
 };
 

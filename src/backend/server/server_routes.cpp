@@ -19,6 +19,12 @@ bool IsCloudSavePath(std::string_view path) {
     return slash != std::string_view::npos && path.substr(slash + 1).starts_with("cloudSave/");
 }
 
+/// A client on the node's own machine is its operators' (a bench, a tool, a test's game): its sign-ups are not
+/// counted. The address is the one that the connections' caps count by (AddressGroup).
+bool IsLoopback(std::string_view address) {
+    return address.starts_with("127.") || address == "::/64";
+}
+
 template <typename T>
 HttpAnswer JsonAnswer(const T& value) {
     return {.Body = Serialize(value, Wire::Format)};
@@ -189,7 +195,7 @@ HttpAnswer ServerRoutes::Post(std::string_view path, std::string_view query, std
     }
     if (path == Wire::SignIn) {
         auto request = ParseRecord<SignInRequest>(body, Wire::RequestFormat);
-        request.Address = address;
+        request.Address = IsLoopback(address) ? "" : std::string(address);
         return JsonAnswer(_endpoint.SignIn(request));
     }
     if (path == Wire::Link)

@@ -47,7 +47,7 @@ public:
     std::size_t BodyLimit(std::string_view target) const;
 
     /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied. The
-    /// address is the client's, which bounds the accounts that its sign-ins make. Never throws.
+    /// address is the client's (AddressGroup), which bounds the accounts that its sign-ins make. Never throws.
     HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body,
                       std::string_view address = "") const;
 

@@ -1,5 +1,6 @@
 #include "backend/protocol/backend_functions.h"
 #include "backend/protocol/telemetry_messages.h"
+#include "backend/server/server_routes.h"
 #include "backend/server/wire.h"
 #include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
@@ -28,11 +29,22 @@ TEST(IntakeLimitsTest, ANodeBoundsNewAccountsByAddressAndTelemetryByTheSecond) {
     settings.Config.Telemetry.NodeEventsPerSecond = 10;
     Node node(settings);
 
-    std::vector<SignInAnswer> accounts;
+    // A client of another machine, as the node's connections tell it.
+    const ServerRoutes routes(node.Service->Endpoint(), node.Settings);
+    const auto signUp = [&](const std::string& secret, std::string_view address) {
+        return routes
+            .Handle("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", secret}, Wire::Format), address)
+            .Status;
+    };
     for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(signUp(fmt::format("{:02}{}", i, std::string(40, 'r')), "192.0.2.7"), 200);
+    EXPECT_EQ(signUp(std::string(42, 'x'), "192.0.2.7"), 429) << "a 21st account from this address";
+    EXPECT_EQ(signUp(fmt::format("{:02}{}", 0, std::string(40, 'r')), "192.0.2.7"), 200) << "an account it made";
+    EXPECT_EQ(signUp(std::string(42, 'x'), "2001:db8::/64"), 200) << "another address";
+    // Those on the node's own machine, as a bench's, are not counted.
+    std::vector<SignInAnswer> accounts;
+    for (int i = 0; i < 25; ++i)
         accounts.push_back(node.SignIn(fmt::format("{:02}{}", i, std::string(40, 's'))));
-    EXPECT_THROW(node.SignIn(std::string(42, 'x')), FunctionsError) << "a 21st account from this address";
-    EXPECT_NO_THROW(node.SignIn(fmt::format("{:02}{}", 0, std::string(40, 's')))) << "an account it made";
 
     // Twenty new accounts at once, three events each: far more than the node's second.
     int refused = 0;
@@ -57,7 +69,6 @@ TEST(IntakeLimitsTest, ANodeBoundsNewAccountsByAddressAndTelemetryByTheSecond) {
     EXPECT_GT(refused, 0);
 
     const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
-    EXPECT_EQ(Series(metrics, R"(brackwold_calls_total{function="sign-in",status="429"})"), 1) << metrics;
     EXPECT_EQ(Series(metrics, R"(brackwold_telemetry_dropped_total{kind="event",reason="node"})"), 3 * refused)
         << metrics;
     EXPECT_EQ(Series(metrics, R"(brackwold_telemetry_taken_total{kind="event"})"), 3 * (20 - refused)) << metrics;

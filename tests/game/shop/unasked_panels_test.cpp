@@ -108,6 +108,10 @@ struct HeldPanel {
     std::function<void(HeldPanelsTest&)> Want;
     /// The panel's node once it has opened.
     const char* Node;
+    /// Where the player looks for it once the launch's greeting is closed, and how they leave when it is not there;
+    /// none for the main screen.
+    const char* Look = nullptr;
+    const char* Leave = nullptr;
 };
 
 void PrintTo(const HeldPanel& panel, std::ostream* out) {
@@ -139,6 +143,12 @@ protected:
                 _met += fmt::format("{}; ", name);
                 Play(fmt::format("tap {0}/closeButton \n until-gone {0}", name));
             }
+        if (!panel.Look)
+            return false;
+        Play(panel.Look);
+        if (Find(panel.Node))
+            return true;
+        Play(panel.Leave);
         return false;
     }
 
@@ -213,6 +223,10 @@ const HeldPanel HeldPanels[] = {
      },
      "rate_us_panel"},
     {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel"},
+    // The talents panel pops the day's offer as it opens, where past chapter 2 the recurring offer popup has taken the
+    // launch's turn.
+    {"the talents' offer of the day", "chapter 4", [](HeldPanelsTest&) {}, "details_popup",
+     "tap talentsButton \n wait 2", "key back \n until playButton"},
 };
 
 // The bundle unlocked in the first win has waited longer than the rating's question of a later chapter: it goes first,

@@ -33,6 +33,9 @@ public:
     virtual ~ITalentOfferPopupModel() = default;
     /// Null when there is nothing to pop today.
     virtual IGenericOfferModel* TryPopOffer() = 0;
+    /// The pace of unasked panels held back today's pop: it waits for a later opening of the panel, across launches,
+    /// and the panels that have waited less give it the launch's turn; it is dropped once the day's offer has ended.
+    virtual void HoldOffer() = 0;
 };
 
 } // namespace brackwold

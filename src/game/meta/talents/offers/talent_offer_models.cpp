@@ -8,6 +8,7 @@
 #include "game/online/i_server_time_provider.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 
 #include <algorithm>
@@ -139,15 +140,49 @@ DateOnly TalentOfferPopupModel::ServerDay() const {
     return DateOnly::FromDateTimeOffset(_serverTime.LastReceivedTime().Value());
 }
 
-IGenericOfferModel* TalentOfferPopupModel::TryPopOffer() {
+void TalentOfferPopupModel::Initialize() {
+    Merge(_serverTime.LastReceivedTime().AsUnit(), _persistence.LastOfferPopUpDate().AsUnit(),
+          _talentOffer.CurrentOffer().AsUnit(), _rerollOffer.CurrentOffer().AsUnit())
+        .Subscribe([this] { Contend(); })
+        .AddTo(_disposer);
+}
+
+IGenericOfferModel* TalentOfferPopupModel::OfferToPop() const {
     if (!(ServerDay() > _persistence.LastOfferPopUpDate().Value()))
         return nullptr;
     IGenericOfferModel* offer = _talentOffer.CurrentOffer().Value();
-    if (!offer)
-        offer = _rerollOffer.CurrentOffer().Value();
+    return offer ? offer : _rerollOffer.CurrentOffer().Value();
+}
+
+IGenericOfferModel* TalentOfferPopupModel::TryPopOffer() {
+    IGenericOfferModel* offer = OfferToPop();
     if (offer)
         _persistence.LastOfferPopUpDate().Set(ServerDay());
+    Contend();
     return offer;
+}
+
+void TalentOfferPopupModel::HoldOffer() {
+    if (OfferToPop())
+        _unasked.Hold(HeldAs);
+    Contend();
+}
+
+void TalentOfferPopupModel::Contend() {
+    const std::optional<std::int64_t> heldAt = _unasked.HeldAt(HeldAs);
+    if (!heldAt) {
+        _unasked.Withdraw(HeldAs);
+        return;
+    }
+    // The day is the server's own, as the pop's is.
+    const DateTimeOffset server = _serverTime.LastReceivedTime().Value();
+    const DateOnly heldOn = DateOnly::FromDateTimeOffset(DateTimeOffset::FromTicks(*heldAt).ToOffset(server.Offset()));
+    if (!OfferToPop() || heldOn != ServerDay()) {
+        _unasked.Release(HeldAs);
+        _unasked.Withdraw(HeldAs);
+        return;
+    }
+    _unasked.Contend(HeldAs, {std::string(HeldAs)});
 }
 
 } // namespace brackwold

@@ -4,6 +4,7 @@
 #include "base/time/date_only.h"
 #include "game/meta/talents/offers/i_talent_offer_model.h"
 
+#include <string_view>
 #include <vector>
 
 namespace brackwold {
@@ -12,6 +13,7 @@ class IClock;
 class IServerTimeProvider;
 class IShopModel;
 class ITalentsModel;
+class IUnaskedPanels;
 class TalentsPersistence;
 struct TalentConfig;
 
@@ -69,18 +71,29 @@ private:
     ReactiveProperty<bool> _isOfferOn;
 };
 
-/// The talents panel pops the talent offer, or else the re-roll offer, the first time it opens on a server day.
-class TalentOfferPopupModel final : public ITalentOfferPopupModel {
+/// The talents panel pops the talent offer, or else the re-roll offer, the first time it opens on a server day. A pop
+/// that the pace of unasked panels held back waits with them while the day's offer lasts.
+class TalentOfferPopupModel final : public ITalentOfferPopupModel, public IInitializable {
 public:
+    void Initialize() override;
     IGenericOfferModel* TryPopOffer() override;
+    void HoldOffer() override;
+
+    /// The name under which the pace of unasked panels holds the pop, and under which it contends.
+    static constexpr std::string_view HeldAs = "TalentOffer";
 
 private:
     DateOnly ServerDay() const;
+    IGenericOfferModel* OfferToPop() const;
+    /// A held pop contends while its day lasts and there is an offer to pop, and is dropped after.
+    void Contend();
 
     ITalentSelectionOfferModel& _talentOffer = Inject();
     ITalentsRerollOfferModel& _rerollOffer = Inject();
     TalentsPersistence& _persistence = Inject();
     IServerTimeProvider& _serverTime = Inject();
+    IUnaskedPanels& _unasked = Inject();
+    IDisposer& _disposer = Inject();
 };
 
 } // namespace brackwold

@@ -102,9 +102,12 @@ Task<> TalentsPanelPresenter::OpenAsync() {
                             _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
     if (isTeaching)
         co_return;
-    // Unasked, it keeps the pace of such panels; the day's offer stays for a later opening meanwhile.
-    if (!_unasked.MayOpen())
+    // Unasked, it keeps the pace of such panels; the day's offer waits for a later opening meanwhile, and has the turn
+    // of a later launch once it has waited longer than what greets that launch.
+    if (!_unasked.MayOpen()) {
+        _offerPopup.HoldOffer();
         co_return;
+    }
     if (IGenericOfferModel* offer = _offerPopup.TryPopOffer()) {
         _unasked.Opened();
         _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Interstitial);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,8 @@ public:
     /// What a held panel offers has ended, or it is wanted no more.
     virtual void Release(std::string_view panel) = 0;
     virtual bool IsHeld(std::string_view panel) const = 0;
+    /// Since when, in UTC ticks; none for a panel not held.
+    virtual std::optional<std::int64_t> HeldAt(std::string_view panel) const = 0;
 
     /// The owner waits for its turn with the panels held by these names; again, it names them anew.
     virtual void Contend(std::string_view owner, std::vector<std::string> heldAs) = 0;

@@ -54,6 +54,12 @@ bool UnaskedPanelsModel::IsHeld(std::string_view panel) const {
     return _savegame.Held.ContainsKey(panel);
 }
 
+std::optional<std::int64_t> UnaskedPanelsModel::HeldAt(std::string_view panel) const {
+    if (const std::int64_t* held = _savegame.Held.Find(panel))
+        return *held;
+    return std::nullopt;
+}
+
 void UnaskedPanelsModel::Contend(std::string_view owner, std::vector<std::string> heldAs) {
     const auto found = std::ranges::find(_contenders, owner, &Contender::Owner);
     if (found != _contenders.end())

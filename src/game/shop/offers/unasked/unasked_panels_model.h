@@ -24,6 +24,7 @@ public:
     void Hold(std::string_view panel) override;
     void Release(std::string_view panel) override;
     bool IsHeld(std::string_view panel) const override;
+    std::optional<std::int64_t> HeldAt(std::string_view panel) const override;
     void Contend(std::string_view owner, std::vector<std::string> heldAs) override;
     void Withdraw(std::string_view owner) override;
     bool GoesFirst(std::string_view owner) const override;

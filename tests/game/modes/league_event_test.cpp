@@ -18,6 +18,7 @@
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -260,14 +261,30 @@ TEST_F(LeagueEventTest, ARunPastItsLastMedalCanBeSkipped) {
         const Node* skip = Find("skipButton");
         return skip && skip->IsActive();
     };
-    for (int second = 0; second < 300 && !skipShown(); ++second)
-        Play("autoplay 1");
-    ASSERT_TRUE(skipShown());
+    // The skip is offered for a few seconds, and a level-up's choice on the screen would take the tap.
+    const auto mayTap = [&] { return skipShown() && !Resolve<IPanelManagementService>().AnyPanelsOpen().Value(); };
+    for (int step = 0; step < 1200 && !mayTap(); ++step)
+        Play("autoplay 0.25");
+    ASSERT_TRUE(mayTap());
     // Its strip once held it at 64 units, below a finger's target.
-    Play("expect-height skipButton 96");
-    Play("expect Gold medal reached! \n expect-no Your progress is saved \n tap skipButton \n until eventProgressText "
-         "\n "
-         "expect Your progress is saved");
+    Play("expect-height skipButton 96 \n expect Gold medal reached! \n expect-no Your progress is saved \n "
+         "tap skipButton");
+    // The gems that the ended wave draws in may bring level-ups, whose choices stand before the summary.
+    const auto summaryShown = [this] {
+        const Node* progress = Find("eventProgressText");
+        return progress && progress->IsActive();
+    };
+    // Only the level-ups are answered here: the summary's own button would start the next wave.
+    const auto choosing = [this] {
+        const Node* choices = Find("optionsParent");
+        return choices && choices->IsActive();
+    };
+    for (int step = 0; step < 120 && !summaryShown(); ++step) {
+        Play("wait 0.5");
+        if (choosing() && !summaryShown())
+            Play("tap option1");
+    }
+    Play("until eventProgressText \n expect Your progress is saved");
     EXPECT_FALSE(skipShown());
 }
 
@@ -321,7 +338,7 @@ TEST_F(LeagueEventTest, TheSummaryOfAnEventPlayedSignedOutFindsTheScoreOnItsBoar
 // on the event's board all the same, so that the medals they bought have a place to sum up.
 TEST_F(LeagueEventTest, ARunLeftAfterAWaveKeepsItsKillsOnTheBoard) {
     Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
-         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6 \n autoplay 60 \n restart 1h \n "
+         "until-gone welcomeView \n tap playButton \n wait 3 \n strength 6 \n autoplay 80 \n restart 1h \n "
          "tap abortButton \n wait 2");
     ASSERT_GE(Experience(), 60);
     const BestScore* best = Resolve<IProgressPersistence>().GetBestScores(GameMode::Dungeon).Find(EventId());

@@ -41,10 +41,10 @@ void AddPictures(Gallery& gallery) {
                       "buy brackwold.battle_pass \n tap payButton \n wait 1 \n "
                       "tap battlePassWidget/button \n wait 1 \n tap claimAllButton \n "
                       "wait 2 \n tap closeButton \n wait 1");
-    gallery.AddScript("panels/growth_fund", "chapter 11 \n wait 1 \n tap Growth Fund \n wait 1");
+    gallery.AddScript("panels/growth_fund", "chapter 11 \n wait 1 \n tap Fund \n wait 1");
     gallery.AddScript("panels/growth_fund_bought",
                       "chapter 11 \n buy brackwold.growth_fund \n tap payButton \n "
-                      "wait 1 \n restart \n tap normal_panel/closeButton \n tap Growth Fund \n wait 1");
+                      "wait 1 \n restart \n tap normal_panel/closeButton \n tap Fund \n wait 1");
     gallery.AddScript("panels/battle_pass_popup",
                       "chapter 5 \n restart \n close-offer-popup \n tap battlePassWidget/button \n "
                       "tap activateButton \n wait 1");

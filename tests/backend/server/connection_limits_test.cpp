@@ -254,6 +254,7 @@ TEST_F(ConnectionLimitsTest, AConnectionAnsweredForTheLastTimeMakesRoomWhileItsC
 
 TEST_F(ConnectionLimitsTest, WebSocketsCountUnderTheCapsAndThoseWithoutAListenerMakeRoomFirst) {
     std::vector<std::unique_ptr<WebSocket>> unused;
+    unused.reserve(3);
     for (int i = 0; i < 3; ++i)
         unused.push_back(Upgrade("127.0.0.21"));
     tcp::socket beyond = Connect("127.0.0.21");

@@ -73,6 +73,7 @@ TEST(DatabaseStopTest, AnImmediateStopIsOneOutageOfOneLineEachWay) {
     std::atomic<int> answered = 0;
     std::atomic<int> unavailable = 0;
     std::vector<std::thread> players;
+    players.reserve(Devices);
     for (int device = 0; device < Devices; ++device)
         players.emplace_back([&, device] {
             HttpClientConnection client(node.Url);

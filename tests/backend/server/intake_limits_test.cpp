@@ -43,6 +43,7 @@ TEST(IntakeLimitsTest, ANodeBoundsNewAccountsByAddressAndTelemetryByTheSecond) {
     EXPECT_EQ(signUp(std::string(42, 'x'), "2001:db8::/64"), 200) << "another address";
     // Those on the node's own machine, as a bench's, are not counted.
     std::vector<SignInAnswer> accounts;
+    accounts.reserve(25);
     for (int i = 0; i < 25; ++i)
         accounts.push_back(node.SignIn(fmt::format("{:02}{}", i, std::string(40, 's'))));
 

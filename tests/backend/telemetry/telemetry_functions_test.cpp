@@ -151,6 +151,7 @@ TEST_P(TelemetryFunctionsTest, ATableBeyondItsSizeKeepsNoMoreAndCountsWhatCame) 
     int sent = 0;
     const auto logBatch = [&] {
         std::vector<AnalyticsEventDto> events;
+        events.reserve(InABatch);
         for (int i = 0; i < InABatch; ++i)
             events.push_back(Event(fmt::format("e{}", sent++), "wave_start", parameters));
         int dropped = -1;

@@ -6,6 +6,8 @@
 #include "playtest/core/command.h"
 #include "playtest/run/career.h"
 
+#include <limits>
+
 namespace brackwold {
 namespace {
 
@@ -45,6 +47,8 @@ void PrintTries(const std::map<int, int>& tries, int unfinished) {
 
 void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
     const int runs = arguments.TakeOption("--runs", 30);
+    // Tuning looks at the chapters up to this one; what follows them costs time and says nothing.
+    const int through = arguments.TakeOption("--through", std::numeric_limits<int>::max());
     const bool isVerbose = arguments.TakeFlag("--verbose");
     const std::optional<std::string> shots = arguments.TakeOption("--shots");
     arguments.RequireEnd();
@@ -64,13 +68,16 @@ void PlayCareer(CommandLine& arguments, const HarnessOptions& options) {
         }
         PrintSpending(game, career);
         std::fflush(stdout);
+        if (career.LastChapter() > through || (hasWon && career.LastChapter() == through))
+            break;
     }
     PrintTries(tries, unfinished);
 }
 
-const Registered<Command> CareerCommand({"career", "--runs N [--verbose] [--shots DIR]",
-                                         "plays from a new savegame, spending between runs; prints what it bought "
-                                         "after each and the tries that each chapter took",
+const Registered<Command> CareerCommand({"career", "--runs N [--through N] [--verbose] [--shots DIR]",
+                                         "plays from a new savegame, spending between runs, up to N runs or until "
+                                         "it has won chapter N; prints what it bought after each and the tries that "
+                                         "each chapter took",
                                          PlayCareer});
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/widget.h"
+#include "engine/text/label.h"
 #include "playtest/core/reading.h"
 #include "playtest/core/script.h"
 
@@ -96,6 +97,11 @@ void ExpectApart(Harness& game, CommandLine& words) {
         const std::vector<ReadText> found = Showing(screen, text);
         failure = fmt::format("the text '{}' to appear", text);
         return std::ranges::any_of(found, [&](const ReadText& one) {
+            // A name that keeps clear of its neighbour only by shrinking below a readable size is not read at all.
+            if (one.Source->IsOverflowing()) {
+                failure = fmt::format("'{}' to read at a readable size, not shrunk to keep clear", one.Text);
+                return false;
+            }
             for (const ReadText& other : screen) {
                 if (other.Source != one.Source && RunTogether(one, other)) {
                     failure = fmt::format("'{}' to read apart from '{}', which runs into it", one.Text, other.Text);
@@ -131,7 +137,7 @@ const Step Steps[] = {
     Step({"expect-aligned", "NODE OTHER top|bottom|left|right", "fails unless two nodes share that edge, to a unit",
           ExpectAligned}),
     Step({"expect-apart", "TEXT",
-          "fails unless a text shows this and no other of its panel shares its line closer than half the line's height",
+          "fails unless a text shows this, readable, and no other of its panel shares its line closer than half a line",
           ExpectApart}),
     Step({"expect-lines", "LINES TEXT", "fails unless a text that shows this is laid out on so many lines",
           ExpectLines}),

@@ -11,6 +11,8 @@
 #include "playtest/core/harness.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -20,26 +22,66 @@ namespace {
 
 constexpr float TapPatienceSeconds = 10;
 
-/// The last step is the node's own name; each step before it is that of some node further up.
-bool HasPath(const Node& node, std::string_view path) {
+/// The last step is the node's own name; each step before it is that of some node further up. Gives how many nodes
+/// the path passes over on its way up, fewest first, or nothing when the node is not on it.
+std::optional<int> PathSlack(const Node& node, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (node.Name() != path.substr(slash + 1))
-        return false;
+        return std::nullopt;
     if (slash == std::string_view::npos)
-        return true;
-    for (const Node* above = node.Parent(); above; above = above->Parent())
-        if (HasPath(*above, path.substr(0, slash)))
-            return true;
-    return false;
+        return 0;
+    std::optional<int> least;
+    int skipped = 0;
+    for (const Node* above = node.Parent(); above; above = above->Parent(), ++skipped)
+        if (const std::optional<int> slack = PathSlack(*above, path.substr(0, slash)))
+            least = std::min(least.value_or(*slack + skipped), *slack + skipped);
+    return least;
 }
 
-/// Foremost first.
+bool HasPath(const Node& node, std::string_view path) {
+    return PathSlack(node, path).has_value();
+}
+
+/// The canvas that a panel's widgets are drawn on, the screen's own for those on none of their own.
+const Node* CanvasAbove(const Node& node) {
+    const Node* canvas = nullptr;
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Get<Canvas>())
+            canvas = above;
+    return canvas;
+}
+
+/// Foremost first. On one canvas, the nodes that a path names most closely come first: "button/label" is the button's
+/// own label before that of a tag inside it.
 std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view name) {
+    struct Match {
+        const Node* Canvas;
+        int Slack;
+        Node* Found;
+    };
+    std::vector<Match> found;
+    for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
+        Node& node = widget.Source->GetNode();
+        if (widget.Text == name)
+            found.push_back({CanvasAbove(node), 0, &node});
+        else if (const std::optional<int> slack = PathSlack(node, name))
+            found.push_back({CanvasAbove(node), *slack, &node});
+    }
+    std::ranges::reverse(found);
+    std::vector<const Node*> layers;
+    for (const Match& match : found)
+        if (std::ranges::find(layers, match.Canvas) == layers.end())
+            layers.push_back(match.Canvas);
+    const auto layer = [&layers](const Match& match) {
+        return std::ranges::find(layers, match.Canvas) - layers.begin();
+    };
+    std::ranges::stable_sort(found, [&](const Match& a, const Match& b) {
+        return std::pair(layer(a), a.Slack) < std::pair(layer(b), b.Slack);
+    });
     std::vector<Node*> nodes;
-    for (const VisibleWidget& widget : ListVisibleWidgets(canvases))
-        if (Node& node = widget.Source->GetNode(); widget.Text == name || HasPath(node, name))
-            nodes.push_back(&node);
-    std::ranges::reverse(nodes);
+    nodes.reserve(found.size());
+    for (const Match& match : found)
+        nodes.push_back(match.Found);
     return nodes;
 }
 

@@ -26,10 +26,12 @@ void Expect(Harness& game, CommandLine& words) {
 }
 
 /// `expect` passes on a text that some other label happens to hold as well, as a set's name in its items' names: this
-/// reads one node, and wants it to show this text and nothing else.
+/// reads one node, and wants it to show this text and nothing else. A line break is written `\n`, as `tree` prints it.
 void ExpectText(Harness& game, CommandLine& words) {
     const std::string node = words.Take("NODE");
-    const std::string text = words.TakeRest("TEXT");
+    std::string text = words.TakeRest("TEXT");
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
     std::string shown;
     const auto showsIt = [&] {
         const Node* found = game.Find(node);
@@ -37,7 +39,12 @@ void ExpectText(Harness& game, CommandLine& words) {
         shown = widget ? widget->ShownText() : "";
         return widget && shown == text;
     };
-    game.WaitUntil(showsIt, fmt::format("'{}' to show '{}'", node, text), ExpectPatienceSeconds);
+    try {
+        game.WaitUntil(showsIt, "", ExpectPatienceSeconds);
+    } catch (const PlaytestFailure&) {
+        throw PlaytestFailure(fmt::format("waited {} s for '{}' to show {:?}, not {:?}. The screen shows:\n{}",
+                                          ExpectPatienceSeconds, node, text, shown, game.Tree()));
+    }
 }
 
 /// For a script about a control that the player cannot use yet: tapping it would do nothing, so `tap` refuses to.
@@ -62,7 +69,8 @@ const Step Steps[] = {
     Step({"until-gone", "NODE [SECONDS]", "waits for a node to go", Until<false>}),
     Step({"expect", "TEXT", "fails unless a text on the screen contains this", Expect<true>}),
     Step({"expect-no", "TEXT", "fails if one does", Expect<false>}),
-    Step({"expect-text", "NODE TEXT", "fails unless the node is on the screen and shows exactly this", ExpectText}),
+    Step({"expect-text", "NODE TEXT",
+          "fails unless the node is on the screen and shows exactly this (a line break is \\n)", ExpectText}),
     Step({"expect-disabled", "NODE", "fails unless a tap can reach the node and would do nothing there",
           ExpectDisabled}),
     Step({"tree", "", "prints what is on the screen", PrintTree}),

@@ -29,11 +29,22 @@ protected:
         settings.Threads = 2;
         _server.emplace(_endpoint, settings);
         _server->Start();
-        _scope.BindInterfacesToInstance<ICrashReportClient>(_crashReports);
-        _scope.BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", _server->Port()));
-        _cloud = &_scope.Resolve<RemoteCloudSdkService>();
+        _scope->BindInterfacesToInstance<ICrashReportClient>(_crashReports);
+        _scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", _server->Port()));
+        _cloud = &_scope->Resolve<RemoteCloudSdkService>();
     }
-    ~RemoteCloudTest() override { _scope.Dispose(); }
+    ~RemoteCloudTest() override {
+        if (_scope)
+            _scope->Dispose();
+    }
+
+    /// The game quits: its scope ends, with whatever its clients still have under way.
+    void Quit() {
+        _scope->Dispose();
+        _scope.reset();
+        _cloud = nullptr;
+        _loop.Step();
+    }
 
     /// Steps frames until the task ends; it never ends in the frame of its call.
     template <typename T>
@@ -57,7 +68,7 @@ protected:
     MemoryEndpoint _endpoint;
     std::optional<HttpServer> _server;
     SilentCrashReports _crashReports;
-    Container _scope;
+    std::optional<Container> _scope{std::in_place};
     RemoteCloudSdkService* _cloud = nullptr;
 };
 
@@ -212,68 +223,34 @@ TEST(RemoteCloudStopTest, TheGameQuitsWithinAMomentWhileANodeKeepsItsCallsWaitin
 
 // Calls whose answers come while the game quits end their threads in the moment that the quit waits for them. What
 // the quit then gives up is only what is still under way, and never a thread's connection that has already ended.
-TEST(RemoteCloudStopTest, CallsAnsweredWhileTheGameQuitsLeaveNothingBehindToGiveUp) {
-    MemoryEndpoint endpoint;
-    ServerSettings settings;
-    settings.Port = 0;
-    settings.Threads = 2;
-    HttpServer server(endpoint, settings);
-    server.Start();
-    FrameLoop loop;
-    SilentCrashReports crashReports;
-    std::optional<Container> scope(std::in_place);
-    scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
-    scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", server.Port()));
-    auto& cloud = scope->Resolve<RemoteCloudSdkService>();
+TEST_F(RemoteCloudTest, CallsAnsweredWhileTheGameQuitsLeaveNothingBehindToGiveUp) {
     std::vector<Task<std::string>> calls;
     calls.reserve(2);
     for (int i = 0; i < 2; ++i)
-        calls.push_back(cloud.Call("hold", "{}"));
-    for (int i = 0; i < 500 && endpoint.HeldCalls() < 2; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        loop.Step();
-    }
-    ASSERT_EQ(endpoint.HeldCalls(), 2);
-    std::thread answering([&endpoint] {
+        calls.push_back(_cloud->Call("hold", "{}"));
+    StepUntil([&] { return _endpoint.HeldCalls() >= 2; });
+    ASSERT_EQ(_endpoint.HeldCalls(), 2);
+    std::thread answering([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        endpoint.Release();
+        _endpoint.Release();
     });
-    scope->Dispose();
-    scope.reset();
+    Quit();
     answering.join();
-    loop.Step();
+    _loop.Step();
 }
 
 // What the game asks for as it quits, as its last analytics, still goes: the quit gives the requests that wait for a
 // thread the same moment as those under way.
-TEST(RemoteCloudStopTest, RequestsMadeAsTheGameQuitsStillReachTheNode) {
-    MemoryEndpoint endpoint;
-    ServerSettings settings;
-    settings.Port = 0;
-    settings.Threads = 2;
-    HttpServer server(endpoint, settings);
-    server.Start();
-    FrameLoop loop;
-    SilentCrashReports crashReports;
-    std::optional<Container> scope(std::in_place);
-    scope->BindInterfacesToInstance<ICrashReportClient>(crashReports);
-    scope->BindInterfacesAsSingleTo<RemoteCloudSdkService>(fmt::format("http://127.0.0.1:{}", server.Port()));
-    auto& cloud = scope->Resolve<RemoteCloudSdkService>();
-    const Task<CloudUser> signIn = cloud.SignIn({.Provider = "device", .Secret = "s1"});
-    for (int i = 0; i < 500 && !signIn.IsCompleted(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        loop.Step();
-    }
-    ASSERT_TRUE(cloud.CurrentUser());
+TEST_F(RemoteCloudTest, RequestsMadeAsTheGameQuitsStillReachTheNode) {
+    Await(_cloud->SignIn({.Provider = "device", .Secret = "s1"}));
+    ASSERT_TRUE(_cloud->CurrentUser());
     // More than the clients have threads, so that most wait for one as the game quits.
     std::vector<Task<std::string>> calls;
     calls.reserve(12);
     for (int i = 0; i < 12; ++i)
-        calls.push_back(cloud.Call("echo", "{}"));
-    scope->Dispose();
-    scope.reset();
-    loop.Step();
-    EXPECT_EQ(endpoint.Calls, 12);
+        calls.push_back(_cloud->Call("echo", "{}"));
+    Quit();
+    EXPECT_EQ(_endpoint.Calls, 12);
 }
 
 } // namespace

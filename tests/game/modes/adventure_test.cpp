@@ -241,7 +241,7 @@ TEST_F(AdventureGameTest, PassesGrantTheirTierFromTheStore) {
     Play(
         "tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 2 \n tap tapToContinueButton \n wait 1 \n"
         "tap pass_popup/closeButton \n wait 1 \n tap "
-        "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1,000 \n expect-no joined late");
+        "adventurePassButton \n until bonusLootItems \n expect 500 \n expect-no 1 000 \n expect-no joined late");
 }
 
 // The offer popup's queue pushes the pass as it pushes any offer: announcing an unlock, it has no way out for two

@@ -62,7 +62,7 @@ TEST_F(BossEventGameTest, AnEventIsPlayedForItsTimeScoredOnTheBoardAndSettledInt
     EXPECT_GT(best, 0);
     EXPECT_TRUE(Current().ScoreSynced);
     EXPECT_EQ(Holding(CurrencyType::BossEventTicket), 2);
-    Play("expect Rank \n restart \n wait 3");
+    Play("expect-text Column/rank 1 \n restart \n wait 3");
     EXPECT_EQ(Progress().TryGetSavegame(eventId)->BestScore, best);
 
     // Past the event's end the panel settles it once: the result, the league, the reward in the inbox.

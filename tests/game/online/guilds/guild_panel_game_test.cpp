@@ -233,7 +233,8 @@ TEST_F(GuildPanelGameTest, ASharedRunReachesTheChatOnlyFromAGuild) {
     auto inside = sharing.ShareRun(run);
     WaitUntil([&] { return inside.IsCompleted(); }, "the answer");
     EXPECT_TRUE(inside.Result());
-    Play("tap guildButton \n until chatView/header \n wait 1 \n expect Player shared a run \n expect 77");
+    Play(
+        "tap guildButton \n until chatView/header \n wait 1 \n expect Player shared a run \n expect-text killsText 77");
 }
 
 TEST_F(GuildPanelGameTest, TheOwnProfileShowsTheGuildAndNoManagementOfOneself) {

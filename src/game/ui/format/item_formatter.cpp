@@ -46,7 +46,7 @@ ItemTexts GetItemDtoNameAndDescription(const ItemData& data, std::int64_t amount
     case ItemType::DiscountedEnergy: {
         const TimeSpan duration =
             TimeSpan::FromHours(data.Item.DiscountedEnergyType == DiscountedEnergyType::_24h ? 24 : 4);
-        return {data.LocalizedName(), ShortTime(duration.TotalSeconds())};
+        return {data.LocalizedName(), HoursOnlyTime(duration.TotalSeconds())};
     }
     case ItemType::Equipment:
     case ItemType::Jewels:

@@ -17,8 +17,6 @@
 
 #include <optional>
 
-#include <fmt/format.h>
-
 namespace brackwold {
 
 namespace {
@@ -27,7 +25,8 @@ constexpr int NoHero = -1;
 
 std::string PremiumAmountText(const ItemData& item, std::int64_t amount) {
     if (item.Item.ItemType == ItemType::DiscountedEnergy)
-        return fmt::format("{:02}h", item.Item.DiscountedEnergyType == DiscountedEnergyType::_24h ? 24 : 4);
+        return Formatter::HoursOnlyTime(
+            TimeSpan::FromHours(item.Item.DiscountedEnergyType == DiscountedEnergyType::_24h ? 24 : 4).TotalSeconds());
     return Formatter::Amount(static_cast<double>(amount));
 }
 

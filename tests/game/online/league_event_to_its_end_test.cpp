@@ -14,10 +14,11 @@
 namespace brackwold {
 namespace {
 
-/// The week's league event played and left past its end, through restarts, on both services and on both of the
-/// shared server's stores: the medals that its experience buys are paid once, the one claimed on its panel and those
-/// that its end collects, and a later launch collects nothing again. The new week's tickets are the day's refill, up to
-/// the most it fills, and on top of it the tickets of the medals that the end collected, as those are paid past it.
+/// The week's league event played and left past its end, through restarts or with the game left open, on both services
+/// and on both of the shared server's stores: the medals that its experience buys are paid once, the one claimed on its
+/// panel and those that its end collects, and a later launch collects nothing again. The new week's tickets are the
+/// day's refill, up to the most it fills, and on top of it the tickets of the medals that the end collected, as those
+/// are paid past it.
 template <class Base>
 class LeagueEventToItsEnd : public Base {
 protected:
@@ -29,7 +30,15 @@ protected:
         return this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::DungeonEventTicket).Value();
     }
 
-    void PlayToItsEndAndPast(int roundsAway = 0) {
+    /// What the week's end owes, as the run played by PlayTheWeek leaves it.
+    struct Owed {
+        int Event = 0;
+        int Medals = 0;
+        std::int64_t Tickets = 0;
+    };
+
+    /// One run in the week's event, with its first medal claimed on the panel and one ticket left of the day's.
+    Owed PlayTheWeek() {
         this->Play("chapter 6 \n wait 2");
         this->Await([&] { return this->template Resolve<ITimeLimitedEventModel>().IsActive().Value(); },
                     "the week's event");
@@ -38,46 +47,73 @@ protected:
             "until-gone welcomeView \n tap playButton \n wait 3 \n strength 10 \n autoplay 150 \n die \n"
             "tap Give up \n tap Continue \n until claimButton 30 \n tap claimButton \n until received_panel \n"
             "tap received_panel/closeButton \n wait 1");
-        const int event = Event().EventID().Value();
-        ASSERT_EQ(Event().RewardsClaimed().Value(), 1);
+        Owed owed{.Event = Event().EventID().Value()};
+        EXPECT_EQ(Event().RewardsClaimed().Value(), 1);
         // What the event's experience buys by its medals' costs.
         const auto& rewards = this->template Resolve<ITimeLimitedEventRewardsModel>();
         std::int64_t left = rewards.EventXp().Value();
-        int affordable = 0;
         std::int64_t medalTickets = 0;
         const ItemCatalog& catalog = this->template Resolve<ItemCatalog>();
         for (const auto& [tier, reward] : rewards.Rewards()) {
             if (left < reward.Cost.Amount)
                 break;
             left -= reward.Cost.Amount;
-            if (++affordable > 1)
+            if (++owed.Medals > 1)
                 for (const ItemDto& item : reward.Items)
                     if (catalog.GetItem(item.Id).Item.Is(CurrencyType::DungeonEventTicket))
                         medalTickets += item.Amount;
         }
-        ASSERT_GT(affordable, 1) << "the run bought one medal alone";
-        ASSERT_GT(medalTickets, 0) << "the end collects no medal that pays tickets";
-        const std::int64_t most = this->template Resolve<IRefillableCurrencyModelPool>()
-                                      .Models()
-                                      .GetValue(CurrencyType::DungeonEventTicket)
-                                      ->MaxAmount()
-                                      .Value();
-        this->Restart();
-        this->Play("wait 2");
-        EXPECT_EQ(Event().RewardsClaimed().Value(), 1);
+        EXPECT_GT(owed.Medals, 1) << "the run bought one medal alone";
+        EXPECT_GT(medalTickets, 0) << "the end collects no medal that pays tickets";
+        EXPECT_LT(Tickets(), Most()) << "the day's refill would add nothing";
+        owed.Tickets = Most() + medalTickets;
+        return owed;
+    }
 
-        this->ComeBackAfter(7 * (1 + roundsAway));
-        this->Await([&] { return Event().EventID().Value() != event; }, "the next week's event");
-        EXPECT_EQ(Collected(event), affordable);
-        EXPECT_EQ(Tickets(), most + medalTickets);
+    std::int64_t Most() const {
+        return this->template Resolve<IRefillableCurrencyModelPool>()
+            .Models()
+            .GetValue(CurrencyType::DungeonEventTicket)
+            ->MaxAmount()
+            .Value();
+    }
+
+    /// The next week's event has begun: the ended one's medals are paid once, and the tickets are the day's refill
+    /// with the collected medals' tickets on top, also after a launch in the same week.
+    void ExpectTheNextWeek(const Owed& owed) {
+        this->Await([&] { return Event().EventID().Value() != owed.Event; }, "the next week's event");
+        EXPECT_EQ(Collected(owed.Event), owed.Medals);
+        EXPECT_EQ(Tickets(), owed.Tickets);
         const std::int64_t gems =
             this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value();
         this->Restart();
         this->Play("wait 3");
-        EXPECT_EQ(Collected(event), affordable);
+        EXPECT_EQ(Collected(owed.Event), owed.Medals);
         EXPECT_EQ(this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(), gems);
         EXPECT_EQ(this->template Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventXp).Value(), 0);
-        EXPECT_EQ(Tickets(), most + medalTickets) << "a launch in the same week pays no tickets again";
+        EXPECT_EQ(Tickets(), owed.Tickets) << "a launch in the same week pays no tickets again";
+    }
+
+    void PlayToItsEndAndPast(int roundsAway = 0) {
+        const Owed owed = PlayTheWeek();
+        if (this->HasFailure())
+            return;
+        this->Restart();
+        this->Play("wait 2");
+        EXPECT_EQ(Event().RewardsClaimed().Value(), 1);
+        this->ComeBackAfter(7 * (1 + roundsAway));
+        ExpectTheNextWeek(owed);
+    }
+
+    /// Played late on the week's last day and left open over its end: the end and the new day come with one of the
+    /// hourly answers of a running game rather than with a launch.
+    void PlayOnTheLastDayAndStayOpen() {
+        this->StartOn("2029-01-14T22:00");
+        const Owed owed = PlayTheWeek();
+        if (this->HasFailure())
+            return;
+        this->KeepOpenFor(3);
+        ExpectTheNextWeek(owed);
     }
 };
 
@@ -85,6 +121,10 @@ class LeagueEventToItsEndTest : public OnTheGamesOwnService<LeagueEventToItsEnd>
 
 TEST_F(LeagueEventToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
+}
+
+TEST_F(LeagueEventToItsEndTest, LeftOpenOverTheWeeksEnd) {
+    PlayOnTheLastDayAndStayOpen();
 }
 
 class LeagueEventToItsEndOnAServerTest : public OnASharedServer<LeagueEventToItsEnd> {
@@ -95,6 +135,11 @@ protected:
 TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
     WaitForTheSignIn();
     PlayToItsEndAndPast();
+}
+
+TEST_F(LeagueEventToItsEndOnAServerTest, LeftOpenOverTheWeeksEnd) {
+    WaitForTheSignIn();
+    PlayOnTheLastDayAndStayOpen();
 }
 
 // Played on a date, then missed for one and for two whole rounds.

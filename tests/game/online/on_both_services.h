@@ -22,6 +22,8 @@ protected:
     virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
     /// Leaves the game for some days, on the service's clock too, and launches it again.
     virtual void ComeBackAfter(int days) = 0;
+    /// Keeps the game open for some hours, on the service's clock too, as a player who leaves it running does.
+    virtual void KeepOpenFor(int hours) = 0;
     /// Sets the game's clock to a date ("2035-06-13T12:00"), and the service's too, before anything is played.
     virtual void StartOn(std::string_view date) = 0;
 };
@@ -35,6 +37,10 @@ protected:
     void ComeBackAfter(int days) override {
         this->Restart(TimeSpan::FromDays(days));
         this->Play("wait 3");
+    }
+    void KeepOpenFor(int hours) override {
+        for (int hour = 0; hour < hours; ++hour)
+            this->Play("clock +1h \n wait 2");
     }
     void StartOn(std::string_view date) override { this->Play(fmt::format("clock {}", date)); }
 };
@@ -53,6 +59,14 @@ protected:
         this->Restart(TimeSpan::FromDays(days));
         this->WaitForTheSignIn();
         this->WaitWithTheNode(3);
+    }
+    void KeepOpenFor(int hours) override {
+        // An hour at a time, so that the game asks the node for its time on each of its hours.
+        for (int hour = 0; hour < hours; ++hour) {
+            this->MoveClock(TimeSpan::FromHours(1));
+            this->Play("clock +1h");
+            this->WaitWithTheNode(2);
+        }
     }
     void StartOn(std::string_view date) override {
         const std::optional<DateTimeOffset> at = DateTimeOffset::TryParse(date);

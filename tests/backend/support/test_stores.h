@@ -67,11 +67,12 @@ inline std::optional<std::string> PostgresServer() {
 }
 
 /// A test's own database on the cluster that the test run started, made before the node that serves it: a base that
-/// a fixture lists ahead of the node's, so that the database outlives the node. Without a cluster it holds none.
+/// a fixture lists ahead of the node's, so that the database outlives the node. Without a cluster it holds none, nor
+/// when the fixture's case runs on SQLite.
 class ClusterDatabase {
 protected:
-    ClusterDatabase() {
-        if (const std::optional<std::string> cluster = PostgresServer())
+    explicit ClusterDatabase(bool wanted = true) {
+        if (const std::optional<std::string> cluster = PostgresServer(); cluster && wanted)
             _database.emplace(*cluster);
     }
     std::string Connection() const { return _database ? _database->Connection() : ""; }

@@ -10,6 +10,8 @@
 #include "tests/game/online/on_both_services.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace brackwold {
 
@@ -158,9 +160,11 @@ TEST_F(AdventureToItsEndTest, OnTheGamesOwnService) {
 
 class AdventureToItsEndOnAServerTest : public OnASharedServer<AdventureToItsEnd> {
 protected:
-    AdventureToItsEndOnAServerTest()
-        : OnASharedServer(
-              {.Name = "adventure-end", .ServesBundles = true, .StoreSigningKey = std::string(SigningKeyBytes, 'k')}) {}
+    explicit AdventureToItsEndOnAServerTest(std::string database = {})
+        : OnASharedServer({.Name = "adventure-end",
+                           .ServesBundles = true,
+                           .StoreSigningKey = std::string(SigningKeyBytes, 'k'),
+                           .Database = std::move(database)}) {}
 };
 
 TEST_F(AdventureToItsEndOnAServerTest, OnASharedServer) {
@@ -180,16 +184,22 @@ TEST_P(AdventureAwayTest, MissingWholeRounds) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
 
-/// The same on a shared server whose clock stands at the date as the device's.
-class AdventureAwayOnAServerTest : public AdventureToItsEndOnAServerTest,
-                                   public testing::WithParamInterface<AwayRounds> {};
+/// The same on a shared server whose clock stands at the date as the device's, on each of its stores.
+class AdventureAwayOnAServerTest : protected AwayDatabase,
+                                   public AdventureToItsEndOnAServerTest,
+                                   public testing::WithParamInterface<AwayRounds> {
+protected:
+    AdventureAwayOnAServerTest() : AwayDatabase(GetParam()), AdventureToItsEndOnAServerTest(Connection()) {}
+};
 
 TEST_P(AdventureAwayOnAServerTest, MissingWholeRounds) {
+    if (IsMissing())
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     StartOn(GetParam().Date);
     PlayToItsEndAndPast(GetParam().Rounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayOnAServerTest, testing::Values(AwayCases[5]), AwayTestName);
+INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayOnAServerTest, testing::ValuesIn(AwayServerCases), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -7,6 +7,9 @@
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
+#include <string>
+#include <utility>
+
 namespace brackwold {
 namespace {
 
@@ -72,7 +75,8 @@ TEST_F(ArenaToItsEndTest, OnTheGamesOwnService) {
 
 class ArenaToItsEndOnAServerTest : public OnASharedServer<ArenaToItsEnd> {
 protected:
-    ArenaToItsEndOnAServerTest() : OnASharedServer({.Name = "arena-end", .ServesBundles = true}) {}
+    explicit ArenaToItsEndOnAServerTest(std::string database = {})
+        : OnASharedServer({.Name = "arena-end", .ServesBundles = true, .Database = std::move(database)}) {}
 };
 
 TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {

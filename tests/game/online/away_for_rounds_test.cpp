@@ -108,17 +108,19 @@ TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(AwayCases[2]), AwayTestName);
 
-/// The same on a shared server on PostgreSQL that makes the bundles, whose clock stands at the date as the device's.
-class BossEventAwayOnAServerTest : protected ClusterDatabase, public OnASharedServer<BossEventAway> {
+/// The same on a shared server that makes the bundles, on each of its stores, whose clock stands at the date as the
+/// device's.
+class BossEventAwayOnAServerTest : protected AwayDatabase, public OnASharedServer<BossEventAway> {
 protected:
     BossEventAwayOnAServerTest()
-        : OnASharedServer({.Name = "boss-event-away",
+        : AwayDatabase(GetParam()),
+          OnASharedServer({.Name = "boss-event-away",
                            .ServesBundles = true,
                            .Database = Connection(),
                            .GameSecondsPerWallSecond = 10}) {}
 
     void SetUp() override {
-        if (!HasDatabase())
+        if (IsMissing())
             GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     }
 };
@@ -128,7 +130,9 @@ TEST_P(BossEventAwayOnAServerTest, SettlesThePlayedEventOnce) {
     PlayThenComeBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayOnAServerTest, testing::Values(AwayCases[2], AwayCases[5]), AwayTestName);
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventAwayOnAServerTest, testing::ValuesIn(AwayServerCases), AwayTestName);
+INSTANTIATE_TEST_SUITE_P(LastDate, BossEventAwayOnAServerTest,
+                         testing::Values(AwayRounds{"2045-02-20T03:00", 2, StoreKind::Postgres}), AwayTestName);
 
 } // namespace
 } // namespace brackwold

@@ -4,6 +4,9 @@
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
+#include <string>
+#include <utility>
+
 namespace brackwold {
 namespace {
 
@@ -62,7 +65,8 @@ TEST_F(BattlePassToItsEndTest, OnTheGamesOwnService) {
 
 class BattlePassToItsEndOnAServerTest : public OnASharedServer<BattlePassToItsEnd> {
 protected:
-    BattlePassToItsEndOnAServerTest() : OnASharedServer({.Name = "battle-pass-end"}) {}
+    explicit BattlePassToItsEndOnAServerTest(std::string database = {})
+        : OnASharedServer({.Name = "battle-pass-end", .Database = std::move(database)}) {}
 };
 
 TEST_F(BattlePassToItsEndOnAServerTest, OnASharedServer) {

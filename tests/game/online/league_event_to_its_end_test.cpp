@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace brackwold {
 namespace {
@@ -129,7 +130,8 @@ TEST_F(LeagueEventToItsEndTest, LeftOpenOverTheWeeksEnd) {
 
 class LeagueEventToItsEndOnAServerTest : public OnASharedServer<LeagueEventToItsEnd> {
 protected:
-    LeagueEventToItsEndOnAServerTest() : OnASharedServer({.Name = "league-event-end", .RunsLeagueEvents = true}) {}
+    explicit LeagueEventToItsEndOnAServerTest(std::string database = {})
+        : OnASharedServer({.Name = "league-event-end", .RunsLeagueEvents = true, .Database = std::move(database)}) {}
 };
 
 TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {

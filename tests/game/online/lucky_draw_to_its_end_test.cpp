@@ -8,6 +8,9 @@
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
+#include <string>
+#include <utility>
+
 namespace brackwold {
 namespace {
 
@@ -87,10 +90,11 @@ TEST_F(LuckyDrawToItsEndTest, OnTheGamesOwnService) {
 
 class LuckyDrawToItsEndOnAServerTest : public OnASharedServer<LuckyDrawToItsEnd> {
 protected:
-    LuckyDrawToItsEndOnAServerTest()
+    explicit LuckyDrawToItsEndOnAServerTest(std::string database = {})
         : OnASharedServer({.Name = "lucky-draw-end",
                            .ServesBundles = true,
-                           .DefaultSchedules = {{"lucky-draw", "lucky_draw.json"}}}) {}
+                           .DefaultSchedules = {{"lucky-draw", "lucky_draw.json"}},
+                           .Database = std::move(database)}) {}
 };
 
 TEST_F(LuckyDrawToItsEndOnAServerTest, OnASharedServer) {

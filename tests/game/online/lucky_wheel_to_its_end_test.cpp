@@ -131,15 +131,19 @@ INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndTest,
 INSTANTIATE_TEST_SUITE_P(Dates, LuckyWheelToItsEndTest,
                          testing::Combine(testing::ValuesIn(Wheels), testing::ValuesIn(AwayCases)), CaseName);
 
-class LuckyWheelToItsEndOnAServerTest : public OnASharedServer<LuckyWheelToItsEnd> {
+class LuckyWheelToItsEndOnAServerTest : protected AwayDatabase, public OnASharedServer<LuckyWheelToItsEnd> {
 protected:
     LuckyWheelToItsEndOnAServerTest()
-        : OnASharedServer({.Name = std::string("lucky-wheel-end-") + Case().Name,
+        : AwayDatabase(std::get<1>(GetParam())),
+          OnASharedServer({.Name = std::string("lucky-wheel-end-") + Case().Name,
                            .ServesBundles = true,
-                           .DefaultSchedules = {{Case().ScheduleKey, Case().Bundle}}}) {}
+                           .DefaultSchedules = {{Case().ScheduleKey, Case().Bundle}},
+                           .Database = Connection()}) {}
 };
 
 TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
+    if (IsMissing())
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     WaitForTheSignIn();
     PlayToItsEndAndPast();
 }
@@ -147,7 +151,7 @@ TEST_P(LuckyWheelToItsEndOnAServerTest, OnASharedServer) {
 INSTANTIATE_TEST_SUITE_P(, LuckyWheelToItsEndOnAServerTest,
                          testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayRounds{})), CaseName);
 INSTANTIATE_TEST_SUITE_P(Dates, LuckyWheelToItsEndOnAServerTest,
-                         testing::Combine(testing::ValuesIn(Wheels), testing::Values(AwayCases[5])), CaseName);
+                         testing::Combine(testing::ValuesIn(Wheels), testing::ValuesIn(AwayServerCases)), CaseName);
 
 } // namespace
 } // namespace brackwold

@@ -1,7 +1,12 @@
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/json/json.h"
+#include "game/modes/boss_event/i_boss_event_config.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
 #include "game/modes/boss_event/i_boss_event_model.h"
 #include "game/modes/boss_event/ui/boss_event_panel_view.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/backend/support/test_stores.h"
 #include "tests/game/online/away_rounds.h"
@@ -9,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -108,8 +114,54 @@ TEST_P(BossEventRecordFromBeforeTest, SettlesThePlayedEventOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeTest, testing::Values(AwayCases[2]), AwayTestName);
 
-/// The same on a shared server that makes the bundles, on each of its stores, whose clock stands at the date as the
-/// device's.
+/// Such a record whose event the schedule in force no longer lists takes them from the bundle that the device loaded
+/// while the event ran, which it keeps under that bundle's hash.
+class BossEventRecordFromBeforeOutOfTheBundleTest : public BossEventAwayTest {};
+
+TEST_P(BossEventRecordFromBeforeOutOfTheBundleTest, SettlesThePlayedEventOnce) {
+    StartOn(GetParam().Date);
+    const std::string id = PlayTheEvent();
+    ComeBackAfter(DaysAway());
+    ASSERT_EQ(Persistence().PreviousId(), id);
+    ASSERT_EQ(Resolve<IBossEventConfig>().GetConfigForEvent(id), nullptr) << "the schedule in force lists the event";
+    Persistence().TryGetSavegame(id)->PlayedSettings.reset();
+    Restart();
+    Play("wait 3");
+    ExpectItSettledOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeOutOfTheBundleTest, testing::ValuesIn(AwayCases),
+                         AwayTestName);
+
+/// Where two bundles of the device list the event differently, it is not known which it was played by: it settles
+/// empty, and pays no table that may not be its own.
+TEST_P(BossEventRecordFromBeforeOutOfTheBundleTest, IsSettledEmptyWhereTwoBundlesDiffer) {
+    StartOn(GetParam().Date);
+    const std::string id = PlayTheEvent();
+    ComeBackAfter(DaysAway());
+    Persistence().TryGetSavegame(id)->PlayedSettings.reset();
+    const std::vector<std::string> cached = Resolve<ScheduleBundleLoader>().CachedHolding(fmt::format("\"{}\"", id));
+    ASSERT_EQ(cached.size(), 1u);
+    Json other = ParseJson(cached.front(), "bundle");
+    for (Json& event : other.at("Events"))
+        if (event.at("Id") == id)
+            event["EndTimeTicks"] = event.at("EndTimeTicks").get<std::int64_t>() + TimeSpan::TicksPerHour;
+    const std::string bytes = other.dump();
+    Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+    Restart();
+    Play("wait 3");
+    EXPECT_FALSE(Persistence().TryGetSavegame(id)->PlayedSettings);
+    // Another panel may open over it as it pleases.
+    Resolve<IPanelManagementService>().Open<BossEventPanelView>();
+    Play("wait 5");
+    EXPECT_EQ(Find("rankingButton"), nullptr);
+    EXPECT_FALSE(Persistence().CanCollectReward().Value());
+    EXPECT_EQ(Rewards(), 0);
+    EXPECT_EQ(Persistence().CurrentLeague().Value(), 1);
+}
+
+/// The same on a shared server that makes the bundles/// The same on a shared server that makes the bundles, on each of
+/// its stores, whose clock stands at the date as the device's.
 class BossEventAwayOnAServerTest : protected AwayDatabase, public OnASharedServer<BossEventAway> {
 protected:
     BossEventAwayOnAServerTest()

@@ -1,6 +1,7 @@
 #include "game/modes/boss_event/boss_event_feature_model.h"
 
 #include "backend/protocol/backend_paths.h"
+#include "base/json/data_error.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
 #include "game/app/logging/i_logger.h"
@@ -10,6 +11,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
@@ -109,24 +111,63 @@ void BossEventFeatureModel::SetupEvent(const BossEventSettings* settings) {
         .AddTo(_eventDisposer);
 }
 
+namespace {
+
+/// What a record keeps of its event, from the schedule that lists it.
+BossEventPlayedSettings PlayedSettingsOf(const BossEventSettings& settings, const BossEventScheduleConfig& schedule) {
+    return {
+        .StartTimeTicks = settings.StartTimeTicks,
+        .EndTimeTicks = settings.EndTimeTicks,
+        .Boss = settings.Boss,
+        .HeroFaction = settings.HeroFaction,
+        .Modifiers = settings.Modifiers,
+        .Rewards = settings.OverrideRewards ? settings.Rewards : schedule.DefaultRewards,
+    };
+}
+
+} // namespace
+
 // The schedule's rewards table goes with the event, so that its record settles alone: the current event as the
-// schedule in force sets it, and the previous one once, for a record archived before the settings were kept.
+// schedule in force sets it, and the previous one once, for a record archived before the settings were kept, from the
+// schedule in force or else from the bundles that this device loaded while it ran.
 void BossEventFeatureModel::KeepPlayedSettings() {
     const std::string& currentId = CurrentId().Value();
     for (const std::string& id : {currentId, _persistence.PreviousId()}) {
         BossEventSavegame* record = id.empty() ? nullptr : _persistence.TryGetSavegame(id);
-        const BossEventSettings* settings = _config.GetConfigForEvent(id);
-        if (!record || !settings || (id != currentId && record->PlayedSettings))
+        if (!record || (id != currentId && record->PlayedSettings))
             continue;
-        record->PlayedSettings = BossEventPlayedSettings{
-            .StartTimeTicks = settings->StartTimeTicks,
-            .EndTimeTicks = settings->EndTimeTicks,
-            .Boss = settings->Boss,
-            .HeroFaction = settings->HeroFaction,
-            .Modifiers = settings->Modifiers,
-            .Rewards = settings->OverrideRewards ? settings->Rewards : Config().DefaultRewards,
-        };
+        if (const BossEventSettings* settings = _config.GetConfigForEvent(id))
+            record->PlayedSettings = PlayedSettingsOf(*settings, Config());
+        else if (id != currentId && _searchedBundlesFor != id)
+            record->PlayedSettings = PlayedSettingsFromCachedBundles(id);
     }
+}
+
+// Each cached bundle was checked against its entry when it came, and is named by its hash. A bundle that is no boss
+// event schedule does not load, and is passed over. Where two that list the event differ on it, which one it was
+// played by is not known, and it keeps none.
+std::optional<BossEventPlayedSettings> BossEventFeatureModel::PlayedSettingsFromCachedBundles(const std::string& id) {
+    _searchedBundlesFor = id;
+    std::optional<BossEventPlayedSettings> found;
+    const Assets::Loading loading(Content());
+    for (const std::string& text : _bundles.CachedHolding(fmt::format("\"{}\"", id))) {
+        std::optional<BossEventScheduleConfig> schedule;
+        try {
+            schedule = ParseRecord<BossEventScheduleConfig>(text, JsonFormat::Tuning());
+        } catch (const DataError&) { // NOLINT(bugprone-empty-catch): another event's bundle
+            continue;
+        }
+        const BossEventSettings* settings = schedule->TryGetEventSettings(id);
+        if (!settings)
+            continue;
+        BossEventPlayedSettings played = PlayedSettingsOf(*settings, *schedule);
+        if (found && Serialize(*found) != Serialize(played)) {
+            _logger.Warning("The boss event {} is listed differently by two bundles of this device", id);
+            return std::nullopt;
+        }
+        found = std::move(played);
+    }
+    return found;
 }
 
 void BossEventFeatureModel::UpdateState(DateTimeOffset now) {

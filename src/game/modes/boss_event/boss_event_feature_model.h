@@ -12,6 +12,7 @@
 #include "game/online/schedule/schedule_override.h"
 
 #include <memory>
+#include <optional>
 
 namespace brackwold {
 
@@ -23,6 +24,7 @@ class IProgressPersistence;
 class IServerTimeProvider;
 class IDummySocialPlayerModel;
 class ISocialModel;
+class ScheduleBundleLoader;
 struct SocialData;
 
 /// The boss event for the savegame scope. The schedule in force is the downloaded one; the server time picks the
@@ -78,6 +80,9 @@ private:
     void TryStartNextEvent();
     void SetupEvent(const BossEventSettings* settings);
     void KeepPlayedSettings();
+    /// What the bundles cached on the device list of an event that the schedule in force does not; none if none lists
+    /// it, or two differ. Looked for once a launch for each event.
+    std::optional<BossEventPlayedSettings> PlayedSettingsFromCachedBundles(const std::string& id);
     void UpdateState(DateTimeOffset now);
     void UpdateVisibleEvent(BossEventStateType state);
     void OnSocialData(const SocialData& data);
@@ -101,10 +106,13 @@ private:
     ICountdownTimerFactory& _timers = Inject();
     ICountdownTimer& _countdown = _timers.Create(TimeType::Real, Disposer());
     ITransientDisposer& _eventDisposer = Inject();
+    ScheduleBundleLoader& _bundles = Inject();
 
     ReactiveProperty<BossEventStateType> _state{BossEventStateType::NotAvailable};
     ReactiveProperty<bool> _isValidFirstPlace{false};
     bool _enableDummyLeaderboardEntries = false;
+    /// The event last looked for in the cached bundles.
+    std::string _searchedBundlesFor;
     int _maxLeaderboardEntries = 100;
     ReactiveProperty<bool> _isUnlocked;
     ReactiveProperty<bool> _isActive;

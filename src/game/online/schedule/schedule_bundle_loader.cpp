@@ -55,4 +55,22 @@ Task<std::string> ScheduleBundleLoader::Fetch(AssetBundleDto entry, Cancellation
     co_return bytes;
 }
 
+std::vector<std::string> ScheduleBundleLoader::CachedHolding(std::string_view text) {
+    std::vector<std::string> found;
+    const std::string prefix = fmt::format("{}/", CacheFolder);
+    for (const std::string& path : _files.List(CacheFolder)) {
+        const std::string_view hash = std::string_view(path).substr(std::min(path.size(), prefix.size()));
+        if (!path.starts_with(prefix) || !IsHash(hash))
+            continue;
+        try {
+            std::optional<std::string> bytes = _files.Read(path);
+            if (bytes && bytes->find(text) != std::string::npos && EqualsIgnoreCase(ToHex(Md5(*bytes)), hash))
+                found.push_back(*std::move(bytes));
+        } catch (const FileError& error) {
+            LogWarning("A cached schedule bundle could not be read: {}", error.what());
+        }
+    }
+    return found;
+}
+
 } // namespace brackwold

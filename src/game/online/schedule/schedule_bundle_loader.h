@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace brackwold {
 
@@ -27,6 +29,10 @@ public:
 
     /// The bundle's text. Throws BundleError, or the download's own failure.
     Task<std::string> Fetch(AssetBundleDto entry, CancellationToken token);
+
+    /// The texts of the cached bundles that hold `text`, each checked against the hash that names it: the bundles that
+    /// were in force on this device, for an event that the one in force no longer lists. Reads every cached bundle.
+    std::vector<std::string> CachedHolding(std::string_view text);
 
     /// Checks bytes against an entry; the bake and tests use it too.
     static void Verify(const AssetBundleDto& entry, std::string_view bytes);

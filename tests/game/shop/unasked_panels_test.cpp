@@ -152,6 +152,14 @@ protected:
         return false;
     }
 
+    /// The unasked panel that is open, if any.
+    std::string_view Greeting() const {
+        for (std::string_view name : Unasked)
+            if (Find(name))
+                return name;
+        return {};
+    }
+
     /// Launches again an hour on, until the panel shows.
     bool ShownWithinLaunches(const HeldPanel& panel, int launches) {
         for (int launch = 0; launch < launches; ++launch) {
@@ -251,6 +259,57 @@ TEST_F(HeldPanelsTest, ThePanelHeldLongerGoesFirst) {
     Restart(TimeSpan::FromHours(1));
     Wait(6);
     EXPECT_TRUE(Find("rate_us_panel"));
+}
+
+/// A run that the player starts from the main screen and gives up at once.
+constexpr const char* QuitARun = R"(tap playButton
+    until pauseButton
+    tap pauseButton
+    tap Give up
+    tap confirmButton
+    until playButton)";
+
+// The talents' offer of the day shows only as the talents panel opens. Held back longer than what greets a launch, it
+// has the turn of the launch's first main screen, but once a run has started the others no longer wait for it.
+TEST_F(HeldPanelsTest, AHeldTalentsOfferBlocksNothingOnceARunHasStarted) {
+    Play("chapter 4");
+    EndTheFirstRuns();
+    Restart(TimeSpan::FromHours(1));
+    // The launch's greeting takes its turn, and the offer that the talents panel would pop is held.
+    Play("close-offer-popup \n tap talentsButton \n wait 2");
+    ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    Play("key back \n until playButton");
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    EXPECT_EQ(Greeting(), "") << "the held offer has the turn of the launch's first main screen";
+    Play(QuitARun);
+    Wait(6);
+    EXPECT_NE(Greeting(), "") << "the others wait for the talents panel";
+}
+
+// The player who opens the held offer from its bubble has seen it: it no longer waits for a launch's turn.
+TEST_F(HeldPanelsTest, AHeldTalentsOfferOpenedFromItsBubbleIsDone) {
+    Play("chapter 4");
+    EndTheFirstRuns();
+    Restart(TimeSpan::FromHours(1));
+    Play("close-offer-popup \n tap talentsButton \n wait 2");
+    ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    Play("tap talentOfferBubble \n until talentViews \n tap details_popup/closeButton \n until-gone details_popup \n "
+         "key back \n until playButton");
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    EXPECT_NE(Greeting(), "") << "the launch's first main screen waits for an offer that was seen";
+}
+
+// At the end of its day the held offer is dropped: the next day's first main screen does not wait for it.
+TEST_F(HeldPanelsTest, AHeldTalentsOfferEndsWithItsDay) {
+    Play("chapter 4");
+    EndTheFirstRuns();
+    Restart(TimeSpan::FromHours(1));
+    Play("close-offer-popup \n tap talentsButton \n wait 2 \n key back \n until playButton");
+    Restart(TimeSpan::FromDays(1));
+    Wait(6);
+    EXPECT_NE(Greeting(), "") << "the first main screen waits for yesterday's offer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HeldPanelsTest, testing::ValuesIn(HeldPanels),

@@ -36,6 +36,9 @@ public:
     /// The pace of unasked panels held back today's pop: it waits for a later opening of the panel, across launches,
     /// and the panels that have waited less give it the launch's turn; it is dropped once the day's offer has ended.
     virtual void HoldOffer() = 0;
+    /// The player opened this offer from its bubble: a pop of it that the pace held back has been seen, and is done for
+    /// the day.
+    virtual void OpenedByHand(const IGenericOfferModel& offer) = 0;
 };
 
 } // namespace brackwold

@@ -168,6 +168,12 @@ void TalentOfferPopupModel::HoldOffer() {
     Contend();
 }
 
+void TalentOfferPopupModel::OpenedByHand(const IGenericOfferModel& offer) {
+    // Its hold ends as the day's pop is made.
+    if (_unasked.IsHeld(HeldAs) && OfferToPop() == &offer)
+        _persistence.LastOfferPopUpDate().Set(ServerDay());
+}
+
 void TalentOfferPopupModel::Contend() {
     const std::optional<std::int64_t> heldAt = _unasked.HeldAt(HeldAs);
     if (!heldAt) {
@@ -182,7 +188,8 @@ void TalentOfferPopupModel::Contend() {
         _unasked.Withdraw(HeldAs);
         return;
     }
-    _unasked.Contend(HeldAs, {std::string(HeldAs)});
+    // It pops only as the talents panel opens.
+    _unasked.Contend(HeldAs, {std::string(HeldAs)}, false);
 }
 
 } // namespace brackwold

@@ -78,6 +78,7 @@ public:
     void Initialize() override;
     IGenericOfferModel* TryPopOffer() override;
     void HoldOffer() override;
+    void OpenedByHand(const IGenericOfferModel& offer) override;
 
     /// The name under which the pace of unasked panels holds the pop, and under which it contends.
     static constexpr std::string_view HeldAs = "TalentOffer";

@@ -89,8 +89,10 @@ void TalentsPanelPresenter::SetupOfferBubble(ReactiveButton& bubble, const ITale
     offers.IsOfferOn().Subscribe([&bubble](bool isOn) { bubble.SetVisible(isOn); }).AddTo(Lifetime());
     bubble.OnButtonClicked()
         .Subscribe([this, &offers] {
-            if (IGenericOfferModel* offer = offers.CurrentOffer().Value())
+            if (IGenericOfferModel* offer = offers.CurrentOffer().Value()) {
+                _offerPopup.OpenedByHand(*offer);
                 _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Default);
+            }
         })
         .AddTo(Lifetime());
 }

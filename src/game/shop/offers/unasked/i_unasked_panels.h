@@ -35,7 +35,11 @@ public:
     virtual std::optional<std::int64_t> HeldAt(std::string_view panel) const = 0;
 
     /// The owner waits for its turn with the panels held by these names; again, it names them anew.
-    virtual void Contend(std::string_view owner, std::vector<std::string> heldAs) = 0;
+    ///
+    /// An owner whose panel opens only where the player goes for it, as the talents' offer of the day pops only as the
+    /// talents panel opens, cannot take a turn by itself: the others give it the turn of a launch's first main screen
+    /// while it has been held longer, and wait for it no longer once the launch's first run has started.
+    virtual void Contend(std::string_view owner, std::vector<std::string> heldAs, bool opensItself = true) = 0;
     virtual void Withdraw(std::string_view owner) = 0;
     /// No other owner that contends has a panel held longer. An owner that does not contend goes first of none.
     virtual bool GoesFirst(std::string_view owner) const = 0;

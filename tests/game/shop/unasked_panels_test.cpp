@@ -1,6 +1,8 @@
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/persistence/flags/i_flags_persistence.h"
+#include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/offers/unasked/unasked_panels_config.h"
 #include "playtest/run/career.h"
 #include "tests/game/game_fixture.h"
@@ -112,6 +114,11 @@ struct HeldPanel {
     /// none for the main screen.
     const char* Look = nullptr;
     const char* Leave = nullptr;
+    /// The name under which the pace holds it.
+    const char* HeldAs = nullptr;
+    /// How what it offers ends while it is held, and how the player opens it themselves; none where they cannot.
+    const char* End = nullptr;
+    const char* ByHand = nullptr;
 };
 
 void PrintTo(const HeldPanel& panel, std::ostream* out) {
@@ -170,6 +177,22 @@ protected:
         return false;
     }
 
+    void LetGoAfter(const HeldPanel& panel, std::string_view letGo) {
+        Play(panel.Start);
+        panel.Want(*this);
+        ASSERT_FALSE(Shown(panel)) << panel.What << " was not held";
+        Restart();
+        ASSERT_FALSE(Shown(panel)) << panel.What << " was not held";
+        ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld(panel.HeldAs)) << panel.What;
+        Play(letGo);
+        EndTheFirstRuns();
+        Restart(TimeSpan::FromHours(1));
+        Wait(6);
+        EXPECT_FALSE(Resolve<IUnaskedPanels>().IsHeld(panel.HeldAs)) << panel.What;
+        EXPECT_FALSE(Find(panel.Node)) << panel.What;
+        EXPECT_NE(Greeting(), "") << "the launch's greeting waits for " << panel.What;
+    }
+
     std::string _met;
 };
 
@@ -184,6 +207,20 @@ TEST_P(HeldPanelsTest, AHeldPanelWaitsAcrossLaunchesForItsTurn) {
     EXPECT_FALSE(Shown(panel)) << panel.What << " was not held";
     EndTheFirstRuns();
     EXPECT_TRUE(ShownWithinLaunches(panel, 5)) << panel.What << " was dropped; met " << _met;
+}
+
+// Each is held back in a new player's first runs; then what it offers ends, or the player opens it themselves. It is
+// held no more: later it neither shows nor keeps the launch's greeting waiting.
+TEST_P(HeldPanelsTest, AHeldPanelWhoseOfferEndsIsLetGo) {
+    if (!GetParam().End)
+        GTEST_SKIP() << "what it offers does not end";
+    LetGoAfter(GetParam(), GetParam().End);
+}
+
+TEST_P(HeldPanelsTest, AHeldPanelOpenedByHandIsLetGo) {
+    if (!GetParam().ByHand)
+        GTEST_SKIP() << "no way to it but its own";
+    LetGoAfter(GetParam(), GetParam().ByHand);
 }
 
 /// The first win, as a new player plays it, unlocks the starter bundle, whose popup would show its page; the lessons
@@ -220,8 +257,10 @@ constexpr const char* FirstWin = R"(wait 3
 
 const HeldPanel HeldPanels[] = {
     {"the starter bundle", FirstWin, [](HeldPanelsTest&) {}, "details_popup"},
-    {"the lucky wheel", "chapter 4", [](HeldPanelsTest&) {}, "normal_panel"},
-    {"the lucky draw", "chapter 4", [](HeldPanelsTest&) {}, "draw_panel"},
+    {"the lucky wheel", "chapter 4", [](HeldPanelsTest&) {}, "normal_panel", nullptr, nullptr, "LuckyWheelNormal",
+     "schedule event-lucky-wheel off"},
+    {"the lucky draw", "chapter 4", [](HeldPanelsTest&) {}, "draw_panel", nullptr, nullptr, "LuckyDraw",
+     "schedule lucky-draw off"},
     {"the early login streak", "chapter 4 \n welcome-gifts 0 \n clock +1d", [](HeldPanelsTest&) {}, "early_panel"},
     {"the rating's question", "chapter 4",
      [](HeldPanelsTest& game) {
@@ -230,11 +269,21 @@ const HeldPanel HeldPanels[] = {
          game.Relaunch();
      },
      "rate_us_panel"},
-    {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel"},
+    {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel", nullptr, nullptr, "OfferRoad",
+     "schedule offer-road off"},
     // The talents panel pops the day's offer as it opens, where past chapter 2 the recurring offer popup has taken the
     // launch's turn.
-    {"the talents' offer of the day", "chapter 4", [](HeldPanelsTest&) {}, "details_popup",
-     "tap talentsButton \n wait 2", "key back \n until playButton"},
+    {"the talents' offer of the day", "chapter 4", [](HeldPanelsTest&) {}, "talentViews", "tap talentsButton \n wait 2",
+     "key back \n until playButton", "TalentOffer", "clock +1d",
+     "tap talentsButton \n wait 2 \n tap talentOfferBubble \n until talentViews \n tap details_popup/closeButton \n "
+     "until-gone details_popup \n key back \n until playButton"},
+    // The reminder of the month after one in which the player owned the pass. Opened by hand, the popup uses it up.
+    {"the pass's buy-again reminder", "chapter 4",
+     [](HeldPanelsTest& game) {
+         game.Get<IBattlePassPersistence>().EnableBattlePassPremium(true);
+         game.Do("restart +32d");
+     },
+     "buyAgainGroup", nullptr, nullptr, "BattlePassBuyAgain", "buy brackwold.battle_pass \n tap payButton \n wait 2"},
 };
 
 // The bundle unlocked in the first win has waited longer than the rating's question of a later chapter: it goes first,

@@ -23,7 +23,10 @@ void BattlePassPopupPresenter::Initialize() {
 }
 
 bool BattlePassPopupPresenter::ShouldShowPopup() const {
-    return _battlePassPopupModel.ShouldShowBuyAgainPopup() && _battlePassPopupModel.Offer();
+    // A reminder to buy again has nothing to offer once the pass is bought: the queue would show its owner the
+    // popup's active look, unasked, perhaps days after the pace held it back.
+    return _battlePassPopupModel.ShouldShowBuyAgainPopup() && _battlePassPopupModel.Offer() &&
+           !_battlePassPopupModel.IsPurchased().Value();
 }
 
 void BattlePassPopupPresenter::ShowPopup() {

@@ -328,6 +328,34 @@ TEST_F(ArenaTest, ThePiggyBankIsSoldFromTheTowerOnceHalfFullAndPaysItsTokensOnce
     EXPECT_FALSE(Offer(133).AvailableForPurchase().Value());
 }
 
+// The store's payment for a bank comes after the arena has ended, a new one running: it pays the bank as its arena
+// left it, in that arena's weapon, once, and the new arena's bank starts empty.
+TEST_F(ArenaTest, APiggyBankPaidAfterItsArenaEndedPaysThatArenasBankOnce) {
+    AtTheArena();
+    ClearStages(1);
+    Progress().CollectedCurrentWeaponTokens().Set(70);
+    const std::string arena = Model().ArenaId();
+    const WeaponId featured = Model().CurrentArena()->FeaturedWeapon;
+    const auto cards = [&] { return Resolve<ICollectionPersistence>().GetWeapon(featured).CardsAmount().Value(); };
+    const std::int64_t before = cards();
+    Play("store deferred \n tap eventHubButton \n tap arenaMode/goButton \n until stage2 \n tap progressView/button \n"
+         "until buyOfferButton \n tap buyOfferButton \n wait 2");
+    EXPECT_EQ(cards(), before);
+    Restart(TimeSpan::FromDays(5));
+    WaitForArena();
+    ASSERT_NE(Model().ArenaId(), arena);
+    ASSERT_NE(Model().CurrentArena()->FeaturedWeapon, featured);
+    Play("store settle \n wait 3");
+    EXPECT_EQ(cards(), before + 100) << "the ended arena's bank, in its weapon";
+    EXPECT_EQ(Progress().CollectedCurrentWeaponTokens().Value(), 0);
+    Restart();
+    WaitForArena();
+    Wait(2);
+    EXPECT_EQ(cards(), before + 100) << "paid once";
+    ClearStages(1);
+    EXPECT_TRUE(Offer(132).AvailableForPurchase().Value()) << "the new arena sells its own bank";
+}
+
 class ArenaOnDiskTest : private TemporaryFolder, public GameTest {
 protected:
     ArenaOnDiskTest() : GameTest({.DataPath = Path()}) {

@@ -25,7 +25,7 @@ void InstallArena(Container& container) {
     container.BindInterfacesAsSingleTo<ArenaPersistence, IArenaPersistence>();
     container.BindInterfacesAsSingleTo<ArenaFeatureModel, IArenaFeatureModel, ICheatArenaFeatureModel, IArenaSchedule,
                                        IWeaponsmithUnlockedProvider, IGamemodeEventState, IEventState>();
-    container.BindInterfacesAsSingleTo<ArenaPiggyBankModel, IArenaPiggyBankModel>();
+    container.BindInterfacesAsSingleTo<ArenaPiggyBankModel, IArenaPiggyBankModel, IPurchaseDeliveryGate>();
     container.BindInterfacesAsSingleTo<ArenaItemsProcessor, IProcessor>();
 }
 

@@ -19,11 +19,8 @@ ItemList ArenaItemsProcessor::ProcessPayout(const ItemData& entry, const ItemDto
             return {};
         return _items->ProcessPayout({{_catalog.GetWeaponTokenId(arena->FeaturedWeapon).Id, item.Amount}}, false);
     }
-    const ArenaPiggyBankState bank = _piggyBank.GetSettings(item);
-    ItemList granted =
-        _items->ProcessPayout({{_catalog.GetWeaponTokenId(bank.WeaponId).Id, bank.CurrentAmount}}, false);
-    _piggyBank.Consume(item);
-    return granted;
+    const ArenaPiggyBankState bank = _piggyBank.Break(item);
+    return _items->ProcessPayout({{_catalog.GetWeaponTokenId(bank.WeaponId).Id, bank.CurrentAmount}}, false);
 }
 
 } // namespace brackwold

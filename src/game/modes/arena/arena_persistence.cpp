@@ -5,6 +5,12 @@
 namespace brackwold {
 
 void ArenaPersistence::ClearProgress() {
+    for (ArenaBankPurchaseSavegame& purchase : _savegame.OpenBankPurchases)
+        if (!purchase.HasEnded && purchase.ArenaId == _savegame.ArenaId) {
+            purchase.HasEnded = true;
+            purchase.Weapon = _savegame.LastFeaturedWeapon;
+            purchase.CollectedTokens = _savegame.CollectedCurrentWeaponTokens;
+        }
     // The reactive id keeps its value: the caller sets the new one next, and listeners hear of that change alone.
     _savegame.ArenaId.clear();
     _progress.Set(0);

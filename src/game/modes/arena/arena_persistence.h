@@ -24,6 +24,7 @@ public:
     void AddPurchasedIap(int iapId) override;
     std::int64_t LastReceivedWeaponTokens() const override { return _lastReceivedTokens; }
     int PiggyBankLastShownStage() const override { return _savegame.PiggyBankLastShownStage; }
+    std::vector<ArenaBankPurchaseSavegame>& OpenBankPurchases() override { return _savegame.OpenBankPurchases; }
     void SetPiggyBankLastShownStage(int stage) override { _savegame.PiggyBankLastShownStage = stage; }
     void ClearLastReceivedWeaponTokens() override { _lastReceivedTokens = 0; }
     void SetLastReceivedWeaponTokens(std::int64_t amount) override { _lastReceivedTokens = amount; }

@@ -1,5 +1,6 @@
 #include "game/modes/arena/arena_piggy_bank_model.h"
 
+#include "game/modes/arena/arena_savegame.h"
 #include "game/modes/arena/i_arena_mode_config.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -26,17 +29,21 @@ const ArenaPiggyBankSettings& ArenaPiggyBankModel::TierOf(const ItemDto& item) c
     return *found;
 }
 
-ArenaPiggyBankState ArenaPiggyBankModel::GetSettings(const ItemDto& piggyBankItem) const {
-    const ArenaPiggyBankSettings& tier = TierOf(piggyBankItem);
-    const auto collected = static_cast<float>(_arenaPersistence.CollectedCurrentWeaponTokens().Value());
+ArenaPiggyBankState ArenaPiggyBankModel::StateOf(const ArenaPiggyBankSettings& tier, WeaponId weapon,
+                                                 std::int64_t collected) {
     // The product in single precision, as the bank has always filled.
-    const float filled = std::ceil(tier.Multiplier * collected);
+    const float filled = std::ceil(tier.Multiplier * static_cast<float>(collected));
     const int current = static_cast<int>(std::clamp(filled, 0.0f, static_cast<float>(tier.MaxAmount)));
-    return {.WeaponId = _arenaPersistence.LastFeaturedWeapon(),
+    return {.WeaponId = weapon,
             .CurrentAmount = current,
             .PurchaseThreshold = tier.MaxAmount / 2,
             .Capacity = tier.MaxAmount,
             .Multiplier = tier.Multiplier};
+}
+
+ArenaPiggyBankState ArenaPiggyBankModel::GetSettings(const ItemDto& piggyBankItem) const {
+    return StateOf(TierOf(piggyBankItem), _arenaPersistence.LastFeaturedWeapon(),
+                   _arenaPersistence.CollectedCurrentWeaponTokens().Value());
 }
 
 void ArenaPiggyBankModel::Consume(const ItemDto& piggyBankItem) {
@@ -45,6 +52,31 @@ void ArenaPiggyBankModel::Consume(const ItemDto& piggyBankItem) {
     // The tokens that filled the bank; a surplus starts the next filling.
     const auto filling = static_cast<std::int64_t>(static_cast<float>(tier.MaxAmount) / tier.Multiplier);
     collected.Set(collected.Value() - std::min(collected.Value(), filling));
+}
+
+void ArenaPiggyBankModel::OnDelivering(const std::string& storeId) {
+    _delivering = storeId;
+    _paidForAnEndedArena.clear();
+}
+
+ArenaPiggyBankState ArenaPiggyBankModel::Break(const ItemDto& piggyBankItem) {
+    const ArenaPiggyBankSettings& tier = TierOf(piggyBankItem);
+    const std::string storeId = std::exchange(_delivering, {});
+    std::vector<ArenaBankPurchaseSavegame>& open = _arenaPersistence.OpenBankPurchases();
+    const auto kept = std::ranges::find(open, storeId, &ArenaBankPurchaseSavegame::StoreId);
+    if (kept != open.end()) {
+        // Taken out of the list before the grant, which a reentrant delivery could not take again.
+        const ArenaBankPurchaseSavegame purchase = std::move(*kept);
+        open.erase(kept);
+        if (purchase.HasEnded) {
+            _paidForAnEndedArena = storeId;
+            return StateOf(tier, purchase.Weapon, purchase.CollectedTokens);
+        }
+    }
+    // Bought in the arena that runs now, or elsewhere, as by a restore.
+    const ArenaPiggyBankState bank = GetSettings(piggyBankItem);
+    Consume(piggyBankItem);
+    return bank;
 }
 
 } // namespace brackwold

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brackwold {
 
 enum class WeaponId;
+struct ArenaBankPurchaseSavegame;
 
 /// What the arena keeps across restarts: the arena the progress belongs to, the stages cleared, the piggy bank's
 /// tokens and the offers bought. The state and the last tokens won are held in memory only.
@@ -16,7 +18,8 @@ class IArenaPersistence {
 public:
     virtual ~IArenaPersistence() = default;
 
-    /// A fresh progress: no stage, no tokens, no purchases. The caller sets the new id next.
+    /// A fresh progress: no stage, no tokens, no purchases. The caller sets the new id next. The bank of the arena that
+    /// ends is kept with each open bank purchase made in it.
     virtual void ClearProgress() = 0;
     virtual ReactiveProperty<std::string>& ArenaId() = 0;
     /// The feature model writes it; everyone else reads it.
@@ -36,6 +39,8 @@ public:
     virtual int PiggyBankLastShownStage() const = 0;
     virtual void SetPiggyBankLastShownStage(int stage) = 0;
     virtual void ClearLastReceivedWeaponTokens() = 0;
+    /// The piggy banks bought and not yet delivered.
+    virtual std::vector<ArenaBankPurchaseSavegame>& OpenBankPurchases() = 0;
     virtual void SetLastReceivedWeaponTokens(std::int64_t amount) = 0;
 };
 

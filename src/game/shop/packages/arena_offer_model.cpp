@@ -1,9 +1,14 @@
 #include "game/shop/packages/arena_offer_model.h"
 
+#include "game/modes/arena/arena_savegame.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
+#include "game/modes/arena/i_arena_piggy_bank_model.h"
 #include "game/modes/events/i_event_state.h"
 #include "game/powerups/weapon_id_extensions.h"
+
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,9 +29,18 @@ std::string ArenaOfferModel::LocalizedName() const {
     return fmt::format(fmt::runtime(name), ToLocalizedName(*weapon));
 }
 
-// Each arena sells it once; a new arena clears the count.
+void ArenaOfferModel::InitiatePurchase() {
+    const std::string& storeId = Definition().StoreId();
+    std::vector<ArenaBankPurchaseSavegame>& open = _persistence.OpenBankPurchases();
+    std::erase_if(open, [&storeId](const ArenaBankPurchaseSavegame& purchase) { return purchase.StoreId == storeId; });
+    open.push_back({.StoreId = storeId, .ArenaId = _persistence.ArenaId().Value()});
+    EventOfferModel::InitiatePurchase();
+}
+
+// Each arena sells it once; a new arena clears the count, and a purchase of an ended arena is not the new one's.
 void ArenaOfferModel::MarkBought() {
-    _persistence.AddPurchasedIap(Definition().Id());
+    if (!_bank.WasForAnEndedArena(Definition().StoreId()))
+        _persistence.AddPurchasedIap(Definition().Id());
 }
 
 bool ArenaOfferModel::IsOnSale() const {

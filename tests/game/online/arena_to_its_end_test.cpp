@@ -87,5 +87,25 @@ TEST_F(ArenaToItsEndOnAServerTest, OnASharedServer) {
 // Played on a date, then missed for one and for two whole rounds.
 BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(Arena);
 
+// The arenas' own bundles hold seven of them: each date is the last day of the last arena but one of its bundle, so
+// that the bundle in force on the return no longer lists the played arena.
+constexpr AwayRounds AtTheArenasBundleEdge[] = {
+    {"2029-01-24T12:00", 1}, {"2029-01-24T12:00", 2}, {"2035-07-04T12:00", 1},
+    {"2035-07-04T12:00", 2}, {"2045-03-01T12:00", 1}, {"2045-03-01T12:00", 2},
+};
+constexpr AwayRounds AtTheArenasBundleEdgeOnAServer[] = {
+    AtTheArenasBundleEdge[0],
+    AtTheArenasBundleEdge[1],
+    AtTheArenasBundleEdge[2],
+    AtTheArenasBundleEdge[3],
+    AtTheArenasBundleEdge[4],
+    AtTheArenasBundleEdge[5],
+    {"2035-07-04T12:00", 1, StoreKind::Postgres},
+    {"2035-07-04T12:00", 2, StoreKind::Postgres},
+};
+INSTANTIATE_TEST_SUITE_P(BundleEdge, ArenaAwayTest, testing::ValuesIn(AtTheArenasBundleEdge), AwayTestName);
+INSTANTIATE_TEST_SUITE_P(BundleEdge, ArenaAwayOnAServerTest, testing::ValuesIn(AtTheArenasBundleEdgeOnAServer),
+                         AwayTestName);
+
 } // namespace
 } // namespace brackwold

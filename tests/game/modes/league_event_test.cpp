@@ -1,5 +1,6 @@
 #include "base/time/manual_clock.h"
 #include "engine/canvas/image.h"
+#include "game/economy/currencies_config.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_refillable_currency_model.h"
 #include "game/enemies/i_enemy_spawner.h"
@@ -19,6 +20,7 @@
 #include "game/shop/i_shop_model.h"
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/game_fixture.h"
 
 namespace brackwold {
@@ -349,19 +351,73 @@ TEST_F(LeagueEventTest, ARunLeftAfterAWaveKeepsItsKillsOnTheBoard) {
     EXPECT_TRUE(Resolve<ITimeLimitedEventSummaryModel>().SummaryAvailable().Value());
 }
 
-TEST_F(LeagueEventTest, TheDaysTicketsCountToTheLocalMidnightAcrossSummerTime) {
-    // Central European summer time begins on 28 March 2027 at 02:00, and ends on 31 October at 03:00.
+TEST_F(LeagueEventTest, TheDaysTicketsCountToTheMidnightOfTheirCalendarAcrossSummerTime) {
+    // Central European summer time begins on 28 March 2027 at 02:00, and ends on 31 October at 03:00. The league's
+    // tickets refill at midnight in UTC, when its weeks begin; a day of the device's own counts to its local midnight.
     Play("zone +01:00 2027-03-28T01:00 2027-10-31T01:00");
-    const IRefillableCurrencyModel& tickets =
-        **Resolve<IRefillableCurrencyModelPool>().Models().Find(CurrencyType::DungeonEventTicket);
-    const std::pair<const char*, double> cases[] = {
-        {"2027-03-28T00:30+01:00", 22.5 * 3600},
-        {"2027-10-31T00:30+02:00", 24.5 * 3600},
-        {"2026-12-31T23:30+01:00", 0.5 * 3600},
+    struct Case {
+        const char* Now;
+        double ToUtcMidnight;
+        double ToLocalMidnight;
     };
-    for (const auto& [now, seconds] : cases) {
-        Play(fmt::format("clock {} \n wait 2", now));
-        EXPECT_NEAR(tickets.SecondsLeftToRefill().Value(), seconds, 3) << now;
+    const Case cases[] = {
+        {"2027-03-28T00:30+01:00", 0.5 * 3600, 22.5 * 3600},
+        {"2027-10-31T00:30+02:00", 1.5 * 3600, 24.5 * 3600},
+        {"2026-12-31T23:30+01:00", 1.5 * 3600, 0.5 * 3600},
+    };
+    ChangedTuning<CurrenciesConfig> config{Resolve<CurrenciesConfig>()};
+    for (const CurrencyAutoRefillType type :
+         {CurrencyAutoRefillType::ServerMidnightUtc, CurrencyAutoRefillType::ServerMidnightLocal}) {
+        config->AutoRefillableCurrencies.GetValue(CurrencyType::DungeonEventTicket).RefillType = type;
+        Restart();
+        const IRefillableCurrencyModel& tickets =
+            **Resolve<IRefillableCurrencyModelPool>().Models().Find(CurrencyType::DungeonEventTicket);
+        for (const Case& at : cases) {
+            Play(fmt::format("clock {} \n wait 2", at.Now));
+            EXPECT_NEAR(tickets.SecondsLeftToRefill().Value(),
+                        type == CurrencyAutoRefillType::ServerMidnightUtc ? at.ToUtcMidnight : at.ToLocalMidnight, 3)
+                << at.Now << ", " << EnumName(type);
+        }
+    }
+}
+
+TEST_F(LeagueEventTest, AfterTheLocalDaysTheFirstLaunchRefillsOnlyPastAMidnightInUtc) {
+    // The league's tickets once refilled at the device's midnight. The savegame holds the server time of the last such
+    // refill, which is read in UTC now: the first launch refills only when a midnight in UTC lies between, and the next
+    // refill comes at the next one, with no local midnight between refilling anything.
+    struct Case {
+        const char* Zone;
+        const char* Refilled;
+        const char* Launched;
+        bool Refills;
+    };
+    const Case cases[] = {
+        // West of UTC, refilled in the evening, already the next day in UTC: the next morning is still that day.
+        {"-05:00", "2029-01-15T21:00-05:00", "2029-01-16T08:00-05:00", false},
+        // Refilled in the morning, launched in the evening after UTC's midnight: the same local day.
+        {"-05:00", "2029-01-22T08:00-05:00", "2029-01-22T21:00-05:00", true},
+        {"-08:00", "2029-01-29T15:00-08:00", "2029-01-29T17:00-08:00", true},
+        // East of UTC, refilled just after the local midnight, still the day before in UTC.
+        {"+09:00", "2029-02-05T01:00+09:00", "2029-02-05T10:00+09:00", true},
+        {"+09:00", "2029-02-12T10:00+09:00", "2029-02-13T08:00+09:00", false},
+    };
+    ChangedTuning<CurrenciesConfig> config{Resolve<CurrenciesConfig>()};
+    CurrencyAutoRefillType& refill =
+        config->AutoRefillableCurrencies.GetValue(CurrencyType::DungeonEventTicket).RefillType;
+    for (const Case& at : cases) {
+        SCOPED_TRACE(fmt::format("at {}, refilled {}, launched {}", at.Zone, at.Refilled, at.Launched));
+        refill = CurrencyAutoRefillType::ServerMidnightLocal;
+        Play(fmt::format("zone {} \n restart \n currency DungeonEventTicket 0 \n clock {} \n wait 2 \n"
+                         "holds DungeonEventTicket 2 \n currency DungeonEventTicket 0",
+                         at.Zone, at.Refilled));
+        refill = CurrencyAutoRefillType::ServerMidnightUtc;
+        const DateTimeOffset launched = *DateTimeOffset::TryParse(at.Launched);
+        Restart(launched - Phone().Clock.UtcNow());
+        Play(fmt::format("wait 2 \n holds DungeonEventTicket {} \n currency DungeonEventTicket 0", at.Refills ? 2 : 0));
+        const DateTimeOffset midnight = launched.ToUniversalTime().Date().AddDays(1);
+        Play(fmt::format("clock {} \n wait 2 \n holds DungeonEventTicket 0 \n clock {} \n wait 2 \n"
+                         "holds DungeonEventTicket 2",
+                         midnight.AddMinutes(-2).ToString(), midnight.AddMinutes(1).ToString()));
     }
 }
 

@@ -9,11 +9,37 @@
 #include "tests/game/online/on_both_services.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace brackwold {
 namespace {
+
+/// The device's zone, and whether the game is left open over the week's end or launched again after it.
+struct WeeksEnd {
+    const char* Zone;
+    bool IsLeftOpen;
+};
+
+constexpr WeeksEnd WeeksEndCases[] = {
+    {"+00:00", true},  {"-05:00", true},  {"-08:00", true},  {"+09:00", true},
+    {"+00:00", false}, {"-05:00", false}, {"-08:00", false}, {"+09:00", false},
+};
+
+void PrintTo(const WeeksEnd& end, std::ostream* out) {
+    *out << "at " << end.Zone << (end.IsLeftOpen ? ", left open" : ", launched again");
+}
+
+std::string WeeksEndName(const testing::TestParamInfo<WeeksEnd>& info) {
+    const std::string_view zone = info.param.Zone;
+    const std::string hours = fmt::format("{}{}", zone.substr(1, 2), zone.substr(4, 2));
+    return fmt::format("{}At{}", info.param.IsLeftOpen ? "LeftOpen" : "LaunchedAgain",
+                       hours == "0000" ? "Utc" : fmt::format("{}{}", zone[0] == '-' ? "Minus" : "Plus", hours));
+}
 
 /// The week's league event played and left past its end, through restarts or with the game left open, on both services
 /// and on both of the shared server's stores: the medals that its experience buys are paid once, the one claimed on its
@@ -106,14 +132,19 @@ protected:
         ExpectTheNextWeek(owed);
     }
 
-    /// Played late on the week's last day and left open over its end: the end and the new day come with one of the
-    /// hourly answers of a running game rather than with a launch.
-    void PlayOnTheLastDayAndStayOpen() {
+    /// Played late on the week's last day, three hours before its end: at 17:00 at -05:00, 14:00 at -08:00 and 07:00
+    /// on the Monday at +09:00. The end and the new day come with one of the hourly answers of a game left open over
+    /// it, or with a launch after it, which west of UTC is still the Sunday on the device.
+    void PlayOnTheLastDayAndMeetItsEnd(const WeeksEnd& end) {
+        this->Play(fmt::format("zone {}", end.Zone));
         this->StartOn("2029-01-14T22:00");
         const Owed owed = PlayTheWeek();
         if (this->HasFailure())
             return;
-        this->KeepOpenFor(3);
+        if (end.IsLeftOpen)
+            this->KeepOpenFor(3);
+        else
+            this->ComeBackAfter(TimeSpan::FromHours(3));
         ExpectTheNextWeek(owed);
     }
 };
@@ -124,9 +155,14 @@ TEST_F(LeagueEventToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
-TEST_F(LeagueEventToItsEndTest, LeftOpenOverTheWeeksEnd) {
-    PlayOnTheLastDayAndStayOpen();
+/// The new week's tickets are the same in every zone: the day's refill and the week's start are one moment.
+class LeagueEventWeeksEndTest : public LeagueEventToItsEndTest, public testing::WithParamInterface<WeeksEnd> {};
+
+TEST_P(LeagueEventWeeksEndTest, GivesTheDaysRefillAndThenTheMedalsTickets) {
+    PlayOnTheLastDayAndMeetItsEnd(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, LeagueEventWeeksEndTest, testing::ValuesIn(WeeksEndCases), WeeksEndName);
 
 class LeagueEventToItsEndOnAServerTest : public OnASharedServer<LeagueEventToItsEnd> {
 protected:
@@ -139,10 +175,15 @@ TEST_F(LeagueEventToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
-TEST_F(LeagueEventToItsEndOnAServerTest, LeftOpenOverTheWeeksEnd) {
+class LeagueEventWeeksEndOnAServerTest : public LeagueEventToItsEndOnAServerTest,
+                                         public testing::WithParamInterface<WeeksEnd> {};
+
+TEST_P(LeagueEventWeeksEndOnAServerTest, GivesTheDaysRefillAndThenTheMedalsTickets) {
     WaitForTheSignIn();
-    PlayOnTheLastDayAndStayOpen();
+    PlayOnTheLastDayAndMeetItsEnd(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, LeagueEventWeeksEndOnAServerTest, testing::ValuesIn(WeeksEndCases), WeeksEndName);
 
 // Played on a date, then missed for one and for two whole rounds.
 BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(LeagueEvent);

@@ -20,8 +20,9 @@ protected:
 
     /// Waits for what the service's answer brings.
     virtual void Await(const std::function<bool()>& condition, std::string_view what) = 0;
-    /// Leaves the game for some days, on the service's clock too, and launches it again.
-    virtual void ComeBackAfter(int days) = 0;
+    /// Leaves the game for a time, on the service's clock too, and launches it again.
+    virtual void ComeBackAfter(TimeSpan away) = 0;
+    void ComeBackAfter(int days) { ComeBackAfter(TimeSpan::FromDays(days)); }
     /// Keeps the game open for some hours, on the service's clock too, as a player who leaves it running does.
     virtual void KeepOpenFor(int hours) = 0;
     /// Sets the game's clock to a date ("2035-06-13T12:00"), and the service's too, before anything is played.
@@ -34,8 +35,9 @@ protected:
     void Await(const std::function<bool()>& condition, std::string_view what) override {
         this->WaitUntil(condition, what, 30);
     }
-    void ComeBackAfter(int days) override {
-        this->Restart(TimeSpan::FromDays(days));
+    using OnEitherService<GameTest>::ComeBackAfter;
+    void ComeBackAfter(TimeSpan away) override {
+        this->Restart(away);
         this->Play("wait 3");
     }
     void KeepOpenFor(int hours) override {
@@ -54,9 +56,10 @@ protected:
     void Await(const std::function<bool()>& condition, std::string_view what) override {
         this->WaitForTheNode(condition, what, 60);
     }
-    void ComeBackAfter(int days) override {
-        this->MoveClock(TimeSpan::FromDays(days));
-        this->Restart(TimeSpan::FromDays(days));
+    using OnEitherService<ServerNodeGameTest>::ComeBackAfter;
+    void ComeBackAfter(TimeSpan away) override {
+        this->MoveClock(away);
+        this->Restart(away);
         this->WaitForTheSignIn();
         this->WaitWithTheNode(3);
     }

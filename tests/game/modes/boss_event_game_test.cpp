@@ -239,6 +239,26 @@ TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInThe
     EXPECT_EQ(Find("offerBubble"), nullptr);
 }
 
+// The store's payment for an offer comes after its event has ended: it pays, and the event that runs then still sells
+// the offer, as it was not bought in it.
+TEST_F(BossEventGameTest, AnOfferPaidAfterItsEventEndedIsNoPurchaseOfTheEventThatRunsThen) {
+    SignedInAtChapter21();
+    OpenPanel();
+    const std::string bought = Progress().CurrentId().Value();
+    Play("store deferred \n tap offerBubble \n until buyOfferButton \n tap buyOfferButton \n wait 2");
+    Restart(TimeSpan::FromDays(4));
+    Play("signed-in \n wait 3");
+    ASSERT_NE(Progress().CurrentId().Value(), bought);
+    const std::int64_t gems = Holding(CurrencyType::Gems);
+    Play("store settle \n wait 3");
+    EXPECT_EQ(Holding(CurrencyType::Gems), gems + 150);
+    EXPECT_FALSE(Progress().GetIsPurchasedProperty(125).Value()) << "the event that runs now still sells it";
+    Restart();
+    Play("signed-in \n wait 3");
+    EXPECT_FALSE(Progress().GetIsPurchasedProperty(125).Value());
+    EXPECT_EQ(Holding(CurrencyType::Gems), gems + 150);
+}
+
 // The panel shows the event hub's badge of the boss event: lit while tickets are left, dark once none are and the
 // player has been told today.
 TEST_F(BossEventGameTest, ThePanelsBadgeFollowsTheEventHubs) {

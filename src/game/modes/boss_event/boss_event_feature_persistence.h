@@ -31,6 +31,7 @@ public:
     void SetRewardsCollected(const std::string& eventId) override;
     void IncrementRunsCompleted(const std::string& eventId) override;
     ReactiveProperty<bool>& GetIsPurchasedProperty(int iapId) override;
+    std::vector<BossEventOfferPurchaseSavegame>& OpenOfferPurchases() override { return _savegame.OpenOfferPurchases; }
 
 private:
     bool ComputeCanCollectReward() const;

@@ -52,6 +52,13 @@ struct BossEventSavegame {
     static BossEventSavegame Create() { return {}; }
 };
 
+/// An event's offer whose payment the store has not delivered yet, and the event it was bought in.
+struct BossEventOfferPurchaseSavegame {
+    std::string StoreId;
+    std::string EventId;
+    RECORD(BossEventOfferPurchaseSavegame, StoreId, EventId);
+};
+
 /// The "BossEvent" section: the league, lifetime records, and the current and the previous event. The previous one
 /// lasts until the next event the player takes part in ends, so that it can be settled meanwhile.
 struct BossEventFeatureSavegame {
@@ -67,8 +74,10 @@ struct BossEventFeatureSavegame {
     int Rank1ReachedCount = 0;
     int Rank2ReachedCount = 0;
     int Rank3ReachedCount = 0;
+    /// Of every event.
+    std::vector<BossEventOfferPurchaseSavegame> OpenOfferPurchases;
     RECORD(BossEventFeatureSavegame, Current, Previous, CurrentLeague, HighestLeague, HighestBossLevel, HighestScore,
-           TicketsBoughtWithGems, Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount);
+           TicketsBoughtWithGems, Rank1ReachedCount, Rank2ReachedCount, Rank3ReachedCount, OpenOfferPurchases);
 
     static BossEventFeatureSavegame Create() { return {}; }
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brackwold {
 
@@ -40,6 +41,8 @@ public:
     virtual void IncrementRunsCompleted(const std::string& eventId) = 0;
     /// Whether the event's offer of that catalogue id was bought during the current event.
     virtual ReactiveProperty<bool>& GetIsPurchasedProperty(int iapId) = 0;
+    /// The event's offers bought and not yet delivered.
+    virtual std::vector<BossEventOfferPurchaseSavegame>& OpenOfferPurchases() = 0;
 };
 
 } // namespace brackwold

@@ -8,10 +8,13 @@ class IBossEventFeatureModel;
 class IBossEventFeaturePersistence;
 
 /// A boss-brawl offer (kind 22): on sale while a boss event runs that the player has unlocked, once in each event.
-/// The event's record keeps what was bought, so a new event sells them all again.
+/// The event's record keeps what was bought, so a new event sells them all again. A purchase keeps the event it was
+/// made in, so that a payment delivered after that event is no purchase of the event that runs then.
 class BossBrawlOfferModel final : public EventOfferModel {
 public:
     BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent);
+
+    void InitiatePurchase() override;
 
 protected:
     void MarkBought() override;

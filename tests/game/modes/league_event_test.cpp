@@ -235,6 +235,23 @@ TEST_F(LeagueEventTest, TheEventsOffersAreSoldOnItsBubblesOnceAnEvent) {
             EXPECT_TRUE(offer->AvailableForPurchase().Value()) << "the next event sells it again";
 }
 
+// The store's payment for an offer comes in the next week's event: it pays, and that event still sells the offer.
+TEST_F(LeagueEventTest, AnOfferPaidAfterItsEventEndedIsNoPurchaseOfTheNextEvent) {
+    Play("tap eventHubButton \n tap dungeonEvent/goButton \n until welcomeView \n wait 3 \n tap welcomeView \n "
+         "until-gone welcomeView \n until dungeonBubbleRight \n store deferred \n tap dungeonBubbleRight \n"
+         "until buyOfferButton \n tap buyOfferButton \n wait 2");
+    const int bought = EventId();
+    NextWeek();
+    ASSERT_NE(EventId(), bought);
+    const std::int64_t gems = Currencies().GetCurrency(CurrencyType::Gems).Value();
+    Play("store settle \n wait 3");
+    EXPECT_EQ(Currencies().GetCurrency(CurrencyType::Gems).Value(), gems + 100);
+    EXPECT_EQ(Event().GetPurchasedAmount(121).Value(), 0) << "the event that runs now still sells it";
+    Play("restart \n wait 3");
+    EXPECT_EQ(Event().GetPurchasedAmount(121).Value(), 0);
+    EXPECT_EQ(Currencies().GetCurrency(CurrencyType::Gems).Value(), gems + 100);
+}
+
 // The medal list comes to rest on the medal to win next, whole in its window; every tile of a claimed medal is grey,
 // its piece of equipment too.
 TEST_F(LeagueEventTest, TheMedalListRestsOnTheNextMedalAndGreysWhatWasClaimed) {

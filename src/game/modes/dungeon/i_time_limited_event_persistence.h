@@ -4,6 +4,8 @@
 #include "base/reactive/reactive_property.h"
 #include "base/time/date_time_offset.h"
 
+#include <string>
+
 namespace brackwold {
 
 /// What the league event keeps across restarts. Setting up a new event decides promotion and demotion.
@@ -24,6 +26,10 @@ public:
     virtual ReactiveProperty<bool>& IsActiveOnServer() = 0;
     virtual void AddPurchasedIap(int iapId) = 0;
     virtual const ReactiveProperty<int>& GetPurchasedAmount(int iapId) = 0;
+    /// Keeps the current event with a purchase of an offer begun, until the store delivers it.
+    virtual void OpenOfferPurchase(const std::string& storeId) = 0;
+    /// Ends the delivered purchase's record: whether it was bought in the current event, or is known to no event.
+    virtual bool TakeOpenOfferPurchase(const std::string& storeId) = 0;
     virtual int PreviousEventId() const = 0;
     virtual const ReactiveProperty<int>& CurrentLeague() const = 0;
     /// Runs paid with gems in this event; the level starter raises and resets it.

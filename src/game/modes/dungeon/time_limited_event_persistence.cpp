@@ -46,6 +46,24 @@ OrderedDictionary<int, int> TimeLimitedEventPersistence::EventsRewardsCollected(
     return collected;
 }
 
+void TimeLimitedEventPersistence::OpenOfferPurchase(const std::string& storeId) {
+    std::vector<TimeLimitedEventOfferPurchaseSavegame>& open = _savegame.OpenOfferPurchases;
+    std::erase_if(open, [&storeId](const TimeLimitedEventOfferPurchaseSavegame& purchase) {
+        return purchase.StoreId == storeId;
+    });
+    open.push_back({.StoreId = storeId, .EventId = _savegame.CurrentEventId});
+}
+
+bool TimeLimitedEventPersistence::TakeOpenOfferPurchase(const std::string& storeId) {
+    std::vector<TimeLimitedEventOfferPurchaseSavegame>& open = _savegame.OpenOfferPurchases;
+    const auto kept = std::ranges::find(open, storeId, &TimeLimitedEventOfferPurchaseSavegame::StoreId);
+    if (kept == open.end())
+        return true;
+    const bool isCurrent = kept->EventId == _savegame.CurrentEventId;
+    open.erase(kept);
+    return isCurrent;
+}
+
 void TimeLimitedEventPersistence::AddPurchasedIap(int iapId) {
     ReactiveProperty<int>& count = Purchases(iapId);
     count.Set(count.Value() + 1);

@@ -6,11 +6,20 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace brackwold {
 
 class TimeLimitedEventConfig;
 class IStatisticsPersistence;
+
+/// An event's offer whose payment the store has not delivered yet, and the event it was bought in.
+struct TimeLimitedEventOfferPurchaseSavegame {
+    std::string StoreId;
+    int EventId = 0;
+    RECORD(TimeLimitedEventOfferPurchaseSavegame, StoreId, EventId);
+};
 
 struct TimeLimitedEventSavegame {
     static constexpr const char* SectionKey = "TimeLimitedEvent";
@@ -33,9 +42,11 @@ struct TimeLimitedEventSavegame {
     bool WelcomeMessageShown = false;
     /// Of the event before the current one.
     bool SummaryShown = true;
+    /// Of every event.
+    std::vector<TimeLimitedEventOfferPurchaseSavegame> OpenOfferPurchases;
     RECORD(TimeLimitedEventSavegame, CollectedRewardsPerEvent, CurrentEventId, PreviousEventId, CurrentLeague,
            PreviousLeague, HighestLeague, EventEndDateUtc, EventStartDateUtc, PurchasedIapIdToAmount, IsActive,
-           IsEnabled, IsActiveOnServer, TicketsBought, WelcomeMessageShown, SummaryShown);
+           IsEnabled, IsActiveOnServer, TicketsBought, WelcomeMessageShown, SummaryShown, OpenOfferPurchases);
 };
 
 class TimeLimitedEventPersistence final : public ITimeLimitedEventPersistence,
@@ -57,6 +68,8 @@ public:
     ReactiveProperty<bool>& IsActiveOnServer() override { return _isActiveOnServer; }
     void AddPurchasedIap(int iapId) override;
     const ReactiveProperty<int>& GetPurchasedAmount(int iapId) override { return Purchases(iapId); }
+    void OpenOfferPurchase(const std::string& storeId) override;
+    bool TakeOpenOfferPurchase(const std::string& storeId) override;
     int PreviousEventId() const override { return _savegame.PreviousEventId; }
     const ReactiveProperty<int>& CurrentLeague() const override { return _currentLeague; }
     ReactiveProperty<int>& TicketEventsBoughtWithGems() override { return _ticketsBought; }

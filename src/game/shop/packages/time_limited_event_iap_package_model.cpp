@@ -14,7 +14,17 @@ TimeLimitedEventIapPackageModel::TimeLimitedEventIapPackageModel(const IapDefini
 
 void TimeLimitedEventIapPackageModel::Setup() {
     GenericOfferModel::Setup();
-    OnPurchaseRecorded().Subscribe([this] { _persistence.AddPurchasedIap(Definition().Id()); }).AddTo(Disposer);
+    OnPurchaseRecorded()
+        .Subscribe([this] {
+            if (_persistence.TakeOpenOfferPurchase(Definition().StoreId()))
+                _persistence.AddPurchasedIap(Definition().Id());
+        })
+        .AddTo(Disposer);
+}
+
+void TimeLimitedEventIapPackageModel::InitiatePurchase() {
+    _persistence.OpenOfferPurchase(Definition().StoreId());
+    GenericOfferModel::InitiatePurchase();
 }
 
 IGenericOfferModel& TimeLimitedEventOfferFactory::Create(const IapDefinitionData& definition) {

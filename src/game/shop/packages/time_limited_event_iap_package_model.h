@@ -9,12 +9,14 @@ class Container;
 class ITimeLimitedEventPersistence;
 
 /// A league event's offer (kind 7): sold once in each event, as the league event keeps its purchases by event. When
-/// it goes on sale is up to its unlock conditions (the event live, a medal claimed, a league).
+/// it goes on sale is up to its unlock conditions (the event live, a medal claimed, a league). A payment delivered
+/// after the event it was made in is no purchase of the event that runs then.
 class TimeLimitedEventIapPackageModel final : public GenericOfferModel {
 public:
     explicit TimeLimitedEventIapPackageModel(const IapDefinitionData& definition);
 
     const ReactiveProperty<bool>& Enabled() const override { return _enabled; }
+    void InitiatePurchase() override;
 
 protected:
     void Setup() override;

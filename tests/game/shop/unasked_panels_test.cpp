@@ -119,6 +119,8 @@ struct HeldPanel {
     /// How what it offers ends while it is held, and how the player opens it themselves; none where they cannot.
     const char* End = nullptr;
     const char* ByHand = nullptr;
+    /// Whether the recurring offer popup greets its launches, as it does past chapter 2.
+    bool Greeted = true;
 };
 
 void PrintTo(const HeldPanel& panel, std::ostream* out) {
@@ -190,7 +192,8 @@ protected:
         Wait(6);
         EXPECT_FALSE(Resolve<IUnaskedPanels>().IsHeld(panel.HeldAs)) << panel.What;
         EXPECT_FALSE(Find(panel.Node)) << panel.What;
-        EXPECT_NE(Greeting(), "") << "the launch's greeting waits for " << panel.What;
+        if (panel.Greeted)
+            EXPECT_NE(Greeting(), "") << "the launch's greeting waits for " << panel.What;
     }
 
     std::string _met;
@@ -256,7 +259,11 @@ constexpr const char* FirstWin = R"(wait 3
     tap closeButton)";
 
 const HeldPanel HeldPanels[] = {
-    {"the starter bundle", FirstWin, [](HeldPanelsTest&) {}, "details_popup"},
+    {"the starter bundle", FirstWin, [](HeldPanelsTest&) {}, "details_popup", nullptr, nullptr, "UnlockedOffer",
+     "clock +3d",
+     "offer-popup brackwold.bundle.starter \n until details_popup \n tap details_popup/closeButton \n "
+     "until-gone details_popup",
+     false},
     {"the lucky wheel", "chapter 4", [](HeldPanelsTest&) {}, "normal_panel", nullptr, nullptr, "LuckyWheelNormal",
      "schedule event-lucky-wheel off"},
     {"the lucky draw", "chapter 4", [](HeldPanelsTest&) {}, "draw_panel", nullptr, nullptr, "LuckyDraw",

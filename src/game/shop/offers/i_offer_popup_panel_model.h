@@ -20,6 +20,8 @@ public:
     /// The offer that has just unlocked and waits for its popup, while it is on sale; else null.
     virtual IIapPackageModel* PendingUnlockedOffer() const = 0;
     virtual void UnlockedOfferShown() = 0;
+    /// The player opened this offer's page themselves: an unlock popup for it that waits has been seen.
+    virtual void OpenedByHand(const IIapPackageModel& offer) = 0;
     /// Whether the recurring or unlock popup is due now.
     virtual bool GetShouldShowPopup() const = 0;
     virtual void ShowNoAdsOfferPopup() = 0;

@@ -44,10 +44,16 @@ void OfferPopupPanelModel::Initialize() {
 }
 
 void OfferPopupPanelModel::SetUnlockedOffer(IIapPackageModel* offer) {
-    if (!offer && _unlockedOffer)
+    // The hold was for the popup of the offer before: another's waits from now.
+    if (_unlockedOffer && offer != _unlockedOffer)
         _unasked.Release(HeldAs);
     _unlockedOffer = offer;
     _savegame.UnlockedOffer = offer ? offer->Definition().StoreId() : std::string();
+}
+
+void OfferPopupPanelModel::OpenedByHand(const IIapPackageModel& offer) {
+    if (&offer == _unlockedOffer)
+        SetUnlockedOffer(nullptr);
 }
 
 IIapPackageModel* OfferPopupPanelModel::PendingUnlockedOffer() const {

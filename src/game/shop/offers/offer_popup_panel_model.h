@@ -46,6 +46,7 @@ public:
     void OnChaptersSkipped(GameMode /*mode*/, int /*chapter*/) override { SetUnlockedOffer(nullptr); }
     IIapPackageModel* PendingUnlockedOffer() const override;
     void UnlockedOfferShown() override { SetUnlockedOffer(nullptr); }
+    void OpenedByHand(const IIapPackageModel& offer) override;
 
     /// The name under which the pace of unasked panels holds the unlock popup.
     static constexpr std::string_view HeldAs = "UnlockedOffer";

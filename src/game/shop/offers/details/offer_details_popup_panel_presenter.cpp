@@ -17,6 +17,7 @@
 #include "game/run/player/heroes/i_hero_model.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
+#include "game/shop/offers/i_offer_popup_panel_model.h"
 #include "game/shop/packages/i_generic_offer_model.h"
 #include "game/shop/packages/i_guild_event_offer_package_model.h"
 #include "game/shop/packages/i_rotating_hero_iap_package_model.h"
@@ -38,6 +39,9 @@ void OfferDetailsPopupPanelPresenter::OpenForOffer(IGenericOfferModel& offer, Of
     _transientDisposer.Clear();
     Reset();
     ApplyOpenBehaviour(openBehaviour);
+    // From a bubble, a tile or another feature's panel: the page's unlock popup, if it waits, has been seen.
+    if (openBehaviour == OfferPopupOpenBehaviour::Default)
+        _popups->OpenedByHand(offer);
     const IIapDefinitionData& definition = offer.Definition();
     OfferDetailsPopupPanelView& view = View();
     switch (definition.IapType()) {

@@ -17,6 +17,7 @@ class IIapCatalogue;
 class ICountdownTimer;
 class IIapPackageModel;
 class IJewelItemModel;
+class IOfferPopupPanelModel;
 class ISceneManagementService;
 class ITalentSelectionOfferModel;
 class ITalentsModel;
@@ -53,6 +54,9 @@ private:
     ITransactionProcessor& _transactions = Inject();
     ICountdownTimerFactory& _timers = Inject();
     ITalentSelectionOfferModel& _talentOffers = Inject();
+    /// Resolved at first use: made with this presenter, the popup model started after the popup queue had first named
+    /// what it waits with, and the rating's question could take the turn of an unlock popup held longer.
+    Lazy<IOfferPopupPanelModel> _popups;
     ITalentsModel& _talents = Inject();
     const ItemCatalog& _catalog = Inject();
     const IArenaPiggyBankModel& _piggyBank = Inject();

@@ -119,6 +119,10 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad})
         if (!WantsPopup(static_cast<int>(slot)))
             _unasked.Release(EnumName(slot));
+    // An unlocked offer that is on sale no more: its popup is not asked for, and only a chapter past the second
+    // would have the popup model drop it.
+    if (!_model.PendingUnlockedOffer())
+        _unasked.Release(OfferPopupPanelModel::HeldAs);
     if (WantsPopup(static_cast<int>(EarlyLoginStreak)) && _unasked.MayOpen(true)) {
         _unasked.Opened();
         Entry(static_cast<int>(EarlyLoginStreak))->ShowPopup();
@@ -170,6 +174,8 @@ void PopupOfferPanelPresenter::OpenForOffer(IIapPackageModel& offer, OfferPopupO
         throw std::out_of_range("openBehaviour");
     _transientDisposer.Clear();
     _raycastCloseButtonEnableTimer->Cancel();
+    if (openBehaviour == OfferPopupOpenBehaviour::Default)
+        _model.OpenedByHand(offer);
     const IIapDefinitionData& definition = offer.Definition();
     if (!_catalogue.IsValidOfferForScene(_scenes.CurrentSceneIndex().Value(), definition.IapType()))
         return;

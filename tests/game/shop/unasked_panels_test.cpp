@@ -275,7 +275,7 @@ const HeldPanel HeldPanels[] = {
          game.Get<IFlagsPersistence>().SetRateUsPending(true);
          game.Relaunch();
      },
-     "rate_us_panel"},
+     "rate_us_panel", nullptr, nullptr, "RateUs", "chapter 6"},
     {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel", nullptr, nullptr, "OfferRoad",
      "schedule offer-road off"},
     // The talents panel pops the day's offer as it opens, where past chapter 2 the recurring offer popup has taken the

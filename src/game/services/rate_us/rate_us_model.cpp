@@ -52,6 +52,7 @@ Task<> RateUsModel::ShowRateUsPanel() {
     if (_flags.RateUsTriggered()) {
         // The store's own review flow paces itself, and opens nothing of the game's.
         _unasked.Withdraw(HeldAs);
+        _unasked.Release(HeldAs);
         _flags.SetRateUsPending(false);
         co_await TryNativeAppReview();
     } else {
@@ -60,9 +61,11 @@ Task<> RateUsModel::ShowRateUsPanel() {
         // pending through the runs and launches until it may; the popup queue's panels held back longer go first.
         Wait();
         while (true) {
-            // Two triggers wait at once: the one that asked first asked for both.
+            // Two triggers wait at once: the one that asked first asked for both. Or the chapters were skipped past the
+            // trigger, which then counts as asked.
             if (_flags.RateUsTriggered()) {
                 _unasked.Withdraw(HeldAs);
+                _unasked.Release(HeldAs);
                 co_return;
             }
             const bool mayOpen = _unasked.MayOpen();

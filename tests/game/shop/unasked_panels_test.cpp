@@ -196,6 +196,16 @@ protected:
             EXPECT_NE(Greeting(), "") << "the launch's greeting waits for " << panel.What;
     }
 
+    /// Past the first runs, the launch's greeting takes its turn, and the offer that the talents panel would pop as the
+    /// player opens it is held. The panel stays open.
+    void HoldTheTalentsOffer() {
+        Play("chapter 4");
+        EndTheFirstRuns();
+        Restart(TimeSpan::FromHours(1));
+        Play("close-offer-popup \n tap talentsButton \n wait 2");
+        ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    }
+
     std::string _met;
 };
 
@@ -328,12 +338,7 @@ constexpr const char* QuitARun = R"(tap playButton
 // The talents' offer of the day shows only as the talents panel opens. Held back longer than what greets a launch, it
 // has the turn of the launch's first main screen, but once a run has started the others no longer wait for it.
 TEST_F(HeldPanelsTest, AHeldTalentsOfferBlocksNothingOnceARunHasStarted) {
-    Play("chapter 4");
-    EndTheFirstRuns();
-    Restart(TimeSpan::FromHours(1));
-    // The launch's greeting takes its turn, and the offer that the talents panel would pop is held.
-    Play("close-offer-popup \n tap talentsButton \n wait 2");
-    ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
     Play("key back \n until playButton");
     Restart(TimeSpan::FromHours(1));
     Wait(6);
@@ -345,11 +350,7 @@ TEST_F(HeldPanelsTest, AHeldTalentsOfferBlocksNothingOnceARunHasStarted) {
 
 // The player who opens the held offer from its bubble has seen it: it no longer waits for a launch's turn.
 TEST_F(HeldPanelsTest, AHeldTalentsOfferOpenedFromItsBubbleIsDone) {
-    Play("chapter 4");
-    EndTheFirstRuns();
-    Restart(TimeSpan::FromHours(1));
-    Play("close-offer-popup \n tap talentsButton \n wait 2");
-    ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
     Play("tap talentOfferBubble \n until talentViews \n tap details_popup/closeButton \n until-gone details_popup \n "
          "key back \n until playButton");
     Restart(TimeSpan::FromHours(1));
@@ -359,10 +360,8 @@ TEST_F(HeldPanelsTest, AHeldTalentsOfferOpenedFromItsBubbleIsDone) {
 
 // At the end of its day the held offer is dropped: the next day's first main screen does not wait for it.
 TEST_F(HeldPanelsTest, AHeldTalentsOfferEndsWithItsDay) {
-    Play("chapter 4");
-    EndTheFirstRuns();
-    Restart(TimeSpan::FromHours(1));
-    Play("close-offer-popup \n tap talentsButton \n wait 2 \n key back \n until playButton");
+    ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
+    Play("key back \n until playButton");
     Restart(TimeSpan::FromDays(1));
     Wait(6);
     EXPECT_NE(Greeting(), "") << "the first main screen waits for yesterday's offer";

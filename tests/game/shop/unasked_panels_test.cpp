@@ -1,5 +1,7 @@
+#include "game/app/platform/i_preferences_manager.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/online/i_backend_model.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/offers/unasked/i_unasked_panels.h"
@@ -197,13 +199,25 @@ protected:
     }
 
     /// Past the first runs, the launch's greeting takes its turn, and the offer that the talents panel would pop as the
-    /// player opens it is held. The panel stays open.
-    void HoldTheTalentsOffer() {
+    /// player opens it is held. The panel stays open. With a device whose clock is off, the server's day has begun two
+    /// hours ago where the device's has not ended.
+    void HoldTheTalentsOffer(bool deviceClockIsOff = false) {
         Play("chapter 4");
         EndTheFirstRuns();
         Restart(TimeSpan::FromHours(1));
+        if (deviceClockIsOff) {
+            const DateOnly today = DateOnly::FromDateTimeOffset(Resolve<ITimeProvider>().UtcNow());
+            SetServerTime(today.AddDays(1).Midnight() + TimeSpan::FromHours(2));
+        }
         Play("close-offer-popup \n tap talentsButton \n wait 2");
         ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    }
+
+    /// From here on, until the next launch, the backend's answers move the server's clock no more.
+    void SetServerTime(DateTimeOffset time) {
+        Resolve<ICheatBackendModel>().SetOverrideServerTime(true);
+        Resolve<IPreferencesManager>().LastReceivedServerTime().Set(time);
+        Step();
     }
 
     std::string _met;
@@ -365,6 +379,18 @@ TEST_F(HeldPanelsTest, AHeldTalentsOfferEndsWithItsDay) {
     Restart(TimeSpan::FromDays(1));
     Wait(6);
     EXPECT_NE(Greeting(), "") << "the first main screen waits for yesterday's offer";
+}
+
+// The offer's day is the server's, and so is the day its hold is for: on a device whose clock is some hours behind,
+// past the server's midnight, the hold neither ends at once nor outlives the server's day.
+TEST_F(HeldPanelsTest, AHeldTalentsOfferKeepsTheServersDayOnADeviceClockThatIsOff) {
+    ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer(true));
+    EXPECT_TRUE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "dropped as it was held";
+    const DateTimeOffset server = Resolve<IPreferencesManager>().LastReceivedServerTime().Value();
+    SetServerTime(server + TimeSpan::FromHours(20));
+    EXPECT_TRUE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "dropped within the server's day";
+    SetServerTime(server + TimeSpan::FromHours(23));
+    EXPECT_FALSE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "kept into the server's next day";
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HeldPanelsTest, testing::ValuesIn(HeldPanels),

@@ -163,8 +163,9 @@ IGenericOfferModel* TalentOfferPopupModel::TryPopOffer() {
 }
 
 void TalentOfferPopupModel::HoldOffer() {
+    // Held for the server's day, by which the offer's day is judged: the device's clock may be off by a day.
     if (OfferToPop())
-        _unasked.Hold(HeldAs);
+        _unasked.Hold(HeldAs, ServerDay().ToString());
     Contend();
 }
 
@@ -175,15 +176,12 @@ void TalentOfferPopupModel::OpenedByHand(const IGenericOfferModel& offer) {
 }
 
 void TalentOfferPopupModel::Contend() {
-    const std::optional<std::int64_t> heldAt = _unasked.HeldAt(HeldAs);
-    if (!heldAt) {
+    const std::optional<std::string> heldFor = _unasked.HeldFor(HeldAs);
+    if (!heldFor) {
         _unasked.Withdraw(HeldAs);
         return;
     }
-    // The day is the server's own, as the pop's is.
-    const DateTimeOffset server = _serverTime.LastReceivedTime().Value();
-    const DateOnly heldOn = DateOnly::FromDateTimeOffset(DateTimeOffset::FromTicks(*heldAt).ToOffset(server.Offset()));
-    if (!OfferToPop() || heldOn != ServerDay()) {
+    if (!OfferToPop() || *heldFor != ServerDay().ToString()) {
         _unasked.Release(HeldAs);
         _unasked.Withdraw(HeldAs);
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +14,9 @@ namespace brackwold {
 /// wanted for a later turn.
 ///
 /// A panel that the pace holds back is held, by a name of its owner's, until it opens or what it offers ends; since
-/// when is kept across launches. Owners whose panels wait for the same moment contend for it, and the one whose panel
-/// has been held longest goes first (one held by neither, the one that began to wait first).
+/// when, and what it was held for, are kept across launches. Owners whose panels wait for the same moment contend for
+/// it, and the one whose panel has been held longest goes first (one held by neither, the one that began to wait
+/// first).
 class IUnaskedPanels {
 public:
     virtual ~IUnaskedPanels() = default;
@@ -26,13 +26,15 @@ public:
     virtual bool MayOpen(bool isOnlyWayIn = false) const = 0;
     /// One opened; the panel held by that name, if any, is no longer held.
     virtual void Opened(std::string_view heldAs = {}) = 0;
-    /// The pace held this panel back now; one held already keeps its time.
-    virtual void Hold(std::string_view panel) = 0;
+    /// The pace held this panel back now, for what it offers now as its owner names it: the event it belongs to, the
+    /// day of its offer, or nothing for the panel alone. One held already for the same keeps its time; one held for
+    /// something else waits anew, from now.
+    virtual void Hold(std::string_view panel, std::string_view heldFor = {}) = 0;
     /// What a held panel offers has ended, or it is wanted no more.
     virtual void Release(std::string_view panel) = 0;
     virtual bool IsHeld(std::string_view panel) const = 0;
-    /// Since when, in UTC ticks; none for a panel not held.
-    virtual std::optional<std::int64_t> HeldAt(std::string_view panel) const = 0;
+    /// What it was held for, as Hold was told; none for a panel not held.
+    virtual std::optional<std::string> HeldFor(std::string_view panel) const = 0;
 
     /// The owner waits for its turn with the panels held by these names; again, it names them anew.
     ///

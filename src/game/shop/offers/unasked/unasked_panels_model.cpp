@@ -47,23 +47,29 @@ void UnaskedPanelsModel::Opened(std::string_view heldAs) {
         Release(heldAs);
 }
 
-void UnaskedPanelsModel::Hold(std::string_view panel) {
-    if (!_savegame.Held.ContainsKey(panel))
-        _savegame.Held.Add(std::string(panel), _time.UtcNow().UtcTicks());
+void UnaskedPanelsModel::Hold(std::string_view panel, std::string_view heldFor) {
+    if (_savegame.Held.ContainsKey(panel) && HeldFor(panel) == heldFor)
+        return;
+    Release(panel);
+    _savegame.Held.Add(std::string(panel), _time.UtcNow().UtcTicks());
+    if (!heldFor.empty())
+        _savegame.HeldFor.Add(std::string(panel), std::string(heldFor));
 }
 
 void UnaskedPanelsModel::Release(std::string_view panel) {
     _savegame.Held.Remove(panel);
+    _savegame.HeldFor.Remove(panel);
+}
+
+std::optional<std::string> UnaskedPanelsModel::HeldFor(std::string_view panel) const {
+    if (!_savegame.Held.ContainsKey(panel))
+        return std::nullopt;
+    const std::string* heldFor = _savegame.HeldFor.Find(panel);
+    return heldFor ? *heldFor : std::string();
 }
 
 bool UnaskedPanelsModel::IsHeld(std::string_view panel) const {
     return _savegame.Held.ContainsKey(panel);
-}
-
-std::optional<std::int64_t> UnaskedPanelsModel::HeldAt(std::string_view panel) const {
-    if (const std::int64_t* held = _savegame.Held.Find(panel))
-        return *held;
-    return std::nullopt;
 }
 
 void UnaskedPanelsModel::Contend(std::string_view owner, std::vector<std::string> heldAs, bool opensItself) {

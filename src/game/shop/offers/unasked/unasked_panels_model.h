@@ -24,10 +24,10 @@ public:
     void Initialize() override;
     bool MayOpen(bool isOnlyWayIn = false) const override;
     void Opened(std::string_view heldAs = {}) override;
-    void Hold(std::string_view panel) override;
+    void Hold(std::string_view panel, std::string_view heldFor = {}) override;
     void Release(std::string_view panel) override;
     bool IsHeld(std::string_view panel) const override;
-    std::optional<std::int64_t> HeldAt(std::string_view panel) const override;
+    std::optional<std::string> HeldFor(std::string_view panel) const override;
     void Contend(std::string_view owner, std::vector<std::string> heldAs, bool opensItself = true) override;
     void Withdraw(std::string_view owner) override;
     bool GoesFirst(std::string_view owner) const override;

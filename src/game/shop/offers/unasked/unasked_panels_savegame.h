@@ -16,8 +16,10 @@ struct UnaskedPanelsSavegame {
     std::vector<std::int64_t> OpenedTicks;
     /// The panels that the pace holds back, by their owners' names, and since when, in UTC ticks.
     OrderedDictionary<std::string, std::int64_t> Held;
+    /// What those held for something, as an event or a day, were held for, in their owners' words.
+    OrderedDictionary<std::string, std::string> HeldFor;
 
-    RECORD(UnaskedPanelsSavegame, OpenedTicks, Held);
+    RECORD(UnaskedPanelsSavegame, OpenedTicks, Held, HeldFor);
 
     static UnaskedPanelsSavegame Create() { return {}; }
 };

@@ -9,7 +9,8 @@
 # write-ahead log may grow to a few gigabytes between checkpoints rather than force one every few seconds.
 #
 # "server" readies it for a shared server's load (scripts/serve.sh), where several hundred saves a second write some
-# 10 MB of log a second:
+# 10 MB of log a second (BRACKWOLD_DATABASE_LOG_MB sets the log's size, 4096 by default; a first start refuses, and
+# says so, where the disk lacks the room):
 # - The log's files are made once, when the cluster is made, as many as a cycle of checkpoints fills (max_wal_size),
 #   and kept for reuse after each checkpoint (min_wal_size as much; else, after short cycles, the checkpoints remove
 #   those above it). Left to be made as the log reaches them, each new file is written whole (16 MB of zeros) and
@@ -41,9 +42,16 @@ set -euo pipefail
 command=${1:?"start or stop"}
 folder=$(realpath -m "${2:?"the cluster's folder"}")
 purpose=${3:-}
+# The log's size for a server, in megabytes: its files are all made at once, so the disk must have that room at the
+# first start. A smaller log means more frequent checkpoints, which suits a trial server or a test.
+log_mb=${BRACKWOLD_DATABASE_LOG_MB:-4096}
+if ! [[ $log_mb =~ ^[1-9][0-9]*$ ]] || ((log_mb < 64)); then
+    echo "pg_cluster.sh: BRACKWOLD_DATABASE_LOG_MB is the log's size in megabytes, from 64, not $log_mb" >&2
+    exit 2
+fi
 settings="-c max_wal_size=4GB"
 if [[ $purpose == server ]]; then
-    settings+=" -c min_wal_size=4GB -c shared_buffers=512MB -c wal_buffers=64MB"
+    settings="-c max_wal_size=${log_mb}MB -c min_wal_size=${log_mb}MB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
     settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
     settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300 -c wal_compression=lz4"
@@ -67,6 +75,16 @@ start)
         chown "$owner" "$folder"
     fi
     made=
+    if [[ ! -f $folder/data/PG_VERSION && $purpose == server ]]; then
+        # Else the database stops in the middle of making its log, its only word a PANIC in its own log file, and a
+        # cluster that starts again on a full disk stops as soon as it is written to.
+        free_mb=$(($(df --output=avail -k "$folder" | tail -1) / 1024))
+        if ((free_mb < log_mb + 512)); then
+            echo "pg_cluster.sh: the database's log takes ${log_mb} MB, and with room to run it needs $((log_mb + 512)) MB" \
+                "free on the disk of $folder, which has ${free_mb} MB; free some, or set BRACKWOLD_DATABASE_LOG_MB lower" >&2
+            exit 1
+        fi
+    fi
     if [[ ! -f $folder/data/PG_VERSION ]]; then
         as_owner "$bin/initdb" -D "$folder/data" -U brackwold -A trust -E UTF8 --no-locale >"$folder/initdb.log"
         made=yes
@@ -77,12 +95,15 @@ start)
         echo "host='$folder' port=5432 user=brackwold dbname=postgres" >"$folder/connection"
     fi
     if [[ $made && $purpose == server ]]; then
-        # Writes 256 of the log's files, max_wal_size of them, which the checkpoints then keep for reuse (min_wal_size
-        # keeps them; the checkpoint that the writing itself begins halfway recycles the first, so some 210 to 235
-        # remain, 3.3 to 3.7 GB).
-        as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
+        # Writes max_wal_size of the log's 16 MB files, which the checkpoints then keep for reuse (min_wal_size keeps
+        # them; the checkpoint that the writing itself begins halfway recycles the first, so of 4 GB some 210 to 235
+        # files remain, 3.3 to 3.7 GB).
+        as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 -v files=$((log_mb / 16)) \
+            >/dev/null <<'SQL'
 CREATE TABLE log_files_made(x int);
-DO $$ BEGIN FOR i IN 1..256 LOOP INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;
+SELECT set_config('brackwold.log_files', :'files', false);
+DO $$ BEGIN FOR i IN 1..current_setting('brackwold.log_files')::int LOOP
+    INSERT INTO log_files_made VALUES (i); PERFORM pg_switch_wal(); END LOOP; END $$;
 DROP TABLE log_files_made;
 CHECKPOINT;
 CHECKPOINT;

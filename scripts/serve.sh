@@ -13,7 +13,8 @@
 # To give each process a share of the machine's cores, as nodes on machines of their own have (scripts/bench.sh
 # measures so): BRACKWOLD_DATABASE_CPUS=8-12 runs the cluster on those cores, BRACKWOLD_NODE_CPUS="0-1 2-3" each node
 # on its own (taskset's lists, one a node; a node beyond the list runs anywhere). The cluster takes its cores when it
-# starts, not when it is running already.
+# starts, not when it is running already. BRACKWOLD_DATABASE_LOG_MB sets the size of the cluster's log, which its first
+# start makes whole (4096 MB; scripts/pg_cluster.sh).
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 command=${1:?usage: serve.sh start|stop DIR [NODES]}

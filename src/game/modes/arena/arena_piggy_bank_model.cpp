@@ -5,9 +5,11 @@
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/events/i_event_state.h"
+#include "game/services/purchases/kept_purchases.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -62,16 +64,12 @@ void ArenaPiggyBankModel::OnDelivering(const std::string& storeId) {
 ArenaPiggyBankState ArenaPiggyBankModel::Break(const ItemDto& piggyBankItem) {
     const ArenaPiggyBankSettings& tier = TierOf(piggyBankItem);
     const std::string storeId = std::exchange(_delivering, {});
-    std::vector<ArenaBankPurchaseSavegame>& open = _arenaPersistence.OpenBankPurchases();
-    const auto kept = std::ranges::find(open, storeId, &ArenaBankPurchaseSavegame::StoreId);
-    if (kept != open.end()) {
-        // Taken out of the list before the grant, which a reentrant delivery could not take again.
-        const ArenaBankPurchaseSavegame purchase = std::move(*kept);
-        open.erase(kept);
-        if (purchase.HasEnded) {
-            _paidForAnEndedArena = storeId;
-            return StateOf(tier, purchase.Weapon, purchase.CollectedTokens);
-        }
+    // Taken out of the list before the grant, which a reentrant delivery could not take again.
+    const std::optional<ArenaBankPurchaseSavegame> purchase =
+        TakeKeptPurchase(_arenaPersistence.OpenBankPurchases(), storeId);
+    if (purchase && purchase->HasEnded) {
+        _paidForAnEndedArena = storeId;
+        return StateOf(tier, purchase->Weapon, purchase->CollectedTokens);
     }
     // Bought in the arena that runs now, or elsewhere, as by a restore.
     const ArenaPiggyBankState bank = GetSettings(piggyBankItem);

@@ -4,6 +4,7 @@
 #include "base/reactive/reactive_property.h"
 #include "base/time/date_time_offset.h"
 
+#include <optional>
 #include <string>
 
 namespace brackwold {
@@ -26,10 +27,10 @@ public:
     virtual ReactiveProperty<bool>& IsActiveOnServer() = 0;
     virtual void AddPurchasedIap(int iapId) = 0;
     virtual const ReactiveProperty<int>& GetPurchasedAmount(int iapId) = 0;
-    /// Keeps the current event with a purchase of an offer begun, until the store delivers it.
-    virtual void OpenOfferPurchase(const std::string& storeId) = 0;
-    /// Ends the delivered purchase's record: whether it was bought in the current event, or is known to no event.
-    virtual bool TakeOpenOfferPurchase(const std::string& storeId) = 0;
+    /// Keeps the event that a purchase of an offer was begun in, until the store delivers it.
+    virtual void KeepOfferPurchase(const std::string& storeId, int eventId) = 0;
+    /// Takes out the event kept with a purchase of the offer, if any.
+    virtual std::optional<int> TakeOfferPurchase(const std::string& storeId) = 0;
     virtual int PreviousEventId() const = 0;
     virtual const ReactiveProperty<int>& CurrentLeague() const = 0;
     /// Runs paid with gems in this event; the level starter raises and resets it.

@@ -2,6 +2,7 @@
 
 #include "game/modes/dungeon/time_limited_event_config.h"
 #include "game/run/statistics/i_statistics_persistence.h"
+#include "game/services/purchases/kept_purchases.h"
 
 #include <algorithm>
 
@@ -46,22 +47,14 @@ OrderedDictionary<int, int> TimeLimitedEventPersistence::EventsRewardsCollected(
     return collected;
 }
 
-void TimeLimitedEventPersistence::OpenOfferPurchase(const std::string& storeId) {
-    std::vector<TimeLimitedEventOfferPurchaseSavegame>& open = _savegame.OpenOfferPurchases;
-    std::erase_if(open, [&storeId](const TimeLimitedEventOfferPurchaseSavegame& purchase) {
-        return purchase.StoreId == storeId;
-    });
-    open.push_back({.StoreId = storeId, .EventId = _savegame.CurrentEventId});
+void TimeLimitedEventPersistence::KeepOfferPurchase(const std::string& storeId, int eventId) {
+    KeepPurchase(_savegame.OpenOfferPurchases, {.StoreId = storeId, .EventId = eventId});
 }
 
-bool TimeLimitedEventPersistence::TakeOpenOfferPurchase(const std::string& storeId) {
-    std::vector<TimeLimitedEventOfferPurchaseSavegame>& open = _savegame.OpenOfferPurchases;
-    const auto kept = std::ranges::find(open, storeId, &TimeLimitedEventOfferPurchaseSavegame::StoreId);
-    if (kept == open.end())
-        return true;
-    const bool isCurrent = kept->EventId == _savegame.CurrentEventId;
-    open.erase(kept);
-    return isCurrent;
+std::optional<int> TimeLimitedEventPersistence::TakeOfferPurchase(const std::string& storeId) {
+    const std::optional<TimeLimitedEventOfferPurchaseSavegame> kept =
+        TakeKeptPurchase(_savegame.OpenOfferPurchases, storeId);
+    return kept ? std::optional(kept->EventId) : std::nullopt;
 }
 
 void TimeLimitedEventPersistence::AddPurchasedIap(int iapId) {

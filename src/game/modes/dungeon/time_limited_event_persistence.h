@@ -68,8 +68,8 @@ public:
     ReactiveProperty<bool>& IsActiveOnServer() override { return _isActiveOnServer; }
     void AddPurchasedIap(int iapId) override;
     const ReactiveProperty<int>& GetPurchasedAmount(int iapId) override { return Purchases(iapId); }
-    void OpenOfferPurchase(const std::string& storeId) override;
-    bool TakeOpenOfferPurchase(const std::string& storeId) override;
+    void KeepOfferPurchase(const std::string& storeId, int eventId) override;
+    std::optional<int> TakeOfferPurchase(const std::string& storeId) override;
     int PreviousEventId() const override { return _savegame.PreviousEventId; }
     const ReactiveProperty<int>& CurrentLeague() const override { return _currentLeague; }
     ReactiveProperty<int>& TicketEventsBoughtWithGems() override { return _ticketsBought; }

@@ -7,6 +7,7 @@
 #include "game/modes/events/i_event_state.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/catalogue/iap_type.h"
 #include "game/shop/events/reward_road_persistence.h"
 
@@ -93,6 +94,7 @@ private:
     bool MaxRewardsCollected() const;
     void UpdateNotification();
     void UpdateFreeTiersClaimable();
+    bool IsOwnProduct(const std::string& storeId) const;
 
     const IServerTimeProvider& _serverTime = Inject();
     IDispatcher& _dispatcher = Inject();
@@ -112,6 +114,12 @@ private:
     Subject<Unit> _onInitialized;
     TransientDisposer _transientDisposer{this->Disposer()};
     std::string _delivering;
+    OpenPurchases<RoadPurchaseSavegame> _open{
+        _iap, this->Disposer(), [this](const std::string& storeId) { return IsOwnProduct(storeId); },
+        [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenPurchases(), storeId); },
+        [this](const std::string&, RoadPurchaseSavegame kept) {
+            KeepPurchase(_persistence.OpenPurchases(), std::move(kept));
+        }};
 };
 
 } // namespace brackwold

@@ -138,26 +138,20 @@ void RewardRoadModel<S, E, I>::InitiatePurchase(int tier) {
         !_currentEvent->Rewards[static_cast<std::size_t>(tier)].IsPurchase())
         return;
     const std::string storeId = _currentEvent->Rewards[static_cast<std::size_t>(tier)].StoreId;
-    std::vector<RoadPurchaseSavegame>& open = _persistence.OpenPurchases();
-    std::erase_if(open, [&storeId](const RoadPurchaseSavegame& purchase) { return purchase.StoreId == storeId; });
-    open.push_back({.StoreId = storeId, .EventId = _currentEvent->Id, .Tier = tier});
+    _open.Start(storeId, {.StoreId = storeId, .EventId = _currentEvent->Id, .Tier = tier});
     _iap.InitiatePurchase(storeId);
 }
 
 template <class S, class E, class I>
 std::optional<std::pair<E, int>> RewardRoadModel<S, E, I>::TakeDeliveredTier() {
     const std::string storeId = std::exchange(_delivering, {});
-    std::vector<RoadPurchaseSavegame>& open = _persistence.OpenPurchases();
-    const auto kept = std::ranges::find(open, storeId, &RoadPurchaseSavegame::StoreId);
-    if (kept != open.end()) {
-        // Taken out of the list before the grant, which a reentrant delivery could not take again.
-        const RoadPurchaseSavegame purchase = std::move(*kept);
-        open.erase(kept);
-        std::optional<E> event = EventById(purchase.EventId);
-        if (event && purchase.Tier < static_cast<int>(event->Rewards.size())) {
-            SetLevelOf(purchase.EventId,
-                       std::max(_persistence.GetOfferRoadRewardLevel(purchase.EventId), purchase.Tier + 1));
-            return std::pair(std::move(*event), purchase.Tier);
+    // Taken out of the list before the grant, which a reentrant delivery could not take again.
+    if (const std::optional<RoadPurchaseSavegame> purchase = TakeKeptPurchase(_persistence.OpenPurchases(), storeId)) {
+        std::optional<E> event = EventById(purchase->EventId);
+        if (event && purchase->Tier < static_cast<int>(event->Rewards.size())) {
+            SetLevelOf(purchase->EventId,
+                       std::max(_persistence.GetOfferRoadRewardLevel(purchase->EventId), purchase->Tier + 1));
+            return std::pair(std::move(*event), purchase->Tier);
         }
     }
     // A purchase that was started elsewhere, as by a restore: the first store tier of it that lies ahead.
@@ -188,8 +182,13 @@ void RewardRoadModel<S, E, I>::VisitBubbleNotification() {
 
 template <class S, class E, class I>
 bool RewardRoadModel<S, E, I>::CanDeliver(const std::string& storeId) const {
+    return !IsOwnProduct(storeId) || this->IsScheduleKnown().Value();
+}
+
+template <class S, class E, class I>
+bool RewardRoadModel<S, E, I>::IsOwnProduct(const std::string& storeId) const {
     const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
-    return !entry || (*entry)->IapType() != _productKind || this->IsScheduleKnown().Value();
+    return entry && (*entry)->IapType() == _productKind;
 }
 
 } // namespace brackwold

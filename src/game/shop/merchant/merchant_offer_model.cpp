@@ -1,11 +1,9 @@
 #include "game/shop/merchant/merchant_offer_model.h"
 
 #include "base/inject/container.h"
-#include "game/services/purchases/i_iap_service.h"
 #include "game/shop/merchant/i_merchant_persistence.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace brackwold {
 
@@ -21,7 +19,13 @@ brackwold::MerchantOfferType RequireType(int id) {
 } // namespace
 
 MerchantOfferModel::MerchantOfferModel(const IapDefinitionData& definition, IMerchantPersistence& persistence)
-    : GenericOfferModel(definition), _persistence(persistence), _type(RequireType(definition.Id())) {}
+    : GenericOfferModel(definition),
+      _persistence(persistence),
+      _type(RequireType(definition.Id())),
+      _open(
+          IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
+          [this](const std::string& storeId) { return _persistence.TakeOpenPurchase(storeId); },
+          [this](const std::string& storeId, DateOnly begun) { _persistence.KeepOpenPurchase(storeId, begun); }) {}
 
 std::optional<MerchantOfferType> MerchantOfferModel::TypeOfId(int id) {
     if ((id >= 94 && id <= 98) || id == 176 || id == 177 || id == 181)
@@ -44,17 +48,6 @@ void MerchantOfferModel::Setup() {
                 _persistence.AddMerchantOfferBought(_type, Definition().Id());
         })
         .AddTo(Disposer);
-    IapService.OnPurchaseFailed()
-        .Filter([this](const PurchaseFailedDto& failure) {
-            return failure.Product.Definition.StoreId == Definition().StoreId();
-        })
-        .Subscribe([this](const PurchaseFailedDto& failure) {
-            _persistence.TakeOpenPurchase(Definition().StoreId());
-            const std::optional<DateOnly> earlier = std::exchange(_earlierStart, std::nullopt);
-            if (failure.Reason == StorePurchaseFailureReason::ExistingPurchasePending && earlier)
-                _persistence.KeepOpenPurchase(Definition().StoreId(), *earlier);
-        })
-        .AddTo(Disposer);
     _persistence.MerchantOffersBought()
         .ObserveCountChanged(true)
         .Subscribe([this] { _isBought.Set(_persistence.MerchantOffersBought().Contains(Definition().Id())); })
@@ -62,9 +55,7 @@ void MerchantOfferModel::Setup() {
 }
 
 void MerchantOfferModel::InitiatePurchase() {
-    const std::string& storeId = Definition().StoreId();
-    _earlierStart = _persistence.TakeOpenPurchase(storeId);
-    _persistence.KeepOpenPurchase(storeId, _persistence.LastResetDate(_type));
+    _open.Start(Definition().StoreId(), _persistence.LastResetDate(_type));
     GenericOfferModel::InitiatePurchase();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/i_feature_offer_factory.h"
 #include "game/shop/merchant/i_merchant_offer_model.h"
 #include "game/shop/packages/generic_offer_model.h"
@@ -31,9 +32,8 @@ private:
     IMerchantPersistence& _persistence;
     brackwold::MerchantOfferType _type;
     ReactiveProperty<bool> _isBought;
-    /// The period of a purchase begun earlier, while this one asks the store: the store holds the new one back while
-    /// the earlier waits to be settled, and then the earlier stands.
-    std::optional<DateOnly> _earlierStart;
+    /// The period of each purchase begun.
+    OpenPurchases<DateOnly> _open;
 };
 
 /// Makes the merchant's offers for the shop.

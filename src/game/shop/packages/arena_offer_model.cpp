@@ -15,7 +15,14 @@
 namespace brackwold {
 
 ArenaOfferModel::ArenaOfferModel(const IapDefinitionData& definition, IArenaFeatureModel& arena)
-    : EventOfferModel(definition, arena.EventState()), _arena(arena) {}
+    : EventOfferModel(definition, arena.EventState()),
+      _arena(arena),
+      _open(
+          IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
+          [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenBankPurchases(), storeId); },
+          [this](const std::string&, ArenaBankPurchaseSavegame purchase) {
+              KeepPurchase(_persistence.OpenBankPurchases(), std::move(purchase));
+          }) {}
 
 const ReactiveProperty<double>& ArenaOfferModel::SecondsLeft() const {
     return Event().SecondsLeft();
@@ -31,9 +38,7 @@ std::string ArenaOfferModel::LocalizedName() const {
 
 void ArenaOfferModel::InitiatePurchase() {
     const std::string& storeId = Definition().StoreId();
-    std::vector<ArenaBankPurchaseSavegame>& open = _persistence.OpenBankPurchases();
-    std::erase_if(open, [&storeId](const ArenaBankPurchaseSavegame& purchase) { return purchase.StoreId == storeId; });
-    open.push_back({.StoreId = storeId, .ArenaId = _persistence.ArenaId().Value()});
+    _open.Start(storeId, {.StoreId = storeId, .ArenaId = _persistence.ArenaId().Value()});
     EventOfferModel::InitiatePurchase();
 }
 

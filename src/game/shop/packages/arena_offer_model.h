@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/modes/arena/arena_savegame.h"
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/packages/event_offer_model.h"
 
 namespace brackwold {
@@ -28,6 +30,7 @@ private:
     IArenaFeatureModel& _arena;
     IArenaPersistence& _persistence = Inject();
     IArenaPiggyBankModel& _bank = Inject();
+    OpenPurchases<ArenaBankPurchaseSavegame> _open;
 };
 
 /// Makes the arena's offers for the shop.

@@ -5,33 +5,33 @@
 #include "game/modes/events/i_event_state.h"
 #include "game/services/purchases/i_iap_service.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace brackwold {
 
 BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition, IBossEventFeatureModel& bossEvent)
-    : EventOfferModel(definition, bossEvent.EventState()), _bossEvent(bossEvent) {}
+    : EventOfferModel(definition, bossEvent.EventState()),
+      _bossEvent(bossEvent),
+      _open(
+          IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
+          [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenOfferPurchases(), storeId); },
+          [this](const std::string&, BossEventOfferPurchaseSavegame purchase) {
+              KeepPurchase(_persistence.OpenOfferPurchases(), std::move(purchase));
+          }) {}
 
 void BossBrawlOfferModel::InitiatePurchase() {
     const std::string& storeId = Definition().StoreId();
-    std::vector<BossEventOfferPurchaseSavegame>& open = _persistence.OpenOfferPurchases();
-    std::erase_if(open,
-                  [&storeId](const BossEventOfferPurchaseSavegame& purchase) { return purchase.StoreId == storeId; });
-    open.push_back({.StoreId = storeId, .EventId = _persistence.CurrentId().Value()});
+    _open.Start(storeId, {.StoreId = storeId, .EventId = _persistence.CurrentId().Value()});
     EventOfferModel::InitiatePurchase();
 }
 
 void BossBrawlOfferModel::MarkBought() {
-    std::vector<BossEventOfferPurchaseSavegame>& open = _persistence.OpenOfferPurchases();
-    const auto kept = std::ranges::find(open, Definition().StoreId(), &BossEventOfferPurchaseSavegame::StoreId);
-    if (kept != open.end()) {
-        const bool isOfAnEndedEvent = kept->EventId != _persistence.CurrentId().Value();
-        open.erase(kept);
-        if (isOfAnEndedEvent)
-            return;
-    }
+    const std::optional<BossEventOfferPurchaseSavegame> kept =
+        TakeKeptPurchase(_persistence.OpenOfferPurchases(), Definition().StoreId());
+    if (kept && kept->EventId != _persistence.CurrentId().Value())
+        return;
     _persistence.GetIsPurchasedProperty(Definition().Id()).Set(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/modes/boss_event/boss_event_savegame.h"
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/packages/event_offer_model.h"
 
 namespace brackwold {
@@ -24,6 +26,7 @@ protected:
 private:
     IBossEventFeatureModel& _bossEvent;
     IBossEventFeaturePersistence& _persistence = Inject();
+    OpenPurchases<BossEventOfferPurchaseSavegame> _open;
 };
 
 /// Makes the boss event's offers for the shop.

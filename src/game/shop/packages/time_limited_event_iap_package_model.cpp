@@ -6,7 +6,11 @@
 namespace brackwold {
 
 TimeLimitedEventIapPackageModel::TimeLimitedEventIapPackageModel(const IapDefinitionData& definition)
-    : GenericOfferModel(definition) {
+    : GenericOfferModel(definition),
+      _open(
+          IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
+          [this](const std::string& storeId) { return _persistence.TakeOfferPurchase(storeId); },
+          [this](const std::string& storeId, int eventId) { _persistence.KeepOfferPurchase(storeId, eventId); }) {
     _persistence.GetPurchasedAmount(definition.Id())
         .Subscribe([this](int bought) { _enabled.Set(bought == 0); })
         .AddTo(Disposer);
@@ -16,14 +20,16 @@ void TimeLimitedEventIapPackageModel::Setup() {
     GenericOfferModel::Setup();
     OnPurchaseRecorded()
         .Subscribe([this] {
-            if (_persistence.TakeOpenOfferPurchase(Definition().StoreId()))
+            // One known to no event, as one begun elsewhere, counts in the event that runs.
+            const std::optional<int> begun = _persistence.TakeOfferPurchase(Definition().StoreId());
+            if (!begun || *begun == _persistence.EventID().Value())
                 _persistence.AddPurchasedIap(Definition().Id());
         })
         .AddTo(Disposer);
 }
 
 void TimeLimitedEventIapPackageModel::InitiatePurchase() {
-    _persistence.OpenOfferPurchase(Definition().StoreId());
+    _open.Start(Definition().StoreId(), _persistence.EventID().Value());
     GenericOfferModel::InitiatePurchase();
 }
 

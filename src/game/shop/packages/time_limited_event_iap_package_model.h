@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/i_feature_offer_factory.h"
 #include "game/shop/packages/generic_offer_model.h"
 
@@ -24,6 +25,8 @@ protected:
 private:
     ITimeLimitedEventPersistence& _persistence = Inject();
     ReactiveProperty<bool> _enabled;
+    /// The event of each purchase begun.
+    OpenPurchases<int> _open;
 };
 
 /// Makes the league event's offers for the shop.

@@ -85,24 +85,20 @@ void OfferListModel::IncreaseOfferBought(int offerId) {
 }
 
 void OfferListModel::KeepPurchase(const std::string& storeId) {
-    if (!_current)
-        return;
-    std::vector<OfferListPurchaseSavegame>& open = _persistence.OpenPurchases();
-    std::erase_if(open, [&storeId](const OfferListPurchaseSavegame& kept) { return kept.StoreId == storeId; });
-    open.push_back({.StoreId = storeId, .ListId = _current->Id});
+    if (_current)
+        _open.Start(storeId, {.StoreId = storeId, .ListId = _current->Id});
+}
+
+bool OfferListModel::IsOwnOffer(const std::string& storeId) const {
+    const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
+    return entry && (*entry)->IapType() == IapType::OfferList;
 }
 
 void OfferListModel::OnDelivering(const std::string& storeId) {
-    const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
-    if (!entry || (*entry)->IapType() != IapType::OfferList)
+    if (!IsOwnOffer(storeId))
         return;
-    std::vector<OfferListPurchaseSavegame>& open = _persistence.OpenPurchases();
-    const auto kept = std::ranges::find(open, storeId, &OfferListPurchaseSavegame::StoreId);
-    _delivering = _current;
-    if (kept != open.end()) {
-        _delivering = Config().EventById(kept->ListId);
-        open.erase(kept);
-    }
+    const std::optional<OfferListPurchaseSavegame> kept = TakeKeptPurchase(_persistence.OpenPurchases(), storeId);
+    _delivering = kept ? Config().EventById(kept->ListId) : _current;
     _onDelivering.OnNext();
 }
 
@@ -150,8 +146,7 @@ void OfferListModel::VisitBubbleNotification() {
 }
 
 bool OfferListModel::CanDeliver(const std::string& storeId) const {
-    const IIapDefinitionData* const* entry = _catalogue.IapsByStoreIdDictionary().Find(storeId);
-    return !entry || (*entry)->IapType() != IapType::OfferList || IsScheduleKnown().Value();
+    return !IsOwnOffer(storeId) || IsScheduleKnown().Value();
 }
 
 bool OfferListModel::CanClaimPurchaseBonus(int bonusIndex) const {

@@ -7,6 +7,7 @@
 #include "game/modes/events/i_event_state.h"
 #include "game/online/schedule/schedule_override.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_list/offer_list_persistence.h"
 
@@ -78,6 +79,7 @@ private:
 
     void Evaluate();
     void UpdateNotification();
+    bool IsOwnOffer(const std::string& storeId) const;
 
     const IServerTimeProvider& _serverTime = Inject();
     IDispatcher& _dispatcher = Inject();
@@ -96,6 +98,13 @@ private:
     Subject<Unit> _onDelivering;
     Subject<Unit> _onOfferBought;
     TransientDisposer _transientDisposer{Disposer()};
+    IIapService& _iap = Inject();
+    OpenPurchases<OfferListPurchaseSavegame> _open{
+        _iap, Disposer(), [this](const std::string& storeId) { return IsOwnOffer(storeId); },
+        [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenPurchases(), storeId); },
+        [this](const std::string&, OfferListPurchaseSavegame kept) {
+            brackwold::KeepPurchase(_persistence.OpenPurchases(), std::move(kept));
+        }};
 };
 
 } // namespace brackwold

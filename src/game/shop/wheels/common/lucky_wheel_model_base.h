@@ -14,6 +14,7 @@
 #include "game/online/schedule/schedule_override.h"
 #include "game/run/player/heroes/i_hero_feature_model.h"
 #include "game/services/purchases/i_purchase_delivery_gate.h"
+#include "game/services/purchases/open_purchases.h"
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
@@ -86,7 +87,7 @@ public:
     bool OfferBought(int offerId) const override { return _persistence.OfferBought(Id(), offerId); }
     void KeepPurchase(const std::string& storeId) override {
         if (_current)
-            _persistence.KeepOpenPurchase(storeId, Id());
+            _open.Start(storeId, Id());
     }
 
     bool CanDeliver(const std::string& storeId) const override {
@@ -169,6 +170,12 @@ private:
 
     /// The event of the delivery under way, from its kept purchase.
     std::optional<int> _deliveringEvent;
+    IIapService& _iap = Inject();
+    /// The event of each purchase begun.
+    OpenPurchases<int> _open{
+        _iap, _disposer, [this](const std::string& storeId) { return IsOwnOffer(storeId); },
+        [this](const std::string& storeId) { return _persistence.TakeOpenPurchase(storeId); },
+        [this](const std::string& storeId, int id) { _persistence.KeepOpenPurchase(storeId, id); }};
 
     bool Evaluate() {
         const DateTimeOffset now = _serverTime.LastReceivedTime().Value();

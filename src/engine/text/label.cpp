@@ -3,7 +3,8 @@
 namespace brackwold {
 
 std::string Label::ShownText() const {
-    return StripRichText(Text());
+    const TextLayout& layout = Arrange();
+    return layout.IsCut() ? layout.ShownText() : StripRichText(Text());
 }
 
 bool Label::IsOverflowing() const {

@@ -39,6 +39,7 @@ public:
     void SetMinFontSize(float size) { SetStyleField(_style.MinSize, size); }
     void SetLineHeight(float ems) { SetStyleField(_style.LineHeight, ems); }
     void SetWrap(bool wrap) { SetStyleField(_style.Wrap, wrap); }
+    void SetMaxLines(int lines) { SetStyleField(_style.MaxLines, std::max(0, lines)); }
     void SetOutline(float ems) { _edge.Outline = ems; }
     void SetShadow(float ems) { _edge.Shadow = ems; }
     void SetOutlineColor(Color color) { _edge.Ink = color; }

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include "base/text/utf8.h"
 #include "engine/text/font_library.h"
 
 namespace brackwold {
@@ -18,6 +19,7 @@ constexpr float SpareLeading = 0.3f;
 constexpr float WidthTolerance = 0.5f;
 constexpr float SmallestScale = 0.3f;
 constexpr int ShrinkSteps = 6;
+constexpr char32_t Ellipsis = U'\u2026';
 
 float LimitOf(float length) {
     return length > 0 ? length : TextStyle::Unbounded;
@@ -41,15 +43,23 @@ void TextLayout::SetText(std::string_view markup, const TextStyle& style, const 
 
 Vec2 TextLayout::Measure(float maxWidth) const {
     std::vector<Line> lines;
-    return BreakLines(maxWidth, false, lines);
+    // Lines past the bound would not show, so they take no room.
+    return BreakLines(maxWidth, _style.MaxLines > 0 ? Fit::Cut : Fit::Whole, lines);
 }
 
 void TextLayout::Arrange(const Rect& box, Vec2 alignment) {
     const Vec2 room{LimitOf(box.Width()), LimitOf(box.Height())};
     const float least = std::clamp(_style.MinSize / _style.Size, SmallestScale, 1.0f);
-    _isOverflowing = !Shrink(least, room, false) && !Shrink(least, room, true);
-    if (_isOverflowing)
-        Shrink(SmallestScale, room, true);
+    if (_style.MaxLines > 0) {
+        // A bounded text shrinks as any does, and is cut where it still does not fit rather than split.
+        _isOverflowing = !Shrink(least, room, Fit::Whole) && !TryScale(least, room, Fit::Cut);
+        if (_isOverflowing)
+            Shrink(SmallestScale, room, Fit::Cut);
+    } else {
+        _isOverflowing = !Shrink(least, room, Fit::Whole) && !Shrink(least, room, Fit::SplitWords);
+        if (_isOverflowing)
+            Shrink(SmallestScale, room, Fit::SplitWords);
+    }
 
     const float height = _fullSize.Y * _scale;
     float top = box.Max.Y - (box.Height() - height) * (1 - alignment.Y);
@@ -84,6 +94,11 @@ void TextLayout::MeasureCells(const FontLibrary& fonts) {
                 cell.Kerning = Font::Kerning(*_cells.back().Shape, *cell.Shape) * format.Size;
         }
         _cells.push_back(cell);
+    }
+    _ellipses.clear();
+    if (_style.MaxLines > 0) {
+        for (const TextFormat& format : _text.Formats)
+            _ellipses.push_back(&fonts.GetFont(format.Font.empty() ? _style.Font : format.Font).GetGlyph(Ellipsis));
     }
 }
 
@@ -133,36 +148,94 @@ void TextLayout::MeasureHeight(Line& line) const {
     }
 }
 
-Vec2 TextLayout::BreakLines(float maxWidth, bool splitWords, std::vector<Line>& lines) const {
+Vec2 TextLayout::BreakLines(float maxWidth, Fit fit, std::vector<Line>& lines) const {
     lines.clear();
-    Vec2 size;
     for (std::size_t begin = 0; begin < _cells.size(); begin = lines.back().End) {
-        Line& line = lines.emplace_back(TakeLine(begin, _style.Wrap ? maxWidth : TextStyle::Unbounded, splitWords));
+        Line& line =
+            lines.emplace_back(TakeLine(begin, _style.Wrap ? maxWidth : TextStyle::Unbounded, fit == Fit::SplitWords));
         MeasureHeight(line);
-        size = {std::max(size.X, line.Width), size.Y + line.Ascent + line.Descent};
     }
+    if (fit == Fit::Cut)
+        CutLines(maxWidth, lines);
+    Vec2 size;
+    for (const Line& line : lines)
+        size = {std::max(size.X, line.Width), size.Y + line.Ascent + line.Descent};
     return size;
 }
 
-bool TextLayout::TryScale(float scale, Vec2 room, bool splitWords) {
+/// Ends the text at the first line that is too wide, or else at the last line of the bound, once more text follows
+/// it: that line takes what fits of the rest and an ellipsis.
+void TextLayout::CutLines(float maxWidth, std::vector<Line>& lines) const {
+    const auto bound = static_cast<std::size_t>(_style.MaxLines);
+    std::size_t last = 0;
+    while (last < lines.size() && last + 1 < bound && lines[last].Width <= maxWidth + WidthTolerance)
+        ++last;
+    if (last >= lines.size() || (last + 1 == lines.size() && lines[last].Width <= maxWidth + WidthTolerance))
+        return;
+
+    Line line{lines[last].Begin, lines[last].Begin};
+    line.IsCut = true;
+    float pen = 0;
+    std::size_t i = line.Begin;
+    for (; i < _cells.size() && _text.Elements[i].Character != '\n'; ++i) {
+        const Cell& cell = _cells[i];
+        pen += cell.Advance + (i > line.Begin ? cell.Kerning : 0);
+        if (pen + EllipsisAdvance(_text.Elements[i].Format) > maxWidth + WidthTolerance)
+            break;
+        if (!cell.IsSpace) {
+            line.End = i + 1;
+            line.Width = pen;
+        }
+    }
+    if (i == _cells.size()) {
+        // The rest fits whole after all: nothing is left out.
+        line = {lines[last].Begin, _cells.size(), pen};
+    } else {
+        line.Width += EllipsisAdvance(_text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format);
+    }
+    MeasureHeight(line);
+    lines.resize(last);
+    lines.push_back(line);
+}
+
+float TextLayout::EllipsisAdvance(int format) const {
+    const auto index = static_cast<std::size_t>(format);
+    return _ellipses[index]->Advance * _text.Formats[index].Size;
+}
+
+bool TextLayout::TryScale(float scale, Vec2 room, Fit fit) {
     _scale = scale;
-    _fullSize = BreakLines(room.X / scale, splitWords, _lines);
-    return _fullSize.X <= room.X / scale + WidthTolerance && _fullSize.Y <= room.Y / scale + SpareLeading * _style.Size;
+    _fullSize = BreakLines(room.X / scale, fit, _lines);
+    const bool withinBound = _style.MaxLines == 0 || _lines.size() <= static_cast<std::size_t>(_style.MaxLines);
+    return withinBound && _fullSize.X <= room.X / scale + WidthTolerance &&
+           _fullSize.Y <= room.Y / scale + SpareLeading * _style.Size;
 }
 
 /// Leaves the lines at the largest scale that fits, or at the least one when none does.
-bool TextLayout::Shrink(float least, Vec2 room, bool splitWords) {
-    if (TryScale(1, room, splitWords))
+bool TextLayout::Shrink(float least, Vec2 room, Fit fit) {
+    if (TryScale(1, room, fit))
         return true;
-    if (!TryScale(least, room, splitWords))
+    if (!TryScale(least, room, fit))
         return false;
     float fitting = least;
     float tooLarge = 1;
     for (int step = 0; step < ShrinkSteps; ++step) {
         const float middle = (fitting + tooLarge) / 2;
-        (TryScale(middle, room, splitWords) ? fitting : tooLarge) = middle;
+        (TryScale(middle, room, fit) ? fitting : tooLarge) = middle;
     }
-    return TryScale(fitting, room, splitWords);
+    return TryScale(fitting, room, fit);
+}
+
+std::string TextLayout::ShownText() const {
+    std::string shown;
+    const std::size_t end = _lines.empty() ? 0 : _lines.back().End;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!_text.Elements[i].IsSprite())
+            AppendUtf8(shown, _text.Elements[i].Character);
+    }
+    if (IsCut())
+        AppendUtf8(shown, Ellipsis);
+    return shown;
 }
 
 Rect TextLayout::CaretBefore(std::size_t index) const {
@@ -198,6 +271,14 @@ void TextLayout::PlaceLine(const Line& line, const Rect& box, float alignment, f
             _placed.push_back({_text.Elements[i], cell.Shape, origin, size});
         }
         pen += cell.Advance * _scale;
+    }
+    if (line.IsCut) {
+        const int formatIndex = _text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format;
+        const TextFormat& format = _text.Formats[static_cast<std::size_t>(formatIndex)];
+        _placed.push_back({{.Character = Ellipsis, .Format = formatIndex},
+                           _ellipses[static_cast<std::size_t>(formatIndex)],
+                           {pen, baseline + format.Rise * _scale},
+                           format.Size * _scale});
     }
 }
 

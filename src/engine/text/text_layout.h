@@ -5,6 +5,7 @@
 #include "engine/text/text_style.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace brackwold {
@@ -25,8 +26,9 @@ struct PlacedElement {
 
 /// Breaks a rich text into lines and fits them into a box. It needs the fonts' metrics and draws nothing.
 ///
-/// Text is never cut off: what wrapping cannot fit shrinks as a whole, and a word is split only when it would
-/// otherwise shrink below the style's least size.
+/// What wrapping cannot fit shrinks as a whole, and a word is split only when it would otherwise shrink below the
+/// style's least size. Text is never cut off, but where the style bounds its lines: what does not fit them at the
+/// least size is cut, and the last line ends with an ellipsis.
 class TextLayout {
 public:
     /// Reads and measures the text. Call `Arrange` afterwards.
@@ -50,6 +52,10 @@ public:
     float Scale() const { return _scale; }
     /// The text is smaller than the style allows, or sticks out of its box.
     bool IsOverflowing() const { return _isOverflowing; }
+    /// The text was cut to fit its bound on lines.
+    bool IsCut() const { return !_lines.empty() && _lines.back().IsCut; }
+    /// The characters that a reader sees, with the ellipsis: what `StripRichText` gives of a text that was not cut.
+    std::string ShownText() const;
 
 private:
     /// An element's measures at full size.
@@ -63,29 +69,39 @@ private:
         bool CanBreakAfter = false;
     };
 
-    /// The cells from `Begin` up to `End`. Spaces at the end take no width.
+    /// The cells from `Begin` up to `End`. Spaces at the end take no width. A line that was cut ends with an
+    /// ellipsis, which its width counts.
     struct Line {
         std::size_t Begin = 0;
         std::size_t End = 0;
         float Width = 0;
         float Ascent = 0;
         float Descent = 0;
+        bool IsCut = false;
     };
+
+    /// How the lines are broken: at spaces alone, also inside words, or at spaces within the bound on lines, the rest
+    /// cut off.
+    enum class Fit { Whole, SplitWords, Cut };
 
     void MeasureCells(const FontLibrary& fonts);
     bool CanBreakAfter(std::size_t index) const;
     bool SeparatesDigitGroups(std::size_t index) const;
     Line TakeLine(std::size_t begin, float maxWidth, bool splitWords) const;
     void MeasureHeight(Line& line) const;
-    Vec2 BreakLines(float maxWidth, bool splitWords, std::vector<Line>& lines) const;
-    bool TryScale(float scale, Vec2 room, bool splitWords);
-    bool Shrink(float least, Vec2 room, bool splitWords);
+    Vec2 BreakLines(float maxWidth, Fit fit, std::vector<Line>& lines) const;
+    void CutLines(float maxWidth, std::vector<Line>& lines) const;
+    float EllipsisAdvance(int format) const;
+    bool TryScale(float scale, Vec2 room, Fit fit);
+    bool Shrink(float least, Vec2 room, Fit fit);
     void PlaceLine(const Line& line, const Rect& box, float alignment, float baseline);
     const TextFormat& FormatAt(std::size_t index) const { return _text.Formats[_text.Elements[index].Format]; }
 
     TextStyle _style;
     RichText _text;
     std::vector<Cell> _cells;
+    /// The ellipsis of each format, for a text whose lines are bounded.
+    std::vector<const Glyph*> _ellipses;
     std::vector<Line> _lines;
     std::vector<PlacedElement> _placed;
     Vec2 _fullSize;

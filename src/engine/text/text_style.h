@@ -18,6 +18,9 @@ struct TextStyle {
     /// From one baseline to the next, in ems.
     float LineHeight = 1.2f;
     bool Wrap = true;
+    /// The most lines that the text may take; 0 sets no bound. A text that does not fit them at the least size ends
+    /// its last line with an ellipsis where it is cut.
+    int MaxLines = 0;
 };
 
 } // namespace brackwold

@@ -87,6 +87,55 @@ TEST(TextLayout, ReportsTextThatIsTooSmallButStillShowsAllOfIt) {
     EXPECT_TRUE(Arranged("Whispering Woods", {1, 1}).IsOverflowing());
 }
 
+// A bounded text shrinks as any does, and past its least size is cut where it would split or take more lines, its
+// last line ending in an ellipsis; one that fits its bound shows as it would without one.
+TEST(TextLayout, CutsWhatItsBoundOnLinesCannotHoldWithAnEllipsis) {
+    struct Case {
+        const char* Markup;
+        const char* Measure;
+        int MaxLines;
+        bool Wrap;
+        /// The lines with a slash between them, or empty for a text that is cut: what stays of it is checked.
+        const char* Lines;
+    };
+    const Case cases[] = {
+        {"Whispering Woods", "Whispering", 2, true, "Whispering/Woods"},
+        {"Whispering", "Whispering", 1, false, "Whispering"},
+        {"Whisperingwoodsroadofhearts", "Whispering", 1, true, ""},
+        {"Whisperingwoodsroadofhearts", "Whispering", 2, true, ""},
+        {"Whisperingwoodsroadofhearts", "Whispering", 1, false, ""},
+        {"Woods Whisperingwoodsroadofhearts", "Whispering", 2, true, ""},
+        {"one one one one one one one", "one one", 2, true, ""},
+        {"one<br>one<br>one", "one one one", 2, true, ""},
+    };
+    for (const auto& [markup, measure, maxLines, wrap, lines] : cases) {
+        const TextStyle style{.Wrap = wrap, .MaxLines = maxLines};
+        const float width = WidthOf(measure);
+        const TextLayout layout = Arranged(markup, {width, 500}, style);
+        const std::string shown = layout.ShownText();
+        EXPECT_FALSE(layout.IsOverflowing()) << markup;
+        EXPECT_LE(layout.LineCount(), maxLines) << markup;
+        EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << markup;
+        if (*lines != 0) {
+            EXPECT_FALSE(layout.IsCut()) << markup;
+            EXPECT_EQ(LinesOf(layout), lines);
+            EXPECT_EQ(shown, StripRichText(markup));
+            continue;
+        }
+        EXPECT_TRUE(layout.IsCut()) << markup;
+        EXPECT_NEAR(layout.Scale(), style.MinSize / style.Size, 0.01f) << markup << ": cut only once shrunk";
+        ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+        EXPECT_TRUE(LinesOf(layout).ends_with("\u2026")) << markup;
+        const std::string kept = shown.substr(0, shown.size() - std::string_view("\u2026").size());
+        EXPECT_GT(kept.size(), 3U) << markup;
+        EXPECT_TRUE(StripRichText(markup).starts_with(kept)) << shown;
+        EXPECT_NE(kept.back(), ' ') << shown;
+        EXPECT_NE(layout.Elements().back().Shape->Index, Arranged("?", {}).Elements()[0].Shape->Index) << "no glyph";
+    }
+    // Lines past the bound take no room.
+    EXPECT_FLOAT_EQ(Measured("one one one", {.MaxLines = 1}).Measure(WidthOf("one")).Y, Measured("one").Measure().Y);
+}
+
 TEST(TextLayout, CentresCapitalsAndLetsATagAlignItsOwnLine) {
     TextLayout layout = Measured("H");
     layout.Arrange(Rect::FromCenter({}, {200, 100}), {0.5f, 0.5f});

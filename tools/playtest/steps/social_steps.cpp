@@ -3,6 +3,7 @@
 #include "game/app/platform/i_environment_provider.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/social/i_social_model.h"
 #include "playtest/core/script.h"
 
 #include <fmt/format.h>
@@ -59,8 +60,21 @@ void Rivals(Harness& game, CommandLine& words) {
     game.Step(2);
 }
 
+/// `rename NAME` gives the signed-in player a name, as a paid rename does but without its price, and waits until the
+/// player's document holds it.
+void Rename(Harness& game, CommandLine& words) {
+    const std::string name = words.TakeRest("NAME");
+    const ISocialModel& social = game.Resolve<ISocialModel>();
+    const Task<bool> renaming = game.Resolve<ISocialModel>().UpdateName(name);
+    game.WaitUntil([&] { return renaming.IsCompleted(); }, "the rename's answer");
+    if (!renaming.Result())
+        throw PlaytestFailure("The service did not take the name " + name);
+    game.WaitUntil([&] { return Written(social.Data().Value()->Name) == name; }, "the renamed document");
+}
+
 using Step = Registered<ScriptStep>;
 const Step Steps[] = {
+    Step({"rename", "NAME", "gives the player a name, as a paid rename does, once the service has taken it", Rename}),
     Step({"rivals", "COUNT CHAPTER", "puts other players with scores on this month's board of a chapter", Rivals}),
 };
 

@@ -82,8 +82,8 @@ TEST_F(GuildScreensGameTest, FoundingIsRefusedWithoutANameAndPaidOnlyOnceTheGuil
         },
         "the member's new name in the guild");
     Resolve<IPanelManagementService>().Open<GuildMissionInfoPanelView>();
-    Play(
-        "until description \n expect We <size=300>hunt</size> \n expect <color=red>Wolf</color> \n key back \n wait 1");
+    // The members' row ends a name that is too long for its line in an ellipsis; its tag still shows as text.
+    Play("until description \n expect We <size=300>hunt</size> \n expect <color=red>Wolf \n key back \n wait 1");
 
     // A form with too few coins cannot found a second guild, and says why.
     Play("currency Coins 10");

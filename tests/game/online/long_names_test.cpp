@@ -1,9 +1,15 @@
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/widget.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "game/online/guilds/i_guild_model.h"
+#include "game/online/guilds/missions/guild_leaderboard_panel.h"
+#include "game/online/guilds/missions/guild_mission_info_panel.h"
 #include "game/online/leaderboards/i_leaderboard_panel_trigger.h"
 #include "game/online/social/i_player_profile_trigger.h"
 #include "game/online/social/i_social_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/core/reading.h"
 #include "playtest/run/boss_event_board.h"
 #include "tests/game/game_fixture.h"
 
@@ -14,6 +20,8 @@ namespace {
 
 /// The longest name that a rename takes, in the widest letter, with no space to break it at.
 const std::string LongestName(24, 'W');
+/// A guild's, which the founder writes with the same rule.
+const std::string LongestGuildName(18, 'W');
 constexpr std::string_view Ellipsis = "\u2026";
 
 /// A player of chapter 21, signed in under a name of his own: the boards, the boss event and the profile are open to
@@ -94,6 +102,36 @@ TEST_F(LongNamesTest, ALongNameStaysOnItsLinesAndEndsInAnEllipsis) {
             EXPECT_TRUE(frame.Contains(text.Min) && frame.Contains(text.Max)) << "out of " << place.Frame;
         }
     });
+}
+
+// Wherever a guild's panels show its name or its members', the longest of each keeps to its lines, readable, and ends
+// in an ellipsis where it is cut.
+TEST_F(LongNamesTest, AGuildsAndItsMembersLongNamesKeepToTheirLines) {
+    Rename(LongestName);
+    Play("found-guild " + LongestGuildName + " \n wait 3");
+    IGuildModel& guilds = Resolve<IGuildModel>();
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"the guild's details", [&] { guilds.ShowGuildInfo(guilds.CurrentGuild().Value().GuildId); }},
+        {"the guild's panel", [&] { Play("tap guildButton \n until chatView/header"); }},
+        {"the guilds' ranking", [&] { Resolve<IPanelManagementService>().Open<GuildLeaderBoardsPanelView>(); }},
+        {"the mission's members", [&] { Resolve<IPanelManagementService>().Open<GuildMissionInfoPanelView>(); }},
+    };
+    for (const auto& [what, open] : screens) {
+        SCOPED_TRACE(what);
+        open();
+        Play("wait 2");
+        int names = 0;
+        for (const ReadText& read : ReadScreen(Resolve<CanvasSystem>())) {
+            if (!read.Text.starts_with(LongestGuildName.substr(0, 8)))
+                continue;
+            ++names;
+            EXPECT_LE(read.Lines, 2) << read.Text;
+            EXPECT_FALSE(read.Source->IsOverflowing()) << read.Text << " at " << read.Source->ShownFontSize();
+            EXPECT_TRUE(read.Text.ends_with(Ellipsis) || StripRichText(read.Source->Text()) == read.Text) << read.Text;
+        }
+        EXPECT_GT(names, 0);
+        Play("key back \n wait 1");
+    }
 }
 
 TEST_F(LongNamesTest, ANameThatFitsShowsWhole) {

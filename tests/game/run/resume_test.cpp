@@ -1,6 +1,10 @@
+#include "base/lifetime/disposer.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/persistence/savegame_save_scheduler.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/power_ups_config.h"
+#include "game/run/events/i_game_events_model.h"
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_run_resume_model.h"
 #include "game/run/level/level_revive_model.h"
@@ -79,6 +83,36 @@ TEST_F(ResumeTest, DropsARunThatCannotBeContinued) {
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_FALSE(Progress().RunInProgress());
 }
+
+/// The savegame to start from, and the run.
+using CampaignRun = std::pair<const char*, const char*>;
+
+class WaveCheckpointTest : public GameTest, public testing::WithParamInterface<CampaignRun> {};
+
+// A won wave pays as it ends, and the place to come back to moves past it in the same frame: a game that dies before
+// the next wave comes back after the wave that it was paid for, not before it to be paid again.
+TEST_P(WaveCheckpointTest, AGameThatDiesAsAWaveIsPaidComesBackPastThatWave) {
+    Play(GetParam().first);
+    Play(GetParam().second);
+    Play("strength 20");
+    int won = 0;
+    Disposer watching;
+    Resolve<IGameEventsModel>().OnWaveComplete().Subscribe([&won] { ++won; }).AddTo(watching);
+    for (int tries = 0; won < 2 && tries < 1200; ++tries)
+        Play("autoplay 0.25");
+    ASSERT_EQ(won, 2);
+    watching.Dispose();
+    // The save that the wave's pay brings.
+    Step(SavegameSaveScheduler::QuietFrames + 1);
+    const std::int64_t paid = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value();
+    Crash();
+    Play("wait 1 \n expect Wave 3");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, WaveCheckpointTest,
+                         testing::Values(CampaignRun{"chapter 4", "run --chapter 3"},
+                                         CampaignRun{"chapter 11", "run --chapter 1 --hard"}));
 
 } // namespace
 

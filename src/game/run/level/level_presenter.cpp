@@ -50,6 +50,14 @@ constexpr float SettleSeconds = 0.5f;
 
 void LevelPresenter::Initialize() {
     _events.OnWaveComplete().Subscribe([this] { AfterWave().Forget(); }).AddTo(_disposer);
+    // A won wave is paid as it ends, and the place that a continued run comes back to moves past it in the same frame,
+    // so that one save holds both: a game that dies before the next wave would otherwise play the wave, and be paid for
+    // it, once more.
+    _level.IsWaveCleared()
+        .Skip(1)
+        .Filter([this](bool cleared) { return cleared && _tutorial.IntroTutorialCompleted(); })
+        .Subscribe([this] { _runResume.PersistProgress(); })
+        .AddTo(_disposer);
     _scenes.OnSceneInitialized().First().Subscribe([this] { StartLevel().Forget(); }).AddTo(_disposer);
     // The playground's wave never ends, and the boss event ends its own.
     if (_level.GameMode() != GameMode::TestPlayground && _level.GameMode() != GameMode::BossEvent)
@@ -172,6 +180,7 @@ Task<> LevelPresenter::PrepareNextWave() {
         co_await AwaitSeconds(SettleSeconds);
     }
     _panels.Open<WaveCompletePanelView>();
+    // Again with what the sweep picked up.
     if (_tutorial.IntroTutorialCompleted())
         _runResume.PersistProgress();
 }

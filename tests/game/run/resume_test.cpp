@@ -114,6 +114,48 @@ INSTANTIATE_TEST_SUITE_P(Campaign, WaveCheckpointTest,
                          testing::Values(CampaignRun{"chapter 4", "run --chapter 3"},
                                          CampaignRun{"chapter 11", "run --chapter 1 --hard"}));
 
+/// The way out of the resume panel after a game that died in mid-wave, and whether the coins that the wave had paid
+/// before are still held after it.
+using WayBack = std::pair<const char*, bool>;
+
+class MidWaveResumeTest : public GameTest, public testing::WithParamInterface<WayBack> {
+protected:
+    std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
+};
+
+// A wave pays its coins as they are picked up, and a save in mid-wave, as the game goes to the background, keeps them.
+// A run continued from before that wave plays it again and pays them again, so continuing takes them back; a run given
+// up keeps them, as a fallen hero's does.
+TEST_P(MidWaveResumeTest, TheCoinsOfAWavePlayedAgainArePaidOnce) {
+    const auto [button, keepsThem] = GetParam();
+    Play("chapter 4 \n run --chapter 3 \n strength 5");
+    const ILevelModel& level = Resolve<ILevelModel>();
+    const auto inSecondWave = [&level] {
+        return level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value();
+    };
+    for (int tries = 0; !inSecondWave() && tries < 400; ++tries)
+        Play("autoplay 0.25");
+    ASSERT_TRUE(inSecondWave());
+    const std::int64_t before = Coins();
+    for (int tries = 0; Coins() == before && inSecondWave() && tries < 400; ++tries)
+        Play("autoplay 0.25");
+    ASSERT_TRUE(inSecondWave());
+    const std::int64_t picked = Coins() - before;
+    ASSERT_GT(picked, 0);
+
+    Play("background \n crash \n wait 1 \n expect Wave 2");
+    Play(fmt::format("tap {} \n wait 1", button));
+    EXPECT_EQ(Coins(), keepsThem ? before + picked : before);
+    // Taken back once: a second death before the wave ends takes nothing more.
+    if (!keepsThem) {
+        Play("background \n crash \n wait 1 \n tap continueButton \n wait 1");
+        EXPECT_EQ(Coins(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MidWaveResumeTest,
+                         testing::Values(WayBack{"continueButton", false}, WayBack{"abortButton", true}));
+
 } // namespace
 
 } // namespace brackwold

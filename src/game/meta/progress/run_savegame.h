@@ -54,12 +54,15 @@ struct RunSavegame {
     OrderedDictionary<int, int> TomeToLevel;
     OrderedDictionary<int, std::int64_t> CoinRewardsPerWave;
     OrderedDictionary<int, std::int64_t> TotalRewardsReceived;
+    /// What the wave in play has paid into the holdings since this snapshot: a run continued from it plays that
+    /// stretch again, and is paid for it again.
+    OrderedDictionary<int, std::int64_t> PaidSinceSnapshot;
     std::optional<ItemList> Payment;
     AdventureRunSavegame Adventure;
     ArenaRunSavegame Arena;
     RECORD(RunSavegame, GameMode, PlayerHealth, WaveTime, RunTime, PlayerLevel, PlayerXp, CurrentChapter, HighestWave,
            RevivedCount, FreeRevivesUsed, TotalDamageDone, TotalKillsDone, PowerUpSelectionsGenerated, Weapons,
-           TomeToLevel, CoinRewardsPerWave, TotalRewardsReceived, Payment, Adventure, Arena);
+           TomeToLevel, CoinRewardsPerWave, TotalRewardsReceived, PaidSinceSnapshot, Payment, Adventure, Arena);
 };
 
 } // namespace brackwold

@@ -16,6 +16,7 @@
 #include "game/run/level/i_level_state_model.h"
 #include "game/run/player/i_player_stats_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brackwold {
@@ -34,6 +35,7 @@ void LevelRewardModel::Initialize() {
             _coinsPerWave[index] = coins;
         for (const auto& [currency, amount] : run->TotalRewardsReceived)
             _total[static_cast<CurrencyType>(currency)] += amount;
+        TakeBackWhatIsPlayedAgain();
     }
     _statModifiers->ApplyModifiers(StatType::GuildEventPoints, _guildPointsStat, _disposer);
     _events.OnWaveStarted().Subscribe([this] { _lastWave.Clear(); }).AddTo(_disposer);
@@ -80,6 +82,24 @@ void LevelRewardModel::AddRewards(CurrencyType currency, std::int64_t amount, bo
     _lastWave[currency] += amount;
     if (_level.GameMode() == GameMode::Adventure)
         RecordAdventureLoot(currency, amount);
+    // Between waves nothing is played again: what the sweep after a wave picks up stays the player's.
+    if (RunSavegame* run = _progress.RunSavegame(); run && !_level.IsWaveCleared().Value())
+        run->PaidSinceSnapshot[static_cast<int>(currency)] += amount;
+}
+
+void LevelRewardModel::TakeBackWhatIsPlayedAgain() {
+    RunSavegame& run = *_progress.RunSavegame();
+    for (const auto& [id, paid] : run.PaidSinceSnapshot) {
+        const auto currency = static_cast<CurrencyType>(id);
+        const std::int64_t taken = std::min(paid, _currencies.GetCurrency(currency).Value());
+        if (taken < 1)
+            continue;
+        _currencies.SubtractCurrency(taken, currency);
+        if (_level.GameMode() == GameMode::Adventure)
+            RecordAdventureLoot(currency, -taken);
+    }
+    // In the same frame as the holdings, so that no save takes back the stretch a second time.
+    run.PaidSinceSnapshot.Clear();
 }
 
 ItemList LevelRewardModel::AddRewards(const ItemDto& item) {

@@ -70,6 +70,9 @@ private:
     void AddCoins(int waveIndex, std::int64_t amount);
     void AddRandomScrolls(std::int64_t amount, bool applyBonus = true);
     void RecordAdventureLoot(CurrencyType currency, std::int64_t amount);
+    /// A continued run plays again what the wave in play paid after its snapshot: that pay is taken back, as far as it
+    /// is still held.
+    void TakeBackWhatIsPlayedAgain();
     void RewardWave(const WaveCompleteEvent& wave);
     void RewardNormalWave(int waveIndex);
     void RewardDungeonWave(int waveIndex);

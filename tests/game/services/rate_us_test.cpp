@@ -83,6 +83,22 @@ TEST_F(RateUsTest, TheBackButtonClosesTheQuestionAndItPaysOnce) {
     EXPECT_GT(paid, 0);
 }
 
+// Whatever closes the question pays the reward that it shows. A game that ends with it open, after a save such as
+// going to the background brings, pays that reward at its next launch, once; the question is not asked again.
+TEST_F(RateUsTest, AQuestionOpenWhenTheGameDiesPaysItsRewardAtTheNextLaunch) {
+    Play("until playButton");
+    Resolve<IProgressPersistence>().RunsStarted().Set(4);
+    Resolve<ICurrenciesPersistence>().SetAmount(0, CurrencyType::Gems);
+    FirstWinOf(3);
+    ASSERT_TRUE(PanelOpen());
+    Play("background \n crash \n until playButton \n wait 4");
+    EXPECT_FALSE(PanelOpen());
+    const std::int64_t paid = Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value();
+    EXPECT_GT(paid, 0);
+    Play("restart \n until playButton \n wait 4");
+    EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(), paid);
+}
+
 } // namespace
 
 } // namespace brackwold

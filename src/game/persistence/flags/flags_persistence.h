@@ -25,6 +25,8 @@ public:
     void SetRateUsReviewTriggered(bool value) override { _savegame.RateUsReviewTriggered = value; }
     bool RateUsPending() const override { return _savegame.RateUsPending; }
     void SetRateUsPending(bool value) override { _savegame.RateUsPending = value; }
+    const ItemList& RateUsReward() const override { return _savegame.RateUsReward; }
+    void SetRateUsReward(ItemList reward) override { _savegame.RateUsReward = std::move(reward); }
     bool JoinCommunityRewardReceived() const override { return _savegame.JoinCommunityRewardReceived; }
     void SetJoinCommunityRewardReceived(bool value) override { _savegame.JoinCommunityRewardReceived = value; }
     bool UpdateNotification() const override { return _savegame.UpdateNotification; }

@@ -3,6 +3,7 @@
 #include "base/collections/ordered_dictionary.h"
 #include "base/records/record.h"
 #include "base/time/date_only.h"
+#include "game/economy/item_dto.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@ struct FlagsSavegame {
     bool RateUsReviewTriggered = false;
     /// A trigger chapter has asked for a rating that has not been shown yet: it is asked on the next launch.
     bool RateUsPending = false;
+    /// What the question showed as its reward, from its opening until a closing pays it: a game that ends with the
+    /// question open pays it at the next launch.
+    ItemList RateUsReward;
     bool EquipmentsBoughtOnce = false;
     bool EquipmentsEquippedOnce = false;
     /// The notice of a new version has yet to be shown.
@@ -34,7 +38,7 @@ struct FlagsSavegame {
     /// By the number of the game mode.
     OrderedDictionary<int, DateOnly> EventHubLastNotificationShown;
     bool JewelsEquippedOnce = false;
-    RECORD(FlagsSavegame, RateUsTriggered, RateUsReviewTriggered, RateUsPending, EquipmentsBoughtOnce,
+    RECORD(FlagsSavegame, RateUsTriggered, RateUsReviewTriggered, RateUsPending, RateUsReward, EquipmentsBoughtOnce,
            EquipmentsEquippedOnce, UpdateNotification, JoinCommunityRewardReceived, ChapterOneScoreBiggerThanZero,
            AdsWatchedCount, MigratedSocialStatistics, HighestDateLogged, LastServerTimeToLocalDate, LastIapTime,
            TotalGemsSpent, LinkedBackendUserId, EventHubLastNotificationShown, JewelsEquippedOnce);

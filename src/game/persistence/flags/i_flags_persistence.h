@@ -3,6 +3,7 @@
 #include "base/reactive/reactive_ordered_dictionary.h"
 #include "base/reactive/reactive_property.h"
 #include "base/time/date_only.h"
+#include "game/economy/item_dto.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     virtual void SetRateUsReviewTriggered(bool value) = 0;
     virtual bool RateUsPending() const = 0;
     virtual void SetRateUsPending(bool value) = 0;
+    /// What the open question has shown as its reward, until it is paid.
+    virtual const ItemList& RateUsReward() const = 0;
+    virtual void SetRateUsReward(ItemList reward) = 0;
     virtual bool JoinCommunityRewardReceived() const = 0;
     virtual void SetJoinCommunityRewardReceived(bool value) = 0;
     virtual bool UpdateNotification() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/task.h"
+#include "game/economy/item_dto.h"
 
 namespace brackwold {
 
@@ -14,6 +15,10 @@ public:
     virtual bool RateUsReviewTriggered() const = 0;
     virtual Task<> TryNativeAppReview() = 0;
     virtual Task<> ShowRateUsPanel() = 0;
+    /// The reward that the question shows as it opens, kept in the savegame until it is paid.
+    virtual void HoldReward(ItemList reward) = 0;
+    /// Pays the reward held, if there is one, and tells whether there was.
+    virtual bool PayHeldReward() = 0;
 };
 
 } // namespace brackwold

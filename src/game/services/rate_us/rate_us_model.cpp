@@ -4,6 +4,8 @@
 #include "base/tasks/waits.h"
 #include "game/app/review/i_in_app_review_service.h"
 #include "game/app/scenes/i_scene_management_service.h"
+#include "game/economy/i_transaction_processor.h"
+#include "game/economy/transaction_data.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/progress/unlocks/i_feature_unlocked_model.h"
 #include "game/online/remote_config/i_remote_config_service.h"
@@ -29,6 +31,20 @@ void RateUsModel::Initialize() {
     // The game was left between the trigger and the question.
     if (_flags.RateUsPending())
         ShowAfterDelay().Forget();
+    // Or it ended with the question open, which had shown its reward: no closing will pay it now.
+    PayHeldReward();
+}
+
+void RateUsModel::HoldReward(ItemList reward) {
+    _flags.SetRateUsReward(std::move(reward));
+}
+
+bool RateUsModel::PayHeldReward() {
+    ItemList reward = _flags.RateUsReward();
+    if (reward.empty())
+        return false;
+    _transactions.Process(TransactionData::RateUs(std::move(reward)).With([this] { _flags.SetRateUsReward({}); }));
+    return true;
 }
 
 void RateUsModel::Wait() {

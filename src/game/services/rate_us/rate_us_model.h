@@ -14,6 +14,7 @@ class IPanelManagementService;
 class IProgressPersistence;
 class IRemoteConfigService;
 class ISceneManagementService;
+class ITransactionProcessor;
 class IUnaskedPanels;
 
 class RateUsModel final : public IRateUsModel, public IInitializable, public TaskOwner {
@@ -26,6 +27,8 @@ public:
     bool RateUsReviewTriggered() const override;
     Task<> TryNativeAppReview() override;
     Task<> ShowRateUsPanel() override;
+    void HoldReward(ItemList reward) override;
+    bool PayHeldReward() override;
 
     /// The name under which the pace of unasked panels holds the question, and under which it contends.
     static constexpr const char* HeldAs = "RateUs";
@@ -36,6 +39,7 @@ private:
 
     IInAppReviewService& _review = Inject();
     IFlagsPersistence& _flags = Inject();
+    ITransactionProcessor& _transactions = Inject();
     IPanelManagementService& _panels = Inject();
     IProgressPersistence& _progress = Inject();
     const IFeatureUnlockedModel& _announcements = Inject();

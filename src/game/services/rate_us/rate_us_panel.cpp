@@ -2,7 +2,6 @@
 
 #include "game/app/platform/i_platform_provider.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
-#include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/localisation/script_localization.h"
 #include "game/online/remote_config/i_remote_config_service.h"
@@ -65,15 +64,13 @@ void RateUsPanelPresenter::OnBeforeOpen() {
         fmt::format("{}{}", item ? Formatter::GetItemInlineIcon(*item) + " " : "", Formatter::Amount(first.Amount)));
     // The desktop build stands where the editor does: the remote value chooses, as on Android.
     view.SetLayoutWithStars(_platform.IsIos() || !_remoteConfig.GetBool(RemoteConfigKeys::RateUsPanelAndroidLayout));
-    _rewardDue = true;
+    _model.HoldReward(reward);
 }
 
 void RateUsPanelPresenter::OnBeforeClose() {
     // A close that closes nothing does not come here: the reward is paid once for each opening.
-    if (!std::exchange(_rewardDue, false))
-        return;
-    _model.SetRateUsComplete(true);
-    _transactions.Process(TransactionData::RateUs(GetReward()));
+    if (_model.PayHeldReward())
+        _model.SetRateUsComplete(true);
 }
 
 void RateUsPanelPresenter::CloseWith(UiInteractionType interaction) {

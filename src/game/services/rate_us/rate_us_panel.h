@@ -15,7 +15,6 @@ class IPlatformProvider;
 class IRateUsModel;
 class IRemoteConfigService;
 class IScalableRewardsCalculator;
-class ITransactionProcessor;
 class ItemCatalog;
 enum class UiInteractionType;
 
@@ -54,13 +53,11 @@ private:
     IRateUsModel& _model = Inject();
     const IRateUsConfig& _config = Inject();
     const IRemoteConfigService& _remoteConfig = Inject();
-    ITransactionProcessor& _transactions = Inject();
     IAnalyticsService& _analytics = Inject();
     const IPlatformProvider& _platform = Inject();
     const IScalableRewardsCalculator& _calculator = Inject();
     const ItemCatalog& _catalog = Inject();
     const IBackButtonService& _backButton = Inject();
-    bool _rewardDue = false;
 };
 
 } // namespace brackwold

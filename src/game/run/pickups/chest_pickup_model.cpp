@@ -100,10 +100,11 @@ void ChestPickupModel::OpenLootGoblinChest(int count, const LevelUpSelectionData
 
 Task<> ChestPickupModel::MultiplyLoot(ItemDto item, ItemList payout) {
     const int multiplier = _lootGoblinConfig.RewardWithAdMultiplier;
+    // Granted at once: the save that follows the ad's reward must hold it. Only its showing waits for the chest to go.
+    Grant({item.Id, item.Amount * (multiplier - 1)});
     _chestTrigger.Close();
     co_await NextFrame();
 
-    Grant({item.Id, item.Amount * (multiplier - 1)});
     for (ItemDto& shown : payout)
         shown = {shown.Id, shown.Amount * multiplier};
     _chestTrigger.DisplayReceivedItems(payout);

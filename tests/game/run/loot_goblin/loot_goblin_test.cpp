@@ -1,5 +1,7 @@
+#include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_scalable_rewards_calculator.h"
 #include "game/economy/i_transaction_processor.h"
+#include "game/economy/item_catalog.h"
 #include "game/economy/transaction_data.h"
 #include "game/enemies/i_enemy_model.h"
 #include "game/meta/progress/feature_unlock_config.h"
@@ -8,6 +10,8 @@
 #include "game/run/level/i_level_starter_model.h"
 #include "game/run/loot_goblin/global_enemies_savegame.h"
 #include "game/run/loot_goblin/loot_goblin_config.h"
+#include "game/run/pickups/i_chest_pickup_model.h"
+#include "game/services/ads/i_ad_service.h"
 #include "tests/game/changed_tuning.h"
 #include "tests/game/run_fixture.h"
 
@@ -89,6 +93,26 @@ TEST_F(LootGoblinTest, EveryItemOfItsChestPaysSomething) {
         ASSERT_EQ(payout.size(), 1u);
         EXPECT_GT(payout[0].Amount, 0);
     }
+}
+
+// The ad on the goblin's chest multiplies what it held, and the game saves as the ad closes: a game that dies then has
+// the whole of it.
+TEST_F(LootGoblinTest, TheAdsShareOfItsChestIsKeptByAGameThatDiesAsTheAdCloses) {
+    Config->Rewards = {
+        {.Type = LootGoblinRewardType::Item, .Item = Resolve<const ItemCatalog>().Currency(CurrencyType::Gems, 10)}};
+    StartRun(*this);
+    const auto gems = [this] { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); };
+    const std::int64_t before = gems();
+    Resolve<IChestPickupModel>().PickUpChest(EnemyDropItemType::LootGoblinChest);
+    Play("tap tapToContinueButton \n tap doubleRewardsAdBtn");
+    const std::int64_t shown = gems() - before;
+    ASSERT_GT(shown, 0);
+    bool watched = false;
+    Disposer watching;
+    Resolve<IAdService>().OnAdWatchSuccess().Subscribe([&watched] { watched = true; }).AddTo(watching);
+    WaitUntil([&watched] { return watched; }, "the ad's end");
+    Crash();
+    EXPECT_EQ(gems(), before + shown * Config->RewardWithAdMultiplier);
 }
 
 } // namespace

@@ -1,12 +1,23 @@
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/json/json.h"
+#include "engine/assets/assets.h"
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/online/cloud/baked_bundles.h"
+#include "game/online/cloud/default_schedules.h"
 #include "game/online/i_backend_model.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/persistence/flags/i_flags_persistence.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
+#include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/offers/unasked/unasked_panels_config.h"
+#include "game/shop/wheels/draw/i_lucky_draw_model.h"
 #include "playtest/run/career.h"
+#include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
 
 #include <array>
@@ -123,6 +134,11 @@ struct HeldPanel {
     const char* ByHand = nullptr;
     /// Whether the recurring offer popup greets its launches, as it does past chapter 2.
     bool Greeted = true;
+    /// For a popup of an event or a season: the seconds left of the one that runs now, and what makes the next, which
+    /// follows straight on, want its popup again. An event's schedule is named by its key.
+    std::function<double(HeldPanelsTest&)> EventLeft;
+    const char* Event = nullptr;
+    std::function<void(HeldPanelsTest&)> Renew = [](HeldPanelsTest&) {};
 };
 
 void PrintTo(const HeldPanel& panel, std::ostream* out) {
@@ -199,8 +215,8 @@ protected:
     }
 
     /// Past the first runs, the launch's greeting takes its turn, and the offer that the talents panel would pop as the
-    /// player opens it is held. The panel stays open. With a device whose clock is off, the server's day has begun two
-    /// hours ago where the device's has not ended.
+    /// player opens it is held. The panel stays open.
+    /// With a device whose clock is off, the server's day has begun two hours ago where the device's has not ended.
     void HoldTheTalentsOffer(bool deviceClockIsOff = false) {
         Play("chapter 4");
         EndTheFirstRuns();
@@ -211,6 +227,22 @@ protected:
         }
         Play("close-offer-popup \n tap talentsButton \n wait 2");
         ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+    }
+
+    /// Puts the event's own schedule in force with no gap between its events, as an operator may schedule them: each
+    /// starts as the one before ends. The device keeps the bundle, as it keeps every one that it has loaded.
+    void ScheduleStraightOn(std::string_view key) {
+        const std::string* baked = Resolve<DefaultSchedulesConfig>().Bundles.Find(key);
+        ASSERT_TRUE(baked) << key;
+        Json bundle = ParseJson(BakedBundles(Resolve<Assets>()).Read(*baked).value(), *baked);
+        bundle.at("Recurrence")["GapHours"] = 0;
+        const std::string bytes = bundle.dump();
+        const std::string hash = ToHex(Md5(bytes));
+        Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, hash), bytes);
+        WriteScheduleEntry(*this, key,
+                           AssetBundleDto{.Uri = std::string(AssetBundleDto::StorePrefix) + *baked,
+                                          .Hash = hash,
+                                          .Crc = Crc32(bytes)});
     }
 
     /// From here on, until the next launch, the backend's answers move the server's clock no more.
@@ -289,9 +321,12 @@ const HeldPanel HeldPanels[] = {
      "until-gone details_popup",
      false},
     {"the lucky wheel", "chapter 4", [](HeldPanelsTest&) {}, "normal_panel", nullptr, nullptr, "LuckyWheelNormal",
-     "schedule event-lucky-wheel off"},
+     "schedule event-lucky-wheel off", nullptr, true,
+     [](HeldPanelsTest& game) { return game.Get<ILuckyWheelNormalModel>().SecondsLeft().Value(); },
+     "event-lucky-wheel"},
     {"the lucky draw", "chapter 4", [](HeldPanelsTest&) {}, "draw_panel", nullptr, nullptr, "LuckyDraw",
-     "schedule lucky-draw off"},
+     "schedule lucky-draw off", nullptr, true,
+     [](HeldPanelsTest& game) { return game.Get<ILuckyDrawModel>().SecondsLeft().Value(); }, "lucky-draw"},
     {"the early login streak", "chapter 4 \n welcome-gifts 0 \n clock +1d", [](HeldPanelsTest&) {}, "early_panel"},
     {"the rating's question", "chapter 4",
      [](HeldPanelsTest& game) {
@@ -301,7 +336,8 @@ const HeldPanel HeldPanels[] = {
      },
      "rate_us_panel", nullptr, nullptr, "RateUs", "chapter 6"},
     {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel", nullptr, nullptr, "OfferRoad",
-     "schedule offer-road off"},
+     "schedule offer-road off", nullptr, true,
+     [](HeldPanelsTest& game) { return game.Get<IOfferRoadModel>().SecondsLeft().Value(); }, "offer-road"},
     // The talents panel pops the day's offer as it opens, where past chapter 2 the recurring offer popup has taken the
     // launch's turn.
     {"the talents' offer of the day", "chapter 4", [](HeldPanelsTest&) {}, "talentViews", "tap talentsButton \n wait 2",
@@ -316,6 +352,44 @@ const HeldPanel HeldPanels[] = {
      },
      "buyAgainGroup", nullptr, nullptr, "BattlePassBuyAgain", "buy brackwold.battle_pass \n tap payButton \n wait 2"},
 };
+
+// An event's or a season's popup held back in the first runs, then the rating's question. The event ends as the game
+// is away, and the next, which starts as it ends, wants its own popup: that has waited less than the question, which
+// goes first.
+TEST_P(HeldPanelsTest, ANewEventsPopupWaitsFromItsOwnStart) {
+    const HeldPanel& panel = GetParam();
+    if (!panel.EventLeft)
+        GTEST_SKIP() << "it belongs to no event";
+    // The other events' popups, held as long, would take the queue's turn.
+    Play("wait 3");
+    for (const HeldPanel& other : HeldPanels)
+        if (other.Event && other.Event != panel.Event)
+            Play(other.End);
+    if (panel.Event)
+        ASSERT_NO_FATAL_FAILURE(ScheduleStraightOn(panel.Event));
+    Play(panel.Start);
+    panel.Want(*this);
+    ASSERT_FALSE(Shown(panel)) << panel.What << " was not held";
+    Restart(TimeSpan::FromHours(1));
+    ASSERT_FALSE(Shown(panel)) << panel.What << " was not held";
+    ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld(panel.HeldAs)) << panel.What;
+    const std::optional<std::string> heldFor = Resolve<IUnaskedPanels>().HeldFor(panel.HeldAs);
+    Resolve<IFlagsPersistence>().SetRateUsTriggered(false);
+    Resolve<IFlagsPersistence>().SetRateUsPending(true);
+    Restart(TimeSpan::FromHours(1));
+    Wait(6);
+    ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld("RateUs")) << "the first runs are quiet";
+    EndTheFirstRuns();
+    panel.Renew(*this);
+    Restart(TimeSpan::FromSeconds(panel.EventLeft(*this) + 3600));
+    Wait(6);
+    EXPECT_TRUE(Find("rate_us_panel")) << "the question waited longer than the new event's " << panel.What << "; met "
+                                       << Greeting();
+    EXPECT_FALSE(Find(panel.Node));
+    Play("tap rate_us_panel/closeButton \n until-gone rate_us_panel \n wait 2");
+    EXPECT_TRUE(Resolve<IUnaskedPanels>().IsHeld(panel.HeldAs)) << "the new event's " << panel.What << " waits";
+    EXPECT_NE(Resolve<IUnaskedPanels>().HeldFor(panel.HeldAs), heldFor) << "held for the event before";
+}
 
 // The bundle unlocked in the first win has waited longer than the rating's question of a later chapter: it goes first,
 // and the question at the next launch.

@@ -2,6 +2,8 @@
 
 #include "base/records/named_enum.h"
 
+#include <string>
+
 namespace brackwold {
 
 /// The places of the popup queue that runs each time the player comes back to the main screen, in the order it tries
@@ -21,6 +23,9 @@ public:
     virtual bool ShouldShowPopup() const = 0;
     /// Opens the feature's panel; called by the queue right after ShouldShowPopup held.
     virtual void ShowPopup() = 0;
+    /// What its popup is for now, as its event or season: the pace holds it back for that, and a hold for one that
+    /// has ended does not pass on to the next. Empty for a popup of the feature alone.
+    virtual std::string HeldFor() const { return {}; }
 };
 
 } // namespace brackwold

@@ -17,12 +17,20 @@ void LuckyWheelNormalPopup::ShowPopup() {
     _panels.Open<LuckyWheelNormalPanelView>();
 }
 
+std::string LuckyWheelNormalPopup::HeldFor() const {
+    return std::to_string(_model.Id());
+}
+
 bool LuckyDrawPopup::ShouldShowPopup() const {
     return _model.ShouldShowPopup();
 }
 
 void LuckyDrawPopup::ShowPopup() {
     _panels.Open<LuckyDrawPanelView>();
+}
+
+std::string LuckyDrawPopup::HeldFor() const {
+    return std::to_string(_model.Id());
 }
 
 } // namespace brackwold

@@ -15,6 +15,7 @@ public:
     InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::LuckyWheelNormal; }
     bool ShouldShowPopup() const override;
     void ShowPopup() override;
+    std::string HeldFor() const override;
 
 private:
     ILuckyWheelNormalModel& _model = Inject();
@@ -27,6 +28,7 @@ public:
     InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::LuckyDraw; }
     bool ShouldShowPopup() const override;
     void ShowPopup() override;
+    std::string HeldFor() const override;
 
 private:
     ILuckyDrawModel& _model = Inject();

@@ -21,6 +21,10 @@ bool OfferRoadPanelPresenter::ShouldShowPopup() const {
     return _model.ShouldShowPopup();
 }
 
+std::string OfferRoadPanelPresenter::HeldFor() const {
+    return std::to_string(_model.CurrentEventId().Value());
+}
+
 void OfferRoadPanelPresenter::OnBeforeOpen() {
     if (_model.CurrentEvent() && _model.CurrentEvent()->Id != _builtEventId)
         BuildRoad();

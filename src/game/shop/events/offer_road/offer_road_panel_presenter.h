@@ -18,6 +18,7 @@ public:
     InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::OfferRoad; }
     bool ShouldShowPopup() const override;
     void ShowPopup() override { Open(); }
+    std::string HeldFor() const override;
     void ShowPanel() override { Open(); }
 
     void OnPurchaseClicked(int purchaseIndex, const OfferRoadRewardEntry& tier, const ItemDto& shownReward);

@@ -63,6 +63,7 @@ struct Contention {
 } // namespace
 
 Task<> PopupOfferPanelPresenter::ShowAfterAFrame() {
+    ReleaseEndedHolds();
     // It contends at once, before the rating's question looks at the screen again.
     const Contention contention(_unasked, QueueName, WantedHeldNames());
     // Some lessons begin as the scene's index changes, which follows this notification: the queue gives way to them.
@@ -88,10 +89,25 @@ bool PopupOfferPanelPresenter::WhenPopupsCanShowCondition() const {
     return Panels().AnyPanelsOpen().Value() && (open.Count() > 1 || !Panels().IsOpen<AdventurePanelView>());
 }
 
+void PopupOfferPanelPresenter::ReleaseEndedHolds() {
+    // One event may follow straight on another with no visit between: the new one's popup waits from its own start.
+    for (const InterstitialPopupSlot slot : HeldSlots) {
+        const std::string_view name = EnumName(slot);
+        const IInterstitialPopup* entry = Entry(static_cast<int>(slot));
+        if (entry && _unasked.IsHeld(name) && _unasked.HeldFor(name) != entry->HeldFor())
+            _unasked.Release(name);
+    }
+}
+
+void PopupOfferPanelPresenter::Hold(std::string_view name) {
+    const auto slot = std::ranges::find(HeldSlots, name, [](InterstitialPopupSlot held) { return EnumName(held); });
+    const IInterstitialPopup* entry = slot == HeldSlots.end() ? nullptr : Entry(static_cast<int>(*slot));
+    _unasked.Hold(name, entry ? entry->HeldFor() : std::string());
+}
+
 std::vector<std::string> PopupOfferPanelPresenter::WantedHeldNames() const {
-    using enum InterstitialPopupSlot;
     std::vector<std::string> names;
-    for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad})
+    for (const InterstitialPopupSlot slot : HeldSlots)
         if (WantsPopup(static_cast<int>(slot)))
             names.emplace_back(EnumName(slot));
     if (_model.PendingUnlockedOffer())
@@ -101,6 +117,7 @@ std::vector<std::string> PopupOfferPanelPresenter::WantedHeldNames() const {
 
 Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     using enum InterstitialPopupSlot;
+    ReleaseEndedHolds();
     const Contention contention(_unasked, QueueName, WantedHeldNames());
     // Every entry waits for the lessons, for the news of features just reached and for what is open: the rating's
     // question, a feature's announcement (a feature's greeting over its own unlock would hide it) and the panels that a
@@ -116,7 +133,7 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     // first runs.
     if (_scenes.Loading())
         co_return;
-    for (const InterstitialPopupSlot slot : {LuckyWheelNormal, BattlePassBuyAgain, LuckyDraw, OfferRoad})
+    for (const InterstitialPopupSlot slot : HeldSlots)
         if (!WantsPopup(static_cast<int>(slot)))
             _unasked.Release(EnumName(slot));
     // An unlocked offer that is on sale no more: its popup is not asked for, and only a chapter past the second
@@ -132,7 +149,7 @@ Task<> PopupOfferPanelPresenter::TryShowInterstitialOffer() {
     const auto holdTheRest = [this](std::string_view opened = {}) {
         for (const std::string& name : WantedHeldNames())
             if (name != opened)
-                _unasked.Hold(name);
+                Hold(name);
     };
     if (!_unasked.MayOpen()) {
         holdTheRest();

@@ -2,10 +2,12 @@
 
 #include "base/tasks/task.h"
 #include "game/app/time/i_countdown_timer.h"
+#include "game/shop/offers/i_interstitial_popup.h"
 #include "game/shop/offers/offer_popup_open_behaviour.h"
 #include "game/shop/offers/popup/popup_offer_panel_view.h"
 #include "game/ui/panels/panel_presenter.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +58,17 @@ private:
     static constexpr std::string_view QueueName = "PopupQueue";
 
     IInterstitialPopup* Entry(int slot) const;
+    /// The slots whose popups the pace holds back by the slot's name.
+    static constexpr std::array<InterstitialPopupSlot, 4> HeldSlots = {
+        InterstitialPopupSlot::LuckyWheelNormal, InterstitialPopupSlot::BattlePassBuyAgain,
+        InterstitialPopupSlot::LuckyDraw, InterstitialPopupSlot::OfferRoad};
+
     /// The names under which the pace holds what the queue wants now.
     std::vector<std::string> WantedHeldNames() const;
+    /// Lets go of a slot's hold that was for another event than its entry's now.
+    void ReleaseEndedHolds();
+    /// Holds a wanted name for what its entry offers now.
+    void Hold(std::string_view name);
     bool WantsPopup(int slot) const;
     Task<> ShowAfterAFrame();
     /// The day's card offer, with the weapon's hero or card and a way to its forge tree; it closes with the offer.

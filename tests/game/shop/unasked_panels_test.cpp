@@ -11,6 +11,7 @@
 #include "game/online/i_backend_model.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/persistence/flags/i_flags_persistence.h"
+#include "game/shop/battle_pass/i_battle_pass_model.h"
 #include "game/shop/battle_pass/i_battle_pass_persistence.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/offers/unasked/i_unasked_panels.h"
@@ -350,7 +351,9 @@ const HeldPanel HeldPanels[] = {
          game.Get<IBattlePassPersistence>().EnableBattlePassPremium(true);
          game.Do("restart +32d");
      },
-     "buyAgainGroup", nullptr, nullptr, "BattlePassBuyAgain", "buy brackwold.battle_pass \n tap payButton \n wait 2"},
+     "buyAgainGroup", nullptr, nullptr, "BattlePassBuyAgain", "buy brackwold.battle_pass \n tap payButton \n wait 2",
+     nullptr, true, [](HeldPanelsTest& game) { return game.Get<IBattlePassModel>().SecondsLeftToReset().Value(); },
+     nullptr, [](HeldPanelsTest& game) { game.Get<IBattlePassPersistence>().EnableBattlePassPremium(true); }},
 };
 
 // An event's or a season's popup held back in the first runs, then the rating's question. The event ends as the game

@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace brackwold {
 
 void BattlePassPopupPresenter::Initialize() {
@@ -31,6 +33,11 @@ bool BattlePassPopupPresenter::ShouldShowPopup() const {
 
 void BattlePassPopupPresenter::ShowPopup() {
     _battlePassPopupModel.OpenBuyAgainPopup().OnNext(OfferPopupOpenBehaviour::Interstitial);
+}
+
+std::string BattlePassPopupPresenter::HeldFor() const {
+    const BattlePassId season = _battlePassPersistence.BattlePassId();
+    return fmt::format("{}-{:02}", season.Year, season.Month);
 }
 
 void BattlePassPopupPresenter::InitializeView() {

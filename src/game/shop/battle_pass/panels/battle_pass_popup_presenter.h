@@ -20,6 +20,8 @@ public:
     InterstitialPopupSlot Slot() const override { return InterstitialPopupSlot::BattlePassBuyAgain; }
     bool ShouldShowPopup() const override;
     void ShowPopup() override;
+    /// The season that the reminder is for.
+    std::string HeldFor() const override;
     void Show(bool buyAgainReminderMode, OfferPopupOpenBehaviour openBehaviour);
 
 private:

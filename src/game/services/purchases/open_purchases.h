@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace brackwold {
 
@@ -38,6 +39,13 @@ public:
             .Subscribe([this](const ProductWrapper& done) { _replaced.erase(done.definition().StoreId); })
             .AddTo(disposer);
     }
+
+    /// Over a list of records in the savegame, each with its StoreId.
+    OpenPurchases(IIapService& iap, IDisposer& disposer, IsOwn isOwn, std::function<std::vector<Record>&()> records)
+        : OpenPurchases(
+              iap, disposer, std::move(isOwn),
+              [records](const std::string& storeId) { return TakeKeptPurchase(records(), storeId); },
+              [records](const std::string&, Record record) { KeepPurchase(records(), std::move(record)); }) {}
 
     /// Right before the store is asked for the product.
     void Start(const std::string& storeId, Record record) {

@@ -116,10 +116,7 @@ private:
     std::string _delivering;
     OpenPurchases<RoadPurchaseSavegame> _open{
         _iap, this->Disposer(), [this](const std::string& storeId) { return IsOwnProduct(storeId); },
-        [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenPurchases(), storeId); },
-        [this](const std::string&, RoadPurchaseSavegame kept) {
-            KeepPurchase(_persistence.OpenPurchases(), std::move(kept));
-        }};
+        [this]() -> std::vector<RoadPurchaseSavegame>& { return _persistence.OpenPurchases(); }};
 };
 
 } // namespace brackwold

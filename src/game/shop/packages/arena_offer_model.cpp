@@ -19,10 +19,7 @@ ArenaOfferModel::ArenaOfferModel(const IapDefinitionData& definition, IArenaFeat
       _arena(arena),
       _open(
           IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
-          [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenBankPurchases(), storeId); },
-          [this](const std::string&, ArenaBankPurchaseSavegame purchase) {
-              KeepPurchase(_persistence.OpenBankPurchases(), std::move(purchase));
-          }) {}
+          [this]() -> std::vector<ArenaBankPurchaseSavegame>& { return _persistence.OpenBankPurchases(); }) {}
 
 const ReactiveProperty<double>& ArenaOfferModel::SecondsLeft() const {
     return Event().SecondsLeft();

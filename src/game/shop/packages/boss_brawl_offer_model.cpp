@@ -16,10 +16,7 @@ BossBrawlOfferModel::BossBrawlOfferModel(const IapDefinitionData& definition, IB
       _bossEvent(bossEvent),
       _open(
           IapService, Disposer, [this](const std::string& storeId) { return storeId == Definition().StoreId(); },
-          [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenOfferPurchases(), storeId); },
-          [this](const std::string&, BossEventOfferPurchaseSavegame purchase) {
-              KeepPurchase(_persistence.OpenOfferPurchases(), std::move(purchase));
-          }) {}
+          [this]() -> std::vector<BossEventOfferPurchaseSavegame>& { return _persistence.OpenOfferPurchases(); }) {}
 
 void BossBrawlOfferModel::InitiatePurchase() {
     const std::string& storeId = Definition().StoreId();

@@ -101,10 +101,7 @@ private:
     IIapService& _iap = Inject();
     OpenPurchases<OfferListPurchaseSavegame> _open{
         _iap, Disposer(), [this](const std::string& storeId) { return IsOwnOffer(storeId); },
-        [this](const std::string& storeId) { return TakeKeptPurchase(_persistence.OpenPurchases(), storeId); },
-        [this](const std::string&, OfferListPurchaseSavegame kept) {
-            brackwold::KeepPurchase(_persistence.OpenPurchases(), std::move(kept));
-        }};
+        [this]() -> std::vector<OfferListPurchaseSavegame>& { return _persistence.OpenPurchases(); }};
 };
 
 } // namespace brackwold

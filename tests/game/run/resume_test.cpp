@@ -156,6 +156,44 @@ TEST_P(MidWaveResumeTest, TheCoinsOfAWavePlayedAgainArePaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Campaign, MidWaveResumeTest,
                          testing::Values(WayBack{"continueButton", false}, WayBack{"abortButton", true}));
 
+/// A way to revive the fallen hero, what it costs in gems, and what the next revive then costs.
+struct Revival {
+    const char* Button;
+    std::int64_t Price;
+    std::int64_t NextPrice;
+};
+
+class PaidReviveTest : public GameTest, public testing::WithParamInterface<Revival> {};
+
+// A fall ends the run until a revive is paid for, with gems or an ad, and the payment is saved as it is made: the run
+// comes back with it, and with the revive counted, so that a game that dies after it still has the run that it paid
+// for, and its next revive costs what it would have.
+TEST_P(PaidReviveTest, ARevivePaidForKeepsTheRunForAGameThatDiesAfterIt) {
+    const Revival revival = GetParam();
+    Play("chapter 4 \n run --chapter 3 \n strength 5 \n give Gems 500");
+    const ILevelModel& level = Resolve<ILevelModel>();
+    for (int tries = 0; level.CurrentWaveIndex().Value() < 1 && tries < 400; ++tries)
+        Play("autoplay 0.25");
+    ASSERT_EQ(level.CurrentWaveIndex().Value(), 1);
+    bool watched = false;
+    Disposer watching;
+    Resolve<IAdService>().OnAdWatchSuccess().Subscribe([&watched] { watched = true; }).AddTo(watching);
+    Play(fmt::format("die \n tap {}", revival.Button));
+    if (revival.Price == 0)
+        WaitUntil([&watched] { return watched; }, "the ad's end");
+    // The save that the payment brings.
+    Step(SavegameSaveScheduler::QuietFrames + 1);
+    Crash();
+    Play("wait 1 \n expect Wave 2 \n tap continueButton \n until touchArea \n wait 1");
+    const auto gems = [this] { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); };
+    EXPECT_EQ(gems(), 500 - revival.Price);
+    Play("die \n tap gemsReviveButton \n until-gone GameOverPanel");
+    EXPECT_EQ(gems(), 500 - revival.Price - revival.NextPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Revives, PaidReviveTest,
+                         testing::Values(Revival{"gemsReviveButton", 30, 60}, Revival{"adReviveButton", 0, 60}));
+
 } // namespace
 
 } // namespace brackwold

@@ -20,6 +20,7 @@
 #include "game/run/level/i_level_revive_model.h"
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/pickups/i_magnet_item_effect.h"
+#include "game/run/player/i_player_health_model.h"
 #include "game/services/ads/i_no_ads_model.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/shop/iap/i_user_iap_group_info_provider.h"
@@ -114,6 +115,8 @@ Task<> GameOverPanelPresenter::OnRevive() {
     if (_stage != Stage::Revive)
         co_return;
     _stage = Stage::Left;
+    // Paid for now, in the frame whose save holds the gems or follows the ad: the hero stands again only later.
+    _health.KeepRunForRevive();
     StopCountdown();
     co_await CloseAsync();
     co_await _reviver.Revive();

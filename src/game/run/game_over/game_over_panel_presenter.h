@@ -15,6 +15,7 @@ class IGenericMessageService;
 class ILevelModel;
 class ILevelReviveModel;
 class IMagnetItemEffect;
+class IPlayerHealthModel;
 class IProgressPersistence;
 class IRewardsGroupFiller;
 class ISavegameService;
@@ -56,6 +57,7 @@ private:
     ILevelModel& _level = Inject();
     ILevelRewardModel& _rewards = Inject();
     ILevelReviveModel& _revives = Inject();
+    IPlayerHealthModel& _health = Inject();
     IMagnetItemEffect& _magnet = Inject();
     IProgressPersistence& _progress = Inject();
     ITutorialPersistence& _tutorial = Inject();

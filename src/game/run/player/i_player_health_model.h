@@ -24,6 +24,9 @@ public:
     virtual void ApplyHeal(PlayerHealSource source, float amount, bool applyHealBonus) = 0;
     virtual void ApplyHealthPotion() = 0;
     virtual void Revive() = 0;
+    /// A revive, once paid for with gems or an ad, brings back the run that the fall ended, with the revive counted:
+    /// from then on, and not only once the hero stands again after the panel and the revive's show.
+    virtual void KeepRunForRevive() = 0;
     virtual void KillPlayer() = 0;
 };
 

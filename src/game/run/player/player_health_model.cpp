@@ -81,6 +81,16 @@ void PlayerHealthModel::Revive() {
     _progress.PersistRun(std::move(run));
 }
 
+void PlayerHealthModel::KeepRunForRevive() {
+    if (!_diedInSavedRun)
+        return;
+    // Counted as the revive will count itself.
+    RunSavegame run = *_progress.RunSavegame();
+    run.RevivedCount = _revives->RevivedCount() + 1;
+    run.FreeRevivesUsed = _revives->FreeRevivesUsed() + (_revives->FreeRevivesRemaining() > 0 ? 1 : 0);
+    _progress.PersistRun(std::move(run));
+}
+
 void PlayerHealthModel::KillPlayer() {
     ApplyDamage(OverkillFactor * MaxHealth());
 }

@@ -37,6 +37,7 @@ public:
     void ApplyHeal(PlayerHealSource source, float amount, bool applyHealBonus) override;
     void ApplyHealthPotion() override;
     void Revive() override;
+    void KeepRunForRevive() override;
     void KillPlayer() override;
 
 private:

@@ -49,7 +49,8 @@ private:
         return (name == "color" && Push(_colors, tag.AsColor())) || (name == "size" && Push(_sizes, ReadSize(tag))) ||
                (name == "voffset" && Push(_rises, tag.AsLength(Size()))) ||
                (name == "align" && Push(_aligns, tag.AsAlign())) || (name == "font" && Push(_fonts, ReadFont(tag))) ||
-               (name == "nobr" && Push(_noBreaks, std::optional(true)));
+               (name == "nobr" && Push(_noBreaks, std::optional(true))) ||
+               (name == "keep" && Push(_keeps, std::optional(true)));
     }
 
     bool Close(const MarkupTag& tag) {
@@ -61,7 +62,7 @@ private:
         }
         return (name == "color" && Pop(_colors)) || (name == "size" && Pop(_sizes)) ||
                (name == "voffset" && Pop(_rises)) || (name == "align" && Pop(_aligns)) ||
-               (name == "font" && Pop(_fonts)) || (name == "nobr" && Pop(_noBreaks));
+               (name == "font" && Pop(_fonts)) || (name == "nobr" && Pop(_noBreaks)) || (name == "keep" && Pop(_keeps));
     }
 
     template <class T>
@@ -106,7 +107,8 @@ private:
                                        .Align = Top(_aligns),
                                        .Font = std::string(font.Name),
                                        .Outlined = font.Outlined,
-                                       .NoBreak = !_noBreaks.empty()});
+                                       .NoBreak = !_noBreaks.empty(),
+                                       .Kept = !_keeps.empty()});
         }
         return static_cast<int>(_output.Formats.size()) - 1;
     }
@@ -138,6 +140,7 @@ private:
     std::vector<float> _aligns;
     std::vector<FontChoice> _fonts;
     std::vector<bool> _noBreaks;
+    std::vector<bool> _keeps;
 };
 
 } // namespace

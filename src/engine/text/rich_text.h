@@ -23,6 +23,8 @@ struct TextFormat {
     std::string Font;
     bool Outlined = false;
     bool NoBreak = false;
+    /// In the end of a text that a cut must leave whole.
+    bool Kept = false;
 };
 
 /// A picture that stands in a line like a letter.
@@ -50,6 +52,7 @@ struct TextElement {
 ///     <size=48>        also +10, -10 and 150% of the label's    <voffset=-4>    pixels, or ems as in 0.2em
 ///     <align=right>    for the lines that start inside it       <nobr>          keeps words on one line
 ///     <font=bold>      with material=outline, outlined too      <br>, <lt>      a new line; a plain "<"
+///     <keep>           ends a text: on one line, and whole after the ellipsis where a text of bounded lines is cut
 ///     <sprite name="003_icon_gem">, <sprite=items/gems> or <sprite=2>; with tint=1 it takes the text's colour
 ///
 /// A tag need not be closed, a closing tag with nothing to close does nothing, and whatever is not a well-formed tag

@@ -107,7 +107,7 @@ bool TextLayout::CanBreakAfter(std::size_t index) const {
     // A hyphen after anything but a letter is a minus sign, and stays with its number.
     const bool isHyphen = character == '-' && index > 0 && _text.Elements[index - 1].Character >= 'A';
     return ((character == ' ' && !SeparatesDigitGroups(index) && !OpensAStep(_text.Elements, index)) || isHyphen) &&
-           !FormatAt(index).NoBreak;
+           !FormatAt(index).NoBreak && !FormatAt(index).Kept;
 }
 
 bool TextLayout::SeparatesDigitGroups(std::size_t index) const {
@@ -139,13 +139,17 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxWidth, bool sp
 }
 
 void TextLayout::MeasureHeight(Line& line) const {
-    for (std::size_t i = line.Begin; i < line.End; ++i) {
-        const TextFormat& format = FormatAt(i);
-        const float middle = _cells[i].CapHeight / 2 + format.Rise;
-        const float half = format.Size * _style.LineHeight / 2;
-        line.Ascent = std::max(line.Ascent, half + middle);
-        line.Descent = std::max(line.Descent, half - middle);
-    }
+    const auto measure = [this, &line](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const TextFormat& format = FormatAt(i);
+            const float middle = _cells[i].CapHeight / 2 + format.Rise;
+            const float half = format.Size * _style.LineHeight / 2;
+            line.Ascent = std::max(line.Ascent, half + middle);
+            line.Descent = std::max(line.Descent, half - middle);
+        }
+    };
+    measure(line.Begin, line.End);
+    measure(line.KeptBegin, line.KeptEnd);
 }
 
 Vec2 TextLayout::BreakLines(float maxWidth, Fit fit, std::vector<Line>& lines) const {
@@ -164,7 +168,7 @@ Vec2 TextLayout::BreakLines(float maxWidth, Fit fit, std::vector<Line>& lines) c
 }
 
 /// Ends the text at the first line that is too wide, or else at the last line of the bound, once more text follows
-/// it: that line takes what fits of the rest and an ellipsis.
+/// it: that line takes what fits of the rest, an ellipsis and the text's kept end.
 void TextLayout::CutLines(float maxWidth, std::vector<Line>& lines) const {
     const auto bound = static_cast<std::size_t>(_style.MaxLines);
     std::size_t last = 0;
@@ -173,29 +177,56 @@ void TextLayout::CutLines(float maxWidth, std::vector<Line>& lines) const {
     if (last >= lines.size() || (last + 1 == lines.size() && lines[last].Width <= maxWidth + WidthTolerance))
         return;
 
-    Line line{lines[last].Begin, lines[last].Begin};
+    const std::size_t begin = lines[last].Begin;
+    // The kept end stays whole where it leaves room for the ellipsis; else it is cut as the rest is.
+    std::size_t keptBegin = KeptEndBegin();
+    float keptWidth = WidthOf(keptBegin, _cells.size());
+    if (keptBegin <= begin || keptWidth + EllipsisAdvance(_text.Elements[keptBegin - 1].Format) > maxWidth) {
+        keptBegin = _cells.size();
+        keptWidth = 0;
+    }
+    Line line{begin, begin};
     line.IsCut = true;
     float pen = 0;
-    std::size_t i = line.Begin;
-    for (; i < _cells.size() && _text.Elements[i].Character != '\n'; ++i) {
+    std::size_t i = begin;
+    for (; i < keptBegin && _text.Elements[i].Character != '\n'; ++i) {
         const Cell& cell = _cells[i];
-        pen += cell.Advance + (i > line.Begin ? cell.Kerning : 0);
-        if (pen + EllipsisAdvance(_text.Elements[i].Format) > maxWidth + WidthTolerance)
+        pen += cell.Advance + (i > begin ? cell.Kerning : 0);
+        if (pen + EllipsisAdvance(_text.Elements[i].Format) + keptWidth > maxWidth + WidthTolerance)
             break;
         if (!cell.IsSpace) {
             line.End = i + 1;
             line.Width = pen;
         }
     }
-    if (i == _cells.size()) {
+    if (i == keptBegin) {
         // The rest fits whole after all: nothing is left out.
-        line = {lines[last].Begin, _cells.size(), pen};
+        const float kerning = keptBegin < _cells.size() && keptBegin > begin ? _cells[keptBegin].Kerning : 0;
+        line = {begin, _cells.size(), pen + kerning + keptWidth};
     } else {
-        line.Width += EllipsisAdvance(_text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format);
+        line.Width +=
+            EllipsisAdvance(_text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format) + keptWidth;
+        line.KeptBegin = keptBegin;
+        line.KeptEnd = _cells.size();
     }
     MeasureHeight(line);
     lines.resize(last);
     lines.push_back(line);
+}
+
+/// Where the characters in `<keep>` that end the text begin, after any new line: the end itself when there are none.
+std::size_t TextLayout::KeptEndBegin() const {
+    std::size_t begin = _cells.size();
+    while (begin > 0 && FormatAt(begin - 1).Kept && _text.Elements[begin - 1].Character != '\n')
+        --begin;
+    return begin;
+}
+
+float TextLayout::WidthOf(std::size_t begin, std::size_t end) const {
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        width += _cells[i].Advance + (i > begin ? _cells[i].Kerning : 0);
+    return width;
 }
 
 float TextLayout::EllipsisAdvance(int format) const {
@@ -233,8 +264,13 @@ std::string TextLayout::ShownText() const {
         if (!_text.Elements[i].IsSprite())
             AppendUtf8(shown, _text.Elements[i].Character);
     }
-    if (IsCut())
+    if (IsCut()) {
         AppendUtf8(shown, Ellipsis);
+        for (std::size_t i = _lines.back().KeptBegin; i < _lines.back().KeptEnd; ++i) {
+            if (!_text.Elements[i].IsSprite())
+                AppendUtf8(shown, _text.Elements[i].Character);
+        }
+    }
     return shown;
 }
 
@@ -258,10 +294,24 @@ void TextLayout::PlaceLine(const Line& line, const Rect& box, float alignment, f
     _bounds.Min.X = std::min(_bounds.Min.X, pen);
     _bounds.Max.X = std::max(_bounds.Max.X, pen + width);
 
-    for (std::size_t i = line.Begin; i < line.End; ++i) {
+    pen = PlaceCells(line.Begin, line.End, pen, baseline);
+    if (line.IsCut) {
+        const int formatIndex = _text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format;
+        const TextFormat& format = _text.Formats[static_cast<std::size_t>(formatIndex)];
+        _placed.push_back({{.Character = Ellipsis, .Format = formatIndex},
+                           _ellipses[static_cast<std::size_t>(formatIndex)],
+                           {pen, baseline + format.Rise * _scale},
+                           format.Size * _scale});
+        PlaceCells(line.KeptBegin, line.KeptEnd, pen + EllipsisAdvance(formatIndex) * _scale, baseline);
+    }
+}
+
+/// Returns the pen after them.
+float TextLayout::PlaceCells(std::size_t begin, std::size_t end, float pen, float baseline) {
+    for (std::size_t i = begin; i < end; ++i) {
         const Cell& cell = _cells[i];
         const TextFormat& format = FormatAt(i);
-        pen += i > line.Begin ? cell.Kerning * _scale : 0;
+        pen += i > begin ? cell.Kerning * _scale : 0;
         const Vec2 origin{pen, baseline + format.Rise * _scale};
         const float size = format.Size * _scale;
         if (!cell.Shape) {
@@ -272,14 +322,7 @@ void TextLayout::PlaceLine(const Line& line, const Rect& box, float alignment, f
         }
         pen += cell.Advance * _scale;
     }
-    if (line.IsCut) {
-        const int formatIndex = _text.Elements[line.End > line.Begin ? line.End - 1 : line.Begin].Format;
-        const TextFormat& format = _text.Formats[static_cast<std::size_t>(formatIndex)];
-        _placed.push_back({{.Character = Ellipsis, .Format = formatIndex},
-                           _ellipses[static_cast<std::size_t>(formatIndex)],
-                           {pen, baseline + format.Rise * _scale},
-                           format.Size * _scale});
-    }
+    return pen;
 }
 
 } // namespace brackwold

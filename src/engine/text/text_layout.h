@@ -28,7 +28,7 @@ struct PlacedElement {
 ///
 /// What wrapping cannot fit shrinks as a whole, and a word is split only when it would otherwise shrink below the
 /// style's least size. Text is never cut off, but where the style bounds its lines: what does not fit them at the
-/// least size is cut, and the last line ends with an ellipsis.
+/// least size is cut, and the last line ends with an ellipsis, then with the text's kept end (`<keep>`) whole.
 class TextLayout {
 public:
     /// Reads and measures the text. Call `Arrange` afterwards.
@@ -70,7 +70,7 @@ private:
     };
 
     /// The cells from `Begin` up to `End`. Spaces at the end take no width. A line that was cut ends with an
-    /// ellipsis, which its width counts.
+    /// ellipsis and the cells from `KeptBegin` up to `KeptEnd`, which its width counts.
     struct Line {
         std::size_t Begin = 0;
         std::size_t End = 0;
@@ -78,6 +78,8 @@ private:
         float Ascent = 0;
         float Descent = 0;
         bool IsCut = false;
+        std::size_t KeptBegin = 0;
+        std::size_t KeptEnd = 0;
     };
 
     /// How the lines are broken: at spaces alone, also inside words, or at spaces within the bound on lines, the rest
@@ -91,10 +93,13 @@ private:
     void MeasureHeight(Line& line) const;
     Vec2 BreakLines(float maxWidth, Fit fit, std::vector<Line>& lines) const;
     void CutLines(float maxWidth, std::vector<Line>& lines) const;
+    std::size_t KeptEndBegin() const;
+    float WidthOf(std::size_t begin, std::size_t end) const;
     float EllipsisAdvance(int format) const;
     bool TryScale(float scale, Vec2 room, Fit fit);
     bool Shrink(float least, Vec2 room, Fit fit);
     void PlaceLine(const Line& line, const Rect& box, float alignment, float baseline);
+    float PlaceCells(std::size_t begin, std::size_t end, float pen, float baseline);
     const TextFormat& FormatAt(std::size_t index) const { return _text.Formats[_text.Elements[index].Format]; }
 
     TextStyle _style;

@@ -136,6 +136,39 @@ TEST(TextLayout, CutsWhatItsBoundOnLinesCannotHoldWithAnEllipsis) {
     EXPECT_FLOAT_EQ(Measured("one one one", {.MaxLines = 1}).Measure(WidthOf("one")).Y, Measured("one").Measure().Y);
 }
 
+// The kept end of a text that is cut, such as a name's tag, shows whole after the ellipsis on the last line; one that
+// would leave no room for the ellipsis is cut as the rest is, and one that fits changes nothing.
+TEST(TextLayout, ACutKeepsTheTextsKeptEndWhole) {
+    struct Case {
+        const char* Markup;
+        const char* Measure;
+        int MaxLines;
+        bool Wrap;
+        /// What ends the shown text.
+        const char* End;
+    };
+    const Case cases[] = {
+        {"Whisperingwoodsroad<keep>#1234</keep>", "Whispering#1234", 1, false, "\u2026#1234"},
+        {"Whisperingwoodsroad<keep>#12 one</keep>", "Whispering#1234", 2, true, "\u2026#12 one"},
+        {"one one Whisperingwoodsroad<keep>#12</keep>", "one one", 2, true, "\u2026#12"},
+        {"Whispering<keep>#1234</keep>", "Whispering#1234", 1, false, "Whispering#1234"},
+        {"Whisperingwoods<keep>#123456789</keep>", "Whis", 1, false, "\u2026"},
+    };
+    for (const auto& [markup, measure, maxLines, wrap, end] : cases) {
+        const TextStyle style{.Wrap = wrap, .MaxLines = maxLines};
+        const float width = WidthOf(measure);
+        const TextLayout layout = Arranged(markup, {width, 500}, style);
+        const std::string shown = layout.ShownText();
+        EXPECT_TRUE(shown.ends_with(end)) << shown;
+        std::string placed = end;
+        std::erase(placed, ' ');
+        EXPECT_TRUE(LinesOf(layout).ends_with(placed)) << LinesOf(layout);
+        EXPECT_LE(layout.LineCount(), maxLines) << markup;
+        EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << markup;
+        EXPECT_FALSE(layout.IsOverflowing()) << markup;
+    }
+}
+
 TEST(TextLayout, CentresCapitalsAndLetsATagAlignItsOwnLine) {
     TextLayout layout = Measured("H");
     layout.Arrange(Rect::FromCenter({}, {200, 100}), {0.5f, 0.5f});

@@ -105,11 +105,12 @@ TEST_F(LongNamesTest, ALongNameStaysOnItsLinesAndEndsInAnEllipsis) {
 }
 
 // Wherever a guild's panels show its name or its members', the longest of each keeps to its lines, readable, and ends
-// in an ellipsis where it is cut.
+// in an ellipsis where it is cut. A guild's name is cut before its tag, which tells it from guilds of like names.
 TEST_F(LongNamesTest, AGuildsAndItsMembersLongNamesKeepToTheirLines) {
     Rename(LongestName);
     Play("found-guild " + LongestGuildName + " \n wait 3");
     IGuildModel& guilds = Resolve<IGuildModel>();
+    const std::string tag = "#" + std::to_string(guilds.CurrentGuild().Value().GuildInfo->Tag);
     const std::pair<const char*, std::function<void()>> screens[] = {
         {"the guild's details", [&] { guilds.ShowGuildInfo(guilds.CurrentGuild().Value().GuildId); }},
         {"the guild's panel", [&] { Play("tap guildButton \n until chatView/header"); }},
@@ -127,7 +128,11 @@ TEST_F(LongNamesTest, AGuildsAndItsMembersLongNamesKeepToTheirLines) {
             ++names;
             EXPECT_LE(read.Lines, 2) << read.Text;
             EXPECT_FALSE(read.Source->IsOverflowing()) << read.Text << " at " << read.Source->ShownFontSize();
-            EXPECT_TRUE(read.Text.ends_with(Ellipsis) || StripRichText(read.Source->Text()) == read.Text) << read.Text;
+            const bool isCut = read.Text.find(Ellipsis) != std::string::npos;
+            EXPECT_TRUE(isCut || StripRichText(read.Source->Text()) == read.Text) << read.Text;
+            // The guild's name, with its tag; its members' names have none.
+            if (read.Source->Text().find('#') != std::string::npos)
+                EXPECT_NE(read.Text.find(isCut ? std::string(Ellipsis) + tag : tag), std::string::npos) << read.Text;
         }
         EXPECT_GT(names, 0);
         Play("key back \n wait 1");

@@ -65,11 +65,11 @@ TEST(FormatterTest, Numbers) {
         {CurrentCoinBonus(0.05f), "Current bonus: <color=#ffe568>+5%</color>"},
         {CurrentCoinBonus(0), "Current bonus: <color=#ffe568>0%</color>"},
         {NotEnoughCurrency(CurrencyType::Energy), "You can't afford that yet"},
-        {GuildName("Owls", 7, GuildStatusType::InviteOnly), "Owls#7 " + InlineSprites::Mail},
-        {GuildName("Owls", 7, GuildStatusType::ApprovalRequired), "Owls#7 " + InlineSprites::Lock},
-        {GuildName("Owls", 7, GuildStatusType::Open), "Owls#7"},
+        {GuildName("Owls", 7, GuildStatusType::InviteOnly), "Owls<keep>#7 " + InlineSprites::Mail + "</keep>"},
+        {GuildName("Owls", 7, GuildStatusType::ApprovalRequired), "Owls<keep>#7 " + InlineSprites::Lock + "</keep>"},
+        {GuildName("Owls", 7, GuildStatusType::Open), "Owls<keep>#7</keep>"},
         {CurrentCoinBonus(-0.03f), "Current bonus: <color=#ffe568>-3%</color>"},
-        {GuildName("<size=900>", 7), "<lt>size=900>#7"},
+        {GuildName("<size=900>", 7), "<lt>size=900><keep>#7</keep>"},
     });
 }
 

@@ -182,15 +182,19 @@ std::string NotEnoughCurrency(CurrencyType type) {
 }
 
 std::string GuildName(const PlayerText& name, int tag) {
-    return FormatText("{0}#{1}", EscapeRichText(name), tag);
+    return GuildName(name, tag, GuildStatusType::Open);
 }
 
 std::string GuildName(const PlayerText& name, int tag, GuildStatusType status) {
-    switch (status) {
-    case GuildStatusType::InviteOnly: return GuildName(name, tag) + " " + InlineSprites::Mail;
-    case GuildStatusType::ApprovalRequired: return GuildName(name, tag) + " " + InlineSprites::Lock;
-    default: return GuildName(name, tag);
-    }
+    const auto mark = [status]() -> std::string {
+        switch (status) {
+        case GuildStatusType::InviteOnly: return " " + InlineSprites::Mail;
+        case GuildStatusType::ApprovalRequired: return " " + InlineSprites::Lock;
+        default: return "";
+        }
+    };
+    // A name too long for its place is cut before its tag, which tells it from guilds of like names, and its mark.
+    return FormatText("{0}<keep>#{1}{2}</keep>", EscapeRichText(name), tag, mark());
 }
 
 std::string TalentRollsLeft(int rolls) {

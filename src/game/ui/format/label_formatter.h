@@ -52,7 +52,7 @@ std::string WaveType(brackwold::WaveType type, int wave);
 std::string CoinRushTutorialText();
 std::string AdRefillRemaining(int number);
 std::string NotEnoughCurrency(CurrencyType type);
-/// A guild's name, as its founder wrote it, with its tag.
+/// A guild's name, as its founder wrote it, with its tag, which a label that cuts the name keeps whole.
 std::string GuildName(const PlayerText& name, int tag);
 /// With a mark for a guild that one cannot simply join.
 std::string GuildName(const PlayerText& name, int tag, GuildStatusType status);

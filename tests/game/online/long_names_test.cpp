@@ -13,6 +13,7 @@
 #include "playtest/run/boss_event_board.h"
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace brackwold {
@@ -156,6 +157,33 @@ TEST_F(LongNamesTest, ANameThatFitsShowsWhole) {
         EXPECT_LE(label.LineCount(), 2);
         EXPECT_EQ(label.ShownFontSize(), label.FontSize());
     });
+}
+
+// A member's row gives the name its width, with the figures beside the rank under it: a long name with spaces shows
+// whole there.
+TEST_F(LongNamesTest, AMembersRowShowsALongNameWithSpacesWhole) {
+    const std::string name = "Bram of the Far Marshes";
+    Rename(name);
+    Play("found-guild Owls \n wait 3");
+    IGuildModel& guilds = Resolve<IGuildModel>();
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"the guild's details", [&] { guilds.ShowGuildInfo(guilds.CurrentGuild().Value().GuildId); }},
+        {"the mission's members", [&] { Resolve<IPanelManagementService>().Open<GuildMissionInfoPanelView>(); }},
+    };
+    for (const auto& [what, open] : screens) {
+        SCOPED_TRACE(what);
+        open();
+        Play("wait 2");
+        const std::vector<ReadText> texts = ReadScreen(Resolve<CanvasSystem>());
+        // The row's label, not the main screen's badge beneath the panel.
+        const auto row = std::ranges::find_if(texts, [&](const ReadText& read) {
+            return read.Source->Text() == name && read.Source->GetNode().Name() == "name";
+        });
+        ASSERT_NE(row, texts.end());
+        EXPECT_EQ(row->Text, name);
+        EXPECT_FALSE(row->Source->IsOverflowing());
+        Play("key back \n wait 1");
+    }
 }
 
 } // namespace

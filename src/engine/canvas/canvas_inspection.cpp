@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/page_scroller.h"
 
+#include <algorithm>
+
 namespace brackwold {
 
 namespace {
@@ -81,6 +83,32 @@ std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node)
     const Widget* widget = node.Get<Widget>();
     const Component* around = holdsControl ? nullptr : ControlOf(widget);
     return around ? Probe(canvases, *widget, *around) : std::nullopt;
+}
+
+const Node* OutermostCanvas(const Node& node) {
+    const Node* canvas = &node;
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Get<Canvas>())
+            canvas = above;
+    return canvas;
+}
+
+bool IsUncovered(const CanvasSystem& canvases, const Widget& widget) {
+    const std::vector<Canvas*> screens = canvases.ScreenCanvases();
+    const Node* own = OutermostCanvas(widget.GetNode());
+    const auto at = std::ranges::find(screens, own, [](const Canvas* canvas) { return &canvas->GetNode(); });
+    if (at == screens.end() || at + 1 == screens.end())
+        return true;
+    const auto isInFront = [&](const Widget* hit) {
+        const Node* canvas = hit ? OutermostCanvas(hit->GetNode()) : nullptr;
+        return std::any_of(at + 1, screens.end(), [&](const Canvas* front) { return &front->GetNode() == canvas; });
+    };
+    const Rect shown = ShownPart(canvases.GetScreen(), widget);
+    for (const float y : Probes)
+        for (const float x : Probes)
+            if (!isInFront(canvases.HitTest(shown.Min + shown.Size() * Vec2{x, y})))
+                return true;
+    return false;
 }
 
 bool TakesTaps(const Component& control) {

@@ -40,6 +40,15 @@ std::vector<VisibleWidget> ListVisibleWidgets(const CanvasSystem& canvases);
 /// is a part of. Nothing if it is hidden, covered or scrolled away. The middle is preferred.
 std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node);
 
+/// The outermost canvas above a node, or the node itself: a panel's, whose place among the screen's canvases is that
+/// of all its widgets.
+const Node* OutermostCanvas(const Node& node);
+
+/// Whether a player can see or tap some of the widget: at some point of its shown part no canvas in front of its own
+/// stops a pointer, as a panel and its dimmed backdrop do over the screen beneath. A widget on the foremost canvas is
+/// never covered; one on a screen that a panel lies over is, wherever the panel's blocker reaches.
+bool IsUncovered(const CanvasSystem& canvases, const Widget& widget);
+
 /// Whether a tap on the control would do anything: it is interactable, or it is a button that answers a refused click
 /// (as one that tells the player why it is grey does).
 bool TakesTaps(const Component& control);

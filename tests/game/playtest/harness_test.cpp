@@ -15,13 +15,18 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 Assets& Content() {
-    static Assets assets({{"templates/two_buttons.xml", R"(
+    static Assets assets(std::map<std::string, std::string>{{"templates/two_buttons.xml", R"(
         <Canvas>
             <Widget name="left" anchor="left" size="300,200">
-                <Button name="ok" size="300,200"><Label text="Go west"/></Button>
+                <Button name="ok" size="300,200"><Label name="caption" text="Go west"/></Button>
             </Widget>
             <Widget name="right" anchor="right" size="300,200"><Button name="ok" size="300,200"/></Widget>
             <Widget name="cover" anchor="fill" blocks="true" active="false"/>
+        </Canvas>)"},
+                                                            {"templates/panel_over_the_left.xml", R"(
+        <Canvas>
+            <Widget name="blocker" anchor="left" size="540,1920" blocks="true"/>
+            <Label name="title" text="Way east" anchor="top" size="300,100"/>
         </Canvas>)"}});
     return assets;
 }
@@ -49,6 +54,22 @@ TEST_F(HarnessTest, TapsByPathTextAndPointButNotThroughACover) {
     screen.Find("cover")->SetActive(true);
     EXPECT_THROW(Tap("ok"), PlaytestFailure);
     EXPECT_EQ(_clicks, "right left right ");
+}
+
+// A panel in front lies over the screen beneath: where its blocker reaches, no step finds a node by its name or its
+// text, as a player could neither tap nor read it there, and yet it has not gone. Beside the blocker the screen
+// beneath is still the player's.
+TEST_F(HarnessTest, AStepFindsNothingThatAPanelInFrontCovers) {
+    ShowButtons();
+    Play("until left/ok \n expect Go west \n expect-text left/ok/caption Go west \n expect-height left/ok 200");
+    GetEngine().PersistentScene().Instantiate("panel_over_the_left");
+    Play("until right/ok \n tap right/ok \n expect Way east");
+    for (const char* covered : {"until left/ok 1", "until Go west 1", "expect Go west",
+                                "expect-text left/ok/caption Go west", "expect-height left/ok 200",
+                                "expect-lines 1 Go west", "tap left/ok", "until-gone left/ok 1", "expect-no Go west"})
+        EXPECT_THROW(Play(covered), PlaytestFailure) << covered;
+    EXPECT_THAT(Tree(), AllOf(HasSubstr("\"Go west\" [covered]"), HasSubstr("\"Way east\"\n")));
+    EXPECT_EQ(_clicks, "right ");
 }
 
 // A script can do only what a player can: a tap waits for a disabled control to be enabled and fails, saying so, if it

@@ -78,7 +78,8 @@ struct HarnessOptions {
 ///     EXPECT_EQ(game.Resolve<IWallet>().Gold(), 100);
 ///
 /// A node is named by its own name, by a path whose steps may skip levels ("ShopPanel/closeButton"), or by the text
-/// that it shows. Points are screen points (see Screen). What cannot be done throws PlaytestFailure.
+/// that it shows; a script's steps take only what a player could see, not what a panel in front of its own covers.
+/// Points are screen points (see Screen). What cannot be done throws PlaytestFailure.
 class Harness {
 public:
     /// How much game time a wait may take unless it says otherwise.
@@ -150,9 +151,15 @@ public:
 
     /// The foremost such node that is on the screen, covered or not, or active on the field. Null if there is none.
     Node* Find(std::string_view node) const;
+    /// The same, but only of those that the player can see: not where a panel in front of its own lies over them (see
+    /// IsUncovered). A check that something is there reads this; one that it has gone reads Find, or it would pass on
+    /// a panel that is still there, only beneath another.
+    Node* FindInSight(std::string_view node) const;
 
-    /// Whether any text on the screen contains this one.
+    /// Whether any text on the screen contains this one, covered or not.
     bool Shows(std::string_view text) const;
+    /// Whether any text that the player can see contains it.
+    bool ShowsInSight(std::string_view text) const;
 
     /// What is on the screen, one widget a line.
     std::string Tree() const;

@@ -42,18 +42,10 @@ bool HasPath(const Node& node, std::string_view path) {
     return PathSlack(node, path).has_value();
 }
 
-/// The canvas that a panel's widgets are drawn on, the screen's own for those on none of their own.
-const Node* CanvasAbove(const Node& node) {
-    const Node* canvas = nullptr;
-    for (const Node* above = &node; above; above = above->Parent())
-        if (above->Get<Canvas>())
-            canvas = above;
-    return canvas;
-}
-
-/// Foremost first. On one canvas, the nodes that a path names most closely come first: "button/label" is the button's
-/// own label before that of a tag inside it.
-std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view name) {
+/// Those that a player can reach, foremost first: a panel in front of another covers the names beneath it, as a player
+/// can neither read nor tap them there. On one canvas, the nodes that a path names most closely come first:
+/// "button/label" is the button's own label before that of a tag inside it.
+std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view name, bool evenCovered = false) {
     struct Match {
         const Node* Canvas;
         int Slack;
@@ -62,10 +54,9 @@ std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view 
     std::vector<Match> found;
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
         Node& node = widget.Source->GetNode();
-        if (widget.Text == name)
-            found.push_back({CanvasAbove(node), 0, &node});
-        else if (const std::optional<int> slack = PathSlack(node, name))
-            found.push_back({CanvasAbove(node), *slack, &node});
+        std::optional<int> slack = widget.Text == name ? 0 : PathSlack(node, name);
+        if (slack && (evenCovered || IsUncovered(canvases, *widget.Source)))
+            found.push_back({OutermostCanvas(node), *slack, &node});
     }
     std::ranges::reverse(found);
     std::vector<const Node*> layers;
@@ -85,9 +76,11 @@ std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view 
     return nodes;
 }
 
-/// Brings the first widget of that name into view, on the foremost canvas that has one.
+/// Brings the first widget of that name into view, on the foremost canvas that has one and that a panel in front leaves
+/// to the player.
 void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
-    const std::vector<Canvas*> screens = canvases.ScreenCanvases();
+    std::vector<Canvas*> screens = canvases.ScreenCanvases();
+    std::erase_if(screens, [&](const Canvas* canvas) { return !IsUncovered(canvases, *canvas); });
     for (auto canvas = screens.rbegin(); canvas != screens.rend(); ++canvas)
         for (const Widget* widget : (*canvas)->GetNode().GetAllInChildren<Widget>())
             if (widget->IsActive() && (HasPath(widget->GetNode(), name) || widget->ShownText() == name))
@@ -98,7 +91,7 @@ void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
         for (ScrollView* list : (*canvas)->GetNode().GetAllInChildren<ScrollView>()) {
             const bool isLong =
                 dynamic_cast<OptimizedVerticalScrollView*>(list) || dynamic_cast<ScrollContentView*>(list);
-            if (!isLong || !list->IsActive() || !list->CanScroll())
+            if (!isLong || !list->IsActive() || !list->CanScroll() || !IsUncovered(canvases, *list))
                 continue;
             const float before = list->Scrolled();
             list->ScrollTo(before + list->Height() * 0.8f);
@@ -134,7 +127,9 @@ std::optional<Reached> ReachNow(const CanvasSystem& canvases, const Node& node) 
     return Reached{*point, !control || TakesTaps(*control)};
 }
 
-std::string Describe(const VisibleWidget& widget, const Screen& screen) {
+/// A covered widget is listed, marked so, as a panel in front leaves it to be seen dimly at most: no step finds it.
+std::string Describe(const VisibleWidget& widget, const CanvasSystem& canvases) {
+    const Screen& screen = canvases.GetScreen();
     std::string line = std::string(static_cast<std::size_t>(widget.Depth) * 2, ' ') + widget.Source->GetNode().Name();
     if (!widget.Text.empty())
         line += fmt::format(" {:?}", widget.Text);
@@ -143,7 +138,21 @@ std::string Describe(const VisibleWidget& widget, const Screen& screen) {
         line += fmt::format(" [{} at {:.0f} {:.0f}]", widget.IsInteractable ? "control" : "disabled", middle.X,
                             screen.Size().Y - middle.Y);
     }
-    return widget.IsOverflowing ? line + " [does not fit]" : line;
+    if (widget.IsOverflowing)
+        line += " [does not fit]";
+    return IsUncovered(canvases, *widget.Source) ? line : line + " [covered]";
+}
+
+Node* FindIn(const Harness& game, std::string_view node, bool evenCovered) {
+    const std::vector<Node*> widgets = WidgetsCalled(game.Resolve<CanvasSystem>(), node, evenCovered);
+    return widgets.empty() ? FindOnField(game.Resolve<SceneTree>().Root(), node) : widgets.front();
+}
+
+bool ShowsIn(const Harness& game, std::string_view text, bool evenCovered) {
+    const CanvasSystem& canvases = game.Resolve<CanvasSystem>();
+    return std::ranges::any_of(ListVisibleWidgets(canvases), [&](const VisibleWidget& widget) {
+        return widget.Text.find(text) != text.npos && (evenCovered || IsUncovered(canvases, *widget.Source));
+    });
 }
 
 } // namespace
@@ -195,19 +204,26 @@ bool Harness::IsDisabled(std::string_view node) const {
 }
 
 Node* Harness::Find(std::string_view node) const {
-    const std::vector<Node*> widgets = WidgetsCalled(Resolve<CanvasSystem>(), node);
-    return widgets.empty() ? FindOnField(Resolve<SceneTree>().Root(), node) : widgets.front();
+    return FindIn(*this, node, true);
+}
+
+Node* Harness::FindInSight(std::string_view node) const {
+    return FindIn(*this, node, false);
 }
 
 bool Harness::Shows(std::string_view text) const {
-    return std::ranges::any_of(ListVisibleWidgets(Resolve<CanvasSystem>()),
-                               [&](const VisibleWidget& widget) { return widget.Text.find(text) != text.npos; });
+    return ShowsIn(*this, text, true);
+}
+
+bool Harness::ShowsInSight(std::string_view text) const {
+    return ShowsIn(*this, text, false);
 }
 
 std::string Harness::Tree() const {
     std::string tree;
-    for (const VisibleWidget& widget : ListVisibleWidgets(Resolve<CanvasSystem>()))
-        tree += Describe(widget, Resolve<Screen>()) + '\n';
+    const CanvasSystem& canvases = Resolve<CanvasSystem>();
+    for (const VisibleWidget& widget : ListVisibleWidgets(canvases))
+        tree += Describe(widget, canvases) + '\n';
     return tree;
 }
 

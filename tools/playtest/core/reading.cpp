@@ -1,6 +1,5 @@
 #include "playtest/core/reading.h"
 
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_inspection.h"
 #include "engine/render/draw_batch.h"
 #include "engine/scene/node.h"
@@ -10,18 +9,6 @@
 
 namespace brackwold {
 
-namespace {
-
-const Node* CanvasOf(const Node& node) {
-    const Node* canvas = &node;
-    for (const Node* above = &node; above; above = above->Parent())
-        if (above->Get<Canvas>())
-            canvas = above;
-    return canvas;
-}
-
-} // namespace
-
 std::vector<ReadText> ReadScreen(const CanvasSystem& canvases) {
     std::vector<ReadText> texts;
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
@@ -29,7 +16,7 @@ std::vector<ReadText> ReadScreen(const CanvasSystem& canvases) {
         if (!label || widget.Text.empty())
             continue;
         const Node& node = label->GetNode();
-        texts.push_back({label, CanvasOf(node), TransformedBounds(node.WorldTransform(), label->TextBounds()),
+        texts.push_back({label, OutermostCanvas(node), TransformedBounds(node.WorldTransform(), label->TextBounds()),
                          std::max(label->LineCount(), 1), widget.Text});
     }
     return texts;

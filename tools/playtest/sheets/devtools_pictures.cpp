@@ -21,9 +21,8 @@ void AddPictures(Gallery& gallery) {
         gallery.AddScript("panels/devtools/open_" + name, "key f1 \n tap +" + category + " \n wait 0.5");
     }
     gallery.AddScript("panels/devtools/open_GamePlay", "run \n key f1 \n tap +GamePlay \n wait 0.5");
-    gallery.AddScript("panels/devtools/open_test_playground",
-                      "key f1 \n tap +MainScreen \n tap LoadTestPlayground \n until pauseButton \n "
-                      "tap +Test Playground \n wait 0.5");
+    gallery.AddScript("panels/devtools/open_test_playground", "key f1 \n tap +MainScreen \n tap LoadTestPlayground \n "
+                                                              "tap +Test Playground \n wait 0.5");
     gallery.AddScript("panels/devtools/savegames", "tap settingsButton \n tap debugSavegameButton \n wait 0.5");
     gallery.AddScript("panels/devtools/savegames_players",
                       "tap settingsButton \n tap debugSavegameButton \n tap playersPanelButton \n wait 0.5");

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_inspection.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/widget.h"
 #include "engine/text/label.h"
@@ -16,9 +17,9 @@ namespace {
 
 /// Where a node stands, in units of the canvas (see Screen): 1080 across on the screen that the game is laid out for.
 Rect Place(const Harness& game, const std::string& node) {
-    Node* found = game.Find(node);
+    Node* found = game.FindInSight(node);
     if (!found)
-        throw PlaytestFailure(fmt::format("'{}' is not on the screen", node));
+        throw PlaytestFailure(fmt::format("'{}' is not on the screen, or a panel in front covers it", node));
     return Widget::Of(*found).WorldRect();
 }
 
@@ -80,11 +81,12 @@ void WaitToRead(Harness& game, const std::function<bool()>& condition, const std
     }
 }
 
-/// The texts that show this one.
-std::vector<ReadText> Showing(const std::vector<ReadText>& screen, std::string_view text) {
+/// The texts that show this one where the player can read them, on no panel that another lies over.
+std::vector<ReadText> Showing(const Harness& game, const std::vector<ReadText>& screen, std::string_view text) {
     std::vector<ReadText> found;
-    std::ranges::copy_if(screen, std::back_inserter(found),
-                         [&](const ReadText& read) { return read.Text.find(text) != std::string::npos; });
+    std::ranges::copy_if(screen, std::back_inserter(found), [&](const ReadText& read) {
+        return read.Text.find(text) != std::string::npos && IsUncovered(game.Resolve<CanvasSystem>(), *read.Source);
+    });
     return found;
 }
 
@@ -94,7 +96,7 @@ void ExpectApart(Harness& game, CommandLine& words) {
     std::string failure;
     const auto isApart = [&] {
         const std::vector<ReadText> screen = ReadScreen(game.Resolve<CanvasSystem>());
-        const std::vector<ReadText> found = Showing(screen, text);
+        const std::vector<ReadText> found = Showing(game, screen, text);
         failure = fmt::format("the text '{}' to appear", text);
         return std::ranges::any_of(found, [&](const ReadText& one) {
             // A name that keeps clear of its neighbour only by shrinking below a readable size is not read at all.
@@ -120,7 +122,7 @@ void ExpectLines(Harness& game, CommandLine& words) {
     const std::string text = words.TakeRest("TEXT");
     std::string failure;
     const auto isLaidOut = [&] {
-        const std::vector<ReadText> found = Showing(ReadScreen(game.Resolve<CanvasSystem>()), text);
+        const std::vector<ReadText> found = Showing(game, ReadScreen(game.Resolve<CanvasSystem>()), text);
         failure = found.empty() ? fmt::format("the text '{}' to appear", text)
                                 : fmt::format("'{}' to take {} lines, not {}", text, lines, found.front().Lines);
         return std::ranges::any_of(found, [&](const ReadText& read) { return read.Lines == lines; });

@@ -13,7 +13,8 @@ constexpr float ExpectPatienceSeconds = 2;
 template <bool IsThere>
 void Until(Harness& game, CommandLine& words) {
     const std::string node = words.Take("NODE");
-    game.WaitUntil([&] { return (game.Find(node) != nullptr) == IsThere; },
+    // A node that has gone is gone from beneath the panels in front too.
+    game.WaitUntil([&] { return ((IsThere ? game.FindInSight(node) : game.Find(node)) != nullptr) == IsThere; },
                    fmt::format("'{}' to {}", node, IsThere ? "appear" : "go"),
                    words.TakeNumberOr("SECONDS", Harness::PatienceSeconds));
 }
@@ -21,7 +22,8 @@ void Until(Harness& game, CommandLine& words) {
 template <bool IsShown>
 void Expect(Harness& game, CommandLine& words) {
     const std::string text = words.TakeRest("TEXT");
-    game.WaitUntil([&] { return game.Shows(text) == IsShown; },
+    // A text that must not show must not show beneath a panel either, or the check passes on the wrong panel.
+    game.WaitUntil([&] { return (IsShown ? game.ShowsInSight(text) : game.Shows(text)) == IsShown; },
                    fmt::format("the text '{}' to {}", text, IsShown ? "appear" : "go"), ExpectPatienceSeconds);
 }
 
@@ -34,7 +36,7 @@ void ExpectText(Harness& game, CommandLine& words) {
         text.replace(at, 2, "\n");
     std::string shown;
     const auto showsIt = [&] {
-        const Node* found = game.Find(node);
+        const Node* found = game.FindInSight(node);
         const Widget* widget = found && found->IsActive() ? found->Get<Widget>() : nullptr;
         shown = widget ? widget->ShownText() : "";
         return widget && shown == text;

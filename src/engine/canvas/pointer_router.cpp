@@ -40,6 +40,10 @@ Component* ControlOf(const Component* widget) {
     return nullptr;
 }
 
+Component* CatcherOf(const Component* widget) {
+    return FindDragHandler(widget, [](const IDragHandler& handler) { return handler.CatchesPress(); });
+}
+
 void PointerRouter::Route(const InputEvent& event) {
     Press* press = Find(event.PointerId);
     switch (event.Type) {
@@ -135,10 +139,10 @@ void PointerRouter::TurnWheel(const InputEvent& event) const {
 }
 
 void PointerRouter::OfferDrag(Press& press, bool isLanding) {
-    Component* taker = FindDragHandler(press.Hit.Get(), [&](const IDragHandler& handler) {
-        return isLanding ? handler.CatchesPress()
-                         : handler.AcceptsDrag(press.Pointer.Position - press.Pointer.PressPosition);
-    });
+    Component* taker =
+        isLanding ? CatcherOf(press.Hit.Get()) : FindDragHandler(press.Hit.Get(), [&](const IDragHandler& handler) {
+            return handler.AcceptsDrag(press.Pointer.Position - press.Pointer.PressPosition);
+        });
     const auto dragsTaker = [&](const Press& other) { return other.Dragged.Get() == taker; };
     if (!taker || std::ranges::any_of(_presses, dragsTaker))
         return;

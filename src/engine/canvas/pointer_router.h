@@ -21,6 +21,9 @@ Component* EnabledOn(const Node& node) {
 
 /// The control that gets a press on this widget: its own, or the nearest above. Null if there is none.
 Component* ControlOf(const Component* widget);
+/// The drag handler that takes a press on this widget from its control as it lands, as a list that still coasts or
+/// springs back takes the touch that stops it: the press then clicks nothing. Null if the control gets it.
+Component* CatcherOf(const Component* widget);
 
 /// Follows each pointer from its press to its release, and tells the controls and drag handlers concerned. They may
 /// change or destroy anything in answer.

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/device/preference_store.h"
 #include "engine/scene/scene.h"
 #include "playtest/core/check.h"
@@ -27,6 +28,12 @@ Assets& Content() {
         <Canvas>
             <Widget name="blocker" anchor="left" size="540,1920" blocks="true"/>
             <Label name="title" text="Way east" anchor="top" size="300,100"/>
+        </Canvas>)"},
+                                                            {"templates/long_list.xml", R"(
+        <Canvas>
+            <ScrollView name="list" anchor="fill">
+                <Column><Button name="first" height="6000"/><Widget height="6000"/></Column>
+            </ScrollView>
         </Canvas>)"}});
     return assets;
 }
@@ -98,6 +105,20 @@ TEST_F(HarnessTest, ATapWaitsForADisabledControlAndFailsIfItStaysDisabled) {
     left.OnClickedWhileDisabled().Subscribe([this](Unit) { _clicks += "refused "; }).AddTo(_lifetime);
     Play("tap Go west");
     EXPECT_EQ(_clicks, "right refused ");
+}
+
+// A tap on a list that still coasts only stops it, as on a phone, and clicks nothing: a tap waits until the list has
+// slowed enough to let the press through.
+TEST_F(HarnessTest, ATapWaitsForTheListBeneathToStop) {
+    Node& screen = GetEngine().PersistentScene().Instantiate("long_list");
+    screen.Find("first")
+        ->Require<Button>()
+        .OnClicked()
+        .Subscribe([this](Unit) { _clicks += "first "; })
+        .AddTo(_lifetime);
+    Play("swipe first 0 -900 0.1 \n tap first");
+    EXPECT_EQ(_clicks, "first ");
+    EXPECT_GT(screen.Find("list")->Require<ScrollView>().Scrolled(), 900);
 }
 
 TEST_F(HarnessTest, AFailingStepNamesItsLineAndShowsTheScreen) {

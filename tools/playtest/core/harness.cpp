@@ -112,7 +112,10 @@ void Harness::Crash() {
 void Harness::SetScreen(const ScreenShape& shape) {
     _options.Shape = shape;
     shape.ApplyTo(GetEngine().Services().Resolve<Screen>());
-    // The canvases lay themselves out anew in the next frame: a tap found before it would aim at the old places.
+    // The canvases lay themselves out anew in the next frame, and a list hears of its new window in the frame after,
+    // when what fits itself to the list (the arena's tower, its sky) moves again: a tap found before would aim at the
+    // old places, where the player saw nothing for longer than a frame.
+    Step();
     Step();
 }
 

@@ -119,11 +119,15 @@ struct Reached {
     bool TakesTaps = true;
 };
 
+/// Nothing while a list beneath the node still moves, as a tap there would only stop it.
 std::optional<Reached> ReachNow(const CanvasSystem& canvases, const Node& node) {
     const std::optional<Vec2> point = FindTapPoint(canvases, node);
     if (!point)
         return std::nullopt;
-    const Component* control = ControlOf(canvases.HitTest(canvases.GetScreen().ToCanvas(*point)));
+    const Widget* hit = canvases.HitTest(canvases.GetScreen().ToCanvas(*point));
+    if (CatcherOf(hit))
+        return std::nullopt;
+    const Component* control = ControlOf(hit);
     return Reached{*point, !control || TakesTaps(*control)};
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "base/log/log.h"
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/scene/node.h"
 #include "playtest/core/harness.h"
 #include "playtest/core/script.h"
+
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,18 @@ protected:
     void Play(std::string_view script) { RunScript(*this, script); }
     /// Waits for the offer popup that the main screen brings, and closes it as a player would.
     void CloseOfferPopup() { Play("close-offer-popup"); }
+    /// Waits for a panel that opens by itself in front of this node, as the launch's one unasked panel comes over the
+    /// adventure's map when a run returns to it (which one depends on the day's offers), and closes it by its own close
+    /// button, as a player would, until the node is in sight.
+    void CloseWhatOpensOver(std::string_view node) {
+        const auto isInFront = [&] {
+            const Node* beneath = Find(node);
+            const Node* close = FindInSight("closeButton");
+            return beneath && close && !FindInSight(node) && OutermostCanvas(*close) != OutermostCanvas(*beneath);
+        };
+        WaitUntil(isInFront, std::string("a panel to open in front of ").append(node));
+        Play(std::string("tap closeButton \n until ").append(node));
+    }
 
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(Errors, {}); }

@@ -89,10 +89,11 @@ TEST_F(AdventureGameTest, PlaysAStageWithATicketAndMovesOn) {
     // Row 1 of the dunes, which run at the playtest's start, is "e L e": its middle tile is the stage.
     Play("tap tile1_1/button \n expect Horde Outpost \n tap playButton \n until touchArea 20");
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::AdventureTicket).Value(), 4);
-    // The stage and its bonus wave are won; the panel comes back by itself, and the row has moved on.
-    Play("strength 100 \n win \n wait 3 \n win \n tap openChestButton \n wait 6 \n"
-         "tap collectButton \n until tile2_0 20 \n"
-         "wait 3");
+    // The stage and its bonus wave are won; the panel comes back by itself, with the launch's wheel in front of it,
+    // and the row has moved on.
+    Play("strength 100 \n win \n wait 3 \n win \n tap openChestButton \n wait 6 \n tap collectButton");
+    CloseWhatOpensOver("tile2_0");
+    Play("wait 3");
     EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{1, 1}));
     EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());
 }

@@ -164,7 +164,9 @@ TEST_F(BossEventGameTest, AResultReadPastTheEventsEndSaysTheEventFinishedRatherT
     ASSERT_GT(event.SecondsLeft().Value(), 0);
     ASSERT_EQ(Resolve<IBossEventFeatureModel>().CurrentId().Value(), eventId);
 
-    Play("wait 8 \n expect Event finished \n expect-no New best \n tap collectButton \n until playButton 20 \n wait 8");
+    // The event's final result comes in front of its panel.
+    Play("wait 8 \n expect Event finished \n expect-no New best \n tap collectButton \n until result_panel 20 \n"
+         "wait 8");
     EXPECT_FALSE(Progress().TryGetSavegame(eventId)->ScoreSynced) << "the score reached the board after all";
 }
 

@@ -95,8 +95,11 @@ protected:
         this->template Resolve<IPanelManagementService>().template Open<AdventurePanelView>();
         this->Play(fmt::format("until mapScroll \n wait 2 \n tap tile{}_{}/button \n tap canEnterRoot/playButton \n"
                                "until touchArea \n strength 50 \n wait 2 \n win \n results \n tap openChestButton \n"
-                               "wait 3 \n tap ChapterCompletePanel/closeButton \n until mapScroll \n wait 2",
+                               "wait 3 \n tap ChapterCompletePanel/closeButton",
                                stage.Row, stage.TileIndex));
+        // The map opens again, and the launch's one unasked panel over it.
+        this->CloseWhatOpensOver("mapScroll");
+        this->Play("wait 2");
         EXPECT_EQ(Progress().GetCurrentTileId(), stage);
         EXPECT_EQ(Held(CurrencyType::AdventureTicket), 4);
         const OrderedDictionary<int, std::int64_t> loot = Progress().CollectedLoot();

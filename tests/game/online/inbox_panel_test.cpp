@@ -206,7 +206,7 @@ TEST_F(InboxPanelTest, RewardsWaitingAreClaimedBeforeAMessageMayBeDeleted) {
     EXPECT_TRUE(IsShown("claimButton"));
     EXPECT_FALSE(IsShown("deleteButton"));
     EXPECT_THAT(TextOf("claimButton"), testing::Not(testing::HasSubstr("Expires in")));
-    Play("tap claimButton \n until deleteButton");
+    Play("tap claimButton \n tap received_panel/closeButton \n until deleteButton");
     EXPECT_FALSE(IsShown("claimButton"));
     EXPECT_THAT(TextOf("rewardsGroup"), testing::HasSubstr("Already claimed"));
 

@@ -96,8 +96,7 @@ constexpr const char* Year = R"(chapter 22
     until-gone event_panel
     tap eventHubButton
     tap adventureMode/goButton
-    until mapScroll
-    wait 5
+    until info_panel/playButton
     tap playButton
     wait 3
     tap tile1_0/button

@@ -66,8 +66,9 @@ TEST_F(LuckyDrawTest, ADrawWhoseEventEndsWhileTheLightHopsIsCalledOffUnpaid) {
             holds Gems 500)");
     EXPECT_EQ(Resolve<ILuckyDrawPersistence>().LuckyDrawAmount(eventId), 1);
     EXPECT_NE(Model().Id(), eventId);
-    // The panel's ways out came back with the call-off: the back button leaves nothing open.
-    Play("key back \n wait 1 \n until playButton");
+    // The panel's ways out came back with the call-off: the back button leaves nothing open, and the main screen
+    // shows under the lesson on unlocking that the gems began.
+    Play("key back \n wait 1 \n until-gone drawButton \n until tutorial_hint/bubble");
 }
 
 TEST_F(LuckyDrawTest, ALessonThatStartsWhileTheLightHopsLeavesTheBackButtonHeld) {

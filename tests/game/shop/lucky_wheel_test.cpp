@@ -175,7 +175,7 @@ TEST_F(LuckyWheelTest, TokensPickedUpInARunArePaidWithItsRewards) {
     for (BreakableItemView* token : tokens)
         Resolve<IBreakableItemHandler>().PickUpItem(*token);
     Play("strength 50 \n win \n results \n tap openChestButton \n wait 5 \n tap openChestButton \n"
-         "tap ChapterCompletePanel/closeButton \n until playButton");
+         "tap ChapterCompletePanel/closeButton \n until continueHint");
     EXPECT_EQ(Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyNormal).Value(),
               static_cast<std::int64_t>(tokens.size()));
 }

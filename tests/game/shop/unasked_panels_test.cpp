@@ -293,8 +293,7 @@ constexpr const char* FirstWin = R"(wait 3
     wait 5
     tap openChestButton
     tap ChapterCompletePanel/closeButton
-    until playButton
-    wait 4
+    until continueHint
     tap feature_unlocked_panel/raycastBlockerCloseButton
     wait 2
     tap shopButton

@@ -35,7 +35,8 @@ TEST_F(RunResultsTest, AFirstWinIsRecordedBeforeAnyTapAndShowsTwoChests) {
     Play("tap doubleRewards \n until collectButton \n expect-no Double it!");
     EXPECT_EQ(RunCoins(), 2 * coins);
 
-    Play("tap collectButton \n until playButton");
+    // The main screen opens under the news of what the first chapter unlocked.
+    Play("tap collectButton \n until continueHint");
     EXPECT_EQ(Lifetime().MatchesWon, 1);
     EXPECT_EQ(Lifetime().TotalCoinsLooted, 2 * coins);
 }

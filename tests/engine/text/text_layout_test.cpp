@@ -87,35 +87,47 @@ TEST(TextLayout, ReportsTextThatIsTooSmallButStillShowsAllOfIt) {
     EXPECT_TRUE(Arranged("Whispering Woods", {1, 1}).IsOverflowing());
 }
 
+/// A text arranged on the width of `Measure` and bounded to `MaxLines`.
+struct BoundText {
+    const char* Markup;
+    const char* Measure;
+    int MaxLines;
+    bool Wrap;
+};
+
+/// Arranges the text in its bound, which it keeps to, cut or not: its lines, its width, and nothing overflowing.
+TextLayout ArrangedWithinBound(const BoundText& text) {
+    const float width = WidthOf(text.Measure);
+    TextLayout layout = Arranged(text.Markup, {width, 500}, {.Wrap = text.Wrap, .MaxLines = text.MaxLines});
+    EXPECT_FALSE(layout.IsOverflowing()) << text.Markup;
+    EXPECT_LE(layout.LineCount(), text.MaxLines) << text.Markup;
+    EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << text.Markup;
+    return layout;
+}
+
 // A bounded text shrinks as any does, and past its least size is cut where it would split or take more lines, its
 // last line ending in an ellipsis; one that fits its bound shows as it would without one.
 TEST(TextLayout, CutsWhatItsBoundOnLinesCannotHoldWithAnEllipsis) {
     struct Case {
-        const char* Markup;
-        const char* Measure;
-        int MaxLines;
-        bool Wrap;
+        BoundText Text;
         /// The lines with a slash between them, or empty for a text that is cut: what stays of it is checked.
         const char* Lines;
     };
     const Case cases[] = {
-        {"Whispering Woods", "Whispering", 2, true, "Whispering/Woods"},
-        {"Whispering", "Whispering", 1, false, "Whispering"},
-        {"Whisperingwoodsroadofhearts", "Whispering", 1, true, ""},
-        {"Whisperingwoodsroadofhearts", "Whispering", 2, true, ""},
-        {"Whisperingwoodsroadofhearts", "Whispering", 1, false, ""},
-        {"Woods Whisperingwoodsroadofhearts", "Whispering", 2, true, ""},
-        {"one one one one one one one", "one one", 2, true, ""},
-        {"one<br>one<br>one", "one one one", 2, true, ""},
+        {{"Whispering Woods", "Whispering", 2, true}, "Whispering/Woods"},
+        {{"Whispering", "Whispering", 1, false}, "Whispering"},
+        {{"Whisperingwoodsroadofhearts", "Whispering", 1, true}, ""},
+        {{"Whisperingwoodsroadofhearts", "Whispering", 2, true}, ""},
+        {{"Whisperingwoodsroadofhearts", "Whispering", 1, false}, ""},
+        {{"Woods Whisperingwoodsroadofhearts", "Whispering", 2, true}, ""},
+        {{"one one one one one one one", "one one", 2, true}, ""},
+        {{"one<br>one<br>one", "one one one", 2, true}, ""},
     };
-    for (const auto& [markup, measure, maxLines, wrap, lines] : cases) {
-        const TextStyle style{.Wrap = wrap, .MaxLines = maxLines};
-        const float width = WidthOf(measure);
-        const TextLayout layout = Arranged(markup, {width, 500}, style);
+    const TextStyle style;
+    for (const auto& [text, lines] : cases) {
+        const char* markup = text.Markup;
+        const TextLayout layout = ArrangedWithinBound(text);
         const std::string shown = layout.ShownText();
-        EXPECT_FALSE(layout.IsOverflowing()) << markup;
-        EXPECT_LE(layout.LineCount(), maxLines) << markup;
-        EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << markup;
         if (*lines != 0) {
             EXPECT_FALSE(layout.IsCut()) << markup;
             EXPECT_EQ(LinesOf(layout), lines);
@@ -140,32 +152,24 @@ TEST(TextLayout, CutsWhatItsBoundOnLinesCannotHoldWithAnEllipsis) {
 // would leave no room for the ellipsis is cut as the rest is, and one that fits changes nothing.
 TEST(TextLayout, ACutKeepsTheTextsKeptEndWhole) {
     struct Case {
-        const char* Markup;
-        const char* Measure;
-        int MaxLines;
-        bool Wrap;
+        BoundText Text;
         /// What ends the shown text.
         const char* End;
     };
     const Case cases[] = {
-        {"Whisperingwoodsroad<keep>#1234</keep>", "Whispering#1234", 1, false, "\u2026#1234"},
-        {"Whisperingwoodsroad<keep>#12 one</keep>", "Whispering#1234", 2, true, "\u2026#12 one"},
-        {"one one Whisperingwoodsroad<keep>#12</keep>", "one one", 2, true, "\u2026#12"},
-        {"Whispering<keep>#1234</keep>", "Whispering#1234", 1, false, "Whispering#1234"},
-        {"Whisperingwoods<keep>#123456789</keep>", "Whis", 1, false, "\u2026"},
+        {{"Whisperingwoodsroad<keep>#1234</keep>", "Whispering#1234", 1, false}, "\u2026#1234"},
+        {{"Whisperingwoodsroad<keep>#12 one</keep>", "Whispering#1234", 2, true}, "\u2026#12 one"},
+        {{"one one Whisperingwoodsroad<keep>#12</keep>", "one one", 2, true}, "\u2026#12"},
+        {{"Whispering<keep>#1234</keep>", "Whispering#1234", 1, false}, "Whispering#1234"},
+        {{"Whisperingwoods<keep>#123456789</keep>", "Whis", 1, false}, "\u2026"},
     };
-    for (const auto& [markup, measure, maxLines, wrap, end] : cases) {
-        const TextStyle style{.Wrap = wrap, .MaxLines = maxLines};
-        const float width = WidthOf(measure);
-        const TextLayout layout = Arranged(markup, {width, 500}, style);
+    for (const auto& [text, end] : cases) {
+        const TextLayout layout = ArrangedWithinBound(text);
         const std::string shown = layout.ShownText();
         EXPECT_TRUE(shown.ends_with(end)) << shown;
         std::string placed = end;
         std::erase(placed, ' ');
         EXPECT_TRUE(LinesOf(layout).ends_with(placed)) << LinesOf(layout);
-        EXPECT_LE(layout.LineCount(), maxLines) << markup;
-        EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << markup;
-        EXPECT_FALSE(layout.IsOverflowing()) << markup;
     }
 }
 

@@ -86,7 +86,7 @@ std::string ServerMetrics::Text(const NodeProbes& probes) const {
         fmt::format_to(out, "brackwold_telemetry_taken_total{{kind=\"{}\"}} {}\n", kinds[kind], telemetry.Taken[kind]);
     head("brackwold_telemetry_dropped_total", "counter",
          "Analytics events and crash reports not kept: malformed, over their account's share, over the node's, or "
-         "with their table full.");
+         "the oldest of a full table, dropped for new ones.");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         for (std::size_t reason = 0; reason < reasons.size(); ++reason)
             fmt::format_to(out, "brackwold_telemetry_dropped_total{{kind=\"{}\",reason=\"{}\"}} {}\n", kinds[kind],

@@ -200,6 +200,9 @@ public:
                                          std::int64_t untilMs, std::string_view name) = 0;
     /// Drops those that the service took before the time; gives how many.
     virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
+    /// Drops the `records` that the service took longest ago, to make room for as many new ones; gives how many. Those
+    /// that another writer is dropping at the same time are passed over for the next.
+    virtual std::int64_t RemoveOldestKept(KeptKind kind, std::int64_t records) = 0;
     /// Drops every record that the account sent, of both kinds.
     virtual void RemoveKeptOf(std::string_view userId) = 0;
     /// How much of the database's disk the kind's table takes, its indexes included, in bytes.

@@ -116,6 +116,7 @@ public:
     std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
                                  std::string_view name) override;
     std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override;
+    std::int64_t RemoveOldestKept(KeptKind kind, std::int64_t records) override;
     std::int64_t KeptBytes(KeptKind kind) override;
     void RemoveKeptOf(std::string_view userId) override;
 

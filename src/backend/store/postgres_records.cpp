@@ -15,6 +15,8 @@ struct KeptStatements {
     const char* Keep;
     const char* Read;
     const char* RemoveBefore;
+    /// The row locks pass over those that another writer drops now, and the rows go by their addresses.
+    const char* RemoveOldest;
     const char* RemoveOf;
     const char* Bytes;
 };
@@ -25,6 +27,9 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = $1 AND at_ms >= $2 "
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "DELETE FROM analytics_events WHERE received_ms < $1",
+    "DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT ctid FROM analytics_events ORDER BY received_ms LIMIT "
+    "$1 "
+    "FOR UPDATE SKIP LOCKED))",
     "DELETE FROM analytics_events WHERE user_id = $1",
     "SELECT pg_total_relation_size('analytics_events')",
 };
@@ -35,6 +40,8 @@ constexpr KeptStatements CrashReportStatements = {
     "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = $1 AND at_ms >= $2 "
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "DELETE FROM crash_reports WHERE received_ms < $1",
+    "DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT ctid FROM crash_reports ORDER BY received_ms LIMIT $1 "
+    "FOR UPDATE SKIP LOCKED))",
     "DELETE FROM crash_reports WHERE user_id = $1",
     "SELECT pg_total_relation_size('crash_reports')",
 };
@@ -88,6 +95,12 @@ std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::stri
 std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
     RequireWrites();
     const Result result = Run(StatementsOf(kind).RemoveBefore, receivedMs);
+    return std::atoll(PQcmdTuples(result.get()));
+}
+
+std::int64_t PostgresStore::Connection::RemoveOldestKept(KeptKind kind, std::int64_t records) {
+    RequireWrites();
+    const Result result = Run(StatementsOf(kind).RemoveOldest, records);
     return std::atoll(PQcmdTuples(result.get()));
 }
 

@@ -11,6 +11,7 @@ struct KeptStatements {
     const char* Keep;
     const char* Read;
     const char* RemoveBefore;
+    const char* RemoveOldest;
     const char* RemoveOf;
     /// The pages of the table and of its indexes.
     const char* Bytes;
@@ -22,6 +23,8 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = ? AND at_ms >= ? "
     "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
     "DELETE FROM analytics_events WHERE received_ms < ?",
+    "DELETE FROM analytics_events WHERE (user_id, id) IN (SELECT user_id, id FROM analytics_events ORDER BY "
+    "received_ms LIMIT ?)",
     "DELETE FROM analytics_events WHERE user_id = ?",
     "SELECT COALESCE(SUM(pgsize), 0) FROM dbstat "
     "WHERE name IN (SELECT name FROM sqlite_schema WHERE tbl_name = 'analytics_events')",
@@ -33,6 +36,8 @@ constexpr KeptStatements CrashReportStatements = {
     "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = ? AND at_ms >= ? "
     "AND at_ms < ? AND (? = '' OR name = ?) ORDER BY at_ms, user_id, id",
     "DELETE FROM crash_reports WHERE received_ms < ?",
+    "DELETE FROM crash_reports WHERE (user_id, id) IN (SELECT user_id, id FROM crash_reports ORDER BY received_ms "
+    "LIMIT ?)",
     "DELETE FROM crash_reports WHERE user_id = ?",
     "SELECT COALESCE(SUM(pgsize), 0) FROM dbstat "
     "WHERE name IN (SELECT name FROM sqlite_schema WHERE tbl_name = 'crash_reports')",
@@ -90,6 +95,11 @@ std::vector<KeptRecord> SqliteStore::Connection::Kept(KeptKind kind, std::string
 
 std::int64_t SqliteStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
     Prepare(StatementsOf(kind).RemoveBefore).Bind(receivedMs).Step();
+    return sqlite3_changes64(_db);
+}
+
+std::int64_t SqliteStore::Connection::RemoveOldestKept(KeptKind kind, std::int64_t records) {
+    Prepare(StatementsOf(kind).RemoveOldest).Bind(records).Step();
     return sqlite3_changes64(_db);
 }
 

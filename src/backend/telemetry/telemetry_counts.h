@@ -5,7 +5,7 @@
 
 namespace brackwold {
 
-/// Why the service did not keep an analytics event or a crash report that a game sent.
+/// Why the service did not keep, or no longer keeps, an analytics event or a crash report that a game sent.
 enum class TelemetryDrop {
     /// It was not well formed, or came in a batch larger than one may be.
     Malformed,
@@ -13,7 +13,7 @@ enum class TelemetryDrop {
     Account,
     /// The node took as much as it takes in a second, from all accounts together.
     Node,
-    /// Its table holds as much as the settings keep.
+    /// It was among the oldest of its table, which held as much as the settings keep, and made room for a new one.
     Full,
 };
 

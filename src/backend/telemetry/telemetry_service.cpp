@@ -174,18 +174,8 @@ std::string TelemetryService::LogEvents(const Context& context) {
                            .Json = JsonText(Json{{"platform", event.Platform}, {"params", *parameters}})});
     }
     Drop(KeptKind::AnalyticsEvent, TelemetryDrop::Malformed, response.Dropped);
-    if (records.empty())
-        return Answer(response);
-    // A full table is no fault of the device's: it is answered as a taken batch, so that it does not send it again.
-    if (IsFull(KeptKind::AnalyticsEvent)) {
-        Drop(KeptKind::AnalyticsEvent, TelemetryDrop::Full, static_cast<std::int64_t>(records.size()));
-        return Answer(response);
-    }
-    _store.Write([&](IStoreTransaction& transaction) {
-        for (const KeptRecord& record : records)
-            transaction.Keep(KeptKind::AnalyticsEvent, record);
-    });
-    _taken[IndexOf(KeptKind::AnalyticsEvent)] += static_cast<std::int64_t>(records.size());
+    if (!records.empty())
+        Keep(KeptKind::AnalyticsEvent, records);
     return Answer(response);
 }
 
@@ -201,10 +191,6 @@ std::string TelemetryService::SubmitCrashReport(const Context& context) {
         throw FunctionsError(CallableStatusCode::InvalidArgument);
     }
     Count(_crashReports, context.UserId, KeptKind::CrashReport, 1);
-    if (IsFull(KeptKind::CrashReport)) {
-        Drop(KeptKind::CrashReport, TelemetryDrop::Full, 1);
-        return Answer(EmptyResponse{});
-    }
     const KeptRecord record{.Environment = context.Request.Environment,
                             .UserId = context.UserId,
                             .Id = report.Id,
@@ -212,9 +198,24 @@ std::string TelemetryService::SubmitCrashReport(const Context& context) {
                             .AtMs = *at,
                             .ReceivedMs = _clock.UtcNow().ToUnixTimeMilliseconds(),
                             .Json = Serialize(report)};
-    _store.Write([&](IStoreTransaction& transaction) { transaction.Keep(KeptKind::CrashReport, record); });
-    ++_taken[IndexOf(KeptKind::CrashReport)];
+    Keep(KeptKind::CrashReport, std::span(&record, 1));
     return Answer(EmptyResponse{});
+}
+
+void TelemetryService::Keep(KeptKind kind, std::span<const KeptRecord> records) {
+    // A full table takes the new all the same, and makes room for them by dropping as many of its oldest: the
+    // operators' tools read what is happening now, and the games cannot tell, nor should they send them again.
+    const bool full = IsFull(kind);
+    const auto count = static_cast<std::int64_t>(records.size());
+    std::int64_t dropped = 0;
+    _store.Write([&](IStoreTransaction& transaction) {
+        // The oldest go before the new come, so that a clock set back never drops what it brings.
+        dropped = full ? transaction.RemoveOldestKept(kind, count) : 0;
+        for (const KeptRecord& record : records)
+            transaction.Keep(kind, record);
+    });
+    Drop(kind, TelemetryDrop::Full, dropped);
+    _taken[IndexOf(kind)] += count;
 }
 
 void TelemetryService::RunRetention(std::int64_t now) {

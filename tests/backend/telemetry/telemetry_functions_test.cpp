@@ -7,6 +7,7 @@
 #include "tests/backend/support/service_on_store.h"
 
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -134,9 +135,9 @@ TEST_P(TelemetryFunctionsTest, ANodeTakesSoMuchASecondWhateverTheNumberOfAccount
     EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Node)], 1);
 }
 
-// Past its size a table keeps no more: what comes is answered as taken, so that the devices do not send it again and
-// again, and counted. The size is measured now and then, not at every batch.
-TEST_P(TelemetryFunctionsTest, ATableBeyondItsSizeKeepsNoMoreAndCountsWhatCame) {
+// Past its size a table drops its oldest records for the new ones, and counts them: the operators read what happens
+// now, and the devices are answered as ever. The size is measured now and then, not at every batch.
+TEST_P(TelemetryFunctionsTest, AFullTableDropsItsOldestForTheNewAndCountsThem) {
     config.Telemetry.MaxAnalyticsMegabytes = 1;
     config.Telemetry.EventBatchesPerMinute = 100;
     server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
@@ -157,21 +158,35 @@ TEST_P(TelemetryFunctionsTest, ATableBeyondItsSizeKeepsNoMoreAndCountsWhatCame) 
         int dropped = -1;
         EXPECT_EQ(Log(token, events, &dropped), CallableStatusCode::None);
         EXPECT_EQ(dropped, 0) << "none of them malformed";
+        clock.Advance(TimeSpan::FromMilliseconds(1));
+    };
+    const auto keptIds = [&] {
+        std::set<std::string> ids;
+        for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
+            ids.insert(record.Id);
+        return ids;
     };
     // Some 1.4 MB, measured as the first came, when the table was empty.
     for (int batch = 0; batch < 24; ++batch)
         logBatch();
-    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), static_cast<std::size_t>(sent));
+    EXPECT_EQ(keptIds().size(), static_cast<std::size_t>(sent));
     clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
     logBatch();
-    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), static_cast<std::size_t>(sent - InABatch));
+    logBatch();
+    const std::set<std::string> ids = keptIds();
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(sent - 2 * InABatch)) << "as many as the table held";
+    for (const int id : {0, 2 * InABatch - 1})
+        EXPECT_FALSE(ids.contains(fmt::format("e{}", id))) << "the oldest make room: e" << id;
+    for (const int id : {2 * InABatch, sent - 2 * InABatch, sent - 1})
+        EXPECT_TRUE(ids.contains(fmt::format("e{}", id))) << "the rest stay, and the new are kept: e" << id;
     EXPECT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r1", "f\n"))),
               CallableStatusCode::None);
     EXPECT_EQ(Kept(KeptKind::CrashReport).size(), 1u) << "the other table has its own size";
 
     const TelemetryCounts counts = server->TelemetryTaken();
-    EXPECT_EQ(counts.Taken, (std::array<std::int64_t, 2>{sent - InABatch, 1}));
-    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Full)], InABatch);
+    EXPECT_EQ(counts.Taken, (std::array<std::int64_t, 2>{sent, 1}));
+    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Full)], 2 * InABatch);
+    EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Full)], 0);
 }
 
 TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFrames) {

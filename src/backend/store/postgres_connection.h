@@ -180,6 +180,18 @@ private:
         return RunWith(sql, arguments.List());
     }
 
+    /// As Run, in a write transaction, for a statement whose best plan turns on its values, which the session's plan
+    /// for any values cannot know: a cutoff that leaves every row, or none. Planned for the values given, it reads an
+    /// index; planned for any, a scan of the whole table may look cheaper.
+    template <typename... Args>
+    Result RunPlannedForValues(const char* sql, const Args&... args) {
+        RequireWrites();
+        Execute("SET LOCAL plan_cache_mode = force_custom_plan");
+        Result result = Run(sql, args...);
+        Execute("SET LOCAL plan_cache_mode = force_generic_plan");
+        return result;
+    }
+
     /// Sends a statement whose result nobody reads. Inside a write transaction its answer is awaited with the next
     /// statement's, and a failure is thrown there; outside one it is run at once.
     template <typename... Args>

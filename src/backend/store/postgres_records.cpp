@@ -93,8 +93,9 @@ std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::stri
 }
 
 std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
-    RequireWrites();
-    const Result result = Run(StatementsOf(kind).RemoveBefore, receivedMs);
+    // Once a day, when little or nothing is due: the plan for any cutoff expects a third of the table, and reads it
+    // all.
+    const Result result = RunPlannedForValues(StatementsOf(kind).RemoveBefore, receivedMs);
     return std::atoll(PQcmdTuples(result.get()));
 }
 

@@ -61,11 +61,13 @@ std::string ServerMetrics::Text(const NodeProbes& probes) const {
     fmt::format_to(out, "brackwold_database_outages_total {}\n", store.Outages);
     head("brackwold_database_up", "gauge", "1 while the database answered the last use, else 0.");
     fmt::format_to(out, "brackwold_database_up {}\n", store.Reachable ? 1 : 0);
-    if (store.Connections > 0) {
-        head("brackwold_database_connections", "gauge", "The store's connections to the database, by state.");
+    if (store.HasConnections) {
+        head("brackwold_database_connections", "gauge",
+             "The store's connections that hold a session with the database, by state: in use by a call, idle, or the "
+             "change channel's.");
         fmt::format_to(out, "brackwold_database_connections{{state=\"in_use\"}} {}\n", store.ConnectionsInUse);
-        fmt::format_to(out, "brackwold_database_connections{{state=\"idle\"}} {}\n",
-                       store.Connections - store.ConnectionsInUse);
+        fmt::format_to(out, "brackwold_database_connections{{state=\"idle\"}} {}\n", store.ConnectionsIdle);
+        fmt::format_to(out, "brackwold_database_connections{{state=\"channel\"}} {}\n", store.ChannelConnections);
     }
     if (probes.ListenersLag) {
         head("brackwold_listeners_lag_seconds", "gauge",

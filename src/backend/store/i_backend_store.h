@@ -50,10 +50,14 @@ struct StoreStatistics {
     bool Reachable = true;
     /// The schema's version, which the store migrated its database to as it opened.
     int SchemaVersion = 0;
-    /// A database server's connections that the store keeps, and those that a call or the poller holds now; none
-    /// for a file.
-    int Connections = 0;
+    /// Whether the store reaches a database server over connections; not for a file.
+    bool HasConnections = false;
+    /// The connections that hold a session with the database server now: those that a call, the poller or a job
+    /// uses, those free for the next, and those of the change channel (its listener's, and the one that sends its
+    /// notices). One that lost its session is none of them until it has made a new one.
     int ConnectionsInUse = 0;
+    int ConnectionsIdle = 0;
+    int ChannelConnections = 0;
     /// The steps that SQLite's machine took in the statements run, which grow with the rows that they read: what a
     /// read costs, whatever the machine's speed. None on PostgreSQL, whose server counts its own.
     std::int64_t StatementSteps = 0;

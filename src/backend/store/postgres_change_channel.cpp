@@ -10,6 +10,7 @@ using PostgresParts::Result;
 PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout) {
     bool reconnected = false;
     if (!_listening || PQstatus(_listening->Db) != CONNECTION_OK) {
+        _listens = false;
         const bool wasListening = _listening != nullptr;
         _listening = std::make_unique<ListenConnection>();
         _listening->Db = PQconnectdb(_connectionString.c_str());
@@ -27,6 +28,7 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
             return Wake::TimedOut;
         }
         reconnected = wasListening;
+        _listens = true;
     }
     // This store's own notices are no news: its node knows of the changes it made when it makes them. The
     // announcer names its process before its first notice.
@@ -48,6 +50,7 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         return Wake::TimedOut;
     if (!PQconsumeInput(_listening->Db)) {
         // Lost: the next wait connects again and says so.
+        _listens = false;
         return Wake::TimedOut;
     }
     return heard() ? Wake::Changed : Wake::TimedOut;

@@ -109,12 +109,19 @@ void PostgresStore::NoteOutage(const StoreOutage& error, bool writes, std::int64
 
 StoreStatistics PostgresStore::Statistics() const {
     const std::lock_guard lock(_mutex);
+    // A free connection is nobody's while the lock is held. One made before the last loss lost its session with the
+    // others, though its socket may not say so until it is used.
+    const auto holds = [this](const Connection* free) {
+        return !free->IsLost() && free->Generation == _lostConnections.load();
+    };
     return {.RoundTrips = _roundTrips.load(),
             .Outages = _spell.Count(),
             .Reachable = !_spell.Lasts(),
             .SchemaVersion = static_cast<int>(PostgresSchemaSteps().size()),
-            .Connections = static_cast<int>(_connections.size()),
-            .ConnectionsInUse = static_cast<int>(_connections.size() - _free.size())};
+            .HasConnections = true,
+            .ConnectionsInUse = _connectionsInUse.load(),
+            .ConnectionsIdle = static_cast<int>(std::ranges::count_if(_free, holds)),
+            .ChannelConnections = (_listens.load() ? 1 : 0) + (_announcer->BackendPid() != 0 ? 1 : 0)};
 }
 
 void PostgresStore::RunOnConnection(const Work& work, bool writes) {
@@ -130,6 +137,14 @@ void PostgresStore::RunOnConnection(const Work& work, bool writes) {
         connection.Generation = _lostConnections.load();
         connection.Reconnect();
     }
+    // Counted in use once it holds a session, until it is given back.
+    struct InUse {
+        std::atomic<int>& Count;
+        explicit InUse(std::atomic<int>& count) : Count(count) { ++Count; }
+        ~InUse() { --Count; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+    } inUse{_connectionsInUse};
     connection.Writes = writes;
     if (writes)
         WriteOn(connection, work);

@@ -83,6 +83,9 @@ private:
     std::vector<Connection*> _free;
     /// How many times a connection was found lost; each one that was made before the last loss connects again.
     std::atomic<int> _lostConnections = 0;
+    /// The pool's connections that a call holds with a session, and whether the change channel's listener has one.
+    std::atomic<int> _connectionsInUse = 0;
+    std::atomic<bool> _listens = false;
     std::atomic<std::int64_t> _roundTrips = 0;
     OutageSpell _spell;
     mutable std::mutex _mutex;

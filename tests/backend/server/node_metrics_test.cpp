@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <libpq-fe.h>
 
 namespace brackwold {
 namespace {
@@ -59,6 +60,30 @@ TEST(NodeMetricsTest, ANodeTellsItsReleaseSchemaStartPoolAndListenersLag) {
     for (int i = 0; i < 100 && !(Series(node, "brackwold_listeners_lag_seconds") < 1); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_LT(Series(node, "brackwold_listeners_lag_seconds"), 1) << "the listeners catch up once it is back";
+
+    // Its connections are those that hold a session with the database, as the database counts them, not the pool's
+    // places: after the outage, only those that were used since connected again. The first notice after it, if any,
+    // finds its connection gone, and the next makes a new one.
+    const auto held = [&] {
+        PGconn* db = PQconnectdb(cluster->c_str());
+        PGresult* result =
+            PQexec(db, fmt::format("SELECT count(*) FROM pg_stat_activity WHERE datname = '{}'", name).c_str());
+        const double count = PQntuples(result) == 1 ? std::stod(PQgetvalue(result, 0, 0)) : -1;
+        PQclear(result);
+        PQfinish(db);
+        return count;
+    };
+    const auto counted = [&] {
+        return Series(node, "brackwold_database_connections{state=\"in_use\"}") +
+               Series(node, "brackwold_database_connections{state=\"idle\"}") +
+               Series(node, "brackwold_database_connections{state=\"channel\"}");
+    };
+    for (int i = 0; i < 50 && counted() != held(); ++i) {
+        node.SignIn(std::string(64, static_cast<char>('a' + i % 26)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(counted(), held());
+    EXPECT_LT(Series(node, "brackwold_database_connections{state=\"idle\"}"), node.Settings.Threads);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ std::string FormatSpan(TimeSpan span, std::string_view pattern) {
 }
 
 double CountdownSeconds(double seconds) {
-    return std::ceil(std::round(seconds * 1000) / 1000);
+    return std::max(0.0, std::ceil(std::round(seconds * 1000) / 1000));
 }
 
 std::string FormatDate(DateTimeOffset time, std::string_view pattern) {

@@ -14,8 +14,8 @@ namespace brackwold {
 std::string FormatSpan(TimeSpan span, std::string_view pattern);
 
 /// The whole seconds that a countdown shows of what is left: rounded up, so that it reads 30 s for as long as more than
-/// 29 are left, a whole day just after midnight, and 0 only once it has ended. The milliseconds are rounded first, so
-/// that noise below them does not add a second.
+/// 29 are left, a whole day just after midnight, and 0 only once it has ended, however long ago. The milliseconds are
+/// rounded first, so that noise below them does not add a second.
 double CountdownSeconds(double seconds);
 
 /// Like FormatSpan, with `y` year, `M` month, `d` day, `H` hour of 24 and `h` hour of 12: `dd.MM.yyyy HH:mm`.

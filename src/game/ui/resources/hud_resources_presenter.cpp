@@ -98,10 +98,12 @@ void HudResourcesPresenter::ShowEnergy(HudResourceItemView& item) {
 }
 
 void HudResourcesPresenter::ShowTickets(HudResourceItemView& item, const IRefillableCurrencyModel& tickets) {
+    // In the energy's units: a clock of hours, minutes and seconds over a counter reads as a time of day. A ticket that
+    // refills at midnight counts down to it, full or not; one that refills by the interval stops while it is full.
     tickets.SecondsLeftToRefill()
         .Subscribe([&item](double seconds) {
             item.Timer->SetActive(seconds > 0);
-            item.Time->SetText(Formatter::LongTime(seconds));
+            item.Time->SetText(Formatter::ShortTime(seconds));
         })
         .AddTo(_disposer);
     const auto& shown = _currencies.GetDelayed(item.Currency).DelayedAmount();

@@ -408,9 +408,8 @@ long long SignInAndListen(std::vector<std::unique_ptr<Node>>& nodes, const Calls
             thread.join();
         for (std::size_t i = 0; i < refused.size(); ++i)
             if (const Node& node = *nodes[i / SigningThreads]; !refused[i].empty())
-                throw std::runtime_error(fmt::format("{}://{}:{} did not sign the devices in: {}",
-                                                     node.Url.Tls ? "https" : "http", node.Url.Host, node.Url.Port,
-                                                     refused[i]));
+                throw std::runtime_error(
+                    fmt::format("{} did not sign the devices in: {}", node.Url.Text(), refused[i]));
     }
     long long listeners = 0;
     for (auto& node : nodes) {

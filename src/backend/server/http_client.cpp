@@ -2,6 +2,7 @@
 
 #include "backend/server/beast_streams.h"
 #include "base/records/serialization.h"
+#include "base/text/url.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -88,12 +89,36 @@ BackendUrl BackendUrl::Parse(std::string_view url) {
         throw std::invalid_argument(fmt::format("{} is not an http:// or https:// address", url));
     }
     rest = rest.substr(0, rest.find('/'));
-    const std::size_t colon = rest.rfind(':');
-    parsed.Host = std::string(rest.substr(0, colon));
-    parsed.Port = colon == std::string_view::npos ? (parsed.Tls ? "443" : "80") : std::string(rest.substr(colon + 1));
+    // An IPv6 address is in brackets, as its colons would be taken for the port's.
+    std::string_view port;
+    bool hasPort = false;
+    if (rest.starts_with('[')) {
+        const std::size_t close = rest.find(']');
+        if (close == std::string_view::npos || (close + 1 < rest.size() && rest[close + 1] != ':'))
+            throw std::invalid_argument(fmt::format("{} does not close its IPv6 host's brackets", url));
+        parsed.Host = std::string(rest.substr(1, close - 1));
+        hasPort = close + 1 < rest.size();
+        port = hasPort ? rest.substr(close + 2) : std::string_view();
+    } else {
+        const std::size_t colon = rest.find(':');
+        if (colon != std::string_view::npos && rest.find(':', colon + 1) != std::string_view::npos)
+            throw std::invalid_argument(fmt::format("{} names an IPv6 host outside brackets", url));
+        parsed.Host = std::string(rest.substr(0, colon));
+        hasPort = colon != std::string_view::npos;
+        port = hasPort ? rest.substr(colon + 1) : std::string_view();
+    }
+    parsed.Port = hasPort ? std::string(port) : (parsed.Tls ? "443" : "80");
     if (parsed.Host.empty() || parsed.Port.empty())
         throw std::invalid_argument(fmt::format("{} names no host and port", url));
     return parsed;
+}
+
+std::string BackendUrl::Authority() const {
+    return fmt::format("{}:{}", HostInUrl(Host), Port);
+}
+
+std::string BackendUrl::Text() const {
+    return fmt::format("{}://{}", Tls ? "https" : "http", Authority());
 }
 
 struct HttpClientConnection::Impl {
@@ -145,7 +170,7 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
     Impl& impl = *_impl;
     http::request<http::string_body> request(http::string_to_verb(beast::string_view(method.data(), method.size())),
                                              beast::string_view(target.data(), target.size()), 11);
-    request.set(http::field::host, impl.Url.Host);
+    request.set(http::field::host, HostInUrl(impl.Url.Host));
     if (!token.empty())
         request.set(http::field::authorization, fmt::format("Bearer {}", token));
     request.body() = std::string(body);
@@ -227,7 +252,7 @@ public:
         if (error)
             return error;
         error = Await(io, abandoned, [&](auto handler) {
-            _socket.async_handshake(fmt::format("{}:{}", url.Host, url.Port), std::string(Wire::Listen), handler);
+            _socket.async_handshake(url.Authority(), std::string(Wire::Listen), handler);
         });
         beast::get_lowest_layer(_socket).expires_never();
         // A node whose host went away, or a network that dropped the connection unheard, sends nothing more: the

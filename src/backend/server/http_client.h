@@ -10,14 +10,19 @@
 
 namespace brackwold {
 
-/// Where a node of the shared server answers: http://host:port or https://host:port.
+/// Where a node of the shared server answers: http://host:port or https://host:port, an IPv6 host in brackets.
 struct BackendUrl {
     bool Tls = false;
+    /// A name or an address, an IPv6 address without its brackets.
     std::string Host;
     std::string Port;
 
-    /// Throws std::invalid_argument for anything else.
+    /// Throws std::invalid_argument for anything else, an IPv6 address outside brackets among it.
     static BackendUrl Parse(std::string_view url);
+    /// host:port, as a WebSocket's handshake names its node.
+    std::string Authority() const;
+    /// The URL that Parse reads back.
+    std::string Text() const;
 };
 
 struct HttpReply {

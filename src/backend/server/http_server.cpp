@@ -4,6 +4,7 @@
 
 #include "backend/server/http_server_parts.h"
 #include "backend/server/server_log.h"
+#include "base/text/url.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,7 +73,7 @@ void HttpServer::Start() {
     (void)acceptor.bind(at, bound);
     if (bound)
         throw std::runtime_error(
-            fmt::format("cannot listen on {}:{}: {}", settings.Address, settings.Port, bound.message()));
+            fmt::format("cannot listen on {}:{}: {}", HostInUrl(settings.Address), settings.Port, bound.message()));
     acceptor.listen(net::socket_base::max_listen_connections);
     _impl->Accept();
     _impl->Sweep();

@@ -1,4 +1,5 @@
 #include "backend/server/bench.h"
+#include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
 #include "backend/server/inbox_tool.h"
 #include "backend/server/server_endpoint.h"
@@ -98,8 +99,9 @@ int Serve(int count, char** arguments) {
                        .ListenersLag = [&service] { return service.ListenersLagSeconds(); },
                        .Telemetry = [&service] { return service.TelemetryTaken(); }});
     server.Start();
-    fmt::print("listening on {}://{}:{}\n", settings.Certificate.empty() ? "http" : "https", settings.Address,
-               server.Port());
+    const BackendUrl url{
+        .Tls = !settings.Certificate.empty(), .Host = settings.Address, .Port = std::to_string(server.Port())};
+    fmt::print("listening on {}\n", url.Text());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&signals, &signal);

@@ -17,6 +17,12 @@ std::string EscapeUrl(std::string_view text) {
     return escaped;
 }
 
+std::string HostInUrl(std::string_view host) {
+    if (host.find(':') == std::string_view::npos)
+        return std::string(host);
+    return fmt::format("[{}]", host);
+}
+
 std::optional<std::string> UnescapeUrl(std::string_view text) {
     const auto digit = [](char character) -> int {
         if (character >= '0' && character <= '9')

@@ -96,8 +96,7 @@ start)
     fi
     if [[ $made && $purpose == server ]]; then
         # Writes max_wal_size of the log's 16 MB files, which the checkpoints then keep for reuse (min_wal_size keeps
-        # them; the checkpoint that the writing itself begins halfway recycles the first, so of 4 GB some 210 to 235
-        # files remain, 3.3 to 3.7 GB).
+        # them all, the writing's own checkpoints renaming those they are done with: of 4 GB, 256 files remain).
         as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 -v files=$((log_mb / 16)) \
             >/dev/null <<'SQL'
 CREATE TABLE log_files_made(x int);

@@ -277,10 +277,16 @@ TEST_P(HeldPanelsTest, AHeldPanelWhoseOfferEndsIsLetGo) {
     LetGoAfter(GetParam(), GetParam().End);
 }
 
+// Seen by hand, it is done: where the player looks for it, it does not open again.
 TEST_P(HeldPanelsTest, AHeldPanelOpenedByHandIsLetGo) {
-    if (!GetParam().ByHand)
+    const HeldPanel& panel = GetParam();
+    if (!panel.ByHand)
         GTEST_SKIP() << "no way to it but its own";
-    LetGoAfter(GetParam(), GetParam().ByHand);
+    LetGoAfter(panel, panel.ByHand);
+    if (!panel.Look || HasFailure())
+        return;
+    Play(panel.Look);
+    EXPECT_FALSE(Find(panel.Node)) << panel.What << " opened again";
 }
 
 /// The first win, as a new player plays it, unlocks the starter bundle, whose popup would show its page; the lessons
@@ -338,12 +344,15 @@ const HeldPanel HeldPanels[] = {
     {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel", nullptr, nullptr, "OfferRoad",
      "schedule offer-road off", nullptr, true,
      [](HeldPanelsTest& game) { return game.Get<IOfferRoadModel>().SecondsLeft().Value(); }, "offer-road"},
-    // The talents panel pops the day's offer as it opens, where past chapter 2 the recurring offer popup has taken the
-    // launch's turn.
-    {"the talents' offer of the day", "chapter 4", [](HeldPanelsTest&) {}, "talentViews", "tap talentsButton \n wait 2",
-     "key back \n until playButton", "TalentOffer", "clock +1d",
+    // The talents panel pops the day's offer as it opens, where the pace has left the launch's turn: in chapter 2 no
+    // recurring offer popup takes it first, and with no wheel, draw or road running nothing else greets.
+    {"the talents' offer of the day",
+     "wait 3 \n schedule event-lucky-wheel off \n schedule lucky-draw off \n schedule offer-road off \n chapter 2",
+     [](HeldPanelsTest&) {}, "talentViews", "tap talentsButton \n wait 2", "key back \n until playButton",
+     "TalentOffer", "clock +1d",
      "tap talentsButton \n wait 2 \n tap talentOfferBubble \n until talentViews \n tap details_popup/closeButton \n "
-     "until-gone details_popup \n key back \n until playButton"},
+     "until-gone details_popup \n key back \n until playButton",
+     false},
     // The reminder of the month after one in which the player owned the pass. Opened by hand, the popup uses it up.
     {"the pass's buy-again reminder", "chapter 4",
      [](HeldPanelsTest& game) {
@@ -417,44 +426,32 @@ TEST_F(HeldPanelsTest, ThePanelHeldLongerGoesFirst) {
     EXPECT_TRUE(Find("rate_us_panel"));
 }
 
-/// A run that the player starts from the main screen and gives up at once.
-constexpr const char* QuitARun = R"(tap playButton
-    until pauseButton
-    tap pauseButton
-    tap Give up
-    tap confirmButton
-    until playButton)";
-
-// The talents' offer of the day shows only as the talents panel opens. Held back longer than what greets a launch, it
-// has the turn of the launch's first main screen, but once a run has started the others no longer wait for it.
-TEST_F(HeldPanelsTest, AHeldTalentsOfferBlocksNothingOnceARunHasStarted) {
+// The talents' offer of the day shows only as the talents panel opens, so it cannot take a launch's turn by itself:
+// held, it keeps none from the panels that can. A player who goes to the talents panel after each launch's greeting
+// meets a greeting at every launch of the day, and the offer still waits for a turn that the panel can have.
+TEST_F(HeldPanelsTest, AHeldTalentsOfferKeepsNoLaunchWaiting) {
     ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
     Play("key back \n until playButton");
-    Restart(TimeSpan::FromHours(1));
-    Wait(6);
-    EXPECT_EQ(Greeting(), "") << "the held offer has the turn of the launch's first main screen";
-    Play(QuitARun);
-    Wait(6);
-    EXPECT_NE(Greeting(), "") << "the others wait for the talents panel";
+    for (int launch = 1; launch <= 6; ++launch) {
+        Restart(TimeSpan::FromMinutes(30));
+        Wait(6);
+        ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "the day ended at launch " << launch;
+        const std::string_view greeting = Greeting();
+        ASSERT_NE(greeting, "") << "launch " << launch << " waited for the talents panel";
+        Play(fmt::format("tap {0}/closeButton \n until-gone {0} \n tap talentsButton \n wait 2", greeting));
+        EXPECT_FALSE(Find("talentViews")) << "two in launch " << launch;
+        Play("key back \n until playButton");
+    }
 }
 
-// The player who opens the held offer from its bubble has seen it: it no longer waits for a launch's turn.
-TEST_F(HeldPanelsTest, AHeldTalentsOfferOpenedFromItsBubbleIsDone) {
-    ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
-    Play("tap talentOfferBubble \n until talentViews \n tap details_popup/closeButton \n until-gone details_popup \n "
-         "key back \n until playButton");
-    Restart(TimeSpan::FromHours(1));
-    Wait(6);
-    EXPECT_NE(Greeting(), "") << "the launch's first main screen waits for an offer that was seen";
-}
-
-// At the end of its day the held offer is dropped: the next day's first main screen does not wait for it.
+// At the end of its day the held offer is dropped, and the next day's launch greets as any does.
 TEST_F(HeldPanelsTest, AHeldTalentsOfferEndsWithItsDay) {
     ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
     Play("key back \n until playButton");
     Restart(TimeSpan::FromDays(1));
     Wait(6);
-    EXPECT_NE(Greeting(), "") << "the first main screen waits for yesterday's offer";
+    EXPECT_FALSE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "yesterday's offer is held";
+    EXPECT_NE(Greeting(), "");
 }
 
 // The offer's day is the server's, and so is the day its hold is for: on a device whose clock is some hours behind,

@@ -143,7 +143,7 @@ DateOnly TalentOfferPopupModel::ServerDay() const {
 void TalentOfferPopupModel::Initialize() {
     Merge(_serverTime.LastReceivedTime().AsUnit(), _persistence.LastOfferPopUpDate().AsUnit(),
           _talentOffer.CurrentOffer().AsUnit(), _rerollOffer.CurrentOffer().AsUnit())
-        .Subscribe([this] { Contend(); })
+        .Subscribe([this] { ReleaseEndedHold(); })
         .AddTo(_disposer);
 }
 
@@ -158,7 +158,7 @@ IGenericOfferModel* TalentOfferPopupModel::TryPopOffer() {
     IGenericOfferModel* offer = OfferToPop();
     if (offer)
         _persistence.LastOfferPopUpDate().Set(ServerDay());
-    Contend();
+    ReleaseEndedHold();
     return offer;
 }
 
@@ -166,7 +166,7 @@ void TalentOfferPopupModel::HoldOffer() {
     // Held for the server's day, by which the offer's day is judged: the device's clock may be off by a day.
     if (OfferToPop())
         _unasked.Hold(HeldAs, ServerDay().ToString());
-    Contend();
+    ReleaseEndedHold();
 }
 
 void TalentOfferPopupModel::OpenedByHand(const IGenericOfferModel& offer) {
@@ -175,19 +175,11 @@ void TalentOfferPopupModel::OpenedByHand(const IGenericOfferModel& offer) {
         _persistence.LastOfferPopUpDate().Set(ServerDay());
 }
 
-void TalentOfferPopupModel::Contend() {
+void TalentOfferPopupModel::ReleaseEndedHold() {
+    // It contends for no launch's turn: it pops only as the talents panel opens, and so cannot take one by itself.
     const std::optional<std::string> heldFor = _unasked.HeldFor(HeldAs);
-    if (!heldFor) {
-        _unasked.Withdraw(HeldAs);
-        return;
-    }
-    if (!OfferToPop() || *heldFor != ServerDay().ToString()) {
+    if (heldFor && (!OfferToPop() || *heldFor != ServerDay().ToString()))
         _unasked.Release(HeldAs);
-        _unasked.Withdraw(HeldAs);
-        return;
-    }
-    // It pops only as the talents panel opens.
-    _unasked.Contend(HeldAs, {std::string(HeldAs)}, false);
 }
 
 } // namespace brackwold

@@ -72,7 +72,7 @@ private:
 };
 
 /// The talents panel pops the talent offer, or else the re-roll offer, the first time it opens on a server day. A pop
-/// that the pace of unasked panels held back waits with them while the day's offer lasts.
+/// that the pace of unasked panels held back waits for a later opening while the day's offer lasts.
 class TalentOfferPopupModel final : public ITalentOfferPopupModel, public IInitializable {
 public:
     void Initialize() override;
@@ -80,14 +80,14 @@ public:
     void HoldOffer() override;
     void OpenedByHand(const IGenericOfferModel& offer) override;
 
-    /// The name under which the pace of unasked panels holds the pop, and under which it contends.
+    /// The name under which the pace of unasked panels holds the pop.
     static constexpr std::string_view HeldAs = "TalentOffer";
 
 private:
     DateOnly ServerDay() const;
     IGenericOfferModel* OfferToPop() const;
-    /// A held pop contends while its day lasts and there is an offer to pop, and is dropped after.
-    void Contend();
+    /// A held pop waits while its day lasts and there is an offer to pop, and is dropped after.
+    void ReleaseEndedHold();
 
     ITalentSelectionOfferModel& _talentOffer = Inject();
     ITalentsRerollOfferModel& _rerollOffer = Inject();

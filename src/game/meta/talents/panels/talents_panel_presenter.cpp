@@ -104,8 +104,8 @@ Task<> TalentsPanelPresenter::OpenAsync() {
                             _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
     if (isTeaching)
         co_return;
-    // Unasked, it keeps the pace of such panels; the day's offer waits for a later opening meanwhile, and has the turn
-    // of a later launch once it has waited longer than what greets that launch.
+    // Unasked, it keeps the pace of such panels; the day's offer waits meanwhile for a later opening that the pace
+    // lets it have. It can take no launch's turn by itself, and so keeps none from the panels that open by themselves.
     if (!_unasked.MayOpen()) {
         _offerPopup.HoldOffer();
         co_return;

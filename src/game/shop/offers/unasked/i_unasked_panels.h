@@ -16,7 +16,9 @@ namespace brackwold {
 /// A panel that the pace holds back is held, by a name of its owner's, until it opens or what it offers ends; since
 /// when, and what it was held for, are kept across launches. Owners whose panels wait for the same moment contend for
 /// it, and the one whose panel has been held longest goes first (one held by neither, the one that began to wait
-/// first).
+/// first). A panel that opens only where the player goes for it, as the talents' offer of the day pops only as the
+/// talents panel opens, contends for nothing: it can take no turn by itself, so it keeps none from the panels that
+/// can, and opens where the player goes when the pace lets one open there.
 class IUnaskedPanels {
 public:
     virtual ~IUnaskedPanels() = default;
@@ -37,11 +39,7 @@ public:
     virtual std::optional<std::string> HeldFor(std::string_view panel) const = 0;
 
     /// The owner waits for its turn with the panels held by these names; again, it names them anew.
-    ///
-    /// An owner whose panel opens only where the player goes for it, as the talents' offer of the day pops only as the
-    /// talents panel opens, cannot take a turn by itself: the others give it the turn of a launch's first main screen
-    /// while it has been held longer, and wait for it no longer once the launch's first run has started.
-    virtual void Contend(std::string_view owner, std::vector<std::string> heldAs, bool opensItself = true) = 0;
+    virtual void Contend(std::string_view owner, std::vector<std::string> heldAs) = 0;
     virtual void Withdraw(std::string_view owner) = 0;
     /// No other owner that contends has a panel held longer. An owner that does not contend goes first of none.
     virtual bool GoesFirst(std::string_view owner) const = 0;

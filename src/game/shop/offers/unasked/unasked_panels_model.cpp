@@ -1,10 +1,8 @@
 #include "game/shop/offers/unasked/unasked_panels_model.h"
 
-#include "base/lifetime/disposer.h"
 #include "base/time/time_span.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
-#include "game/run/events/i_game_events_model.h"
 #include "game/run/game_mode.h"
 #include "game/shop/offers/unasked/unasked_panels_config.h"
 #include "game/shop/offers/unasked/unasked_panels_savegame.h"
@@ -14,10 +12,6 @@
 #include <tuple>
 
 namespace brackwold {
-
-void UnaskedPanelsModel::Initialize() {
-    _events.OnRunStarted().Subscribe([this] { _ranThisLaunch = true; }).AddTo(_disposer);
-}
 
 bool UnaskedPanelsModel::MayOpen(bool isOnlyWayIn) const {
     // Each won run opens the next chapter: a campaign past the quiet runs' reach was not played in them alone.
@@ -72,14 +66,12 @@ bool UnaskedPanelsModel::IsHeld(std::string_view panel) const {
     return _savegame.Held.ContainsKey(panel);
 }
 
-void UnaskedPanelsModel::Contend(std::string_view owner, std::vector<std::string> heldAs, bool opensItself) {
+void UnaskedPanelsModel::Contend(std::string_view owner, std::vector<std::string> heldAs) {
     const auto found = std::ranges::find(_contenders, owner, &Contender::Owner);
-    if (found != _contenders.end()) {
+    if (found != _contenders.end())
         found->HeldAs = std::move(heldAs);
-        found->OpensItself = opensItself;
-    } else {
-        _contenders.push_back({std::string(owner), std::move(heldAs), _turns++, opensItself});
-    }
+    else
+        _contenders.push_back({std::string(owner), std::move(heldAs), _turns++});
 }
 
 void UnaskedPanelsModel::Withdraw(std::string_view owner) {
@@ -99,11 +91,7 @@ bool UnaskedPanelsModel::GoesFirst(std::string_view owner) const {
     if (self == _contenders.end())
         return _contenders.empty();
     const auto rank = [this](const Contender& contender) { return std::tuple(HeldSince(contender), contender.Turn); };
-    // One that waits for the player to go where it opens would otherwise keep the others waiting for as long as its
-    // panel is held: a day, for the talents' offer.
-    return std::ranges::none_of(_contenders, [&](const Contender& other) {
-        return (other.OpensItself || !_ranThisLaunch) && rank(other) < rank(*self);
-    });
+    return std::ranges::none_of(_contenders, [&](const Contender& other) { return rank(other) < rank(*self); });
 }
 
 } // namespace brackwold

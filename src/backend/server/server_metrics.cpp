@@ -1,6 +1,7 @@
 #include "backend/server/server_metrics.h"
 
 #include <iterator>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -21,79 +22,107 @@ void ServerMetrics::CountCall(std::string_view function, int status, std::chrono
             ++latency->second.InBucket[i];
 }
 
-std::string ServerMetrics::Text(const NodeProbes& probes) const {
-    const StoreStatistics store = probes.Store ? probes.Store() : StoreStatistics{};
-    std::string text;
-    auto out = std::back_inserter(text);
-    const auto head = [&](std::string_view name, std::string_view type, std::string_view help) {
-        fmt::format_to(out, "# HELP {} {}\n# TYPE {} {}\n", name, help, name, type);
-    };
-    {
-        const std::scoped_lock lock(_mutex);
-        head("brackwold_calls_total", "counter", "Requests answered, by function (or route) and HTTP status.");
-        for (const auto& [key, count] : _calls)
-            fmt::format_to(out, "brackwold_calls_total{{function=\"{}\",status=\"{}\"}} {}\n", key.first, key.second,
-                           count);
-        head("brackwold_call_seconds", "histogram", "Time from a whole request to its answer, by function.");
-        for (const auto& [function, latency] : _latencies) {
-            for (std::size_t i = 0; i < Buckets.size(); ++i)
-                fmt::format_to(out, "brackwold_call_seconds_bucket{{function=\"{}\",le=\"{}\"}} {}\n", function,
-                               Buckets[i], latency.InBucket[i]);
-            fmt::format_to(out, "brackwold_call_seconds_bucket{{function=\"{}\",le=\"+Inf\"}} {}\n", function,
-                           latency.Count);
-            fmt::format_to(out, "brackwold_call_seconds_sum{{function=\"{}\"}} {}\n", function, latency.Seconds);
-            fmt::format_to(out, "brackwold_call_seconds_count{{function=\"{}\"}} {}\n", function, latency.Count);
-        }
+/// Where the series go, with the two comment lines that come before each family.
+struct ServerMetrics::Writer {
+    std::string Text;
+
+    template <typename... Args>
+    void Line(fmt::format_string<Args...> format, Args&&... args) {
+        fmt::format_to(std::back_inserter(Text), format, std::forward<Args>(args)...);
+        Text += '\n';
     }
-    head("brackwold_connections", "gauge", "Connections open, HTTP and WebSocket.");
-    fmt::format_to(out, "brackwold_connections {}\n", Connections.load());
-    head("brackwold_connections_refused_total", "counter",
-         "Connections closed as they came: their address held its share, or the node was full with none idle.");
-    fmt::format_to(out, "brackwold_connections_refused_total{{reason=\"address\"}} {}\n", RefusedForAddress.load());
-    fmt::format_to(out, "brackwold_connections_refused_total{{reason=\"full\"}} {}\n", RefusedFull.load());
-    head("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.");
-    fmt::format_to(out, "brackwold_connections_evicted_total {}\n", Evicted.load());
-    head("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.");
-    fmt::format_to(out, "brackwold_listeners {}\n", Listeners.load());
-    head("brackwold_database_round_trips_total", "counter", "Requests sent to the database and answered.");
-    fmt::format_to(out, "brackwold_database_round_trips_total {}\n", store.RoundTrips);
-    head("brackwold_database_outages_total", "counter", "Times the database went out of reach.");
-    fmt::format_to(out, "brackwold_database_outages_total {}\n", store.Outages);
-    head("brackwold_database_up", "gauge", "1 while the database answered the last use, else 0.");
-    fmt::format_to(out, "brackwold_database_up {}\n", store.Reachable ? 1 : 0);
+
+    void Head(std::string_view name, std::string_view type, std::string_view help) {
+        Line("# HELP {} {}\n# TYPE {} {}", name, help, name, type);
+    }
+};
+
+namespace {
+
+using Writer = ServerMetrics::Writer;
+
+void WriteStore(Writer& out, const StoreStatistics& store) {
+    out.Head("brackwold_database_round_trips_total", "counter", "Requests sent to the database and answered.");
+    out.Line("brackwold_database_round_trips_total {}", store.RoundTrips);
+    out.Head("brackwold_database_outages_total", "counter", "Times the database went out of reach.");
+    out.Line("brackwold_database_outages_total {}", store.Outages);
+    out.Head("brackwold_database_up", "gauge", "1 while the database answered the last use, else 0.");
+    out.Line("brackwold_database_up {}", store.Reachable ? 1 : 0);
     if (store.HasConnections) {
-        head("brackwold_database_connections", "gauge",
-             "The store's connections that hold a session with the database, by state: in use by a call, idle, or the "
-             "change channel's.");
-        fmt::format_to(out, "brackwold_database_connections{{state=\"in_use\"}} {}\n", store.ConnectionsInUse);
-        fmt::format_to(out, "brackwold_database_connections{{state=\"idle\"}} {}\n", store.ConnectionsIdle);
-        fmt::format_to(out, "brackwold_database_connections{{state=\"channel\"}} {}\n", store.ChannelConnections);
+        out.Head("brackwold_database_connections", "gauge",
+                 "The store's connections that hold a session with the database, by state: in use by a call, idle, "
+                 "or the change channel's.");
+        out.Line("brackwold_database_connections{{state=\"in_use\"}} {}", store.ConnectionsInUse);
+        out.Line("brackwold_database_connections{{state=\"idle\"}} {}", store.ConnectionsIdle);
+        out.Line("brackwold_database_connections{{state=\"channel\"}} {}", store.ChannelConnections);
     }
-    if (probes.ListenersLag) {
-        head("brackwold_listeners_lag_seconds", "gauge",
-             "How long a change may have waited for its listeners: since the last poll of the change feed began.");
-        fmt::format_to(out, "brackwold_listeners_lag_seconds {:.3f}\n", probes.ListenersLag());
-    }
-    head("brackwold_schema_version", "gauge", "The version of the database's schema.");
-    fmt::format_to(out, "brackwold_schema_version {}\n", store.SchemaVersion);
-    head("brackwold_build_info", "gauge", "The node's release, as a label.");
-    fmt::format_to(out, "brackwold_build_info{{version=\"{}\"}} 1\n", BRACKWOLD_VERSION);
-    head("brackwold_start_time_seconds", "gauge", "When the node started, in seconds since 1970.");
-    fmt::format_to(out, "brackwold_start_time_seconds {:.3f}\n", _startTime);
-    const TelemetryCounts telemetry = probes.Telemetry ? probes.Telemetry() : TelemetryCounts{};
+}
+
+void WriteTelemetry(Writer& out, const TelemetryCounts& telemetry) {
     constexpr std::array<std::string_view, 2> kinds = {"event", "crash"};
     constexpr std::array<std::string_view, 4> reasons = {"malformed", "account", "node", "full"};
-    head("brackwold_telemetry_taken_total", "counter", "Analytics events and crash reports kept.");
+    out.Head("brackwold_telemetry_taken_total", "counter", "Analytics events and crash reports kept.");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
-        fmt::format_to(out, "brackwold_telemetry_taken_total{{kind=\"{}\"}} {}\n", kinds[kind], telemetry.Taken[kind]);
-    head("brackwold_telemetry_dropped_total", "counter",
-         "Analytics events and crash reports not kept: malformed, over their account's share, over the node's, or "
-         "the oldest of a full table, dropped for new ones.");
+        out.Line("brackwold_telemetry_taken_total{{kind=\"{}\"}} {}", kinds[kind], telemetry.Taken[kind]);
+    out.Head("brackwold_telemetry_dropped_total", "counter",
+             "Analytics events and crash reports not kept: malformed, over their account's share, over the node's, or "
+             "the oldest of a full table, dropped for new ones.");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         for (std::size_t reason = 0; reason < reasons.size(); ++reason)
-            fmt::format_to(out, "brackwold_telemetry_dropped_total{{kind=\"{}\",reason=\"{}\"}} {}\n", kinds[kind],
-                           reasons[reason], telemetry.Dropped[kind][reason]);
-    return text;
+            out.Line("brackwold_telemetry_dropped_total{{kind=\"{}\",reason=\"{}\"}} {}", kinds[kind], reasons[reason],
+                     telemetry.Dropped[kind][reason]);
+}
+
+} // namespace
+
+void ServerMetrics::WriteCalls(Writer& out) const {
+    const std::scoped_lock lock(_mutex);
+    out.Head("brackwold_calls_total", "counter", "Requests answered, by function (or route) and HTTP status.");
+    for (const auto& [key, count] : _calls)
+        out.Line("brackwold_calls_total{{function=\"{}\",status=\"{}\"}} {}", key.first, key.second, count);
+    out.Head("brackwold_call_seconds", "histogram", "Time from a whole request to its answer, by function.");
+    for (const auto& [function, latency] : _latencies) {
+        for (std::size_t i = 0; i < Buckets.size(); ++i)
+            out.Line("brackwold_call_seconds_bucket{{function=\"{}\",le=\"{}\"}} {}", function, Buckets[i],
+                     latency.InBucket[i]);
+        out.Line("brackwold_call_seconds_bucket{{function=\"{}\",le=\"+Inf\"}} {}", function, latency.Count);
+        out.Line("brackwold_call_seconds_sum{{function=\"{}\"}} {}", function, latency.Seconds);
+        out.Line("brackwold_call_seconds_count{{function=\"{}\"}} {}", function, latency.Count);
+    }
+}
+
+void ServerMetrics::WriteConnections(Writer& out) const {
+    out.Head("brackwold_connections", "gauge", "Connections open, HTTP and WebSocket.");
+    out.Line("brackwold_connections {}", Connections.load());
+    out.Head("brackwold_connections_refused_total", "counter",
+             "Connections closed as they came: their address held its share, or the node was full with none idle.");
+    out.Line("brackwold_connections_refused_total{{reason=\"address\"}} {}", RefusedForAddress.load());
+    out.Line("brackwold_connections_refused_total{{reason=\"full\"}} {}", RefusedFull.load());
+    out.Head("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.");
+    out.Line("brackwold_connections_evicted_total {}", Evicted.load());
+    out.Head("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.");
+    out.Line("brackwold_listeners {}", Listeners.load());
+}
+
+std::string ServerMetrics::Text(const NodeProbes& probes) const {
+    const StoreStatistics store = probes.Store ? probes.Store() : StoreStatistics{};
+    Writer out;
+    WriteCalls(out);
+    WriteConnections(out);
+    WriteStore(out, store);
+    if (probes.ListenersLag) {
+        out.Head("brackwold_listeners_lag_seconds", "gauge",
+                 "How long a change may have waited for its listeners: since the last poll of the change feed began.");
+        out.Line("brackwold_listeners_lag_seconds {:.3f}", probes.ListenersLag());
+    }
+    out.Head("brackwold_schema_version", "gauge", "The version of the database's schema.");
+    out.Line("brackwold_schema_version {}", store.SchemaVersion);
+    out.Head("brackwold_build_info", "gauge", "The node's release, as a label.");
+    out.Line("brackwold_build_info{{version=\"{}\"}} 1", BRACKWOLD_VERSION);
+    out.Head("brackwold_start_time_seconds", "gauge", "When the node started, in seconds since 1970.");
+    out.Line("brackwold_start_time_seconds {:.3f}", _startTime);
+    WriteTelemetry(out, probes.Telemetry ? probes.Telemetry() : TelemetryCounts{});
+    return std::move(out.Text);
 }
 
 } // namespace brackwold

@@ -47,6 +47,9 @@ public:
     /// All of it, with what the node's probes say.
     std::string Text(const NodeProbes& probes) const;
 
+    /// Writes the text's lines.
+    struct Writer;
+
 private:
     struct Latency {
         std::array<std::int64_t, Buckets.size()> InBucket{};
@@ -60,6 +63,10 @@ private:
     mutable std::mutex _mutex;
     std::map<std::pair<std::string, int>, std::int64_t, std::less<>> _calls;
     std::map<std::string, Latency, std::less<>> _latencies;
+
+    /// The calls' counts and latencies, under the lock; the connections' counts.
+    void WriteCalls(Writer& out) const;
+    void WriteConnections(Writer& out) const;
 };
 
 } // namespace brackwold

@@ -223,23 +223,34 @@ std::string BackendServer::RequireCaller(std::string_view token) {
 }
 
 void BackendServer::CountSignUp(const std::string& address) {
-    if (address.empty() || _config.Limits.SignUpsPerAddressPerHour <= 0)
+    const int perHour = address.empty() ? 0 : SignUpsPerHour(address);
+    if (perHour <= 0)
         return;
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     const std::lock_guard lock(_signUpsMutex);
-    if (!_signUps.TryCount(address, _clock.UtcNow().ToUnixTimeMilliseconds()))
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    if (!_signUps.TryCount(address, now, perHour))
+        throw FunctionsError::Limited(_signUps.Wait(address, now));
+}
+
+int BackendServer::SignUpsPerHour(const std::string& address) const {
+    for (const auto& [range, perHour] : _signUpBounds)
+        if (range.Contains(address))
+            return perHour;
+    return _config.Limits.SignUpsPerAddressPerHour;
 }
 
 void BackendServer::CountCall(const std::string& userId) {
-    const std::int64_t minute = _clock.UtcNow().ToUnixTimeSeconds() / 60;
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const std::int64_t minute = now / 60000;
     const std::lock_guard lock(_callCountsMutex);
     if (_callCounts.size() > 100000)
         std::erase_if(_callCounts, [&](const auto& entry) { return entry.second.first != minute; });
     auto& [countedMinute, count] = _callCounts[userId];
     if (countedMinute != minute)
         countedMinute = minute, count = 0;
+    // The count starts again with the next minute of the clock.
     if (++count > _config.Limits.CallsPerMinute)
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+        throw FunctionsError::Limited((minute + 1) * 60000 - now);
 }
 
 } // namespace brackwold

@@ -46,6 +46,13 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _bundles(_datedBundles.get()),
       _signUps(_config.Limits.SignUpsPerAddressPerHour, 60LL * 60 * 1000),
       _operators(_config.Operators.begin(), _config.Operators.end()) {
+    for (const auto& [text, perHour] : _config.Limits.SignUpsPerHourByAddress) {
+        const std::optional<AddressRange> range = AddressRange::Parse(text);
+        if (!range || perHour < 0)
+            throw DataError("Limits.SignUpsPerHourByAddress", text,
+                            "an address or a range (as 203.0.113.0/24, an IPv6 one /64 or wider) and 0 or more");
+        _signUpBounds.emplace_back(*range, perHour);
+    }
     try {
         _changeCursor = _store.LatestChange();
     } catch (const StoreUnavailable& error) {

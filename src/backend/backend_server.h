@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/address_range.h"
 #include "backend/guilds/chat_rate_limiter.h"
 #include "backend/i_backend_endpoint.h"
 #include "backend/protocol/backend_messages.h"
@@ -111,6 +112,8 @@ private:
     SignInAnswer ServeSignIn(const SignInRequest& request);
     /// Counts an account that a sign-in from the address makes, or throws ResourceExhausted past the address's share.
     void CountSignUp(const std::string& address);
+    /// The accounts that the address may make in an hour; 0 for no bound.
+    int SignUpsPerHour(const std::string& address) const;
     SignInAnswer ServeLink(std::string_view token, const SignInRequest& request);
     SignInAnswer ServeUnlink(std::string_view token, std::string_view provider);
     std::optional<SignInAnswer> ServeReload(std::string_view token);
@@ -189,6 +192,8 @@ private:
     /// client may send: each has shares of its own.
     std::mutex _signUpsMutex;
     ChatRateLimiter _signUps;
+    /// SignUpsPerHourByAddress, read.
+    std::vector<std::pair<AddressRange, int>> _signUpBounds;
 
     /// A receipt met the want of a StoreReceiptKey: a setting of the node's, told once rather than at every purchase.
     std::atomic<bool> _toldOfNoReceiptKey = false;

@@ -8,6 +8,9 @@
 
 namespace brackwold {
 
+/// An account's calls, reads and writes in a minute, unless the settings say otherwise.
+inline constexpr int DefaultCallsPerMinute = 600;
+
 /// What keeps one caller from taking more than its share. Beyond them the service answers ResourceExhausted.
 struct ServiceLimits {
     /// A function's request, envelope and all.
@@ -17,12 +20,17 @@ struct ServiceLimits {
     /// Any other value written to the database.
     int MaxValueBytes = 64 << 10;
     /// Calls, reads and writes of one account in a minute.
-    int CallsPerMinute = 600;
+    int CallsPerMinute = DefaultCallsPerMinute;
     /// Accounts that sign-ins from one client address may make in an hour, counted by each node on its own; 0 for no
     /// bound. Many players may share an address behind a carrier's gateway, but each signs up once. A client on the
     /// node's own machine (a bench, a tool) and the game's own service have no such bound.
     int SignUpsPerAddressPerHour = 60;
-    RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute, SignUpsPerAddressPerHour);
+    /// Bounds of their own for addresses that more players share, as a school's, a venue's or a carrier's gateway's:
+    /// an address or a range ("203.0.113.0/24", "2001:db8:40::/48", see AddressRange) and the accounts that each
+    /// address in it may make in an hour, 0 for no bound. The first entry that holds an address is its bound.
+    OrderedDictionary<std::string, int> SignUpsPerHourByAddress;
+    RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute, SignUpsPerAddressPerHour,
+           SignUpsPerHourByAddress);
 };
 
 /// What the service keeps of the games' analytics events and crash reports, and how much one account may send of them.

@@ -236,20 +236,79 @@ TEST_P(BackendServerTest, TheDeviceCredentialOpensOneAccountAndOnlyHashesAreKept
 // in again as often as they like. The game's own service, without addresses, has no such bound.
 TEST_P(BackendServerTest, AClientAddressMakesSoManyAccountsAnHour) {
     config.Limits.SignUpsPerAddressPerHour = 2;
+    // The operators' own bounds: the first range that holds an address is its.
+    config.Limits.SignUpsPerHourByAddress["198.51.100.7"] = 1;
+    config.Limits.SignUpsPerHourByAddress["198.51.100.0/24"] = 3;
+    config.Limits.SignUpsPerHourByAddress["2001:db8:40::/48"] = 0;
+    int retryAfter = 0;
     const auto signIn = [&](char secret, std::string address) {
         return CodeOf([&] {
-            Server().SignIn({.Provider = "device", .Secret = std::string(40, secret), .Address = std::move(address)});
+            try {
+                Server().SignIn(
+                    {.Provider = "device", .Secret = std::string(40, secret), .Address = std::move(address)});
+            } catch (const FunctionsError& error) {
+                retryAfter = error.RetryAfterSeconds;
+                throw;
+            }
         });
     };
     EXPECT_EQ(signIn('a', "192.0.2.1"), CallableStatusCode::None);
+    clock.Advance(TimeSpan::FromMinutes(10));
     EXPECT_EQ(signIn('b', "192.0.2.1"), CallableStatusCode::None);
+    clock.Advance(TimeSpan::FromMinutes(15));
     EXPECT_EQ(signIn('c', "192.0.2.1"), CallableStatusCode::ResourceExhausted);
+    EXPECT_EQ(retryAfter, 35 * 60) << "when the first of the hour's accounts no longer counts";
     EXPECT_EQ(signIn('a', "192.0.2.1"), CallableStatusCode::None) << "an account of its own";
     EXPECT_EQ(signIn('c', "192.0.2.2"), CallableStatusCode::None) << "another address";
     for (char secret = 'd'; secret < 'h'; ++secret)
         EXPECT_EQ(signIn(secret, ""), CallableStatusCode::None) << "the game's own service";
-    clock.Advance(TimeSpan::FromHours(1));
-    EXPECT_EQ(signIn('h', "192.0.2.1"), CallableStatusCode::None);
+    clock.Advance(TimeSpan::FromMinutes(35) - TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(signIn('h', "192.0.2.1"), CallableStatusCode::ResourceExhausted);
+    EXPECT_EQ(retryAfter, 1) << "a millisecond is asked as a second";
+    clock.Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(signIn('h', "192.0.2.1"), CallableStatusCode::None) << "at the time it was told";
+
+    EXPECT_EQ(signIn('i', "198.51.100.7"), CallableStatusCode::None);
+    EXPECT_EQ(signIn('j', "198.51.100.7"), CallableStatusCode::ResourceExhausted) << "its own entry comes first";
+    for (const char secret : {'k', 'l', 'm'})
+        EXPECT_EQ(signIn(secret, "198.51.100.8"), CallableStatusCode::None) << "a range raised for a venue";
+    EXPECT_EQ(signIn('n', "198.51.100.8"), CallableStatusCode::ResourceExhausted);
+    for (char secret = 'o'; secret < 'v'; ++secret)
+        EXPECT_EQ(signIn(secret, "2001:db8:40:5::/64"), CallableStatusCode::None) << "a range with no bound";
+    EXPECT_EQ(signIn('v', "2001:db8:41:5::/64"), CallableStatusCode::None);
+    EXPECT_EQ(signIn('w', "2001:db8:41:5::/64"), CallableStatusCode::None);
+    EXPECT_EQ(signIn('x', "2001:db8:41:5::/64"), CallableStatusCode::ResourceExhausted) << "outside the range";
+}
+
+// Each rate that a caller uses up tells when it is taken again: an account's calls count by the clock's minute.
+TEST_P(BackendServerTest, ACallerPastItsCallsOfAMinuteIsToldWhenTheMinuteEnds) {
+    config.Limits.CallsPerMinute = 2;
+    clock.Set(DateTimeOffset(2026, 12, 10, 12) + TimeSpan::FromMilliseconds(10'500));
+    const std::string token = SignIn();
+    const auto call = [&] { Server().Call("users-updateUserMetaData", Envelope("{}"), token); };
+    call();
+    call();
+    try {
+        call();
+        ADD_FAILURE() << "a third call in the minute";
+    } catch (const FunctionsError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::ResourceExhausted);
+        EXPECT_EQ(error.RetryAfterSeconds, 50) << "49.5 s to the next minute, rounded up";
+    }
+    clock.Advance(TimeSpan::FromMilliseconds(49'500));
+    EXPECT_NO_THROW(call());
+}
+
+// A range that is none, or an IPv6 one narrower than the /64 that clients are counted by, stops the service's start.
+TEST_P(BackendServerTest, AnAddressBoundThatNamesNoRangeIsRefused) {
+    for (const char* text : {"192.0.2.0/33", "2001:db8::/65", "school", "192.0.2.0/", "10.0.0.1/8x"}) {
+        config.Limits.SignUpsPerHourByAddress.Clear();
+        config.Limits.SignUpsPerHourByAddress[text] = 100;
+        EXPECT_THROW(BackendServer(clock, entropy, *store, config, &bundles), DataError) << text;
+    }
+    config.Limits.SignUpsPerHourByAddress.Clear();
+    config.Limits.SignUpsPerHourByAddress["192.0.2.0/24"] = -1;
+    EXPECT_THROW(BackendServer(clock, entropy, *store, config, &bundles), DataError) << "a negative bound";
 }
 
 TEST_P(BackendServerTest, TheCloudSaveIsKeptAsItCameWithItsMetadataAndNewestBackups) {

@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <utility>
 
 namespace brackwold {
 
@@ -21,20 +20,40 @@ public:
     /// Counts a line of the sender at that time and answers true, or answers false and counts nothing when the
     /// sender's lines of the window that ends then reach the limit. A line counted exactly one window ago no longer
     /// counts.
-    bool TryCount(const std::string& sender, std::int64_t now);
+    bool TryCount(const std::string& sender, std::int64_t now) { return TryCount(sender, now, _linesPerWindow); }
+    /// The same with a limit of this sender's own, as an address that the operators let make more accounts.
+    bool TryCount(const std::string& sender, std::int64_t now, int linesPerWindow);
+
+    /// After a refusal: the milliseconds from now until the sender's oldest line of the window no longer counts, and
+    /// so a line of it would be taken; at least 1. A sender with no line (a limit of none) waits a whole window.
+    std::int64_t Wait(const std::string& sender, std::int64_t now) const;
 
     /// How many senders have lines in the window that ended at the last count.
-    std::size_t Senders() const { return _counts.size(); }
+    std::size_t Senders() const { return _senders.size(); }
 
 private:
     /// Drops the lines counted a window or more before now, and the senders left with none.
     void Expire(std::int64_t now);
 
+    /// Lines are numbered in the order counted; the front of _lines is line _first.
+    struct Line {
+        std::int64_t Time = 0;
+        std::string Sender;
+        /// The sender's next line, or -1.
+        std::int64_t Next = -1;
+    };
+    struct Sender {
+        int Count = 0;
+        std::int64_t Oldest = -1;
+        std::int64_t Newest = -1;
+    };
+
     int _linesPerWindow;
     std::int64_t _window;
     /// Every line of the window, oldest first.
-    std::deque<std::pair<std::int64_t, std::string>> _lines;
-    std::map<std::string, int, std::less<>> _counts;
+    std::deque<Line> _lines;
+    std::int64_t _first = 0;
+    std::map<std::string, Sender, std::less<>> _senders;
 };
 
 } // namespace brackwold

@@ -86,9 +86,10 @@ bool GuildService::IsValidBanner(const GuildBannerData& banner) const {
 }
 
 void GuildService::CountChatLine(const std::string& userId) {
+    const std::int64_t now = Now();
     const std::lock_guard lock(_mutex);
-    if (!_chatLines.TryCount(userId, Now()))
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    if (!_chatLines.TryCount(userId, now))
+        throw FunctionsError::Limited(_chatLines.Wait(userId, now));
 }
 
 bool GuildService::Exists(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId) {

@@ -3,6 +3,8 @@
 #include "base/records/named_enum.h"
 #include "base/records/record.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,9 +26,20 @@ NAMED_ENUM(CallableStatusCode, None, Cancelled, Unknown, InvalidArgument, Deadli
 
 class FunctionsError : public std::runtime_error {
 public:
-    explicit FunctionsError(CallableStatusCode code) : runtime_error(std::string(EnumName(code))), Code(code) {}
+    explicit FunctionsError(CallableStatusCode code, int retryAfterSeconds = 0)
+        : runtime_error(std::string(EnumName(code))), Code(code), RetryAfterSeconds(retryAfterSeconds) {}
+
+    /// A rate that the caller has used up: ResourceExhausted, asked again after the wait (milliseconds, rounded up
+    /// to whole seconds) and no sooner.
+    static FunctionsError Limited(std::int64_t waitMilliseconds) {
+        return FunctionsError(CallableStatusCode::ResourceExhausted,
+                              static_cast<int>(std::clamp<std::int64_t>((waitMilliseconds + 999) / 1000, 1, 1 << 30)));
+    }
 
     CallableStatusCode Code;
+    /// When the caller may ask again, in seconds; 0 where no wait would change the answer, as for a request larger
+    /// than a limit.
+    int RetryAfterSeconds = 0;
 };
 
 /// What every function is called with.

@@ -153,7 +153,7 @@ struct Device {
 /// The calls that a device makes in a minute at most (DeviceTurns): a tenth below what a node lets an account make,
 /// which leaves room for its sign-in's calls and for a call that the node counts in the minute after the one the bench
 /// counted it in.
-constexpr int DeviceCallsAMinute = ServiceLimits{}.CallsPerMinute * 9 / 10;
+constexpr int DeviceCallsAMinute = DefaultCallsPerMinute * 9 / 10;
 
 /// The minute of the wall clock, as the node counts an account's calls by it.
 std::int64_t WallMinute() {

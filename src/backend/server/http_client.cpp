@@ -5,6 +5,7 @@
 #include "base/text/url.h"
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -73,6 +74,13 @@ beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, 
 FunctionsError Unreachable(beast::error_code error) {
     return FunctionsError(error == beast::error::timeout ? CallableStatusCode::DeadlineExceeded
                                                          : CallableStatusCode::Unavailable);
+}
+
+/// A Retry-After of whole seconds; a date, which no node writes, reads as none.
+int RetryAfterSeconds(boost::beast::string_view header) {
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(header.data(), header.data() + header.size(), seconds);
+    return error == std::errc() && end == header.data() + header.size() && seconds > 0 ? seconds : 0;
 }
 
 } // namespace
@@ -203,7 +211,9 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
         }
         if (!parser.get().keep_alive())
             impl.Reset();
-        return {.Status = static_cast<int>(parser.get().result_int()), .Body = std::move(parser.get().body())};
+        return {.Status = static_cast<int>(parser.get().result_int()),
+                .Body = std::move(parser.get().body()),
+                .RetryAfterSeconds = RetryAfterSeconds(parser.get()[http::field::retry_after])};
     }
 }
 
@@ -225,7 +235,7 @@ void ThrowIfRefused(const HttpReply& reply) {
         error.Status = CallableStatusCode::Unknown;
     if (error.AccountCode != 0)
         throw AccountError(error.Status, error.AccountCode);
-    throw FunctionsError(error.Status);
+    throw FunctionsError(error.Status, reply.RetryAfterSeconds);
 }
 
 namespace {

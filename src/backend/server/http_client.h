@@ -28,6 +28,8 @@ struct BackendUrl {
 struct HttpReply {
     int Status = 0;
     std::string Body;
+    /// The Retry-After header in seconds, as a node writes it; 0 without one, or with a date.
+    int RetryAfterSeconds = 0;
 };
 
 /// One kept-alive connection to a node, for one thread at a time. It connects again when the node has closed it. TLS
@@ -54,7 +56,7 @@ private:
 };
 
 /// Throws what a reply that is not a success carries: AccountError when it names an account code, else
-/// FunctionsError. A body that is not a WireError counts as Internal.
+/// FunctionsError with the reply's Retry-After. A body that is not a WireError counts as Internal.
 void ThrowIfRefused(const HttpReply& reply);
 
 /// The one WebSocket that carries a client's listeners. It runs a thread of its own and connects again, with a growing

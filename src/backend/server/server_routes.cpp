@@ -32,7 +32,7 @@ HttpAnswer JsonAnswer(const T& value) {
 
 } // namespace
 
-int Wire::HttpStatusOf(CallableStatusCode code) {
+int Wire::HttpStatusOf(CallableStatusCode code, int retryAfterSeconds) {
     switch (code) {
     case CallableStatusCode::None: return 200;
     case CallableStatusCode::InvalidArgument:
@@ -46,17 +46,21 @@ int Wire::HttpStatusOf(CallableStatusCode code) {
     case CallableStatusCode::NotFound: return 404;
     case CallableStatusCode::AlreadyExists:
     case CallableStatusCode::Aborted: return 409;
-    case CallableStatusCode::ResourceExhausted: return 429;
+    // A rate used up says when it is taken again; a request larger than a bound is refused however long the client
+    // waits, so it is no 429, whose clients ask again.
+    case CallableStatusCode::ResourceExhausted: return retryAfterSeconds > 0 ? 429 : 413;
     case CallableStatusCode::Unavailable: return 503;
     case CallableStatusCode::DeadlineExceeded: return 504;
     default: return 500;
     }
 }
 
-HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode) {
-    return {.Status = Wire::HttpStatusOf(code),
+HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode, int retryAfterSeconds) {
+    if (code == CallableStatusCode::Unavailable)
+        retryAfterSeconds = OutageRetryAfterSeconds;
+    return {.Status = Wire::HttpStatusOf(code, retryAfterSeconds),
             .Body = Serialize(Wire::WireError{.Status = code, .AccountCode = accountCode}, Wire::Format),
-            .RetryAfterSeconds = code == CallableStatusCode::Unavailable ? OutageRetryAfterSeconds : 0};
+            .RetryAfterSeconds = retryAfterSeconds};
 }
 
 HttpAnswer ServerRoutes::TooLarge() {
@@ -128,9 +132,9 @@ HttpAnswer ServerRoutes::Answer(std::string_view method, std::string_view path, 
     try {
         return Route(method, path, query, token, std::move(body), address);
     } catch (const AccountError& error) {
-        return RefusalAnswer(error.Code, error.AccountCode);
+        return RefusalAnswer(error.Code, error.AccountCode, error.RetryAfterSeconds);
     } catch (const FunctionsError& error) {
-        return RefusalAnswer(error.Code);
+        return RefusalAnswer(error.Code, 0, error.RetryAfterSeconds);
     } catch (const DataError&) {
         return RefusalAnswer(CallableStatusCode::InvalidArgument);
     } catch (const StoreOutage&) {

@@ -20,7 +20,7 @@ struct HttpAnswer {
     std::string Body;
     /// Always a literal.
     std::string_view ContentType = "application/json";
-    /// For Unavailable: when the client may ask again, in seconds; 0 for no such header.
+    /// For Unavailable and a rate used up: when the client may ask again, in seconds; 0 for no such header.
     int RetryAfterSeconds = 0;
 };
 
@@ -79,8 +79,9 @@ private:
 /// that the node does not know, so that a client cannot add names of its own.
 std::string MetricName(std::string_view path, std::string_view query, int status);
 
-/// The reply for a refusal.
-HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode = 0);
+/// The reply for a refusal. Unavailable always asks the client to wait OutageRetryAfterSeconds; ResourceExhausted is
+/// a rate used up, 429, with a wait, and a request larger than a bound, 413, without one.
+HttpAnswer RefusalAnswer(CallableStatusCode code, int accountCode = 0, int retryAfterSeconds = 0);
 
 /// The value of one parameter of a query such as "verb=Set&path=a%2Fb", unescaped; none when missing or malformed.
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name);

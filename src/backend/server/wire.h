@@ -85,7 +85,8 @@ struct SnapshotMessage {
     RECORD(SnapshotMessage, Id, Json, Error);
 };
 
-/// The HTTP status that goes with a refusal; the client reads the code from the body.
-int HttpStatusOf(CallableStatusCode code);
+/// The HTTP status that goes with a refusal, and with the wait in seconds that it asks of the client (the
+/// Retry-After header); the client reads the code from the body.
+int HttpStatusOf(CallableStatusCode code, int retryAfterSeconds = 0);
 
 } // namespace brackwold::Wire

@@ -167,18 +167,19 @@ std::string SocialService::PlayerReport(const Context& context) {
     const std::string reported = aboutGuild ? "guild:" + *request.ReportedGuildID : *request.ReportedID;
     const std::string id = context.UserId + "-" + reported;
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
-    bool limited = false;
+    std::int64_t limitedFor = 0;
     BackendResponseCodes refusal = BackendResponseCodes::None;
     _store.Write([&](IStoreTransaction& transaction) {
         refusal = BackendResponseCodes::None;
+        limitedFor = 0;
         // Only a player or a guild that is there can be reported: each report of a made-up one would be kept.
         if (aboutGuild ? !GuildService::Exists(transaction, context.Request.Environment, *request.ReportedGuildID)
                        : !transaction.Document(Social(context.Request.Environment), *request.ReportedID))
             return void(refusal =
                             aboutGuild ? BackendResponseCodes::GuildDoesNotExist : BackendResponseCodes::UserNotFound);
         const std::optional<Json> earlier = Read(transaction, collection, id);
-        limited = earlier && now - earlier->value("at", std::int64_t{0}) < ReportCooldownMs;
-        if (limited)
+        limitedFor = earlier ? earlier->value("at", std::int64_t{0}) + ReportCooldownMs - now : 0;
+        if (limitedFor > 0)
             return;
         Json report = {{"reporter", context.UserId},
                        {"reported", aboutGuild ? "" : *request.ReportedID},
@@ -197,8 +198,8 @@ std::string SocialService::PlayerReport(const Context& context) {
         (*made)["reports"].push_back(id);
         transaction.PutDocument(ReportsMade(context.Request.Environment), context.UserId, JsonText(*made), 0, "");
     });
-    if (limited)
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+    if (limitedFor > 0)
+        throw FunctionsError::Limited(limitedFor);
     return refusal == BackendResponseCodes::None ? Answer(EmptyResponse{}) : Refused(refusal);
 }
 

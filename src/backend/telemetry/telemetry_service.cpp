@@ -113,11 +113,11 @@ void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId
     // The node's bound first: a sending that it refuses does not use up the account's share.
     if (perSecond > 0 && taken + records > perSecond) {
         Drop(kind, TelemetryDrop::Node, records);
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+        throw FunctionsError::Limited(1000 - now % 1000);
     }
     if (!limiter.TryCount(userId, now)) {
         Drop(kind, TelemetryDrop::Account, records);
-        throw FunctionsError(CallableStatusCode::ResourceExhausted);
+        throw FunctionsError::Limited(limiter.Wait(userId, now));
     }
     taken += records;
 }

@@ -22,6 +22,30 @@ TEST(ChatRateLimiterTest, EachSenderHasItsOwnLimitOverASlidingWindow) {
     EXPECT_TRUE(limiter.TryCount("ann", Minute + 10'000));
 }
 
+// A refused sender is told how long until its oldest line of the window no longer counts, as each line leaves it.
+TEST(ChatRateLimiterTest, ARefusedSenderIsToldWhenItsNextLineIsTaken) {
+    ChatRateLimiter limiter(2, Minute);
+    ASSERT_TRUE(limiter.TryCount("ann", 1'000));
+    ASSERT_TRUE(limiter.TryCount("bob", 2'000));
+    ASSERT_TRUE(limiter.TryCount("ann", 30'000));
+    ASSERT_FALSE(limiter.TryCount("ann", 45'000));
+    EXPECT_EQ(limiter.Wait("ann", 45'000), Minute + 1'000 - 45'000);
+    ASSERT_FALSE(limiter.TryCount("ann", Minute + 999));
+    EXPECT_EQ(limiter.Wait("ann", Minute + 999), 1);
+    ASSERT_TRUE(limiter.TryCount("ann", Minute + 1'000));
+    ASSERT_FALSE(limiter.TryCount("ann", Minute + 5'000));
+    EXPECT_EQ(limiter.Wait("ann", Minute + 5'000), 30'000 + Minute - (Minute + 5'000)) << "its second line is next";
+    // Raised for one sender, as an address that many players share.
+    EXPECT_TRUE(limiter.TryCount("gateway", 0, 3));
+    EXPECT_TRUE(limiter.TryCount("gateway", 0, 3));
+    EXPECT_TRUE(limiter.TryCount("gateway", 0, 3));
+    EXPECT_FALSE(limiter.TryCount("gateway", 0, 3));
+
+    ChatRateLimiter closed(0, Minute);
+    EXPECT_FALSE(closed.TryCount("ann", 0));
+    EXPECT_EQ(closed.Wait("ann", 0), Minute);
+}
+
 TEST(ChatRateLimiterTest, KeepsOnlyTheSendersThatItCanStillRefuse) {
     ChatRateLimiter limiter(20, Minute);
     for (int sender = 0; sender < 1000; ++sender)

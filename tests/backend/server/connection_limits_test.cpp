@@ -233,7 +233,8 @@ TEST(HttpHeadTest, TheSchemeOfATokenIsMatchedInAnyCaseAndAClientThatExpectsToCon
     net::write(socket, net::buffer(head));
     http::response<http::string_body> refused;
     http::read(socket, buffer, refused);
-    EXPECT_EQ(refused.result_int(), 429);
+    EXPECT_EQ(refused.result_int(), 413) << "no wait would let it in";
+    EXPECT_EQ(refused.count(http::field::retry_after), 0U);
     EXPECT_EQ(endpoint.Calls, 3);
 }
 

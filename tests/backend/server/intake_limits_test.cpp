@@ -66,6 +66,8 @@ TEST(IntakeLimitsTest, ANodeBoundsNewAccountsByAddressAndTelemetryByTheSecond) {
                       accounts[i].Token, call);
         EXPECT_TRUE(reply.Status == 200 || reply.Status == 429) << reply.Status << " " << reply.Body;
         refused += reply.Status == 429 ? 1 : 0;
+        if (reply.Status == 429)
+            EXPECT_EQ(reply.RetryAfterSeconds, 1) << "the node's next second";
     }
     EXPECT_GT(refused, 0);
 

@@ -34,9 +34,24 @@ constexpr float FirstRetrySeconds = 5;
 constexpr float LongestRetrySeconds = 120;
 constexpr float RetryJitter = 0.2f;
 
+/// How long toasts that tell of the online features stay, long enough to read two sentences.
+constexpr float RefusalToastSeconds = 5;
+
 float RetrySeconds(int outages, IRandom& random) {
     const float wait = std::min(LongestRetrySeconds, FirstRetrySeconds * std::exp2(static_cast<float>(outages - 1)));
     return wait * random.Range(1 - RetryJitter, 1 + RetryJitter);
+}
+
+/// A sign-in that the backend refused for now waits what it asked, and a little longer at random, so that the players
+/// behind one address whom it refused together do not all come back in the same second.
+float RefusedRetrySeconds(int askedSeconds, IRandom& random) {
+    return static_cast<float>(askedSeconds) * random.Range(1.0f, 1 + RetryJitter);
+}
+
+/// The backend took the request but not now: a rate of its own (the accounts that one address makes in an hour) is
+/// used up until the time that it gave.
+bool IsRefusedForNow(const CloudError& error) {
+    return error.Status == CallableStatusCode::ResourceExhausted && error.RetryAfterSeconds > 0;
 }
 
 bool HasProvider(const CloudUser& user, const std::string& providerId) {
@@ -72,7 +87,13 @@ void CloudAuthenticationService::Initialize() {
             .Subscribe([this] { SignInByItself().Forget(); })
             .AddTo(_disposer);
     }
-    _dispatcher.OnApplicationPauseExit().Subscribe([this] { _retryWait.Cancel(); }).AddTo(_disposer);
+    // Coming back tries again at once after an outage, but a refusal's time is the backend's to give.
+    _dispatcher.OnApplicationPauseExit()
+        .Subscribe([this] {
+            if (!_waitsOutRefusal)
+                _retryWait.Cancel();
+        })
+        .AddTo(_disposer);
     CombineLatest([](AuthenticationType type, bool isConnected,
                      bool isSignedIn) { return StateFor(type, isConnected, isSignedIn); },
                   _model.AuthenticationType(), _network.IsConnected(), _isAuthenticated)
@@ -98,28 +119,37 @@ void CloudAuthenticationService::SetAuthenticationState(AuthenticationType type,
     _state.Set(StateFor(type, isConnected, isSignedIn));
 }
 
-Task<> CloudAuthenticationService::SignInByItself() {
+Task<> CloudAuthenticationService::SignInByItself(int refusedForSeconds) {
     if (std::exchange(_isSigningInByItself, true))
         co_return;
     const Finally done([this] {
         _isSigningInByItself = false;
         _attemptUnderWay.Set(false);
+        _waitsOutRefusal = false;
         _outages = 0;
+        _toldOfRefusal = false;
     });
-    while (true) {
+    _refusedForSeconds = refusedForSeconds;
+    for (bool first = true;; first = false) {
+        if (!first || _refusedForSeconds > 0) {
+            _waitsOutRefusal = _refusedForSeconds > 0;
+            const float wait =
+                _waitsOutRefusal ? RefusedRetrySeconds(_refusedForSeconds, _jitter) : RetrySeconds(++_outages, _jitter);
+            _retryWait = CancellationTokenSource();
+            co_await SuppressCancellation(AwaitSeconds(wait, _retryWait.Token(), TimeType::Real));
+            _waitsOutRefusal = false;
+            // Signed in or out by the player meanwhile.
+            if (_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+                co_return;
+        }
         _metOutage = false;
+        _refusedForSeconds = 0;
         _attemptUnderWay.Set(true);
         co_await TryLogin();
         _attemptUnderWay.Set(false);
         // Any other failure is a fault that another attempt would only repeat.
-        if (!_metOutage || _isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
-            co_return;
-        ++_outages;
-        _retryWait = CancellationTokenSource();
-        co_await SuppressCancellation(
-            AwaitSeconds(RetrySeconds(_outages, _jitter), _retryWait.Token(), TimeType::Real));
-        // Signed in or out by the player meanwhile.
-        if (_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut)
+        if ((!_metOutage && _refusedForSeconds == 0) || _isAuthenticated.Value() ||
+            _model.GetState() == AuthenticationType::SignedOut)
             co_return;
     }
 }
@@ -179,12 +209,12 @@ Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlay
             co_return;
         }
         if (!UserIsNotNull()) {
-            if (co_await SignInWithCredential(*std::move(credential))) {
+            if (co_await SignInWithCredential(*std::move(credential), byPlayer)) {
                 if (!IsOvertakenByLogout(byPlayer)) {
                     _model.SetState(type);
                     OnSignedIn();
                 }
-            } else if (!_metOutage || _outages == 0) {
+            } else if ((!_metOutage || _outages == 0) && _refusedForSeconds == 0) {
                 // Its cause is logged already, at its own level; an outage once, however often it is met.
                 _logger.Warning("Cloud login failed, user is null");
             }
@@ -199,14 +229,16 @@ Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlay
     }
 }
 
-Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential credential) {
+Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential credential, bool byPlayer) {
     try {
         co_await Client().SignIn(std::move(credential));
         co_return UserIsNotNull();
     } catch (const CloudError& error) {
         if (error.AccountCode == AccountExistsWithDifferentCredential || error.AccountCode == EmailAlreadyInUse)
             ShowAlreadyInUse();
-        if (IsOutage(error.Status)) {
+        if (IsRefusedForNow(error)) {
+            NoteRefusal(error, byPlayer);
+        } else if (IsOutage(error.Status)) {
             NoteOutage("SignInWithCredentialAsync encountered an error", error.what());
         } else {
             _canReachBackend.Set(true);
@@ -262,6 +294,17 @@ bool CloudAuthenticationService::IsOvertakenByLogout(bool byPlayer) const {
     return true;
 }
 
+void CloudAuthenticationService::NoteRefusal(const CloudError& error, bool byPlayer) {
+    _refusedForSeconds = error.RetryAfterSeconds;
+    _canReachBackend.Set(true);
+    // Told once while the game waits it out by itself; a player's own tap is always answered.
+    if (std::exchange(_toldOfRefusal, true) && !byPlayer)
+        return;
+    _logger.Write(LogType::Warning, "SignInWithCredentialAsync was refused for now",
+                  fmt::format("{}; the backend takes it again in {} s", error.what(), error.RetryAfterSeconds));
+    _messages.ShowToaster(ScriptLocalization::sign_in_refused_for_now(), RefusalToastSeconds);
+}
+
 void CloudAuthenticationService::NoteOutage(std::string_view what, std::string_view detail) {
     _metOutage = true;
     _canReachBackend.Set(false);
@@ -271,6 +314,7 @@ void CloudAuthenticationService::NoteOutage(std::string_view what, std::string_v
 
 void CloudAuthenticationService::OnSignedIn() {
     _outages = 0;
+    _toldOfRefusal = false;
     _canReachBackend.Set(true);
     _isAuthenticated.Set(false);
     _model.ClearLinkedAccounts();
@@ -331,7 +375,8 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     else if (credential = co_await authenticator->GetCredential(); !credential)
         _logger.Log("Credential is null for {}", type);
     _metOutage = authenticator && !credential && authenticator->IsHeldBack();
-    const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential));
+    _refusedForSeconds = 0;
+    const bool signedIn = credential && co_await SignInWithCredential(*std::move(credential), false);
     // The player's logout wins over a sign-in that it overtook.
     if (std::exchange(_logoutWhileRenewing, false)) {
         if (signedIn)
@@ -341,7 +386,9 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     if (!signedIn) {
         // Told above; the features go to their signed-out state. A backend that could not be reached is tried again.
         _isAuthenticated.Set(false);
-        if (_metOutage) {
+        if (_refusedForSeconds > 0) {
+            SignInByItself(_refusedForSeconds).Forget();
+        } else if (_metOutage) {
             ++_outages;
             SignInByItself().Forget();
         }

@@ -27,7 +27,9 @@ struct AppConfig;
 /// Turns a provider's credential into a signed-in backend account, or adds it to the one signed in. The first time
 /// the main screen shows with every provider ready and the network up, it signs in again as the player last did.
 /// When that sign-in cannot reach the backend, it tries again by itself after a growing wait, and at once when the
-/// game comes back to the foreground, one attempt at a time, until it is in or the player signs out.
+/// game comes back to the foreground, one attempt at a time, until it is in or the player signs out. When the backend
+/// refuses it for now (too many new accounts from one address), the player is told that online play is not available
+/// for now, and the game tries again once the time that the backend gave has passed, and not before.
 ///
 /// When the backend ends the session by itself (the account signed in too often elsewhere, or signed out there), it
 /// signs in once more as at a start; the online features see a new sign-in.
@@ -61,8 +63,9 @@ public:
     static AuthenticationStateType StateFor(AuthenticationType type, bool isConnected, bool isSignedIn);
 
 private:
-    /// The sign-in that the game makes by itself, and its attempts again while the backend cannot be reached.
-    Task<> SignInByItself();
+    /// The sign-in that the game makes by itself, and its attempts again while the backend cannot be reached or has
+    /// refused it for now. With a refusal's seconds, the first attempt waits them out.
+    Task<> SignInByItself(int refusedForSeconds = 0);
     Task<> TryLogin();
     Task<> ReLogin();
     /// Login, by the player or by the game itself.
@@ -71,8 +74,11 @@ private:
     bool IsOvertakenByLogout(bool byPlayer) const;
     /// Logs a sign-in that could not reach the backend once for each outage, as the game tries again by itself.
     void NoteOutage(std::string_view what, std::string_view detail);
+    /// Notes a sign-in that the backend refused for now, and tells the player and the log once for the game's own
+    /// attempts, and at every attempt of the player's.
+    void NoteRefusal(const CloudError& error, bool byPlayer);
     AuthenticationType AuthTypeForLogin() const;
-    Task<bool> SignInWithCredential(CloudCredential credential);
+    Task<bool> SignInWithCredential(CloudCredential credential, bool byPlayer);
     Task<bool> LinkWithCredential(CloudCredential credential, AuthenticationType type);
     Task<bool> ReloadUser();
     void OnSignedIn();
@@ -104,6 +110,12 @@ private:
     /// attempt is made again.
     bool _metOutage = false;
     ReactiveProperty<bool> _canReachBackend{true};
+    /// The backend refused the last attempt for now and takes it again after so many seconds; 0 when it did not.
+    int _refusedForSeconds = 0;
+    /// The player has been told of the refusal, since the last sign-in.
+    bool _toldOfRefusal = false;
+    /// The wait under way is a refusal's, which coming back to the foreground does not cut short.
+    bool _waitsOutRefusal = false;
     /// Attempts in a row that could not reach the backend.
     int _outages = 0;
     /// The wait before the next attempt, which coming back to the foreground or a logout cuts short.

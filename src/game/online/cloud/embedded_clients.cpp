@@ -24,7 +24,7 @@ EmbeddedSession::~EmbeddedSession() {
 
 CloudError ToCloudError(const FunctionsError& error) {
     const auto* account = dynamic_cast<const AccountError*>(&error);
-    return {error.Code, account ? account->AccountCode : 0, error.what()};
+    return {error.Code, account ? account->AccountCode : 0, error.what(), error.RetryAfterSeconds};
 }
 
 Disposable EmbeddedSession::Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,

@@ -39,11 +39,14 @@ inline bool IsOutage(CallableStatusCode code) {
 /// the account errors that the client knows (6, 8, 10).
 class CloudError : public std::runtime_error {
 public:
-    CloudError(CallableStatusCode status, int accountCode, const std::string& message)
-        : runtime_error(message), Status(status), AccountCode(accountCode) {}
+    CloudError(CallableStatusCode status, int accountCode, const std::string& message, int retryAfterSeconds = 0)
+        : runtime_error(message), Status(status), AccountCode(accountCode), RetryAfterSeconds(retryAfterSeconds) {}
 
     CallableStatusCode Status;
     int AccountCode = 0;
+    /// For a rate used up (ResourceExhausted): the seconds that the backend asks the client to wait before it asks
+    /// again; 0 when no wait would change the answer.
+    int RetryAfterSeconds = 0;
 };
 
 /// Signs players in. Every call fails with CloudError; none answers in the frame of its call.

@@ -46,7 +46,7 @@ std::string LastSegment(const std::string& path) {
     } catch (const AccountError& error) {
         throw CloudError(error.Code, error.AccountCode, error.what());
     } catch (const FunctionsError& error) {
-        throw CloudError(error.Code, 0, error.what());
+        throw CloudError(error.Code, 0, error.what(), error.RetryAfterSeconds);
     } catch (const std::exception& error) {
         throw CloudError(CallableStatusCode::Internal, 0, error.what());
     }

@@ -44,11 +44,20 @@ Task<> LootGoblinSpawnModel::SpawnLootGoblin(float waveSeconds) {
     co_await AwaitSeconds(
         _random.Range(_config.SpawnTimeWaveBeginOffset, waveSeconds - _config.SpawnTimeWaveEndOffset));
     constexpr EnemyNormalType Type = LootGoblinConfig::LootGoblinEnemyNormalType;
-    if (const CollectionEnemyData* goblin = _catalogue.EnemiesById.Find(Type))
-        _spawner.SpawnEnemy(*goblin, _config.LootGoblinDropRateSettings);
-    else
+    const CollectionEnemyData* goblin = _catalogue.EnemiesById.Find(Type);
+    if (!goblin) {
         _logger.Error("Failed to find {} settings!", Type);
-    _determination.DisableIsNeedToSpawn();
+        co_return _determination.DisableIsNeedToSpawn();
+    }
+    _spawner.SpawnEnemy(*goblin, _config.LootGoblinDropRateSettings);
+    // The run stays owed its goblin until what the goblin paid is kept: the item of its chest as it is granted, or
+    // else the won wave, past which a continued run comes back. A game that dies before then plays this wave again,
+    // and meets the goblin again.
+    _level.IsWaveCleared()
+        .IfTrue()
+        .First()
+        .Subscribe([this] { _determination.DisableIsNeedToSpawn(); })
+        .AddTo(_disposer);
 }
 
 } // namespace brackwold

@@ -14,6 +14,7 @@
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_level_reward_model.h"
 #include "game/run/loot_goblin/loot_goblin_config.h"
+#include "game/run/loot_goblin/loot_goblin_determination_model.h"
 #include "game/run/pickups/enemy_drop_config.h"
 #include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/player/i_player_stats_model.h"
@@ -93,6 +94,8 @@ void ChestPickupModel::OpenLootGoblinChest(int count, const LevelUpSelectionData
 
     const ItemDto item = _scalableRewards.ReplaceDTOs(*reward->Item, ScalableMethod::GameRewards, true);
     const ItemList payout = Grant(item);
+    // Paid and kept: a wave played again after the game dies brings the goblin no more.
+    _goblin.DisableIsNeedToSpawn();
     _chestTrigger.DisplayReceivedItemsWithAd(
         payout, AdPlacement::LootGoblinChest, [this, item, payout] { MultiplyLoot(item, payout).Forget(); },
         _lootGoblinConfig.RewardWithAdMultiplier);

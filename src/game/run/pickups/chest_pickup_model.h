@@ -18,6 +18,7 @@ class IPowerUpSelectionModel;
 class IRandom;
 class IScalableRewardsCalculator;
 class ITransactionProcessor;
+class LootGoblinDeterminationModel;
 class ItemCatalog;
 struct EnemyDropConfig;
 struct LevelUpSelectionData;
@@ -52,6 +53,7 @@ private:
     IRandom& _random = Inject();
     IScalableRewardsCalculator& _scalableRewards = Inject();
     ITransactionProcessor& _transactions = Inject();
+    LootGoblinDeterminationModel& _goblin = Inject();
 };
 
 } // namespace brackwold

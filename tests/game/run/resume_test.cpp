@@ -1,6 +1,9 @@
 #include "base/lifetime/disposer.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
+#include "game/meta/chapters/backgrounds/level_background_views.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/persistence/savegame_save_scheduler.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/powerups/power_ups_config.h"
@@ -8,9 +11,13 @@
 #include "game/run/level/i_level_model.h"
 #include "game/run/level/i_run_resume_model.h"
 #include "game/run/level/level_revive_model.h"
+#include "game/run/pickups/breakable_item_view.h"
+#include "game/run/pickups/i_breakable_item_handler.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/services/ads/i_ad_service.h"
+#include "game/shop/wheels/normal/lucky_wheel_normal_config.h"
+#include "tests/game/changed_tuning.h"
 #include "tests/game/run_fixture.h"
 #include "tests/game/stat_bonus.h"
 
@@ -151,6 +158,36 @@ TEST_P(MidWaveResumeTest, TheCoinsOfAWavePlayedAgainArePaidOnce) {
         Play("background \n crash \n wait 1 \n tap continueButton \n wait 1");
         EXPECT_EQ(Coins(), before);
     }
+}
+
+// A rare token is picked up once a day: the day is marked as it is, so a wave played again brings none. Whichever way
+// the run comes back, the token is kept.
+TEST_P(MidWaveResumeTest, ARareTokenOfAWavePlayedAgainIsKept) {
+    const char* button = GetParam().first;
+    Play("chapter 5 \n restart \n wait 2");
+    auto& wheel = Resolve<ILuckyWheelNormalModel>();
+    ASSERT_TRUE(wheel.IsActive().Value());
+    ChangedTuning<LuckyWheelNormalSettings> settings{wheel.CurrentSettings()};
+    settings->RareSpawnChance = 1;
+    Play("run --chapter 3 \n strength 5");
+    const ILevelModel& level = Resolve<ILevelModel>();
+    for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
+         ++tries)
+        Play("autoplay 0.25");
+    BreakableItemView* token = nullptr;
+    for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
+        for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
+            if (crystal->ItemType() == BreakableItemType::EventLuckyWheelRare && crystal->GetNode().IsActive())
+                token = crystal;
+    ASSERT_TRUE(token) << "no rare token on the ground";
+    Resolve<IBreakableItemHandler>().PickUpItem(*token);
+    const auto rare = [this] {
+        return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value();
+    };
+    ASSERT_EQ(rare(), 1);
+
+    Play(fmt::format("background \n crash \n foreground \n wait 1 \n expect Wave 2 \n tap {} \n wait 1", button));
+    EXPECT_EQ(rare(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, MidWaveResumeTest,

@@ -33,7 +33,11 @@ public:
     virtual void PickUpGuildEventPoints(int amount) = 0;
     virtual std::int64_t GetCoinStashAmount() = 0;
     virtual std::int64_t GiveCoinStash() = 0;
+    /// What the wave in play pays is taken back when a continued run plays that wave again.
     virtual void AddRewards(CurrencyType currency, std::int64_t amount, bool applyBonus = true) = 0;
+    /// As AddRewards with no bonus, for what the wave in play gives once however often it is played, as a rare token
+    /// whose day is marked as it is picked up: a continued run keeps it.
+    virtual void AddKeptRewards(CurrencyType currency, std::int64_t amount) = 0;
     /// Returns what was really granted.
     virtual ItemList AddRewards(const ItemDto& item) = 0;
 

@@ -77,13 +77,22 @@ void LevelRewardModel::AddRewards(CurrencyType currency, std::int64_t amount, bo
     if (const auto bonus = static_cast<float>(StatOf(StatType::ScrollsBonus));
         applyBonus && bonus > 0 && IsScroll(currency))
         amount = CeilToLong((bonus + 1) * static_cast<float>(amount));
+    Credit(currency, amount, true);
+}
+
+void LevelRewardModel::AddKeptRewards(CurrencyType currency, std::int64_t amount) {
+    if (amount > 0)
+        Credit(currency, amount, false);
+}
+
+void LevelRewardModel::Credit(CurrencyType currency, std::int64_t amount, bool isPaidAgainOnReplay) {
     _currencies.AddCurrency(amount, currency, false);
     _total[currency] += amount;
     _lastWave[currency] += amount;
     if (_level.GameMode() == GameMode::Adventure)
         RecordAdventureLoot(currency, amount);
     // Between waves nothing is played again: what the sweep after a wave picks up stays the player's.
-    if (RunSavegame* run = _progress.RunSavegame(); run && !_level.IsWaveCleared().Value())
+    if (RunSavegame* run = _progress.RunSavegame(); run && isPaidAgainOnReplay && !_level.IsWaveCleared().Value())
         run->PaidSinceSnapshot[static_cast<int>(currency)] += amount;
 }
 

@@ -54,6 +54,7 @@ public:
     std::int64_t GetCoinStashAmount() override;
     std::int64_t GiveCoinStash() override;
     void AddRewards(CurrencyType currency, std::int64_t amount, bool applyBonus = true) override;
+    void AddKeptRewards(CurrencyType currency, std::int64_t amount) override;
     ItemList AddRewards(const ItemDto& item) override;
 
     void ProcessGameOverRewards(int waveIndex) override;
@@ -69,6 +70,7 @@ private:
     std::int64_t NormalWaveScrolls() const;
     void AddCoins(int waveIndex, std::int64_t amount);
     void AddRandomScrolls(std::int64_t amount, bool applyBonus = true);
+    void Credit(CurrencyType currency, std::int64_t amount, bool isPaidAgainOnReplay);
     void RecordAdventureLoot(CurrencyType currency, std::int64_t amount);
     /// A continued run plays again what the wave in play paid after its snapshot: that pay is taken back, as far as it
     /// is still held.

@@ -58,7 +58,8 @@ void BreakableItemHandler::PickUpItem(IPickUpItemView& view) {
     if (crystal.ItemType() == EventLuckyWheelNormal) {
         _rewards.AddRewards(CurrencyType::EventLuckyWheelCurrencyNormal, 1, false);
     } else if (crystal.ItemType() == EventLuckyWheelRare) {
-        _rewards.AddRewards(CurrencyType::EventLuckyWheelCurrencyRare, 1, false);
+        // Marked for the day as it is picked up, so a wave played again brings no other.
+        _rewards.AddKeptRewards(CurrencyType::EventLuckyWheelCurrencyRare, 1);
         _wheel.SetRareBreakableSpawnedToday(_serverTime.LastReceivedTime().Value());
     } else {
         Activate(crystal.ItemType(), position);

@@ -8,9 +8,11 @@
 # the folder's own, the socket's number never meets another cluster's. A cloud save may be a megabyte, so the
 # write-ahead log may grow to a few gigabytes between checkpoints rather than force one every few seconds.
 #
+# BRACKWOLD_DATABASE_LOG_MB sets the log's size (4096 by default): the most that it grows to between checkpoints. The
+# tests give every cluster that they make a small one, as CI's disk is shared and their few saves need no more.
+#
 # "server" readies it for a shared server's load (scripts/serve.sh), where several hundred saves a second write some
-# 10 MB of log a second (BRACKWOLD_DATABASE_LOG_MB sets the log's size, 4096 by default; a first start refuses, and
-# says so, where the disk lacks the room):
+# 10 MB of log a second (a first start refuses, and says so, where the disk lacks the room for the log):
 # - The log's files are made once, when the cluster is made, as many as a cycle of checkpoints fills (max_wal_size),
 #   and kept for reuse after each checkpoint (min_wal_size as much; else, after short cycles, the checkpoints remove
 #   those above it). Left to be made as the log reaches them, each new file is written whole (16 MB of zeros) and
@@ -42,14 +44,14 @@ set -euo pipefail
 command=${1:?"start or stop"}
 folder=$(realpath -m "${2:?"the cluster's folder"}")
 purpose=${3:-}
-# The log's size for a server, in megabytes: its files are all made at once, so the disk must have that room at the
-# first start. A smaller log means more frequent checkpoints, which suits a trial server or a test.
+# The log's size, in megabytes. A server's files are all made at once, so the disk must have that room at the first
+# start. A smaller log means more frequent checkpoints, which suits a trial server or a test.
 log_mb=${BRACKWOLD_DATABASE_LOG_MB:-4096}
 if ! [[ $log_mb =~ ^[1-9][0-9]*$ ]] || ((log_mb < 64)); then
     echo "pg_cluster.sh: BRACKWOLD_DATABASE_LOG_MB is the log's size in megabytes, from 64, not $log_mb" >&2
     exit 2
 fi
-settings="-c max_wal_size=4GB"
+settings="-c max_wal_size=${log_mb}MB"
 if [[ $purpose == server ]]; then
     settings="-c max_wal_size=${log_mb}MB -c min_wal_size=${log_mb}MB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"

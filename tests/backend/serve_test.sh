@@ -18,8 +18,8 @@ fi
 grep -q 'free on the disk of .*/full/cluster' <<<"$refusal" || { echo "serve.sh did not say why: $refusal" >&2; exit 1; }
 [[ ! -e $dir/full/cluster/data ]] || { echo "serve.sh made a cluster with no room for its log" >&2; exit 1; }
 rm -rf "$dir/full"
-# A small log (256 MB, not 4 GB): the test's few saves need no more, and the disk it runs on may be short.
-export BRACKWOLD_DATABASE_LOG_MB=256
+# A small log (CTest gives the tests' size; not 4 GB): the test's few saves need no more, and its disk is shared.
+export BRACKWOLD_DATABASE_LOG_MB=${BRACKWOLD_DATABASE_LOG_MB:-64}
 addresses=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 [[ $(wc -l <<<"$addresses") == 2 ]] || { echo "expected two addresses, got: $addresses" >&2; exit 1; }
 for address in $addresses; do

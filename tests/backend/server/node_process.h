@@ -79,7 +79,7 @@ inline void WriteSettings(const std::string& path, const std::string& database) 
 
 /// A PostgreSQL cluster of the test's own, in a folder that goes with it, so that killing it disturbs no other test. It
 /// runs with the shared server's settings, whose way of writing the log is what a commit's durability rests on, unless
-/// made plain, which starts in a second.
+/// made plain, which starts in a second. Its log is the tests' small one, not a server's gigabytes.
 class PrivateCluster {
 public:
     enum class Kind { Server, Plain };
@@ -134,7 +134,8 @@ public:
 
 private:
     std::string Script(const std::string& command, const std::string& mode) const {
-        const std::string line = fmt::format("{}/scripts/pg_cluster.sh {} {} {}", BRACKWOLD_SOURCE_DIR, command,
+        const std::string line = fmt::format("BRACKWOLD_DATABASE_LOG_MB={} {}/scripts/pg_cluster.sh {} {} {}",
+                                             BRACKWOLD_TEST_DATABASE_LOG_MB, BRACKWOLD_SOURCE_DIR, command,
                                              (_folder.Path() / "cluster").string(), mode);
         FILE* pipe = popen(line.c_str(), "r");
         std::string output;

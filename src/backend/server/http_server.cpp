@@ -6,11 +6,7 @@
 #include "backend/server/server_log.h"
 #include "base/text/url.h"
 
-#include <algorithm>
-#include <cerrno>
-
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace brackwold {
 
@@ -91,17 +87,7 @@ void HttpServer::Start() {
         _impl->Workers.emplace_back([this, serve] { serve(_impl->Io); });
     _impl->BulkWork.emplace(_impl->Bulk.get_executor());
     for (int i = 0; i < _impl->BulkThreadCount; ++i)
-        _impl->BulkWorkers.emplace_back([this, serve] {
-            // On Linux a thread has a nice value of its own, from the process's: this one's goes that much higher,
-            // whatever the node was started with. Raising it needs no right, and should it fail the thread serves all
-            // the same, as the others do.
-            const auto thread = static_cast<id_t>(::gettid());
-            errno = 0;
-            const int nice = ::getpriority(PRIO_PROCESS, thread);
-            if (errno == 0)
-                (void)::setpriority(PRIO_PROCESS, thread, std::min(nice + BulkNiceness, 19));
-            serve(_impl->Bulk);
-        });
+        _impl->BulkWorkers.emplace_back([this, serve] { serve(_impl->Bulk); });
 }
 
 int HttpServer::Port() const {

@@ -132,6 +132,7 @@ struct HttpServer::Impl {
           Routes(Endpoint, Settings, std::move(remoteValues), &Metrics, std::move(probes)),
           Threads(ServingThreads(Settings)),
           Io(Threads),
+          BulkFrom(BulkBodyBytes(Settings)),
           BulkThreadCount(BulkThreads(Settings)),
           Bulk(BulkThreadCount) {}
 
@@ -174,8 +175,9 @@ struct HttpServer::Impl {
     net_streams::net::steady_timer Sweeper{Io};
     net_streams::net::steady_timer AcceptResting{Io};
     std::vector<std::thread> Workers;
-    /// Where bulk requests are served (BulkBodyBytes), on threads of their own at a lower priority, so that what they
-    /// cost the CPU is taken from them and not from the calls beside them. Kept running between requests.
+    /// Where requests with bodies of BulkFrom bytes and more are served, on threads of their own, so that they never
+    /// hold the threads that serve the other calls. Kept running between requests.
+    const std::size_t BulkFrom;
     const int BulkThreadCount;
     net_streams::net::io_context Bulk;
     std::optional<net_streams::net::executor_work_guard<net_streams::net::io_context::executor_type>> BulkWork;

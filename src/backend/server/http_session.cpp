@@ -169,7 +169,7 @@ private:
         // The service's time is not the client's.
         ExpireNever();
         Request& request = _parser->get();
-        if (request.body().size() >= BulkBodyBytes) {
+        if (request.body().size() >= _server.BulkFrom) {
             // The request stays in the parser, untouched by the strand, until the answer is posted back to it.
             net::post(_server.Bulk, [self = this->shared_from_this()] {
                 HttpAnswer answer = self->Handle();

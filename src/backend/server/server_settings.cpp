@@ -98,8 +98,13 @@ std::string AddressGroup(std::string_view address) {
     return boost::asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+std::size_t BulkBodyBytes(const ServerSettings& settings) {
+    const ServiceLimits& limits = settings.Config.Limits;
+    return static_cast<std::size_t>(std::max(limits.MaxSaveBytes, limits.MaxCallBytes)) / 2;
+}
+
 int BulkThreads(const ServerSettings& settings) {
-    return std::max(2, ServingThreads(settings) / 2);
+    return std::max(2, std::min(UsableCores(), ServingThreads(settings)) / 2);
 }
 
 bool IsLoopbackAddress(std::string_view address) {

@@ -60,19 +60,20 @@ int UsableCores();
 /// each. By default four for each core that the node may run on, within the least and the most.
 int ServingThreads(const ServerSettings& settings);
 
-/// A request whose body is this large at least (a cloud save or a backup: every other is smaller) is served apart from
-/// the others, on the threads of BulkThreads, whose CPU the node gives to the other calls first. Validating and packing
-/// a save near the limit of a megabyte costs milliseconds of a core; served beside the others on one core, saves of
-/// 700 KB held every other call back by tens of milliseconds.
-inline constexpr std::size_t BulkBodyBytes = 64 * 1024;
-/// How much lower the bulk threads' scheduling priority is than the node's (a nice value, added to the node's own, up
-/// to the lowest, 19): a call that wakes on a core where a save is being packed has the core at once, and a save takes
-/// the time that the other calls leave.
-inline constexpr int BulkNiceness = 10;
+/// A request whose body is at least this large, half of the largest that the node takes (a cloud save near its limit,
+/// or a backup; the game's own saves are a tenth of that), is served apart from the others, on the threads of
+/// BulkThreads. Validating and packing a save near the limit of a megabyte costs milliseconds of a core: served on the
+/// threads that serve every call, saves of 700 KB took all of them at once, and every other call waited its turn behind
+/// them by tens of milliseconds. The game's ordinary saves stay with the other calls, which answer them sooner.
+std::size_t BulkBodyBytes(const ServerSettings& settings);
 
-/// The threads that serve bulk requests: half as many as the serving threads, at least two. The store has a
-/// connection for each of them too, so that a save's thread, which may wait for the core, never keeps a connection
-/// from another call.
+/// The threads that serve bulk requests: half as many as the cores that the node may run on, and no more than half its
+/// serving threads, but two at least, so that one that waits for the database leaves another packing. They run at the
+/// node's own priority, as the others do: what bounds the core that a flood of near-limit saves takes from the calls is
+/// how few of them are packed at once. A lower priority gave their core to every other process on the machine too,
+/// and saves served so fell to half their rate beside any busy program. The store has a connection for each of these
+/// threads as well, so that a save never waits for a connection that a call holds, nor a call for one that a save
+/// holds.
 int BulkThreads(const ServerSettings& settings);
 
 /// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by

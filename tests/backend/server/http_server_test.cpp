@@ -478,10 +478,15 @@ TEST(HttpServerThreadsTest, CallsHeldUpByTheDatabaseOnEveryCoreDoNotHoldUpTheOth
         holder.join();
 }
 
+/// A cloud save's body of so many bytes, a JSON string.
+std::string SaveOf(std::size_t bytes) {
+    return fmt::format(R"("{}")", std::string(bytes - 2, 's'));
+}
+
 TEST(HttpServerThreadsTest, ASaveNearTheLimitIsServedApartAndAfterTheCallsBesideIt) {
     // One thread for the calls, so that a save served on it would hold up every other call while it packs.
     SignedInNode node(1);
-    const std::string save = fmt::format(R"("{}")", std::string(BulkBodyBytes, 's'));
+    const std::string save = SaveOf(static_cast<std::size_t>(ServiceLimits{}.MaxSaveBytes) - 1024);
     std::thread saving([&] {
         HttpClientConnection saver(node.url);
         EXPECT_EQ(
@@ -502,10 +507,34 @@ TEST(HttpServerThreadsTest, ASaveNearTheLimitIsServedApartAndAfterTheCallsBeside
     release.join();
     saving.join();
     EXPECT_EQ(node.endpoint.StoredValue("held/cloudSave/save"), save);
-    // A test run at the lowest priority already leaves none lower.
-    if (node.endpoint.CallNiceness < 19)
-        EXPECT_GT(node.endpoint.HeldNiceness, node.endpoint.CallNiceness)
-            << "the save's CPU goes to the calls beside it first";
+}
+
+TEST(HttpServerThreadsTest, TheGamesOwnSavesAreServedWithTheCallsAndNoThreadGivesItsCoreAway) {
+    // With one thread for the calls, the echo's thread is the one that serves them all.
+    SignedInNode node(1);
+    ASSERT_EQ(node.client->Send("POST", fmt::format("{}echo", Wire::CallPrefix), node.token, "{}").Status, 200);
+    const MemoryEndpoint::ServingThread calls = node.endpoint.EchoThread;
+    const auto limit = static_cast<std::size_t>(ServiceLimits{}.MaxSaveBytes);
+    const struct {
+        const char* Name;
+        std::size_t Bytes;
+        bool Apart;
+    } cases[] = {
+        {"the game's late save", 78 * 1024, false},
+        {"a save four times as large", 320 * 1024, false},
+        {"a save near the limit", limit - 1024, true},
+    };
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.Name);
+        ASSERT_EQ(node.client
+                      ->Send("POST", fmt::format("{}?verb=Set&path=p%2FcloudSave%2Fsave", Wire::Database), node.token,
+                             SaveOf(save.Bytes))
+                      .Status,
+                  200);
+        EXPECT_EQ(node.endpoint.SetThread.Thread != calls.Thread, save.Apart);
+        // A lower priority would hand the save's core to any other process on the machine.
+        EXPECT_EQ(node.endpoint.SetThread.Niceness, calls.Niceness);
+    }
 }
 
 TEST(HttpServerSettingsTest, AnAddressOffThisMachineNeedsACertificate) {

@@ -13,8 +13,8 @@ namespace brackwold {
 
 /// A small service for the transport's tests: device accounts, database values and listeners on them, all in memory
 /// and safe from many threads. "fail-internal" throws what a broken service would; "hold" waits, as a call waits on a
-/// database that is slow to answer, until Release, and so does a value set under "held/". Each call notes the nice
-/// value of the thread that serves it. Sign-outs can be refused as Unavailable, as while the database restarts.
+/// database that is slow to answer, until Release, and so does a value set under "held/". An echo and a value's set
+/// note the thread that serves them. Sign-outs can be refused as Unavailable, as while the database restarts.
 class MemoryEndpoint final : public IBackendEndpoint {
 public:
     SignInAnswer SignIn(const SignInRequest& request) override {
@@ -54,15 +54,18 @@ public:
         User(token);
         const std::scoped_lock lock(_mutex);
         ++Calls;
-        CallNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+        EchoThread = ThisThread();
         return std::string(request);
     }
 
     DatabaseAnswer Database(const DatabaseRequest& request, std::string_view token) override {
         User(token);
+        if (request.Verb == DatabaseVerb::Set) {
+            const std::scoped_lock lock(_mutex);
+            SetThread = ThisThread();
+        }
         if (request.Verb == DatabaseVerb::Set && request.Path.starts_with("held/")) {
             std::unique_lock lock(_mutex);
-            HeldNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
             ++_held;
             _released.wait(lock, [this] { return _releasing; });
         }
@@ -161,12 +164,23 @@ public:
         return _held;
     }
 
+    /// A thread that served a request: its id and its nice value.
+    struct ServingThread {
+        pid_t Thread = 0;
+        int Niceness = 0;
+    };
+
     int Calls = 0;
-    /// The nice values of the threads that served the last echo and the last held value.
-    int CallNiceness = 0;
-    int HeldNiceness = 0;
+    /// The threads that served the last echo and the last value set.
+    ServingThread EchoThread;
+    ServingThread SetThread;
 
 private:
+    static ServingThread ThisThread() {
+        const pid_t thread = ::gettid();
+        return {.Thread = thread, .Niceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread))};
+    }
+
     struct Listener {
         std::string Path;
         SnapshotSink Sink;

@@ -85,9 +85,10 @@ one_p99=
 
 # A run's output, kept for the table: the figures of the lines that the bench prints.
 figure() { sed -n "s|$1|\\1|p" <<<"$2" | head -n 1; }
-# What keeps the rate of a run, or of a search's phases together, from being what the nodes serve: its failed calls,
-# the calls that their functions declined and the calls held back for want of devices, as the bench counts them on
-# its lines ("failed N", "step S: N", "held back N times"); empty when there were none.
+# What keeps the rate of a run, or of a search's phases together, from being what the nodes serve: its failed calls
+# and why they failed, the calls that their functions declined and the calls held back for want of devices, as the
+# bench counts them on its lines ("failed N (REASON: N, ...)", "step S: N", "held back N times"); empty when there were
+# none.
 unclean() {
     awk '{
         for (i = 1; i < NF; i++) {
@@ -95,9 +96,26 @@ unclean() {
             if ($i == "step" && $(i + 1) ~ /^[0-9]+:$/) declined += $(i + 2)
             if ($i == "back" && $(i - 1) == "held") held += $(i + 1)
         }
+        if (match($0, /failed [0-9]+ \([^)]*\)/)) {
+            inner = substr($0, RSTART, RLENGTH)
+            sub(/^failed [0-9]+ \(/, "", inner)
+            sub(/\)$/, "", inner)
+            n = split(inner, items, ", ")
+            for (j = 1; j <= n; j++) {
+                colon = match(items[j], /: [0-9]+$/)
+                if (!colon) continue
+                reason = substr(items[j], 1, colon - 1)
+                if (!(reason in why)) order[++reasons] = reason
+                why[reason] += substr(items[j], colon + 2)
+            }
+        }
     } END {
         said = ""
-        if (failed) said = failed " failed"
+        if (failed) {
+            said = failed " failed"
+            for (r = 1; r <= reasons; r++) said = said (r == 1 ? " (" : ", ") order[r] ": " why[order[r]]
+            if (reasons) said = said ")"
+        }
         if (declined) said = said (said ? ", " : "") declined " declined"
         if (held) said = said (said ? ", " : "") held " held back"
         print said

@@ -7,6 +7,7 @@
 #include "backend/server/bench_capacity.h"
 #include "backend/server/bench_checkpoint.h"
 #include "backend/server/bench_devices.h"
+#include "backend/server/bench_failures.h"
 #include "backend/server/bench_save.h"
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
@@ -242,7 +243,7 @@ struct Node {
     std::optional<DeviceTurns> Turns;
     /// Under the run's lock, once its threads are done.
     std::vector<double> Latencies;
-    long long Failures = 0;
+    FailedCalls Failed;
     /// The calls that waited for a minute to pass, as every device had made its calls of the minute.
     long long HeldBack = 0;
 };
@@ -457,7 +458,7 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
     std::vector<double> mine;
     std::vector<double> mySaves;
     std::vector<double> myOthers;
-    long long failed = 0;
+    FailedCalls failed;
     long long heldBack = 0;
     Clock::time_point due = pace.Start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                                              pace.PerThreadInterval * t / pace.ThreadCount));
@@ -477,19 +478,24 @@ void Drive(Node& node, const Calls& calls, const std::vector<int>& steps, const 
         try {
             const int step = steps[static_cast<std::size_t>(device.Step++) % steps.size()];
             const HttpReply reply = Step(connection, node.Devices, device, calls, step);
-            ThrowIfRefused(reply);
+            if (reply.Status < 200 || reply.Status >= 300) {
+                failed.Refused(reply);
+                continue;
+            }
             if (reply.Body.starts_with('{') && reply.Body.find(R"("Success":false)") != std::string::npos)
                 ++tally.Declined[static_cast<std::size_t>(step)];
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
             mine.push_back(ms);
             (step == 2 ? mySaves : myOthers).push_back(ms);
-        } catch (const std::exception&) {
-            ++failed;
+        } catch (const FunctionsError& error) {
+            failed.Unanswered(error);
+        } catch (const std::exception& error) {
+            failed.Faulted(error);
         }
     }
     const std::scoped_lock lock(tally.Mutex);
     node.Latencies.insert(node.Latencies.end(), mine.begin(), mine.end());
-    node.Failures += failed;
+    node.Failed.Add(failed);
     node.HeldBack += heldBack;
     tally.SaveLatencies.insert(tally.SaveLatencies.end(), mySaves.begin(), mySaves.end());
     tally.OtherLatencies.insert(tally.OtherLatencies.end(), myOthers.begin(), myOthers.end());
@@ -533,12 +539,30 @@ struct Measured {
     std::optional<double> DatabaseCpu;
     double BenchCpu = 0;
     std::vector<double> Latencies;
-    long long Failures = 0;
+    FailedCalls Failed;
+    /// The connections that the nodes refused meanwhile, by their metrics; none when a node's could not be read.
+    std::optional<RefusedConnections> Refused;
     long long HeldBack = 0;
     std::string DeclinedSteps;
 
     /// Whether every call was answered as asked, at the pace that the run meant to send them.
-    bool Clean() const { return Failures == 0 && HeldBack == 0 && DeclinedSteps.empty(); }
+    bool Clean() const { return Failed.Total() == 0 && HeldBack == 0 && DeclinedSteps.empty(); }
+
+    /// "failed N", and why when any did: "failed 0", "failed 12 (429 ResourceExhausted: 12)".
+    std::string FailedText() const {
+        // The nodes' own count says what a closed connection cannot: that one of their caps refused it.
+        std::string why = Failed.Text();
+        const auto add = [&why](std::string_view reason, long long times) {
+            if (times > 0)
+                why += fmt::format("{}{}: {}", why.empty() ? "" : ", ", reason, times);
+        };
+        if (Refused) {
+            add("connections refused at the address's cap", Refused->AtAddressCap);
+            add("connections refused as the node was full", Refused->Full);
+        }
+        return why.empty() ? fmt::format("failed {}", Failed.Total())
+                           : fmt::format("failed {} ({})", Failed.Total(), why);
+    }
 };
 
 Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
@@ -546,7 +570,7 @@ Measured Gather(std::vector<std::unique_ptr<Node>>& nodes, Tally& tally) {
     for (auto& node : nodes) {
         std::ranges::sort(node->Latencies);
         measured.Latencies.insert(measured.Latencies.end(), node->Latencies.begin(), node->Latencies.end());
-        measured.Failures += node->Failures;
+        measured.Failed.Add(node->Failed);
         measured.HeldBack += node->HeldBack;
     }
     std::ranges::sort(measured.Latencies);
@@ -571,8 +595,8 @@ void PrintCalls(const BenchOptions& options, const std::vector<std::unique_ptr<N
                options.Rate > 0 ? fmt::format("{}/s", options.Rate) : "open", only);
     if (options.Checkpoint)
         fmt::print("the run began after a checkpoint\n");
-    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; failed {}\n", requests, measured.Elapsed,
-               requests / measured.Elapsed, measured.Failures);
+    fmt::print("answered {:.0f} in {:.1f} s: {:.0f}/s; {}\n", requests, measured.Elapsed, requests / measured.Elapsed,
+               measured.FailedText());
     if (!measured.DeclinedSteps.empty())
         fmt::print("declined by their functions:{}\n", measured.DeclinedSteps);
     if (measured.HeldBack > 0)
@@ -628,9 +652,12 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
         ForceCheckpoint(*options.Checkpoint);
     for (auto& node : nodes) {
         node->Latencies.clear();
-        node->Failures = 0;
+        node->Failed = {};
         node->HeldBack = 0;
     }
+    std::vector<std::optional<RefusedConnections>> refusedBefore;
+    for (const auto& node : nodes)
+        refusedBefore.push_back(ReadRefusedConnections(node->Url));
     Pace pace;
     pace.Start = Clock::now();
     pace.End = pace.Start + std::chrono::seconds(seconds);
@@ -652,6 +679,16 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
     const double benchCpu = meter.Bench();
 
     Measured measured = Gather(nodes, tally);
+    measured.Refused = RefusedConnections{};
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const std::optional<RefusedConnections> after = ReadRefusedConnections(nodes[n]->Url);
+        if (!after || !refusedBefore[n]) {
+            measured.Refused.reset();
+            break;
+        }
+        measured.Refused->AtAddressCap += after->AtAddressCap - refusedBefore[n]->AtAddressCap;
+        measured.Refused->Full += after->Full - refusedBefore[n]->Full;
+    }
     measured.Elapsed = elapsed;
     measured.NodeCpu = std::move(nodeCpu);
     measured.DatabaseCpu = databaseCpu;
@@ -678,10 +715,10 @@ void PrintPhase(const BenchOptions& options, int rate, const Tally& tally, const
     else if (!options.DatabasePids.empty() && requests > 0)
         cpu += fmt::format(", database {:.3f} ms a request ({:.1f} cores)", *measured.DatabaseCpu * 1000 / requests,
                            *measured.DatabaseCpu / measured.Elapsed);
-    fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; failed {}{}{}\n",
+    fmt::print("at {}: {:.0f}/s, p50 {:.2f}, p99 {:.2f}, saves' p99 {:.2f}{}; {}{}{}\n",
                rate > 0 ? fmt::format("{}/s", rate) : "open", requests / measured.Elapsed,
                Percentile(measured.Latencies, 0.5), Percentile(measured.Latencies, 0.99),
-               Percentile(tally.SaveLatencies, 0.99), cpu, measured.Failures,
+               Percentile(tally.SaveLatencies, 0.99), cpu, measured.FailedText(),
                measured.DeclinedSteps.empty() ? "" : fmt::format(", declined{}", measured.DeclinedSteps),
                measured.HeldBack > 0 ? fmt::format(", held back {} times for want of devices", measured.HeldBack) : "");
     std::fflush(stdout);

@@ -1,0 +1,61 @@
+#include "backend/server/bench_failures.h"
+#include "backend/server/http_server.h"
+#include "backend/server/wire.h"
+#include "base/records/serialization.h"
+#include "memory_endpoint.h"
+
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+// A run's failed calls say why: each refusal by its status, and the calls that a node's cap left with no answer, which
+// the node's own count names.
+TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNodesCount) {
+    MemoryEndpoint endpoint;
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 2;
+    settings.MaxConnectionsPerAddress = 1;
+    HttpServer server(endpoint, settings);
+    server.Start();
+    const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
+
+    FailedCalls failed;
+    {
+        // The address's one place.
+        HttpClientConnection client(url);
+        const HttpReply signIn =
+            client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
+        ASSERT_EQ(signIn.Status, 200);
+        const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+        for (int i = 0; i < 2; ++i)
+            failed.Refused(client.Send("POST", fmt::format("{}fail-internal", Wire::CallPrefix), token, "{}"));
+        HttpClientConnection beyondTheCap(url);
+        try {
+            beyondTheCap.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}");
+            ADD_FAILURE() << "a connection beyond the address's cap was answered";
+        } catch (const FunctionsError& error) {
+            failed.Unanswered(error);
+        }
+        // Last, as the node closes the connection that it refuses so.
+        failed.Refused(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token,
+                                   std::string(static_cast<std::size_t>(ServiceLimits{}.MaxCallBytes) + 1, ' ')));
+    }
+
+    EXPECT_EQ(failed.Total(), 4);
+    EXPECT_EQ(failed.Text(),
+              "500 Internal: 2, 429 ResourceExhausted: 1, no answer as the connection closed or was not made: 1");
+    // Read once the address's place is free again.
+    const std::optional<RefusedConnections> refused = ReadRefusedConnections(url);
+    ASSERT_TRUE(refused);
+    EXPECT_GE(refused->AtAddressCap, 1);
+    EXPECT_EQ(refused->Full, 0);
+}
+
+} // namespace
+} // namespace brackwold

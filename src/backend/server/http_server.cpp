@@ -27,6 +27,23 @@ long long RaiseFileLimit() {
     return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<int>::max() : static_cast<long long>(limit.rlim_cur);
 }
 
+/// Binds the acceptor to the settings' address and port, and listens there.
+void Listen(tcp::acceptor& acceptor, const ServerSettings& settings) {
+    const net::ip::address address =
+        net::ip::make_address(settings.Address == "localhost" ? "127.0.0.1" : settings.Address);
+    const tcp::endpoint at(address, static_cast<unsigned short>(settings.Port));
+    acceptor.open(at.protocol());
+    acceptor.set_option(net::socket_base::reuse_address(true));
+    if (settings.SharesPort)
+        acceptor.set_option(net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
+    beast::error_code bound;
+    (void)acceptor.bind(at, bound);
+    if (bound)
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", HostInUrl(settings.Address), settings.Port, bound.message()));
+    acceptor.listen(net::socket_base::max_listen_connections);
+}
+
 } // namespace
 
 HttpServer::HttpServer(IBackendEndpoint& endpoint, ServerSettings settings,
@@ -57,20 +74,7 @@ void HttpServer::Start() {
                   _impl->Cap, settings.MaxConnections);
     else
         ServerLog("serving at most {} connections", _impl->Cap);
-    const net::ip::address address =
-        net::ip::make_address(settings.Address == "localhost" ? "127.0.0.1" : settings.Address);
-    const tcp::endpoint at(address, static_cast<unsigned short>(settings.Port));
-    tcp::acceptor& acceptor = _impl->Acceptor;
-    acceptor.open(at.protocol());
-    acceptor.set_option(net::socket_base::reuse_address(true));
-    if (settings.SharesPort)
-        acceptor.set_option(net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
-    beast::error_code bound;
-    (void)acceptor.bind(at, bound);
-    if (bound)
-        throw std::runtime_error(
-            fmt::format("cannot listen on {}:{}: {}", HostInUrl(settings.Address), settings.Port, bound.message()));
-    acceptor.listen(net::socket_base::max_listen_connections);
+    Listen(_impl->Acceptor, settings);
     _impl->Accept();
     _impl->Sweep();
     const auto serve = [](net::io_context& io) {

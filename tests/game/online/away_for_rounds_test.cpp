@@ -8,15 +8,18 @@
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/ui/panels/i_panel_management_service.h"
+#include "playtest/steps/schedule_steps.h"
 #include "tests/backend/support/test_stores.h"
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -133,35 +136,134 @@ TEST_P(BossEventRecordFromBeforeOutOfTheBundleTest, SettlesThePlayedEventOnce) {
 INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeOutOfTheBundleTest, testing::ValuesIn(AwayCases),
                          AwayTestName);
 
-/// Where two bundles of the device list the event differently, it is not known which it was played by: it settles
-/// empty, and pays no table that may not be its own.
-TEST_P(BossEventRecordFromBeforeOutOfTheBundleTest, IsSettledEmptyWhereTwoBundlesDiffer) {
+/// An operator's later bundle that still lists the event, as the one finished before its own, with another table: the
+/// one-time reward of the first league's first place that the event was played for, 150 gems and 6,000 coins, made
+/// 1,507 and 60,007. Kept on the device under its hash, as the game keeps each bundle it loads; its entry.
+class BossEventBesideALaterBundleTest : public BossEventAwayTest {
+protected:
+    AssetBundleDto CacheALaterBundle(const std::string& id) {
+        const std::vector<std::string> cached =
+            Resolve<ScheduleBundleLoader>().CachedHolding(fmt::format("\"{}\"", id));
+        EXPECT_EQ(cached.size(), 1u) << "the bundle the event was played under";
+        Json later = ParseJson(cached.front(), "bundle");
+        Json& events = later.at("Events");
+        while (!events.empty() && events.front().at("Id") != id)
+            events.erase(events.begin());
+        later["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse("[[29, 1507], [0, 60007]]");
+        const std::string bytes = later.dump(1);
+        Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+        return {.Uri = "bundles/boss_event_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)};
+    }
+
+    using GemsAndCoins = std::pair<std::int64_t, std::int64_t>;
+    /// What the settled event's message pays.
+    GemsAndCoins Paid() const {
+        GemsAndCoins paid;
+        for (const LocalMessage& message : Resolve<ILocalInboxPersistence>().Messages().Items())
+            if (message->Header == "local_inbox_boss_event_collect_header" && message->Items)
+                for (const MsgItemDto& item : *message->Items) {
+                    if (item.Id == 29)
+                        paid.first += item.Amount;
+                    else if (item.Id == 0)
+                        paid.second += item.Amount;
+                }
+        return paid;
+    }
+};
+
+/// A record archived before the settings were kept is settled from the bundle it was played under, not from the later
+/// one beside it in the cache.
+TEST_P(BossEventBesideALaterBundleTest, ARecordFromBeforeIsPaidTheTableItWasPlayedFor) {
     StartOn(GetParam().Date);
     const std::string id = PlayTheEvent();
     ComeBackAfter(DaysAway());
     Persistence().TryGetSavegame(id)->PlayedSettings.reset();
-    const std::vector<std::string> cached = Resolve<ScheduleBundleLoader>().CachedHolding(fmt::format("\"{}\"", id));
-    ASSERT_EQ(cached.size(), 1u);
-    Json other = ParseJson(cached.front(), "bundle");
-    for (Json& event : other.at("Events"))
-        if (event.at("Id") == id)
-            event["EndTimeTicks"] = event.at("EndTimeTicks").get<std::int64_t>() + TimeSpan::TicksPerHour;
-    const std::string bytes = other.dump();
-    Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+    CacheALaterBundle(id);
     Restart();
     Play("wait 3");
-    EXPECT_FALSE(Persistence().TryGetSavegame(id)->PlayedSettings);
-    // Another panel may open over it as it pleases.
-    Resolve<IPanelManagementService>().Open<BossEventPanelView>();
-    Play("wait 5");
-    EXPECT_EQ(Find("rankingButton"), nullptr);
-    EXPECT_FALSE(Persistence().CanCollectReward().Value());
-    EXPECT_EQ(Rewards(), 0);
-    EXPECT_EQ(Persistence().CurrentLeague().Value(), 1);
+    ExpectItSettledOnce();
+    EXPECT_EQ(Paid(), GemsAndCoins(150, 6000));
 }
 
-/// The same on a shared server that makes the bundles/// The same on a shared server that makes the bundles, on each of
-/// its stores, whose clock stands at the date as the device's.
+/// Nor from the later one in force: that is one more bundle that lists the event, and not the one that ran it.
+TEST_P(BossEventBesideALaterBundleTest, ARecordFromBeforeIsPaidItsTableWhileTheLaterIsInForce) {
+    StartOn(GetParam().Date);
+    const std::string id = PlayTheEvent();
+    ComeBackAfter(DaysAway());
+    Persistence().TryGetSavegame(id)->PlayedSettings.reset();
+    WriteScheduleEntry(*this, "bossDungeon", CacheALaterBundle(id));
+    Restart();
+    Play("wait 3");
+    ASSERT_NE(Resolve<IBossEventConfig>().GetConfigForEvent(id), nullptr) << "the later bundle is in force";
+    ExpectItSettledOnce();
+    EXPECT_EQ(Paid(), GemsAndCoins(150, 6000));
+}
+
+/// The later bundle in force while the event is still the current one, as it comes at the event's end before the game
+/// has the server's time past it, does not replace what the current record keeps.
+TEST_P(BossEventBesideALaterBundleTest, ALaterBundleThatComesBeforeTheEventMovesOnKeepsItsTable) {
+    StartOn(GetParam().Date);
+    const std::string id = PlayTheEvent();
+    WriteScheduleEntry(*this, "bossDungeon", CacheALaterBundle(id));
+    Play("wait 3");
+    ASSERT_EQ(Resolve<IBossEventFeatureModel>().CurrentId().Value(), id);
+    ASSERT_NE(Resolve<IBossEventConfig>().GetConfigForEvent(id), nullptr) << "the later bundle is in force";
+    ComeBackAfter(DaysAway());
+    ExpectItSettledOnce();
+    EXPECT_EQ(Paid(), GemsAndCoins(150, 6000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventBesideALaterBundleTest, testing::Values(AwayCases[0]), AwayTestName);
+
+/// Where no bundle on the device lists the event any more, or two that each list it among their own differ, what it was
+/// played for is not known: it is settled once, empty, as an event out of the schedule is, and the game says why.
+class BossEventRecordFromBeforeWithAnUnknownTableTest : public BossEventAwayTest {
+protected:
+    void ExpectItSettledOnceEmpty(bool twoDiffer) {
+        StartOn(GetParam().Date);
+        const std::string id = PlayTheEvent();
+        ComeBackAfter(DaysAway());
+        Persistence().TryGetSavegame(id)->PlayedSettings.reset();
+        for (const std::string& path : Files().List(ScheduleBundleLoader::CacheFolder)) {
+            const std::optional<std::string> bytes = Files().Read(path);
+            if (!bytes || bytes->find(fmt::format("\"{}\"", id)) == std::string::npos)
+                continue;
+            if (!twoDiffer) {
+                Files().Delete(path);
+                continue;
+            }
+            // The same days once more, as an operator who changes the rule mid-way makes them, with another table.
+            Json other = ParseJson(*bytes, "bundle");
+            other["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse("[[29, 1507]]");
+            const std::string changed = other.dump(1);
+            Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(changed))), changed);
+        }
+        Restart();
+        Play("wait 3");
+        EXPECT_FALSE(Persistence().TryGetSavegame(id)->PlayedSettings);
+        Resolve<IPanelManagementService>().Open<BossEventPanelView>();
+        Play("wait 5");
+        EXPECT_EQ(Find("rankingButton"), nullptr);
+        EXPECT_FALSE(Persistence().CanCollectReward().Value());
+        EXPECT_EQ(Rewards(), 0);
+        EXPECT_EQ(Persistence().CurrentLeague().Value(), 1);
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(id)));
+    }
+};
+
+TEST_P(BossEventRecordFromBeforeWithAnUnknownTableTest, WhereNoBundleListsIt) {
+    ExpectItSettledOnceEmpty(false);
+}
+
+TEST_P(BossEventRecordFromBeforeWithAnUnknownTableTest, WhereTwoThatMayHaveRunItDiffer) {
+    ExpectItSettledOnceEmpty(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeWithAnUnknownTableTest, testing::Values(AwayCases[0]),
+                         AwayTestName);
+
+/// The same on a shared server that makes the bundles, on each of its stores, whose clock stands at the date as the
+/// device's.
 class BossEventAwayOnAServerTest : protected AwayDatabase, public OnASharedServer<BossEventAway> {
 protected:
     BossEventAwayOnAServerTest()

@@ -69,6 +69,8 @@ void BossEventFeatureModel::InitializeFeature() {
     OnConfigOverride()
         .Subscribe([this] {
             _visibleEvent.Set(nullptr);
+            // The new schedule is one more bundle that may list a previous event.
+            _searchedBundlesFor.clear();
             if (_config.HasSchedule())
                 InitializeEvents();
             else
@@ -125,47 +127,70 @@ BossEventPlayedSettings PlayedSettingsOf(const BossEventSettings& settings, cons
     };
 }
 
+/// A bundle lists its own events, the one finished before them and the one due after them, and is in force while its
+/// own events run: one that lists an event between others ran it, while one that lists it first came after its end.
+bool ListsEventsAround(const BossEventScheduleConfig& schedule, const BossEventSettings& event) {
+    const auto ranBefore = [&](const BossEventSettings& other) { return other.EndTimeTicks < event.StartTimeTicks; };
+    const auto comesAfter = [&](const BossEventSettings& other) { return other.StartTimeTicks > event.EndTimeTicks; };
+    return std::ranges::any_of(schedule.Events, ranBefore) && std::ranges::any_of(schedule.Events, comesAfter);
+}
+
 } // namespace
 
 // The schedule's rewards table goes with the event, so that its record settles alone: the current event as the
-// schedule in force sets it, and the previous one once, for a record archived before the settings were kept, from the
-// schedule in force or else from the bundles that this device loaded while it ran.
+// schedule in force sets it, unless that lists it only as finished, and the previous one once, for a record archived
+// before the settings were kept, from the bundle that it was played under.
 void BossEventFeatureModel::KeepPlayedSettings() {
     const std::string& currentId = CurrentId().Value();
-    for (const std::string& id : {currentId, _persistence.PreviousId()}) {
-        BossEventSavegame* record = id.empty() ? nullptr : _persistence.TryGetSavegame(id);
-        if (!record || (id != currentId && record->PlayedSettings))
-            continue;
-        if (const BossEventSettings* settings = _config.GetConfigForEvent(id))
-            record->PlayedSettings = PlayedSettingsOf(*settings, Config());
-        else if (id != currentId && _searchedBundlesFor != id)
-            record->PlayedSettings = PlayedSettingsFromCachedBundles(id);
-    }
+    BossEventSavegame* current = currentId.empty() ? nullptr : _persistence.TryGetSavegame(currentId);
+    const BossEventSettings* settings = current ? _config.GetConfigForEvent(currentId) : nullptr;
+    if (settings && (!current->PlayedSettings || ListsEventsAround(Config(), *settings)))
+        current->PlayedSettings = PlayedSettingsOf(*settings, Config());
+    const std::string& previousId = _persistence.PreviousId();
+    BossEventSavegame* previous = previousId.empty() ? nullptr : _persistence.TryGetSavegame(previousId);
+    if (previous && previousId != currentId && !previous->PlayedSettings && _searchedBundlesFor != previousId)
+        previous->PlayedSettings = PlayedSettingsWhereItRan(previousId);
 }
 
-// Each cached bundle was checked against its entry when it came, and is named by its hash. A bundle that is no boss
-// event schedule does not load, and is passed over. Where two that list the event differ on it, which one it was
-// played by is not known, and it keeps none.
-std::optional<BossEventPlayedSettings> BossEventFeatureModel::PlayedSettingsFromCachedBundles(const std::string& id) {
+// The schedule in force and each bundle cached on the device, which was checked against its entry when it came and is
+// named by its hash, may list the event: the one in force while it ran holds what it was played for, where a later one
+// lists it only as finished, perhaps with an operator's later table. A bundle that is no boss event schedule does not
+// load, and is passed over. Where the bundles that may have run it differ, which one did is not known, and it keeps
+// none, as it does where no bundle lists it.
+std::optional<BossEventPlayedSettings> BossEventFeatureModel::PlayedSettingsWhereItRan(const std::string& id) {
     _searchedBundlesFor = id;
-    std::optional<BossEventPlayedSettings> found;
+    struct Listing {
+        BossEventPlayedSettings Played;
+        bool RanIt = false;
+    };
+    std::vector<Listing> listings;
+    const auto add = [&](const BossEventScheduleConfig& schedule) {
+        if (const BossEventSettings* settings = schedule.TryGetEventSettings(id))
+            listings.push_back({PlayedSettingsOf(*settings, schedule), ListsEventsAround(schedule, *settings)});
+    };
+    add(Config());
     const Assets::Loading loading(Content());
     for (const std::string& text : _bundles.CachedHolding(fmt::format("\"{}\"", id))) {
-        std::optional<BossEventScheduleConfig> schedule;
         try {
-            schedule = ParseRecord<BossEventScheduleConfig>(text, JsonFormat::Tuning());
+            add(ParseRecord<BossEventScheduleConfig>(text, JsonFormat::Tuning()));
         } catch (const DataError&) { // NOLINT(bugprone-empty-catch): another event's bundle
-            continue;
         }
-        const BossEventSettings* settings = schedule->TryGetEventSettings(id);
-        if (!settings)
+    }
+    if (listings.empty())
+        _logger.Warning("No bundle on this device lists the boss event {}: what it was played for is not known", id);
+    const bool anyRanIt = std::ranges::any_of(listings, &Listing::RanIt);
+    std::optional<BossEventPlayedSettings> found;
+    for (Listing& listing : listings) {
+        if (anyRanIt && !listing.RanIt)
             continue;
-        BossEventPlayedSettings played = PlayedSettingsOf(*settings, *schedule);
-        if (found && Serialize(*found) != Serialize(played)) {
-            _logger.Warning("The boss event {} is listed differently by two bundles of this device", id);
+        if (found && Serialize(*found) != Serialize(listing.Played)) {
+            _logger.Warning(
+                "Two bundles that may have run the boss event {} list it differently: what it was played for is "
+                "not known",
+                id);
             return std::nullopt;
         }
-        found = std::move(played);
+        found = std::move(listing.Played);
     }
     return found;
 }

@@ -80,9 +80,9 @@ private:
     void TryStartNextEvent();
     void SetupEvent(const BossEventSettings* settings);
     void KeepPlayedSettings();
-    /// What the bundles cached on the device list of an event that the schedule in force does not; none if none lists
-    /// it, or two differ. Looked for once a launch for each event.
-    std::optional<BossEventPlayedSettings> PlayedSettingsFromCachedBundles(const std::string& id);
+    /// What the bundle that ran an event listed of it, of the schedule in force and the bundles cached on the device;
+    /// none if none lists it, or two that may have run it differ. Looked for once for each schedule in force.
+    std::optional<BossEventPlayedSettings> PlayedSettingsWhereItRan(const std::string& id);
     void UpdateState(DateTimeOffset now);
     void UpdateVisibleEvent(BossEventStateType state);
     void OnSocialData(const SocialData& data);
@@ -111,7 +111,7 @@ private:
     ReactiveProperty<BossEventStateType> _state{BossEventStateType::NotAvailable};
     ReactiveProperty<bool> _isValidFirstPlace{false};
     bool _enableDummyLeaderboardEntries = false;
-    /// The event last looked for in the cached bundles.
+    /// The event last looked for in the bundles, since the schedule in force came.
     std::string _searchedBundlesFor;
     int _maxLeaderboardEntries = 100;
     ReactiveProperty<bool> _isUnlocked;

@@ -194,10 +194,13 @@ TEST_F(BossEventGameTest, AFinishedEventWaitsForASchedule) {
 }
 
 /// A result left open while the game is away for weeks outlives the schedule that held its event: the player's record
-/// keeps the event as he played it, and the group's board is kept, so its ranking still shows.
+/// keeps the event as he played it, and the group's board is kept, so its ranking still shows; the first place's reward
+/// of the first league, 150 gems and 6,000 coins, is in the inbox once, and paid once.
 TEST_F(BossEventGameTest, AResultOutlivesTheScheduleThatHeldItsEvent) {
     SignedInAtChapter21();
     OpenPanel();
+    Play("tap playButton \n tap Knight \n wait 1 \n tap playButton \n wait 2 \n strength 30 \n autoplay 125 \n"
+         "until collectButton \n tap collectButton \n until playButton 20 \n wait 8 \n expect-text Column/rank 1");
     Play("tap closeButton \n clock +4d \n restart \n wait 3");
     OpenPanel();
     Play("until rankingButton \n tap rankingButton \n until leagueButton \n tap closeButton \n until rankingButton");
@@ -206,6 +209,25 @@ TEST_F(BossEventGameTest, AResultOutlivesTheScheduleThatHeldItsEvent) {
     ASSERT_EQ(Resolve<IBossEventConfig>().GetConfigForEvent(settled), nullptr) << "the schedule moved on";
     Play("tap rankingButton \n until leagueButton \n wait 1 \n expect Event finished \n tap closeButton \n"
          "until rankingButton \n tap continueButton \n until playButton");
+
+    const auto rewards = [this] {
+        return std::ranges::count_if(Resolve<ILocalInboxPersistence>().Messages(), [](const LocalMessage& message) {
+            return message->Header == "local_inbox_boss_event_collect_header";
+        });
+    };
+    EXPECT_EQ(rewards(), 1);
+    const std::int64_t gems = Holding(CurrencyType::Gems);
+    const std::int64_t coins = Holding(CurrencyType::Coins);
+    Play("tap closeButton \n wait 1 \n tap inboxButton \n tap Boss event rewards \n tap claimButton \n wait 1");
+    EXPECT_EQ(Holding(CurrencyType::Gems) - gems, 150);
+    EXPECT_EQ(Holding(CurrencyType::Coins) - coins, 6000);
+    Play("restart \n wait 3");
+    OpenPanel();
+    Play("until playButton \n wait 1");
+    EXPECT_EQ(Find("rankingButton"), nullptr);
+    EXPECT_EQ(rewards(), 1);
+    EXPECT_EQ(Holding(CurrencyType::Gems) - gems, 150);
+    EXPECT_EQ(Holding(CurrencyType::Coins) - coins, 6000);
 }
 
 TEST_F(BossEventGameTest, TheEventsOffersAreSoldFromThePanelsBubbleOnceEachInTheirOrder) {

@@ -49,7 +49,7 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
 
     EXPECT_EQ(failed.Total(), 4);
     EXPECT_EQ(failed.Text(),
-              "500 Internal: 2, 429 ResourceExhausted: 1, no answer as the connection closed or was not made: 1");
+              "500 Internal: 2, 413 ResourceExhausted: 1, no answer as the connection closed or was not made: 1");
     // Read once the address's place is free again.
     const std::optional<RefusedConnections> refused = ReadRefusedConnections(url);
     ASSERT_TRUE(refused);

@@ -801,6 +801,7 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     const Player ann = Create('a', "Ann");
     const Player bob = Create('b', "Bob");
     const Player cid = Create('c', "Cid");
+    int retryAfter = 0;
     const auto report = [&](const Player& from, const Player& about) {
         try {
             return Answer(Call(from, BackendFunctions::ReportSuspectedBehaviourFunc,
@@ -809,11 +810,14 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
         } catch (const FunctionsError& error) {
             EXPECT_EQ(error.Code, from.UserId == about.UserId ? CallableStatusCode::InvalidArgument
                                                               : CallableStatusCode::ResourceExhausted);
+            retryAfter = error.RetryAfterSeconds;
             return false;
         }
     };
     EXPECT_TRUE(report(ann, bob));
+    clock.Set(clock.UtcNow() + TimeSpan::FromHours(1));
     EXPECT_FALSE(report(ann, bob));
+    EXPECT_EQ(retryAfter, 23 * 3600) << "until the day since the first report is over";
     EXPECT_TRUE(report(ann, cid));
     EXPECT_TRUE(report(cid, bob));
     EXPECT_FALSE(report(ann, ann));

@@ -29,9 +29,13 @@ struct TelemetryFunctionsTest : ServiceOnStore {
                 *answer = text;
             return CallableStatusCode::None;
         } catch (const FunctionsError& error) {
+            RetryAfter = error.RetryAfterSeconds;
             return error.Code;
         }
     }
+
+    /// The wait that the last refusal asked for, in seconds.
+    int RetryAfter = 0;
 
     static AnalyticsEventDto Event(std::string id, std::string name = "wave_start", std::string parameters = "{}") {
         return {.Id = std::move(id),
@@ -93,6 +97,7 @@ TEST_P(TelemetryFunctionsTest, ABatchIsBoundedInSizeAndRateAndItsMalformedEvents
     const std::string token = SignIn();
     EXPECT_EQ(Log(token, {Event("a"), Event("b"), Event("c"), Event("d")}), CallableStatusCode::ResourceExhausted);
     EXPECT_TRUE(Kept(KeptKind::AnalyticsEvent).empty()) << "nothing of a batch too large";
+    EXPECT_EQ(RetryAfter, 0) << "which no wait lets in";
 
     AnalyticsEventDto badTime = Event("t");
     badTime.Time = "yesterday";
@@ -103,9 +108,11 @@ TEST_P(TelemetryFunctionsTest, ABatchIsBoundedInSizeAndRateAndItsMalformedEvents
     EXPECT_EQ(dropped, 1) << "parameters are an object";
     EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 1u);
 
+    clock.Advance(TimeSpan::FromSeconds(20));
     EXPECT_EQ(Log(token, {Event("late")}), CallableStatusCode::ResourceExhausted) << "a third batch in the minute";
+    EXPECT_EQ(RetryAfter, 40) << "once the first batch is a minute old";
     EXPECT_EQ(Log(SignIn('z'), {Event("other")}), CallableStatusCode::None) << "each account has its own rate";
-    clock.Advance(TimeSpan::FromMinutes(1));
+    clock.Advance(TimeSpan::FromSeconds(40));
     EXPECT_EQ(Log(token, {Event("late")}), CallableStatusCode::None);
     EXPECT_EQ(Call("", BackendFunctions::LogAnalyticsEventsFunc, "{}"), CallableStatusCode::Unauthenticated);
 }
@@ -120,6 +127,7 @@ TEST_P(TelemetryFunctionsTest, ANodeTakesSoMuchASecondWhateverTheNumberOfAccount
     const std::string late = SignIn('b');
     EXPECT_EQ(Log(late, {Event("b1"), Event("b2"), Event("b3")}), CallableStatusCode::ResourceExhausted)
         << "a new account, past the node's second";
+    EXPECT_EQ(RetryAfter, 1) << "the node's next second";
     EXPECT_EQ(Log(SignIn('c'), {Event("c1"), Event("c2")}), CallableStatusCode::None) << "what is left of it";
     const std::string content = Serialize(Report("r1", "f\n"));
     EXPECT_EQ(Call(SignIn('d'), BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None);

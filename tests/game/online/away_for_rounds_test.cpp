@@ -85,6 +85,16 @@ protected:
         EXPECT_EQ(Persistence().CurrentLeague().Value(), 2);
     }
 
+    /// A copy of a bundle whose first league's first place, 150 gems and 6,000 coins, pays these instead, kept on the
+    /// device under its hash as the game keeps each bundle that it loads; its entry.
+    AssetBundleDto CacheWithFirstPlace(Json bundle, std::string_view rewards) {
+        bundle["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse(rewards);
+        const std::string bytes = bundle.dump(1);
+        const std::string hash = ToHex(Md5(bytes));
+        this->Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, hash), bytes);
+        return {.Uri = "bundles/boss_event_later.json", .Hash = hash, .Crc = Crc32(bytes)};
+    }
+
     void PlayThenComeBack() {
         PlayTheEvent();
         this->ComeBackAfter(DaysAway());
@@ -137,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, BossEventRecordFromBeforeOutOfTheBundleTest, tes
                          AwayTestName);
 
 /// An operator's later bundle that still lists the event, as the one finished before its own, with another table: the
-/// one-time reward of the first league's first place that the event was played for, 150 gems and 6,000 coins, made
-/// 1,507 and 60,007. Kept on the device under its hash, as the game keeps each bundle it loads; its entry.
+/// first place that the event was played for pays 1,507 gems and 60,007 coins there.
 class BossEventBesideALaterBundleTest : public BossEventAwayTest {
 protected:
     AssetBundleDto CacheALaterBundle(const std::string& id) {
@@ -149,10 +158,7 @@ protected:
         Json& events = later.at("Events");
         while (!events.empty() && events.front().at("Id") != id)
             events.erase(events.begin());
-        later["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse("[[29, 1507], [0, 60007]]");
-        const std::string bytes = later.dump(1);
-        Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
-        return {.Uri = "bundles/boss_event_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)};
+        return CacheWithFirstPlace(std::move(later), "[[29, 1507], [0, 60007]]");
     }
 
     using GemsAndCoins = std::pair<std::int64_t, std::int64_t>;
@@ -233,10 +239,7 @@ protected:
                 continue;
             }
             // The same days once more, as an operator who changes the rule mid-way makes them, with another table.
-            Json other = ParseJson(*bytes, "bundle");
-            other["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse("[[29, 1507]]");
-            const std::string changed = other.dump(1);
-            Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(changed))), changed);
+            CacheWithFirstPlace(ParseJson(*bytes, "bundle"), "[[29, 1507]]");
         }
         Restart();
         Play("wait 3");

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace brackwold {
@@ -119,6 +121,10 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
     });
 }
 
+std::optional<std::string> BackendServer::ListenerAccount(std::string_view token) {
+    return Guarded("A listener's account", [&] { return Caller(token); });
+}
+
 void BackendServer::Unlisten(ListenId id) {
     const std::lock_guard lock(_mutex);
     const auto found = _listeners.find(id);
@@ -130,39 +136,74 @@ void BackendServer::Unlisten(ListenId id) {
     _listeners.erase(found);
 }
 
+namespace {
+
+/// What a listener's snapshot depends on besides its rights: a query's order is its collection's own (CheckListen).
+using TargetKey = std::tuple<ListenKind, std::string, std::optional<long long>, int>;
+
+TargetKey KeyOf(const ListenTarget& target) {
+    if (target.Kind == ListenKind::DocumentQuery)
+        return {target.Kind, target.Path, target.GreaterThan, target.LimitToLast};
+    return {target.Kind, target.Path, std::nullopt, 0};
+}
+
+} // namespace
+
 void BackendServer::Deliver(const std::vector<ListenId>& ids) {
-    for (const ListenId id : ids) {
-        std::shared_ptr<Listener> listener;
-        {
-            const std::lock_guard lock(_mutex);
-            const auto found = _listeners.find(id);
-            if (found == _listeners.end())
+    // The listeners of one target hear one snapshot, read once and handed to each of them, so that the transport
+    // encodes it once however many listen: thousands follow the global inbox. Target by target, so that no more than
+    // one snapshot is held at a time.
+    std::map<TargetKey, std::vector<std::pair<ListenId, std::shared_ptr<Listener>>>> byTarget;
+    {
+        const std::lock_guard lock(_mutex);
+        for (const ListenId id : ids)
+            if (const auto found = _listeners.find(id); found != _listeners.end())
+                byTarget[KeyOf(found->second->Target)].emplace_back(id, found->second);
+    }
+    for (auto& [key, listeners] : byTarget) {
+        std::optional<ListenSnapshot> shared;
+        // The rights of each reader, looked at once for all its listeners of the target.
+        std::map<std::optional<std::string>, CallableStatusCode> rights;
+        for (const auto& [id, listener] : listeners) {
+            ListenSnapshot refused;
+            const ListenSnapshot* snapshot = &refused;
+            try {
+                // A listener keeps its right only while its sign-in holds.
+                std::optional<std::string> caller;
+                if (!listener->TokenHash.empty())
+                    caller = CallerOfHash(listener->TokenHash);
+                auto right = rights.find(caller);
+                if (right == rights.end()) {
+                    CallableStatusCode code = CallableStatusCode::None;
+                    try {
+                        CheckListen(listener->Target, caller);
+                    } catch (const FunctionsError& error) {
+                        code = error.Code;
+                    }
+                    right = rights.emplace(caller, code).first;
+                }
+                refused.Error = right->second;
+                if (refused.Error == CallableStatusCode::None) {
+                    if (!shared)
+                        shared = Snapshot(listener->Target);
+                    snapshot = &*shared;
+                }
+            } catch (const FunctionsError& error) {
+                refused.Error = error.Code;
+            } catch (const StoreOutage&) {
+                // The database went after the feed was read: the listener is served at a poll that finds it back, and
+                // the store tells of the outage.
+                const std::lock_guard lock(_mutex);
+                _fresh.push_back(id);
                 continue;
-            listener = found->second;
+            } catch (const std::exception&) {
+                LogFault("A listener");
+                continue;
+            }
+            if (snapshot->Error != CallableStatusCode::None)
+                Unlisten(id);
+            listener->Sink(*snapshot);
         }
-        ListenSnapshot snapshot;
-        try {
-            // A listener keeps its right only while its sign-in holds.
-            std::optional<std::string> caller;
-            if (!listener->TokenHash.empty())
-                caller = CallerOfHash(listener->TokenHash);
-            CheckListen(listener->Target, caller);
-            snapshot = Snapshot(listener->Target);
-        } catch (const FunctionsError& error) {
-            snapshot.Error = error.Code;
-        } catch (const StoreOutage&) {
-            // The database went after the feed was read: the listener is served at a poll that finds it back, and the
-            // store tells of the outage.
-            const std::lock_guard lock(_mutex);
-            _fresh.push_back(id);
-            continue;
-        } catch (const std::exception&) {
-            LogFault("A listener");
-            continue;
-        }
-        if (snapshot.Error != CallableStatusCode::None)
-            Unlisten(id);
-        listener->Sink(snapshot);
     }
 }
 

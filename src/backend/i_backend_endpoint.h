@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ struct ListenTarget {
 struct ListenSnapshot {
     std::optional<std::string> Json;
     CallableStatusCode Error = CallableStatusCode::None;
+    /// Every listener of one target hears the same snapshot after a change, one after another: the transport keeps
+    /// what it made of Json here, so that it encodes the result once for them all.
+    mutable std::shared_ptr<const std::string> Encoded;
     RECORD(ListenSnapshot, Json, Error);
 };
 
@@ -106,6 +110,9 @@ public:
     /// the service's own thread in the shared server; the embedded service delivers on the game's frame.
     virtual ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) = 0;
     virtual void Unlisten(ListenId id) = 0;
+    /// The account that a listener with this token would follow paths for, so that a transport can bound what one
+    /// account holds; none without a sign-in.
+    virtual std::optional<std::string> ListenerAccount(std::string_view token) = 0;
 
     /// A bundle of the service's store, named by an entry's uri. None for anything else.
     virtual std::optional<std::string> Bundle(std::string_view uri) = 0;

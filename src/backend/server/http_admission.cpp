@@ -1,6 +1,6 @@
 // Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request (the
-// first to go when the node is full, then the quietest WebSockets that hold listeners), and the sweep that ends those
-// whose time is up.
+// first to go when the node is full, then the WebSockets that an account holds beyond its first), and the sweep that
+// ends those whose time is up.
 
 #include "backend/server/http_server_parts.h"
 
@@ -84,8 +84,8 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, boo
     const std::scoped_lock lock(IdleMutex);
     if (connection->IdlePlace)
         (connection->Listening ? Listening : Idle).erase(*connection->IdlePlace);
-    std::list<std::weak_ptr<Deadline>>& list = listening ? Listening : Idle;
-    connection->IdlePlace = list.insert(list.end(), connection);
+    std::list<IdleEntry>& list = listening ? Listening : Idle;
+    connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
     connection->Listening = listening;
 }
 
@@ -96,19 +96,35 @@ void HttpServer::Impl::MarkBusy(Deadline& connection) {
 }
 
 bool HttpServer::Impl::EvictIdle() {
+    // Declared before the lock, as the last owner of a connection ends it, which takes the lock.
     std::shared_ptr<Deadline> evicted;
     {
         const std::scoped_lock lock(IdleMutex);
-        for (std::list<std::weak_ptr<Deadline>>* list : {&Idle, &Listening})
-            while (!evicted && !list->empty()) {
-                evicted = list->front().lock();
-                if (evicted)
-                    evicted->IdlePlace.reset();
-                list->pop_front();
+        // One that is going is passed over, and left for its own end to take off.
+        for (const IdleEntry& waiting : Idle)
+            if ((evicted = waiting.Connection.lock()))
+                break;
+        if (!evicted) {
+            // Of the WebSockets with listeners, one beyond the share of each account on it: the most beyond first, and
+            // of those the quietest.
+            const IdleEntry* chosen = nullptr;
+            int most = 0;
+            for (const IdleEntry& listening : Listening) {
+                const int surplus = Holds.Surplus(listening.Address);
+                if (surplus > most && !listening.Connection.expired()) {
+                    chosen = &listening;
+                    most = surplus;
+                    if (most >= Holds.MostSurplus())
+                        break;
+                }
             }
+            if (chosen && (evicted = chosen->Connection.lock()))
+                Holds.Release(chosen->Address);
+        }
+        if (!evicted)
+            return false;
+        (evicted->Listening ? Listening : Idle).erase(*std::exchange(evicted->IdlePlace, std::nullopt));
     }
-    if (!evicted)
-        return false;
     ++Metrics.Evicted;
     evicted->Evict();
     return true;

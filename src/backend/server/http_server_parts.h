@@ -6,6 +6,7 @@
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_server.h"
+#include "backend/server/listener_holds.h"
 #include "backend/server/server_metrics.h"
 
 #include <atomic>
@@ -81,6 +82,15 @@ inline std::string_view View(beast::string_view text) {
     return {text.data(), text.size()};
 }
 
+class Deadline;
+
+/// A connection's place among those that may make room for another. It may be going, its last owner gone, until its
+/// end takes it off; its address names it to the server's count of listeners meanwhile.
+struct IdleEntry {
+    std::weak_ptr<Deadline> Connection;
+    const Deadline* Address = nullptr;
+};
+
 /// When a connection's time is up, for the server's sweep to close it. Moving the time costs one store: the stream's
 /// own timeouts arm and cancel a timer around every read and write, each through the reactor's lock and with a handler
 /// of its own to run.
@@ -105,7 +115,7 @@ public:
 
     /// Its place among the connections that wait for a request, while it does, or among the WebSockets that hold
     /// listeners (Listening); under the server's IdleMutex.
-    std::optional<std::list<std::weak_ptr<Deadline>>::iterator> IdlePlace;
+    std::optional<std::list<IdleEntry>::iterator> IdlePlace;
     bool Listening = false;
 
 protected:
@@ -148,7 +158,8 @@ struct HttpServer::Impl {
     void MarkIdle(const std::shared_ptr<Deadline>& connection, bool listening = false);
     void MarkBusy(Deadline& connection);
     /// Closes the connection that has waited for a request the longest (a WebSocket with no listener among them), or
-    /// when none waits the WebSocket with listeners that has been quiet the longest; false when there is none.
+    /// when none waits a WebSocket with listeners beyond an account's share: of the account that holds the most, the
+    /// one whose client has been quiet the longest. False when there is none: a player's only WebSocket never goes.
     bool EvictIdle();
 
     IBackendEndpoint& Endpoint;
@@ -163,10 +174,13 @@ struct HttpServer::Impl {
     std::mutex AddressesMutex;
     std::unordered_map<std::string, int> ByAddress;
     /// The connections that wait for a request, the longest waiting first; then the WebSockets that hold listeners,
-    /// the one whose client has been quiet the longest first.
+    /// the one whose client has been quiet the longest first. Under IdleMutex, which a connection's end takes too: no
+    /// connection may end while it is held.
     std::mutex IdleMutex;
-    std::list<std::weak_ptr<Deadline>> Idle;
-    std::list<std::weak_ptr<Deadline>> Listening;
+    std::list<HttpServerParts::IdleEntry> Idle;
+    std::list<HttpServerParts::IdleEntry> Listening;
+    /// What each account holds of the WebSockets' listeners.
+    ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     net_streams::net::io_context Io;
     std::optional<net_streams::ssl::context> Tls;
     net_streams::tcp::acceptor Acceptor{Io};

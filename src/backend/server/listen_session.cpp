@@ -1,17 +1,20 @@
 // The listeners of one client: a WebSocket on which it asks to follow paths, and gets each one's whole result at once
 // and after every change.
 
+#include "backend/json_scan.h"
 #include "backend/server/http_server_parts.h"
 #include "backend/server/server_log.h"
 #include "backend/server/wire.h"
 #include "backend/store/i_backend_store.h"
 #include "base/records/serialization.h"
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <map>
 
 #include <boost/asio/post.hpp>
+#include <fmt/format.h>
 
 namespace brackwold::HttpServerParts {
 namespace {
@@ -24,6 +27,27 @@ constexpr std::size_t ListenersPerConnection = 1024;
 
 /// How long a client has to answer the close of a WebSocket that held no listener, before the node just ends it.
 constexpr auto CloseAnswerTime = std::chrono::seconds(2);
+
+/// A message as it goes out. A snapshot's is its listener's few bytes around the result, whose encoding every
+/// listener of one change shares: one account's listeners on one path cost one encoding of it, not one each.
+struct Frame {
+    std::string Head;
+    std::shared_ptr<const std::string> Shared;
+    std::string Tail;
+
+    std::size_t Size() const { return Head.size() + (Shared ? Shared->size() : 0) + Tail.size(); }
+};
+
+/// {"id", "json", "error"}, as Wire::SnapshotMessage is written.
+Frame SnapshotFrame(long long clientId, const ListenSnapshot& snapshot) {
+    if (!snapshot.Json)
+        return {.Head = Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = snapshot.Error}, Wire::Format)};
+    if (!snapshot.Encoded)
+        snapshot.Encoded = std::make_shared<const std::string>(JsonScan::Quote(*snapshot.Json));
+    return {.Head = fmt::format(R"({{"id":{},"json":)", clientId),
+            .Shared = snapshot.Encoded,
+            .Tail = fmt::format(R"(,"error":{}}})", static_cast<int>(snapshot.Error))};
+}
 
 /// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
 /// service's threads are posted there. Without a listener it waits for one as a connection waits for a request, and
@@ -72,6 +96,12 @@ public:
     }
 
 private:
+    /// A listener, and the account whose share it takes, if any.
+    struct Held {
+        ListenId Id = 0;
+        std::optional<std::string> Account;
+    };
+
     /// Holding no listener, the socket waits for one as a connection waits for a request.
     void AwaitListener() {
         ExpireAfter(std::chrono::seconds(_server.Settings.ListenerWaitSeconds));
@@ -128,85 +158,107 @@ private:
         if (message.Op == Wire::ListenOp::Unlisten)
             return;
         const long long clientId = message.Id;
+        const auto refuse = [&](CallableStatusCode code) {
+            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = code}, Wire::Format));
+        };
         if (_listens.size() >= ListenersPerConnection)
-            return Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::ResourceExhausted},
-                                  Wire::Format));
+            return refuse(CallableStatusCode::ResourceExhausted);
+        std::optional<std::string> account;
         try {
+            account = _server.Endpoint.ListenerAccount(message.Token);
+            if (account && !_server.Holds.Take(*account, Holder()))
+                return refuse(CallableStatusCode::ResourceExhausted);
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();
             const ListenId id = _server.Endpoint.Listen(message.Target, message.Token,
                                                         [weak, clientId](const ListenSnapshot& snapshot) {
                                                             if (const std::shared_ptr<ListenSession> self = weak.lock())
                                                                 self->Post(clientId, snapshot);
                                                         });
-            _listens[clientId] = id;
+            _listens[clientId] = {id, std::move(account)};
             ++_server.Metrics.Listeners;
+            return;
         } catch (const FunctionsError& error) {
-            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = error.Code}, Wire::Format));
+            refuse(error.Code);
         } catch (const StoreOutage&) {
-            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Unavailable},
-                           Wire::Format));
+            refuse(CallableStatusCode::Unavailable);
         } catch (const std::exception&) {
             LogServerFault("listen");
-            Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = CallableStatusCode::Internal}, Wire::Format));
+            refuse(CallableStatusCode::Internal);
         }
+        // Refused: the account's place, if it took one, is given back.
+        if (account)
+            _server.Holds.Give(*account, Holder());
     }
+
+    /// How the node's count of each account's listeners knows this socket.
+    ListenerHolds::Holder Holder() const { return static_cast<const Deadline*>(this); }
 
     /// From any thread.
     void Post(long long clientId, const ListenSnapshot& snapshot) {
-        std::string text = Serialize(
-            Wire::SnapshotMessage{.Id = clientId, .Json = snapshot.Json, .Error = snapshot.Error}, Wire::Format);
-        net::post(_executor, [self = this->shared_from_this(), clientId,
-                              ended = snapshot.Error != CallableStatusCode::None, text = std::move(text)]() mutable {
-            if (ended) {
-                self->Drop(clientId);
-                if (self->_listens.empty() && !self->_finished)
-                    self->AwaitListener();
-            }
-            self->Send(std::move(text));
-        });
+        net::post(_executor,
+                  [self = this->shared_from_this(), clientId, ended = snapshot.Error != CallableStatusCode::None,
+                   frame = SnapshotFrame(clientId, snapshot)]() mutable {
+                      if (ended) {
+                          self->Drop(clientId);
+                          if (self->_listens.empty() && !self->_finished)
+                              self->AwaitListener();
+                      }
+                      self->Send(std::move(frame));
+                  });
     }
 
     void Drop(long long clientId) {
         const auto found = _listens.find(clientId);
         if (found == _listens.end())
             return;
-        _server.Endpoint.Unlisten(found->second);
+        GiveBack(found->second);
         _listens.erase(found);
         --_server.Metrics.Listeners;
     }
 
-    void Send(std::string text) {
+    void GiveBack(const Held& held) {
+        _server.Endpoint.Unlisten(held.Id);
+        if (held.Account)
+            _server.Holds.Give(*held.Account, Holder());
+    }
+
+    void Send(std::string text) { Send(Frame{.Head = std::move(text)}); }
+
+    void Send(Frame frame) {
         if (_finished)
             return;
-        _outboxBytes += text.size();
+        _outboxBytes += frame.Size();
         if (_outboxBytes > OutboxLimit) {
             beast::get_lowest_layer(_socket).close();
             return Finish();
         }
-        _outbox.push_back(std::move(text));
+        _outbox.push_back(std::move(frame));
         if (_outbox.size() == 1)
             Write();
     }
 
     void Write() {
         _socket.text(true);
-        _socket.async_write(net::buffer(_outbox.front()),
-                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                                if (error)
-                                    return self->Finish();
-                                self->_outboxBytes -= self->_outbox.front().size();
-                                self->_outbox.pop_front();
-                                if (!self->_outbox.empty())
-                                    self->Write();
-                            });
+        const Frame& frame = _outbox.front();
+        const std::array<net::const_buffer, 3> buffers{net::buffer(frame.Head),
+                                                       frame.Shared ? net::buffer(*frame.Shared) : net::const_buffer(),
+                                                       net::buffer(frame.Tail)};
+        _socket.async_write(buffers, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error)
+                return self->Finish();
+            self->_outboxBytes -= self->_outbox.front().Size();
+            self->_outbox.pop_front();
+            if (!self->_outbox.empty())
+                self->Write();
+        });
     }
 
     void Finish() {
         if (_finished)
             return;
         _finished = true;
-        for (const auto& [clientId, id] : _listens)
-            _server.Endpoint.Unlisten(id);
+        for (const auto& [clientId, held] : _listens)
+            GiveBack(held);
         _server.Metrics.Listeners -= static_cast<std::int64_t>(_listens.size());
         _listens.clear();
     }
@@ -217,9 +269,9 @@ private:
     const typename Stream::executor_type _executor;
     ConnectionSlot _slot;
     beast::flat_buffer _buffer;
-    std::deque<std::string> _outbox;
+    std::deque<Frame> _outbox;
     std::size_t _outboxBytes = 0;
-    std::map<long long, ListenId> _listens;
+    std::map<long long, Held> _listens;
     bool _accepted = false;
     bool _closing = false;
     bool _finished = false;

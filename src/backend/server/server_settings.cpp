@@ -31,7 +31,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
     const ServiceLimits& limits = settings.Config.Limits;
     if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
         settings.MaxConnectionsPerAddress <= 0 || settings.ListenerWaitSeconds <= 0 ||
-        settings.ListenSilenceSeconds <= 0)
+        settings.ListenSilenceSeconds <= 0 || settings.MaxWebSocketsPerAccount <= 0 ||
+        settings.MaxListenersPerAccount <= 0)
         throw DataError(path, "Limits", "limits must be positive");
     if (settings.Threads < 0)
         throw DataError(path, "Threads", "0 for four a core, or the count of threads");

@@ -34,13 +34,18 @@ struct ServerSettings {
     /// A WebSocket that has sent nothing for half of this is pinged; one that sends nothing, the ping's answer
     /// included, for the whole of it is closed. A game's client pings a node that has been silent for 30 s.
     int ListenSilenceSeconds = 60;
+    /// WebSockets with listeners that one account may hold on the node, and listeners on them all together; a
+    /// listener beyond either is refused ResourceExhausted. A game holds some fifteen listeners on one WebSocket, and a
+    /// player a device or two. Listeners that carry no sign-in count only under the connection's own bound.
+    int MaxWebSocketsPerAccount = 8;
+    int MaxListenersPerAccount = 128;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
     /// Binds with SO_REUSEPORT, so that a socket of the same user can hold the port while the node is down and hand
     /// it back: for a test's node that goes down and comes back where it was. Not in the file.
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
-           ListenerWaitSeconds, ListenSilenceSeconds, Config);
+           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount, Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with

@@ -3,6 +3,7 @@
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
 #include "memory_endpoint.h"
+#include "raw_web_sockets.h"
 #include "snapshots.h"
 
 #include <atomic>
@@ -89,28 +90,7 @@ protected:
         Server->Start();
     }
 
-    tcp::socket Connect(const char* from) {
-        tcp::socket socket(Io);
-        socket.open(tcp::v4());
-        socket.bind({net::ip::make_address(from), 0});
-        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(Server->Port())});
-        return socket;
-    }
-
-    /// Whether the node closes the connection within the time, having sent nothing.
-    static bool ClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
-        socket.non_blocking(true);
-        const auto end = std::chrono::steady_clock::now() + time;
-        std::array<char, 64> buffer{};
-        while (std::chrono::steady_clock::now() < end) {
-            beast::error_code error;
-            const std::size_t read = socket.read_some(net::buffer(buffer), error);
-            if (error != net::error::would_block)
-                return read == 0 && (error == net::error::eof || error == net::error::connection_reset);
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
-    }
+    tcp::socket Connect(const char* from) { return ConnectFrom(Io, from, Server->Port()); }
 
     /// A request on a connection from the address: the answer's status, or 0 when the connection was closed first.
     int Answered(tcp::socket& socket) {
@@ -123,41 +103,16 @@ protected:
         return error ? 0 : answer.result_int();
     }
 
-    using WebSocket = websocket::stream<tcp::socket>;
+    using WebSocket = RawWebSocket;
 
-    /// A WebSocket from the address that has sent nothing yet.
-    std::unique_ptr<WebSocket> Upgrade(const char* from) {
-        auto socket = std::make_unique<WebSocket>(Connect(from));
-        socket->handshake("127.0.0.1", std::string(Wire::Listen));
-        return socket;
-    }
+    std::unique_ptr<WebSocket> Upgrade(const char* from) { return UpgradeFrom(Io, from, Server->Port()); }
 
     /// Opens a listener on the socket and reads its first snapshot.
     void Listen(WebSocket& socket, long long id) {
-        socket.write(net::buffer(Serialize(
-            Wire::ListenMessage{.Id = id, .Token = Token, .Target = {.Path = "production/x"}}, Wire::Format)));
-        beast::flat_buffer buffer;
-        socket.read(buffer);
-        const auto snapshot = ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(buffer.data()), Wire::Format);
+        const Wire::SnapshotMessage snapshot =
+            ListenOn(socket, {.Id = id, .Token = Token, .Target = {.Path = "production/x"}});
         EXPECT_EQ(snapshot.Id, id);
         EXPECT_EQ(snapshot.Error, CallableStatusCode::None);
-    }
-
-    /// How long until the node ends the connection, whatever it sent before that (a ping, a close): none when it is
-    /// still open after the time. Nothing is answered meanwhile.
-    static std::optional<std::chrono::milliseconds> EndsWithin(tcp::socket& socket, std::chrono::milliseconds time) {
-        socket.non_blocking(true);
-        const auto start = std::chrono::steady_clock::now();
-        std::array<char, 256> buffer{};
-        while (std::chrono::steady_clock::now() - start < time) {
-            beast::error_code error;
-            socket.read_some(net::buffer(buffer), error);
-            if (error == net::error::would_block)
-                std::this_thread::sleep_for(5ms);
-            else if (error)
-                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        }
-        return std::nullopt;
     }
 
     ServerSettings Settings;

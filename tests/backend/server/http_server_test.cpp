@@ -27,6 +27,8 @@ protected:
         ServerSettings settings;
         settings.Port = 0;
         settings.Threads = 4;
+        // So that a connection's own bound on its listeners is met before its account's.
+        settings.MaxListenersPerAccount = 2048;
         _server = std::make_unique<HttpServer>(Endpoint, settings);
         _server->Start();
         Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", _server->Port()));

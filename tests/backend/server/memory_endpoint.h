@@ -117,6 +117,11 @@ public:
         const std::scoped_lock lock(_mutex);
         _listeners.erase(id);
     }
+    std::optional<std::string> ListenerAccount(std::string_view token) override {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _tokens.find(std::string(token));
+        return found == _tokens.end() ? std::nullopt : std::optional(found->second);
+    }
 
     std::optional<std::string> Bundle(std::string_view uri) override {
         if (uri == "bundles/offer-list-1")

@@ -30,6 +30,7 @@
 #include <charconv>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace brackwold {
@@ -240,8 +241,9 @@ void BackendServer::Poll() {
                      slash = change.find('/', slash + 1))
                     add(_listenersByPath.equal_range(change.substr(0, slash)));
             }
+            const std::unordered_set<ListenId> fresh(due.begin(), due.end());
             for (const ListenId id : touched)
-                if (std::ranges::find(due, id) == due.end())
+                if (!fresh.contains(id))
                     due.push_back(id);
         }
         Deliver(due);
@@ -257,8 +259,10 @@ void BackendServer::Poll() {
 
 void BackendServer::ResendAll() {
     const std::lock_guard lock(_mutex);
+    // Looked up in a set: a look along the list for each of a node's listeners took minutes under the lock.
+    const std::unordered_set<ListenId> fresh(_fresh.begin(), _fresh.end());
     for (const auto& [id, listener] : _listeners)
-        if (std::ranges::find(_fresh, id) == _fresh.end())
+        if (!fresh.contains(id))
             _fresh.push_back(id);
 }
 

@@ -51,8 +51,8 @@ Frame SnapshotFrame(long long clientId, const ListenSnapshot& snapshot) {
 
 /// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
 /// service's threads are posted there. Without a listener it waits for one as a connection waits for a request, and
-/// is closed when ListenerWaitSeconds pass; with listeners, it is the first to make room for a new client once none
-/// waits, the one quiet the longest first. Pings find a client that has gone.
+/// is closed when ListenerWaitSeconds pass; with listeners, it makes room for a new client once none waits only if
+/// each account on it holds another WebSocket (HttpServer::Impl::EvictIdle). Pings find a client that has gone.
 template <typename Stream>
 class ListenSession final : public Deadline, public std::enable_shared_from_this<ListenSession<Stream>> {
 public:

@@ -1,6 +1,7 @@
 #include "backend/server/http_server.h"
 #include "base/frame/frame_loop.h"
 #include "base/inject/container.h"
+#include "base/log/log.h"
 #include "game/online/cloud/remote_cloud_sdk_service.h"
 #include "tests/backend/server/memory_endpoint.h"
 
@@ -64,6 +65,8 @@ protected:
         }
     }
 
+    /// What the quit gave up, it says.
+    LogCapture _log;
     FrameLoop _loop;
     MemoryEndpoint _endpoint;
     std::optional<HttpServer> _server;
@@ -193,6 +196,7 @@ private:
 // A player who quits while the node keeps the game's calls and its listener waiting is not kept waiting in turn: the
 // game ends within a moment, and not when the requests give up.
 TEST(RemoteCloudStopTest, TheGameQuitsWithinAMomentWhileANodeKeepsItsCallsWaiting) {
+    const LogCapture log;
     const StoppedNode node;
     FrameLoop loop;
     SilentCrashReports crashReports;
@@ -219,6 +223,9 @@ TEST(RemoteCloudStopTest, TheGameQuitsWithinAMomentWhileANodeKeepsItsCallsWaitin
     scope.reset();
     loop.Step();
     EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(3));
+    // As many under way as the clients have threads.
+    EXPECT_EQ(log.Warnings, std::vector<std::string>{"The game quit with 4 requests to the node under way and 2 not "
+                                                     "begun, which it gave up"});
 }
 
 // Calls whose answers come while the game quits end their threads in the moment that the quit waits for them. What
@@ -234,9 +241,14 @@ TEST_F(RemoteCloudTest, CallsAnsweredWhileTheGameQuitsLeaveNothingBehindToGiveUp
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         _endpoint.Release();
     });
+    const auto quitting = std::chrono::steady_clock::now();
     Quit();
+    const auto quitTook = std::chrono::steady_clock::now() - quitting;
     answering.join();
     _loop.Step();
+    // The quit waited for the answers, and not for the whole of its grace, and then had nothing to give up.
+    EXPECT_LT(quitTook, std::chrono::milliseconds(900));
+    EXPECT_EQ(_log.Warnings, std::vector<std::string>{});
 }
 
 // What the game asks for as it quits, as its last analytics, still goes: the quit gives the requests that wait for a
@@ -251,6 +263,7 @@ TEST_F(RemoteCloudTest, RequestsMadeAsTheGameQuitsStillReachTheNode) {
         calls.push_back(_cloud->Call("echo", "{}"));
     Quit();
     EXPECT_EQ(_endpoint.Calls, 12);
+    EXPECT_EQ(_log.Warnings, std::vector<std::string>{});
 }
 
 } // namespace

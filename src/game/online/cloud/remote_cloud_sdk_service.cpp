@@ -204,10 +204,13 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
         // The requests under way, and those asked for as the game quit (the last analytics), get a moment to end, as
         // a node that answers ends them in a few milliseconds. One that waits for a silent node would keep the game
         // from ending until it gave up, so it is given up then, with those that have not begun.
-        _idle.wait_for(lock, QuitGrace, [this] { return _busy == 0 && _queue.empty(); });
+        _idle.wait_for(lock, QuitGrace, [this] { return _underWay.empty() && _queue.empty(); });
         _stopping = true;
+        if (!_underWay.empty() || !_queue.empty())
+            LogWarning("The game quit with {} requests to the node under way and {} not begun, which it gave up",
+                       _underWay.size(), _queue.size());
         _queue.clear();
-        for (HttpClientConnection* connection : _connections)
+        for (HttpClientConnection* connection : _underWay)
             connection->Abandon();
     }
     _wake.notify_all();
@@ -217,34 +220,28 @@ RemoteCloudSdkService::~RemoteCloudSdkService() {
 
 void RemoteCloudSdkService::RunWorkers() {
     HttpClientConnection connection(_url);
-    {
-        const std::scoped_lock lock(_mutex);
-        _connections.push_back(&connection);
-    }
     for (;;) {
         std::function<void(HttpClientConnection&)> job;
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_stopping) {
-                // The quit may still give up the connections under way; this one ends with the thread.
-                std::erase(_connections, &connection);
+            if (_stopping)
                 return;
-            }
             job = std::move(_queue.front());
             _queue.pop_front();
-            ++_busy;
+            _underWay.push_back(&connection);
         }
         job(connection);
         const std::scoped_lock lock(_mutex);
-        --_busy;
+        // Named only while its request runs, so that the quit never gives up a connection that has ended.
+        std::erase(_underWay, &connection);
         _idle.notify_all();
     }
 }
 
 bool RemoteCloudSdkService::IsAwaitingTheNode() const {
     const std::scoped_lock lock(_mutex);
-    return _busy > 0 || !_queue.empty();
+    return !_underWay.empty() || !_queue.empty();
 }
 
 Task<std::string> RemoteCloudSdkService::Remote(Work work) {

@@ -126,12 +126,11 @@ private:
     std::condition_variable _wake;
     /// Hears a worker finish its request.
     std::condition_variable _idle;
-    int _busy = 0;
     std::deque<std::function<void(HttpClientConnection&)>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _workers;
-    /// Each worker's, while it runs.
-    std::vector<HttpClientConnection*> _connections;
+    /// The connections of the workers whose request is under way, which a quit gives up after its grace.
+    std::vector<HttpClientConnection*> _underWay;
     std::unique_ptr<ListenSocket> _socket;
 };
 

@@ -6,6 +6,8 @@
 #include "playtest/core/harness.h"
 #include "playtest/core/script.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,16 +32,20 @@ protected:
     /// Waits for the offer popup that the main screen brings, and closes it as a player would.
     void CloseOfferPopup() { Play("close-offer-popup"); }
     /// Waits for a panel that opens by itself in front of this node, as the launch's one unasked panel comes over the
-    /// adventure's map when a run returns to it (which one depends on the day's offers), and closes it by its own close
-    /// button, as a player would, until the node is in sight.
-    void CloseWhatOpensOver(std::string_view node) {
+    /// adventure's map when a run returns to it, and closes it by its own close button, as a player would, until the
+    /// node is in sight. The panel is one of those named, by its outermost node (which one may depend on the day's
+    /// offers): any other fails the test.
+    void CloseWhatOpensOver(std::string_view node, std::initializer_list<std::string_view> panels) {
+        const Node* close = nullptr;
         const auto isInFront = [&] {
             const Node* beneath = Find(node);
-            const Node* close = FindInSight("closeButton");
+            close = FindInSight("closeButton");
             return beneath && close && !FindInSight(node) && OutermostCanvas(*close) != OutermostCanvas(*beneath);
         };
         WaitUntil(isInFront, std::string("a panel to open in front of ").append(node));
-        Play(std::string("tap closeButton \n until ").append(node));
+        const std::string& panel = OutermostCanvas(*close)->Name();
+        EXPECT_NE(std::ranges::find(panels, panel), panels.end()) << panel << " came in front of " << node;
+        Play(fmt::format("tap {}/closeButton \n until {}", panel, node));
     }
 
     /// The errors logged so far, which then no longer fail the test.

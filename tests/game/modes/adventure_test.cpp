@@ -92,7 +92,7 @@ TEST_F(AdventureGameTest, PlaysAStageWithATicketAndMovesOn) {
     // The stage and its bonus wave are won; the panel comes back by itself, with the launch's wheel in front of it,
     // and the row has moved on.
     Play("strength 100 \n win \n wait 3 \n win \n tap openChestButton \n wait 6 \n tap collectButton");
-    CloseWhatOpensOver("tile2_0");
+    CloseWhatOpensOver("tile2_0", {"normal_panel"});
     Play("wait 3");
     EXPECT_EQ(Progress().GetCurrentTileId(), (AdventureTileId{1, 1}));
     EXPECT_TRUE(Resolve<IPanelManagementService>().IsOpen<AdventurePanelView>());

@@ -97,8 +97,9 @@ protected:
                                "until touchArea \n strength 50 \n wait 2 \n win \n results \n tap openChestButton \n"
                                "wait 3 \n tap ChapterCompletePanel/closeButton",
                                stage.Row, stage.TileIndex));
-        // The map opens again, and the launch's one unasked panel over it.
-        this->CloseWhatOpensOver("mapScroll");
+        // The map opens again, and the launch's one unasked panel over it: the season's offer road, or an offer's
+        // popup where the road is not on or has had its turn.
+        this->CloseWhatOpensOver("mapScroll", {"offer_road_panel", "popup"});
         this->Play("wait 2");
         EXPECT_EQ(Progress().GetCurrentTileId(), stage);
         EXPECT_EQ(Held(CurrencyType::AdventureTicket), 4);

@@ -167,24 +167,27 @@ TEST_P(MidWaveResumeTest, ARareTokenOfAWavePlayedAgainIsKept) {
     Play("chapter 5 \n restart \n wait 2");
     auto& wheel = Resolve<ILuckyWheelNormalModel>();
     ASSERT_TRUE(wheel.IsActive().Value());
-    ChangedTuning<LuckyWheelNormalSettings> settings{wheel.CurrentSettings()};
-    settings->RareSpawnChance = 1;
-    Play("run --chapter 3 \n strength 5");
-    const ILevelModel& level = Resolve<ILevelModel>();
-    for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
-         ++tries)
-        Play("autoplay 0.25");
-    BreakableItemView* token = nullptr;
-    for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
-        for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
-            if (crystal->ItemType() == BreakableItemType::EventLuckyWheelRare && crystal->GetNode().IsActive())
-                token = crystal;
-    ASSERT_TRUE(token) << "no rare token on the ground";
-    Resolve<IBreakableItemHandler>().PickUpItem(*token);
     const auto rare = [this] {
         return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::EventLuckyWheelCurrencyRare).Value();
     };
-    ASSERT_EQ(rare(), 1);
+    {
+        // The tuning belongs to the wheel's model, which the crash below ends: it is put back before then.
+        ChangedTuning<LuckyWheelNormalSettings> settings{wheel.CurrentSettings()};
+        settings->RareSpawnChance = 1;
+        Play("run --chapter 3 \n strength 5");
+        const ILevelModel& level = Resolve<ILevelModel>();
+        for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
+             ++tries)
+            Play("autoplay 0.25");
+        BreakableItemView* token = nullptr;
+        for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
+            for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
+                if (crystal->ItemType() == BreakableItemType::EventLuckyWheelRare && crystal->GetNode().IsActive())
+                    token = crystal;
+        ASSERT_TRUE(token) << "no rare token on the ground";
+        Resolve<IBreakableItemHandler>().PickUpItem(*token);
+        ASSERT_EQ(rare(), 1);
+    }
 
     Play(fmt::format("background \n crash \n foreground \n wait 1 \n expect Wave 2 \n tap {} \n wait 1", button));
     EXPECT_EQ(rare(), 1);

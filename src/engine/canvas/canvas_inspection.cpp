@@ -93,21 +93,33 @@ const Node* OutermostCanvas(const Node& node) {
     return canvas;
 }
 
-bool IsUncovered(const CanvasSystem& canvases, const Widget& widget) {
-    const std::vector<Canvas*> screens = canvases.ScreenCanvases();
+CoverTest::CoverTest(const CanvasSystem& canvases)
+    : _screen(canvases.GetScreen()), _canvases(canvases.ScreenCanvases()) {
+    for (const Canvas* canvas : _canvases)
+        canvas->RebuildLayout();
+    _stops.resize(_canvases.size());
+}
+
+CoverTest::~CoverTest() = default;
+
+bool CoverTest::IsUncovered(const Widget& widget) const {
     const Node* own = OutermostCanvas(widget.GetNode());
-    const auto at = std::ranges::find(screens, own, [](const Canvas* canvas) { return &canvas->GetNode(); });
-    if (at == screens.end() || at + 1 == screens.end())
+    const auto at = std::ranges::find(_canvases, own, [](const Canvas* canvas) { return &canvas->GetNode(); });
+    if (at == _canvases.end() || at + 1 == _canvases.end())
         return true;
-    const auto isInFront = [&](const Widget* hit) {
-        const Node* canvas = hit ? OutermostCanvas(hit->GetNode()) : nullptr;
-        return std::any_of(at + 1, screens.end(), [&](const Canvas* front) { return &front->GetNode() == canvas; });
-    };
-    const Rect shown = ShownPart(canvases.GetScreen(), widget);
-    for (const float y : Probes)
-        for (const float x : Probes)
-            if (!isInFront(canvases.HitTest(shown.Min + shown.Size() * Vec2{x, y})))
+    const auto firstInFront = static_cast<std::size_t>(at - _canvases.begin()) + 1;
+    for (std::size_t front = firstInFront; front < _canvases.size(); ++front)
+        if (!_stops[front])
+            _stops[front] = std::make_unique<PointerStops>(*_canvases[front]);
+    const Rect shown = ShownPart(_screen, widget);
+    for (const float y : Probes) {
+        for (const float x : Probes) {
+            const Vec2 point = shown.Min + shown.Size() * Vec2{x, y};
+            const auto stopsThere = [&](const std::unique_ptr<PointerStops>& stops) { return stops->At(point); };
+            if (std::none_of(_stops.begin() + static_cast<std::ptrdiff_t>(firstInFront), _stops.end(), stopsThere))
                 return true;
+        }
+    }
     return false;
 }
 

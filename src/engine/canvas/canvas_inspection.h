@@ -2,15 +2,19 @@
 
 #include "base/math/rect.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brackwold {
 
+class Canvas;
 class CanvasSystem;
 class Component;
 class Node;
+class PointerStops;
+class Screen;
 class Widget;
 
 /// A widget of which a player can see something, unless another covers it.
@@ -44,10 +48,25 @@ std::optional<Vec2> FindTapPoint(const CanvasSystem& canvases, const Node& node)
 /// of all its widgets.
 const Node* OutermostCanvas(const Node& node);
 
-/// Whether a player can see or tap some of the widget: at some point of its shown part no canvas in front of its own
-/// stops a pointer, as a panel and its dimmed backdrop do over the screen beneath. A widget on the foremost canvas is
-/// never covered; one on a screen that a panel lies over is, wherever the panel's blocker reaches.
-bool IsUncovered(const CanvasSystem& canvases, const Widget& widget);
+/// Tells what the panels in front leave to the player, for any number of widgets of one screen: the canvases are sorted
+/// and laid out once, when it is made. Make another once the screen may have changed.
+class CoverTest {
+public:
+    explicit CoverTest(const CanvasSystem& canvases);
+    ~CoverTest();
+
+    /// Whether a player can see or tap some of the widget: at some point of its shown part no canvas in front of its
+    /// own stops a pointer, as a panel and its dimmed backdrop do over the screen beneath. A widget on the foremost
+    /// canvas is never covered; one on a screen that a panel lies over is, wherever the panel's blocker reaches.
+    bool IsUncovered(const Widget& widget) const;
+
+private:
+    const Screen& _screen;
+    /// From back to front.
+    std::vector<Canvas*> _canvases;
+    /// Where each canvas stops pointers, read once it is first found in front of a widget's own.
+    mutable std::vector<std::unique_ptr<PointerStops>> _stops;
+};
 
 /// Whether a tap on the control would do anything: it is interactable, or it is a button that answers a refused click
 /// (as one that tells the player why it is grey does).

@@ -23,17 +23,29 @@ bool StopsPointers(const Widget& widget) {
     return (widget.IsEnabled() && widget.Blocks()) || EnabledOn<IPointerHandler>(node) || EnabledOn<IDragHandler>(node);
 }
 
+/// Whether pointers may reach the node's widget and those inside it, wherever they are.
+bool IsOpen(const Node& node, const Widget* widget) {
+    return node.IsActiveSelf() && node.WorldTransform().Determinant() != 0 && !(widget && widget->PassesThrough());
+}
+
+/// Whether the widget keeps a pointer at the point from those inside it.
+bool ClipsOut(const Widget& widget, Vec2 point) {
+    return widget.Clips() && !widget.LocalRect().Contains(widget.GetNode().ToLocal(point));
+}
+
+bool Covers(const Widget& widget, Vec2 point) {
+    return widget.Covers(widget.GetNode().ToLocal(point));
+}
+
 Widget* FindHit(const Node& node, Vec2 point) {
     Widget* widget = node.Get<Widget>();
-    if (!node.IsActiveSelf() || node.WorldTransform().Determinant() == 0 || (widget && widget->PassesThrough()))
+    if (!IsOpen(node, widget) || (widget && ClipsOut(*widget, point)))
         return nullptr;
-    if (widget && widget->Clips() && !widget->LocalRect().Contains(node.ToLocal(point)))
-        return nullptr;
-
     for (int i = node.ChildCount() - 1; i >= 0; --i)
         if (Widget* hit = FindHit(node.Child(i), point))
             return hit;
-    return widget && StopsPointers(*widget) && widget->Covers(node.ToLocal(point)) ? widget : nullptr;
+    // The shape is tried first, as it is cheaper than finding the widget's handlers.
+    return widget && Covers(*widget, point) && StopsPointers(*widget) ? widget : nullptr;
 }
 
 } // namespace
@@ -58,6 +70,38 @@ Widget* CanvasSystem::HitTest(Vec2 point) const {
             return hit;
     }
     return nullptr;
+}
+
+PointerStops::PointerStops(const Canvas& canvas) {
+    Add(canvas.GetNode());
+}
+
+void PointerStops::Add(const Node& node) {
+    const Widget* widget = node.Get<Widget>();
+    if (!IsOpen(node, widget))
+        return;
+    const std::size_t at = _gates.size();
+    const bool stops = widget && StopsPointers(*widget);
+    const bool clips = widget && widget->Clips();
+    if (stops || clips)
+        _gates.push_back({widget, stops, clips});
+    for (const Node* child : node.Children())
+        Add(*child);
+    if (stops || clips)
+        _gates[at].End = _gates.size();
+}
+
+bool PointerStops::At(Vec2 point) const {
+    for (std::size_t i = 0; i < _gates.size();) {
+        const Gate& gate = _gates[i];
+        if (gate.Clips && ClipsOut(*gate.Source, point))
+            i = gate.End;
+        else if (gate.Stops && Covers(*gate.Source, point))
+            return true;
+        else
+            ++i;
+    }
+    return false;
 }
 
 void CanvasSystem::SetKeyboardFocus(IKeyboardHandler* handler) {

@@ -11,6 +11,7 @@ namespace brackwold {
 
 class Canvas;
 class Input;
+class Node;
 class Screen;
 class Widget;
 
@@ -49,6 +50,30 @@ private:
     std::vector<Canvas*> _canvases;
     IKeyboardHandler* _focus = nullptr;
     PointerRouter _router{*this};
+};
+
+/// Where one canvas stops pointers, by HitTest's rule: at a point where it does, HitTest finds a widget of this canvas
+/// unless a canvas in front of it stops the pointer first. The tree is read once, for any number of points, and which
+/// widget stops a pointer is not sought. Lay the canvas out before, and read it again once it may have changed.
+class PointerStops {
+public:
+    explicit PointerStops(const Canvas& canvas);
+
+    bool At(Vec2 point) const;
+
+private:
+    /// A widget that stops pointers or keeps them from those inside it, which follow it up to End.
+    struct Gate {
+        const Widget* Source = nullptr;
+        bool Stops = false;
+        bool Clips = false;
+        std::size_t End = 0;
+    };
+
+    void Add(const Node& node);
+
+    /// In tree order.
+    std::vector<Gate> _gates;
 };
 
 } // namespace brackwold

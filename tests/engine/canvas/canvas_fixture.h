@@ -15,10 +15,12 @@
 
 namespace brackwold {
 
-/// One canvas with the given content, in a paused game. Points are screen pixels.
+/// One canvas with the given content, in a paused game, and a second one drawn in front of it with `Open`. Points are
+/// screen pixels.
 struct CanvasStage {
-    explicit CanvasStage(const std::string& content)
-        : Files({{"templates/stage.xml", "<Canvas>" + content + "</Canvas>"}}) {
+    explicit CanvasStage(const std::string& content, const std::string& front = "")
+        : Files({{"templates/stage.xml", "<Canvas>" + content + "</Canvas>"},
+                 {"templates/front.xml", "<Canvas>" + front + "</Canvas>"}}) {
         FrameLoop::Current().SetTimeScale(0);
         Host.RunFrame();
     }
@@ -36,6 +38,13 @@ struct CanvasStage {
         const Vec2 size = area.Size() * Display.PixelsPerUnit();
         return fmt::format("{},{} {}x{}", RoundToInt(corner.X), RoundToInt(Display.Size().Y - corner.Y),
                            RoundToInt(size.X), RoundToInt(size.Y));
+    }
+
+    /// The canvas in front, as a panel opens over a screen.
+    Node& Open() {
+        Node& front = Host.PersistentScene().Instantiate("front");
+        Host.RunFrame();
+        return front;
     }
 
     Vec2 Middle(std::string_view name) { return Display.FromCanvas(Get(name).WorldRect().Center()); }

@@ -13,6 +13,21 @@ namespace {
 
 constexpr Vec2 ScreenMiddle = ReferenceResolution / 2;
 
+/// A panel's backdrop, which counts how often the way of a pointer asks whether it stops there.
+class CountedBackdrop : public Widget {
+public:
+    mutable int Asked = 0;
+
+protected:
+    bool BlocksByDefault() const override {
+        ++Asked;
+        return true;
+    }
+
+private:
+    COMPONENT(CountedBackdrop);
+};
+
 TEST(Button, ClicksOnlyWhenPressedAndReleasedOnIt) {
     CanvasStage stage(R"(<Widget name="group"><Button name="it" size="200"><Solid size="50"/></Button></Widget>
                          <Solid name="blocker" anchor="fill" active="false"/>)");
@@ -145,6 +160,56 @@ TEST(Inspection, FindsOnlyWhatCanReallyBeTapped) {
     stage.Get("sheet").SetActive(true);
     stage.Get<CutOut>("sheet").PlaceOver(stage.Get("ok"));
     EXPECT_THAT(tappable(), testing::ElementsAre("ok"));
+}
+
+// Where a panel in front lies, the screen beneath is covered; a widget that it only partly covers is not. A script's
+// step tests every widget on the screen, so the panel's tree is read once for them all, not again for each point tried.
+TEST(Inspection, TellsWhatAPanelInFrontCoversReadingThePanelOnce) {
+    std::string rows;
+    for (int row = 0; row < 10; ++row)
+        rows += fmt::format(R"(<Button name="row{}" size="400,100" offset="-300,{}"/>)", row, 700 - row * 140);
+    CanvasStage stage(rows + R"(<Button name="straddling" size="400,100" offset="0,-800"/>
+                                <Button name="beside" size="200" offset="400,0"/>)",
+                      R"(<CountedBackdrop name="backdrop" anchor="left" size="540,1920"/>
+                         <Button name="ok" size="100" offset="-300,0"/>)");
+    Node& panel = stage.Open();
+    const auto& backdrop = panel.Find("backdrop")->Require<CountedBackdrop>();
+    const int asked = backdrop.Asked;
+
+    const CoverTest cover(stage.Canvases);
+    for (int row = 0; row < 10; ++row)
+        EXPECT_FALSE(cover.IsUncovered(stage.Get(fmt::format("row{}", row)))) << row;
+    for (const Widget* shown : {&stage.Get("straddling"), &stage.Get("beside"), &panel.Find("ok")->Require<Widget>()})
+        EXPECT_TRUE(cover.IsUncovered(*shown)) << shown->GetNode().Name();
+    EXPECT_EQ(backdrop.Asked - asked, 1);
+}
+
+// The hit test's rule, read once for many points, agrees with the hit test at every point of the screen: through clips,
+// pictures that let pointers through, a control's reach, turns, a flattened widget and a cut-out's hole.
+TEST(Canvas, StopsPointersWhereItsHitTestFindsAWidget) {
+    CanvasStage stage(R"(<Solid size="600" offset="0,300" clip="true">
+                           <Button size="200" offset="0,300"/>
+                           <Image size="300" offset="150,-150" passThrough="true"><Button size="100"/></Image>
+                         </Solid>
+                         <Button size="100" offset="-400,-700" reach="40"/>
+                         <Button size="300,60" offset="350,700" rotation="0.5"/>
+                         <Widget size="100" offset="400,-700" blocks="true"/>
+                         <Button size="300" offset="-350,650" active="false"/>
+                         <Button size="300" offset="-350,-300" scale="0"/>
+                         <Button name="target" size="100" offset="0,-500"/>
+                         <CutOut name="sheet" size="500" offset="0,-500"><Widget name="hole"/></CutOut>)");
+    stage.Get<CutOut>("sheet").PlaceOver(stage.Get("target"));
+    const PointerStops stops(stage.Root.Require<Canvas>());
+    int stopped = 0;
+    for (float y = 0; y <= ReferenceResolution.Y; y += 20) {
+        for (float x = 0; x <= ReferenceResolution.X; x += 20) {
+            const Vec2 point = stage.Display.ToCanvas({x, y});
+            const bool isHit = stage.Canvases.HitTest(point) != nullptr;
+            EXPECT_EQ(stops.At(point), isHit) << x << "," << y;
+            stopped += isHit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(stopped, 100);
 }
 
 TEST(Canvas, TakesPointersInTheOrderInWhichItIsDrawn) {

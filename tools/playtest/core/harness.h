@@ -152,7 +152,7 @@ public:
     /// The foremost such node that is on the screen, covered or not, or active on the field. Null if there is none.
     Node* Find(std::string_view node) const;
     /// The same, but only of those that the player can see: not where a panel in front of its own lies over them (see
-    /// IsUncovered). A check that something is there reads this; one that it has gone reads Find, or it would pass on
+    /// CoverTest). A check that something is there reads this; one that it has gone reads Find, or it would pass on
     /// a panel that is still there, only beneath another.
     Node* FindInSight(std::string_view node) const;
 

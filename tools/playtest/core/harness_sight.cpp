@@ -52,10 +52,11 @@ std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view 
         Node* Found;
     };
     std::vector<Match> found;
+    const CoverTest cover(canvases);
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
         Node& node = widget.Source->GetNode();
         std::optional<int> slack = widget.Text == name ? 0 : PathSlack(node, name);
-        if (slack && (evenCovered || IsUncovered(canvases, *widget.Source)))
+        if (slack && (evenCovered || cover.IsUncovered(*widget.Source)))
             found.push_back({OutermostCanvas(node), *slack, &node});
     }
     std::ranges::reverse(found);
@@ -79,8 +80,9 @@ std::vector<Node*> WidgetsCalled(const CanvasSystem& canvases, std::string_view 
 /// Brings the first widget of that name into view, on the foremost canvas that has one and that a panel in front leaves
 /// to the player.
 void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
+    const CoverTest cover(canvases);
     std::vector<Canvas*> screens = canvases.ScreenCanvases();
-    std::erase_if(screens, [&](const Canvas* canvas) { return !IsUncovered(canvases, *canvas); });
+    std::erase_if(screens, [&](const Canvas* canvas) { return !cover.IsUncovered(*canvas); });
     for (auto canvas = screens.rbegin(); canvas != screens.rend(); ++canvas)
         for (const Widget* widget : (*canvas)->GetNode().GetAllInChildren<Widget>())
             if (widget->IsActive() && (HasPath(widget->GetNode(), name) || widget->ShownText() == name))
@@ -91,7 +93,7 @@ void ScrollToWidgetCalled(const CanvasSystem& canvases, std::string_view name) {
         for (ScrollView* list : (*canvas)->GetNode().GetAllInChildren<ScrollView>()) {
             const bool isLong =
                 dynamic_cast<OptimizedVerticalScrollView*>(list) || dynamic_cast<ScrollContentView*>(list);
-            if (!isLong || !list->IsActive() || !list->CanScroll() || !IsUncovered(canvases, *list))
+            if (!isLong || !list->IsActive() || !list->CanScroll() || !cover.IsUncovered(*list))
                 continue;
             const float before = list->Scrolled();
             list->ScrollTo(before + list->Height() * 0.8f);
@@ -132,8 +134,7 @@ std::optional<Reached> ReachNow(const CanvasSystem& canvases, const Node& node) 
 }
 
 /// A covered widget is listed, marked so, as a panel in front leaves it to be seen dimly at most: no step finds it.
-std::string Describe(const VisibleWidget& widget, const CanvasSystem& canvases) {
-    const Screen& screen = canvases.GetScreen();
+std::string Describe(const VisibleWidget& widget, const Screen& screen, const CoverTest& cover) {
     std::string line = std::string(static_cast<std::size_t>(widget.Depth) * 2, ' ') + widget.Source->GetNode().Name();
     if (!widget.Text.empty())
         line += fmt::format(" {:?}", widget.Text);
@@ -144,7 +145,7 @@ std::string Describe(const VisibleWidget& widget, const CanvasSystem& canvases) 
     }
     if (widget.IsOverflowing)
         line += " [does not fit]";
-    return IsUncovered(canvases, *widget.Source) ? line : line + " [covered]";
+    return cover.IsUncovered(*widget.Source) ? line : line + " [covered]";
 }
 
 Node* FindIn(const Harness& game, std::string_view node, bool evenCovered) {
@@ -154,8 +155,9 @@ Node* FindIn(const Harness& game, std::string_view node, bool evenCovered) {
 
 bool ShowsIn(const Harness& game, std::string_view text, bool evenCovered) {
     const CanvasSystem& canvases = game.Resolve<CanvasSystem>();
+    const CoverTest cover(canvases);
     return std::ranges::any_of(ListVisibleWidgets(canvases), [&](const VisibleWidget& widget) {
-        return widget.Text.find(text) != text.npos && (evenCovered || IsUncovered(canvases, *widget.Source));
+        return widget.Text.find(text) != text.npos && (evenCovered || cover.IsUncovered(*widget.Source));
     });
 }
 
@@ -226,8 +228,9 @@ bool Harness::ShowsInSight(std::string_view text) const {
 std::string Harness::Tree() const {
     std::string tree;
     const CanvasSystem& canvases = Resolve<CanvasSystem>();
+    const CoverTest cover(canvases);
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases))
-        tree += Describe(widget, canvases) + '\n';
+        tree += Describe(widget, canvases.GetScreen(), cover) + '\n';
     return tree;
 }
 

@@ -84,8 +84,9 @@ void WaitToRead(Harness& game, const std::function<bool()>& condition, const std
 /// The texts that show this one where the player can read them, on no panel that another lies over.
 std::vector<ReadText> Showing(const Harness& game, const std::vector<ReadText>& screen, std::string_view text) {
     std::vector<ReadText> found;
+    const CoverTest cover(game.Resolve<CanvasSystem>());
     std::ranges::copy_if(screen, std::back_inserter(found), [&](const ReadText& read) {
-        return read.Text.find(text) != std::string::npos && IsUncovered(game.Resolve<CanvasSystem>(), *read.Source);
+        return read.Text.find(text) != std::string::npos && cover.IsUncovered(*read.Source);
     });
     return found;
 }

@@ -70,7 +70,8 @@ bool Career::PlayRun() {
 
 void Career::StartTutorial() {
     _game.Tap("acceptButton");
-    _game.WaitUntil([&] { return _game.Find("tutorialBubble") != nullptr; }, "the tutorial");
+    // The run is there a while before the boot or loading screen lifts off it, and the bot's thumb would meet that.
+    _game.WaitUntil([&] { return _game.FindInSight("tutorialBubble") != nullptr; }, "the tutorial");
 }
 
 void Career::StartChapter() {
@@ -84,7 +85,7 @@ void Career::StartChapter() {
         ReturnToMainScreen();
     }
     _game.Tap("playButton");
-    _game.WaitUntil([&] { return _game.Find("touchArea") != nullptr; }, "the run");
+    _game.WaitUntil([&] { return _game.FindInSight("touchArea") != nullptr; }, "the run");
 }
 
 void Career::ComeBackTomorrow() {

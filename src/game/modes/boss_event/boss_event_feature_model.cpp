@@ -11,7 +11,7 @@
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/i_backend_model.h"
 #include "game/online/i_server_time_provider.h"
-#include "game/online/schedule/schedule_bundle_loader.h"
+#include "game/online/schedule/played_where_it_ran.h"
 #include "game/online/social/i_social_model.h"
 
 #include <algorithm>
@@ -127,14 +127,6 @@ BossEventPlayedSettings PlayedSettingsOf(const BossEventSettings& settings, cons
     };
 }
 
-/// A bundle lists its own events, the one finished before them and the one due after them, and is in force while its
-/// own events run: one that lists an event between others ran it, while one that lists it first came after its end.
-bool ListsEventsAround(const BossEventScheduleConfig& schedule, const BossEventSettings& event) {
-    const auto ranBefore = [&](const BossEventSettings& other) { return other.EndTimeTicks < event.StartTimeTicks; };
-    const auto comesAfter = [&](const BossEventSettings& other) { return other.StartTimeTicks > event.EndTimeTicks; };
-    return std::ranges::any_of(schedule.Events, ranBefore) && std::ranges::any_of(schedule.Events, comesAfter);
-}
-
 } // namespace
 
 // The schedule's rewards table goes with the event, so that its record settles alone: the current event as the
@@ -144,7 +136,7 @@ void BossEventFeatureModel::KeepPlayedSettings() {
     const std::string& currentId = CurrentId().Value();
     BossEventSavegame* current = currentId.empty() ? nullptr : _persistence.TryGetSavegame(currentId);
     const BossEventSettings* settings = current ? _config.GetConfigForEvent(currentId) : nullptr;
-    if (settings && (!current->PlayedSettings || ListsEventsAround(Config(), *settings)))
+    if (settings && (!current->PlayedSettings || ListsEventsAround(Config().Events, *settings)))
         current->PlayedSettings = PlayedSettingsOf(*settings, Config());
     const std::string& previousId = _persistence.PreviousId();
     BossEventSavegame* previous = previousId.empty() ? nullptr : _persistence.TryGetSavegame(previousId);
@@ -152,47 +144,20 @@ void BossEventFeatureModel::KeepPlayedSettings() {
         previous->PlayedSettings = PlayedSettingsWhereItRan(previousId);
 }
 
-// The schedule in force and each bundle cached on the device, which was checked against its entry when it came and is
-// named by its hash, may list the event: the one in force while it ran holds what it was played for, where a later one
-// lists it only as finished, perhaps with an operator's later table. A bundle that is no boss event schedule does not
-// load, and is passed over. Where the bundles that may have run it differ, which one did is not known, and it keeps
-// none, as it does where no bundle lists it.
+// The bundle in force while the event ran holds what it was played for; a bundle that is no boss event schedule does
+// not load, and is passed over.
 std::optional<BossEventPlayedSettings> BossEventFeatureModel::PlayedSettingsWhereItRan(const std::string& id) {
     _searchedBundlesFor = id;
-    struct Listing {
-        BossEventPlayedSettings Played;
-        bool RanIt = false;
-    };
-    std::vector<Listing> listings;
-    const auto add = [&](const BossEventScheduleConfig& schedule) {
-        if (const BossEventSettings* settings = schedule.TryGetEventSettings(id))
-            listings.push_back({PlayedSettingsOf(*settings, schedule), ListsEventsAround(schedule, *settings)});
-    };
-    add(Config());
-    const Assets::Loading loading(Content());
-    for (const std::string& text : _bundles.CachedHolding(fmt::format("\"{}\"", id))) {
-        try {
-            add(ParseRecord<BossEventScheduleConfig>(text, JsonFormat::Tuning()));
-        } catch (const DataError&) { // NOLINT(bugprone-empty-catch): another event's bundle
-        }
-    }
-    if (listings.empty())
-        _logger.Warning("No bundle on this device lists the boss event {}: what it was played for is not known", id);
-    const bool anyRanIt = std::ranges::any_of(listings, &Listing::RanIt);
-    std::optional<BossEventPlayedSettings> found;
-    for (Listing& listing : listings) {
-        if (anyRanIt && !listing.RanIt)
-            continue;
-        if (found && Serialize(*found) != Serialize(listing.Played)) {
-            _logger.Warning(
-                "Two bundles that may have run the boss event {} list it differently: what it was played for is "
-                "not known",
-                id);
+    const auto list =
+        [&](const BossEventScheduleConfig& schedule) -> std::optional<ScheduleListing<BossEventPlayedSettings>> {
+        const BossEventSettings* settings = schedule.TryGetEventSettings(id);
+        if (!settings)
             return std::nullopt;
-        }
-        found = std::move(listing.Played);
-    }
-    return found;
+        return ScheduleListing<BossEventPlayedSettings>{PlayedSettingsOf(*settings, schedule),
+                                                        ListsEventsAround(schedule.Events, *settings)};
+    };
+    return PlayedWhereItRan<BossEventScheduleConfig, BossEventPlayedSettings>(
+        _bundles, Content(), _logger, Config(), fmt::format("\"{}\"", id), "boss event", id, list);
 }
 
 void BossEventFeatureModel::UpdateState(DateTimeOffset now) {

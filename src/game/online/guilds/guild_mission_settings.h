@@ -6,6 +6,7 @@
 #include "game/meta/chapters/area_type.h"
 #include "game/meta/chapters/chapter_data.h"
 #include "game/modes/entry_price.h"
+#include "game/online/guilds/guild_mission_leagues.h"
 #include "game/online/schedule/recurring_schedule.h"
 #include "game/run/level/event_scaling_settings.h"
 #include "game/run/modifiers/modifier_settings.h"
@@ -29,27 +30,6 @@ struct GuildMissionSettings {
 
     DateTimeOffset StartTime() const { return DateTimeOffset::FromTicks(StartTimeTicks); }
     DateTimeOffset EndTime() const { return DateTimeOffset::FromTicks(EndTimeTicks); }
-};
-
-/// A guild score that reaches the tier, and the tokens that each member who took part collects for it.
-struct GuildMissionLeagueTierSettings {
-    int RequiredPoints = 0;
-    int TokenReward = 0;
-    RECORD(GuildMissionLeagueTierSettings, RequiredPoints, TokenReward);
-};
-
-/// The reward track of one league, in ascending order of points. Its last tier completes the mission.
-struct GuildMissionLeagueSettings {
-    std::vector<GuildMissionLeagueTierSettings> RewardsTier;
-    RECORD(GuildMissionLeagueSettings, RewardsTier);
-
-    /// The highest tier reached, or the first while none is. Throws for a league without tiers.
-    const GuildMissionLeagueTierSettings& GetTierSettingsForPoints(int points) const;
-    /// The index of the tier that GetTierSettingsForPoints gives.
-    int TierIndexForPoints(int points) const;
-    /// The points reach the last tier: the mission is complete, and the guild may rise. A league without tiers has
-    /// none to reach.
-    bool IsLastTierReached(int points) const;
 };
 
 /// What a league does to the enemies of its runs, before the run's own ramp.
@@ -91,7 +71,9 @@ struct GuildMissionScheduleConfig {
     /// Among the missions not over at that time, the one that starts first; equal starts keep the list's order.
     std::optional<GuildMissionSettings> TryGetEventSettings(DateTimeOffset now) const;
     /// Leagues count from 1 and are clamped to the list. Throw for an empty list.
-    const GuildMissionLeagueSettings& GetLeagueSettings(int league) const;
+    const GuildMissionLeagueSettings& GetLeagueSettings(int league) const {
+        return LeagueSettingsOf(LeagueSettings, league);
+    }
     const GuildMissionLeagueScalingSettings& GetLeagueScalingSettings(int league) const;
 };
 

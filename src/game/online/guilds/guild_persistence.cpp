@@ -31,6 +31,7 @@ void GuildPersistence::ResetGuildEvent(const std::string& guildEventId) {
     if (!_queueGift.Value())
         _iapBought.Set("");
     _current.LastLeagueAndPoints = {};
+    _current.PlayedLeagueSettings.reset();
 }
 
 void GuildPersistence::PersistRun(const std::string&, int guildPoints) {
@@ -98,6 +99,18 @@ void GuildPersistence::AddEventIdToCollectedRewards(const std::string& guildEven
 void GuildPersistence::BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) {
     if (GuildEventSavegame* event = _savegame.FindEvent(guildEventId))
         event->LastLeagueAndPoints = {league, points};
+}
+
+void GuildPersistence::KeepPlayedLeagueSettings(const std::string& guildEventId,
+                                                std::vector<GuildMissionLeagueSettings> leagues) {
+    if (GuildEventSavegame* event = _savegame.FindEvent(guildEventId))
+        event->PlayedLeagueSettings = std::move(leagues);
+}
+
+const std::vector<GuildMissionLeagueSettings>*
+GuildPersistence::PlayedLeagueSettings(const std::string& guildEventId) const {
+    const GuildEventSavegame* event = _savegame.FindEvent(guildEventId);
+    return event && event->PlayedLeagueSettings ? &*event->PlayedLeagueSettings : nullptr;
 }
 
 std::pair<int, int> GuildPersistence::GetMissionLeagueAndPoints(const std::string& guildEventId) const {

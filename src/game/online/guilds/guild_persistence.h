@@ -38,6 +38,9 @@ public:
     bool CanCollectRewards(const std::string& guildEventId) const override;
     void AddEventIdToCollectedRewards(const std::string& guildEventId) override;
     void BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) override;
+    void KeepPlayedLeagueSettings(const std::string& guildEventId,
+                                  std::vector<GuildMissionLeagueSettings> leagues) override;
+    const std::vector<GuildMissionLeagueSettings>* PlayedLeagueSettings(const std::string& guildEventId) const override;
     std::pair<int, int> GetMissionLeagueAndPoints(const std::string& guildEventId) const override;
     bool HasParticipatedInGuildEvent(const std::string& guildEventId) const override;
     void ClearCollectedRewards() override { _savegame.CollectedRewards.clear(); }

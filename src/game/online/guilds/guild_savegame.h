@@ -2,8 +2,10 @@
 
 #include "base/collections/ordered_dictionary.h"
 #include "base/records/record.h"
+#include "game/online/guilds/guild_mission_leagues.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,12 @@ struct GuildEventSavegame {
     int TicketsBoughtWithGems = 0;
     OrderedDictionary<int, GuildRunScore> Scores;
     GuildLeagueAndPoints LastLeagueAndPoints;
+    /// Every league's reward track as the schedule set it while the mission ran, which its rewards are settled from:
+    /// an operator's later bundle may change them for the missions after it. None in a record written before they
+    /// were kept.
+    std::optional<std::vector<GuildMissionLeagueSettings>> PlayedLeagueSettings;
     RECORD(GuildEventSavegame, GuildEventId, WelcomeMessageShown, RunsCompleted, TicketsBoughtWithGems, Scores,
-           LastLeagueAndPoints);
+           LastLeagueAndPoints, PlayedLeagueSettings);
 
     static GuildEventSavegame Create() { return {}; }
 };

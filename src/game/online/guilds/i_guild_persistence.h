@@ -2,6 +2,7 @@
 
 #include "backend/protocol/guild_messages.h"
 #include "base/reactive/reactive_property.h"
+#include "game/online/guilds/guild_mission_leagues.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,13 @@ public:
     virtual void AddEventIdToCollectedRewards(const std::string& guildEventId) = 0;
     /// Only for the current or the previous mission.
     virtual void BackupMissionLeagueAndPoints(const std::string& guildEventId, int league, int points) = 0;
+    /// Keeps the reward tracks that the mission is played under with its record, only for the current or the previous
+    /// mission.
+    virtual void KeepPlayedLeagueSettings(const std::string& guildEventId,
+                                          std::vector<GuildMissionLeagueSettings> leagues) = 0;
+    /// Those kept with the mission's record; null where none are, as in a record written before they were kept.
+    virtual const std::vector<GuildMissionLeagueSettings>*
+    PlayedLeagueSettings(const std::string& guildEventId) const = 0;
     /// (1, 0) for a mission that is neither the current nor the previous one.
     virtual std::pair<int, int> GetMissionLeagueAndPoints(const std::string& guildEventId) const = 0;
     virtual bool HasParticipatedInGuildEvent(const std::string& guildEventId) const = 0;

@@ -1,18 +1,26 @@
 #include "backend/store/i_backend_store.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/files/i_file_system.h"
 #include "base/json/json.h"
 #include "engine/scene/node.h"
 #include "game/online/cloud/cloud_sdk_service.h"
+#include "game/online/guilds/guild_savegame.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/guilds/missions/i_guild_missions_panel_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
+#include "game/online/schedule/schedule_override.h"
 #include "game/online/social/i_social_model.h"
+#include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
 
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -48,6 +56,65 @@ protected:
             .Subscribe([this](const GuildMissionResult& result) { _results.push_back(result); })
             .AddTo(Resolve<IDisposer>());
         return _results;
+    }
+
+    /// An operator's later bundle: the one in force, with league 1's first tier paying 407 tokens in place of the 40
+    /// that the missions were played for, and `edit`'s changes. Kept on the device under its hash, as the game keeps
+    /// each bundle it loads; its entry.
+    AssetBundleDto CacheALaterBundle(const std::function<void(Json&)>& edit = {}) {
+        const std::vector<std::string> cached = Resolve<ScheduleBundleLoader>().CachedHolding("\"RewardsTier\"");
+        EXPECT_EQ(cached.size(), 1u) << "the bundle the mission was played under";
+        Json later = ParseJson(cached.front(), "bundle");
+        later["LeagueSettings"][0]["RewardsTier"][0]["TokenReward"] = 407;
+        if (edit)
+            edit(later);
+        const std::string bytes = later.dump(1);
+        Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+        return {.Uri = "bundles/guild_missions_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)};
+    }
+    int FirstTierInForce() {
+        return Resolve<IOverrideableConfigBase<GuildMissionScheduleConfig>>()
+            .Config()
+            .GetLeagueSettings(1)
+            .RewardsTier.front()
+            .TokenReward;
+    }
+    /// The guild tokens that the settled missions' messages pay.
+    std::int64_t TokensPaid() {
+        std::int64_t paid = 0;
+        for (const LocalMessage& message : Resolve<ILocalInboxPersistence>().Messages().Items())
+            if (message->Header == "local_inbox_guild_mission_collect_header" && message->Items)
+                for (const MsgItemDto& item : *message->Items)
+                    paid += item.Amount;
+        return paid;
+    }
+    /// A mission that reached league 1's first tier, then the next week with the later bundle in force.
+    std::string PlayThenComeBackToALaterBundle(const std::function<void(Json&)>& edit = {}) {
+        const std::string first = Mission().Id().Value();
+        Guild().PersistRun(first, 3200);
+        Restart();
+        WaitUntil([this] { return Mission().EventXp().Value() == 3200; }, "the registered run");
+        NextWeek(first);
+        WriteScheduleEntry(*this, "guildMission", CacheALaterBundle(edit));
+        Wait(3);
+        EXPECT_EQ(FirstTierInForce(), 407) << "the later bundle is in force";
+        return first;
+    }
+    /// The ended mission settles once, from league 1's first tier as it was played: 40 tokens, on the result and in
+    /// the inbox, and not again after a restart.
+    void ExpectItPaidItsOwnTableOnce() {
+        const std::vector<GuildMissionResult>& results = WatchResults();
+        Resolve<IGuildMissionsPanelModel>().TryOpen();
+        WaitUntil([&] { return !results.empty(); }, "the result");
+        EXPECT_EQ(results[0].TierSettings.RequiredPoints, 3000);
+        EXPECT_EQ(results[0].TierSettings.TokenReward, 40);
+        EXPECT_EQ(TokensPaid(), 40);
+        Restart();
+        WaitUntil([this] { return Mission().Initialized().Value(); }, "the mission");
+        Resolve<IGuildMissionsPanelModel>().TryOpen();
+        Wait(3);
+        EXPECT_EQ(TokensPaid(), 40);
+        EXPECT_FALSE(Mission().CanCollectReward().Value());
     }
 
 private:
@@ -173,6 +240,25 @@ TEST_F(GuildMissionGameTest,
     Wait(2);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(InboxSize(), before + 1);
+}
+
+// The operator's later bundle comes after the mission's end, as the one in force when it is settled.
+TEST_F(GuildMissionGameTest, AnEndedMissionIsPaidTheTableItWasPlayedUnderNotALaterBundles) {
+    PlayThenComeBackToALaterBundle();
+    ExpectItPaidItsOwnTableOnce();
+}
+
+// A record saved before the table was kept takes it from the bundle cached on the device that ran the mission, not
+// from a later one that lists only the missions after it.
+TEST_F(GuildMissionGameTest, AMissionRecordFromBeforeIsPaidTheTableOfTheBundleThatRanIt) {
+    const std::string first = PlayThenComeBackToALaterBundle([&](Json& later) {
+        const std::optional<GuildMissionSettings> next = Mission().CurrentEvent();
+        ASSERT_TRUE(next);
+        later.erase("Recurrence");
+        later["Events"] = Json::array({ToJson(*next, JsonFormat::Tuning())});
+    });
+    Resolve<GuildSavegame>().PreviousParticipatedEvent.PlayedLeagueSettings.reset();
+    ExpectItPaidItsOwnTableOnce();
 }
 
 } // namespace

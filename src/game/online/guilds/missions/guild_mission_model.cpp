@@ -165,6 +165,7 @@ void GuildMissionModel::OnGuildEventUpdated() {
     if (_currentEvent->Id != _persistence.GuildEventId().Value())
         _persistence.ResetGuildEvent(_currentEvent->Id);
     const GuildMissionSettings event = *_currentEvent;
+    KeepPlayedLeagueSettings(event);
     UpdateTimers(_serverTime.LastReceivedTime().Value());
     const DateTimeOffset now = _serverTime.LastReceivedTime().Value();
     if (now < event.StartTime() || now < event.EndTime()) {
@@ -172,6 +173,17 @@ void GuildMissionModel::OnGuildEventUpdated() {
         SchedulePushNotifications(event.StartTime(), event.EndTime());
     }
     _eventDataInitialized.Set(true);
+}
+
+// The reward tracks of the schedule in force go with the mission's record while it has not ended, an operator's change
+// during it too, so that the ended mission is settled from what it was played for. A bundle that comes after its end
+// may change them for the missions after it: the server time stays where it was until the backend answers, and so,
+// at a launch, may still lie before the end while the device's clock does not.
+void GuildMissionModel::KeepPlayedLeagueSettings(const GuildMissionSettings& event) {
+    const std::int64_t end = event.EndTimeTicks;
+    if (_serverTime.LastReceivedTime().Value().UtcTicks() < end && _clock.UtcNow().UtcTicks() < end &&
+        !Config().LeagueSettings.empty())
+        _persistence.KeepPlayedLeagueSettings(event.Id, Config().LeagueSettings);
 }
 
 void GuildMissionModel::UpdateTimers(DateTimeOffset serverTime) {

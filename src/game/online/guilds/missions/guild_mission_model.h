@@ -69,6 +69,7 @@ private:
     void TryStartNextEvent();
     void SetupEvent(std::optional<GuildMissionSettings> event);
     void OnGuildEventUpdated();
+    void KeepPlayedLeagueSettings(const GuildMissionSettings& event);
     void UpdateTimers(DateTimeOffset serverTime);
     void ListenToEventProgress(const std::string& guildId, const std::string& missionId);
     void DetachListener();

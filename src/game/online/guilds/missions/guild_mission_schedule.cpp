@@ -68,8 +68,8 @@ std::optional<GuildMissionSettings> GuildMissionScheduleConfig::TryGetEventSetti
     return best;
 }
 
-const GuildMissionLeagueSettings& GuildMissionScheduleConfig::GetLeagueSettings(int league) const {
-    return Clamped(LeagueSettings, league, "league settings");
+const GuildMissionLeagueSettings& LeagueSettingsOf(const std::vector<GuildMissionLeagueSettings>& leagues, int league) {
+    return Clamped(leagues, league, "league settings");
 }
 
 const GuildMissionLeagueScalingSettings& GuildMissionScheduleConfig::GetLeagueScalingSettings(int league) const {

@@ -13,6 +13,7 @@
 #include "game/online/guilds/missions/i_guild_mission_model.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/local/local_inbox_savegame.h"
+#include "game/online/schedule/played_where_it_ran.h"
 #include "game/online/social/i_social_model.h"
 #include "game/persistence/bind_savegame.h"
 #include "game/persistence/bound_savegame.h"
@@ -58,6 +59,30 @@ const GuildMissionScheduleConfig& GuildMissionsPanelModel::Schedule() const {
     return _schedule.Config();
 }
 
+// An ended mission is settled from the reward tracks that it was played under, which its record keeps: a later bundle
+// may have changed them for the missions after it. A record written before they were kept takes them, once, from the
+// bundle that ran the mission, of the schedule in force and those that the device keeps. Guild schedules list their
+// missions by no rule of order, and the weekly rule lists every mission from its first, so each bundle that lists
+// the mission may have run it. Where they differ, or none lists it, they are the schedule's in force, as they were
+// before records kept them: the player took part, and the service counts the collection as paid.
+const std::vector<GuildMissionLeagueSettings>& GuildMissionsPanelModel::PlayedLeagues(const std::string& missionId) {
+    if (const std::vector<GuildMissionLeagueSettings>* kept = _persistence.PlayedLeagueSettings(missionId))
+        return *kept;
+    using Leagues = std::vector<GuildMissionLeagueSettings>;
+    const auto list = [&](const GuildMissionScheduleConfig& schedule) -> std::optional<ScheduleListing<Leagues>> {
+        if (!schedule.TryGetEventSettings(missionId) || schedule.LeagueSettings.empty())
+            return std::nullopt;
+        return ScheduleListing<Leagues>{schedule.LeagueSettings, true};
+    };
+    if (_persistence.HasParticipatedInGuildEvent(missionId))
+        if (std::optional<Leagues> played = PlayedWhereItRan<GuildMissionScheduleConfig, Leagues>(
+                _bundles, _content, _logger, Schedule(), "\"RewardsTier\"", "guild mission", missionId, list)) {
+            _persistence.KeepPlayedLeagueSettings(missionId, *std::move(played));
+            return *_persistence.PlayedLeagueSettings(missionId);
+        }
+    return Schedule().LeagueSettings;
+}
+
 void GuildMissionsPanelModel::TryOpen() {
     if (!_mission.Initialized().Value())
         return;
@@ -89,8 +114,8 @@ Task<> GuildMissionsPanelModel::CollectRewards() {
     const bool isReplaced = _bound.IsReplaced();
     if (result.Success() && result.Data.ParticipatedInEvent) {
         const CollectGuildMissionRewardsResponse& response = result.Data;
-        const GuildMissionLeagueTierSettings tier =
-            Schedule().GetLeagueSettings(response.GuildLeague).GetTierSettingsForPoints(response.TotalPoints);
+        const GuildMissionLeagueTierSettings tier = LeagueSettingsOf(PlayedLeagues(missionId), response.GuildLeague)
+                                                        .GetTierSettingsForPoints(response.TotalPoints);
         // The savegame was replaced meanwhile, as by a cloud save adopted: this scope's records go with the reload,
         // while the service counts the collection paid and names the mission no more. The reward waits in the adopted
         // savegame's inbox, and the scene that the reload brings shows it there.
@@ -123,7 +148,8 @@ void GuildMissionsPanelModel::LocalCollection() {
         return;
     }
     const auto [league, points] = _persistence.GetMissionLeagueAndPoints(missionId);
-    const GuildMissionLeagueSettings& settings = Schedule().GetLeagueSettings(league);
+    const std::vector<GuildMissionLeagueSettings>& leagues = PlayedLeagues(missionId);
+    const GuildMissionLeagueSettings& settings = LeagueSettingsOf(leagues, league);
     const GuildMissionLeagueTierSettings tier = settings.GetTierSettingsForPoints(points);
     if (_persistence.CanCollectRewards(missionId))
         AddRewardToInbox(tier, missionId);
@@ -133,8 +159,7 @@ void GuildMissionsPanelModel::LocalCollection() {
     const CollectGuildMissionRewardsResponse response{
         .GuildLeague = league,
         .TotalPoints = points,
-        .WasRankedUp =
-            settings.IsLastTierReached(points) && league < static_cast<int>(Schedule().LeagueSettings.size()),
+        .WasRankedUp = settings.IsLastTierReached(points) && league < static_cast<int>(leagues.size()),
         .ParticipatedInEvent = _persistence.HasParticipatedInGuildEvent(missionId)};
     _onShowRewards.OnNext({response, tier});
 }

@@ -8,9 +8,11 @@
 #include "game/online/schedule/schedule_override.h"
 
 #include <string>
+#include <vector>
 
 namespace brackwold {
 
+class Assets;
 class BoundSavegame;
 class Container;
 class IBackendService;
@@ -26,6 +28,7 @@ class IRaycastBlockerService;
 class ISavegameService;
 class ISocialModel;
 class ItemCatalog;
+class ScheduleBundleLoader;
 
 /// Decides afresh, at each opening, from the mission model, the guild document and the guild savegame. A mission's
 /// reward goes into the local inbox once per savegame: the savegame's list of collected missions guards it, however
@@ -50,6 +53,7 @@ private:
                             const GuildMissionLeagueTierSettings& tier, const std::string& missionId);
     Task<> TryPromoteGuild();
     const GuildMissionScheduleConfig& Schedule() const;
+    const std::vector<GuildMissionLeagueSettings>& PlayedLeagues(const std::string& missionId);
 
     Container& _scope = Inject();
     ILocalInboxPersistence& _inbox = Inject();
@@ -69,6 +73,8 @@ private:
     ILogger& _logger = Inject();
     IDisposer& _disposer = Inject();
     const IOverrideableConfigBase<GuildMissionScheduleConfig>& _schedule = Inject();
+    ScheduleBundleLoader& _bundles = Inject();
+    Assets& _content = Inject();
     Subject<Unit> _onOpenEventPanel;
     Subject<GuildMissionResult> _onShowRewards;
     Subject<GuildInfo> _onShowWelcome;

@@ -13,6 +13,7 @@
 #include "game/run/level/level_revive_model.h"
 #include "game/run/pickups/breakable_item_view.h"
 #include "game/run/pickups/i_breakable_item_handler.h"
+#include "game/run/pickups/level_up/i_power_up_selection_model.h"
 #include "game/run/player/i_player_health_model.h"
 #include "game/run/player/i_player_level_model.h"
 #include "game/services/ads/i_ad_service.h"
@@ -191,6 +192,27 @@ TEST_P(MidWaveResumeTest, ARareTokenOfAWavePlayedAgainIsKept) {
 
     Play(fmt::format("background \n crash \n foreground \n wait 1 \n expect Wave 2 \n tap {} \n wait 1", button));
     EXPECT_EQ(rare(), 1);
+}
+
+// A reshuffle bought for gems in the wave in play changed a choice that a continued run makes again: the run has the
+// gems back, while a run given up keeps them spent.
+TEST_P(MidWaveResumeTest, AReshuffleOfAWavePlayedAgainIsPaidBack) {
+    const auto [button, keepsThem] = GetParam();
+    Play("chapter 6 \n run --chapter 5 \n strength 5");
+    const ILevelModel& level = Resolve<ILevelModel>();
+    for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
+         ++tries)
+        Play("autoplay 0.25");
+    Play("level-ups");
+    const int price = Resolve<PowerUpsConfig>().ReshuffleGemCost;
+    Play(fmt::format("currency Gems {}", price + 1));
+    Resolve<IPowerUpSelectionModel>().QueueUpgrade();
+    Play("tap reshuffleButtonAd \n until AdCard \n until-gone AdCard \n wait 1.2 \n tap reshuffleButtonNormal \n"
+         "holds Gems 1 \n wait 1.2 \n tap option1 \n until-gone option1");
+
+    Play(
+        fmt::format("background \n crash \n foreground \n wait 1 \n expect Wave 2 \n tap {} \n wait 1 \n holds Gems {}",
+                    button, keepsThem ? 1 : price + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, MidWaveResumeTest,

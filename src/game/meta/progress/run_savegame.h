@@ -57,12 +57,16 @@ struct RunSavegame {
     /// What the wave in play has paid into the holdings since this snapshot: a run continued from it plays that
     /// stretch again, and is paid for it again.
     OrderedDictionary<int, std::int64_t> PaidSinceSnapshot;
+    /// What the run has spent from the holdings since this snapshot, as the potions drunk: a run continued from it
+    /// plays that stretch again without their effect, and has them back.
+    OrderedDictionary<int, std::int64_t> SpentSinceSnapshot;
     std::optional<ItemList> Payment;
     AdventureRunSavegame Adventure;
     ArenaRunSavegame Arena;
     RECORD(RunSavegame, GameMode, PlayerHealth, WaveTime, RunTime, PlayerLevel, PlayerXp, CurrentChapter, HighestWave,
            RevivedCount, FreeRevivesUsed, TotalDamageDone, TotalKillsDone, PowerUpSelectionsGenerated, Weapons,
-           TomeToLevel, CoinRewardsPerWave, TotalRewardsReceived, PaidSinceSnapshot, Payment, Adventure, Arena);
+           TomeToLevel, CoinRewardsPerWave, TotalRewardsReceived, PaidSinceSnapshot, SpentSinceSnapshot, Payment,
+           Adventure, Arena);
 };
 
 } // namespace brackwold

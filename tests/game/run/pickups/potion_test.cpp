@@ -7,12 +7,14 @@
 #include "game/run/pickups/potions/potions_config.h"
 #include "game/run/player/i_player_shield_model.h"
 #include "game/run/player/i_player_stats_model.h"
+#include "game/services/ads/i_ad_service.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "tests/game/changed_tuning.h"
 #include "tests/game/run_fixture.h"
 
 namespace brackwold {
 
+class AdventurePanelView;
 class PotionsPanelView;
 
 namespace {
@@ -105,5 +107,30 @@ TEST_F(PotionTest, ThePanelSellsPotionsThatTheCampaignHasNoMenuFor) {
     StartRun(*this);
     EXPECT_EQ(Find("mainPotion"), nullptr);
 }
+
+/// The way out of the resume panel, and how many shield potions are then held of the two there were.
+using PotionWayBack = std::pair<const char*, int>;
+
+class PotionResumeTest : public GameTest, public testing::WithParamInterface<PotionWayBack> {};
+
+// An adventure's run comes back to its last checkpoint, before a potion drunk since: a continued run has the potion
+// back, as it plays that stretch again without its effect, while a run given up keeps it spent.
+TEST_P(PotionResumeTest, APotionDrunkSinceTheCheckpointIsBackInAContinuedRun) {
+    const auto [button, held] = GetParam();
+    Play("chapter 16");
+    Resolve<IPanelManagementService>().Open<AdventurePanelView>();
+    Play("wait 5 \n expect Let's go \n tap playButton \n wait 3 \n tap tile1_1/button \n tap playButton \n"
+         "until touchArea 20 \n strength 20 \n autoplay 3");
+    // An ad puts the run at risk, and its checkpoint comes first.
+    Resolve<IAdService>().PlayRewardedAd({}).Forget();
+    Play("wait 1 \n autoplay 2 \n currency PotionE 2 \n tap mainPotion/potionButton \n wait 1 \n"
+         "tap Shield/potionButton \n holds PotionE 1 \n autoplay 2");
+
+    Play(fmt::format("background \n crash \n foreground \n wait 1 \n tap {} \n wait 1 \n holds PotionE {}", button,
+                     held));
+}
+
+INSTANTIATE_TEST_SUITE_P(Adventure, PotionResumeTest,
+                         testing::Values(PotionWayBack{"continueButton", 2}, PotionWayBack{"abortButton", 1}));
 
 } // namespace brackwold

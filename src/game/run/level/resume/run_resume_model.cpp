@@ -1,6 +1,8 @@
 #include "game/run/level/resume/run_resume_model.h"
 
 #include "base/random/state_random.h"
+#include "game/economy/i_currencies_persistence.h"
+#include "game/economy/item_catalog.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/powerups/i_power_ups_pool.h"
 #include "game/run/events/i_game_events_model.h"
@@ -41,7 +43,22 @@ void RunResumeModel::Initialize() {
     if (!_progress.RunInProgress()) {
         PersistProgress();
         _progress.ClearRun();
+    } else if (_progress.ResumableRun()) {
+        GiveBackWhatIsSpentAgain();
     }
+}
+
+void RunResumeModel::Spent(const ItemDto& payment) {
+    if (RunSavegame* run = _progress.RunSavegame())
+        run->SpentSinceSnapshot[payment.Id] += payment.Amount;
+}
+
+void RunResumeModel::GiveBackWhatIsSpentAgain() {
+    RunSavegame& run = *_progress.RunSavegame();
+    for (const auto& [id, amount] : run.SpentSinceSnapshot)
+        _currencies.AddCurrency(amount, _catalog.GetItem(id).Item.CurrencyType, false);
+    // In the same frame as the holdings, so that no save gives it back a second time.
+    run.SpentSinceSnapshot.Clear();
 }
 
 void RunResumeModel::PersistProgress() {

@@ -5,6 +5,7 @@
 
 namespace brackwold {
 
+class ICurrenciesPersistence;
 class IGameEventsModel;
 class IGameplayStatisticsModel;
 class IHighScoreStatisticsModel;
@@ -18,6 +19,7 @@ class IPlayerLevelModel;
 class IPowerUpSelectionModel;
 class IPowerUpsPool;
 class IProgressPersistence;
+class ItemCatalog;
 struct RunSavegame;
 
 /// Writes the snapshot of a run. Each model of a continued run restores its own share of it.
@@ -25,9 +27,12 @@ class RunResumeModel final : public IRunResumeModel, public IInitializable {
 public:
     void Initialize() override;
     void PersistProgress() override;
+    void Spent(const ItemDto& payment) override;
 
 private:
     float HealthShare() const;
+    /// A continued run has back what it spent after its snapshot, in the frame that takes back what the wave paid.
+    void GiveBackWhatIsSpentAgain();
     void StoreLevel(RunSavegame& run) const;
     void StorePowerUps(RunSavegame& run) const;
     void StoreRewards(RunSavegame& run) const;
@@ -38,6 +43,8 @@ private:
     ILevelPaymentModel& _payment = Inject();
     ILevelStateModel& _state = Inject();
     ILevelModel& _level = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
+    const ItemCatalog& _catalog = Inject();
     Lazy<IGameplayStatisticsModel> _statistics;
     Lazy<IHighScoreStatisticsModel> _highScore;
     Lazy<ILevelReviveModel> _revives;

@@ -9,6 +9,7 @@
 #include "game/powerups/power_ups_config.h"
 #include "game/run/game_mode_rules.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/level/i_run_resume_model.h"
 #include "game/run/player/i_player_stats_model.h"
 
 namespace brackwold {
@@ -64,9 +65,11 @@ ReshuffleLevelUpType ReshuffleLevelUpModel::GetReshuffleState() const {
 }
 
 void ReshuffleLevelUpModel::PayReshuffleGems() {
-    if (_transactions.CanProcessPayment(Payment()))
-        _transactions.Process(TransactionData::ReshuffleForGems(Payment()));
-    else
+    if (const ItemDto payment = Payment(); _transactions.CanProcessPayment(payment)) {
+        _transactions.Process(TransactionData::ReshuffleForGems(payment));
+        // A run that comes back to before it makes the choice that it reshuffled again.
+        _resume.Spent(payment);
+    } else
         _logger.Error("Reshuffle for Gems, not enough gems");
 }
 

@@ -11,6 +11,7 @@ class ILevelModel;
 class ILogger;
 class IPlayerStatsModel;
 class IProgressPersistence;
+class IRunResumeModel;
 class ITransactionProcessor;
 class ItemCatalog;
 struct ItemDto;
@@ -45,6 +46,7 @@ private:
     ILogger& _logger = Inject();
     IPlayerStatsModel& _stats = Inject();
     IProgressPersistence& _progress = Inject();
+    IRunResumeModel& _resume = Inject();
     ITransactionProcessor& _transactions = Inject();
 
     ReactiveProperty<ReshuffleLevelUpType> _reshuffleType{ReshuffleLevelUpType::NotAvailable};

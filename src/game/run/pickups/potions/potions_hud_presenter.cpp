@@ -10,6 +10,7 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/run/hud/gameplay_hud_view.h"
 #include "game/run/level/i_level_model.h"
+#include "game/run/level/i_run_resume_model.h"
 #include "game/run/pickups/potions/i_potions_handler.h"
 #include "game/run/pickups/potions/potions_config.h"
 #include "game/run/pickups/potions/potions_hud_view.h"
@@ -83,6 +84,7 @@ Task<> PotionsHudPresenter::TryToUsePotion(PotionPackage offer) {
             co_return;
     }
     _transactions.Process(TransactionData::Pay(payment, TransactionSource::PotionUse));
+    _resume.Spent(payment);
     _handler->UsePotion(offer.Potion->Type);
     ToggleMenu();
 }

@@ -11,6 +11,7 @@ class GameplayHudView;
 class ICurrenciesPersistence;
 class ILevelModel;
 class IPotionsHandler;
+class IRunResumeModel;
 class IRewardTargetsService;
 class IShopPanelTrigger;
 class ItemCatalog;
@@ -40,6 +41,7 @@ private:
     IRewardTargetsService& _rewardTargets = Inject();
     IShopPanelTrigger& _shop = Inject();
     ITransactionProcessor& _transactions = Inject();
+    IRunResumeModel& _resume = Inject();
     Lazy<IPotionsHandler> _handler;
     Lazy<IPotionsModelPool> _potions;
     Lazy<PotionsHudView> _view;

@@ -122,13 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Campaign, WaveCheckpointTest,
                          testing::Values(CampaignRun{"chapter 4", "run --chapter 3"},
                                          CampaignRun{"chapter 11", "run --chapter 1 --hard"}));
 
-/// The way out of the resume panel after a game that died in mid-wave, and whether the coins that the wave had paid
-/// before are still held after it.
+/// The way out of the resume panel after a game that died in mid-wave, and whether what the wave had paid and spent
+/// before stays as it was after it.
 using WayBack = std::pair<const char*, bool>;
 
 class MidWaveResumeTest : public GameTest, public testing::WithParamInterface<WayBack> {
 protected:
     std::int64_t Coins() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Coins).Value(); }
+
+    bool InSecondWave() const {
+        const ILevelModel& level = Resolve<ILevelModel>();
+        return level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value();
+    }
+
+    /// Plays the run begun until its second wave is in play, past which a continued run comes back.
+    void PlayIntoTheSecondWave() {
+        for (int tries = 0; !InSecondWave() && tries < 400; ++tries)
+            Play("autoplay 0.25");
+        ASSERT_TRUE(InSecondWave());
+    }
 };
 
 // A wave pays its coins as they are picked up, and a save in mid-wave, as the game goes to the background, keeps them.
@@ -137,17 +149,11 @@ protected:
 TEST_P(MidWaveResumeTest, TheCoinsOfAWavePlayedAgainArePaidOnce) {
     const auto [button, keepsThem] = GetParam();
     Play("chapter 4 \n run --chapter 3 \n strength 5");
-    const ILevelModel& level = Resolve<ILevelModel>();
-    const auto inSecondWave = [&level] {
-        return level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value();
-    };
-    for (int tries = 0; !inSecondWave() && tries < 400; ++tries)
-        Play("autoplay 0.25");
-    ASSERT_TRUE(inSecondWave());
+    PlayIntoTheSecondWave();
     const std::int64_t before = Coins();
-    for (int tries = 0; Coins() == before && inSecondWave() && tries < 400; ++tries)
+    for (int tries = 0; Coins() == before && InSecondWave() && tries < 400; ++tries)
         Play("autoplay 0.25");
-    ASSERT_TRUE(inSecondWave());
+    ASSERT_TRUE(InSecondWave());
     const std::int64_t picked = Coins() - before;
     ASSERT_GT(picked, 0);
 
@@ -176,10 +182,7 @@ TEST_P(MidWaveResumeTest, ARareTokenOfAWavePlayedAgainIsKept) {
         ChangedTuning<LuckyWheelNormalSettings> settings{wheel.CurrentSettings()};
         settings->RareSpawnChance = 1;
         Play("run --chapter 3 \n strength 5");
-        const ILevelModel& level = Resolve<ILevelModel>();
-        for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
-             ++tries)
-            Play("autoplay 0.25");
+        PlayIntoTheSecondWave();
         BreakableItemView* token = nullptr;
         for (LevelBackgroundSliceView* slice : Resolve<ILevelBackgroundPresenter>().BackgroundSlices())
             for (BreakableItemView* crystal : slice->GetNode().GetAllInChildren<BreakableItemView>())
@@ -199,10 +202,7 @@ TEST_P(MidWaveResumeTest, ARareTokenOfAWavePlayedAgainIsKept) {
 TEST_P(MidWaveResumeTest, AReshuffleOfAWavePlayedAgainIsPaidBack) {
     const auto [button, keepsThem] = GetParam();
     Play("chapter 6 \n run --chapter 5 \n strength 5");
-    const ILevelModel& level = Resolve<ILevelModel>();
-    for (int tries = 0; !(level.CurrentWaveIndex().Value() == 1 && !level.IsWaveCleared().Value()) && tries < 400;
-         ++tries)
-        Play("autoplay 0.25");
+    PlayIntoTheSecondWave();
     Play("level-ups");
     const int price = Resolve<PowerUpsConfig>().ReshuffleGemCost;
     Play(fmt::format("currency Gems {}", price + 1));

@@ -145,9 +145,14 @@ void ScrollIntoView(const Widget& widget) {
 
 std::vector<TapTarget> ListTapTargets(const CanvasSystem& canvases) {
     std::vector<TapTarget> targets;
+    // No tap reaches a control where a panel in front covers all of it, and that is far quicker to tell than to try
+    // a tap at each of its points.
+    const CoverTest cover(canvases);
     for (const VisibleWidget& widget : ListVisibleWidgets(canvases)) {
         Node& node = widget.Source->GetNode();
-        if (const std::optional<Vec2> point = widget.IsControl ? FindTapPoint(canvases, node) : std::nullopt)
+        if (!widget.IsControl || !cover.IsUncovered(*widget.Source))
+            continue;
+        if (const std::optional<Vec2> point = FindTapPoint(canvases, node))
             targets.push_back({&node, *point, widget.IsInteractable});
     }
     return targets;

@@ -163,7 +163,8 @@ TEST(Inspection, FindsOnlyWhatCanReallyBeTapped) {
 }
 
 // Where a panel in front lies, the screen beneath is covered; a widget that it only partly covers is not. A script's
-// step tests every widget on the screen, so the panel's tree is read once for them all, not again for each point tried.
+// step tests every widget on the screen, so the panel's tree is read once for them all, not again for each point tried,
+// and the controls beneath it are not tried point by point for a tap.
 TEST(Inspection, TellsWhatAPanelInFrontCoversReadingThePanelOnce) {
     std::string rows;
     for (int row = 0; row < 10; ++row)
@@ -182,6 +183,13 @@ TEST(Inspection, TellsWhatAPanelInFrontCoversReadingThePanelOnce) {
     for (const Widget* shown : {&stage.Get("straddling"), &stage.Get("beside"), &panel.Find("ok")->Require<Widget>()})
         EXPECT_TRUE(cover.IsUncovered(*shown)) << shown->GetNode().Name();
     EXPECT_EQ(backdrop.Asked - asked, 1);
+
+    const int askedBeforeTaps = backdrop.Asked;
+    std::vector<std::string> tappable;
+    for (const TapTarget& target : ListTapTargets(stage.Canvases))
+        tappable.push_back(target.Control->Name());
+    EXPECT_THAT(tappable, testing::ElementsAre("straddling", "beside", "ok"));
+    EXPECT_LT(backdrop.Asked - askedBeforeTaps, 10);
 }
 
 // The hit test's rule, read once for many points, agrees with the hit test at every point of the screen: through clips,

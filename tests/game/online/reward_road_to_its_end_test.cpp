@@ -1,8 +1,16 @@
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
 #include "base/crypto/signature.h"
+#include "base/files/i_file_system.h"
+#include "base/json/json.h"
+#include "engine/assets/assets.h"
 #include "game/economy/i_currencies_persistence.h"
+#include "game/online/cloud/baked_bundles.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/iap/iap_savegame.h"
+#include "playtest/steps/schedule_steps.h"
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 #include "tests/game/shop/purchase_records.h"
@@ -26,6 +34,10 @@ struct OfferRoadKind {
     static int LevelOf(const IapSavegame& savegame, int event) {
         return savegame.OfferRoadRewardLevels.GetValueOrDefault(event);
     }
+    static std::int64_t StoreTierGemsOf(const Model& road) {
+        return road.CurrentEvent()->Rewards[StoreTier].Payout.Amount;
+    }
+    static Json& StoreTierGemsIn(Json& theme) { return theme["Rewards"][StoreTier]["Payout"][1]; }
 };
 
 /// The treasure road: every ten days, eight of them running; its first store tier is the fourth.
@@ -44,6 +56,10 @@ struct TreasureRoadKind {
     static int LevelOf(const IapSavegame& savegame, int event) {
         return savegame.EndlessTreasureSavegame.RewardLevels.GetValueOrDefault(event);
     }
+    static std::int64_t StoreTierGemsOf(const Model& road) {
+        return road.CurrentEvent()->Rewards[StoreTier].Payouts.front().Amount;
+    }
+    static Json& StoreTierGemsIn(Json& theme) { return theme["Rewards"][StoreTier]["Payouts"][0][1]; }
 };
 
 /// A road's store tier bought on a date and settled once the player comes back, one or two whole events later, on
@@ -62,7 +78,9 @@ struct RewardRoadToItsEnd {
         }
         int LevelOf(int event) const { return Kind::LevelOf(this->template Resolve<IapSavegame>(), event); }
 
-        void PlayToItsEndAndPast(int roundsAway) {
+        /// Buys the store tier of the event that runs, and comes back once the payment waits for the next one's; the
+        /// event that it was bought in.
+        int BuyThenComeBackAfter(int roundsAway) {
             this->Play(fmt::format("{} \n wait 2 \n key back", Kind::Chapter));
             this->Await([&] { return Road().CurrentEventId().Value() != -1; }, "the road's schedule");
             // Between two events: the next one begins within two days.
@@ -78,6 +96,11 @@ struct RewardRoadToItsEnd {
             this->ComeBackAfter(Kind::PeriodDays * (1 + roundsAway));
             this->Await([&] { return Road().IsActive().Value() && Road().CurrentEventId().Value() != bought; },
                         "the next road");
+            return bought;
+        }
+
+        void PlayToItsEndAndPast(int roundsAway) {
+            const int bought = BuyThenComeBackAfter(roundsAway);
             const std::int64_t before = Gems();
             this->Play("store settle");
             this->Await([&] { return OpenAtTheStore(*this) == 0; }, "the payment, confirmed to the store");
@@ -119,6 +142,44 @@ class TreasureRoadToItsEndOnAServerTest : public OnASharedServerFor<TreasureRoad
 protected:
     explicit TreasureRoadToItsEndOnAServerTest(std::string database = {}) : OnASharedServerFor(std::move(database)) {}
 };
+
+template <class Kind>
+class RoadBesideALaterBundleTest : public OnTheGamesOwnServiceFor<Kind> {
+protected:
+    /// An operator's later bundle, in force when the payment comes, that pays every event's store tier 7 gems more
+    /// than ten times what the tier was bought for; kept on the device under its hash, as the game keeps each bundle
+    /// it loads, and named by the road's entry.
+    void NameALaterBundle() {
+        const std::optional<std::string> played = BakedBundles(this->template Resolve<Assets>()).Read(Kind::Bundle);
+        ASSERT_TRUE(played);
+        Json later = ParseJson(*played, Kind::Bundle);
+        for (Json& theme : later.at("Themes"))
+            Kind::StoreTierGemsIn(theme) = Kind::StoreTierGems * 10 + 7;
+        const std::string bytes = later.dump(1);
+        this->Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+        WriteScheduleEntry(
+            *this, Kind::Name,
+            AssetBundleDto{.Uri = "bundles/road_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)});
+        this->Play("wait 3");
+    }
+};
+using Roads = testing::Types<OfferRoadKind, TreasureRoadKind>;
+TYPED_TEST_SUITE(RoadBesideALaterBundleTest, Roads);
+
+// The store tier pays what it was bought for, once, not what a later bundle makes of that event's tier.
+TYPED_TEST(RoadBesideALaterBundleTest, AStoreTierDeliveredAfterItsEventPaysWhatItWasBoughtFor) {
+    const int bought = this->BuyThenComeBackAfter(0);
+    this->NameALaterBundle();
+    ASSERT_EQ(TypeParam::StoreTierGemsOf(this->Road()), TypeParam::StoreTierGems * 10 + 7)
+        << "the later bundle in force";
+    const std::int64_t before = this->Gems();
+    this->Play("store settle");
+    this->Await([&] { return OpenAtTheStore(*this) == 0; }, "the payment, confirmed to the store");
+    EXPECT_EQ(this->Gems() - before, TypeParam::StoreTierGems);
+    EXPECT_EQ(this->LevelOf(bought), TypeParam::StoreTier + 1);
+    this->ComeBackAfter(TimeSpan{});
+    EXPECT_EQ(this->Gems() - before, TypeParam::StoreTierGems) << "paid once";
+}
 
 // Bought on a date, then missed for one and for two whole events.
 BRACKWOLD_AWAY_FOR_ROUNDS_TESTS(OfferRoad);

@@ -75,9 +75,13 @@ protected:
     /// On every evaluation that finds the chosen event active.
     virtual void OnEventActive(const TEvent&) {}
 
-    /// The event and tier of the product that is being delivered, with that event's level moved past the tier; or
-    /// else the first store tier at or after the current level of the current event. None when it is for no tier.
-    std::optional<std::pair<TEvent, int>> TakeDeliveredTier();
+    /// What a tier pays.
+    virtual ItemList PayoutsOf(const typename decltype(TEvent::Rewards)::value_type& tier) const = 0;
+
+    /// What the tier of the product that is being delivered pays, as it did when it was bought, with that event's
+    /// level moved past the tier; or else the first store tier's at or after the current level of the current event.
+    /// None when it is for no tier.
+    std::optional<ItemList> TakeDeliveredTier();
     void SetLevelOf(int eventId, int level);
 
     RewardRoadPersistence& _persistence;

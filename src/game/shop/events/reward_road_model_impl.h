@@ -137,21 +137,25 @@ void RewardRoadModel<S, E, I>::InitiatePurchase(int tier) {
     if (!_currentEvent || tier < 0 || tier >= static_cast<int>(_currentEvent->Rewards.size()) ||
         !_currentEvent->Rewards[static_cast<std::size_t>(tier)].IsPurchase())
         return;
-    const std::string storeId = _currentEvent->Rewards[static_cast<std::size_t>(tier)].StoreId;
-    _open.Start(storeId, {.StoreId = storeId, .EventId = _currentEvent->Id, .Tier = tier});
+    const auto& entry = _currentEvent->Rewards[static_cast<std::size_t>(tier)];
+    const std::string storeId = entry.StoreId;
+    _open.Start(storeId, {.StoreId = storeId, .EventId = _currentEvent->Id, .Tier = tier, .Payouts = PayoutsOf(entry)});
     _iap.InitiatePurchase(storeId);
 }
 
 template <class S, class E, class I>
-std::optional<std::pair<E, int>> RewardRoadModel<S, E, I>::TakeDeliveredTier() {
+std::optional<ItemList> RewardRoadModel<S, E, I>::TakeDeliveredTier() {
     const std::string storeId = std::exchange(_delivering, {});
     // Taken out of the list before the grant, which a reentrant delivery could not take again.
-    if (const std::optional<RoadPurchaseSavegame> purchase = TakeKeptPurchase(_persistence.OpenPurchases(), storeId)) {
-        std::optional<E> event = EventById(purchase->EventId);
-        if (event && purchase->Tier < static_cast<int>(event->Rewards.size())) {
+    if (std::optional<RoadPurchaseSavegame> purchase = TakeKeptPurchase(_persistence.OpenPurchases(), storeId)) {
+        // A purchase kept before its payouts were is paid as the schedule in force rebuilds its event.
+        if (const std::optional<E> event = purchase->Payouts ? std::nullopt : EventById(purchase->EventId);
+            event && purchase->Tier < static_cast<int>(event->Rewards.size()))
+            purchase->Payouts = PayoutsOf(event->Rewards[static_cast<std::size_t>(purchase->Tier)]);
+        if (purchase->Payouts) {
             SetLevelOf(purchase->EventId,
                        std::max(_persistence.GetOfferRoadRewardLevel(purchase->EventId), purchase->Tier + 1));
-            return std::pair(std::move(*event), purchase->Tier);
+            return std::move(purchase->Payouts);
         }
     }
     // A purchase that was started elsewhere, as by a restore: the first store tier of it that lies ahead.
@@ -162,7 +166,7 @@ std::optional<std::pair<E, int>> RewardRoadModel<S, E, I>::TakeDeliveredTier() {
         const auto& entry = _currentEvent->Rewards[static_cast<std::size_t>(tier)];
         if (entry.IsPurchase() && (storeId.empty() || entry.StoreId == storeId)) {
             SetLevelOf(_currentEvent->Id, tier + 1);
-            return std::pair(*_currentEvent, tier);
+            return PayoutsOf(entry);
         }
     }
     return std::nullopt;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/collections/ordered_dictionary.h"
+#include "game/economy/item_dto.h"
 #include "game/shop/hero_shards/rotating_hero_shards_offer_savegame.h"
 #include "game/shop/iap/i_iap_persistence.h"
 #include "game/shop/iap/progression_offer_state.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@ struct RoadPurchaseSavegame {
     std::string StoreId;
     int EventId = -1;
     int Tier = 0;
+    /// What the tier paid as the schedule set it when it was bought: an operator's later bundle may change the tiers
+    /// of the events that it rebuilds by id. None in a purchase kept before it was.
+    std::optional<ItemList> Payouts;
 
-    RECORD(RoadPurchaseSavegame, StoreId, EventId, Tier);
+    RECORD(RoadPurchaseSavegame, StoreId, EventId, Tier, Payouts);
 };
 
 /// The treasure road's progress, kept with the purchases.

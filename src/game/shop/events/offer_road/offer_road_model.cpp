@@ -40,10 +40,10 @@ void OfferRoadModel::SetRewardLevel(int level) {
 }
 
 std::optional<ItemDto> OfferRoadModel::GetNextPurchaseReward() {
-    const std::optional<std::pair<OfferRoadEventData, int>> tier = TakeDeliveredTier();
-    if (!tier)
+    const std::optional<ItemList> payouts = TakeDeliveredTier();
+    if (!payouts || payouts->empty())
         return std::nullopt;
-    return tier->first.Rewards[static_cast<std::size_t>(tier->second)].Payout;
+    return payouts->front();
 }
 
 } // namespace brackwold

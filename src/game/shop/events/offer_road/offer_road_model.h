@@ -34,6 +34,7 @@ private:
         return Config().TryGetOfferRoadEventData(time);
     }
     std::optional<OfferRoadEventData> EventById(int id) const override { return Config().TryGetOfferRoadEventData(id); }
+    ItemList PayoutsOf(const OfferRoadRewardEntry& tier) const override { return {tier.Payout}; }
 
     const OfferRoadConfig& _settings = Inject();
     const IPlatformProvider& _platform = Inject();

@@ -34,10 +34,7 @@ std::vector<EndlessTreasureRoadRewardEntry> EndlessTreasureRoadModel::CurrentFiv
 }
 
 ItemList EndlessTreasureRoadModel::GetNextPurchaseRewards() {
-    const std::optional<std::pair<EndlessTreasureRoadEventData, int>> tier = TakeDeliveredTier();
-    if (!tier)
-        return {};
-    return tier->first.Rewards[static_cast<std::size_t>(tier->second)].Payouts;
+    return TakeDeliveredTier().value_or(ItemList{});
 }
 
 } // namespace brackwold

@@ -47,6 +47,7 @@ private:
     std::optional<EndlessTreasureRoadEventData> EventById(int id) const override {
         return Config().TryGetEndlessTreasureRoadEventData(id);
     }
+    ItemList PayoutsOf(const EndlessTreasureRoadRewardEntry& tier) const override { return tier.Payouts; }
     void OnEventActive(const EndlessTreasureRoadEventData& event) override { _onNewEventStarted.OnNext(event); }
 
     const EndlessTreasureRoadConfig& _settings = Inject();

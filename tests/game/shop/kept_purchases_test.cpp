@@ -1,3 +1,9 @@
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
+#include "base/files/i_file_system.h"
+#include "base/json/json.h"
+#include "engine/assets/assets.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/modes/arena/i_arena_model.h"
 #include "game/modes/arena/i_arena_persistence.h"
 #include "game/modes/boss_event/i_boss_event_feature_persistence.h"
@@ -5,6 +11,8 @@
 #include "game/modes/dungeon/i_time_limited_event_persistence.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/online/cloud/baked_bundles.h"
+#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
@@ -13,6 +21,7 @@
 #include "game/shop/packages/i_iap_package_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/core/script.h"
+#include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/shop/purchase_records.h"
 
@@ -179,6 +188,44 @@ TEST_P(KeptPurchasesTest, APurchaseHeldBackForOneThatWaitsLeavesThePaymentToThat
 
 INSTANTIATE_TEST_SUITE_P(, KeptPurchasesTest, testing::ValuesIn(KeptPurchaseCases),
                          [](const testing::TestParamInfo<KeptPurchaseCase>& info) { return info.param.Name; });
+
+// An offer of the list bought, and delivered after its list has ended while an operator's later bundle, which rebuilds
+// that list by its id, pays the offer 1,207 gems in place of 120: the delivery pays what the offer was bought for.
+class KeptPurchaseBesideALaterBundleTest : public GameTest {
+protected:
+    std::int64_t Gems() const { return Resolve<ICurrenciesPersistence>().GetCurrency(CurrencyType::Gems).Value(); }
+};
+
+TEST_F(KeptPurchaseBesideALaterBundleTest, AnOfferListsOfferDeliveredAfterItsListPaysWhatItWasBoughtFor) {
+    Play("chapter 3 \n notification-switch DailyRewardsRefreshed off \n wait 3 \n clock +1d \n wait 2");
+    const std::string bought = Resolve<IOfferListModel>().Id();
+    ASSERT_FALSE(bought.empty());
+    Play("store deferred");
+    (*Resolve<IShopModel>().IapsByStoreId().Find("brackwold.offer_list.first"))->InitiatePurchase();
+    Play("wait 1 \n clock +3d \n wait 2");
+    ASSERT_NE(Resolve<IOfferListModel>().Id(), bought);
+
+    const std::optional<std::string> played = BakedBundles(Resolve<Assets>()).Read("offer_list.json");
+    ASSERT_TRUE(played);
+    Json later = ParseJson(*played, "offer_list.json");
+    for (Json& theme : later.at("Themes"))
+        theme["Offers"][0]["Payouts"][0][1] = 1207;
+    const std::string bytes = later.dump(1);
+    Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
+    WriteScheduleEntry(
+        *this, "offer-list",
+        AssetBundleDto{.Uri = "bundles/offer_list_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)});
+    Play("wait 3");
+    ASSERT_EQ(Resolve<IOfferListModel>().Offers().Find(340)->Payouts.front().Amount, 1207) << "the later bundle";
+
+    const std::int64_t before = Gems();
+    Play("store settle \n wait 2");
+    EXPECT_EQ(OpenAtTheStore(*this), 0u) << "paid and closed";
+    EXPECT_EQ(Gems() - before, 120);
+    Restart();
+    Play("wait 2");
+    EXPECT_EQ(Gems() - before, 120) << "paid once";
+}
 
 } // namespace
 } // namespace brackwold

@@ -40,8 +40,11 @@ struct EndlessTreasureSavegame {
 struct OfferListPurchaseSavegame {
     std::string StoreId;
     std::string ListId;
+    /// What the offer paid in that list when it was bought: an operator's later bundle may change the lists that it
+    /// rebuilds by id. None in a purchase kept before it was.
+    std::optional<ItemList> Payouts;
 
-    RECORD(OfferListPurchaseSavegame, StoreId, ListId);
+    RECORD(OfferListPurchaseSavegame, StoreId, ListId, Payouts);
 };
 
 /// The offer lists' progress, kept with the purchases.

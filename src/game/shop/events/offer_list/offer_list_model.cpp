@@ -9,6 +9,7 @@
 #include "game/shop/catalogue/i_iap_catalogue.h"
 #include "game/shop/catalogue/i_iap_definition_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brackwold {
@@ -85,8 +86,32 @@ void OfferListModel::IncreaseOfferBought(int offerId) {
 }
 
 void OfferListModel::KeepPurchase(const std::string& storeId) {
-    if (_current)
-        _open.Start(storeId, {.StoreId = storeId, .ListId = _current->Id});
+    if (!_current)
+        return;
+    const IIapDefinitionData* const* definition = _catalogue.IapsByStoreIdDictionary().Find(storeId);
+    const OrderedDictionary<int, OfferListEntry> offers = _current->Offers();
+    const OfferListEntry* entry = definition ? offers.Find((*definition)->Id()) : nullptr;
+    _open.Start(
+        storeId,
+        {.StoreId = storeId, .ListId = _current->Id, .Payouts = entry ? std::optional(entry->Payouts) : std::nullopt});
+}
+
+// The list that a kept purchase was bought in, with its offer paying what it did then: the schedule in force rebuilds
+// an ended list by its id, perhaps with an operator's later payouts, or no longer has it.
+std::optional<OfferListEvent> OfferListModel::ListItWasBoughtIn(const OfferListPurchaseSavegame& kept) const {
+    std::optional<OfferListEvent> list = Config().EventById(kept.ListId);
+    const IIapDefinitionData* const* definition = _catalogue.IapsByStoreIdDictionary().Find(kept.StoreId);
+    if (!kept.Payouts || !definition)
+        return list;
+    if (!list)
+        list = OfferListEvent{.Id = kept.ListId};
+    std::vector<OfferListEntry>& offers = list->List.Offers;
+    const auto entry = std::ranges::find(offers, (*definition)->Id(), &OfferListEntry::OfferId);
+    if (entry == offers.end())
+        offers.push_back({.OfferId = (*definition)->Id(), .Payouts = *kept.Payouts});
+    else
+        entry->Payouts = *kept.Payouts;
+    return list;
 }
 
 bool OfferListModel::IsOwnOffer(const std::string& storeId) const {
@@ -98,7 +123,7 @@ void OfferListModel::OnDelivering(const std::string& storeId) {
     if (!IsOwnOffer(storeId))
         return;
     const std::optional<OfferListPurchaseSavegame> kept = TakeKeptPurchase(_persistence.OpenPurchases(), storeId);
-    _delivering = kept ? Config().EventById(kept->ListId) : _current;
+    _delivering = kept ? ListItWasBoughtIn(*kept) : _current;
     _onDelivering.OnNext();
 }
 

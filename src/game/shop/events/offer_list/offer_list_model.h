@@ -80,6 +80,7 @@ private:
     void Evaluate();
     void UpdateNotification();
     bool IsOwnOffer(const std::string& storeId) const;
+    std::optional<OfferListEvent> ListItWasBoughtIn(const OfferListPurchaseSavegame& kept) const;
 
     const IServerTimeProvider& _serverTime = Inject();
     IDispatcher& _dispatcher = Inject();

@@ -28,8 +28,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <tuple>
+#include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -139,54 +139,92 @@ void BackendServer::Unlisten(ListenId id) {
 
 namespace {
 
-/// What a listener's snapshot depends on besides its rights: a query's order is its collection's own (CheckListen).
-using TargetKey = std::tuple<ListenKind, std::string, std::optional<long long>, int>;
+/// What a listener's snapshot depends on besides its rights (a query's order is its collection's own: CheckListen),
+/// viewing the listener's own target.
+struct TargetView {
+    ListenKind Kind;
+    std::string_view Path;
+    std::optional<long long> GreaterThan;
+    int LimitToLast = 0;
 
-TargetKey KeyOf(const ListenTarget& target) {
-    if (target.Kind == ListenKind::DocumentQuery)
-        return {target.Kind, target.Path, target.GreaterThan, target.LimitToLast};
-    return {target.Kind, target.Path, std::nullopt, 0};
-}
+    explicit TargetView(const ListenTarget& target)
+        : Kind(target.Kind),
+          Path(target.Path),
+          GreaterThan(target.Kind == ListenKind::DocumentQuery ? target.GreaterThan : std::nullopt),
+          LimitToLast(target.Kind == ListenKind::DocumentQuery ? target.LimitToLast : 0) {}
+
+    bool operator==(const TargetView&) const = default;
+};
+
+struct TargetViewHash {
+    std::size_t operator()(const TargetView& view) const {
+        return std::hash<std::string_view>()(view.Path) ^ (static_cast<std::size_t>(view.Kind) << 1) ^
+               std::hash<long long>()(view.GreaterThan.value_or(-1)) ^ static_cast<std::size_t>(view.LimitToLast);
+    }
+};
 
 } // namespace
 
 void BackendServer::Deliver(const std::vector<ListenId>& ids) {
     // The listeners of one target hear one snapshot, read once and handed to each of them, so that the transport
     // encodes it once however many listen: thousands follow the global inbox. Target by target, so that no more than
-    // one snapshot is held at a time.
-    std::map<TargetKey, std::vector<std::pair<ListenId, std::shared_ptr<Listener>>>> byTarget;
+    // one snapshot is held at a time; each target's listeners are chained through their entries, in the order due.
+    struct Due {
+        ListenId Id;
+        std::shared_ptr<Listener> Held;
+        std::size_t Next = std::numeric_limits<std::size_t>::max();
+    };
+    std::vector<Due> due;
+    std::vector<std::size_t> firsts;
     {
+        std::unordered_map<TargetView, std::size_t, TargetViewHash> lastOfTarget;
+        lastOfTarget.reserve(ids.size());
+        due.reserve(ids.size());
         const std::lock_guard lock(_mutex);
-        for (const ListenId id : ids)
-            if (const auto found = _listeners.find(id); found != _listeners.end())
-                byTarget[KeyOf(found->second->Target)].emplace_back(id, found->second);
+        for (const ListenId id : ids) {
+            const auto found = _listeners.find(id);
+            if (found == _listeners.end())
+                continue;
+            due.push_back({id, found->second});
+            const auto [last, isFirst] = lastOfTarget.try_emplace(TargetView(found->second->Target), due.size() - 1);
+            if (isFirst) {
+                firsts.push_back(due.size() - 1);
+            } else {
+                due[last->second].Next = due.size() - 1;
+                last->second = due.size() - 1;
+            }
+        }
     }
-    for (auto& [key, listeners] : byTarget) {
+    for (const std::size_t first : firsts) {
         std::optional<ListenSnapshot> shared;
-        // The rights of each reader, looked at once for all its listeners of the target.
-        std::map<std::optional<std::string>, CallableStatusCode> rights;
-        for (const auto& [id, listener] : listeners) {
+        // The last reader's right: one account's listeners of a target, heard one after another, are looked at once.
+        bool looked = false;
+        std::optional<std::string> lastCaller;
+        CallableStatusCode lastRight = CallableStatusCode::None;
+        for (std::size_t at = first; at < due.size(); at = due[at].Next) {
+            const ListenId id = due[at].Id;
+            const Listener& listener = *due[at].Held;
             ListenSnapshot refused;
             const ListenSnapshot* snapshot = &refused;
             try {
                 // A listener keeps its right only while its sign-in holds.
                 std::optional<std::string> caller;
-                if (!listener->TokenHash.empty())
-                    caller = CallerOfHash(listener->TokenHash);
-                auto right = rights.find(caller);
-                if (right == rights.end()) {
-                    CallableStatusCode code = CallableStatusCode::None;
+                if (!listener.TokenHash.empty())
+                    caller = CallerOfHash(listener.TokenHash);
+                if (!looked || lastCaller != caller) {
+                    lastRight = CallableStatusCode::None;
                     try {
-                        CheckListen(listener->Target, caller);
+                        CheckListen(listener.Target, caller);
                     } catch (const FunctionsError& error) {
-                        code = error.Code;
+                        lastRight = error.Code;
                     }
-                    right = rights.emplace(caller, code).first;
+                    looked = true;
+                    lastCaller = std::move(caller);
                 }
-                refused.Error = right->second;
+                refused.Error = lastRight;
                 if (refused.Error == CallableStatusCode::None) {
                     if (!shared)
-                        shared = Snapshot(listener->Target);
+                        shared = Snapshot(listener.Target);
                     snapshot = &*shared;
                 }
             } catch (const FunctionsError& error) {
@@ -203,7 +241,7 @@ void BackendServer::Deliver(const std::vector<ListenId>& ids) {
             }
             if (snapshot->Error != CallableStatusCode::None)
                 Unlisten(id);
-            listener->Sink(*snapshot);
+            listener.Sink(*snapshot);
         }
     }
 }

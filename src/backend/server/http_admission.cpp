@@ -87,6 +87,7 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, boo
     std::list<IdleEntry>& list = listening ? Listening : Idle;
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
     connection->Listening = listening;
+    connection->QuietSince = ++PlacesTaken;
 }
 
 void HttpServer::Impl::MarkBusy(Deadline& connection) {
@@ -105,21 +106,13 @@ bool HttpServer::Impl::EvictIdle() {
             if ((evicted = waiting.Connection.lock()))
                 break;
         if (!evicted) {
-            // Of the WebSockets with listeners, one beyond the share of each account on it: the most beyond first, and
-            // of those the quietest.
-            const IdleEntry* chosen = nullptr;
-            int most = 0;
-            for (const IdleEntry& listening : Listening) {
-                const int surplus = Holds.Surplus(listening.Address);
-                if (surplus > most && !listening.Connection.expired()) {
-                    chosen = &listening;
-                    most = surplus;
-                    if (most >= Holds.MostSurplus())
-                        break;
-                }
-            }
-            if (chosen && (evicted = chosen->Connection.lock()))
-                Holds.Release(chosen->Address);
+            // A WebSocket with listeners beyond the share of each account on it. Each that holds listeners is a
+            // Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
+            const ListenerHolds::Holder beyond = Holds.Beyond(
+                [](ListenerHolds::Holder socket) { return static_cast<const Deadline*>(socket)->QuietSince; });
+            const auto* connection = static_cast<const Deadline*>(beyond);
+            if (connection && connection->IdlePlace && (evicted = (*connection->IdlePlace)->Connection.lock()))
+                Holds.Release(beyond);
         }
         if (!evicted)
             return false;

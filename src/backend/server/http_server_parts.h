@@ -117,6 +117,8 @@ public:
     /// listeners (Listening); under the server's IdleMutex.
     std::optional<std::list<IdleEntry>::iterator> IdlePlace;
     bool Listening = false;
+    /// When it took its place, in the order of places taken: the quietest client's is the least.
+    std::uint64_t QuietSince = 0;
 
 protected:
     void ExpireAfter(Clock::duration time) {
@@ -179,6 +181,7 @@ struct HttpServer::Impl {
     std::mutex IdleMutex;
     std::list<HttpServerParts::IdleEntry> Idle;
     std::list<HttpServerParts::IdleEntry> Listening;
+    std::uint64_t PlacesTaken = 0;
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     net_streams::net::io_context Io;

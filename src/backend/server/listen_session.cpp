@@ -166,7 +166,7 @@ private:
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.ListenerAccount(message.Token);
-            if (account && !_server.Holds.Take(*account, Holder()))
+            if (!_server.Holds.Take(account, Holder()))
                 return refuse(CallableStatusCode::ResourceExhausted);
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();
             const ListenId id = _server.Endpoint.Listen(message.Target, message.Token,
@@ -185,9 +185,8 @@ private:
             LogServerFault("listen");
             refuse(CallableStatusCode::Internal);
         }
-        // Refused: the account's place, if it took one, is given back.
-        if (account)
-            _server.Holds.Give(*account, Holder());
+        // Refused: the place that it took, if any, is given back.
+        _server.Holds.Give(account, Holder());
     }
 
     /// How the node's count of each account's listeners knows this socket.
@@ -218,8 +217,7 @@ private:
 
     void GiveBack(const Held& held) {
         _server.Endpoint.Unlisten(held.Id);
-        if (held.Account)
-            _server.Holds.Give(*held.Account, Holder());
+        _server.Holds.Give(held.Account, Holder());
     }
 
     void Send(std::string text) { Send(Frame{.Head = std::move(text)}); }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace brackwold {
 
@@ -20,22 +26,20 @@ public:
         : _socketsPerAccount(socketsPerAccount), _listenersPerAccount(listenersPerAccount) {}
 
     /// Takes a place for one more of the account's listeners on the socket; false, taking none, when the account holds
-    /// as many listeners as it may, or as many sockets and this is not one of them.
-    bool Take(const std::string& account, Holder socket);
+    /// as many listeners as it may, or as many sockets and this is not one of them. A listener without an account
+    /// always has its place.
+    bool Take(const std::optional<std::string>& account, Holder socket);
     /// Gives back a place that Take gave, unless Release gave it already.
-    void Give(const std::string& account, Holder socket);
+    void Give(const std::optional<std::string>& account, Holder socket);
     /// Gives back every place of a socket that is made to go, at once: until it has gone, its accounts would seem to
     /// hold it still, and their last socket to be one beyond their share.
     void Release(Holder socket);
 
-    /// How many sockets beyond this one each account that holds listeners on it holds, the fewest of them: 0 when the
-    /// socket is the only one of one of its accounts; MostSurplus when it holds no signed-in listener, which is no
-    /// player's. A socket may go to make room for another client only when this is above 0, so that a player keeps a
-    /// WebSocket whatever another account opens.
-    int Surplus(Holder socket) const;
-
-    /// The most that Surplus gives.
-    int MostSurplus() const { return _socketsPerAccount - 1; }
+    /// A socket that may go to make room for another client: one whose listeners all carry no sign-in, which is no
+    /// player's, else one of the account that holds the most sockets, the quietest by `quietSince` among those whose
+    /// every account holds another. None when there is none, so that a player keeps a WebSocket whatever another
+    /// account opens. Costs no look at every socket, as it is asked whenever a full node meets a new client.
+    Holder Beyond(const std::function<std::uint64_t(Holder)>& quietSince) const;
 
 private:
     struct Account {
@@ -44,12 +48,21 @@ private:
         std::unordered_map<Holder, int> Sockets;
     };
 
+    /// Under the lock, as the account's sockets change: its place in _ranked.
+    void Rank(const std::string& name, int before, int after);
+    bool EachHoldsAnother(Holder socket) const;
+
     const int _socketsPerAccount;
     const int _listenersPerAccount;
     mutable std::mutex _mutex;
     std::unordered_map<std::string, Account> _accounts;
     /// The accounts with listeners on each socket.
     std::unordered_map<Holder, std::unordered_map<std::string, Account*>> _sockets;
+    /// The accounts that hold two sockets or more, by how many.
+    std::set<std::pair<int, std::string>> _ranked;
+    /// Listeners without an account on each socket, and the sockets that hold no other.
+    std::unordered_map<Holder, int> _unsigned;
+    std::unordered_set<Holder> _unsignedOnly;
 };
 
 } // namespace brackwold

@@ -11,6 +11,7 @@
 #include "playtest/steps/schedule_steps.h"
 #include "tests/backend/support/test_stores.h"
 #include "tests/game/online/away_rounds.h"
+#include "tests/game/online/later_bundle.h"
 #include "tests/game/online/on_both_services.h"
 
 #include <optional>
@@ -89,10 +90,7 @@ protected:
     /// device under its hash as the game keeps each bundle that it loads; its entry.
     AssetBundleDto CacheWithFirstPlace(Json bundle, std::string_view rewards) {
         bundle["DefaultRewards"]["RewardsPerLeague"][0]["Tiers"][0]["Rewards"] = Json::parse(rewards);
-        const std::string bytes = bundle.dump(1);
-        const std::string hash = ToHex(Md5(bytes));
-        this->Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, hash), bytes);
-        return {.Uri = "bundles/boss_event_later.json", .Hash = hash, .Crc = Crc32(bytes)};
+        return CacheALaterBundle(*this, bundle, "bundles/boss_event_later.json");
     }
 
     void PlayThenComeBack() {

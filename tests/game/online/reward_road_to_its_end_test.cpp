@@ -1,17 +1,14 @@
-#include "base/crypto/digest.h"
-#include "base/crypto/encoding.h"
 #include "base/crypto/signature.h"
-#include "base/files/i_file_system.h"
 #include "base/json/json.h"
 #include "engine/assets/assets.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/online/cloud/baked_bundles.h"
-#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
 #include "game/shop/iap/iap_savegame.h"
 #include "playtest/steps/schedule_steps.h"
 #include "tests/game/online/away_rounds.h"
+#include "tests/game/online/later_bundle.h"
 #include "tests/game/online/on_both_services.h"
 #include "tests/game/shop/purchase_records.h"
 
@@ -147,19 +144,14 @@ template <class Kind>
 class RoadBesideALaterBundleTest : public OnTheGamesOwnServiceFor<Kind> {
 protected:
     /// An operator's later bundle, in force when the payment comes, that pays every event's store tier 7 gems more
-    /// than ten times what the tier was bought for; kept on the device under its hash, as the game keeps each bundle
-    /// it loads, and named by the road's entry.
+    /// than ten times what the tier was bought for, named by the road's entry.
     void NameALaterBundle() {
         const std::optional<std::string> played = BakedBundles(this->template Resolve<Assets>()).Read(Kind::Bundle);
         ASSERT_TRUE(played);
         Json later = ParseJson(*played, Kind::Bundle);
         for (Json& theme : later.at("Themes"))
             Kind::StoreTierGemsIn(theme) = Kind::StoreTierGems * 10 + 7;
-        const std::string bytes = later.dump(1);
-        this->Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
-        WriteScheduleEntry(
-            *this, Kind::Name,
-            AssetBundleDto{.Uri = "bundles/road_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)});
+        WriteScheduleEntry(*this, Kind::Name, CacheALaterBundle(*this, later, "bundles/road_later.json"));
         this->Play("wait 3");
     }
 };

@@ -1,6 +1,3 @@
-#include "base/crypto/digest.h"
-#include "base/crypto/encoding.h"
-#include "base/files/i_file_system.h"
 #include "base/json/json.h"
 #include "engine/assets/assets.h"
 #include "game/economy/i_currencies_persistence.h"
@@ -12,7 +9,6 @@
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/online/cloud/baked_bundles.h"
-#include "game/online/schedule/schedule_bundle_loader.h"
 #include "game/shop/events/offer_list/i_offer_list_model.h"
 #include "game/shop/events/offer_road/i_offer_road_model.h"
 #include "game/shop/events/treasure_road/i_endless_treasure_road_model.h"
@@ -23,6 +19,7 @@
 #include "playtest/core/script.h"
 #include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/online/later_bundle.h"
 #include "tests/game/shop/purchase_records.h"
 
 #include <algorithm>
@@ -210,11 +207,7 @@ TEST_F(KeptPurchaseBesideALaterBundleTest, AnOfferListsOfferDeliveredAfterItsLis
     Json later = ParseJson(*played, "offer_list.json");
     for (Json& theme : later.at("Themes"))
         theme["Offers"][0]["Payouts"][0][1] = 1207;
-    const std::string bytes = later.dump(1);
-    Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
-    WriteScheduleEntry(
-        *this, "offer-list",
-        AssetBundleDto{.Uri = "bundles/offer_list_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)});
+    WriteScheduleEntry(*this, "offer-list", CacheALaterBundle(*this, later, "bundles/offer_list_later.json"));
     Play("wait 3");
     ASSERT_EQ(Resolve<IOfferListModel>().Offers().Find(340)->Payouts.front().Amount, 1207) << "the later bundle";
 

@@ -1,7 +1,4 @@
 #include "backend/store/i_backend_store.h"
-#include "base/crypto/digest.h"
-#include "base/crypto/encoding.h"
-#include "base/files/i_file_system.h"
 #include "base/json/json.h"
 #include "engine/scene/node.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -16,6 +13,7 @@
 #include "game/online/social/i_social_model.h"
 #include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/online/later_bundle.h"
 
 #include <optional>
 #include <string>
@@ -59,8 +57,7 @@ protected:
     }
 
     /// An operator's later bundle: the one in force, with league 1's first tier paying 407 tokens in place of the 40
-    /// that the missions were played for, and `edit`'s changes. Kept on the device under its hash, as the game keeps
-    /// each bundle it loads; its entry.
+    /// that the missions were played for, and `edit`'s changes; its entry.
     AssetBundleDto CacheALaterBundle(const std::function<void(Json&)>& edit = {}) {
         const std::vector<std::string> cached = Resolve<ScheduleBundleLoader>().CachedHolding("\"RewardsTier\"");
         EXPECT_EQ(cached.size(), 1u) << "the bundle the mission was played under";
@@ -68,9 +65,7 @@ protected:
         later["LeagueSettings"][0]["RewardsTier"][0]["TokenReward"] = 407;
         if (edit)
             edit(later);
-        const std::string bytes = later.dump(1);
-        Files().Write(fmt::format("{}/{}", ScheduleBundleLoader::CacheFolder, ToHex(Md5(bytes))), bytes);
-        return {.Uri = "bundles/guild_missions_later.json", .Hash = ToHex(Md5(bytes)), .Crc = Crc32(bytes)};
+        return brackwold::CacheALaterBundle(*this, later, "bundles/guild_missions_later.json");
     }
     int FirstTierInForce() {
         return Resolve<IOverrideableConfigBase<GuildMissionScheduleConfig>>()

@@ -1,4 +1,5 @@
 #include "base/crypto/signature.h"
+#include "base/time/date_time_offset.h"
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/item_catalog.h"
 #include "game/modes/adventure/i_adventure_model.h"
@@ -9,8 +10,11 @@
 #include "tests/game/online/away_rounds.h"
 #include "tests/game/online/on_both_services.h"
 
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace brackwold {
@@ -83,8 +87,13 @@ protected:
         return ended;
     }
 
-    void PlayToItsEndAndPast(int roundsAway = 0) {
-        this->Play("chapter 16 \n wait 2");
+    /// Over the map after the stage come the panels named: the offer road's where its week's event runs, an offer's
+    /// popup where it does not (its weeks begin with a day without one).
+    void PlayToItsEndAndPast(int roundsAway = 0,
+                             std::initializer_list<std::string_view> overTheMap = {"offer_road_panel", "popup"}) {
+        // The roads judge the chapter reached only at their next evaluation, which a new server time or a return from
+        // the background brings: without it the road's turn would depend on how soon the service's next answer comes.
+        this->Play("chapter 16 \n wait 2 \n background \n foreground \n wait 1");
         this->Await([&] { return !Progress().AdventureId().Value().empty(); }, "the adventure");
         const std::string adventure = Progress().AdventureId().Value();
         // The rows before the first stage that pays are skipped; what that stage pays of its own is the loot.
@@ -97,9 +106,8 @@ protected:
                                "until touchArea \n strength 50 \n wait 2 \n win \n results \n tap openChestButton \n"
                                "wait 3 \n tap ChapterCompletePanel/closeButton",
                                stage.Row, stage.TileIndex));
-        // The map opens again, and the launch's one unasked panel over it: the season's offer road, or an offer's
-        // popup where the road is not on or has had its turn.
-        this->CloseWhatOpensOver("mapScroll", {"offer_road_panel", "popup"});
+        // The map opens again, and the launch's one unasked panel over it.
+        this->CloseWhatOpensOver("mapScroll", overTheMap);
         this->Play("wait 2");
         EXPECT_EQ(Progress().GetCurrentTileId(), stage);
         EXPECT_EQ(Held(CurrencyType::AdventureTicket), 4);
@@ -162,11 +170,18 @@ TEST_F(AdventureToItsEndTest, OnTheGamesOwnService) {
     PlayToItsEndAndPast();
 }
 
+/// The shared server holds the game's own schedules, as its operators' script gives it, but the wheel's and the draw's,
+/// which the game's own service turns off above: on the same date the same panel comes over the map.
 class AdventureToItsEndOnAServerTest : public OnASharedServer<AdventureToItsEnd> {
 protected:
     explicit AdventureToItsEndOnAServerTest(std::string database = {})
         : OnASharedServer({.Name = "adventure-end",
                            .ServesBundles = true,
+                           .DefaultSchedules = {{"offer-road", "offer_road.json"},
+                                                {"endless-treasure-road", "endless_treasure_road.json"},
+                                                {"offer-list", "offer_list.json"},
+                                                {"event-mega-lucky-wheel", "mega_lucky_wheel.json"},
+                                                {"guildMission", "guild_missions.json"}},
                            .StoreSigningKey = std::string(SigningKeyBytes, 'k'),
                            .Database = std::move(database)}) {}
 };
@@ -176,6 +191,13 @@ TEST_F(AdventureToItsEndOnAServerTest, OnASharedServer) {
     PlayToItsEndAndPast();
 }
 
+/// The panel over the map on an away case's date, on either service: the road's week begins on a Monday with a day
+/// without an event.
+std::string_view OverTheMapOn(const AwayRounds& away) {
+    const std::optional<DateTimeOffset> date = DateTimeOffset::TryParse(away.Date);
+    return date && date->Weekday() == DayOfWeek::Monday ? "popup" : "offer_road_panel";
+}
+
 /// Played on a date, then missed for one and for two whole adventures: the played one's loot is listed once.
 class AdventureAwayTest : public AdventureToItsEndTest, public testing::WithParamInterface<AwayRounds> {};
 
@@ -183,7 +205,7 @@ TEST_P(AdventureAwayTest, MissingWholeRounds) {
     StartOn(GetParam().Date);
     WaitUntil([&] { return Resolve<IAuthenticationService>().IsAuthenticated().Value(); }, "the sign-in");
     Play("schedule event-lucky-wheel off \n schedule lucky-draw off");
-    PlayToItsEndAndPast(GetParam().Rounds);
+    PlayToItsEndAndPast(GetParam().Rounds, {OverTheMapOn(GetParam())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayTest, testing::ValuesIn(AwayCases), AwayTestName);
@@ -200,7 +222,7 @@ TEST_P(AdventureAwayOnAServerTest, MissingWholeRounds) {
     if (IsMissing())
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     StartOn(GetParam().Date);
-    PlayToItsEndAndPast(GetParam().Rounds);
+    PlayToItsEndAndPast(GetParam().Rounds, {OverTheMapOn(GetParam())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, AdventureAwayOnAServerTest, testing::ValuesIn(AwayServerCases), AwayTestName);

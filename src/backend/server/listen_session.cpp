@@ -166,7 +166,7 @@ private:
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.ListenerAccount(message.Token);
-            if (!_server.Holds.Take(account, Holder()))
+            if (!TakePlace(account))
                 return refuse(CallableStatusCode::ResourceExhausted);
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();
             const ListenId id = _server.Endpoint.Listen(message.Target, message.Token,
@@ -187,6 +187,16 @@ private:
         }
         // Refused: the place that it took, if any, is given back.
         _server.Holds.Give(account, Holder());
+    }
+
+    /// Takes the account's place for one more listener on this socket, and counts a refusal by the bound it met.
+    bool TakePlace(const std::optional<std::string>& account) {
+        switch (_server.Holds.Take(account, Holder())) {
+        case ListenerHolds::Refusal::None: return true;
+        case ListenerHolds::Refusal::Sockets: ++_server.Metrics.ListenersRefusedForSockets; return false;
+        case ListenerHolds::Refusal::Listeners: ++_server.Metrics.ListenersRefusedForListeners; return false;
+        }
+        return false;
     }
 
     /// How the node's count of each account's listeners knows this socket.

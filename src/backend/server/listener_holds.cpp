@@ -4,20 +4,23 @@
 
 namespace brackwold {
 
-bool ListenerHolds::Take(const std::optional<std::string>& account, Holder socket) {
+ListenerHolds::Refusal ListenerHolds::Take(const std::optional<std::string>& account, Holder socket) {
     const std::scoped_lock lock(_mutex);
     if (!account) {
         if (++_unsigned[socket] == 1 && !_sockets.contains(socket))
             _unsignedOnly.insert(socket);
-        return true;
+        return Refusal::None;
     }
     Account& held = _accounts[*account];
     const bool newSocket = !held.Sockets.contains(socket);
-    if (held.Listeners >= _listenersPerAccount ||
-        (newSocket && static_cast<int>(held.Sockets.size()) >= _socketsPerAccount)) {
+    // A socket beyond the account's share is refused for that, whatever its listeners number.
+    const Refusal refusal = newSocket && static_cast<int>(held.Sockets.size()) >= _socketsPerAccount ? Refusal::Sockets
+                            : held.Listeners >= _listenersPerAccount ? Refusal::Listeners
+                                                                     : Refusal::None;
+    if (refusal != Refusal::None) {
         if (held.Listeners == 0)
             _accounts.erase(*account);
-        return false;
+        return refusal;
     }
     ++held.Listeners;
     ++held.Sockets[socket];
@@ -26,7 +29,7 @@ bool ListenerHolds::Take(const std::optional<std::string>& account, Holder socke
         _unsignedOnly.erase(socket);
         Rank(*account, static_cast<int>(held.Sockets.size()) - 1, static_cast<int>(held.Sockets.size()));
     }
-    return true;
+    return Refusal::None;
 }
 
 void ListenerHolds::Give(const std::optional<std::string>& account, Holder socket) {

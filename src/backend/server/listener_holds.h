@@ -25,10 +25,13 @@ public:
     ListenerHolds(int socketsPerAccount, int listenersPerAccount)
         : _socketsPerAccount(socketsPerAccount), _listenersPerAccount(listenersPerAccount) {}
 
-    /// Takes a place for one more of the account's listeners on the socket; false, taking none, when the account holds
-    /// as many listeners as it may, or as many sockets and this is not one of them. A listener without an account
-    /// always has its place.
-    bool Take(const std::optional<std::string>& account, Holder socket);
+    /// Why Take gave no place: the account held as many sockets as it may and this was not one of them, or as many
+    /// listeners.
+    enum class Refusal { None, Sockets, Listeners };
+
+    /// Takes a place for one more of the account's listeners on the socket; else takes none and says which bound the
+    /// account held. A listener without an account always has its place.
+    Refusal Take(const std::optional<std::string>& account, Holder socket);
     /// Gives back a place that Take gave, unless Release gave it already.
     void Give(const std::optional<std::string>& account, Holder socket);
     /// Gives back every place of a socket that is made to go, at once: until it has gone, its accounts would seem to

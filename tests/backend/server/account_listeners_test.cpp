@@ -84,6 +84,11 @@ TEST(AccountListenersTest, OneAccountHoldsItsShareOfWebSocketsAndListenersAndEve
     EXPECT_EQ(sockets[0]->Listen(flooder.Token, SavePath(flooder), 17, 1),
               std::vector{CallableStatusCode::ResourceExhausted})
         << "a 129th listener";
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    for (const char* refused : {"brackwold_listeners_refused_total{reason=\"account_sockets\"} 1\n",
+                                "brackwold_listeners_refused_total{reason=\"account_listeners\"} 1\n"})
+        EXPECT_NE(metrics.find(refused), std::string::npos)
+            << "an operator sees the account at its bounds: " << refused;
     EXPECT_EQ(sockets[0]->Listen(flooder.Token, SavePath(flooder), 16, 1), std::vector{CallableStatusCode::None})
         << "one sent again takes the place of the one it replaces";
     EXPECT_EQ(sockets[8]->Listen(player.Token, SavePath(player), 1, 1), std::vector{CallableStatusCode::None})

@@ -161,8 +161,10 @@ private:
         const auto refuse = [&](CallableStatusCode code) {
             Send(Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = code}, Wire::Format));
         };
-        if (_listens.size() >= ListenersPerConnection)
+        if (_listens.size() >= ListenersPerConnection) {
+            ++_server.Metrics.ListenersRefusedForConnection;
             return refuse(CallableStatusCode::ResourceExhausted);
+        }
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.ListenerAccount(message.Token);

@@ -103,8 +103,9 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Head("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.");
     out.Line("brackwold_listeners {}", Listeners.load());
     out.Head("brackwold_listeners_refused_total", "counter",
-             "Listeners refused as their account held as many WebSockets with listeners on the node as it may, or as "
-             "many listeners.");
+             "Listeners refused as their WebSocket held as many as it may, or their account as many WebSockets with "
+             "listeners on the node as it may, or as many listeners.");
+    out.Line("brackwold_listeners_refused_total{{reason=\"connection\"}} {}", ListenersRefusedForConnection.load());
     out.Line("brackwold_listeners_refused_total{{reason=\"account_sockets\"}} {}", ListenersRefusedForSockets.load());
     out.Line("brackwold_listeners_refused_total{{reason=\"account_listeners\"}} {}",
              ListenersRefusedForListeners.load());

@@ -43,7 +43,9 @@ public:
     std::atomic<std::int64_t> RefusedFull = 0;
     std::atomic<std::int64_t> Evicted = 0;
     std::atomic<std::int64_t> Listeners = 0;
-    /// Listeners refused as their account held its share of the node's WebSockets, or of its listeners.
+    /// Listeners refused as their WebSocket held as many as it may, or their account its share of the node's
+    /// WebSockets or of its listeners.
+    std::atomic<std::int64_t> ListenersRefusedForConnection = 0;
     std::atomic<std::int64_t> ListenersRefusedForSockets = 0;
     std::atomic<std::int64_t> ListenersRefusedForListeners = 0;
 

@@ -305,6 +305,9 @@ TEST_F(HttpServerTest, AConnectionOpensAThousandListenersAndNoMore) {
         socket.Send({.Id = id, .Token = Token, .Target = {.Path = path}});
     EXPECT_EQ(refused(snapshots.AwaitCount(1025)), std::vector<long long>{1025});
     EXPECT_EQ(Endpoint.ListenerCount(), 1024u);
+    EXPECT_NE(Client->Send("GET", Wire::NodeMetrics, "", "")
+                  .Body.find("brackwold_listeners_refused_total{reason=\"connection\"} 1\n"),
+              std::string::npos);
 
     // A listener sent again takes the room of the one it replaces.
     socket.Send({.Id = 5, .Token = Token, .Target = {.Path = path}});

@@ -22,6 +22,7 @@ TEST_P(ListenerDeliveryTest, EveryListenerOfANodeIsSentItsSnapshotAgainWithinAMo
         SCOPED_TRACE(test.Name);
         long long heard = 0;
         std::vector<ListenId> ids;
+        ids.reserve(Listeners);
         for (int i = 0; i < Listeners; ++i)
             ids.push_back(server->Listen(
                 {ListenKind::DatabasePath, fmt::format("production/offer-road/schedule/{}", i % test.Paths)}, "",

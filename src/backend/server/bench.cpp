@@ -656,6 +656,7 @@ Measured RunPhase(const BenchOptions& options, std::vector<std::unique_ptr<Node>
         node->HeldBack = 0;
     }
     std::vector<std::optional<RefusedConnections>> refusedBefore;
+    refusedBefore.reserve(nodes.size());
     for (const auto& node : nodes)
         refusedBefore.push_back(ReadRefusedConnections(node->Url));
     Pace pace;

@@ -92,7 +92,7 @@ std::optional<RefusedConnections> ReadRefusedConnections(const BackendUrl& url) 
             if (!address || !full)
                 return std::nullopt;
             return RefusedConnections{.AtAddressCap = *address, .Full = *full};
-        } catch (const FunctionsError&) {
+        } catch (const FunctionsError&) { // NOLINT(bugprone-empty-catch): the node may not be up yet; tried again
         }
     }
     return std::nullopt;

@@ -102,17 +102,22 @@ bool HttpServer::Impl::EvictIdle() {
     {
         const std::scoped_lock lock(IdleMutex);
         // One that is going is passed over, and left for its own end to take off.
-        for (const IdleEntry& waiting : Idle)
-            if ((evicted = waiting.Connection.lock()))
+        for (const IdleEntry& waiting : Idle) {
+            evicted = waiting.Connection.lock();
+            if (evicted)
                 break;
+        }
         if (!evicted) {
             // A WebSocket with listeners beyond the share of each account on it. Each that holds listeners is a
             // Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
             const ListenerHolds::Holder beyond = Holds.Beyond(
                 [](ListenerHolds::Holder socket) { return static_cast<const Deadline*>(socket)->QuietSince; });
             const auto* connection = static_cast<const Deadline*>(beyond);
-            if (connection && connection->IdlePlace && (evicted = (*connection->IdlePlace)->Connection.lock()))
-                Holds.Release(beyond);
+            if (connection && connection->IdlePlace) {
+                evicted = (*connection->IdlePlace)->Connection.lock();
+                if (evicted)
+                    Holds.Release(beyond);
+            }
         }
         if (!evicted)
             return false;

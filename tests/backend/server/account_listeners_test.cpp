@@ -74,6 +74,7 @@ TEST(AccountListenersTest, OneAccountHoldsItsShareOfWebSocketsAndListenersAndEve
 
     // The node's defaults: 8 WebSockets an account, 128 listeners in all.
     std::vector<std::unique_ptr<Listening>> sockets;
+    sockets.reserve(9);
     for (int s = 0; s < 9; ++s)
         sockets.push_back(std::make_unique<Listening>(node.Url));
     for (int s = 0; s < 8; ++s)
@@ -105,6 +106,7 @@ TEST(AccountListenersTest, OneAccountHoldsItsShareOfWebSocketsAndListenersAndEve
 
     // Every listener hears the change once, and whole, however many share it.
     std::vector<std::size_t> before;
+    before.reserve(sockets.size());
     for (const auto& socket : sockets)
         before.push_back(socket ? socket->Heard.AwaitCount(0).size() : 0);
     const std::string path = fmt::format("{}?verb={{}}&path={}", Wire::Database, SavePath(flooder));

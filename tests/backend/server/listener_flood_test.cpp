@@ -89,6 +89,7 @@ TEST(ListenerFloodTest, DISABLED_OneAccountsListenersBesideAnotherPlayersChange)
     std::atomic<long long> bytes = 0, taken = 0, refused = 0;
     std::atomic<int> connected = 0;
     std::vector<std::unique_ptr<ListenSocket>> sockets;
+    sockets.reserve(Sockets);
     for (int s = 0; s < Sockets; ++s)
         sockets.push_back(std::make_unique<ListenSocket>(
             flood.node->Url,

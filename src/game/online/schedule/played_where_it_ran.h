@@ -63,6 +63,7 @@ std::optional<TPlayed> PlayedWhereItRan(ScheduleBundleLoader& bundles, Assets& c
         }
     }
     std::vector<std::pair<std::string, bool>> texts;
+    texts.reserve(listings.size());
     for (const ScheduleListing<TPlayed>& listing : listings)
         texts.emplace_back(Serialize(listing.Played), listing.RanIt);
     const std::optional<std::size_t> chosen = ListingWhereItRan(texts, logger, what, id);

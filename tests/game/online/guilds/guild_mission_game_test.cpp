@@ -246,7 +246,7 @@ TEST_F(GuildMissionGameTest, AnEndedMissionIsPaidTheTableItWasPlayedUnderNotALat
 // A record saved before the table was kept takes it from the bundle cached on the device that ran the mission, not
 // from a later one that lists only the missions after it.
 TEST_F(GuildMissionGameTest, AMissionRecordFromBeforeIsPaidTheTableOfTheBundleThatRanIt) {
-    const std::string first = PlayThenComeBackToALaterBundle([&](Json& later) {
+    PlayThenComeBackToALaterBundle([&](Json& later) {
         const std::optional<GuildMissionSettings> next = Mission().CurrentEvent();
         ASSERT_TRUE(next);
         later.erase("Recurrence");

@@ -15,11 +15,26 @@ namespace brackwold {
 namespace {
 
 /// The fields of a process's stat after its name, or none when the process is gone.
-std::optional<std::vector<std::string>> StatFields(const std::filesystem::path& stat) {
-    std::ifstream file(stat);
-    if (!file)
+std::optional<std::vector<std::string>> StatFields(const std::filesystem::path& path) {
+    std::ifstream stat(path);
+    if (!stat)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), {});
+    return ReadStatFields(stat);
+}
+
+double Seconds(const std::string& ticks) {
+    return std::atof(ticks.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> ReadStatFields(std::ifstream& stat) {
+    // One line. Read through the stream, which turns a failed read into its state: the file's own buffer throws when
+    // the process ended after the file was opened ("No such process").
+    std::string text;
+    std::getline(stat, text);
+    if (stat.bad())
+        return std::nullopt;
     const std::size_t close = text.rfind(')');
     if (close == std::string::npos || close + 2 > text.size())
         return std::nullopt;
@@ -39,12 +54,6 @@ std::optional<std::vector<std::string>> StatFields(const std::filesystem::path& 
         return std::nullopt;
     return fields;
 }
-
-double Seconds(const std::string& ticks) {
-    return std::atof(ticks.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-} // namespace
 
 std::optional<double> TreeCpuSeconds(int pid) {
     const std::optional<std::vector<std::string>> own = StatFields(fmt::format("/proc/{}/stat", pid));

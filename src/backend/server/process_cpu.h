@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace brackwold {
 
@@ -9,5 +12,9 @@ namespace brackwold {
 /// postmaster. A backend that ends between two readings moves from the running children to the ended ones, so the
 /// difference of two readings is what the tree spent between them. None when the process is gone.
 std::optional<double> TreeCpuSeconds(int pid);
+
+/// The fields of a process's /proc stat after its name, from the file opened already; none when the process is gone,
+/// as it may be by the time the file is read.
+std::optional<std::vector<std::string>> ReadStatFields(std::ifstream& stat);
 
 } // namespace brackwold

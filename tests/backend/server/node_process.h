@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/http_client.h"
+#include "backend/server/process_cpu.h"
 #include "base/files/temporary_folder.h"
 
 #include <chrono>
@@ -8,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,16 +153,11 @@ private:
             const std::string name = entry.path().filename().string();
             if (name.find_first_not_of("0123456789") != std::string::npos)
                 continue;
+            // A backend may end between the listing and the reading.
             std::ifstream stat(entry.path() / "stat");
-            std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-            // pid (command) state ppid ...; the command may hold spaces and parentheses.
-            const std::size_t end = text.rfind(')');
-            if (end == std::string::npos)
-                continue;
-            std::istringstream rest(text.substr(end + 1));
-            char state = 0;
-            pid_t ppid = 0;
-            if (rest >> state >> ppid && ppid == parent)
+            const std::optional<std::vector<std::string>> fields = ReadStatFields(stat);
+            // The state, then the parent.
+            if (fields && std::stoi((*fields)[1]) == parent)
                 children.push_back(std::stoi(name));
         }
         return children;

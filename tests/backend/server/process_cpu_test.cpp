@@ -1,6 +1,9 @@
 #include "backend/server/process_cpu.h"
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,6 +37,21 @@ TEST(ProcessCpuTest, EndedChildrenCountAndAGoneProcessHasNoReading) {
     ASSERT_TRUE(after);
     EXPECT_GE(*after - *before, 0.2) << "the child's CPU, now that it has ended";
     EXPECT_FALSE(TreeCpuSeconds(child));
+}
+
+// A database's backend may end between the opening of its stat and the reading, as the bench walks /proc: that reads as
+// gone, not as an error that ends the bench.
+TEST(ProcessCpuTest, AProcessThatEndsAfterItsStatIsOpenedIsGone) {
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    ASSERT_TRUE(stat);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(ReadStatFields(stat));
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void HttpServer::Start() {
         throw std::runtime_error(fmt::format(
             "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
     }
-    _impl->Cap = ConnectionCap(settings.MaxConnections, RaiseFileLimit());
+    _impl->Cap = ConnectionCap(settings, RaiseFileLimit());
     // Logged at every start, so that the operators can hold the connections' gauge against it.
     if (_impl->Cap < settings.MaxConnections)
         ServerLog("serving at most {} connections: MaxConnections {} would leave too few of the process's open files",

@@ -8,8 +8,11 @@
 #include "backend/server/telemetry_tools.h"
 #include "base/time/system_clock.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -17,7 +20,7 @@
 namespace brackwold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT]
+constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT] [--database-connections N]
        brackwold-server bench --url URL... [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
                               [--server-pid PID]... [--database-pid PID]... [--calls NAME,...]
                               [--p99-bound MS [--halvings N]] [--checkpoint CONNINFO] [--save-kb KB]
@@ -31,6 +34,9 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
 
   --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
   --port PORT      in place of the file's, so that nodes can share one file
+  --database-connections N
+                   in place of the file's DatabaseConnections, so that nodes can share one file and the database's
+                   max_connections (scripts/serve.sh gives each node its share)
   bench            plays many devices' calls against one node or several (a --url and a --server-pid for each, in
                    the same order; the devices are shared out, and each node has --threads connections) and prints
                    what it measured: the totals, each node's share, and the database's CPU a call of them all;
@@ -64,12 +70,24 @@ sigset_t StopSignals() {
     return signals;
 }
 
-int Serve(int count, char** arguments) {
+/// A count from 1, as an operator writes it: digits alone.
+std::optional<int> ParseCount(std::string_view text) {
+    int count = 0;
+    const char* end = text.data() + text.size();
+    const auto [stopped, error] = std::from_chars(text.data(), end, count);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stopped != end || count < 1)
+        return std::nullopt;
+    return count;
+}
+
+/// The settings file, with what the command line gives in place of its values.
+ServerSettings ReadNodeSettings(int count, char** arguments) {
     std::string settingsPath;
     std::optional<int> port;
+    std::optional<int> databaseConnections;
     for (int i = 1; i < count; ++i) {
         const std::string_view argument = arguments[i];
-        const bool known = argument == "--settings" || argument == "--port";
+        const bool known = argument == "--settings" || argument == "--port" || argument == "--database-connections";
         if (!known)
             throw std::invalid_argument(fmt::format("unknown argument {}", argument));
         if (i + 1 >= count)
@@ -77,10 +95,15 @@ int Serve(int count, char** arguments) {
         const std::string_view value = arguments[++i];
         if (argument == "--settings") {
             settingsPath = value;
-        } else {
+        } else if (argument == "--port") {
             port = ParsePort(value);
             if (!port)
                 throw std::invalid_argument(fmt::format("--port takes a number from 0 to 65535, not {}", value));
+        } else {
+            databaseConnections = ParseCount(value);
+            if (!databaseConnections)
+                throw std::invalid_argument(
+                    fmt::format("--database-connections takes a count of connections from 1, not {}", value));
         }
     }
     if (settingsPath.empty())
@@ -88,7 +111,13 @@ int Serve(int count, char** arguments) {
     ServerSettings settings = LoadServerSettings(settingsPath);
     if (port)
         settings.Port = *port;
+    if (databaseConnections)
+        settings.DatabaseConnections = *databaseConnections;
+    return settings;
+}
 
+int Serve(int count, char** arguments) {
+    const ServerSettings settings = ReadNodeSettings(count, arguments);
     const sigset_t signals = StopSignals();
     const ServerLogRedirect log;
     const SystemClock clock;

@@ -2,6 +2,8 @@
 
 #include "backend/backend_server.h"
 #include "backend/server/server_log.h"
+#include "backend/server/server_settings.h"
+#include "backend/store/full_database.h"
 #include "backend/store/postgres_store.h"
 #include "backend/store/sqlite_store.h"
 #include "base/crypto/entropy.h"
@@ -117,9 +119,21 @@ struct ServerService::Impl {
                 throw std::runtime_error(fmt::format("the node cannot start: {}", store->OpeningFault()));
             return store;
         }
-        // The threads' calls, the bulk threads' saves, and the poller's, the jobs' and the readiness probe's besides.
-        auto store = std::make_unique<PostgresStore>(
-            settings.Config.Database, ServingThreads(settings) + BulkThreads(settings) + 3, roomQuietTime);
+        const int connections = StoreConnections(settings);
+        std::unique_ptr<PostgresStore> store;
+        try {
+            store = std::make_unique<PostgresStore>(settings.Config.Database, connections, roomQuietTime);
+        } catch (const StoreOutage& error) {
+            if (!IsFullDatabase(error.what()))
+                throw;
+            throw StoreOutage(fmt::format("the node cannot start with {} connections to the database ({} and "
+                                          "its change channel's {}): {}",
+                                          connections + ChannelConnections, connections, ChannelConnections,
+                                          error.what()));
+        }
+        // Logged at every start, so that the operators can add up their nodes' against the database's max_connections.
+        ServerLog("holding {} connections to the database and {} for its change channel (DatabaseConnections {})",
+                  connections, ChannelConnections, settings.DatabaseConnections);
         Postgres = store.get();
         return store;
     }

@@ -34,6 +34,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
         settings.ListenSilenceSeconds <= 0 || settings.MaxWebSocketsPerAccount <= 0 ||
         settings.MaxListenersPerAccount <= 0)
         throw DataError(path, "Limits", "limits must be positive");
+    if (settings.DatabaseConnections <= 0)
+        throw DataError(path, "DatabaseConnections", "a node needs one connection at least");
     if (settings.Threads < 0)
         throw DataError(path, "Threads", "0 for four a core, or the count of threads");
     if (settings.Certificate.empty() != settings.PrivateKey.empty())
@@ -59,12 +61,12 @@ std::optional<int> ParsePort(std::string_view text) {
     return port;
 }
 
-int ConnectionCap(int maxConnections, long long fileLimit) {
-    // The store's connections (one a thread, up to 64, and a few more), the log, the bundles being read: a twentieth
-    // of the limit, and never less than this.
-    constexpr long long LeastReserve = 256;
-    const long long reserve = std::max(LeastReserve, fileLimit / 20);
-    return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(maxConnections)));
+int ConnectionCap(const ServerSettings& settings, long long fileLimit) {
+    // The log, the bundles being read, the threads' own: a twentieth of the limit, and never less than this; and the
+    // database's connections besides.
+    constexpr long long LeastReserve = 192;
+    const long long reserve = std::max(LeastReserve, fileLimit / 20) + StoreConnections(settings) + ChannelConnections;
+    return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(settings.MaxConnections)));
 }
 
 int UsableCores() {
@@ -106,6 +108,11 @@ std::size_t BulkBodyBytes(const ServerSettings& settings) {
 
 int BulkThreads(const ServerSettings& settings) {
     return std::max(2, std::min(UsableCores(), ServingThreads(settings)) / 2);
+}
+
+int StoreConnections(const ServerSettings& settings) {
+    constexpr int NodeOwn = 3;
+    return std::min(ServingThreads(settings) + BulkThreads(settings) + NodeOwn, settings.DatabaseConnections);
 }
 
 bool IsLoopbackAddress(std::string_view address) {

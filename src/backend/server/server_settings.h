@@ -39,13 +39,19 @@ struct ServerSettings {
     /// player a device or two. Listeners that carry no sign-in count only under the connection's own bound.
     int MaxWebSocketsPerAccount = 8;
     int MaxListenersPerAccount = 128;
+    /// The most connections that the node's store holds to the database, shared by the threads that serve calls, the
+    /// bulk threads and the node's own work (StoreConnections); its change channel takes ChannelConnections more.
+    /// The nodes of one database together must stay below its max_connections: a node that meets a full database
+    /// does not start, or answers Unavailable until a connection is free. A thread that finds none free waits for one.
+    int DatabaseConnections = 32;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
     /// Binds with SO_REUSEPORT, so that a socket of the same user can hold the port while the node is down and hand
     /// it back: for a test's node that goes down and comes back where it was. Not in the file.
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
-           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount, Config);
+           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount,
+           DatabaseConnections, Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
@@ -55,8 +61,10 @@ inline constexpr int ServingThreadsPerCore = 4;
 /// held up every other while the core stood idle, and such a node answered under two fifths of the calls that it did
 /// with sixteen.
 inline constexpr int LeastDefaultServingThreads = 16;
-/// So that a few nodes' connections stay within what the server's cluster allows (scripts/pg_cluster.sh).
+/// A node on many cores serves with no more: past that, calls wait for the database, not for a thread.
 inline constexpr int MostDefaultServingThreads = 64;
+/// The connections of the store's change channel, besides its pool: one that listens and one that announces.
+inline constexpr int ChannelConnections = 2;
 
 /// The cores that the process may run on, which a share of the machine (taskset, a container's cpuset) narrows.
 int UsableCores();
@@ -81,9 +89,14 @@ std::size_t BulkBodyBytes(const ServerSettings& settings);
 /// holds.
 int BulkThreads(const ServerSettings& settings);
 
-/// The connections that a node with this MaxConnections may hold under a limit of open files: below that limit by
-/// what the node's database connections, logs and files need besides.
-int ConnectionCap(int maxConnections, long long fileLimit);
+/// The connections of the store's pool: one for each thread that works on the database (the serving and bulk threads,
+/// and three for the node's poller, jobs and readiness probe), up to DatabaseConnections. Beyond what the database
+/// runs at once, more connections only queue there: a node on 15 cores would otherwise hold 70.
+int StoreConnections(const ServerSettings& settings);
+
+/// The connections that a node with these settings may hold under a limit of open files: below that limit by what the
+/// node's database connections, logs and files need besides.
+int ConnectionCap(const ServerSettings& settings, long long fileLimit);
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
 ServerSettings LoadServerSettings(const std::string& path);

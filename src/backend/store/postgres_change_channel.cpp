@@ -15,6 +15,7 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         _listening = std::make_unique<ListenConnection>();
         _listening->Db = PQconnectdb(_connectionString.c_str());
         if (PQstatus(_listening->Db) != CONNECTION_OK) {
+            _listenFull.Failed(PostgresParts::ConnectFailure(_listening->Db));
             _listening.reset();
             std::this_thread::sleep_for(timeout);
             return Wake::TimedOut;
@@ -29,6 +30,7 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         }
         reconnected = wasListening;
         _listens = true;
+        _listenFull.Connected();
     }
     // This store's own notices are no news: its node knows of the changes it made when it makes them. The
     // announcer names its process before its first notice.

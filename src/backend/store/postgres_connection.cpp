@@ -11,6 +11,7 @@
 
 namespace brackwold {
 
+using PostgresParts::ConnectFailure;
 using PostgresParts::Result;
 
 namespace {
@@ -47,10 +48,20 @@ bool Succeeded(ExecStatusType status) {
 
 } // namespace
 
+std::string PostgresParts::ConnectFailure(PGconn* db) {
+    std::string failure = PQerrorMessage(db);
+    std::ranges::replace_if(failure, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    while (failure.ends_with(' '))
+        failure.pop_back();
+    if (IsFullDatabase(failure))
+        failure += fmt::format("; {}", FullDatabaseAdvice);
+    return failure;
+}
+
 PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
     : _db(PQconnectdb(connection.c_str())), _roundTrips(roundTrips) {
     if (PQstatus(_db) != CONNECTION_OK)
-        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
     PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
     SetUpSession();
 }
@@ -64,7 +75,7 @@ void PostgresStore::Connection::Reconnect() {
     _prepared.clear();
     _owed.clear();
     if (IsLost())
-        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", PQerrorMessage(_db)));
+        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
     SetUpSession();
 }
 

@@ -2,6 +2,7 @@
 
 // What the files of PostgresStore share: its results' ownership, and the connections of its change channel.
 
+#include "backend/store/full_database.h"
 #include "backend/store/postgres_store.h"
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -30,6 +32,11 @@ inline constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
 /// The least time between two notices. Each is a commit of its own, which waits for the disk, and wakes every node;
 /// a node polls at most this often in any case, so the changes of the pause lose nothing by going in the next notice.
 inline constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
+
+/// Why a connection could not be made, on one line (libpq's messages run over several, and end with a line break),
+/// with what an operator changes when the database refused it for holding as many as it allows: at connecting libpq
+/// gives no SQLSTATE (53300), only the database's words.
+std::string ConnectFailure(PGconn* db);
 
 } // namespace PostgresParts
 
@@ -104,8 +111,11 @@ private:
     bool Send() {
         if (!_db) {
             _db = PQconnectdb(_connectionString.c_str());
-            if (PQstatus(_db) != CONNECTION_OK)
+            if (PQstatus(_db) != CONNECTION_OK) {
+                _full.Failed(PostgresParts::ConnectFailure(_db));
                 return false;
+            }
+            _full.Connected();
             PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
             _backendPid = PQbackendPID(_db);
         }
@@ -116,6 +126,8 @@ private:
     const std::string _connectionString;
     PGconn* _db = nullptr;
     std::atomic<int> _backendPid = 0;
+    FullDatabaseNote _full{"The backend store's announcer cannot connect, and the other nodes hear this node's changes "
+                           "only at their timed reads"};
     std::mutex _mutex;
     std::condition_variable _due;
     bool _pending = false;

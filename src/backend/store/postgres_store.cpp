@@ -97,7 +97,13 @@ void PostgresStore::Run(const Work& work, bool writes) {
 void PostgresStore::NoteOutage(const StoreOutage& error, bool writes, std::int64_t began) {
     // Reads are still answered while the server has no room, so only a write can tell that it has room again.
     const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
-    if (!_spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}, began))
+    const bool begins = _spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}, began);
+    // A spell that began as the sessions were lost goes on as the connections find no room to come back: told too,
+    // once, as that is what an operator changes.
+    const bool full = IsFullDatabase(error.what());
+    if (begins)
+        _fullTold = full;
+    else if (!full || !_spell.Lasts() || _fullTold.exchange(true))
         return;
     // libpq's messages run over several lines, and end with a line break.
     std::string what = error.what();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/store/full_database.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/store/outage_spell.h"
 
@@ -79,6 +80,8 @@ private:
     /// The connection that listens on the change channel, made on first use.
     struct ListenConnection;
     std::unique_ptr<ListenConnection> _listening;
+    FullDatabaseNote _listenFull{"The backend store's change channel cannot connect, and the node hears the other "
+                                 "nodes' changes only at its timed reads"};
     std::vector<std::unique_ptr<Connection>> _connections;
     std::vector<Connection*> _free;
     /// How many times a connection was found lost; each one that was made before the last loss connects again.
@@ -88,6 +91,8 @@ private:
     std::atomic<bool> _listens = false;
     std::atomic<std::int64_t> _roundTrips = 0;
     OutageSpell _spell;
+    /// Whether the spell's log told of a database with no connection to spare.
+    std::atomic<bool> _fullTold = false;
     mutable std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

@@ -27,17 +27,38 @@ TEST(ConnectionCapTest, TheCapStaysBelowTheFileLimit) {
         int MaxConnections;
         long long FileLimit;
         int Expected;
+        int Threads = 4;
+        int DatabaseConnections = 7;
     };
+    // Below the limit by a twentieth of it, or 192 at least, and by the database's connections (7 and 2 here).
     for (const Case& test : std::vector<Case>{
-             {20000, 20000, 19000}, // the limit that once let the files run out before the cap
+             {20000, 20000, 18991}, // the limit that once let the files run out before the cap
              {20000, 1048576, 20000},
-             {20000, 1024, 768},
+             {20000, 1024, 823},
              {100, 20000, 100},
              {20000, 200, 1},
+             {20000, 1024, 330, 600, 500}, // a pool of 500 connections needs its files too
          }) {
-        SCOPED_TRACE(fmt::format("{} under {}", test.MaxConnections, test.FileLimit));
-        EXPECT_EQ(ConnectionCap(test.MaxConnections, test.FileLimit), test.Expected);
+        SCOPED_TRACE(fmt::format("{} under {} with {} database connections", test.MaxConnections, test.FileLimit,
+                                 test.DatabaseConnections));
+        ServerSettings settings;
+        settings.MaxConnections = test.MaxConnections;
+        settings.Threads = test.Threads;
+        settings.DatabaseConnections = test.DatabaseConnections;
+        EXPECT_EQ(ConnectionCap(settings, test.FileLimit), test.Expected);
     }
+}
+
+// A node holds a connection for each thread that works on the database, but no more than DatabaseConnections however
+// many cores it has, so that the nodes of one database can be added up against its max_connections.
+TEST(StoreConnectionsTest, OneForEachThreadUpToTheSetting) {
+    ServerSettings settings;
+    settings.Threads = 4;
+    EXPECT_EQ(StoreConnections(settings), 4 + 2 + 3) << "four serving threads, two bulk ones and the node's own three";
+    settings.Threads = 600;
+    EXPECT_EQ(StoreConnections(settings), ServerSettings().DatabaseConnections);
+    settings.DatabaseConnections = 5;
+    EXPECT_EQ(StoreConnections(settings), 5);
 }
 
 TEST(ServingThreadsTest, ANodeOnAShareOfTheCoresServesWithThreadsForThoseAlone) {

@@ -1,0 +1,159 @@
+#include "backend/server/http_client.h"
+#include "backend/server/server_endpoint.h"
+#include "backend/server/wire.h"
+#include "base/files/temporary_folder.h"
+#include "base/records/serialization.h"
+#include "base/time/system_clock.h"
+#include "tests/backend/server/node_process.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Connections of another program that take what the database has to spare, as other nodes would.
+class Fillers {
+public:
+    explicit Fillers(std::string connection) : _connection(std::move(connection) + " application_name=filler") {}
+    ~Fillers() { Release(_held.size()); }
+    Fillers(const Fillers&) = delete;
+    Fillers& operator=(const Fillers&) = delete;
+
+    /// Connects until the database refuses, and for a while after, as the slots of ended sessions come free only as
+    /// their processes end.
+    void Fill(std::chrono::milliseconds settle = 0ms) {
+        const auto until = std::chrono::steady_clock::now() + settle;
+        do {
+            for (;;) {
+                PGconn* db = PQconnectdb(_connection.c_str());
+                if (PQstatus(db) != CONNECTION_OK) {
+                    EXPECT_NE(std::string(PQerrorMessage(db)).find("too many clients"), std::string::npos)
+                        << PQerrorMessage(db);
+                    PQfinish(db);
+                    break;
+                }
+                _held.push_back(db);
+            }
+            std::this_thread::sleep_for(20ms);
+        } while (std::chrono::steady_clock::now() < until);
+    }
+
+    void Release(std::size_t count) {
+        for (; count > 0 && !_held.empty(); --count) {
+            PQfinish(_held.back());
+            _held.pop_back();
+        }
+    }
+
+    /// Ends every session of the database but these, as a restart of the database would, and takes their places,
+    /// until none of the others' is left: some are quick to connect again.
+    void TakeTheOthersPlaces() {
+        ASSERT_FALSE(_held.empty());
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            PGresult* result = PQexec(_held.front(), "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                     "WHERE backend_type = 'client backend' "
+                                                     "AND application_name <> 'filler'");
+            EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK) << PQerrorMessage(_held.front());
+            const int ended = PQntuples(result);
+            PQclear(result);
+            if (ended == 0)
+                return;
+            Fill(200ms);
+        }
+        ADD_FAILURE() << "the others' sessions came back every time";
+    }
+
+private:
+    std::string _connection;
+    std::vector<PGconn*> _held;
+};
+
+std::string SettingsFor(const std::string& database) {
+    return fmt::format(R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}"}}}})", database);
+}
+
+int SignIn(const BackendUrl& url, char device) {
+    HttpClientConnection client(url);
+    return client
+        .Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", std::string(42, device)}, Wire::Format))
+        .Status;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// One node more than the database has room for: it does not start, and says what to change, while the node that
+// serves already serves on.
+TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersServeOn) {
+    if (!PostgresServer())
+        GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    PrivateCluster cluster(PrivateCluster::Kind::Plain);
+    const TemporaryFolder folder;
+    const std::string settingsPath = (folder.Path() / "server.json").string();
+    std::ofstream(settingsPath) << SettingsFor(cluster.Connection);
+    NodeProcess serving(settingsPath, (folder.Path() / "node.log").string());
+    Fillers others(cluster.Connection);
+    others.Fill();
+    // Room for 4 connections of the 11 that the next node takes (4 threads, 2 bulk ones, its own 3, and 2).
+    others.Release(4);
+    ServerSettings settings;
+    settings.Port = 0;
+    settings.Threads = 4;
+    settings.Config.Database = cluster.Connection;
+    const SystemClock clock;
+    try {
+        const ServerService refused(settings, clock);
+        ADD_FAILURE() << "the node started on a full database";
+    } catch (const StoreError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("cannot start with 11 connections"), std::string::npos) << what;
+        EXPECT_NE(what.find("lower DatabaseConnections"), std::string::npos) << what;
+        EXPECT_NE(what.find("max_connections"), std::string::npos) << what;
+    }
+    EXPECT_EQ(SignIn(serving.Url, 'a'), 200);
+}
+
+// A node whose sessions end, and that finds the database full as it connects again, answers Unavailable and says what
+// to change; once connections are free again it serves again.
+TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
+    if (!PostgresServer())
+        GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    PrivateCluster cluster(PrivateCluster::Kind::Plain);
+    const TemporaryFolder folder;
+    const std::string settingsPath = (folder.Path() / "server.json").string();
+    const std::string logPath = (folder.Path() / "node.log").string();
+    std::ofstream(settingsPath) << SettingsFor(cluster.Connection);
+    NodeProcess node(settingsPath, logPath);
+    ASSERT_EQ(SignIn(node.Url, 'a'), 200);
+    Fillers others(cluster.Connection);
+    others.Fill();
+    others.TakeTheOthersPlaces();
+    int status = 0;
+    for (int attempt = 0; attempt < 3 && status != 503; ++attempt)
+        status = SignIn(node.Url, 'b');
+    EXPECT_EQ(status, 503);
+    EXPECT_NE(Read(logPath).find("lower DatabaseConnections"), std::string::npos) << Read(logPath);
+    others.Release(20);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((status = SignIn(node.Url, 'c')) != 200 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(status, 200);
+}
+
+} // namespace
+} // namespace brackwold

@@ -10,6 +10,8 @@
 #
 # BRACKWOLD_DATABASE_LOG_MB sets the log's size (4096 by default): the most that it grows to between checkpoints. The
 # tests give every cluster that they make a small one, as CI's disk is shared and their few saves need no more.
+# BRACKWOLD_DATABASE_CONNECTIONS sets a server's max_connections (300 by default), which its nodes share
+# (scripts/serve.sh); each connection costs the database some memory of its own, whether it is used or not.
 #
 # "server" readies it for a shared server's load (scripts/serve.sh), where several hundred saves a second write some
 # 10 MB of log a second (a first start refuses, and says so, where the disk lacks the room for the log):
@@ -38,7 +40,7 @@
 #   a checkpoint they were most of the log, two to three times its bytes, and at four nodes' load the log reaches
 #   max_wal_size, and a checkpoint begins, every minute and a half; compressed, the log of the ten seconds after one was
 #   a sixth to a quarter smaller, for no CPU that showed.
-# - Each node keeps a connection for every thread it serves calls on, four a core and at most 64.
+# - The nodes' connections are shared out by scripts/serve.sh: each holds its share, however many cores it has.
 set -euo pipefail
 
 command=${1:?"start or stop"}
@@ -51,12 +53,19 @@ if ! [[ $log_mb =~ ^[1-9][0-9]*$ ]] || ((log_mb < 64)); then
     echo "pg_cluster.sh: BRACKWOLD_DATABASE_LOG_MB is the log's size in megabytes, from 64, not $log_mb" >&2
     exit 2
 fi
+connections=${BRACKWOLD_DATABASE_CONNECTIONS:-300}
+if ! [[ $connections =~ ^[1-9][0-9]*$ ]] || ((connections < 20 || connections > 10000)); then
+    echo "pg_cluster.sh: BRACKWOLD_DATABASE_CONNECTIONS is the database's max_connections, from 20 to 10000, not" \
+        "$connections" >&2
+    exit 2
+fi
 settings="-c max_wal_size=${log_mb}MB"
 if [[ $purpose == server ]]; then
     settings="-c max_wal_size=${log_mb}MB -c min_wal_size=${log_mb}MB -c shared_buffers=512MB -c wal_buffers=64MB"
     settings+=" -c wal_level=minimal -c max_wal_senders=0 -c wal_sync_method=open_datasync -c wal_writer_delay=10ms"
     settings+=" -c bgwriter_delay=10ms -c bgwriter_lru_maxpages=1000 -c bgwriter_lru_multiplier=10"
-    settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c max_connections=300 -c wal_compression=lz4"
+    settings+=" -c backend_flush_after=256kB -c autovacuum_naptime=5s -c wal_compression=lz4"
+    settings+=" -c max_connections=$connections"
 fi
 bin=/usr/lib/postgresql/15/bin
 owner=brackwold-db

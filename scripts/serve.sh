@@ -14,7 +14,14 @@
 # measures so): BRACKWOLD_DATABASE_CPUS=8-12 runs the cluster on those cores, BRACKWOLD_NODE_CPUS="0-1 2-3" each node
 # on its own (taskset's lists, one a node; a node beyond the list runs anywhere). The cluster takes its cores when it
 # starts, not when it is running already. BRACKWOLD_DATABASE_LOG_MB sets the size of the cluster's log, which its first
-# start makes whole (4096 MB; scripts/pg_cluster.sh).
+# start makes whole (4096 MB), and BRACKWOLD_DATABASE_CONNECTIONS its max_connections (300), as it starts
+# (scripts/pg_cluster.sh).
+#
+# The nodes share the cluster's connections: each is given an equal share (--database-connections, in place of the
+# file's DatabaseConnections) of max_connections, less the superusers' reserve and ten for the operators' tools, and
+# less the two of each node's change channel. Nodes beyond what the connections hold at four each are not started, and
+# a node that does not start (the database full, its port taken) is said, with its log; the others serve on either
+# way, and serve.sh then ends with 1.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 command=${1:?usage: serve.sh start|stop DIR [NODES]}
@@ -44,8 +51,16 @@ stop_nodes() {
     rm -f "$dir/nodes.pid"
 }
 
+# What a node's share of the cluster's connections leaves out: the superusers' reserve, the operators' tools
+# (brackwold-server inbox, events and crashes take two each) and a psql or two; and each node's change channel's. A
+# node is started with no fewer than least_pool connections for its calls.
+tools_connections=10
+channel_connections=2
+least_pool=4
+
 case $command in
 start)
+    failed=
     [[ -x $server ]] || { echo "serve.sh: no $server; run ./play --build-only" >&2; exit 1; }
     stop_nodes
     pin() { if [[ -n $1 ]]; then echo taskset -c "$1"; fi; }
@@ -76,7 +91,21 @@ start)
 }
 END
     fi
-    for ((node = 1; node <= nodes; node++)); do
+    # Each node's share of the cluster's connections (SHOW gives what it runs with, whoever started it).
+    room=$(psql "$database" -Atq -v ON_ERROR_STOP=1 -c "SELECT current_setting('max_connections')::int -
+        current_setting('superuser_reserved_connections')::int - $tools_connections")
+    fit=$((room / (least_pool + channel_connections)))
+    starting=$((nodes < fit ? nodes : fit))
+    ((starting > 0)) && pool=$((room / starting - channel_connections))
+    if ((starting < nodes)); then
+        left="nodes $((starting + 1)) to $nodes are"
+        ((starting + 1 == nodes)) && left="node $nodes is"
+        echo "serve.sh: the database's connections hold $fit node(s) of $least_pool connections and" \
+            "$channel_connections more; $left not started: set BRACKWOLD_DATABASE_CONNECTIONS higher than" \
+            "$(psql "$database" -Atqc 'SHOW max_connections') and start the cluster again (serve.sh stop, then start)" >&2
+        failed=yes
+    fi
+    for ((node = 1; node <= starting; node++)); do
         # The log goes on from the last start, so that what a node said before it stopped stays for its operators.
         log=$dir/node$node.log
         touch "$log"
@@ -84,21 +113,34 @@ END
         # A node starts again on the port it had, so that the games that joined it find it there once it is back.
         port=()
         [[ -f $dir/node$node.port ]] && port=(--port "$(cat "$dir/node$node.port")")
-        $(pin "${node_cpus[node - 1]:-}") "$server" --settings "$dir/server.json" "${port[@]}" >>"$log" 2>&1 &
-        echo $! >>"$dir/nodes.pid"
+        $(pin "${node_cpus[node - 1]:-}") "$server" --settings "$dir/server.json" "${port[@]}" \
+            --database-connections "$pool" >>"$log" 2>&1 &
+        pid=$!
+        echo "$pid" >>"$dir/nodes.pid"
         # As long as the node lives: the first node of a new release migrates the schema before it serves, which on a
         # large database takes its time, and a node stopped in the middle would only begin it again at the next start.
         for ((tries = 1; ; tries++)); do
             tail -n "+$from" "$log" | grep -q '^listening on ' && break
-            kill -0 $! 2>/dev/null || { cat "$log" >&2; stop_nodes; exit 1; }
+            kill -0 "$pid" 2>/dev/null || break
             ((tries == 100)) && echo "serve.sh: node $node does not serve yet; waiting (it may be migrating the schema)" >&2
             sleep 0.1
         done
         address=$(tail -n "+$from" "$log" | sed -n 's/^listening on //p')
-        [[ -n $address ]] || { cat "$log" >&2; stop_nodes; exit 1; }
+        if [[ -z $address ]]; then
+            # The nodes that serve already go on serving: what the games hold on them is not the fault of this one.
+            echo "serve.sh: node $node did not start ($log):" >&2
+            tail -n "+$from" "$log" >&2
+            tail -n "+$from" "$log" | grep -q 'Address already in use' && echo "serve.sh: another program holds" \
+                "node $node's port ${port[1]:-}; free it, or remove $dir/node$node.port to start the node on a new" \
+                "one (where the games that joined it will not find it)" >&2
+            sed -i "/^$pid\$/d" "$dir/nodes.pid"
+            failed=yes
+            continue
+        fi
         echo "${address##*:}" >"$dir/node$node.port"
         echo "$address"
     done
+    [[ -z $failed ]] || exit 1
     ;;
 stop)
     stop_nodes

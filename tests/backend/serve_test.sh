@@ -8,7 +8,8 @@ root=$(dirname "$(readlink -f "$0")")/../..
 dir=$(mktemp -d)
 # As root the cluster runs as another user, which has to reach it.
 chmod 755 "$dir"
-trap 'BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir" || true; rm -rf "$dir"' EXIT
+trap 'for d in "$dir" "$dir/small"; do [[ -d $d/cluster ]] && { BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$d" || true; }; done
+    rm -rf "$dir"' EXIT
 
 # A first start refuses, saying why, where the disk has no room for the database's log, and leaves nothing running.
 if refusal=$(BRACKWOLD_DATABASE_LOG_MB=1000000000 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir/full" 2>&1); then
@@ -76,6 +77,47 @@ printf 'wait 2\nholds BossEventTicket 2\n' | "$playtest" "${boss[@]}" script - >
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 again=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 [[ $again == "$addresses" ]] || { echo "the nodes came back at $again, not at $addresses" >&2; exit 1; }
+# Nodes whose threads would want more connections than the cluster has (many cores, or many threads as here) share its
+# connections out, and all serve.
+sed -i 's/^    "Port": 0,$/    "Port": 0, "Threads": 200,/' "$dir/server.json"
+grep -q '"Threads": 200' "$dir/server.json" || { echo "the test could not set the nodes' threads" >&2; exit 1; }
+ready() {
+    local count=0 port
+    for port in "$@"; do
+        [[ $(curl -s "http://127.0.0.1:$port/ready") == ready ]] && count=$((count + 1))
+    done
+    echo "$count"
+}
+three=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 3) || { echo "three nodes of 200 threads did not start" >&2; exit 1; }
+[[ $(ready $(sed 's/.*://' <<<"$three")) == 3 ]] || { echo "three nodes of 200 threads do not all serve: $three" >&2; exit 1; }
+# A node that cannot start (its port taken by another program) is said, with what its log says, and the others serve.
+port2=$(cat "$dir/node2.port")
+BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
+python3 -c "import socket, time; s = socket.socket(); s.bind(('127.0.0.1', $port2)); s.listen(); time.sleep(60)" &
+holder=$!
+for attempt in $(seq 50); do
+    ss -ltn | grep -q "127.0.0.1:$port2 " && break
+    sleep 0.1
+done
+if two=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 3 2>"$dir/start.err"); then
+    echo "serve.sh said that all started with node 2's port taken" >&2
+    exit 1
+fi
+kill "$holder"
+grep -q 'node 2 did not start' "$dir/start.err" && grep -q 'Address already in use' "$dir/start.err" ||
+    { cat "$dir/start.err" >&2; echo "serve.sh did not say which node did not start, and why" >&2; exit 1; }
+[[ $(wc -l <<<"$two") == 2 && $(wc -l <"$dir/nodes.pid") == 2 ]] || { echo "expected nodes 1 and 3: $two" >&2; exit 1; }
+[[ $(ready $(sed 's/.*://' <<<"$two")) == 2 ]] || { echo "the nodes that started do not serve: $two" >&2; exit 1; }
+# Nodes beyond what the cluster's connections hold are not started, and serve.sh says what to change.
+if small=$(BRACKWOLD_DATABASE_CONNECTIONS=30 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir/small" 3 \
+    2>"$dir/small.err"); then
+    echo "serve.sh started three nodes on 30 connections" >&2
+    exit 1
+fi
+BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir/small"
+grep -q 'node 3 is not started: set BRACKWOLD_DATABASE_CONNECTIONS higher than 30' "$dir/small.err" ||
+    { cat "$dir/small.err" >&2; echo "serve.sh did not say what to change" >&2; exit 1; }
+[[ $(wc -l <<<"$small") == 2 ]] || { echo "expected the two nodes that fit: $small" >&2; exit 1; }
 pids=$(cat "$dir/nodes.pid")
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 for pid in $pids; do

@@ -107,7 +107,8 @@ start)
     fi
     if [[ $made && $purpose == server ]]; then
         # Writes max_wal_size of the log's 16 MB files, which the checkpoints then keep for reuse (min_wal_size keeps
-        # them all, the writing's own checkpoints renaming those they are done with: of 4 GB, 256 files remain).
+        # them, the writing's own checkpoints renaming those they are done with: of 4 GB, up to 256 files remain, as many
+        # as where the checkpoints fell leaves, and never more than max_wal_size holds at rest).
         as_owner psql -h "$folder" -p 5432 -U brackwold -d postgres -q -v ON_ERROR_STOP=1 -v files=$((log_mb / 16)) \
             >/dev/null <<'SQL'
 CREATE TABLE log_files_made(x int);

@@ -70,7 +70,8 @@ inline constexpr int ChannelConnections = 2;
 int UsableCores();
 
 /// The threads that serve connections, as many as the calls a node answers at once; the store has a connection for
-/// each. By default four for each core that the node may run on, within the least and the most.
+/// each, up to DatabaseConnections. By default four for each core that the node may run on, within the least and the
+/// most.
 int ServingThreads(const ServerSettings& settings);
 
 /// A request whose body is at least this large, half of the largest that the node takes (a cloud save near its limit,
@@ -85,8 +86,8 @@ std::size_t BulkBodyBytes(const ServerSettings& settings);
 /// node's own priority, as the others do: what bounds the core that a flood of near-limit saves takes from the calls is
 /// how few of them are packed at once. A lower priority gave their core to every other process on the machine too,
 /// and saves served so fell to half their rate beside any busy program. The store has a connection for each of these
-/// threads as well, so that a save never waits for a connection that a call holds, nor a call for one that a save
-/// holds.
+/// threads as well, up to DatabaseConnections, so that a save need not wait for a connection that a call holds, nor a
+/// call for one that a save holds.
 int BulkThreads(const ServerSettings& settings);
 
 /// The connections of the store's pool: one for each thread that works on the database (the serving and bulk threads,

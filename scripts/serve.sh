@@ -91,6 +91,13 @@ start)
 }
 END
     fi
+    # The sessions of the nodes just stopped end a moment after their processes, and the new nodes need their room.
+    for ((tries = 0; tries < 100; tries++)); do
+        held=$(psql "$database" -Atq -c "SELECT count(*) FROM pg_stat_activity
+            WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()")
+        ((held <= tools_connections)) && break
+        sleep 0.1
+    done
     # Each node's share of the cluster's connections (SHOW gives what it runs with, whoever started it).
     room=$(psql "$database" -Atq -v ON_ERROR_STOP=1 -c "SELECT current_setting('max_connections')::int -
         current_setting('superuser_reserved_connections')::int - $tools_connections")

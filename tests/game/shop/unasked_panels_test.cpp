@@ -5,6 +5,7 @@
 #include "game/app/platform/i_preferences_manager.h"
 #include "game/app/time/i_time_provider.h"
 #include "game/meta/progress/i_progress_persistence.h"
+#include "game/meta/talents/panels/talents_panel_view.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/online/cloud/baked_bundles.h"
 #include "game/online/cloud/default_schedules.h"
@@ -17,6 +18,7 @@
 #include "game/shop/offers/unasked/i_unasked_panels.h"
 #include "game/shop/offers/unasked/unasked_panels_config.h"
 #include "game/shop/wheels/draw/i_lucky_draw_model.h"
+#include "game/ui/panels/i_panel_management_service.h"
 #include "playtest/run/career.h"
 #include "playtest/steps/schedule_steps.h"
 #include "tests/game/game_fixture.h"
@@ -32,8 +34,9 @@
 namespace brackwold {
 namespace {
 
-/// The panels that open without a tap: the popup queue's events and offers, the offer page that the talents pop, and
-/// the passes' popups and the request for a rating. The career taps no bubble, so each of them that opens came unasked.
+/// The panels that open without a tap: the popup queue's events and offers, and the passes' popups and the request for
+/// a rating. The career taps no bubble, so each of them that opens came unasked, but for the offer page that the
+/// talents pop as the player opens their panel, which answers that tap.
 constexpr std::array<std::string_view, 8> Unasked = {"popup",      "details_popup",    "normal_panel",
                                                      "draw_panel", "offer_road_panel", "early_panel",
                                                      "pass_popup", "rate_us_panel"};
@@ -51,7 +54,7 @@ protected:
             for (std::string_view name : Unasked) {
                 const bool open = Find(name) != nullptr;
                 const bool wasOpen = std::ranges::find(_open, name) != _open.end();
-                if (open && !wasOpen)
+                if (open && !wasOpen && !OverTheTalents(name))
                     _opened.push_back({std::string(name), _runs, _launch});
                 if (open && !wasOpen)
                     _open.emplace_back(name);
@@ -59,6 +62,11 @@ protected:
                     std::erase(_open, std::string(name));
             }
         }));
+    }
+
+    /// Nothing that opens by itself comes over an open panel: an offer page over the talents is their pop.
+    bool OverTheTalents(std::string_view name) {
+        return name == "details_popup" && Resolve<IPanelManagementService>().IsOpen<TalentsPanelView>();
     }
 
     struct Opened {
@@ -215,19 +223,20 @@ protected:
             EXPECT_NE(Greeting(), "") << "the launch's greeting waits for " << panel.What;
     }
 
-    /// Past the first runs, the launch's greeting takes its turn, and the offer that the talents panel would pop as the
-    /// player opens it is held. The panel stays open.
+    /// In a new player's first runs, the offer that the talents panel would pop as the player opens it is held; then
+    /// the first runs end. The panel stays open.
     /// With a device whose clock is off, the server's day has begun two hours ago where the device's has not ended.
     void HoldTheTalentsOffer(bool deviceClockIsOff = false) {
         Play("chapter 4");
-        EndTheFirstRuns();
         Restart(TimeSpan::FromHours(1));
         if (deviceClockIsOff) {
             const DateOnly today = DateOnly::FromDateTimeOffset(Resolve<ITimeProvider>().UtcNow());
             SetServerTime(today.AddDays(1).Midnight() + TimeSpan::FromHours(2));
         }
-        Play("close-offer-popup \n tap talentsButton \n wait 2");
-        ASSERT_FALSE(Find("talentViews")) << "the launch's one turn is gone";
+        Play("wait 6 \n tap talentsButton \n wait 2");
+        ASSERT_FALSE(Find("details_popup")) << "the first runs are quiet";
+        ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer"));
+        EndTheFirstRuns();
     }
 
     /// Puts the event's own schedule in force with no gap between its events, as an operator may schedule them: each
@@ -344,8 +353,8 @@ const HeldPanel HeldPanels[] = {
     {"the offer road", "chapter 4", [](HeldPanelsTest&) {}, "offer_road_panel", nullptr, nullptr, "OfferRoad",
      "schedule offer-road off", nullptr, true,
      [](HeldPanelsTest& game) { return game.Get<IOfferRoadModel>().SecondsLeft().Value(); }, "offer-road"},
-    // The talents panel pops the day's offer as it opens, where the pace has left the launch's turn: in chapter 2 no
-    // recurring offer popup takes it first, and with no wheel, draw or road running nothing else greets.
+    // The talents panel pops the day's offer as the player opens it; in chapter 2 no recurring offer popup greets, and
+    // with no wheel, draw or road running nothing else does.
     {"the talents' offer of the day",
      "wait 3 \n schedule event-lucky-wheel off \n schedule lucky-draw off \n schedule offer-road off \n chapter 2",
      [](HeldPanelsTest&) {}, "talentViews", "tap talentsButton \n wait 2", "key back \n until playButton",
@@ -426,22 +435,32 @@ TEST_F(HeldPanelsTest, ThePanelHeldLongerGoesFirst) {
     EXPECT_TRUE(Find("rate_us_panel"));
 }
 
-// The talents' offer of the day shows only as the talents panel opens, so it cannot take a launch's turn by itself:
-// held, it keeps none from the panels that can. A player who goes to the talents panel after each launch's greeting
-// meets a greeting at every launch of the day, and the offer still waits for a turn that the panel can have.
-TEST_F(HeldPanelsTest, AHeldTalentsOfferKeepsNoLaunchWaiting) {
+// The talents panel pops the day's offer the first time it opens on a server day, whatever greeted the launch: the pop
+// answers the player's own tap, and takes no launch's turn. Held in the first runs, it keeps no launch waiting. Over a
+// day of launches that each bring a greeting, with two looks at the panel in each, it pops at the first look and at
+// none after; the next day's first look pops it again.
+TEST_F(HeldPanelsTest, TheTalentsOfferPopsAtTheDaysFirstLookWhateverGreetedTheLaunch) {
     ASSERT_NO_FATAL_FAILURE(HoldTheTalentsOffer());
     Play("key back \n until playButton");
-    for (int launch = 1; launch <= 6; ++launch) {
-        Restart(TimeSpan::FromMinutes(30));
-        Wait(6);
-        ASSERT_TRUE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "the day ended at launch " << launch;
-        const std::string_view greeting = Greeting();
-        ASSERT_NE(greeting, "") << "launch " << launch << " waited for the talents panel";
-        Play(fmt::format("tap {0}/closeButton \n until-gone {0} \n tap talentsButton \n wait 2", greeting));
-        EXPECT_FALSE(Find("talentViews")) << "two in launch " << launch;
-        Play("key back \n until playButton");
-    }
+    for (int day = 1; day <= 2; ++day)
+        for (int launch = 1; launch <= 8; ++launch) {
+            // From noon on, a launch an hour: the day's launches keep within its server day.
+            Restart(day > 1 && launch == 1 ? TimeSpan::FromHours(17) : TimeSpan::FromHours(1));
+            Wait(6);
+            const std::string_view greeting = Greeting();
+            ASSERT_NE(greeting, "") << "day " << day << ", launch " << launch << " brought no greeting";
+            Play(fmt::format("tap {0}/closeButton \n until-gone {0}", greeting));
+            for (int look = 1; look <= 2; ++look) {
+                Play("tap talentsButton \n wait 2");
+                // Nothing that opens by itself comes over an open panel: what is over the talents is their pop.
+                const bool popped = Find("details_popup") != nullptr;
+                EXPECT_EQ(popped, launch == 1 && look == 1)
+                    << "day " << day << ", launch " << launch << ", look " << look;
+                if (popped)
+                    Play("tap details_popup/closeButton \n until-gone details_popup");
+                Play("key back \n until playButton");
+            }
+        }
 }
 
 // At the end of its day the held offer is dropped, and the next day's launch greets as any does.

@@ -33,11 +33,11 @@ public:
     virtual ~ITalentOfferPopupModel() = default;
     /// Null when there is nothing to pop today.
     virtual IGenericOfferModel* TryPopOffer() = 0;
-    /// The pace of unasked panels held back today's pop: it waits for a later opening of the panel, across launches,
-    /// that the pace lets it have, and keeps no other panel waiting; it is dropped once the day's offer has ended.
+    /// A new player's first runs held back today's pop: it waits for a later opening of the panel, across launches,
+    /// and keeps no other panel waiting; it is dropped once the day's offer has ended.
     virtual void HoldOffer() = 0;
-    /// The player opened this offer from its bubble: a pop of it that the pace held back has been seen, and is done for
-    /// the day.
+    /// The player opened this offer from its bubble: a pop of it that was held back has been seen, and is done for the
+    /// day.
     virtual void OpenedByHand(const IGenericOfferModel& offer) = 0;
 };
 

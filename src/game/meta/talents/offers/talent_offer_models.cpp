@@ -176,7 +176,7 @@ void TalentOfferPopupModel::OpenedByHand(const IGenericOfferModel& offer) {
 }
 
 void TalentOfferPopupModel::ReleaseEndedHold() {
-    // It contends for no launch's turn: it pops only as the talents panel opens, and so cannot take one by itself.
+    // It contends for no launch's turn: it pops only as the player opens the talents panel.
     const std::optional<std::string> heldFor = _unasked.HeldFor(HeldAs);
     if (heldFor && (!OfferToPop() || *heldFor != ServerDay().ToString()))
         _unasked.Release(HeldAs);

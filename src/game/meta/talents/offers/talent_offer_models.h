@@ -72,7 +72,7 @@ private:
 };
 
 /// The talents panel pops the talent offer, or else the re-roll offer, the first time it opens on a server day. A pop
-/// that the pace of unasked panels held back waits for a later opening while the day's offer lasts.
+/// that a new player's first runs held back waits for a later opening while the day's offer lasts.
 class TalentOfferPopupModel final : public ITalentOfferPopupModel, public IInitializable {
 public:
     void Initialize() override;

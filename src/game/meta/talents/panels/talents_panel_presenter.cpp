@@ -104,16 +104,15 @@ Task<> TalentsPanelPresenter::OpenAsync() {
                             _tutorial[TutorialStepId::UpgradeTalentAndReRoll].Active().Value();
     if (isTeaching)
         co_return;
-    // Unasked, it keeps the pace of such panels; the day's offer waits meanwhile for a later opening that the pace
-    // lets it have. It can take no launch's turn by itself, and so keeps none from the panels that open by themselves.
-    if (!_unasked.MayOpen()) {
+    // The pop answers the player's own tap on the panel: what greeted the launch or the hour does not hold it back, and
+    // it takes none of their turns. Only a new player's first runs stay quiet; the day's offer waits meanwhile for a
+    // later opening.
+    if (!_unasked.MayOpen(true)) {
         _offerPopup.HoldOffer();
         co_return;
     }
-    if (IGenericOfferModel* offer = _offerPopup.TryPopOffer()) {
-        _unasked.Opened();
+    if (IGenericOfferModel* offer = _offerPopup.TryPopOffer())
         _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Interstitial);
-    }
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

@@ -13,13 +13,13 @@
 
 namespace brackwold {
 
-bool UnaskedPanelsModel::MayOpen(bool isOnlyWayIn) const {
+bool UnaskedPanelsModel::MayOpen(bool waitsOnlyForTheFirstRuns) const {
     // Each won run opens the next chapter: a campaign past the quiet runs' reach was not played in them alone.
     const bool isNew = _progress.RunsStarted().Value() <= _config.QuietRuns &&
                        _progress.GetHighestUnlockedChapter(GameMode::Normal) <= _config.QuietRuns + 1;
     if (isNew)
         return false;
-    if (isOnlyWayIn)
+    if (waitsOnlyForTheFirstRuns)
         return true;
     if (_openedThisLaunch >= _config.PerLaunch)
         return false;

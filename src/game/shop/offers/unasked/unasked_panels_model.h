@@ -19,7 +19,7 @@ struct UnaskedPanelsSavegame;
 /// anew; the launch's count and the owners that contend live with the savegame scope.
 class UnaskedPanelsModel final : public IUnaskedPanels {
 public:
-    bool MayOpen(bool isOnlyWayIn = false) const override;
+    bool MayOpen(bool waitsOnlyForTheFirstRuns = false) const override;
     void Opened(std::string_view heldAs = {}) override;
     void Hold(std::string_view panel, std::string_view heldFor = {}) override;
     void Release(std::string_view panel) override;

@@ -43,6 +43,11 @@ TEST(FormatterTest, Numbers) {
         {XoutY(12'000, 45'000), "12 000/45 000"},
         {PlusAmount(5), "+5"},
         {PlusAmount(2500), "+2 500"},
+        // A gain below nothing keeps its own sign alone.
+        {PlusAmount(-5), "-5"},
+        {PlusPercent(-0.1f), "-10%"},
+        {PlusPercent(0), "+0%"},
+        {PlusAmount(-0.4), "+0"},
         {Damage(552.4f), "552"},
         {Damage(3700), "3.7K"},
         {Percent(0.125f), "12%"},
@@ -118,6 +123,13 @@ TEST(FormatterTest, Times) {
         // A run of an hour or more keeps its hours.
         {LevelTime(3600), "1:00:00"},
         {LevelTime(3725), "1:02:05"},
+        // A time that has passed is never below nothing: one read on a clock set back reads zero, as a countdown past
+        // its end does.
+        {LevelTime(-1), "0:00"},
+        {LevelTime(-3700), "0:00"},
+        {MinTime(-90), "0m"},
+        {Seconds(-1.5), "0s"},
+        {Seconds(2.5), "2.5s"},
         // The refill of energy reads as the refill of the pass's points beside it does, in the same units.
         {LivesTimeLeft(0), "Full"},
         {LivesTimeLeft(59.2), "1m 0s"},

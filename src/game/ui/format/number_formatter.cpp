@@ -21,6 +21,11 @@ constexpr Color PureRed{1, 0, 0, 1};
 /// From here on a stat is shown whole: a decimal beside three digits is only noise.
 constexpr double LeastWholeStat = 100;
 
+/// A gain as written carries its sign; one below nothing keeps its own alone.
+std::string Gain(const std::string& written) {
+    return written.starts_with('-') ? written : "+" + written;
+}
+
 } // namespace
 
 Color PriceColor(bool canBuy) {
@@ -74,7 +79,7 @@ std::string XoutY(std::int64_t current, std::int64_t target) {
 }
 
 std::string PlusAmount(double value) {
-    return "+" + Amount(value);
+    return Gain(Amount(value));
 }
 
 std::string Percent(float fraction) {
@@ -82,7 +87,7 @@ std::string Percent(float fraction) {
 }
 
 std::string PlusPercent(float fraction) {
-    return "+" + Percent(fraction);
+    return Gain(Percent(fraction));
 }
 
 std::string PercentOff(float discount) {

@@ -45,7 +45,7 @@ std::string XAmount(std::int64_t amount);
 std::string Stat(double value, bool showSign = false);
 /// Progress towards a goal, as two amounts without spaces round the stroke: 0/50, 12 000/45 000.
 std::string XoutY(std::int64_t current, std::int64_t target);
-/// A gain: +2 500.
+/// A gain: +2 500. One below nothing keeps its own sign alone, as PlusPercent's does: -5.
 std::string PlusAmount(double value);
 
 /// These three take fractions. The first two round to a whole percentage, halves to even.

@@ -8,6 +8,9 @@
 #include "game/ui/format/colors.h"
 #include "game/ui/format/inline_sprites.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brackwold::Formatter {
 
 namespace {
@@ -19,9 +22,10 @@ constexpr int DaysInYear = 365;
 constexpr float RestockCaptionShrink = -25;
 constexpr float RestockTimeShrink = -15;
 
-/// A time that has passed, to the millisecond.
+/// A time that has passed, to the millisecond, and never below nothing: a span's text writes no sign, so that -1 s
+/// would read as 1 s.
 TimeSpan SpanOf(double seconds) {
-    return TimeSpan::FromMilliseconds(std::round(seconds * 1000));
+    return TimeSpan::FromMilliseconds(std::round(std::max(seconds, 0.0) * 1000));
 }
 
 /// A time that is left, as a countdown shows it.

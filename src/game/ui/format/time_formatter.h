@@ -11,6 +11,7 @@ namespace brackwold::Formatter {
 
 // The countdowns, from here to HoursOnlyTime and BattlePassTime and those built on them, read what is left rounded up
 // to the second (CountdownSeconds); LevelTime, MinTime and Seconds write a time that has passed, to the millisecond.
+// Either reads zero below nothing.
 
 /// The two largest units: 1d 1h, 1h 2m, 0m 59s.
 std::string ShortTime(double seconds, bool useIcon = false);

@@ -456,8 +456,10 @@ TEST_F(HeldPanelsTest, TheTalentsOfferPopsAtTheDaysFirstLookWhateverGreetedTheLa
                 const bool popped = Find("details_popup") != nullptr;
                 EXPECT_EQ(popped, launch == 1 && look == 1)
                     << "day " << day << ", launch " << launch << ", look " << look;
-                if (popped)
+                if (popped) {
+                    EXPECT_FALSE(Resolve<IUnaskedPanels>().IsHeld("TalentOffer")) << "held after its pop";
                     Play("tap details_popup/closeButton \n until-gone details_popup");
+                }
                 Play("key back \n until playButton");
             }
         }

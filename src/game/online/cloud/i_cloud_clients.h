@@ -85,7 +85,8 @@ public:
     virtual Task<std::string> Push(std::string path, std::string json) = 0;
     virtual Task<> Remove(std::string path) = 0;
     /// The first value comes on a later frame, even when nothing is there. A listener that loses its right ends with
-    /// an error and hears nothing more.
+    /// an error and hears nothing more; one that the backend cannot take for now (an outage, a bound that another
+    /// holds) is asked again by itself, and its owner hears of it only by its first value.
     virtual Disposable Listen(std::string path, ValueHandler onValue, ErrorHandler onError) = 0;
 };
 

@@ -2,9 +2,13 @@
 
 #include "base/frame/frame_loop.h"
 #include "base/log/log.h"
+#include "base/random/random.h"
 #include "base/records/serialization.h"
 #include "base/tasks/waits.h"
 #include "base/text/url.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace brackwold {
 namespace {
@@ -19,6 +23,14 @@ constexpr float ProbeSeconds = 10;
 /// The pause before a listener or a sign-out that a node could not take for now is sent again, in real seconds: as
 /// long as the node's Retry-After asks of calls.
 constexpr float RetryAfterSeconds = 2;
+/// A listener refused for its bounds (an account's WebSockets or listeners on the node, those of its WebSocket) is
+/// sent again after 2 s, 4 s, 8 s... up to half a minute, as the refusal says no time. What holds the bound goes when
+/// its client ends it, or when the node has heard nothing from it for its silence (a minute), so a listener whose
+/// place has come free is taken within half a minute of it.
+constexpr float LongestListenPauseSeconds = 30;
+/// Each pause is up to a fifth longer at random, so that the devices that one refusal met do not all come back in one
+/// second.
+constexpr float ListenPauseJitter = 0.2f;
 
 /// What the last request of this network thread met: a reply of any kind, or no node at all. A worker runs one
 /// request at a time, so its own copy says how the request that it has just run went.
@@ -65,6 +77,22 @@ std::string DatabaseTarget(std::string_view verb, const std::string& path) {
     return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
 }
 
+/// Refused for now: the node cannot reach its database, or the listener's bound is held. Any other refusal (a lost
+/// right, a target that the node never serves, a fault of the node) is the listener's end.
+bool IsRefusedForNow(CallableStatusCode code) {
+    return IsOutage(code) || code == CallableStatusCode::ResourceExhausted;
+}
+
+/// The pause before the listener's next try, after so many refusals for now in a row. An outage waits what the node
+/// asks of calls; a bound held gives no time, so the pause grows.
+float ListenPauseSeconds(CallableStatusCode code, int refusals, IRandom& random) {
+    const float pause = code == CallableStatusCode::ResourceExhausted
+                            ? std::min(LongestListenPauseSeconds,
+                                       RetryAfterSeconds * std::exp2(static_cast<float>(std::min(refusals, 16) - 1)))
+                            : RetryAfterSeconds;
+    return pause * random.Range(1.0f, 1 + ListenPauseJitter);
+}
+
 bool IsUnauthenticated(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -106,10 +134,15 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
         long long SentOn = -1;
         /// Refused for now, and waiting to be sent again.
         bool Waits = false;
+        /// Refusals for now in a row, since its last snapshot: the pause before the next try grows with them, and a
+        /// try that a later refusal has put off is not made.
+        int Refusals = 0;
     };
     std::mutex Mutex;
     ListenSocket* Socket = nullptr;
     std::map<long long, ActiveListener> Active;
+    /// On the main thread alone.
+    Random Jitter;
 
     void Deliver(const Wire::SnapshotMessage& message) {
         if (!Alive)
@@ -118,20 +151,17 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
         if (found == Listeners.end())
             return;
         if (message.Error == CallableStatusCode::None) {
-            found->second.OnSnapshot(message);
-            return;
-        }
-        // The node cannot reach its database for now: it is asked again after a pause, as a call would be, and the
-        // listener's owner hears nothing of it.
-        if (message.Error == CallableStatusCode::Unavailable) {
             {
                 const std::scoped_lock lock(Mutex);
                 if (const auto active = Active.find(message.Id); active != Active.end())
-                    active->second.Waits = true;
+                    active->second.Refusals = 0;
             }
-            ListenAgainLater(weak_from_this(), message.Id).Forget();
+            found->second.OnSnapshot(message);
             return;
         }
+        // Refused for now: it is sent again after a pause, and the listener's owner hears nothing of it.
+        if (IsRefusedForNow(message.Error))
+            return WaitToListen(message.Id, message.Error);
         // A listener that lost its right hears nothing more.
         const ErrorHandler onError = std::move(found->second.OnError);
         Listeners.erase(found);
@@ -149,15 +179,38 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
             onError(CloudError(message.Error, 0, std::string(EnumName(message.Error))));
     }
 
-    /// Sends a waiting listener again after the pause, unless a new connection has sent it meanwhile or it has ended.
-    static Task<> ListenAgainLater(std::weak_ptr<Shared> weak, long long id) {
-        co_await AwaitSeconds(RetryAfterSeconds, {}, TimeType::Real);
+    void WaitToListen(long long id, CallableStatusCode refusal) {
+        int refusals = 0;
+        std::string path;
+        {
+            const std::scoped_lock lock(Mutex);
+            const auto active = Active.find(id);
+            if (active == Active.end())
+                return;
+            active->second.Waits = true;
+            refusals = ++active->second.Refusals;
+            path = active->second.Message.Target.Path;
+        }
+        const float pause = ListenPauseSeconds(refusal, refusals, Jitter);
+        // A bound held is told at the first refusal of a run, an outage by the calls that meet it.
+        if (refusal == CallableStatusCode::ResourceExhausted && refusals == 1)
+            LogWarning("A listener of {} was refused for now ({}); it is sent again in {:.1f} s, and later as long as "
+                       "it is refused",
+                       path, refusal, pause);
+        ListenAgainLater(weak_from_this(), id, refusals, pause).Forget();
+    }
+
+    /// Sends a waiting listener again after the pause, unless a new connection has sent it meanwhile, a later refusal
+    /// waits longer, or it has ended.
+    static Task<> ListenAgainLater(std::weak_ptr<Shared> weak, long long id, int refusals, float pause) {
+        co_await AwaitSeconds(pause, {}, TimeType::Real);
         const std::shared_ptr<Shared> shared = weak.lock();
         if (!shared || !shared->Alive)
             co_return;
         const std::scoped_lock lock(shared->Mutex);
         const auto active = shared->Active.find(id);
-        if (active == shared->Active.end() || !active->second.Waits || !shared->Socket)
+        if (active == shared->Active.end() || !active->second.Waits || active->second.Refusals != refusals ||
+            !shared->Socket)
             co_return;
         active->second.Waits = false;
         active->second.SentOn = shared->Socket->Send(active->second.Message);

@@ -19,7 +19,8 @@ namespace brackwold {
 class FrameLoop;
 
 /// The game's way to a shared server, chosen with --backend URL: calls over HTTP from a few threads of its own, and
-/// every listener over one WebSocket that connects again by itself and has its listeners' snapshots sent afresh.
+/// every listener over one WebSocket that connects again by itself and has its listeners' snapshots sent afresh. A
+/// listener that the node refuses for now is sent again after a pause; only a lost right ends it.
 /// Results arrive on the game's frame, never in the frame of the call.
 class RemoteCloudSdkService final : public ICloudSdkService,
                                     public IFunctionsClient,

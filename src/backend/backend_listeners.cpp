@@ -165,85 +165,108 @@ struct TargetViewHash {
 
 } // namespace
 
-void BackendServer::Deliver(const std::vector<ListenId>& ids) {
-    // The listeners of one target hear one snapshot, read once and handed to each of them, so that the transport
-    // encodes it once however many listen: thousands follow the global inbox. Target by target, so that no more than
-    // one snapshot is held at a time; each target's listeners are chained through their entries, in the order due.
-    struct Due {
+/// The listeners that a poll found due, grouped by target: each target's are chained through their entries, in the
+/// order due, from one of Firsts.
+struct BackendServer::DueListeners {
+    struct Entry {
         ListenId Id;
         std::shared_ptr<Listener> Held;
         std::size_t Next = std::numeric_limits<std::size_t>::max();
     };
-    std::vector<Due> due;
-    std::vector<std::size_t> firsts;
-    {
-        std::unordered_map<TargetView, std::size_t, TargetViewHash> lastOfTarget;
-        lastOfTarget.reserve(ids.size());
-        due.reserve(ids.size());
-        const std::lock_guard lock(_mutex);
-        for (const ListenId id : ids) {
-            const auto found = _listeners.find(id);
-            if (found == _listeners.end())
-                continue;
-            due.push_back({id, found->second});
-            const auto [last, isFirst] = lastOfTarget.try_emplace(TargetView(found->second->Target), due.size() - 1);
-            if (isFirst) {
-                firsts.push_back(due.size() - 1);
-            } else {
-                due[last->second].Next = due.size() - 1;
-                last->second = due.size() - 1;
-            }
+    std::vector<Entry> Entries;
+    std::vector<std::size_t> Firsts;
+};
+
+/// One target's result as its listeners are served one after another: read for the first that may follow it, and the
+/// right of one account's listeners looked at once.
+struct BackendServer::TargetReading {
+    std::optional<ListenSnapshot> Shared;
+    bool Looked = false;
+    std::optional<std::string> LastCaller;
+    CallableStatusCode LastRight = CallableStatusCode::None;
+};
+
+void BackendServer::Deliver(const std::vector<ListenId>& ids) {
+    // The listeners of one target hear one snapshot, read once and handed to each of them, so that the transport
+    // encodes it once however many listen: thousands follow the global inbox. Target by target, so that no more than
+    // one snapshot is held at a time.
+    const DueListeners due = GatherDue(ids);
+    for (const std::size_t first : due.Firsts)
+        DeliverTarget(due, first);
+}
+
+BackendServer::DueListeners BackendServer::GatherDue(const std::vector<ListenId>& ids) {
+    DueListeners due;
+    std::unordered_map<TargetView, std::size_t, TargetViewHash> lastOfTarget;
+    lastOfTarget.reserve(ids.size());
+    due.Entries.reserve(ids.size());
+    const std::lock_guard lock(_mutex);
+    for (const ListenId id : ids) {
+        const auto found = _listeners.find(id);
+        if (found == _listeners.end())
+            continue;
+        due.Entries.push_back({id, found->second});
+        const std::size_t at = due.Entries.size() - 1;
+        const auto [last, isFirst] = lastOfTarget.try_emplace(TargetView(found->second->Target), at);
+        if (isFirst) {
+            due.Firsts.push_back(at);
+        } else {
+            due.Entries[last->second].Next = at;
+            last->second = at;
         }
     }
-    for (const std::size_t first : firsts) {
-        std::optional<ListenSnapshot> shared;
-        // The last reader's right: one account's listeners of a target, heard one after another, are looked at once.
-        bool looked = false;
-        std::optional<std::string> lastCaller;
-        CallableStatusCode lastRight = CallableStatusCode::None;
-        for (std::size_t at = first; at < due.size(); at = due[at].Next) {
-            const ListenId id = due[at].Id;
-            const Listener& listener = *due[at].Held;
-            ListenSnapshot refused;
-            const ListenSnapshot* snapshot = &refused;
-            try {
-                // A listener keeps its right only while its sign-in holds.
-                std::optional<std::string> caller;
-                if (!listener.TokenHash.empty())
-                    caller = CallerOfHash(listener.TokenHash);
-                if (!looked || lastCaller != caller) {
-                    lastRight = CallableStatusCode::None;
-                    try {
-                        CheckListen(listener.Target, caller);
-                    } catch (const FunctionsError& error) {
-                        lastRight = error.Code;
-                    }
-                    looked = true;
-                    lastCaller = std::move(caller);
-                }
-                refused.Error = lastRight;
-                if (refused.Error == CallableStatusCode::None) {
-                    if (!shared)
-                        shared = Snapshot(listener.Target);
-                    snapshot = &*shared;
-                }
-            } catch (const FunctionsError& error) {
-                refused.Error = error.Code;
-            } catch (const StoreOutage&) {
-                // The database went after the feed was read: the listener is served at a poll that finds it back, and
-                // the store tells of the outage.
-                const std::lock_guard lock(_mutex);
-                _fresh.push_back(id);
-                continue;
-            } catch (const std::exception&) {
-                LogFault("A listener");
-                continue;
-            }
-            if (snapshot->Error != CallableStatusCode::None)
-                Unlisten(id);
-            listener.Sink(*snapshot);
+    return due;
+}
+
+void BackendServer::DeliverTarget(const DueListeners& due, std::size_t first) {
+    TargetReading reading;
+    for (std::size_t at = first; at < due.Entries.size(); at = due.Entries[at].Next) {
+        const ListenId id = due.Entries[at].Id;
+        const Listener& listener = *due.Entries[at].Held;
+        ListenSnapshot refused;
+        const ListenSnapshot* snapshot = &refused;
+        try {
+            snapshot = HeardBy(listener, reading, refused);
+        } catch (const FunctionsError& error) {
+            refused.Error = error.Code;
+        } catch (const StoreOutage&) {
+            // The database went after the feed was read: the listener is served at a poll that finds it back, and the
+            // store tells of the outage.
+            const std::lock_guard lock(_mutex);
+            _fresh.push_back(id);
+            continue;
+        } catch (const std::exception&) {
+            LogFault("A listener");
+            continue;
         }
+        if (snapshot->Error != CallableStatusCode::None)
+            Unlisten(id);
+        listener.Sink(*snapshot);
     }
+}
+
+const ListenSnapshot* BackendServer::HeardBy(const Listener& listener, TargetReading& reading,
+                                             ListenSnapshot& refused) {
+    // A listener keeps its right only while its sign-in holds.
+    std::optional<std::string> caller;
+    if (!listener.TokenHash.empty())
+        caller = CallerOfHash(listener.TokenHash);
+    if (!reading.Looked || reading.LastCaller != caller) {
+        reading.LastRight = CallableStatusCode::None;
+        try {
+            CheckListen(listener.Target, caller);
+        } catch (const FunctionsError& error) {
+            reading.LastRight = error.Code;
+        }
+        reading.Looked = true;
+        reading.LastCaller = std::move(caller);
+    }
+    refused.Error = reading.LastRight;
+    if (refused.Error != CallableStatusCode::None)
+        return &refused;
+    if (!reading.Shared)
+        reading.Shared = Snapshot(listener.Target);
+    return &*reading.Shared;
 }
 
 void BackendServer::Poll() {

@@ -145,7 +145,15 @@ private:
     /// Whether the path lies in a guild that the caller is a member of.
     bool IsGuildMember(std::string_view path, const std::optional<std::string>& caller) const;
     ListenSnapshot Snapshot(const ListenTarget& target);
+    struct DueListeners;
+    struct TargetReading;
     void Deliver(const std::vector<ListenId>& ids);
+    /// The listeners of the ids that are still there, grouped by target; under the lock.
+    DueListeners GatherDue(const std::vector<ListenId>& ids);
+    /// Hands each due listener of one target its snapshot, or the refusal that ends it.
+    void DeliverTarget(const DueListeners& due, std::size_t first);
+    /// What the listener hears of its target: the reading's one snapshot, or its refusal written into refused.
+    const ListenSnapshot* HeardBy(const Listener& listener, TargetReading& reading, ListenSnapshot& refused);
 
     /// RunDueJobs, unless the host runs them on a timer.
     void RunJobsOfCall() {

@@ -1,5 +1,6 @@
-// Measurements rather than checks, off by default: a node process beside floods of one account's listeners, and what
-// the players beside them hear. Each prints its figures.
+// Measurements, off by default for the minutes they take: a node process beside floods of one account's listeners,
+// and what the players beside them hear. Each prints its figures, and fails when the players beside the flood are
+// not served as the node's bounds keep them.
 
 #include "backend/server/http_client.h"
 #include "base/records/serialization.h"
@@ -72,6 +73,10 @@ double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
+
+/// The longest that the other player may wait to hear its own change beside the flood: its change is one frame among
+/// the flood's 128 a second, which a node sends in a few milliseconds.
+constexpr double MostMilliseconds = 250;
 
 TEST(ListenerFloodTest, DISABLED_OneAccountsListenersBesideAnotherPlayersChange) {
     if (!PostgresServer())
@@ -169,6 +174,13 @@ TEST(ListenerFloodTest, DISABLED_OneAccountsListenersBesideAnotherPlayersChange)
         "{} of {} changes ({} writes not answered), p50 {:.1f} ms, max {:.1f} ms\n",
         taken.load(), refused.load(), megabytes / seconds, latencies.size(), Rounds, failedWrites,
         Percentile(latencies, 0.5), Percentile(latencies, 1.0));
+    if (!extra)
+        EXPECT_EQ(taken, 128) << "the flooding account's share of the node's listeners";
+    // The flood's account holds its share of the node, and so the other player hears each of its own changes, in
+    // milliseconds; a node that let the whole flood in kept it waiting for seconds.
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(latencies.size(), static_cast<std::size_t>(Rounds)) << "the other player's changes heard";
+    EXPECT_LT(Percentile(latencies, 1.0), MostMilliseconds) << "the other player's slowest change";
 }
 
 TEST(ListenerFloodTest, DISABLED_AFullNodeOfOneAccountsSocketsBesideQuietPlayers) {
@@ -236,6 +248,7 @@ TEST(ListenerFloodTest, DISABLED_AFullNodeOfOneAccountsSocketsBesideQuietPlayers
     speaker.join();
     fmt::print("full node: {} of {} quiet players' sockets closed within {:.1f} s of 200 more sockets arriving\n", lost,
                Quiet, std::chrono::duration<double>(Clock::now() - before).count());
+    EXPECT_EQ(lost, 0) << "a quiet player's only socket made room for the flood";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ constexpr float RetryAfterSeconds = 2;
 /// A listener refused for its bounds (an account's WebSockets or listeners on the node, those of its WebSocket) is
 /// sent again after 2 s, 4 s, 8 s... up to half a minute, as the refusal says no time. What holds the bound goes when
 /// its client ends it, or when the node has heard nothing from it for its silence (a minute), so a listener whose
-/// place has come free is taken within half a minute of it.
+/// place has come free is taken at most half a minute (and its jitter) later.
 constexpr float LongestListenPauseSeconds = 30;
 /// Each pause is up to a fifth longer at random, so that the devices that one refusal met do not all come back in one
 /// second.

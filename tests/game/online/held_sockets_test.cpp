@@ -63,6 +63,14 @@ protected:
         return true;
     }
 
+    /// The other device's sockets say something, as a node that has heard nothing from a socket for its silence
+    /// closes it: so a slow run does not lose them before the test lets them go.
+    void KeepHeld() {
+        for (const auto& socket : _held)
+            socket->write(net_streams::net::buffer(
+                Serialize(Wire::ListenMessage{.Op = Wire::ListenOp::Unlisten, .Id = 2}, Wire::Format)));
+    }
+
     SecondDevice& Front() const { return FrontAs<SecondDevice>(); }
 
     net_streams::net::io_context _io;
@@ -91,6 +99,7 @@ TEST_F(HeldSocketsTest, ListenersRefusedForTheAccountsHeldSocketsAreHeardOnceThe
         ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the game's place stayed";
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    KeepHeld();
     Launch();
     WaitForTheNode([&] { return IsSignedIn(); }, "the sign-in");
     const auto& chat = Resolve<IGuildChatModel>().Documents();

@@ -248,6 +248,31 @@ TEST_F(JewelsTest, TheJewelersPageFollowsAMergeInTheFrameOfTheTap) {
     EXPECT_EQ(page(), left);
 }
 
+// A tile worked out whether it could be picked when the filter or the inventory changed, and the filter follows a pick
+// a frame late: a jewel of another kind tapped right after a pick reached the merge model, which refused it with an
+// error. The tile is greyed in the frame of the pick, and taking the pick back opens the others again.
+TEST_F(JewelsTest, AJewelOfAnotherKindIsClosedToAPickInTheFrameOfThePick) {
+    Add(JewelType::Health, 3, 2);
+    Add(JewelType::Damage, 2, 2);
+    Play("chapter 14 \n tap equipmentButton \n tap jewelerButton \n until jewelerTile3");
+    const Vec2 first = Reach("jewelerTile0");
+    const Vec2 other = Reach("jewelerTile2");
+    ASSERT_FALSE(IsDisabled("jewelerTile2"));
+    TapAt(first);
+    EXPECT_TRUE(IsDisabled("jewelerTile2"));
+    TapAt(other);
+    const auto& chosen = MergeModel().SelectedItems();
+    ASSERT_EQ(chosen.Count(), 1);
+    const JewelType kind = chosen[0]->JewelType();
+    EXPECT_FALSE(IsDisabled("jewelerTile1")) << "its twin";
+
+    TapAt(first);
+    EXPECT_EQ(chosen.Count(), 0);
+    Tap("jewelerTile2");
+    ASSERT_EQ(chosen.Count(), 1);
+    EXPECT_NE(chosen[0]->JewelType(), kind);
+}
+
 // The shop over the jewels panel shows a set's item in its dialog, whose sockets are that dialog's own. One tapped
 // there took part in quick assign, and the next showing of the dialog freed it while it was still chosen: a jewel
 // tapped then was set into a socket that was gone.

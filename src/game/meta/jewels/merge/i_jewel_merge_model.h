@@ -41,7 +41,9 @@ public:
     virtual int InventoryJewelsCountThatIsNotMaxLevel() const = 0;
     /// The jewels below the top level in the order the jeweler lists them.
     virtual std::vector<std::shared_ptr<IJewelItemModel>> OrderedInventory() const = 0;
-    /// Whether the tile of a jewel can be picked and whether it shows, given whether it matches the chosen kind.
+    /// Whether the tile of a jewel can be picked and whether it shows, given whether it matches the chosen kind. A
+    /// jewel that AddItem would refuse for its kind or level is never pickable; one already chosen is, to be taken
+    /// back.
     virtual std::pair<bool, bool> IsSelectableAndVisible(bool filterMatched, const IJewelItemModel& jewel) const = 0;
     virtual void RemoveAll() = 0;
 };

@@ -94,7 +94,12 @@ std::vector<std::shared_ptr<IJewelItemModel>> JewelMergeModel::OrderedInventory(
 }
 
 std::pair<bool, bool> JewelMergeModel::IsSelectableAndVisible(bool filterMatched, const IJewelItemModel& jewel) const {
-    return {filterMatched && TwinsOf(jewel.JewelType(), jewel.Level().Value()) > 1, !jewel.IsMaxLevel()};
+    // The filter is the list's copy of the choice and follows it a frame late; the choice itself decides as well, so
+    // that a tile closes in the frame of a pick that AddItem would refuse it after.
+    const bool fitsChoice = std::ranges::all_of(_selected, [&jewel](const auto& chosen) {
+        return chosen->JewelType() == jewel.JewelType() && chosen->Level().Value() == jewel.Level().Value();
+    });
+    return {filterMatched && fitsChoice && TwinsOf(jewel.JewelType(), jewel.Level().Value()) > 1, !jewel.IsMaxLevel()};
 }
 
 int JewelMergeModel::TwinsOf(JewelType type, int level) const {

@@ -72,9 +72,11 @@ JewelerSlotPresenter::JewelerSlotPresenter(std::shared_ptr<IJewelItemModel> jewe
                 .ObserveCountChanged(true)
                 .Subscribe([this, model] { _view.SetFocus(model->SelectedItems().Contains(_jewel)); })
                 .AddTo(_perSelection);
-            // A tile takes the choice as it stands when it is made, and its changes once a frame.
+            // A tile takes the filter as it stands when it is made, and its changes once a frame. The choice itself
+            // counts at once: the filter follows it a frame late, and a tap in between must find the tile closed.
             CombineLatestNonAlloc(filter.Changes().DebounceFrames(1).StartWith(filter.Value()),
-                                  _jewels.Inventory().ObserveCountChanged(true))
+                                  _jewels.Inventory().ObserveCountChanged(true),
+                                  model->SelectedItems().ObserveCountChanged(true))
                 .Subscribe([this, model, &filter] {
                     const auto [selectable, visible] =
                         model->IsSelectableAndVisible(filter.Value().Matches(*_jewel), *_jewel);

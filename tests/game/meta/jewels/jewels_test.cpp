@@ -6,6 +6,7 @@
 #include "game/meta/jewels/i_jewels_model.h"
 #include "game/meta/jewels/merge/i_jewel_merge_model.h"
 #include "game/meta/jewels/panels/jewel_assignment_model.h"
+#include "game/meta/jewels/panels/jeweler_panel_view.h"
 #include "game/meta/progress/i_progress_persistence.h"
 #include "game/meta/rewards/tiles/reward_group_view.h"
 #include "game/meta/rewards/tiles/reward_item_view.h"
@@ -286,6 +287,27 @@ TEST_F(JewelsTest, ASocketOfAnItemsDialogLeadsToTheJewelsPanelAndChoosesNothing)
     EXPECT_EQ(assignment.SelectedSlot().Value(), nullptr);
     Play("tap orderByButton \n tap jewel_health_1 \n until equipBtn");
     EXPECT_FALSE(Jewel(jewel)->IsEquipped().Value());
+}
+
+// A shop's set shows its jewels on the info panel, whose tile is an inventory tile. With quick assign on, a tap on that
+// tile chose the shown jewel, which nobody owns, and the next socket tapped on the jewels panel was to take it: the
+// jewels model refused a jewel with no id, with a logged error.
+TEST_F(JewelsTest, AJewelThatAShopShowsIsNeverChosenForASocket) {
+    Wear(Armor, Epic);
+    Play("chapter 14 \n restart \n close-offer-popup \n tap equipmentButton \n tap jewelButton \n"
+         "tap quickAssignToggle \n tap shopButton \n tap jewel_set_package/Column/setItemViews/Image \n until "
+         "info_panel \n wait 1");
+    const JewelInfoPanelView& info = Resolve<JewelInfoPanelView>();
+    ASSERT_FALSE(info.EquipBtn->IsActive()) << "a preview";
+    Tap(info.SlotView->GetNode().Name());
+    const IJewelAssignmentModel& assignment = Resolve<IJewelAssignmentModel>();
+    EXPECT_EQ(assignment.SelectedJewel().Value(), nullptr);
+    Play("key back \n until-gone info_panel \n key back \n until-gone shop_panel \n wait 0.5");
+    // A jewel chosen turns the panel to its sockets.
+    if (ShowsInSight("Show sockets"))
+        Tap("orderByButton");
+    Play("tap socket_armor_epic/canvasGroup/button \n wait 0.5");
+    EXPECT_EQ(Jewels().JewelsSlots().GetValue({Armor, Epic})->EquippedJewelInstanceId().Value(), "");
 }
 
 } // namespace

@@ -49,7 +49,8 @@ JewelInventoryPresenter::JewelInventoryPresenter(std::shared_ptr<IJewelItemModel
 
 void JewelInventoryPresenter::OnJewelClicked() {
     _jewel->DismissNotification();
-    if (!_assignment.IsEnabled())
+    // A jewel that a shop shows is nobody's and goes into no socket: its tile only ever tells of it.
+    if (!_assignment.IsEnabled() || _jewel->IsPreview())
         _infoPanel.Open(_jewel);
     else if (_jewel->IsSelectable().Value())
         _assignment.SelectJewel(_jewel);

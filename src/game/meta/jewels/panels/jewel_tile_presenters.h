@@ -14,7 +14,7 @@ class JewelTileView;
 class Widget;
 
 /// A jewel's tile in the jewels panel's inventory and on the info panel: a tap opens the info panel, or picks the
-/// jewel for quick assign.
+/// jewel for quick assign unless a shop only shows it.
 class JewelInventoryPresenter {
 public:
     JewelInventoryPresenter(std::shared_ptr<IJewelItemModel> jewel, JewelTileView& view, IDisposer& disposer);

@@ -137,16 +137,36 @@ TEST_F(GearTest, AFuseTurnsThreeCopiesIntoOneOfTheNextRarityAndKeepsItWorn) {
 }
 
 // The grid's filter follows the selection a frame late. A tap on an item of another kind in that frame reached the fuse
-// model, which refuses it with an error; it is now left alone, and once the filter has caught up such items are
-// disabled.
+// model, which refuses it with an error; such items are now disabled in the frame of the pick.
 TEST_F(GearTest, ATapOnAnotherKindOfItemRightAfterAPickLeavesThePickAlone) {
     Add(0, Rare, 3);
     Add(1, Great, 3);
-    Play("chapter 2 \n tap equipmentButton \n tap blacksmithButton \n wait 1 \n tap tile0 \n tap tile3 \n wait 0.5");
+    Play("chapter 2 \n tap equipmentButton \n tap blacksmithButton \n wait 1");
+    const Vec2 other = Reach("tile3");
+    Tap("tile0");
+    EXPECT_TRUE(IsDisabled("tile3"));
+    TapAt(other);
     const auto& chosen = Resolve<EquipmentFuseModel>().SelectedItems();
     ASSERT_EQ(chosen.Count(), 1);
     EXPECT_EQ(chosen[0]->Rarity(), Rare);
     Play("expect-disabled tile4");
+}
+
+// An exchange pairs any two items of one slot and rarity, but the tap held a second pick to the first one's item, as a
+// fuse does: the tile looked open and a tap on it did nothing.
+TEST_F(GearTest, AnExchangePairsTwoDifferentItemsOfOneSlotByTaps) {
+    Add(0, Rare, 1);
+    Add(6, Rare, 1);
+    Add(1, Rare, 1);
+    Play("chapter 2 \n tap equipmentButton \n tap blacksmithButton \n tap exchangeTab \n wait 1");
+    const auto& exchange = Resolve<EquipmentExchangeModel>();
+    const auto ordered = exchange.OrderedInventory();
+    ASSERT_NE(ordered.at(0).second->EquipmentId(), ordered.at(1).second->EquipmentId());
+    ASSERT_EQ(ordered.at(0).second->Type(), Armor) << "tiles 0 and 1 are the armours, and tile 2 the helmet";
+    ASSERT_EQ(ordered.at(1).second->Type(), Armor);
+    const auto& chosen = exchange.SelectedItems();
+    Play("tap tile0 \n expect-disabled tile2 \n tap tile1");
+    EXPECT_EQ(chosen.Count(), 2);
 }
 
 TEST_F(GearTest, AutoMergeFusesEveryWholeTripleOnceInOneTransaction) {

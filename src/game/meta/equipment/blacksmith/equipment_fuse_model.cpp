@@ -77,7 +77,11 @@ std::vector<std::pair<std::string, EquipmentItemPtr>> EquipmentFuseModel::Ordere
 
 EquipmentSelectability EquipmentFuseModel::IsSelectableAndVisible(bool selectionFilter, bool visibilityFilter,
                                                                   const IEquipmentItemModel& item) const {
-    return {.IsSelectable = selectionFilter && CopiesOf(item.EquipmentId(), item.Rarity()) > 2,
+    // The filter follows the selection a frame late; the selection itself decides as well, as AddItem does.
+    const bool fitsChoice = std::ranges::all_of(_selectedItems, [&item](const EquipmentItemPtr& chosen) {
+        return chosen->EquipmentId() == item.EquipmentId() && chosen->Rarity() == item.Rarity();
+    });
+    return {.IsSelectable = selectionFilter && fitsChoice && CopiesOf(item.EquipmentId(), item.Rarity()) > 2,
             .IsVisible = visibilityFilter && item.Rarity() != EquipmentRarity::Mythic};
 }
 

@@ -102,21 +102,25 @@ void EquipmentSlotFusePresenter::Bind(IEquipmentSelectionModel& selection) {
                                           _filter.AsUnit()};
     for (const EquipmentType slot : EnumValues<EquipmentType>())
         changes.push_back(_equipment.SlotLevel(slot).Changes().AsUnit());
-    Merge(changes)
-        .DebounceFrames(1)
-        .StartWith()
+    // The selected key follows the selection a frame late: the selection itself counts at once, so that a tap in
+    // between finds the tile as the model would answer it.
+    Merge(Merge(changes).DebounceFrames(1).StartWith(), selection.SelectedItems().ObserveCountChanged().AsUnit())
         .Subscribe([this, &selection] {
-            const EquipmentSelectionKey key = _selectedKey.Value();
-            const bool matches =
-                key.EquipmentId == -1 || (key.EquipmentId == _item->EquipmentId() && key.Rarity == _item->Rarity());
-            const EquipmentFilterType filter = _filter.Value();
-            const bool admitted =
-                filter == EquipmentFilterType::All || static_cast<int>(filter) == static_cast<int>(_item->Type());
-            const EquipmentSelectability answer = selection.IsSelectableAndVisible(matches, admitted, *_item);
+            const EquipmentSelectability answer = Ask(selection);
             _tile.SetIsSelectable(answer.IsSelectable);
             _tile.SetIsVisible(answer.IsVisible);
         })
         .AddTo(_bound);
+}
+
+EquipmentSelectability EquipmentSlotFusePresenter::Ask(const IEquipmentSelectionModel& selection) const {
+    const EquipmentSelectionKey key = _selectedKey.Value();
+    const bool matches =
+        key.EquipmentId == -1 || (key.EquipmentId == _item->EquipmentId() && key.Rarity == _item->Rarity());
+    const EquipmentFilterType filter = _filter.Value();
+    const bool admitted =
+        filter == EquipmentFilterType::All || static_cast<int>(filter) == static_cast<int>(_item->Type());
+    return selection.IsSelectableAndVisible(matches, admitted, *_item);
 }
 
 void EquipmentSlotFusePresenter::OnSlotClicked() {
@@ -124,15 +128,10 @@ void EquipmentSlotFusePresenter::OnSlotClicked() {
     if (!selection)
         return;
     const auto& chosen = selection->SelectedItems();
-    if (chosen.Contains(_item)) {
+    if (chosen.Contains(_item))
         selection->RemoveItem(_item);
-        return;
-    }
-    // The shared filter that makes other kinds unselectable follows the selection a frame late; a tap within that
-    // frame is held to what the filter is about to say.
-    const bool matches = chosen.Count() == 0 ||
-                         (chosen[0]->EquipmentId() == _item->EquipmentId() && chosen[0]->Rarity() == _item->Rarity());
-    if (matches && (selection->MaxSelection() == -1 || chosen.Count() < selection->MaxSelection()))
+    else if ((selection->MaxSelection() == -1 || chosen.Count() < selection->MaxSelection()) &&
+             Ask(*selection).IsSelectable)
         selection->AddItem(_item);
 }
 

@@ -51,6 +51,8 @@ public:
 
 private:
     void Bind(IEquipmentSelectionModel& selection);
+    /// What the tab's model says of this tile, as the grid's filter and the selected key stand.
+    EquipmentSelectability Ask(const IEquipmentSelectionModel& selection) const;
     void OnSlotClicked();
 
     EquipmentItemPtr _item;

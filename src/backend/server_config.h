@@ -45,7 +45,8 @@ struct TelemetrySettings {
     int EventBatchesPerMinute = 20;
     int CrashReportsPerMinute = 10;
     /// What one node takes in a second from all accounts together, however many there are: a batch beyond it is
-    /// ResourceExhausted, and the device sends it again later. 0 for no bound.
+    /// ResourceExhausted, and the device sends it again later. An account that sends often fills only half of a second
+    /// (TelemetryService::FrequentShareParts). 0 for no bound.
     int NodeEventsPerSecond = 2000;
     int NodeCrashReportsPerSecond = 50;
     /// How large each table may grow on the database's disk, indexes included, in megabytes: beyond it what comes is

@@ -27,6 +27,12 @@ bool ChatRateLimiter::TryCount(const std::string& sender, std::int64_t now, int 
     return true;
 }
 
+int ChatRateLimiter::Count(const std::string& sender, std::int64_t now) {
+    Expire(now);
+    const auto found = _senders.find(sender);
+    return found == _senders.end() ? 0 : found->second.Count;
+}
+
 std::int64_t ChatRateLimiter::Wait(const std::string& sender, std::int64_t now) const {
     const auto found = _senders.find(sender);
     if (found == _senders.end())

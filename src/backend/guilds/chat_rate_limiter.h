@@ -28,6 +28,9 @@ public:
     /// so a line of it would be taken; at least 1. A sender with no line (a limit of none) waits a whole window.
     std::int64_t Wait(const std::string& sender, std::int64_t now) const;
 
+    /// The sender's lines of the window that ends now.
+    int Count(const std::string& sender, std::int64_t now);
+
     /// How many senders have lines in the window that ended at the last count.
     std::size_t Senders() const { return _senders.size(); }
 

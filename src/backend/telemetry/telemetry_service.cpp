@@ -110,8 +110,13 @@ void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId
         _takenThisSecond = {};
     }
     std::int64_t& taken = _takenThisSecond[IndexOf(kind)];
-    // The node's bound first: a sending that it refuses does not use up the account's share.
-    if (perSecond > 0 && taken + records > perSecond) {
+    // The node's bound first: a sending that it refuses does not use up the account's share. Accounts are free, and a
+    // few that send at their share could fill every second before a device that sends now and then came: an account
+    // that sends often fills only half of a second, and the rest is for those that do not.
+    const int share = kind == KeptKind::AnalyticsEvent ? _config.Telemetry.EventBatchesPerMinute
+                                                       : _config.Telemetry.CrashReportsPerMinute;
+    const bool sendsOften = limiter.Count(userId, now) >= std::max(share / FrequentShareParts, 1);
+    if (perSecond > 0 && taken + records > (sendsOften ? perSecond - perSecond / 2 : perSecond)) {
         Drop(kind, TelemetryDrop::Node, records);
         throw FunctionsError::Limited(1000 - now % 1000);
     }

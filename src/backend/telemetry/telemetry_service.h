@@ -49,6 +49,11 @@ public:
     /// What was taken and dropped since the service started. Safe from any thread.
     TelemetryCounts Counts() const;
 
+    /// An account whose sendings of the last minute reach this part of its share (a tenth: 2 of the 20 batches of
+    /// events, 1 of the 10 crash reports), a device's backlog or a flood, takes at most half of a node's second. A game
+    /// sends a batch of its events every 30 s.
+    static constexpr int FrequentShareParts = 10;
+
     /// How long a table's size is taken as measured: the measure costs the database a look at the table's files (on
     /// SQLite, at its pages).
     static constexpr std::int64_t SizeCheckPeriodMs = 10'000;

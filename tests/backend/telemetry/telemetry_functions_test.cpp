@@ -143,6 +143,57 @@ TEST_P(TelemetryFunctionsTest, ANodeTakesSoMuchASecondWhateverTheNumberOfAccount
     EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Node)], 1);
 }
 
+// The node's second is shared by every account, and an account's own share of a minute is many batches: a few accounts
+// that send at their share must not keep every other player's batches out. Those that send often take only part of
+// each second, and a device that sends now and then finds the rest.
+TEST_P(TelemetryFunctionsTest, AFewAccountsAtTheirShareLeaveTheNodesSecondToOtherPlayers) {
+    config.Telemetry.NodeEventsPerSecond = 4;
+    config.Telemetry.NodeCrashReportsPerSecond = 2;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string flooder = SignIn('f');
+    int taken = 0;
+    for (int i = 0; i < 4; ++i)
+        taken += Log(flooder, {Event(fmt::format("f{}", i))}) == CallableStatusCode::None;
+    EXPECT_LT(taken, 4) << "one account filled the node's second alone";
+    EXPECT_EQ(Log(SignIn('p'), {Event("p1"), Event("p2")}), CallableStatusCode::None)
+        << "another player, in that second";
+
+    // Thirty accounts, each sending a tenth of the node's second every 100 ms (as 200 events of the 2,000), that
+    // together could fill every second; thirty players whose games send a batch every 30 s, one a second in turn.
+    config.Telemetry.NodeEventsPerSecond = 20;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const auto accounts = [&](int first) {
+        std::vector<std::string> tokens;
+        for (int i = first; i < first + 30; ++i)
+            tokens.push_back(server->SignIn({"device", fmt::format("{:064}", i)}).Token);
+        return tokens;
+    };
+    const std::vector<std::string> floods = accounts(0);
+    const std::vector<std::string> players = accounts(100);
+    int sent = 0;
+    int tries = 0;
+    for (int tick = 1; tick <= 1200; ++tick) {
+        clock.Advance(TimeSpan::FromMilliseconds(100));
+        for (const std::string& token : floods)
+            Log(token, {Event(fmt::format("{}a", tick)), Event(fmt::format("{}b", tick))});
+        if (tick % 10 != 5)
+            continue;
+        ++tries;
+        sent += Log(players[tick / 10 % 30], {Event(fmt::format("q{}", tick))}) == CallableStatusCode::None;
+    }
+    // Before, the players got none in. What is left to the floods are their few sendings of a minute that count as
+    // seldom, which fill some seconds at the start of each minute.
+    EXPECT_GE(sent * 4, tries * 3) << sent << " of the players' " << tries << " batches, among the floods";
+
+    clock.Advance(TimeSpan::FromSeconds(1));
+    const std::string content = Serialize(Report("r1", "f\n"));
+    EXPECT_EQ(Call(flooder, BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None);
+    EXPECT_EQ(Call(flooder, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r2", "g\n"))),
+              CallableStatusCode::ResourceExhausted);
+    EXPECT_EQ(Call(SignIn('c'), BackendFunctions::SubmitCrashReportFunc, content), CallableStatusCode::None)
+        << "another player's report, in that second";
+}
+
 // Past its size a table drops its oldest records for the new ones, and counts them: the operators read what happens
 // now, and the devices are answered as ever. The size is measured now and then, not at every batch.
 TEST_P(TelemetryFunctionsTest, AFullTableDropsItsOldestForTheNewAndCountsThem) {

@@ -223,6 +223,12 @@ void SocialService::ForgetAccount(IStoreTransaction& transaction, const std::str
     for (const StoredDocument& report : transaction.DocumentsByLabel(Reports(environment), userId, 0))
         if (ParseJson(report.Json).value("reported", "") == userId)
             transaction.RemoveDocument(Reports(environment), report.Id);
+    for (const StoredDocument& made : transaction.DocumentsByLabel(ReportsMade(environment), userId, 0))
+        if (ParseJson(made.Json).value("reporter", "") == userId) {
+            transaction.RemoveDocument(Reports(environment), made.Id);
+            transaction.RemoveDocument(ReportsMade(environment), made.Id);
+        }
+    // The one list under the account's id that earlier releases kept.
     if (std::optional<Json> made = Read(transaction, ReportsMade(environment), userId);
         made && (*made)["reports"].is_array())
         for (const Json& id : (*made)["reports"])

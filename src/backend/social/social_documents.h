@@ -48,7 +48,8 @@ inline std::string Seasons(std::string_view environment) {
 inline std::string Reports(std::string_view environment) {
     return std::string(environment) + "-reports";
 }
-/// The ids of the reports that a player made, by uid.
+/// A row for each report that a player made, under the report's id and labelled by the reporter's uid; earlier
+/// releases kept one list of their ids under his uid.
 inline std::string ReportsMade(std::string_view environment) {
     return std::string(environment) + "-reports-made";
 }

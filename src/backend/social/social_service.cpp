@@ -189,14 +189,11 @@ std::string SocialService::PlayerReport(const Context& context) {
                        {"at", now},
                        {"count", earlier ? earlier->value("count", 0) + 1 : 1}};
         transaction.PutDocument(collection, id, JsonText(report), now, reported);
-        // The reports a player made, so that they go with his account.
-        if (earlier)
-            return;
-        std::optional<Json> made = Read(transaction, ReportsMade(context.Request.Environment), context.UserId);
-        if (!made || !(*made)["reports"].is_array())
-            made = Json{{"reports", Json::array()}};
-        (*made)["reports"].push_back(id);
-        transaction.PutDocument(ReportsMade(context.Request.Environment), context.UserId, JsonText(*made), 0, "");
+        // The reports a player made, so that they go with his account: a row each, labelled by him, since one list
+        // would be written whole again at each of his reports, however many.
+        if (!earlier)
+            transaction.PutDocument(ReportsMade(context.Request.Environment), id,
+                                    JsonText(Json{{"reporter", context.UserId}}), 0, context.UserId);
     });
     if (limitedFor > 0)
         throw FunctionsError::Limited(limitedFor);

@@ -5,6 +5,7 @@
 #include "backend/protocol/leaderboard_messages.h"
 #include "backend/protocol/server_settings.h"
 #include "backend/social/operator_inbox.h"
+#include "backend/social/social_documents.h"
 #include "backend/store/i_backend_store.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/gzip.h"
@@ -861,6 +862,56 @@ TEST_P(SocialFunctionsTest, ReportsAreKeptAndLimitedPerReporterAndTarget) {
     EXPECT_FALSE(reportGuild(ann, wolves));
     EXPECT_TRUE(reportGuild(bob, wolves));
     EXPECT_FALSE(reportGuild(ann, std::nullopt)) << "a report names someone";
+}
+
+// A player may report every other player once a day. Were the reports that he made one list, each report would write
+// again all those before it, and one account's thousands would cost the database more at each; each is kept apart,
+// and all go with his account, those of the list that an earlier release kept among them.
+TEST_P(SocialFunctionsTest, EachReportThatAPlayerMakesIsKeptApartAndGoesWithHisAccount) {
+    const Player ann = Create('a', "Ann");
+    const Player bob = Create('b', "Bob");
+    const std::string made = SocialDocuments::ReportsMade("production");
+    const std::string reports = SocialDocuments::Reports("production");
+    constexpr int Reported = 400;
+    const auto reported = [](int i) { return fmt::format("{:0>100}", i); };
+    store->Write([&](IStoreTransaction& transaction) {
+        for (int i = 0; i < Reported; ++i)
+            transaction.PutDocument("production-social", reported(i), R"({"name":"P"})", 0, "");
+        transaction.PutDocument(reports, ann.UserId + "-old", R"({"reporter":"old"})", 0, "old");
+    });
+    for (int i = 0; i < Reported; ++i)
+        ASSERT_TRUE(Answer(Call(ann, BackendFunctions::ReportSuspectedBehaviourFunc,
+                                Serialize(ReportSuspectedBehaviourRequest{reported(i), {}, ReportReason::Other, {}})))
+                        .Success);
+    std::size_t largest = 0;
+    std::vector<StoredDocument> rows;
+    store->Read([&](IStoreTransaction& transaction) {
+        largest = transaction.Document(made, ann.UserId).value_or("").size();
+        rows = transaction.DocumentsByLabel(made, ann.UserId, 0);
+    });
+    for (const StoredDocument& row : rows)
+        largest = std::max(largest, row.Json.size());
+    EXPECT_LT(largest, 1000u) << "what one report writes of the reports made before it";
+
+    // The list of an earlier release, beside the reports made since.
+    store->Write([&](IStoreTransaction& transaction) {
+        const std::string list = transaction.Document(made, ann.UserId).value_or(R"({"reports":[]})");
+        Json old = ParseJson(list);
+        old["reports"].push_back(ann.UserId + "-old");
+        transaction.PutDocument(made, ann.UserId, JsonText(old), 0, "");
+    });
+    ASSERT_TRUE(Answer(Call(ann, BackendFunctions::RequestAccountDeletion, R"({"DeleteAccountReason":1})")).Success);
+    clock.Set(clock.UtcNow().AddDays(31));
+    Call(bob, BackendFunctions::GetUserProfileFunc, Serialize(PlayerProfileRequest{bob.UserId}));
+    int left = 0;
+    store->Read([&](IStoreTransaction& transaction) {
+        for (int i = 0; i < Reported; ++i)
+            left += transaction.Document(reports, ann.UserId + "-" + reported(i)).has_value();
+        left += transaction.Document(reports, ann.UserId + "-old").has_value();
+        left += static_cast<int>(transaction.DocumentsByLabel(made, ann.UserId, 0).size());
+        left += transaction.Document(made, ann.UserId).has_value();
+    });
+    EXPECT_EQ(left, 0) << "of the purged account's reports";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SocialFunctionsTest, testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

@@ -148,13 +148,21 @@ TEST_F(CloudSaveTest, AnUploadRefusedAsThePlayerSignedOutMeanwhileIsNoFault) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("update task not complete")));
 }
 
-TEST_F(CloudSaveTest, AnUploadWhileTheServerCannotBeReachedIsNoFaultAndTheNextOneGoesThrough) {
+// An outage, or the account's calls of the minute used up (a rate, with its wait), is the service's answer and no fault
+// of the game's; a save too large for the service, which no wait lets in, is one.
+TEST_F(CloudSaveTest, AnUploadWhileTheServerCannotTakeItIsNoFaultAndTheNextOneGoesThrough) {
     _cloud.FailWrites = true;
-    for (const CallableStatusCode outage : {CallableStatusCode::Unavailable, CallableStatusCode::DeadlineExceeded}) {
-        _cloud.WriteRefusal = outage;
+    for (const auto& [refusal, retryAfter] :
+         {std::pair{CallableStatusCode::Unavailable, 0}, std::pair{CallableStatusCode::DeadlineExceeded, 0},
+          std::pair{CallableStatusCode::ResourceExhausted, 12}}) {
+        _cloud.WriteRefusal = refusal;
+        _cloud.WriteRetryAfterSeconds = retryAfter;
         Model().Save().Forget();
-        EXPECT_TRUE(TakeErrors().empty()) << static_cast<int>(outage);
+        EXPECT_TRUE(TakeErrors().empty()) << static_cast<int>(refusal);
     }
+    _cloud.WriteRetryAfterSeconds = 0;
+    Model().Save().Forget();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("update task not complete")));
     EXPECT_FALSE(Cloud("/Savegame"));
     _cloud.FailWrites = false;
     Model().Save().Forget();

@@ -19,9 +19,9 @@ inline Container& RootScopeOf(Container& scope) {
 }
 
 template <typename T = void>
-Task<T> Refused(CallableStatusCode status = CallableStatusCode::Unavailable) {
+Task<T> Refused(CallableStatusCode status = CallableStatusCode::Unavailable, int retryAfterSeconds = 0) {
     const TaskCompletionSource<T> source;
-    source.TrySetException(std::make_exception_ptr(CloudError(status, 0, "refused")));
+    source.TrySetException(std::make_exception_ptr(CloudError(status, 0, "refused", retryAfterSeconds)));
     return source.GetTask();
 }
 
@@ -35,6 +35,8 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     bool FailReads = false;
     /// Why a failing write is refused, and what happens in the meantime.
     CallableStatusCode WriteRefusal = CallableStatusCode::Unavailable;
+    /// The wait that a refusal of a rate asks for.
+    int WriteRetryAfterSeconds = 0;
     std::function<void()> WhileWriting = [] {};
     int Writes = 0;
     Subject<Unit> Ended;
@@ -84,7 +86,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     Task<> Set(std::string path, std::string json) override {
         WhileWriting();
         if (FailWrites)
-            return Refused(WriteRefusal);
+            return Refused(WriteRefusal, WriteRetryAfterSeconds);
         ++Writes;
         *Node(path, true) = ParseJson(json);
         return CompletedTask();
@@ -92,7 +94,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     Task<std::string> Push(std::string path, std::string json) override {
         WhileWriting();
         if (FailWrites)
-            return Refused<std::string>(WriteRefusal);
+            return Refused<std::string>(WriteRefusal, WriteRetryAfterSeconds);
         const std::string key = "k" + std::to_string(++Writes);
         *Node(path + "/" + key, true) = ParseJson(json);
         return CompletedTask(key);

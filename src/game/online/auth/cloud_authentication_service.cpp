@@ -48,12 +48,6 @@ float RefusedRetrySeconds(int askedSeconds, IRandom& random) {
     return static_cast<float>(askedSeconds) * random.Range(1.0f, 1 + RetryJitter);
 }
 
-/// The backend took the request but not now: a rate of its own (the accounts that one address makes in an hour) is
-/// used up until the time that it gave.
-bool IsRefusedForNow(const CloudError& error) {
-    return error.Status == CallableStatusCode::ResourceExhausted && error.RetryAfterSeconds > 0;
-}
-
 bool HasProvider(const CloudUser& user, const std::string& providerId) {
     return std::ranges::find(user.Providers, providerId) != user.Providers.end();
 }

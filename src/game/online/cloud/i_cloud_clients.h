@@ -49,6 +49,12 @@ public:
     int RetryAfterSeconds = 0;
 };
 
+/// The backend took the request but not now: a rate of its own (the accounts that one address makes in an hour, an
+/// account's calls of a minute) is used up until the time that it gave. As an outage, no fault of the game's.
+inline bool IsRefusedForNow(const CloudError& error) {
+    return error.Status == CallableStatusCode::ResourceExhausted && error.RetryAfterSeconds > 0;
+}
+
 /// Signs players in. Every call fails with CloudError; none answers in the frame of its call.
 class ISignInClient {
 public:

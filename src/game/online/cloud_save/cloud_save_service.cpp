@@ -21,6 +21,11 @@ bool IsBlank(const std::optional<std::string>& json) {
     return !json || Trim(*json).empty() || Trim(*json) == "null";
 }
 
+/// An outage, or a rate of the service's used up for now: the next attempt goes through, and the game is at no fault.
+bool IsServiceAnswer(const CloudError& error) {
+    return IsOutage(error.Status) || IsRefusedForNow(error);
+}
+
 Task<Unit> Done(Task<> request) {
     co_await std::move(request);
     co_return Unit{};
@@ -102,7 +107,7 @@ Task<bool> CloudSaveService::UpdateCloudSave() {
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
-            _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error,
+            _logger.Write(IsServiceAnswer(error) ? LogType::Warning : LogType::Error,
                           "CloudSave update task not complete", fmt::format("Status: {}", error.Status));
     }
     co_return false;
@@ -120,7 +125,7 @@ Task<bool> CloudSaveService::BackUpToCloudSave(std::string savegameJson) {
         co_return true;
     } catch (const CloudError& error) {
         if (!SignedOutDuring(error))
-            _logger.Write(IsOutage(error.Status) ? LogType::Warning : LogType::Error, "CloudSave backup not complete",
+            _logger.Write(IsServiceAnswer(error) ? LogType::Warning : LogType::Error, "CloudSave backup not complete",
                           fmt::format("Status: {}", error.Status));
     }
     co_return false;

@@ -11,6 +11,7 @@
 #include "game/economy/transaction_data.h"
 #include "game/meta/chapters/backgrounds/i_level_background_presenter.h"
 #include "game/meta/chapters/backgrounds/level_background_views.h"
+#include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/run/pickups/breakable_item_view.h"
 #include "game/run/pickups/i_breakable_item_handler.h"
@@ -279,6 +280,34 @@ TEST_F(LuckyWheelTest, AMilestoneIsCollectedWithinItsBonusPayout) {
     Play("tap milestone1/toolTipButton \n wait 2");
     EXPECT_EQ(collectedWhenPaid, std::vector<int>{1});
     EXPECT_EQ(wheel.CollectedSpinBonus(), 1);
+}
+
+// A spin's price rises with the day's spins and comes down at the next local midnight: then both wheels call again at
+// once, and the normal wheel's open panel asks the first price, without a restart.
+TEST_F(LuckyWheelTest, TheDaysPriceComesDownAtMidnightWhileTheGameRuns) {
+    Play("chapter 4 \n restart \n wait 2");
+    auto& normal = Resolve<ILuckyWheelNormalModel>();
+    auto& mega = Resolve<ILuckyWheelMegaModel>();
+    normal.VisitBubbleNotification();
+    mega.VisitBubbleNotification();
+    // The day's first prices are held; after three spins of each today the prices have risen beyond them.
+    const int first = normal.PriceForNormalSpin();
+    const int firstTickets = mega.TicketPriceForSpin();
+    for (int spin = 0; spin < 3; ++spin) {
+        normal.IncreaseNormalSpinCountToday();
+        mega.IncreaseSpinCountToday();
+    }
+    Play(fmt::format("currency EventLuckyWheelCurrencyNormal {} \n currency EventMegaLuckyWheelTicket {} \n"
+                     "tap 4d 17h \n until spinOnceButton \n wait 1 \n expect Collect {}",
+                     first, firstTickets, normal.PriceForNormalSpin()));
+    ASSERT_FALSE(normal.ShowNotification().Value());
+    ASSERT_FALSE(mega.ShowNotification().Value());
+
+    Play("clock +13h \n wait 2");
+    ASSERT_EQ(normal.PriceForNormalSpin(), first) << "the day has not turned";
+    EXPECT_TRUE(normal.ShowNotification().Value()) << "the tokens held pay the first spin of the day";
+    EXPECT_TRUE(mega.ShowNotification().Value()) << "the tickets held pay the first spin of the day";
+    Play(fmt::format("expect-text spinOnceLabelText Spin! \n expect-text spinOnceButton/label {}", first));
 }
 
 } // namespace

@@ -125,7 +125,7 @@ protected:
     /// Called on every evaluation that finds an event running.
     virtual void OnEventCurrent() {}
     virtual bool ComputeNotification() const = 0;
-    /// The streams that change the notification besides activity and visits.
+    /// The streams that change the notification besides activity, visits and the day.
     virtual std::vector<Observable<Unit>> NotificationTriggers() const = 0;
 
     DateOnly Today() const {
@@ -138,6 +138,8 @@ protected:
         std::vector<Observable<Unit>> triggers = NotificationTriggers();
         triggers.push_back(_persistence.VisitedBubbleNotifications().ObserveAdd().AsUnit());
         triggers.push_back(_isActive.AsUnit());
+        // The day's spin price starts over at the local midnight, which a new server time brings.
+        triggers.push_back(_serverTime.LastReceivedTime().AsUnit());
         Merge(triggers).Subscribe([this] { _showNotification.Set(ComputeNotification()); }).AddTo(_transient);
     }
 

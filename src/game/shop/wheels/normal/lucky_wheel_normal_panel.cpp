@@ -15,6 +15,7 @@
 #include "game/meta/rewards/i_reward_targets_service.h"
 #include "game/meta/rewards/reward_target_type.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
+#include "game/online/i_server_time_provider.h"
 #include "game/shop/i_shop_panel_trigger.h"
 #include "game/shop/wheels/common/lucky_wheel_rules.h"
 #include "game/shop/wheels/common/lucky_wheel_view.h"
@@ -73,7 +74,8 @@ SpriteRef LuckyWheelNormalPanelPresenter::GemQuestionIcon() const {
 }
 
 // The single spin's button says what a press would take: normal tokens at the day's price, else one rare token, and
-// asks for more normal tokens once neither is held.
+// asks for more normal tokens once neither is held. The day's price comes down at the local midnight, which a new
+// server time brings.
 void LuckyWheelNormalPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
     View().LuckyWheel().SetSprites(_model.CurrentTheme(), {});
     const auto refresh = [this] {
@@ -90,7 +92,9 @@ void LuckyWheelNormalPanelPresenter::SetupEventFace(IDisposer& eventLifetime) {
         wheel.SpinOnceButton().SetText(Formatter::Currency(price, shown, false));
         wheel.SetSpinOnceCurrencyIcon(_catalog.GetCurrencyConfig(shown).Icon);
     };
-    Merge(_model.NormalCurrency().AsUnit(), _model.RareCurrency().AsUnit()).Subscribe(refresh).AddTo(eventLifetime);
+    Merge(_model.NormalCurrency().AsUnit(), _model.RareCurrency().AsUnit(), _serverTime.LastReceivedTime().AsUnit())
+        .Subscribe(refresh)
+        .AddTo(eventLifetime);
 }
 
 void LuckyWheelNormalPanelPresenter::OnSpinOnceClicked() {

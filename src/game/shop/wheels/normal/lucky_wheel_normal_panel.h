@@ -7,6 +7,7 @@ namespace brackwold {
 
 class HudResourcesView;
 class ILuckyWheelNormalModel;
+class IServerTimeProvider;
 class Image;
 class Label;
 class LuckyWheelView;
@@ -47,6 +48,7 @@ private:
     Task<> SpinOnce(SpinType paymentType);
 
     ILuckyWheelNormalModel& _model = Inject();
+    IServerTimeProvider& _serverTime = Inject();
 };
 
 class LuckyWheelInfoPanelView final : public LuckyWheelInfoPanelViewBase {

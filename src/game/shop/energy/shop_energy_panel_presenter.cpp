@@ -3,6 +3,7 @@
 #include "base/reactive/combine.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/energy/energy_config.h"
+#include "game/meta/energy/i_discounted_energy_model.h"
 #include "game/meta/energy/i_energy_model.h"
 #include "game/meta/energy/i_energy_refill_model.h"
 #include "game/run/level/i_level_payment_model.h"
@@ -41,8 +42,13 @@ void ShopEnergyPanelPresenter::InitializeView() {
 
 void ShopEnergyPanelPresenter::OnBeforeOpen() {
     View().GemEnergyAmount(_energy.MaxEnergy().Value());
-    View().Title(_levelPayment.HasEnergyForNormalLevel() ? ScriptLocalization::energy_boost()
-                                                         : ScriptLocalization::out_of_energy());
+    // An ad's refill leaves the panel open: a player who can pay a chapter again is no longer out of energy.
+    CombineLatestNonAlloc(_energy.CurrentAmount(), _discountedEnergy.IsActive())
+        .Subscribe([this] {
+            View().Title(_levelPayment.HasEnergyForNormalLevel() ? ScriptLocalization::energy_boost()
+                                                                 : ScriptLocalization::out_of_energy());
+        })
+        .AddTo(OpenDisposer());
 }
 
 void ShopEnergyPanelPresenter::UpdateViewBuyButtonText() {

@@ -6,6 +6,7 @@
 
 namespace brackwold {
 
+class IDiscountedEnergyModel;
 class IEnergyModel;
 class IEnergyRefillModel;
 class ILevelPaymentModel;
@@ -13,7 +14,8 @@ class IShopPanelTrigger;
 struct EnergyConfig;
 
 /// Shows the two refills of the energy refill model and triggers them. The level starter opens it when a chapter
-/// cannot be paid, and comes back to the panel below when it closes; the resource bar opens it as a boost.
+/// cannot be paid, and comes back to the panel below when it closes; the resource bar opens it as a boost. Its title
+/// says which, as long as it is open.
 class ShopEnergyPanelPresenter final : public PanelPresenter<ShopEnergyPanelView> {
 private:
     void InitializeView() override;
@@ -22,6 +24,7 @@ private:
     void OnBuyClicked();
 
     IEnergyModel& _energy = Inject();
+    IDiscountedEnergyModel& _discountedEnergy = Inject();
     IEnergyRefillModel& _refills = Inject();
     ILevelPaymentModel& _levelPayment = Inject();
     const EnergyConfig& _config = Inject();

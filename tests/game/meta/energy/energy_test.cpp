@@ -54,5 +54,13 @@ TEST_F(EnergyTest, TicketsRefillByTheDayOrTheInterval) {
     Play("restart 9h\nholds AdventureTicket 4\nrestart 39h\nwait 1\nholds GuildEventTicket 2\nholds AdventureTicket 5");
 }
 
+// Short of energy, play opens the refills as "out of energy"; an ad's refill leaves the panel open, and then the title
+// says what the player can do now.
+TEST_F(EnergyTest, TheRefillPanelIsNoLongerOutOfEnergyOnceARefillPaysAChapter) {
+    Play("currency Energy 0 \n tap playButton \n expect Out of energy \n tap adReactiveButton \n until AdCard \n"
+         "until-gone AdCard \n wait 1 \n holds Energy 10 \n expect-text energy_panel/dialog/title Energy boost");
+    Play("currency Energy 0 \n wait 1 \n expect-text energy_panel/dialog/title Out of energy");
+}
+
 } // namespace
 } // namespace brackwold

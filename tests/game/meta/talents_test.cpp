@@ -125,6 +125,18 @@ TEST_F(TalentsTest, AReshufflePaidForOutlastsACrashWithTheRollThatItShowed) {
     EXPECT_EQ(Talents().Level().Value(), 1);
 }
 
+// A reshuffle's price reads red while the gems fall short, and its tap leads to the gems; gems bought there turn it
+// white again on the roll that waits, as the tap would now pay.
+TEST_F(TalentsTest, AReshufflePriceFollowsTheGemsHeld) {
+    Play("currency Coins 250 \n currency Gems 0 \n tap talentsButton \n tap buyButton \n wait 3");
+    const Label& price = *Find("reshuffleButton/label")->Get<Label>();
+    const std::string red = "#FF0000";
+    ASSERT_NE(price.Text().find(red), std::string::npos) << price.Text();
+    Play("tap reshuffleButton \n until shop_panel \n currency Gems 100 \n key back \n until-gone shop_panel \n wait 1");
+    EXPECT_EQ(price.Text().find(red), std::string::npos) << price.Text();
+    Play("tap reshuffleButton \n wait 3 \n holds Gems 90");
+}
+
 TEST_F(TalentsTest, AFreeResetIsUsedUpAndItsRefundStopsAtTheCap) {
     Play("talents 3 \n currency Gems 0");
     EXPECT_FALSE(Talents().CanReset().Value());

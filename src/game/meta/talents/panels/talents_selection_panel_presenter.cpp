@@ -1,6 +1,7 @@
 #include "game/meta/talents/panels/talents_selection_panel_presenter.h"
 
 #include "engine/scene/node_tweens.h"
+#include "game/economy/i_currencies_persistence.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/talents/panels/talent_view.h"
 #include "game/meta/talents/talent_config.h"
@@ -53,6 +54,11 @@ void TalentsSelectionPanelPresenter::OnBeforeOpen() {
         for (TalentView* card : reel->Cards())
             card->ShowLocked(TalentRarity::Common);
     }
+    // Gems bought in the shop that a short reshuffle opened come back to a price that they now pay.
+    _currencies.GetCurrency(CurrencyType::Gems)
+        .Changes()
+        .Subscribe([this] { RefreshControls(); })
+        .AddTo(OpenDisposer());
     RefreshControls();
 }
 

@@ -7,6 +7,7 @@
 
 namespace brackwold {
 
+class ICurrenciesPersistence;
 class IShopPanelTrigger;
 class TalentSelectionModel;
 class TalentsPersistence;
@@ -36,6 +37,7 @@ private:
     TalentSelectionModel& _selection = Inject();
     TalentsPersistence& _persistence = Inject();
     IShopPanelTrigger& _shop = Inject();
+    ICurrenciesPersistence& _currencies = Inject();
     IHudResourcesPresenterFactory& _resourceBars = Inject();
     TalentList _roll;
 
